@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         TIBDatabase database;
         OpenSchemaBenchDatabase(database, path);
         ExecuteBenchStatement(database,
-                              QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+                              BenchSessionStatement());
         ExecuteBenchStatement(database, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, "
                                                        "COMPOSITE_NAME, IS_ACTIVE) VALUES (1, 'petrenko', "
                                                        "'Петренко Іван', 1) MATCHING (USER_ID)"));

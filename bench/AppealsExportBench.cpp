@@ -67,8 +67,7 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QStringLiteral("export.fdb"));
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, path);
-        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        const QString session = BenchSessionStatement();
         ExecuteBenchStatement(db, session);
         // One journal; the appeals of 2027 five minutes apart, a thousand declarants, each
         // appeal with one question.

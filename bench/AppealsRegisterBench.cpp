@@ -114,8 +114,7 @@ int main(int argc, char** argv)
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, path);
         // The session of the register's user, on this connection and on the peer's.
-        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        const QString session = BenchSessionStatement();
         ExecuteBenchStatement(db, session);
         // One journal; the appeals of 2027 five minutes apart, a thousand declarants, each
         // appeal with one question.

@@ -5,5 +5,10 @@
 
 class TIBDatabase;
 
-// Creates the schema database at the path and opens db on it.
+// Creates the schema database at the path and opens db on it, registered as the bench's user
+// (USER_ID 1, with full rights).
 void OpenSchemaBenchDatabase(TIBDatabase& db, const QString& path);
+
+// The statement that registers a further connection to such a database (another driver's, a
+// peer's) as the bench's user, as the client's registration writes its row.
+QString BenchSessionStatement();

@@ -91,8 +91,7 @@ int main(int argc, char** argv)
         UseBenchRegistry(dir.path());
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("correspondents.fdb")));
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        ExecuteBenchStatement(db, BenchSessionStatement());
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
             "INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (%2, 'Кореспонденти', 6); "

@@ -136,8 +136,7 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QStringLiteral("dispositive.fdb"));
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, path);
-        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        const QString session = BenchSessionStatement();
         ExecuteBenchStatement(db, session);
         ExecuteBenchStatement(db, fillStatement());
         RecomputeIndexStatistics(db);

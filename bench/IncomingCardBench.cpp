@@ -123,8 +123,7 @@ int main(int argc, char** argv)
         UseBenchRegistry(dir.path());
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("card.fdb")));
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        ExecuteBenchStatement(db, BenchSessionStatement());
         // One journal with its handbooks; the documents of 2026 five minutes apart, each with its
         // way; the keys come from the generator, which the card's documents take theirs from.
         ExecuteBenchStatement(db, QStringLiteral(

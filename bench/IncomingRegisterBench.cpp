@@ -82,8 +82,7 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QStringLiteral("incoming.fdb"));
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, path);
-        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        const QString session = BenchSessionStatement();
         ExecuteBenchStatement(db, session);
         // One journal; the documents of 2027 a minute apart, each with its correspondent.
         ExecuteBenchStatement(db, QStringLiteral(

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QStringLiteral("bench.fdb"));
         TIBDatabase database;
         OpenSchemaBenchDatabase(database, path);
-        execute(database, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+        execute(database, BenchSessionStatement());
         execute(database, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
                                          "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) "
                                          "VALUES (:I, 1, :I, 'Посадова особа № ' || :I); I = I + 1; END END")

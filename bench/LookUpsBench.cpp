@@ -154,7 +154,7 @@ double bareSearch(TIBDatabase& db, TDirectoryLookUp& lookUp, int rows)
 // user the searches run for.
 void fillOfficials(TIBDatabase& db)
 {
-    execute(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+    execute(db, BenchSessionStatement());
     execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE B INTEGER = 1; BEGIN WHILE (B <= 50) DO BEGIN "
                                "INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER) "
                                "VALUES ('Відділ ' || :B, 1, :B); B = B + 1; END END"));

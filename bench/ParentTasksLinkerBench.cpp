@@ -69,8 +69,7 @@ int main(int argc, char** argv)
         UseBenchRegistry(dir.path());
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("linker.fdb")));
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        ExecuteBenchStatement(db, BenchSessionStatement());
         // The tasks of another manager five minutes apart, each with one part and its question link;
         // the task being linked is the manager's own, on the first question, after all of them.
         ExecuteBenchStatement(db, QStringLiteral(

@@ -138,8 +138,7 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QStringLiteral("prerecords.fdb"));
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, path);
-        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        const QString session = BenchSessionStatement();
         ExecuteBenchStatement(db, session);
         GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().DateMaskedEdit = false;

@@ -109,8 +109,7 @@ int main(int argc, char** argv)
         UseBenchRegistry(dir.path());
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("printed.fdb")));
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        ExecuteBenchStatement(db, BenchSessionStatement());
         const int journal = fill(db);
         const int runs = BenchRuns(5);
 

@@ -121,8 +121,7 @@ int main(int argc, char** argv)
         UseBenchRegistry(dir.path());
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("appeals.fdb")));
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        ExecuteBenchStatement(db, BenchSessionStatement());
         // One journal, one base question; the appeals of 2027 five minutes apart, a thousand
         // declarants, each appeal with one primary question.
         ExecuteBenchStatement(db, QStringLiteral(

@@ -121,8 +121,7 @@ int main(int argc, char** argv)
         UseBenchRegistry(dir.path());
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("reception.fdb")));
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM "
-                                                 "RDB$DATABASE"));
+        ExecuteBenchStatement(db, BenchSessionStatement());
         GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().CloseRepSettingsAfterPrint = false;
         TIBTransaction tr(&db);

@@ -142,8 +142,7 @@ int main(int argc, char** argv)
         const QString kept = qEnvironmentVariable("RZ_BENCH_KEEP_DB");
         const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("statistics.fdb")) : kept;
         TIBDatabase db;
-        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        const QString session = BenchSessionStatement();
         if (!kept.isEmpty() && QFileInfo::exists(kept)) {
             db.SetDatabaseName(path);
             db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),

@@ -150,8 +150,7 @@ int main(int argc, char** argv)
         GetApplicationSettings().Confirmations.DataChanging = false;
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("tasks.fdb")));
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        ExecuteBenchStatement(db, BenchSessionStatement());
         // One journal, an appeal with its question, twenty executives; the tasks of 2027 five
         // minutes apart, each with one executive and the task before it as its ground.
         ExecuteBenchStatement(db, QStringLiteral(

@@ -108,6 +108,7 @@ void TIBDatabase::attach(bool create)
             IProvider* p;
             ~ReleaseProvider() { p->release(); }
         } releaseProvider{provider};
+        platform::JoinLockSpace(databaseName_);
         const QByteArray file = databaseName_.toUtf8();
         const unsigned length = dpb->getBufferLength(st);
         const unsigned char* buffer = dpb->getBuffer(st);

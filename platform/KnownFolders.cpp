@@ -10,13 +10,6 @@ namespace platform {
 
 namespace {
 
-QString FromEnvironment(const char* name)
-{
-    const QString value = qEnvironmentVariable(name);
-    // Only an absolute path counts: a relative one would move with the current directory.
-    return QDir::isAbsolutePath(value) ? value : QString();
-}
-
 QString Clean(const QString& path)
 {
     return path.isEmpty() ? QString() : QDir::cleanPath(path);
@@ -33,15 +26,9 @@ QString DocumentsFolder()
     return Clean(path);
 }
 
-QString CommonAppDataFolder()
-{
-    const QString overridden = FromEnvironment("RZ_COMMON_APPDATA");
-    return Clean(overridden.isEmpty() ? QStringLiteral("/var/lib") : overridden);
-}
-
 QString UserDataHomeFolder()
 {
-    const QString xdg = FromEnvironment("XDG_DATA_HOME");
+    const QString xdg = AbsolutePathFromEnvironment("XDG_DATA_HOME");
     return Clean(xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg);
 }
 

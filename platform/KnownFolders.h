@@ -9,6 +9,8 @@
 //   user data home   $XDG_DATA_HOME, else $HOME/.local/share
 //   program          the folder of the running program
 //   temporary        $TMPDIR, else /tmp; with links resolved, and empty when it does not exist
+#include "platform/CommonFolders.h"
+
 #include <QString>
 
 namespace platform {
@@ -28,7 +30,6 @@ QString KnownFolderPath(KnownFolder folder, bool create = false);
 
 // The path of each folder, without creating it.
 QString DocumentsFolder();
-QString CommonAppDataFolder();
 QString UserDataHomeFolder();
 QString ProgramFolder();
 QString TemporaryFolder();

@@ -27,9 +27,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-# The machine's folders are prepared once; a machine already prepared is left as it is.
+# The machine's folders are prepared once; a machine already prepared is left as it is. One
+# prepared by an earlier version (its lock folder in /tmp) has no lock folder beside the common
+# data yet and is prepared again.
 group=${RZ_SYSTEM_GROUP:-roradozuro}
-lock=${FIREBIRD_LOCK:-/tmp/firebird-roradozuro}
+lock=${FIREBIRD_LOCK:-${RZ_COMMON_APPDATA:-/var/lib}/Veltrano/Roradozuro/Solovar/Lock}
 if ! getent group "$group" >/dev/null || [ "$(stat -c %G "$lock" 2>/dev/null)" != "$group" ]; then
   user=$(id -un)
   [ "$user" = root ] && user=${SUDO_USER:-}

@@ -2,7 +2,9 @@
 # Prepares the machine for every account that uses the system: the system group "roradozuro"
 # whose members share the database, and the common folders owned by that group, setgid (what
 # is made inside keeps the group) and writable by it: the machine's settings folder, the common
-# data folder with its database folder, and the embedded engine's lock folder. The engine makes
+# data folder with its database folder, and the embedded engine's lock folder beside it (where
+# no cleaner of temporary files reaches: a lock folder removed under a working client lets the
+# next one start a second lock space on the same database, which corrupts it). The engine makes
 # its files there readable and writable by owner and group (0660), so every member opens what
 # another member made. Runs as root; run again, it changes nothing that is right already.
 #
@@ -13,8 +15,8 @@ set -euo pipefail
 group=${RZ_SYSTEM_GROUP:-roradozuro}
 machine_hive=${RZ_REGISTRY_MACHINE:-/var/lib/veltrano/machine.reg}
 common=${RZ_COMMON_APPDATA:-/var/lib}
-lock=${FIREBIRD_LOCK:-/tmp/firebird-roradozuro}
 data="$common/Veltrano/Roradozuro/Solovar"
+lock=${FIREBIRD_LOCK:-$data/Lock}
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "prepare-machine.sh: needs root" >&2
@@ -41,7 +43,8 @@ shared "$data" 2770
 shared "$data/Database" 2770
 shared "$lock" 2770
 
-# /tmp is emptied at boot: the lock folder is made again there with the same owner and mode.
-if [ -z "${FIREBIRD_LOCK:-}" ] && [ -d /etc/tmpfiles.d ]; then
-  printf 'd %s 2770 root %s -\n' "$lock" "$group" > /etc/tmpfiles.d/roradozuro.conf
+# Earlier versions kept the lock folder in /tmp and had the boot make it again there. The old
+# folder itself is left to the next boot: a client of the earlier version may still work in it.
+if [ -z "${FIREBIRD_LOCK:-}" ] && [ -f /etc/tmpfiles.d/roradozuro.conf ]; then
+  rm -f /etc/tmpfiles.d/roradozuro.conf
 fi

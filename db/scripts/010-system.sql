@@ -9,9 +9,10 @@
 --  * flags are SMALLINT 0/1 (domain D_FLAG);
 --  * every table has a row in SYS_PHISICAL_OBJECTS with its Ukrainian description, inserted
 --    by the script that creates the table;
---  * the application user that SYS$INSERTCONNECTION accepted is kept in context variables of
---    the connection (namespace USER_SESSION: USER_ID, USER_LOGIN, CONNECTION_ID, FULL_RIGHTS);
---    procedures and triggers read it through SYS$GETCURRENTUSERID and SYS$CURRENTUSERHASFULLRIGHTS;
+--  * the application user that SYS$INSERTCONNECTION accepted is the one of the connection's row
+--    in SYS_CONNECTIONS (found by CURRENT_CONNECTION); procedures and triggers read him and
+--    his rights through SYS$GETCURRENTUSERID and SYS$CURRENTUSERHASFULLRIGHTS, never from
+--    context variables, which a client may set;
 --  * PSQL parameter names are never reserved words; clients bind by position.
 
 CREATE DOMAIN D_FLAG AS SMALLINT DEFAULT 0 NOT NULL CHECK (VALUE IN (0, 1));

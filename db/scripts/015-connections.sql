@@ -1,7 +1,9 @@
 -- Users of the system and their connections. Every client logs in as the one database user
 -- "REVIROZE"; the application user is the operating-system account that the client names to
--- SYS$INSERTCONNECTION. An accepted registration keeps that user in context variables of the
--- connection (namespace USER_SESSION), where procedures and triggers read it.
+-- SYS$INSERTCONNECTION. An accepted registration writes the connection's row with the
+-- engine's number of the attachment (ATTACHMENT_ID = CURRENT_CONNECTION); procedures and
+-- triggers read the user and his rights from that row, never from context variables, which
+-- any client may set to anything.
 
 -- The users the database accepts. USER_LOGIN is the operating-system account name.
 -- ACCESS_TIME_BEGIN and ACCESS_TIME_END bound the time of day at which the user may work
@@ -56,6 +58,9 @@ CREATE TABLE SYS_CONNECTIONS (
   CONSTRAINT FK_SYS_CONNECTIONS_USER FOREIGN KEY (USER_ID) REFERENCES SYS_USERS (USER_ID)
 );
 
+-- The rights functions find the row of the attachment at every call.
+CREATE INDEX IX_SYS_CONNECTIONS_ATTACHMENT ON SYS_CONNECTIONS (ATTACHMENT_ID);
+
 -- The row a connected client keeps locked in a transaction of its own. It is apart from
 -- SYS_CONNECTIONS so that the activity report, which writes SYS_CONNECTIONS, never waits on it.
 CREATE TABLE SYS_CONNECTION_LOCKS (
@@ -91,26 +96,51 @@ BEGIN
   RETURN IIF(CHECKEDTIME >= ACCESSBEGIN OR CHECKEDTIME < ACCESSEND, 1, 0);
 END^
 
+-- The accepted connection of this attachment: the last open row registered for it; NULL
+-- before an accepted registration and after the connection was reported closed.
+CREATE FUNCTION SYS$GETCURRENTCONNECTIONID
+RETURNS INTEGER
+AS
+  DECLARE FOUND INTEGER;
+BEGIN
+  SELECT FIRST 1 CONNECTION_ID FROM SYS_CONNECTIONS
+    WHERE ATTACHMENT_ID = CURRENT_CONNECTION AND DISCONNECT_TIME IS NULL
+    ORDER BY CONNECTION_ID DESC
+    INTO :FOUND;
+  RETURN FOUND;
+END^
+
 -- The application user of this connection, NULL before an accepted registration.
 CREATE FUNCTION SYS$GETCURRENTUSERID
 RETURNS INTEGER
 AS
+  DECLARE CONNECTIONID INTEGER;
+  DECLARE FOUND INTEGER;
 BEGIN
-  RETURN CAST(RDB$GET_CONTEXT('USER_SESSION', 'USER_ID') AS INTEGER);
+  CONNECTIONID = SYS$GETCURRENTCONNECTIONID();
+  SELECT USER_ID FROM SYS_CONNECTIONS WHERE CONNECTION_ID = :CONNECTIONID INTO :FOUND;
+  RETURN FOUND;
 END^
 
--- 1 when the application user of this connection has full rights, else 0.
+-- 1 when the application user of this connection has full rights (his row says so), else 0.
 CREATE FUNCTION SYS$CURRENTUSERHASFULLRIGHTS
 RETURNS SMALLINT
 AS
+  DECLARE CONNECTIONID INTEGER;
+  DECLARE FOUND SMALLINT;
 BEGIN
-  RETURN IIF(RDB$GET_CONTEXT('USER_SESSION', 'FULL_RIGHTS') = '1', 1, 0);
+  CONNECTIONID = SYS$GETCURRENTCONNECTIONID();
+  SELECT U.FULL_RIGHTS FROM SYS_CONNECTIONS C JOIN SYS_USERS U ON U.USER_ID = C.USER_ID
+    WHERE C.CONNECTION_ID = :CONNECTIONID
+    INTO :FOUND;
+  RETURN IIF(FOUND = 1, 1, 0);
 END^
 
 -- Registers a client's connection and accepts or refuses its operating-system user.
 -- RESULT: 1 accepted (CONNECTIONID is the new connection); -1 the program is obsolete;
 -- -2 the user is not registered; -3 the user is disabled; -5 the user may not work now.
--- A refusal gives CONNECTIONID 0 and leaves the connection without an application user.
+-- A refusal gives CONNECTIONID 0 and leaves the connection without an application user (an
+-- earlier registration of the attachment is closed).
 CREATE PROCEDURE SYS$INSERTCONNECTION (
   COMPUTERNAME VARCHAR(255),
   OSSESSIONID BIGINT,
@@ -132,10 +162,6 @@ DECLARE VARIABLE CALLTIME TIMESTAMP;
 BEGIN
   CONNECTIONID = 0;
   CALLTIME = CURRENT_TIMESTAMP;
-  RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', NULL);
-  RDB$SET_CONTEXT('USER_SESSION', 'USER_LOGIN', NULL);
-  RDB$SET_CONTEXT('USER_SESSION', 'CONNECTION_ID', NULL);
-  RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL);
 
   IF (EXISTS (SELECT 1 FROM SYS_PROGRAM_UNITS
               WHERE UNIT_FILE_NAME = :APPNAME AND IS_OBSOLETE = 1)) THEN
@@ -161,22 +187,20 @@ BEGIN
                 :APPNAME, CURRENT_CONNECTION, :CALLTIME, :CALLTIME)
         RETURNING CONNECTION_ID INTO :CONNECTIONID;
       INSERT INTO SYS_CONNECTION_LOCKS (CONNECTION_ID) VALUES (:CONNECTIONID);
-
-      RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', ACCOUNTID);
-      RDB$SET_CONTEXT('USER_SESSION', 'USER_LOGIN', ACCOUNTLOGIN);
-      RDB$SET_CONTEXT('USER_SESSION', 'CONNECTION_ID', CONNECTIONID);
-      RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', ACCOUNTRIGHTS);
       RESULT = 1;
     END
   END
+  IF (RESULT <> 1) THEN
+    UPDATE SYS_CONNECTIONS SET DISCONNECT_TIME = :CALLTIME
+    WHERE ATTACHMENT_ID = CURRENT_CONNECTION AND DISCONNECT_TIME IS NULL;
   SUSPEND;
 END^
 
 -- The client's report that it is alive (ACTIVITY 1) or goes away (ACTIVITY 0).
 -- RESULT 0 tells an active client that its work session must end: its connection is unknown
 -- or closed, its user was disabled, or the user's time of access is over. Otherwise 1.
--- A connection that lost its application user (a reconnection after a network failure) gets
--- it back from its row.
+-- A client attached anew (a reconnection after a network failure) takes its row over for the
+-- new attachment, and so its application user, once the row's own attachment is gone.
 CREATE PROCEDURE SYS$UPDATEACTIVITY (
   CONNECTIONID INTEGER,
   ACTIVITY INTEGER
@@ -221,13 +245,10 @@ BEGIN
   ELSE
   BEGIN
     UPDATE SYS_CONNECTIONS SET LAST_ACTIVITY_TIME = :CALLTIME WHERE CONNECTION_ID = :CONNECTIONID;
-    IF (RDB$GET_CONTEXT('USER_SESSION', 'USER_ID') IS NULL) THEN
-    BEGIN
-      RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', ACCOUNTID);
-      RDB$SET_CONTEXT('USER_SESSION', 'USER_LOGIN', ACCOUNTLOGIN);
-      RDB$SET_CONTEXT('USER_SESSION', 'CONNECTION_ID', CONNECTIONID);
-      RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', ACCOUNTRIGHTS);
-    END
+    IF (SYS$GETCURRENTCONNECTIONID() IS NULL) THEN
+      UPDATE SYS_CONNECTIONS C SET C.ATTACHMENT_ID = CURRENT_CONNECTION
+      WHERE C.CONNECTION_ID = :CONNECTIONID
+        AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = C.ATTACHMENT_ID);
     RESULT = 1;
   END
   SUSPEND;

@@ -99,8 +99,11 @@ protected:
         RegisterApplicationWindows();
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
         // The connection's user has every right in every journal.
-        write(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                             "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        {
+            auto tr = StartTransaction(*database_);
+            SignInAs(*tr, 1, true);
+            tr->Commit();
+        }
         write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
                              "'e2e', 'Наскрізна перевірка') MATCHING (USER_ID)"));
         // The journal's term is not controlled: the task's executive keeps the proposed date.

@@ -20,9 +20,9 @@ protected:
     {
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                     "VALUES (201, 'hnatiuk', 'Гнатюк Марія')"));
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', 201) FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 201);
     }
     void TearDown() override { tr_->Rollback(); }
 
@@ -124,7 +124,7 @@ TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
 // database derives from the questions is no edit.
 TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
 {
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, true);
     const int journal = tasktest::AddJournal(*tr_);
     const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
                                                    "DECLARANT_NAME) VALUES (:J, '2026-03-05 10:00', 12, 'Петренко Іван') "

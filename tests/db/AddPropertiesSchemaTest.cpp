@@ -39,9 +39,7 @@ protected:
 
     void actAs(int userId, bool fullRights)
     {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
     int property(const QString& code, int attributes, const QString& list = {}, const QString& texts = {})
     {
@@ -234,10 +232,10 @@ TEST_F(AddPropertiesSchema, DocumentsValuesFollowTheDocumentsRights)
                                    {journal_})
                                 .toInt();
     constexpr int kUser = 900049;
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, "
                                 "'properties', 'Реквізити') MATCHING (USER_ID)"),
            {kUser});
-    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, "
                                 "2047)"),
            {kUser, journal_});
     const QString save = QStringLiteral("SELECT ADD_PROPERTY_ID FROM COMPL$UPDADDPROPERTYDATA(NULL,:L,:T,:O,NULL,NULL,"
@@ -254,7 +252,7 @@ TEST_F(AddPropertiesSchema, DocumentsValuesFollowTheDocumentsRights)
         const int link = bind(property(QStringLiteral("Д%1").arg(d.type), 4), d.type);
         const auto setViewStart = [&](const QVariant& start) {
             actAs(1, true);
-            Scalar(*tr_, QStringLiteral("UPDATE USER_ACCESS_PARAMS SET DOC_VIEW_START_DATE=:D WHERE USER_ID=:U"),
+            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE USER_ACCESS_PARAMS SET DOC_VIEW_START_DATE=:D WHERE USER_ID=:U"),
                    {start, kUser});
             actAs(kUser, false);
         };

@@ -21,8 +21,11 @@ protected:
     void SetUp() override
     {
         database_ = Connect(SharedSchemaDatabase());
+        // Committed, so that every transaction of the connection works as that user.
+        auto signIn = StartTransaction(*database_);
+        SignInAs(*signIn, 1, true);
+        signIn->Commit();
         tr_ = StartTransaction(*database_);
-        actAs(1, true);
         journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
                                                "VALUES ('КР', 'Журнал картки') RETURNING REG_JOURNAL_ID"))
                        .toInt();
@@ -31,9 +34,7 @@ protected:
 
     void actAs(int userId, bool fullRights)
     {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     QVariant save(const QVariant& id, int number, const QString& name = QStringLiteral("Заявник"),
@@ -176,9 +177,9 @@ TEST_F(AppealCardSchema, WritesBeyondTheRightsAreRefused)
     EXPECT_TRUE(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id}).isEmpty());
     EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"), {id}).isNull());
     // With the right to view only, the appeal is read but not changed.
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
                                 "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (2, :J, 1)"),
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (2, :J, 1)"),
            {journal_});
     EXPECT_EQ(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id}).size(), 1);
     EXPECT_THROW(save(id, 1, QStringLiteral("Змінений")), EIBError);
@@ -210,16 +211,16 @@ TEST_F(AppealCardSchema, DeclarantsOfferedAreThoseOfTheAppealsTheUserMaySee)
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), all);
     actAs(2, false);
     EXPECT_TRUE(Scalar(*tr_, offered, {journal_}).isNull()) << "no rights in the journal";
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
                                 "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
                                 "DOC_VIEW_START_DATE, DOC_VIEW_STOP_DATE) VALUES (2, :J, 1, TIMESTAMP '2026-03-01 00:00', "
                                 "TIMESTAMP '2026-05-10 09:00')"),
            {journal_});
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), QStringLiteral("Декларант 2"))
         << "the period's start is in it, its stop is not";
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}), Scalar(*tr_, seen, {journal_}));
-    Scalar(*tr_, QStringLiteral("UPDATE USER_ACCESS_PARAMS SET DOC_VIEW_STOP_DATE=NULL WHERE USER_ID=2 AND "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE USER_ACCESS_PARAMS SET DOC_VIEW_STOP_DATE=NULL WHERE USER_ID=2 AND "
                                 "REG_JOURNAL_ID=:J"),
            {journal_});
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), QStringLiteral("Декларант 2|Декларант 3"));
@@ -293,9 +294,9 @@ TEST_F(AppealCardSchema, DeclarantsOfferedAreTheSameWithTheNameBeginning)
     actAs(2, false);
     compare("no rights");
     EXPECT_EQ(Scalar(*tr_, whole, {journal_}).toInt(), 0);
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
                                 "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
                                 "DOC_VIEW_START_DATE, DOC_VIEW_STOP_DATE) VALUES (2, :J, 1, TIMESTAMP '2026-03-01 00:00', "
                                 "TIMESTAMP '2026-05-10 09:00')"),
            {journal_});

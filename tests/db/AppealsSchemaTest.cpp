@@ -30,9 +30,7 @@ protected:
 
     void actAs(int userId, bool fullRights)
     {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     int journal(const QString& code)
@@ -298,10 +296,10 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
     };
     for (const Case& c : cases) {
         actAs(1, true);
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
                {c.user, QStringLiteral("user%1").arg(c.user)});
         if (c.rights >= 0)
-            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (:U, :J, :R)"),
                    {c.user, journal_, c.rights});
         actAs(c.user, false);
@@ -348,7 +346,7 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
         Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_DELETE"));
     }
     // The connection without an application user may write nothing.
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',NULL) FROM RDB$DATABASE"));
+    SignOut(*tr_);
     EXPECT_THROW(Scalar(*tr_, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME='Х' WHERE COMPLAINT_ID=:ID"), {id}),
                  EIBError);
 }
@@ -425,10 +423,10 @@ TEST_F(AppealsSchema, JournalRightsHoldEveryBitTheCardsTest)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         actAs(1, true);
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
                {c.user, QStringLiteral("user%1").arg(c.user)});
         if (c.own >= 0)
-            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (:U, :J, :R)"),
                    {c.user, journal_, c.own});
         actAs(c.user, c.fullRights);
@@ -454,9 +452,9 @@ TEST_F(AppealsSchema, AQuestionOfAHandedOverAppealIsDeletedOnlyWithTheRightToCha
         actAs(1, true);
         const int plain = question(registered);
         const int open = question(handed);
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
                {c.user, QStringLiteral("user%1").arg(c.user)});
-        Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                     "VALUES (:U, :J, :R)"),
                {c.user, journal_, c.rights});
         actAs(c.user, false);
@@ -517,13 +515,13 @@ TEST_F(AppealsSchema, JournalTransferChecksAndRenumbers)
     const Case cases[] = {{21, -1, 4}, {22, 1, 5}, {23, 1 | 2, 0}};
     for (const Case& c : cases) {
         actAs(1, true);
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
                {c.user, QStringLiteral("mover%1").arg(c.user)});
-        Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                     "VALUES (:U, :J, 3)"),
                {c.user, journal_});
         if (c.targetRights >= 0)
-            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (:U, :J, :R)"),
                    {c.user, target, c.targetRights});
         actAs(c.user, false);
@@ -617,8 +615,7 @@ TEST_F(AppealsSchema, JournalTransferRefusesALockedAppeal)
 
     auto card = Connect(SharedSchemaDatabase());
     auto cardTr = StartTransaction(*card);
-    Scalar(*cardTr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                   "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*cardTr, 1, true);
     Scalar(*cardTr, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), {id});
 
     tr_ = StartTransaction(*database_);
@@ -803,7 +800,7 @@ TEST_F(AppealsSchema, DefaultLayoutTemplateFollowsTheScreen)
         return Scalar(*tr_, QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"),
                       {QStringLiteral("ComplaintAccounting"), width, height});
     };
-    Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (31, 'admin31', 'А')"));
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (31, 'admin31', 'А')"));
     actAs(31, true);
     EXPECT_TRUE(pick(1920, 1080).toString().isEmpty()) << "no template yet";
     const int anyScreen = add("Будь-який", 0, QVariant(), QVariant());

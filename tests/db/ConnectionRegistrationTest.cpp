@@ -1,5 +1,6 @@
 // Registering a client's connection: which users the database accepts, the application user
-// kept in the connection, the lock row and the activity report.
+// and his rights as the connection's row gives them (never as a client's context variables
+// claim), the guard on the users and their rights, the lock row and the activity report.
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
@@ -44,6 +45,9 @@ protected:
         add("reg.later", 1, QStringLiteral("DATEADD(2 HOUR TO CAST('%1' AS TIME))").arg(now),
             QStringLiteral("DATEADD(3 HOUR TO CAST('%1' AS TIME))").arg(now));
         add("reg.ping", 1, QStringLiteral("NULL"), QStringLiteral("NULL"));
+        // The first user with full rights comes last: from then on only such a user writes users.
+        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                                   "VALUES ('reg.admin', 'reg.admin', 1) MATCHING (USER_LOGIN)"));
         tr->Commit();
     }
 
@@ -156,6 +160,8 @@ TEST_F(ConnectionRegistration, ActivityReportEndsSessionsTheDatabaseNoLongerAllo
     EXPECT_EQ(Scalar(*tr, kActivity, {id, 1}).toInt(), 1);
     EXPECT_EQ(Scalar(*tr, kActivity, {999999, 1}).toInt(), 0) << "an unknown connection";
 
+    // An administrator's connection disables the user.
+    registerAs(*tr, QStringLiteral("reg.admin"));
     Scalar(*tr, QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0 WHERE USER_LOGIN = 'reg.active'"));
     EXPECT_EQ(Scalar(*tr, kActivity, {id, 1}).toInt(), 0) << "the user was disabled meanwhile";
     tr->Rollback();
@@ -170,7 +176,7 @@ TEST_F(ConnectionRegistration, ActivityReportEndsSessionsTheDatabaseNoLongerAllo
 }
 
 // A reconnection opens a new attachment without registering again; the first report gives it
-// its application user back.
+// its application user back once the lost attachment is gone, never while it still works.
 TEST_F(ConnectionRegistration, ActivityReportRestoresTheApplicationUserOfAReconnection)
 {
     auto first = ConnectWithoutUser(SharedSchemaDatabase());
@@ -183,8 +189,63 @@ TEST_F(ConnectionRegistration, ActivityReportRestoresTheApplicationUserOfAReconn
     auto tr2 = StartTransaction(*again);
     EXPECT_TRUE(Scalar(*tr2, kCurrentUser).isNull());
     EXPECT_EQ(Scalar(*tr2, kActivity, {id, 1}).toInt(), 1);
+    EXPECT_TRUE(Scalar(*tr2, kCurrentUser).isNull()) << "taken from a connection that still works";
+    tr2->Commit();
+
+    first->Close();
+    tr2->StartTransaction();
+    EXPECT_EQ(Scalar(*tr2, kActivity, {id, 1}).toInt(), 1);
     EXPECT_EQ(Scalar(*tr2, kCurrentUser), user);
     tr2->Rollback();
+}
+
+// What a client without rights may try through a tool of its own: the context variables that
+// claim another user or full rights change nothing, and neither the users nor their rights in
+// a journal take his writes; a user with full rights writes them.
+TEST_F(ConnectionRegistration, RightsAreTheRegisteredUsersOwn)
+{
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    registerAs(*tr, QStringLiteral("reg.active"));
+    const QVariant clerk = Scalar(*tr, kCurrentUser);
+    const QVariant admin = Scalar(*tr, QStringLiteral("SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = 'reg.admin'"));
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1'), "
+                               "RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', :A) FROM RDB$DATABASE"), {admin});
+    EXPECT_EQ(Scalar(*tr, kCurrentUser), clerk);
+    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT SYS$CURRENTUSERHASFULLRIGHTS() FROM RDB$DATABASE")).toInt(), 0);
+
+    const QString journal = QStringLiteral(
+        "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+        "VALUES (990777, 'ПР', 'Журнал прав') RETURNING REG_JOURNAL_ID");
+    const QString writes[] = {
+        QString(journal).replace(QLatin1String("990777"), QLatin1String("990778")),
+        QStringLiteral("UPDATE SYS_USERS SET FULL_RIGHTS = 1 WHERE USER_LOGIN = 'reg.active'"),
+        QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) VALUES ('reg.new', 'reg.new', 1)"),
+        QStringLiteral("DELETE FROM SYS_USERS WHERE USER_LOGIN = 'reg.admin'"),
+        QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                       "SELECT USER_ID, 990777, 2047 FROM SYS_USERS WHERE USER_LOGIN = 'reg.active'"),
+    };
+    registerAs(*tr, QStringLiteral("reg.admin"));
+    Scalar(*tr, journal);
+    registerAs(*tr, QStringLiteral("reg.active"));
+    for (const QString& write : writes) {
+        SCOPED_TRACE(write.toStdString());
+        Scalar(*tr, QStringLiteral("SAVEPOINT TRIED"));
+        try {
+            Scalar(*tr, write);
+            ADD_FAILURE() << "a clerk without rights wrote";
+        } catch (const EIBError& e) {
+            EXPECT_EQ(e.IBErrorCode(), ibx::gdsNoPrivilege) << e.Message().toStdString();
+        }
+        Scalar(*tr, QStringLiteral("ROLLBACK TO SAVEPOINT TRIED"));
+    }
+    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT FULL_RIGHTS FROM SYS_USERS WHERE USER_LOGIN = 'reg.active'")).toInt(), 0);
+
+    registerAs(*tr, QStringLiteral("reg.admin"));
+    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT SYS$CURRENTUSERHASFULLRIGHTS() FROM RDB$DATABASE")).toInt(), 1);
+    EXPECT_NO_THROW(Scalar(*tr, writes[4]));
+    EXPECT_NO_THROW(Scalar(*tr, writes[1]));
+    tr->Rollback();
 }
 
 struct AccessTimeCase {

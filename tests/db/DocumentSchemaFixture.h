@@ -27,9 +27,7 @@ protected:
 
     static void actAs(TIBTransaction& tr, int userId, bool fullRights)
     {
-        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                  "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(tr, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
     void actAs(int userId, bool fullRights) { actAs(*tr_, userId, fullRights); }
 
@@ -53,10 +51,10 @@ protected:
     void grant(int user, int journal, int rights)
     {
         actAs(1, true);
-        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                     "VALUES (:U, :L, 'К') MATCHING (USER_ID)"),
                {user, QStringLiteral("out%1").arg(user)});
-        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                     "VALUES (:U, :J, :R) MATCHING (USER_ID, REG_JOURNAL_ID)"),
                {user, journal, rights});
     }

@@ -19,8 +19,7 @@ protected:
     {
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
     }
     void TearDown() override { tr_->Rollback(); }
 
@@ -112,13 +111,13 @@ TEST_F(GroupSelectorsSchema, EveryMembershipViewWritesItsKindsMembers)
 TEST_F(GroupSelectorsSchema, WritersWithoutTheRightAreRefused)
 {
     const int g = group(0);
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, false);
     // A registered user changes members, but only an administrator a journal's access parameters.
     Scalar(*tr_, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, ITEM_ID) VALUES (:G, 1)"), {g});
     EXPECT_THROW(Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, "
                                              "RECORD_ID) VALUES (217579526, 1, 1)")),
                  EIBError);
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',NULL) FROM RDB$DATABASE"));
+    SignOut(*tr_);
     EXPECT_THROW(Scalar(*tr_, QStringLiteral("DELETE FROM ANALYSIS_DATA_GROUP_MEMBERS WHERE DATA_GROUP_ID=:G"), {g}),
                  EIBError);
 }

@@ -32,18 +32,16 @@ protected:
 
     void actAs(int userId, bool fullRights)
     {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // A user of the journal with these rights, acting from now on.
     void actAsUserWith(int userId, int rights)
     {
         actAs(1, true);
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
                {userId, QStringLiteral("card%1").arg(userId)});
-        Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                     "VALUES (:U, :J, :R)"),
                {userId, journal_, rights});
         actAs(userId, false);

@@ -31,17 +31,15 @@ protected:
 
     void actAs(int userId, bool fullRights)
     {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     void addUser(int userId, int rights)
     {
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
                {userId, QStringLiteral("incoming%1").arg(userId)});
         if (rights >= 0)
-            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (:U, :J, :R)"),
                    {userId, journal_, rights});
     }
@@ -180,7 +178,7 @@ TEST_F(IncomingDocumentsSchema, RightsTriggerRefusesByUser)
     task(journal_, forming);
     EXPECT_FALSE(allowed(QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {forming}));
     // The connection without an application user may write nothing.
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',NULL) FROM RDB$DATABASE"));
+    SignOut(*tr_);
     EXPECT_FALSE(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Х' WHERE INCOMING_DOC_ID=:ID"),
                          {executing}));
 }
@@ -271,8 +269,7 @@ TEST_F(IncomingDocumentsSchema, ASecondConnectionCannotTakeANumberOfTheJournalAn
 
     auto other = Connect(SharedSchemaDatabase());
     auto otherTr = StartTransaction(*other);
-    Scalar(*otherTr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*otherTr, 1, true);
     const QString insert = QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
                                           "INCOMING_DOC_NUM) VALUES (:J, :D, 5)");
     EXPECT_THROW(Scalar(*otherTr, insert, {journal, QStringLiteral("2026-11-01 10:00")}), EIBError) << "not committed";

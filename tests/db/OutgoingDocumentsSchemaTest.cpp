@@ -139,7 +139,7 @@ TEST_F(OutgoingDocumentsSchema, RightsAreRefusedOnTheServer)
         if (c.rights >= 0)
             grant(c.user, journal_, c.rights);
         else
-            Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                         "VALUES (:U, 'out-none', 'К') MATCHING (USER_ID)"),
                    {c.user});
         actAs(c.user, false);

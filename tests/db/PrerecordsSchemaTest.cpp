@@ -49,9 +49,7 @@ protected:
 
     void actAs(int userId, bool fullRights)
     {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     int insert(int number, const QString& name = QStringLiteral("Петренко Іван"))
@@ -295,10 +293,10 @@ TEST_F(PrerecordsSchema, UsersWithoutTheDepartmentsRightsAreRefused)
 {
     const int p = insert(1);
     const int q = question(p, QStringLiteral("Ремонт"));
-    const int user = Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES "
+    const int user = dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES "
                                                  "('prerecord-viewer', 'Оглядач') RETURNING USER_ID"))
                          .toInt();
-    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U,:J,1)"),
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U,:J,1)"),
            {user, journal_});
     actAs(user, false);
     const QString refused[] = {

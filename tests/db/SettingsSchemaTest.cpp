@@ -184,14 +184,14 @@ namespace {
 TEST_F(SettingsSchema, EMailInfoComesFromTheHandbookOfTheKind)
 {
     // The departments take writes from a user with full rights only.
-    for (const char* sql : {"SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE",
-                            "INSERT INTO DEPARTMENT_INFO (DEPARTMENT_INFO_ID, DEP_FULL_NAME, COMPL_EMAIL) "
+    SignInAs(*tr_, {}, true);
+    for (const char* sql : {"INSERT INTO DEPARTMENT_INFO (DEPARTMENT_INFO_ID, DEP_FULL_NAME, COMPL_EMAIL) "
                             "VALUES (990001, 'Управління', 'office@example.org')",
                             "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) VALUES (990001, 'Міністерство', 'min@example.org')",
                             "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME, EMAIL) VALUES (990001, 'Відділ кадрів', '  ')",
-                            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME, EMAIL) VALUES (990001, 'Петренко Іван', 'p@example.org')",
-                            "SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"})
+                            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME, EMAIL) VALUES (990001, 'Петренко Іван', 'p@example.org')"})
         Scalar(*tr_, QString::fromUtf8(sql));
+    SignInAs(*tr_, {}, false);
     const QString info = QStringLiteral("SELECT COALESCE(EMAIL, '-') || '|' || COALESCE(FULLNAME, '-') "
                                         "FROM COMPL$GETEMAILINFO(:TYPE,:ID)");
     const struct {

@@ -182,7 +182,7 @@ TEST_F(LineMultiSelector, AMemberLockedByAnotherConnectionIsALockConflictAndTheW
     addMember(group, 1);
     auto other = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto lock = dbtest::StartTransaction(*other);
-    dbtest::Scalar(*lock, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',2) FROM RDB$DATABASE"));
+    dbtest::SignInAs(*lock, 2);
     dbtest::Scalar(*lock, QStringLiteral("UPDATE ANALYSIS_DATA_GROUP_MEMBERS SET ITEM_ID=ITEM_ID WHERE DATA_GROUP_ID=:G"),
                    {group});
 

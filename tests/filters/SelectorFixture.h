@@ -34,7 +34,7 @@ protected:
         auto database = dbtest::Connect(path_);
         auto tr = dbtest::StartTransaction(*database);
         // The handbooks are written by an application user only.
-        dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr, 1);
         if (dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM CATEGORIES WHERE CATEGORY_ID=500")).toInt() == 0) {
             for (const char* sql : kData)
                 dbtest::Scalar(*tr, QString::fromUtf8(sql));
@@ -46,8 +46,7 @@ protected:
     {
         database = dbtest::Connect(path_);
         auto tr = dbtest::StartTransaction(*database);
-        dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                           "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr, 1, true);
         tr->Commit();
     }
     void TearDown() override { ProcessReleases(); }

@@ -62,9 +62,7 @@ protected:
 
     static void actAs(TIBTransaction& tr, int user, bool full = true)
     {
-        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                  "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {user, full ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(tr, user, full ? QStringLiteral("1") : QStringLiteral("0"));
     }
     static int journal(TIBTransaction& tr)
     {
@@ -184,10 +182,10 @@ TEST_F(JournalTransferEngine, TheDescriptionsTextsAndCallerCodes)
     const int readOnly = journal(*tr);
     const int notMine = document(*tr, readOnly, 5);
     const int user = tasktest::NextKey();
-    Scalar(*tr, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+    dbtest::ScalarAsAdministrator(*tr, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
            {user, QStringLiteral("engine%1").arg(user)});
     for (const auto& [j, rights] : {std::pair{source_, 3}, std::pair{readOnly, 1}, std::pair{target_, 3}})
-        Scalar(*tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, :R)"),
+        dbtest::ScalarAsAdministrator(*tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, :R)"),
                {user, j, rights});
     tr->Commit();
     tr = dbtest::StartTransaction(*database_);

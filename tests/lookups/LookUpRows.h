@@ -100,8 +100,7 @@ inline void EnsureRows()
     auto tr = dbtest::StartTransaction(*database);
     // The rows are written as a registered administrator: the journals' access parameters take
     // no other writer, the groups' members no unregistered one.
-    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1'), "
-                                       "RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', 1) FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, 1, true);
     if (dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM POSTS")).toInt() == 0)
         for (const QString& row : kRows)
             dbtest::Scalar(*tr, row);

@@ -29,8 +29,7 @@ protected:
     {
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
                                                "VALUES ('РП', 'Журнал прив’язок') RETURNING REG_JOURNAL_ID"))
                        .toInt();

@@ -27,14 +27,13 @@ protected:
     {
         database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
         // The departments take writes from a user with full rights only.
+        dbtest::FullRights full(*database_);
         for (const char* sql :
-             {"SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE",
-              "UPDATE OR INSERT INTO DEPARTMENT_INFO (DEPARTMENT_INFO_ID, DEP_FULL_NAME, COMPL_EMAIL) "
+             {"UPDATE OR INSERT INTO DEPARTMENT_INFO (DEPARTMENT_INFO_ID, DEP_FULL_NAME, COMPL_EMAIL) "
               "VALUES (990101, 'Управління', 'office@example.org') MATCHING (DEPARTMENT_INFO_ID)",
               "UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) VALUES (990101, 'Міністерство', 'min@example.org') "
               "MATCHING (HIGHER_ORGANIZATION_ID)",
-              "UPDATE OR INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (990101, 'Петренко Іван') MATCHING (CITIZEN_PICKUP_ID)",
-              "SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"}) {
+              "UPDATE OR INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (990101, 'Петренко Іван') MATCHING (CITIZEN_PICKUP_ID)"}) {
             auto t = dbtest::StartTransaction(*database_);
             dbtest::Scalar(*t, QString::fromUtf8(sql));
             t->Commit();

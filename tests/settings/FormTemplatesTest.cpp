@@ -65,15 +65,8 @@ protected:
     // The connection works for that application user from now on.
     void actAs(const QString& login, bool fullRights, TIBDatabase* database = nullptr)
     {
-        TIBDatabase& db = database ? *database : *database_;
-        execute(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, FULL_RIGHTS) "
-                               "VALUES (:P1, :P2, 1, :P3) MATCHING (USER_LOGIN)"),
-                {login, login, fullRights ? 1 : 0}, &db);
-        auto t = dbtest::StartTransaction(db);
-        const QVariant id = dbtest::Scalar(*t, QStringLiteral("SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN=:P1"), {login});
-        dbtest::Scalar(*t, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', CAST(:P1 AS VARCHAR(20))), "
-                                          "RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', CAST(:P2 AS VARCHAR(1))) FROM RDB$DATABASE"),
-                       {id.toString(), fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        auto t = dbtest::StartTransaction(database ? *database : *database_);
+        dbtest::SignInAsLogin(*t, login, fullRights);
         t->Commit();
     }
     int templateCount() { return scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_FORM_TEMPLATES")).toInt(); }

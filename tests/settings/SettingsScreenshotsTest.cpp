@@ -41,7 +41,7 @@ TEST(SettingsScreenshots, Windows)
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     {
         auto t = dbtest::StartTransaction(*database);
-        dbtest::Scalar(*t, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*t, {}, true);
         t->Commit();
     }
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -41,12 +42,49 @@ struct ClientFolders {
     QString lock;          // the engine's lock folder
 };
 
+// A folder of this test process that every account may pass, on a path the loader takes whole:
+// the build folder may lie below a folder closed to other accounts (root's home), or on a path
+// with blanks, at which the loader splits LD_PRELOAD. Empty when there is no such place.
+QString openFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/rz-open-XXXXXX"));
+    static const bool ready = folder.isValid()
+        && ::chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0
+        && !folder.path().contains(QLatin1Char(' ')) && !folder.path().contains(QLatin1Char(':'));
+    return ready ? folder.path() : QString();
+}
+
+// A copy of a built file in the open folder (the file itself when it cannot be made, so the
+// start fails and says where).
+QString openCopy(const QString& file)
+{
+    const QString folder = openFolder();
+    if (folder.isEmpty())
+        return file;
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(file).fileName();
+    if (!QFileInfo::exists(copy) && !QFile::copy(file, copy))
+        return file;
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    return copy;
+}
+
+// The program as every account may start it: its copy (with its version file) in the open folder.
+QString openProgram()
+{
+    static const QString program = [] {
+        openCopy(QStringLiteral(RZ_PROGRAM_FILE ".version"));
+        return openCopy(QStringLiteral(RZ_PROGRAM_FILE));
+    }();
+    return program;
+}
+
 QProcessEnvironment clientEnvironment(const ClientFolders& folders)
 {
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(RZ_MESSAGE_BOX_PROBE));
+    env.insert(QStringLiteral("LD_PRELOAD"), openCopy(QStringLiteral(RZ_MESSAGE_BOX_PROBE)));
     env.insert(QStringLiteral("HOME"), folders.home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), folders.home + QStringLiteral("/cache"));
@@ -84,6 +122,8 @@ public:
     void Start(const QProcessEnvironment& env, const QString& program = QStringLiteral(RZ_PROGRAM_FILE),
                const QString& account = {}, const QString& group = {})
     {
+        program_ = program;
+        account_ = account.isEmpty() ? platform::LocalUserName() : account;
         if (account.isEmpty()) {
             process_.setProcessEnvironment(env);
             process_.setWorkingDirectory(env.value(QStringLiteral("HOME")));
@@ -121,6 +161,22 @@ public:
         return boxes;
     }
 
+    // Who ran what and how it went, for a failure: the account, the program, the end of the
+    // process and what it wrote to stderr (the loader's and the start's errors among it).
+    std::string Report()
+    {
+        Boxes();
+        QString state = process_.state() == QProcess::NotRunning
+            ? (process_.exitStatus() == QProcess::NormalExit ? QStringLiteral("ended with %1").arg(process_.exitCode())
+                                                             : QStringLiteral("crashed"))
+            : QStringLiteral("still running");
+        if (process_.error() == QProcess::FailedToStart)
+            state = QStringLiteral("not started: ") + process_.errorString();
+        return QStringLiteral("account %1, program %2: %3; stderr: %4")
+            .arg(account_, program_, state, errors_.trimmed().isEmpty() ? QStringLiteral("(nothing)") : errors_.trimmed())
+            .toStdString();
+    }
+
     static QString primaryGroup(const QString& account)
     {
         const passwd* pw = ::getpwnam(account.toLocal8Bit().constData());
@@ -131,6 +187,8 @@ public:
 private:
     QProcess process_;
     QString errors_;
+    QString program_;
+    QString account_;
 };
 
 std::unique_ptr<TIBDatabase> attach(const QString& path)
@@ -203,7 +261,7 @@ TEST(ProgramProcess, ASecondStartExitsAndLeavesTheFirstRunning)
 
     Client first;
     first.Start(env);
-    ASSERT_TRUE(waitForConnection(first, database, platform::LocalUserName())) << onlyBox(first).toStdString();
+    ASSERT_TRUE(waitForConnection(first, database, platform::LocalUserName())) << first.Report();
 
     Client second;
     second.Start(env);
@@ -227,7 +285,7 @@ TEST(ProgramProcess, SignalsEndTheProgramWithoutQuestions)
 
         Client client;
         client.Start(env);
-        ASSERT_TRUE(waitForConnection(client, database, login)) << onlyBox(client).toStdString();
+        ASSERT_TRUE(waitForConnection(client, database, login)) << client.Report();
         ASSERT_EQ(::kill(pid_t(client.Pid()), signal), 0);
         ASSERT_TRUE(client.WaitForEnd()) << "still running after the signal";
         EXPECT_EQ(client.Process().exitStatus(), QProcess::NormalExit);
@@ -262,7 +320,7 @@ TEST(ProgramProcess, NoDatabaseIsMadeBesideTheProgram)
 
     Client client;
     client.Start(clientEnvironment(folders), program);
-    ASSERT_TRUE(client.WaitForEnd()) << "the start went on";
+    ASSERT_TRUE(client.WaitForEnd()) << "the start went on: " << client.Report();
     EXPECT_EQ(client.Process().exitCode(), 0);
     const QString databaseFolder = QFileInfo(folders.common + QLatin1Char('/') + kDatabaseInCommon).absolutePath();
     EXPECT_EQ(onlyBox(client),
@@ -314,13 +372,18 @@ TEST(ProgramProcess, TwoAccountsShareTheDefaultDatabase)
     const QString database = common + QLatin1Char('/') + kDatabaseInCommon;
 
     Client a;
-    a.Start(clientEnvironment(folderOf(first)), QStringLiteral(RZ_PROGRAM_FILE), first, group);
-    ASSERT_TRUE(waitForConnection(a, database, first)) << onlyBox(a).toStdString();
+    a.Start(clientEnvironment(folderOf(first)), openProgram(), first, group);
+    ASSERT_TRUE(waitForConnection(a, database, first)) << a.Report();
     {
-        // The administrator registers the second account.
+        // The administrator (the first account, which made the database) registers the second.
         auto db = attach(database);
         TIBTransaction t(db.get());
         t.StartTransaction();
+        TIBSQL signIn(db.get(), &t);
+        signIn.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('test', 0, '%1', 'roradozuro')").arg(first));
+        signIn.ExecQuery();
+        ASSERT_EQ(signIn.Fields(0).AsInteger(), 1);
+        signIn.Close();
         TIBSQL insert(db.get(), &t);
         insert.SetSQLText(QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, FULL_RIGHTS) "
                                          "VALUES ('daemon', 'daemon', 1, 1)"));
@@ -329,8 +392,8 @@ TEST(ProgramProcess, TwoAccountsShareTheDefaultDatabase)
         db->Close();
     }
     Client b;
-    b.Start(clientEnvironment(folderOf(second)), QStringLiteral(RZ_PROGRAM_FILE), second, group);
-    ASSERT_TRUE(waitForConnection(b, database, second)) << onlyBox(b).toStdString();
+    b.Start(clientEnvironment(folderOf(second)), openProgram(), second, group);
+    ASSERT_TRUE(waitForConnection(b, database, second)) << b.Report();
     EXPECT_TRUE(a.Running());
 
     for (Client* client : {&a, &b}) {

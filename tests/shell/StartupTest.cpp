@@ -81,6 +81,13 @@ void execute(TIBDatabase& database, const QString& sql)
                                        QStringLiteral("nowait")};
     transaction.StartTransaction();
     TIBSQL statement(&database, &transaction);
+    // The users take writes from a user with full rights: the account that made the database.
+    if (sql.contains(QLatin1String("SYS_USERS"))) {
+        statement.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('tests', 0, :LOGIN, 'tests')"));
+        statement.ParamByName(QStringLiteral("LOGIN")).SetAsString(platform::LocalUserName());
+        statement.ExecQuery();
+        statement.Close();
+    }
     statement.SetSQLText(sql);
     statement.ExecQuery();
     statement.Close();
@@ -196,7 +203,7 @@ TEST_F(Startup, EveryRefusalEndsTheStartWithItsOwnMessage)
                          "WHERE UNIT_SYS_CODE = 'CL004'").arg(program)},
          Asr::_msgObsoleteProgramVersion, MB_OK | MB_ICONWARNING},
         {"user not registered (-2)",
-         {QStringLiteral("DELETE FROM SYS_USERS")},
+         {QStringLiteral("UPDATE SYS_USERS SET USER_LOGIN = USER_LOGIN || '-former'")},
          QString(Asr::_msgNoUser).replace(QStringLiteral("%s"), user), MB_OK | MB_ICONERROR},
         {"user disabled (-3)",
          {QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0")},

@@ -38,7 +38,7 @@ protected:
     {
         database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
         tr_ = dbtest::StartTransaction(*database_);
-        dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, {}, true);
     }
     void TearDown() override { tr_->Rollback(); }
 

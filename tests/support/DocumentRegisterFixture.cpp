@@ -44,16 +44,15 @@ void DocumentRegisterFixture::TearDown()
 void DocumentRegisterFixture::rights(bool full)
 {
     write([full](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {full ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(tr, {}, full ? QStringLiteral("1") : QStringLiteral("0"));
     });
 }
 
 void DocumentRegisterFixture::grant(int journal, int rights)
 {
     write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS"));
-        Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES "
+        dbtest::ScalarAsAdministrator(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS"));
+        dbtest::ScalarAsAdministrator(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES "
                                   "(SYS$GETCURRENTUSERID(), :J, :R)"),
                {journal, rights});
     });
@@ -128,7 +127,7 @@ void DocumentRegisterFixture::deleteElsewhere(int id)
 {
     auto other = Connect(path_);
     auto tr = StartTransaction(*other);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, {}, true);
     Scalar(*tr, QStringLiteral("DELETE FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(tables_.Prefix), {id});
     tr->Commit();
 }

@@ -116,42 +116,146 @@ std::unique_ptr<TIBDatabase> ConnectWithoutUser(const QString& path)
     return database;
 }
 
+namespace {
+
+// The registration of a user as SignInAs describes it, by key or by login. Writing users takes
+// an administrator: the connection acts as the first active one for that, unless the database
+// has none yet (its first one is being made) or the connection already is one.
+int signIn(TIBTransaction& transaction, const QVariant& userId, const QVariant& login, const QVariant& fullRights)
+{
+    QVariant rights;
+    if (!fullRights.isNull())
+        rights = fullRights.toString() == QLatin1String("1") || fullRights.toString() == QLatin1String("true") ? 1 : 0;
+    // A block takes no parameters through the layer: the values are written into its text.
+    const auto literal = [](const QVariant& value) {
+        return value.isNull() ? QStringLiteral("NULL")
+                              : QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    };
+    return Scalar(transaction, QStringLiteral(
+                      "EXECUTE BLOCK RETURNS (USER_ID INTEGER) AS "
+                      "DECLARE U INTEGER = %1; DECLARE L VARCHAR(256) = %2; DECLARE R SMALLINT = %3; "
+                      "DECLARE ADMINID INTEGER; "
+                      "BEGIN "
+                      "  IF (U IS NULL AND L IS NOT NULL) THEN SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = :L INTO :U; "
+                      "  ELSE IF (U IS NULL) THEN U = SYS$GETCURRENTUSERID(); "
+                      "  IF (SYS$MAYWRITEUSERS() = 0) THEN BEGIN "
+                      "    SELECT FIRST 1 USER_ID FROM SYS_USERS WHERE FULL_RIGHTS = 1 AND IS_ACTIVE = 1 ORDER BY USER_ID INTO :ADMINID; "
+                      "    INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) "
+                      "      VALUES (:ADMINID, CURRENT_CONNECTION, CURRENT_TIMESTAMP); "
+                      "  END "
+                      "  IF (U IS NULL OR NOT EXISTS (SELECT 1 FROM SYS_USERS WHERE USER_ID = :U)) THEN "
+                      "    INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                      "      VALUES (:U, COALESCE(:L, 'user-' || :U), COALESCE(:L, 'Користувач ' || :U), COALESCE(:R, 0)) "
+                      "      RETURNING USER_ID INTO :U; "
+                      "  ELSE IF (R IS NOT NULL) THEN "
+                      "    UPDATE SYS_USERS SET FULL_RIGHTS = :R WHERE USER_ID = :U AND FULL_RIGHTS IS DISTINCT FROM :R; "
+                      "  INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) "
+                      "    VALUES (:U, CURRENT_CONNECTION, CURRENT_TIMESTAMP); "
+                      "  USER_ID = U; "
+                      "  SUSPEND; "
+                      "END").arg(literal(userId), literal(login), literal(rights))).toInt();
+}
+
+bool hasUsers(TIBTransaction& transaction)
+{
+    return Scalar(transaction, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SYS_USERS'"))
+               .toInt() > 0;
+}
+
+}
+
+int SignInAs(TIBTransaction& transaction, const QVariant& userId, const QVariant& fullRights)
+{
+    return signIn(transaction, userId, {}, fullRights);
+}
+
+int SignInAsLogin(TIBTransaction& transaction, const QString& login, const QVariant& fullRights)
+{
+    return signIn(transaction, {}, login, fullRights);
+}
+
+QVariant ScalarAsAdministrator(TIBTransaction& transaction, const QString& sql, const QVariantList& values)
+{
+    const QVariantList before = FirstRow(transaction, QStringLiteral(
+        "SELECT SYS$GETCURRENTUSERID(), SYS$MAYWRITEUSERS() FROM RDB$DATABASE"));
+    const bool administrator = before.value(1).toInt() == 1;
+    const QString registration = QStringLiteral(
+        "INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) SELECT FIRST 1 USER_ID, CURRENT_CONNECTION, "
+        "CURRENT_TIMESTAMP FROM SYS_USERS WHERE %1 ORDER BY USER_ID");
+    if (!administrator)
+        Scalar(transaction, registration.arg(QLatin1String("FULL_RIGHTS = 1 AND IS_ACTIVE = 1")));
+    const QVariant result = Scalar(transaction, sql, values);
+    if (!administrator && before.value(0).isNull())
+        SignOut(transaction);
+    else if (!administrator)
+        Scalar(transaction, registration.arg(QLatin1String("USER_ID = :U")), {before.value(0)});
+    return result;
+}
+
+void SignOut(TIBTransaction& transaction)
+{
+    Scalar(transaction, QStringLiteral("UPDATE SYS_CONNECTIONS SET DISCONNECT_TIME = CURRENT_TIMESTAMP "
+                                       "WHERE ATTACHMENT_ID = CURRENT_CONNECTION AND DISCONNECT_TIME IS NULL"));
+}
+
 std::unique_ptr<TIBDatabase> Connect(const QString& path)
 {
     auto database = ConnectWithoutUser(path);
     // Databases that tests make of their own have no users' table: their connections get no user.
     auto transaction = StartTransaction(*database);
-    Scalar(*transaction,
-           QStringLiteral("EXECUTE BLOCK RETURNS (USER_ID INTEGER) AS BEGIN "
-                          "IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SYS_USERS')) THEN BEGIN "
-                          "EXECUTE STATEMENT 'SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = ''%1''' INTO :USER_ID; "
-                          "IF (USER_ID IS NULL) THEN EXECUTE STATEMENT 'INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) "
-                          "VALUES (''%1'', ''%2'') RETURNING USER_ID' INTO :USER_ID; "
-                          "RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', USER_ID); END SUSPEND; END")
-               .arg(QLatin1String(kTestsUserLogin), QStringLiteral("Тести")));
+    if (hasUsers(*transaction))
+        signIn(*transaction, {}, QString::fromLatin1(kTestsUserLogin), {});
     transaction->Commit();
     return database;
 }
 
-// The rights live in the connection's context, apart from any transaction: the short
-// transactions here only carry the statements.
 FullRights::FullRights(TIBDatabase& database) : database_(database)
 {
     auto transaction = StartTransaction(database_);
-    before_ = Scalar(*transaction, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'FULL_RIGHTS') FROM RDB$DATABASE"));
-    Scalar(*transaction, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    give(*transaction);
     transaction->Commit();
+}
+
+FullRights::FullRights(TIBTransaction& transaction)
+    : database_(*transaction.DefaultDatabase()), transaction_(&transaction)
+{
+    give(transaction);
 }
 
 FullRights::~FullRights()
 {
+    if (transaction_) {
+        if (transaction_->InTransaction())
+            takeBack(*transaction_);
+        return;
+    }
     if (!database_.Connected())
         return;
     auto transaction = StartTransaction(database_);
-    Scalar(*transaction,
-           QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', CAST(:P1 AS VARCHAR(10))) FROM RDB$DATABASE"),
-           {before_});
+    takeBack(*transaction);
     transaction->Commit();
+}
+
+void FullRights::give(TIBTransaction& transaction)
+{
+    const QVariantList row = FirstRow(transaction, QStringLiteral(
+        "SELECT U.USER_ID, U.FULL_RIGHTS FROM SYS_USERS U WHERE U.USER_ID = SYS$GETCURRENTUSERID()"));
+    user_ = row.value(0);
+    before_ = row.value(1);
+    if (user_.isNull())
+        signIn(transaction, {}, QString::fromLatin1(kTestsUserLogin), 1);
+    else
+        signIn(transaction, user_, {}, 1);
+}
+
+void FullRights::takeBack(TIBTransaction& transaction)
+{
+    if (user_.isNull()) {
+        signIn(transaction, {}, QString::fromLatin1(kTestsUserLogin), 0);
+        SignOut(transaction);
+    } else {
+        signIn(transaction, user_, {}, before_);
+    }
 }
 
 std::unique_ptr<TIBTransaction> StartTransaction(TIBDatabase& database, const QStringList& params)

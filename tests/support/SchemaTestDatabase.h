@@ -30,20 +30,46 @@ std::unique_ptr<TIBDatabase> Connect(const QString& path);
 // The same connection without an application user, for what the server refuses then.
 std::unique_ptr<TIBDatabase> ConnectWithoutUser(const QString& path);
 
+// Registers the transaction's connection as the application user `userId` (a null value: the
+// user it has now), made when missing (login "user-<id>"), as an administrator's client sets a
+// user up and the client then registers: the user's rights are those of his row, so a
+// non-null `fullRights` (true, or "1"; anything else is false) is written there first. The rows
+// are written in the transaction given; the connection's other transactions see them after it
+// commits. Answers the user's key.
+int SignInAs(TIBTransaction& transaction, const QVariant& userId, const QVariant& fullRights = {});
+
+// The same for the user of that login.
+int SignInAsLogin(TIBTransaction& transaction, const QString& login, const QVariant& fullRights = {});
+
+// Runs a statement as an administrator's client would (the users and their rights in the
+// journals take writes from a user with full rights only): the connection acts as the first
+// active user with full rights for it, unless it is one already, and is the user it was after.
+QVariant ScalarAsAdministrator(TIBTransaction& transaction, const QString& sql, const QVariantList& values = {});
+
+// Reports the connections of the transaction's attachment closed: it has no application user.
+void SignOut(TIBTransaction& transaction);
+
 // While it lives, the connection writes as a user with full rights does (the registration
 // journals, their access lists, the own organisation), as an administrator's client; the rights
-// it had before come back after. The connection must outlive it.
+// it had before come back after. The rights are the user's own (a connection without a user
+// becomes the tests' user for the while): the connection's user gets them in short transactions
+// of their own, which its other transactions see at once, or, given a transaction, in that one,
+// which then sees the user it has there. The connection (the transaction) must outlive it.
 class FullRights {
 public:
     explicit FullRights(TIBDatabase& database);
-    // The connection of the transaction.
-    explicit FullRights(TIBTransaction& transaction) : FullRights(*transaction.DefaultDatabase()) {}
+    explicit FullRights(TIBTransaction& transaction);
     ~FullRights();
     FullRights(const FullRights&) = delete;
     FullRights& operator=(const FullRights&) = delete;
 
 private:
+    void give(TIBTransaction& transaction);
+    void takeBack(TIBTransaction& transaction);
+
     TIBDatabase& database_;
+    TIBTransaction* transaction_ = nullptr;
+    QVariant user_;
     QVariant before_;
 };
 

@@ -29,16 +29,18 @@ inline int NextKey()
 inline int AddJournal(TIBTransaction& tr, int bitParams = 0, std::uint32_t stageRestriction = 0)
 {
     const int id = NextKey();
-    dbtest::FullRights admin(tr);
-    dbtest::Scalar(tr,
-                   QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                                  "REG_JOURNAL_BIT_PARAMS) VALUES (:P1, :P2, :P3, :P4)"),
-                   {id, QString::number(id), QStringLiteral("Журнал %1").arg(id), bitParams});
-    if (stageRestriction != 0) {
-        dbtest::Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
-                                          "VALUES (900001, 'task-tests', 'Перевірка доручень') MATCHING (USER_ID)"));
-        dbtest::Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', 900001) FROM RDB$DATABASE"));
+    {
+        dbtest::FullRights admin(tr);
         dbtest::Scalar(tr,
+                       QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                      "REG_JOURNAL_BIT_PARAMS) VALUES (:P1, :P2, :P3, :P4)"),
+                       {id, QString::number(id), QStringLiteral("Журнал %1").arg(id), bitParams});
+    }
+    if (stageRestriction != 0) {
+        dbtest::ScalarAsAdministrator(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                          "VALUES (900001, 'task-tests', 'Перевірка доручень') MATCHING (USER_ID)"));
+        dbtest::SignInAs(tr, 900001);
+        dbtest::ScalarAsAdministrator(tr,
                        QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
                                       "TASK_STAGE_DATE_RESTRICTION) VALUES (900001, :P1, -1, :P2)"),
                        {id, qint64(std::int32_t(stageRestriction))});

@@ -64,8 +64,7 @@ int nextKey()
 void actAsAdministrator(TIBDatabase& database)
 {
     auto tr = StartTransaction(database);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, 1, true);
     tr->Commit();
 }
 
@@ -893,8 +892,7 @@ TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceWhenItIsLetStand)
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
 {
     auto tr = StartTransaction(*database_);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',2), "
-                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, 2, false);
     tr->Commit();
     TSimpleDocEditData data;
     asNew(data);
@@ -1204,7 +1202,7 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
     write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, :R)"),
           {journal_, 0x7FF & ~0x400});
     auto tr = StartTransaction(*database_);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, {}, false);
     tr->Commit();
     TSimpleDocEditData data;
     asEdit(data, id);
@@ -1612,7 +1610,7 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionCommandsFollowTheListAndTheRight
     write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 3)"),
           {journal_});
     auto tr = StartTransaction(*database_);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, {}, false);
     tr->Commit();
     TSimpleDocEditData edit;
     asEdit(edit, id);
@@ -2065,13 +2063,11 @@ TEST_F(ComplaintCardQuestionDelete, OkCommitsTheDeletionAndARefusalOfTheServerKe
             toQuestions(card);
             deleteThrough(card, second);
             // The rights are taken away under the open card: the server refuses the next deletion.
-            Scalar(*card->LocalDataModule->GetTransaction(),
-                   QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+            dbtest::SignInAs(*card->LocalDataModule->GetTransaction(), {}, false);
             deleteThrough(card, third);
             refusedLeft = inCard(card, third);
             secondLeft = inCard(card, second);
-            Scalar(*card->LocalDataModule->GetTransaction(),
-                   QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            dbtest::SignInAs(*card->LocalDataModule->GetTransaction(), {}, true);
             // The savepoint is not believed open after the refusal: a further deletion works.
             offeredReadOnly = card->IsReadOnly();
             deleteThrough(card, third);
@@ -2153,7 +2149,7 @@ TEST_F(ComplaintCardQuestionDelete, AnEmptyListOrAReadOnlyCardOffersNoDelete)
     write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 3)"),
           {journal_});
     auto tr = StartTransaction(*database_);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, {}, false);
     tr->Commit();
     TSimpleDocEditData edit;
     asEdit(edit, id);

@@ -598,9 +598,7 @@ TEST_F(ObtainingWays, TasksListOfADocumentGivesATaskOnceOrEachOfItsParts)
 TEST_F(ObtainingWays, TheServerRefusesWaysOfAnAppealTheUserMayNotChange)
 {
     const auto actAs = [this](int user, bool full) {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:P1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:P2) FROM RDB$DATABASE"),
-               {user, full ? QStringLiteral("1") : QStringLiteral("0")});
+        dbtest::SignInAs(*tr_, user, full ? QStringLiteral("1") : QStringLiteral("0"));
     };
     actAs(1, true);
     const int stored = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
@@ -619,10 +617,10 @@ TEST_F(ObtainingWays, TheServerRefusesWaysOfAnAppealTheUserMayNotChange)
         SCOPED_TRACE(c.rights);
         const int user = NextKey();
         actAs(1, true);
-        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:P1, :P2, 'К')"),
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:P1, :P2, 'К')"),
                {user, QStringLiteral("ways%1").arg(user)});
         if (c.rights >= 0)
-            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (:P1, :P2, :P3)"),
                    {user, journal_, c.rights});
         actAs(user, false);

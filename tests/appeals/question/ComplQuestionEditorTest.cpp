@@ -102,8 +102,7 @@ protected:
 
         database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
         tr_ = dbtest::StartTransaction(*database_);
-        dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                            "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         journal_ = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
                                                        "REG_JOURNAL_NAME) VALUES ('ПК', 'Журнал ПК') "
                                                        "RETURNING REG_JOURNAL_ID"))
@@ -454,7 +453,7 @@ TEST_F(ComplQuestionCard, OkStoresNewQuestionCancelDoesNot)
 // with the new question.
 TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
 {
-    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, true);
     const int info = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, "
                                                          "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES) VALUES "
                                                          "('Кількість', :C, 5) RETURNING ADD_PROPERTY_INFO_ID"),
@@ -1243,10 +1242,10 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
     EXPECT_FALSE(question.Changed);
 
     // Without the right to delete in the journal.
-    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::SignInAs(*tr_, {}, false);
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                         "VALUES (1, 'question-tests', 'Перевірка питань') MATCHING (USER_ID)"));
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (1, :J, 7) MATCHING (USER_ID, REG_JOURNAL_ID)"),
                    {journal_});
     r = run(question,
@@ -1264,7 +1263,7 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
     dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT BEFORE_DELETE"));
     EXPECT_EQ(tasksOfQuestion(), 3);
 
-    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, true);
     r = run(question,
             [&](TComplQuestionEditorForm* form) {
                 open(form);

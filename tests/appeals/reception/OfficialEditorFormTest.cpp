@@ -56,7 +56,7 @@ protected:
         path_ = OwnSchemaDatabase(folder_->path());
         auto database = Connect(path_);
         auto tr = StartTransaction(*database);
-        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
+        dbtest::ScalarAsAdministrator(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
                                    "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
         tr->Commit();
     }

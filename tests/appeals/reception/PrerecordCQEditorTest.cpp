@@ -35,8 +35,7 @@ protected:
     {
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         data_.Create(*tr_);
         prerecord_.Id = Variant(data_.Prerecord(*tr_, data_.Reception, 1, QStringLiteral("Петренко")));
         base_ = Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (QUESTION_CODE, QUESTION_CONTENT) VALUES ('01', "

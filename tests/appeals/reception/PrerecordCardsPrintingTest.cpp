@@ -30,8 +30,7 @@ protected:
         work_->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
         write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            dbtest::SignInAs(tr, 1, true);
             data_.Create(tr);
             otherJournal_ = Scalar(tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                                       "REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID) VALUES ('ОП2', 'Другий', 0, :D) "

@@ -43,8 +43,7 @@ protected:
     {
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         data_.Create(*tr_);
         category_ = Scalar(*tr_, QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_CODE, "
                                                 "CATEGORY_FULL_NAME) VALUES ('К', 'Пенсіонер') RETURNING DECLARANT_CATEGORY_ID"))

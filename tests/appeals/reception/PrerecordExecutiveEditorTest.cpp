@@ -34,8 +34,7 @@ protected:
     {
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         data_.Create(*tr_);
         const int prerecord = data_.Prerecord(*tr_, data_.Reception, 1, QStringLiteral("Петренко"));
         question_.Id = Variant(data_.Question(*tr_, prerecord, QStringLiteral("Ремонт даху")));

@@ -42,8 +42,7 @@ protected:
     template <class Work> void write(Work&& work)
     {
         auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                   "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr, 1, true);
         work(*tr);
         tr->Commit();
     }
@@ -84,8 +83,7 @@ protected:
         // The user's session as the client registers it.
         if (!work_->Active())
             work_->StartTransaction();
-        Scalar(*work_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*work_, 1, true);
         return rz::reception::ChangeStage(kind, request);
     }
 

@@ -25,8 +25,7 @@ protected:
     {
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         data_.Create(*tr_);
         first_ = data_.Prerecord(*tr_, data_.Reception, 5, QStringLiteral("О'Нейл Іван"), QStringLiteral("2027-03-01 09:00"),
                                  QStringLiteral("вул. Д'Арка, 1"));

@@ -43,8 +43,7 @@ protected:
         path_ = OwnSchemaDatabase(folder_.path());
         database_ = Connect(path_);
         auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                   "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr, 1, true);
         data_.Create(*tr);
         const int first = data_.Prerecord(*tr, data_.Reception, 2, QStringLiteral("Петренко Олег"));
         data_.Question(*tr, first, QStringLiteral("Ремонт даху"));

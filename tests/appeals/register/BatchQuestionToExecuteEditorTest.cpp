@@ -256,8 +256,7 @@ TEST_F(BatchQuestionToExecute, OkHandsTheQuestionsOverCancelWritesNothing)
 {
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto tr = dbtest::StartTransaction(*database);
-    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                       "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, 1, true);
     const int journal = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
                                                            "REG_JOURNAL_NAME) VALUES ('БП', 'Журнал БП') "
                                                            "RETURNING REG_JOURNAL_ID"))

@@ -81,8 +81,7 @@ protected:
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
         // The connection's user has every right in every journal.
         write([](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            dbtest::SignInAs(tr, 1, true);
         });
         confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
         GetApplicationSettings().Confirmations.DeleteRecord = false;
@@ -1152,8 +1151,7 @@ TEST_F(RegisterHandOver, AFailingEditorRollsTheLockBack)
     // Another connection changes the appeal at once: no lock is left.
     auto other = Connect(database_->DatabaseName());
     auto tr = StartTransaction(*other);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, 1, true);
     EXPECT_NO_THROW(Scalar(*tr, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME='Інший' WHERE COMPLAINT_ID=:A"), {appeal_}));
     tr->Rollback();
 }
@@ -1261,7 +1259,7 @@ TEST_F(RegisterTasks, CtrlDoubleClickShowsTheTaskReadOnly)
         return;
     write([&](TIBTransaction& tr) {
         // The change of stage is logged under the connection's user.
-        Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+        dbtest::ScalarAsAdministrator(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                   "VALUES (1, 'register-tests', 'Перевірка реєстру') MATCHING (USER_ID)"));
         const int stage = tasktest::AddStage(tr, task, part, 1, true);
         Scalar(tr, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT='Зібрано довідки' WHERE TASK_STAGE_ID=:S"), {stage});
@@ -1358,11 +1356,11 @@ TEST_F(RegisterTasks, OriginalsLimitedToTheLastHandOverOrTask)
         Scalar(tr, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET FIRST_OFFICIAL_DATE=TIMESTAMP '2026-03-12 09:00' "
                                   "WHERE COMPLAINT_ID=:A"),
                {appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger()});
-        Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+        dbtest::ScalarAsAdministrator(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                   "VALUES (1, 'register-tests', 'Перевірка реєстру') MATCHING (USER_ID)"));
-        Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 35)"),
+        dbtest::ScalarAsAdministrator(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 35)"),
                {appeals()->FieldByName(QStringLiteral("REG_JOURNAL_ID")).AsInteger()});
-        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+        dbtest::SignInAs(tr, {}, false);
     });
     TDateTime lockDate = 0, referenceDate = 0;
     bool readOnly = true;

@@ -39,7 +39,7 @@ protected:
     {
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, {}, true);
         const int journal = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
                                                         "REG_JOURNAL_NAME, REG_JOURNAL_TYPE) VALUES ('НК', 'Накази', 3) "
                                                         "RETURNING REG_JOURNAL_ID"))

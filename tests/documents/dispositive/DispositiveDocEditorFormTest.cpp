@@ -136,8 +136,7 @@ protected:
     static void actAs(TIBDatabase& database)
     {
         auto tr = StartTransaction(database);
-        Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                   "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr, 1, true);
         tr->Commit();
     }
     // A statement of another user, committed at once.

@@ -63,7 +63,7 @@ protected:
         database_ = Connect(*path_);
         tr_ = StartTransaction(*database_);
         // The geonym types are written by an application user only.
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1);
         confirm_ = GetApplicationSettings().Confirmations.DataChanging;
         GetApplicationSettings().Confirmations.DataChanging = false;
         unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_NAME) VALUES ('Район') RETURNING ID")).toInt();

@@ -77,7 +77,7 @@ protected:
         GetApplicationSettings().Confirmations.DuplicateRecord = false;
         database_ = Connect(*path_);
         auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
+        dbtest::ScalarAsAdministrator(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
                                    "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
         FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
         tr->Commit();

@@ -50,8 +50,7 @@ protected:
     static void setFullRights(TIBDatabase& database, bool full)
     {
         auto t = StartTransaction(database);
-        Scalar(*t, full ? QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE")
-                        : QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"));
+        dbtest::SignInAs(*t, {}, full);
         t->Commit();
     }
     void execute(const QString& sql)

@@ -49,7 +49,7 @@ TEST(EditorsScreenshots, Windows)
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto tr = dbtest::StartTransaction(*database);
-    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, {}, true);
 
     TRegJournalData journal;
     journal.INDEX_TEMPLATE = QStringLiteral("$D-$n");
@@ -65,7 +65,7 @@ TEST(EditorsScreenshots, Windows)
     formtest::ProcessReleases();
 
     auto t = dbtest::StartTransaction(*database);
-    dbtest::Scalar(*t, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*t, {}, true);
     t->Commit();
     auto* own = CreateDBExtForm<TDepartmentInfoForm>(nullptr, database.get(), nullptr);
     // The main page is left only with its data valid.

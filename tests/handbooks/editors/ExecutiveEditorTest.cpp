@@ -45,7 +45,7 @@ protected:
     // With full rights, a base question in a category of its own.
     int baseQuestion()
     {
-        scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, {}, true);
         return scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Освітлення', "
                                      "'07', 30, 0, NULL, '2020-01-01', NULL)"),
                       {category(5)})

@@ -56,7 +56,7 @@ protected:
         GetApplicationSettings().Confirmations.DataChanging = true;
         database_ = Connect(path_);
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, {}, true);
         // A journal in use and one no longer used, whose names and codes the checks meet.
         Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
                                     "VALUES ('ЗГ', 'Звернення громадян')"));

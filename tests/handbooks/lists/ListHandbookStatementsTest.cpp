@@ -221,7 +221,7 @@ TEST_F(ListHandbookSchema, UniqueNamesAndInsertOrSave)
     // A connection without an application user writes no list handbook.
     EXPECT_TRUE(refused(type, {QStringLiteral("Алея-тест")}));
     EXPECT_TRUE(refused(QStringLiteral("SELECT * FROM COMPL$INSRESOLUTIONTEMPLATE(NULL, 'Без користувача')"), {}));
-    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', 1) FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, 1);
     EXPECT_FALSE(refused(type, {QStringLiteral("Узвіз-тест")}));
     EXPECT_TRUE(refused(type, {QStringLiteral("УЗВІЗ-ТЕСТ")})) << "the same name in another case";
 
@@ -247,6 +247,6 @@ TEST_F(ListHandbookSchema, UniqueNamesAndInsertOrSave)
     EXPECT_EQ(dbtest::FirstRow(*tr, QStringLiteral("SELECT CODE, NAME FROM AID_CLASSIFY_VIEW WHERE "
                                                    "ADD_INCOMING_DOC_CLASSIFY_ID = :P1"), {category}),
               (QVariantList{QStringLiteral("К2"), QStringLiteral("Категорія 2")}));
-    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', NULL) FROM RDB$DATABASE"));
+    dbtest::SignOut(*tr);
     tr->Rollback();
 }

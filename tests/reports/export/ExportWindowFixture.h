@@ -36,8 +36,7 @@ protected:
     {
         database_ = dbtest::Connect(dbtest::OwnSchemaDatabase(folder_.path()));
         write([](TIBTransaction& tr) {
-            dbtest::Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                              "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            dbtest::SignInAs(tr, 1, true);
         });
         savedHandler_ = DatabaseErrorHandler;
         DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {

@@ -23,8 +23,7 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         const int first = document(1);
         document(2);
         const int task = tasktest::AddTask(*tr_, journal_, official_);

@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         const int first = appeal(1);
         appeal(2);
         const int q1 = question(first, 1);

@@ -53,8 +53,7 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID=1 WHERE REG_JOURNAL_ID=:J"),
                {journal_});
         appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
@@ -204,15 +203,13 @@ TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNoneWithOrWithoutAJourna
     });
     ASSERT_EQ(rows(executives, 1), 1);
     ASSERT_EQ(rows(anyJournal, 1), 1);
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                 "VALUES (900006, 'no-breach-rights', 'Без прав') MATCHING (USER_ID)"));
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900006), "
-                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 900006, false);
     EXPECT_EQ(rows(executives, 1), 0);
     EXPECT_EQ(rows(executives, 2), 0);
     EXPECT_EQ(rows(anyJournal, 1), 0);
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 1, true);
 }
 
 namespace {
@@ -224,8 +221,7 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         incoming_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                                 "REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID) VALUES ('ВХП', 'Вхідні прострочені', 1, 1) "
                                                 "RETURNING REG_JOURNAL_ID"))
@@ -364,12 +360,10 @@ TEST_F(IncomingBreachDatabase, AUserWithoutTheJournalsRightsSeesNone)
 {
     const TBreachDocumentsQuery anyJournal = package([](auto& d) { d.RegJournal.Clear(false); });
     ASSERT_EQ(rows(anyJournal, 1), 1);
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                 "VALUES (900006, 'no-breach-rights', 'Без прав') MATCHING (USER_ID)"));
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900006), "
-                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 900006, false);
     EXPECT_EQ(rows(anyJournal, 1), 0);
     EXPECT_EQ(rows(package(), 2), 0);
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 1, true);
 }

@@ -23,11 +23,10 @@ AppealsJournal::AppealsJournal()
     : Database(dbtest::Connect(dbtest::SharedSchemaDatabase())), RowsTransaction(Database.get()),
       Rows(Database.get(), &RowsTransaction)
 {
-    Exec(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
-                        "VALUES (900003, 'printed-tests', 'Друк карток') MATCHING (USER_ID)"));
     auto tr = dbtest::StartTransaction(*Database);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900003), "
-                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::ScalarAsAdministrator(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                                      "VALUES (900003, 'printed-tests', 'Друк карток') MATCHING (USER_ID)"));
+    dbtest::SignInAs(*tr, 900003, true);
     tr->Commit();
     Journal = AddJournal();
     CurrentJournal.Key = Variant(Journal);

@@ -7,7 +7,7 @@ namespace stattest {
 StatReportsData::StatReportsData() : Database(dbtest::Connect(dbtest::OwnSchemaDatabase(Folder.path())))
 {
     auto tr = dbtest::StartTransaction(*Database);
-    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr, {}, true);
     tr->Commit();
     Department = Scalar(QStringLiteral("INSERT INTO DEPARTMENT_INFO (DEP_FULL_NAME, DEP_SHORT_NAME) VALUES "
                                        "('Управління освіти', 'УО') RETURNING DEPARTMENT_INFO_ID")).toInt();

@@ -239,7 +239,7 @@ TEST(ResolutionTemplatesSchema, TheViewAnswersTheTemplatesQuery)
     {
         auto tr = dbtest::StartTransaction(*database);
         // The resolutions are written by an application user only.
-        dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr, 1);
         dbtest::Scalar(*tr, QStringLiteral("INSERT INTO RESOLUTION_TEMPLATES (RES_TEMPLATE_CONTENT) VALUES (:C)"),
                        {QStringLiteral("Розглянути та доповісти")});
         dbtest::Scalar(*tr, QStringLiteral("INSERT INTO RESOLUTION_TEMPLATES (RES_TEMPLATE_CONTENT) VALUES (:C)"),

@@ -44,8 +44,7 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                            "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         RegisterTaskCardWindows();
         // The journal's term is not controlled unless a test says so.
         dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS = 2 "
@@ -644,13 +643,12 @@ TEST_F(TaskEditor, ServerRefusals)
         dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT REFUSAL"));
     }
     // A user who may only view the journal stores no task and no executive.
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                         "VALUES (900002, 'task-viewer', 'Перегляд доручень') MATCHING (USER_ID)"));
-    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (900002, :P1, 1)"),
                    {journal_});
-    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900002), "
-                                        "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 900002, false);
     for (const QString& sql : {QStringLiteral("UPDATE TASKS SET TASK_CONTENT = 'Інше' WHERE TASK_ID = :P1"),
                                QStringLiteral("SELECT TASK_PART_ID FROM COMPL$INSTASKPART(:P1,NULL,NULL,1,NULL,0,NULL)")}) {
         dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT REFUSAL"));

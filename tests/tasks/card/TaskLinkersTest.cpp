@@ -43,10 +43,9 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                            "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         // Tasks, parts and links are written in the action log under the session's user.
-        dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                             "VALUES (1, 'linkers-tests', 'Перевірка посилань') MATCHING (USER_ID)"));
         other_ = AddOfficial(*tr_, QStringLiteral("Заступник"));
         appeal_ = scalar(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
@@ -211,7 +210,7 @@ TEST_F(TaskLinkers, ParentLinkerLeavesCancelledTasksOutUnlessAsked)
 {
     threeCandidates();
     // The stage is written in the action log under the session's user.
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                         "VALUES (1, 'linkers-tests', 'Перевірка посилань') MATCHING (USER_ID)"));
     AddStage(*tr_, candidates_[2], parts_[2], 6, false);
     const int child = taskOnQuestion(official_, "2026-03-12 09:00");
@@ -342,13 +341,12 @@ TEST_F(TaskLinkers, ServerKeepsTaskLinksUniqueAndChecksTheRight)
     EXPECT_EQ(linksOf(child), 2);
 
     // A user without the right to change the journal's tasks.
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                         "VALUES (900002, 'links-tests', 'Перегляд') MATCHING (USER_ID)"));
-    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                         "VALUES (900002, :J, 1)"),
                    {journal_});
-    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900002), "
-                                        "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',NULL) FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 900002, false);
     EXPECT_THROW(dbtest::Scalar(*tr_, TaskDocumentLinkInsertSQL(),
                                 {105, journal_, appeal_, questions_[1], QVariant(), journal_, child}),
                  EIBError);

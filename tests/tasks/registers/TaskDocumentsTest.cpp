@@ -449,8 +449,7 @@ TEST_F(TaskDocuments, RegisteredForTheirCodes)
 // registered document the answers answer.
 TEST_F(TaskDocuments, MaterialsOfAnAppeal)
 {
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 1, true);
     const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
                                                    "DECLARANT_NAME) VALUES (:P1, TIMESTAMP '2019-05-01 10:00', 17, "
                                                    "'Петренко') RETURNING COMPLAINT_ID"),

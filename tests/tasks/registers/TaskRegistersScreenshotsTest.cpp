@@ -106,8 +106,7 @@ TEST_F(TaskRegistersScreenshots, TasksRegister)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
-    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                        "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 1, true);
     const int other = AddExecutive(*tr_, QStringLiteral("Управління освіти"));
     int first = 0;
     for (const char* content : {"Розглянути звернення та надати відповідь заявнику", "Перевірити стан дороги",

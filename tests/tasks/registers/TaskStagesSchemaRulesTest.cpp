@@ -192,9 +192,7 @@ TEST_F(TaskStagesRules, ExportMarkComesOffTheLastStageOnly)
     // Another user's stage, for a user without full rights.
     SystemWrite(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_OWNER = -5 WHERE TASK_STAGE_ID = :P"), {last});
     const auto fullRights = [this](const char* flag) {
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', CAST(:P AS VARCHAR(1))) "
-                                    "FROM RDB$DATABASE"),
-               {QString::fromLatin1(flag)});
+        dbtest::SignInAs(*tr_, {}, QString::fromLatin1(flag));
     };
     fullRights("1");
     EXPECT_FALSE(refused(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:P)"), {last}, ""))

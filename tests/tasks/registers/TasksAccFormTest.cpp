@@ -62,8 +62,7 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         savedHandler_ = DatabaseErrorHandler;
         DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
             errors_ << qMakePair(code, e.Message());
@@ -628,7 +627,7 @@ TEST_F(TasksAcc, RedRowsForTasksOfOtherJournalsAndControlledDocuments)
 // stage; a part whose stage has no content keeps the plain hint.
 TEST_F(TasksAcc, StageHintAddsTheContentOfTheStage)
 {
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                 "VALUES (1, 'register-tests', 'Перевірка реєстру') MATCHING (USER_ID)"));
     const int stage = AddStage(*tr_, tasks_[0], parts_[0], 1, true);
     Scalar(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT='Запит надіслано' WHERE TASK_STAGE_ID=:S"), {stage});
@@ -852,14 +851,12 @@ TEST_F(TasksAcc, DocumentInformationOnlyOfAViewableAppeal)
     const auto rows = [this](const char* sql) { return Scalar(*tr_, QString::fromLatin1(sql), {appeal_}).toInt(); };
     EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETCOMPLAINTINFOREPORT(:A)"), 1);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETDOCTASKSREPORT(0, :A, 1)"), 1);
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                 "VALUES (900005, 'no-rights', 'Без прав') MATCHING (USER_ID)"));
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900005), "
-                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 900005, false);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETCOMPLAINTINFOREPORT(:A)"), 0);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETDOCTASKSREPORT(0, :A, 1)"), 0);
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, 1, true);
 }
 
 // The originals of the linked appeal open for reading under its title, in the window of its code;

@@ -38,13 +38,12 @@ protected:
     {
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                     "VALUES (900201, 'treg-tests', 'Реєстр доручень') MATCHING (USER_ID)"));
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900201), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 900201, true);
         journalA_ = journal(QStringLiteral("ДА"));
         journalB_ = journal(QStringLiteral("ДБ"));
-        Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                     "VALUES (900201, :J, 1)"),
                {journalA_});
         executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_CODE, EXECUTIVE_NAME) VALUES "
@@ -78,7 +77,7 @@ protected:
         hiddenPart_ = part(hiddenTask_);
         link(QStringLiteral("104"), QStringLiteral("PARENT_COMPLAINT_ID"), appeal_, journalB_, hiddenTask_);
         // From here on the user has only the rights of the journals.
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',NULL) FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, {}, false);
         query_.JournalsList = QString::number(journalA_);
     }
     void TearDown() override { tr_->Rollback(); }

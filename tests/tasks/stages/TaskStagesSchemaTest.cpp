@@ -322,13 +322,13 @@ TEST_F(TaskStagesSchema, PartsViewGivesTheJournalParametersWord)
     check("no user");
     // A registered user with parameters of his own in one journal.
     AddJournal(*tr_, 0x40, (1u << 14) | 1u);
-    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                 "VALUES (900001, :J, 1)"),
            {withOptions});
     check("a user with parameters");
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, true);
     check("full rights");
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, false);
 }
 
 // The rights of a part read the three global maps in one statement: the same maps, rows,
@@ -358,7 +358,7 @@ TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
     check("maps of the office");
     SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTERMCHANGESMAP"), 0x0000000000010001ull);
     check("a term map of the office");
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, true);
     check("full rights");
-    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, false);
 }

@@ -71,9 +71,7 @@ int nextKey()
 void actAs(TIBDatabase& database, int user, bool fullRights)
 {
     auto tr = StartTransaction(database);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-           {user, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+    dbtest::SignInAs(*tr, user, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     tr->Commit();
 }
 

@@ -52,8 +52,7 @@ protected:
     {
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
         write([](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            dbtest::SignInAs(tr, 1, true);
         });
         confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
         GetApplicationSettings().Confirmations.DeleteRecord = false;

@@ -47,8 +47,7 @@ protected:
         settings.TimeMaskedEdit = false;
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(*tr_, 1, true);
         const int journal = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
                                                         "REG_JOURNAL_NAME, REG_JOURNAL_TYPE) VALUES ('РЗ', 'Листи', 2) "
                                                         "RETURNING REG_JOURNAL_ID"))

@@ -122,8 +122,7 @@ protected:
 
     static void actAs(TIBTransaction& tr)
     {
-        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                  "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        dbtest::SignInAs(tr, 1, true);
     }
     // A statement of another user, committed at once.
     QVariant write(const QString& sql, const QVariantList& values = {})
