@@ -43,6 +43,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <span>
+
 const QString TPrerecordComplaintEditorForm::SavepointName = QStringLiteral("PrerecordState");
 
 namespace {
@@ -524,7 +526,10 @@ void TPrerecordComplaintEditorForm::fillDefaults()
         if (code.trimmed().isEmpty())
             return;
         try {
-            for (bool closed : byUse ? std::initializer_list<bool>{false, true} : std::initializer_list<bool>{false}) {
+            // The passes are a named array: a conditional between two initializer lists leaves
+            // the loop a range whose arrays died with the full expression.
+            static constexpr bool passes[] = {false, true};
+            for (bool closed : std::span<const bool>(passes, byUse ? 2 : 1)) {
                 q->Close();
                 q->SetSQLText(sql);
                 q->ParamByName(QStringLiteral("CODE")).SetAsString(code.trimmed().toUpper());
