@@ -356,6 +356,18 @@ void TPrerecordComplaintEditorForm::wireLookUps()
         official.SetValue(0, Variant(data_.CITIZEN_PICKUP_ID.Text));
         lookUp = std::make_unique<TReceptionsScheduleLookUp>(this, Database, edit, &official);
     };
+    // A new pre-record numbers itself in the reception chosen, unless the clerk typed a number.
+    ReceptionEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (!changed || data_.HasId() || !CurrentEditorsSettings().PrerecordEditor.CalculateRegNum
+            || !data_.RECEPTION_SCHEDULE_ID.HasValue())
+            return;
+        const QString typed = NumberEdit->text().trimmed();
+        if (!typed.isEmpty() && typed != proposedNumber_)
+            return;
+        bool handled = false;
+        ComputeNumber(handled);
+        proposedNumber_ = NumberEdit->text().trimmed();
+    };
     DeclarantCategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TDeclarantCategoriesLookUp>(this, Database, edit);
     };
