@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -110,6 +112,15 @@ TEST_F(StatReportBuilder, EachModeShowsItsOwnControls)
         EXPECT_EQ(f->acEMail->isVisible(), c.mail) << c.key;
         EXPECT_FALSE(f->Actions.acModifyReport->isEnabled()) << c.key;
     }
+    // The period's box shows the longest name of a quarter whole.
+    chooseKind(kSampleKind, 2);
+    form_->PeriodBox->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    QStyleOptionComboBox option;
+    option.initFrom(form_->PeriodBox);
+    const QRect text = form_->PeriodBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                                 form_->PeriodBox);
+    EXPECT_GE(text.width(), form_->PeriodBox->fontMetrics().horizontalAdvance(QStringLiteral("Четвертий квартал")));
 }
 
 TEST_F(StatReportBuilder, TheInputsAreCheckedInTheirOrder)
