@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,7 +91,8 @@ TSettingsForm::TSettingsForm(QWidget* owner)
     DatabaseNameEdit->setObjectName(QStringLiteral("DatabaseNameEdit"));
     DatabaseNameEdit->setToolTip(
         QStringLiteral("Використовуйте подвійний щиглик або комбінацію клавіш Ctrl+Enter для відкриття файлу"));
-    DatabaseNameEdit->setMinimumWidth(ScaleByScreenPPI(380, 96));
+    // Wide enough for a path of a few folders deep.
+    DatabaseNameEdit->setMinimumWidth(ScaleByScreenPPI(560, 96));
     DatabaseNameLabel->setBuddy(DatabaseNameEdit);
     // A path is chosen only from the list: no completion of typed text, and a typed text that
     // equals an item stays typed when editing ends.
@@ -106,6 +108,14 @@ TSettingsForm::TSettingsForm(QWidget* owner)
     });
     DatabaseNameEdit->installEventFilter(this);
     DatabaseNameEdit->lineEdit()->installEventFilter(this);
+
+    BrowseButton = new QToolButton(GroupBox1);
+    BrowseButton->setObjectName(QStringLiteral("BrowseButton"));
+    BrowseButton->setText(QStringLiteral("…"));
+    BrowseButton->setToolTip(QStringLiteral("Обрати файл бази даних"));
+    // Out of the keys' way: Enter in the box still goes on to "Зберегти", Ctrl+Enter browses.
+    BrowseButton->setFocusPolicy(Qt::NoFocus);
+    connect(BrowseButton, &QToolButton::clicked, this, &TSettingsForm::RunDatabaseOpenDialog);
 
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
@@ -124,7 +134,10 @@ TSettingsForm::TSettingsForm(QWidget* owner)
 
     auto* boxLayout = new QVBoxLayout(GroupBox1);
     boxLayout->addWidget(DatabaseNameLabel);
-    boxLayout->addWidget(DatabaseNameEdit);
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(DatabaseNameEdit, 1);
+    pathRow->addWidget(BrowseButton);
+    boxLayout->addLayout(pathRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OkButton);

@@ -12,6 +12,7 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class TLazyComboBox;
 
 class TSettingsForm : public QWidget {
@@ -41,6 +42,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;
     QLabel* DatabaseNameLabel = nullptr;
     TLazyComboBox* DatabaseNameEdit = nullptr;
+    QToolButton* BrowseButton = nullptr; // opens the file dialog, as a double click does
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QObject* ActionList1 = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListLookUpForm.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/Lusr.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
@@ -32,8 +33,11 @@ void ShowLookUpNotFound(const TDirectoryLookUp& lookUp, const QString& message)
 {
     if ((lookUp.Data && lookUp.Data->HasValue()) || !lookUp.DataNeeded)
         return;
-    ShowMessageBox(lookUp.OwnerForm, QString(message).replace(QStringLiteral("%s"), lookUp.SearchText),
-                   MB_ICONERROR | MB_OK);
+    QString text = QString(message).replace(QStringLiteral("%s"), lookUp.SearchText);
+    // Nothing at all to choose from: the handbook is named as well.
+    if (lookUp.HandbookEmpty && !lookUp.FormCaption.isEmpty())
+        text += u' ' + QString(Lusr::_strEmptyHandbookLEM).arg(lookUp.FormCaption);
+    ShowMessageBox(lookUp.OwnerForm, text, MB_ICONERROR | MB_OK);
 }
 
 void TLookUpColumnTags::take(TDBExtGridColumn* column, const TLookUpColumnDef& def)

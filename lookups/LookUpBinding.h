@@ -31,7 +31,8 @@ void SetLookUpSettingsKey(TDirectoryLookUp& lookUp, const QString& key);
 QString LookUpLike(const TDirectoryLookUp& lookUp, const QString& field);
 
 // Shows the message (its "%s" replaced by the search text) over the owner form with the error
-// icon when the run ends without a value although the edit needs one.
+// icon when the run ends without a value although the edit needs one; when the run found no
+// record at all, a sentence naming the handbook follows.
 void ShowLookUpNotFound(const TDirectoryLookUp& lookUp, const QString& message);
 
 // One column of a lookup's list.

@@ -62,4 +62,7 @@ extern const ResourceString _strNomAffairNameCB;
 extern const ResourceString _strNomAffairCodeCHH;
 extern const ResourceString _strNomAffairNameCHH;
 extern const ResourceString _strNomAffairLEM1;
+// Follows the not-found message of a required look-up over a handbook without a record to choose:
+// names the handbook by its window's caption.
+extern const ResourceString _strEmptyHandbookLEM;
 }

@@ -580,17 +580,32 @@ void TMainAppForm::ApplicationIdle()
 void TMainAppForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (pendingBounds_.isValid() && !isMaximized() && !isMinimized()) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (!frame.isEmpty())
-            resize(std::max(pendingBounds_.width() - frame.width(), 1),
-                   std::max(pendingBounds_.height() - frame.height(), 1));
-    }
-    pendingBounds_ = QRect();
+    fitPendingBounds(40);
     // FormShow
     if (AppDataModule)
         AppDataModule->FillStatusBar(MainStatusBar);
     updateMargins();
+}
+
+// The stored rectangle holds the frame, which a window manager puts round the window only some
+// time after it shows: until then the window waits for it, a few times, so that the window
+// neither runs below the screen nor grows by its frame at every start.
+void TMainAppForm::fitPendingBounds(int triesLeft)
+{
+    if (!pendingBounds_.isValid())
+        return;
+    if (isMaximized() || isMinimized()) {
+        pendingBounds_ = QRect();
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty() && triesLeft > 0) {
+        QTimer::singleShot(50, this, [this, triesLeft] { fitPendingBounds(triesLeft - 1); });
+        return;
+    }
+    if (!frame.isEmpty())
+        resize(std::max(pendingBounds_.width() - frame.width(), 1), std::max(pendingBounds_.height() - frame.height(), 1));
+    pendingBounds_ = QRect();
 }
 
 void TMainAppForm::EndSession()
@@ -849,7 +864,8 @@ void TMainAppForm::SaveWindowSettings()
     const QRect client = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    const QRect normal = client.marginsAdded(frame);
+    // Closed before its frame came: the rectangle it was to take stands.
+    const QRect normal = pendingBounds_.isValid() ? pendingBounds_ : client.marginsAdded(frame);
     store.WriteInteger(QStringLiteral("Left"), normal.left());
     store.WriteInteger(QStringLiteral("Top"), normal.top());
     store.WriteInteger(QStringLiteral("Height"), normal.height());

@@ -95,6 +95,7 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
+    void fitPendingBounds(int triesLeft);
     void createActions();
     void createMenus();
     void createToolBars();

@@ -923,6 +923,11 @@ void TComplQuestionEditorForm::closeChanged(bool main, bool checked)
             revert(main ? MainCloseCheckBox : FinalCloseCheckBox);
         } else {
             closeDate = GetLastAnswerDate(kind);
+            // Without an answer of a finished task the close is proposed for now, not left empty
+            // for the check to refuse.
+            TDateTime now = 0;
+            if (closeDate == 0 && GetServerTime(now))
+                closeDate = now;
             terms_->ShowDate(dateEdit, timeEdit, closeDate);
             q.COMPL_QUESTION_FILLING_PHASE = closed;
             SetClosingDefaults(kind);

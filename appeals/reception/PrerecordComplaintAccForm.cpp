@@ -1056,6 +1056,15 @@ void TPrerecordComplaintAccForm::ChangeProcessingStage(TStageTransition kind)
         return;
     RoradozuroGrid->clearSelection();
     RefreshProcessedRecords(worked);
+    if (kind == TStageTransition::ToWork) {
+        try {
+            const QString made = rz::reception::AppealsMadeText(WorkQuery->Query(), worked);
+            if (!made.isEmpty())
+                ShowMessageBox(this, made, MB_ICONINFORMATION);
+        } catch (const EIBError& error) {
+            reportDatabaseError(error, kCallerCode, true);
+        }
+    }
 }
 
 void TPrerecordComplaintAccForm::RefreshProcessedRecords(const QStringList& ids)

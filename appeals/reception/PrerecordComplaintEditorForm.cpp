@@ -43,6 +43,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <span>
+
 const QString TPrerecordComplaintEditorForm::SavepointName = QStringLiteral("PrerecordState");
 
 namespace {
@@ -354,6 +356,18 @@ void TPrerecordComplaintEditorForm::wireLookUps()
         official.SetValue(0, Variant(data_.CITIZEN_PICKUP_ID.Text));
         lookUp = std::make_unique<TReceptionsScheduleLookUp>(this, Database, edit, &official);
     };
+    // A new pre-record numbers itself in the reception chosen, unless the clerk typed a number.
+    ReceptionEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (!changed || data_.HasId() || !CurrentEditorsSettings().PrerecordEditor.CalculateRegNum
+            || !data_.RECEPTION_SCHEDULE_ID.HasValue())
+            return;
+        const QString typed = NumberEdit->text().trimmed();
+        if (!typed.isEmpty() && typed != proposedNumber_)
+            return;
+        bool handled = false;
+        ComputeNumber(handled);
+        proposedNumber_ = NumberEdit->text().trimmed();
+    };
     DeclarantCategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TDeclarantCategoriesLookUp>(this, Database, edit);
     };
@@ -524,7 +538,10 @@ void TPrerecordComplaintEditorForm::fillDefaults()
         if (code.trimmed().isEmpty())
             return;
         try {
-            for (bool closed : byUse ? std::initializer_list<bool>{false, true} : std::initializer_list<bool>{false}) {
+            // The passes are a named array: a conditional between two initializer lists leaves
+            // the loop a range whose arrays died with the full expression.
+            static constexpr bool passes[] = {false, true};
+            for (bool closed : std::span<const bool>(passes, byUse ? 2 : 1)) {
                 q->Close();
                 q->SetSQLText(sql);
                 q->ParamByName(QStringLiteral("CODE")).SetAsString(code.trimmed().toUpper());

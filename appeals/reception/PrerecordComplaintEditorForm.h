@@ -119,4 +119,6 @@ private:
 
     TPrerecordComplaintData& data_;
     bool prerecordInserted_ = false;
+    // The number the card proposed itself; a reception chosen later proposes its own over it.
+    QString proposedNumber_;
 };

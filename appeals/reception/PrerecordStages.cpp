@@ -127,4 +127,27 @@ QStringList ChangeStage(TStageTransition kind, const TStageChangeRequest& reques
     return worked;
 }
 
+QString AppealsMadeText(TIBQuery* q, const QStringList& prerecordIds)
+{
+    const QString ids = IntegerListText(prerecordIds.join(u','));
+    if (ids.isEmpty())
+        return {};
+    QStringList made;
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT A.COMPLAINT_INDEX,A.COMPLAINT_DATE FROM PRERECORDED_RORADOZURO P "
+                                 "JOIN RORADOZURO_VIEW A ON A.COMPLAINT_ID=P.COMPLAINT_ID")
+                  + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("P.PRERECORD_ID"), ids)
+                  + QStringLiteral(" ORDER BY A.COMPLAINT_DATE,A.COMPLAINT_ID"));
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        made << Rcsr::_strPrerecordAppealIndex.toString().arg(q->FieldByName(QStringLiteral("COMPLAINT_INDEX")).AsString(),
+                                                              DateToStr(q->FieldByName(QStringLiteral("COMPLAINT_DATE")).AsDateTime()));
+    q->Close();
+    if (q->Transaction()->Active())
+        q->Transaction()->Commit();
+    if (made.isEmpty())
+        return {};
+    return (made.size() == 1 ? Rcsr::_strPrerecordAppealMade : Rcsr::_strPrerecordAppealsMade).toString().arg(made.join(QStringLiteral(", ")));
+}
+
 } // namespace rz::reception

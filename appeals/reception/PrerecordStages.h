@@ -54,4 +54,8 @@ struct TStageChangeRequest {
 // changed, after the user was told why). Errors are shown over the owner; nothing is changed.
 QStringList ChangeStage(TStageTransition kind, const TStageChangeRequest& request);
 
+// What the clerk is told after pre-records were handed over: the index and date of each appeal
+// made from them, read on the query (its transaction is committed); empty when none is found.
+QString AppealsMadeText(TIBQuery* q, const QStringList& prerecordIds);
+
 } // namespace rz::reception

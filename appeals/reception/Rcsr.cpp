@@ -14,6 +14,9 @@ RS(_strPrerecordedComplaintEM4, "Для жодного з обраних зап�
 RS(_strPrerecordedComplaintEM5, "Для обраного запису не можна виконати перенесення у журнал реєстрації звернень.");
 RS(_strPrerecordedComplaintEM6,
    "Для жодного з обраних записів не можна виконати перенесення у журнал реєстрації звернень.");
+RS(_strPrerecordAppealIndex, "№ %1 від %2");
+RS(_strPrerecordAppealMade, "Зареєстровано звернення %1.");
+RS(_strPrerecordAppealsMade, "Зареєстровано звернення: %1.");
 RS(_strPrerecordedComplaintEM7, "Для обраного запису не можна виконати скасування попереднього запису.");
 RS(_strPrerecordedComplaintEM8, "Для жодного з обраних записів не можна виконати скасування попереднього запису.");
 RS(_strPrerecordedComplaintEM9, "Для обраного запису РКК не може бути сформована.");

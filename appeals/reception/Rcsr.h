@@ -15,6 +15,9 @@ extern const ResourceString _strPrerecordedComplaintEM3;
 extern const ResourceString _strPrerecordedComplaintEM4;
 extern const ResourceString _strPrerecordedComplaintEM5;
 extern const ResourceString _strPrerecordedComplaintEM6;
+extern const ResourceString _strPrerecordAppealIndex;
+extern const ResourceString _strPrerecordAppealMade;
+extern const ResourceString _strPrerecordAppealsMade;
 extern const ResourceString _strPrerecordedComplaintEM7;
 extern const ResourceString _strPrerecordedComplaintEM8;
 extern const ResourceString _strPrerecordedComplaintEM11; // delete refused: one

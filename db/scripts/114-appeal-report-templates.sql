@@ -13,23 +13,27 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
   </reportTitle>
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
-   <data name="DocBand" dataSet="DocData" height="176" stretch="1">
+   <data name="DocBand" dataSet="DocData" height="240" stretch="1">
    <text name="IndexCaption" top="0" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
-   <text name="IndexCaptionValue" top="0" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;COMPLAINT_INDEX&quot;&gt;] від [DateToStr(&lt;DocData.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+   <text name="IndexCaptionValue" top="0" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;COMPLAINT_INDEX&quot;&gt;] від [DateToStr(&lt;DocData.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
    <text name="JournalCaption" top="22" left="0" width="200" height="20" font="Arial,9,bold">Журнал</text>
-   <text name="JournalCaptionValue" top="22" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;REG_JOURNAL_NAME&quot;&gt;]</text>
+   <text name="JournalCaptionValue" top="22" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;REG_JOURNAL_NAME&quot;&gt;]</text>
    <text name="DeclarantCaption" top="44" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
-   <text name="DeclarantCaptionValue" top="44" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="DeclarantCaptionValue" top="44" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;DECLARANT_NAME&quot;&gt;]</text>
    <text name="AddressCaption" top="66" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
-   <text name="AddressCaptionValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;ADDRESS&quot;&gt;] [&lt;DocData.&quot;TELEPHONE&quot;&gt;]</text>
-   <text name="DirectCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Адресоване</text>
-   <text name="DirectCaptionValue" top="88" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DIRECT_TO&quot;&gt;]</text>
-   <text name="CorrCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Надійшло через</text>
-   <text name="CorrCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
-   <text name="QuestionsCaption" top="132" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
-   <text name="QuestionsCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;QUESTIONS_LIST&quot;&gt;]</text>
-   <text name="TermCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Термін розгляду</text>
-   <text name="TermCaptionValue" top="154" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;DocData.&quot;FIRST_CONSIDERATION_DATE&quot;&gt;)]</text>
+   <text name="AddressCaptionValue" top="66" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="TelephoneCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Телефон</text>
+   <text name="TelephoneCaptionValue" top="88" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;TELEPHONE&quot;&gt;]</text>
+   <text name="DirectCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Адресоване</text>
+   <text name="DirectCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;DIRECT_TO&quot;&gt;]</text>
+   <text name="CorrCaption" top="132" left="0" width="200" height="20" font="Arial,9,bold">Надійшло через</text>
+   <text name="CorrCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;DocData.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+   <text name="QuestionsCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
+   <text name="QuestionsCaptionValue" top="154" left="200" width="518" height="40" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+   <text name="TermCaption" top="196" left="0" width="200" height="20" font="Arial,9,bold">Термін розгляду</text>
+   <text name="TermCaptionValue" top="196" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[DateToStr(&lt;DocData.&quot;FIRST_CONSIDERATION_DATE&quot;&gt;)]</text>
+   <text name="CloseCaption" top="218" left="0" width="200" height="20" font="Arial,9,bold">Знято з контролю</text>
+   <text name="CloseCaptionValue" top="218" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[DateToStr(&lt;DocData.&quot;FINAL_CLOSE_DATE&quot;&gt;)]</text>
     <data name="TasksBand" dataSet="TasksData" height="20" stretch="1">
    <text name="TaskText" width="718" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;TasksData.&quot;TASK_DATE&quot;&gt;)] [&lt;TasksData.&quot;TASK_OFFICIAL&quot;&gt;]: [&lt;TasksData.&quot;TASK_CONTENT&quot;&gt;]</text>
      <data name="PartsBand" dataSet="TaskPartsData" height="18" stretch="1">

@@ -4,7 +4,7 @@
 -- second source, a detail of the main rows, lists the strings of one category; its signature
 -- function gives the kind's three signature lines. The department 1 stands for the whole
 -- office (every department's reports); an organisation limits the sums to that organisation's
--- reports.
+-- reports. Without an organisation a last row counts the office's own appeals of the period.
 
 SET TERM ^ ;
 
@@ -26,6 +26,10 @@ RETURNS (
   REJECTED DOUBLE PRECISION
 )
 AS
+  DECLARE FIRSTMONTH INTEGER;
+  DECLARE MONTHS INTEGER;
+  DECLARE STARTDAY DATE;
+  DECLARE STOPDAY DATE;
 BEGIN
   STAT_REPORT_ID = (SELECT STAT_REPORT_ID FROM STAT_REPORTS_INFO WHERE STAT_REPORT_NUM = 'ЗГ-1');
   REPORT_YEAR = REPYEAR;
@@ -48,6 +52,31 @@ BEGIN
     INTO :DEP_CATEGORY_ID, :DEP_CATEGORY_NAME, :ORGANIZATIONS, :RECEIVED, :SOLVED, :REJECTED
   DO
     SUSPEND;
+  -- The office's own appeals of the period, registered in its journals (those of the department,
+  -- or of every department for 1): how many came in, and how many went off control in it.
+  IF (ORGANIZATION IS NULL AND REPPERIOD BETWEEN 0 AND 19) THEN
+  BEGIN
+    FIRSTMONTH = IIF(REPPERIOD < 12, REPPERIOD + 1, IIF(REPPERIOD < 16, 3 * (REPPERIOD - 12) + 1,
+      IIF(REPPERIOD = 17, 7, 1)));
+    MONTHS = IIF(REPPERIOD < 12, 1, IIF(REPPERIOD < 16, 3, IIF(REPPERIOD < 18, 6, IIF(REPPERIOD = 18, 9, 12))));
+    STARTDAY = CAST(REPYEAR || '-' || FIRSTMONTH || '-1' AS DATE);
+    STOPDAY = DATEADD(MONTHS MONTH TO STARTDAY);
+    SELECT COUNT(*), SUM(IIF(S.FINAL_CLOSE_DATE >= :STARTDAY AND S.FINAL_CLOSE_DATE < :STOPDAY, 1, 0))
+      FROM RORADOZURO C
+      JOIN REGISTRATION_JOURNALS J ON J.REG_JOURNAL_ID = C.REG_JOURNAL_ID
+      LEFT JOIN COMPL$GETRORADOZUROTATES(C.COMPLAINT_ID) S ON 1 = 1
+      WHERE C.COMPLAINT_DATE >= :STARTDAY AND C.COMPLAINT_DATE < :STOPDAY
+        AND (:DEPARTMENT = 1 OR J.DEPARTMENT_INFO_ID = :DEPARTMENT)
+      INTO :RECEIVED, :SOLVED;
+    IF (RECEIVED > 0) THEN
+    BEGIN
+      DEP_CATEGORY_ID = NULL;
+      DEP_CATEGORY_NAME = 'Звернення, зареєстровані в системі';
+      ORGANIZATIONS = NULL;
+      REJECTED = NULL;
+      SUSPEND;
+    END
+  END
 END^
 
 CREATE PROCEDURE STAT$SAMPLEREPORTSTRINGS (
@@ -103,7 +132,7 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLA
  <page>
   <reportTitle name="ReportTitle" height="50">
    <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center">Звіт про роботу зі зверненнями громадян[OrgStr]</text>
-   <text name="PeriodText" top="28" width="718" height="20" font="Arial,10" align="center">[ReportYear] рік, період [ReportPeriod]</text>
+   <text name="PeriodText" top="28" width="718" height="20" font="Arial,10" align="center">[ReportYear] рік, [ReportPeriodName]</text>
   </reportTitle>
   <data name="MainBand" dataSet="MainData" height="20" stretch="1">
    <header name="ColumnsHeader" height="20" reprintOnNewPage="1">

@@ -241,6 +241,7 @@ bool TDirectoryLookUp::Execute(bool showAll)
     enum class Outcome { One, Nothing, Several };
     try {
         AfterConstruction();
+        HandbookEmpty = false;
         std::int32_t found = RunSearch();
         bool nothing = false;
         while (found == 0) {
@@ -263,6 +264,7 @@ bool TDirectoryLookUp::Execute(bool showAll)
             found = RunSearch();
         }
 
+        HandbookEmpty = nothing;
         Outcome outcome = Outcome::Several;
         if (nothing)
             outcome = Outcome::Nothing;

@@ -97,6 +97,7 @@ public:
     QString SaveSettingsPath;         // for saving the window state; SettingsPath when empty
     TDirectoryLookUpSettings Settings;
     bool HasStateFilter = false;      // the handbook flags records as not in use
+    bool HandbookEmpty = false;       // the last run found no record at all, whatever was typed
 
     TLocalDataModule* DataModule() const { return dataModule_.get(); }
     // The lookup's one query; null without a database.

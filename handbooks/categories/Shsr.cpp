@@ -2,7 +2,7 @@
 
 namespace Shsr {
 #define RS(name, text) const ResourceString name{"Shsr", text}
-RS(_strCategoryItemsCaption, "Дані що поділяються за категоріями");
+RS(_strCategoryItemsCaption, "Дані, що поділяються за категоріями");
 RS(_strCategoriesBox, "Категорії");
 RS(_strCategoriesTreeHint, "Категорії розподілу даних");
 RS(_strShowPassiveCategory, "Пасивні категорії");

@@ -325,8 +325,11 @@ public:
         outline_.push_back(&prepared->Outline());
         for (std::size_t i = 0; i < compiled_.pages.size(); ++i) {
             page_ = &compiled_.pages[i];
-            startPage();
+            // The first sheet shows the report's title above the page's header.
+            startPage(true);
             for (CBand& band : page_->bands) {
+                if (band.def->Kind == TBandKind::Data || band.def->Kind == TBandKind::ReportSummary)
+                    placePendingHeader();
                 switch (band.def->Kind) {
                 case TBandKind::ReportTitle:
                 case TBandKind::ReportSummary:
@@ -339,6 +342,7 @@ public:
                     break;
                 }
             }
+            placePendingHeader();
             finishPage(true);
         }
     }
@@ -355,7 +359,7 @@ private:
         return area().bottom() - footer;
     }
 
-    void startPage()
+    void startPage(bool deferHeader = false)
     {
         if (pageNo_ >= kMaxPreparedPages)
             throw EReportError(text("ErrTooManyPages").arg(kMaxPreparedPages));
@@ -371,11 +375,27 @@ private:
         current_.BottomMargin = def.BottomMargin;
         ++pageNo_;
         cursor_ = area().top();
-        if (page_->pageHeader && (pageNo_ > 1 || page_->pageHeader->def->PrintOnFirstPage))
-            place(*page_->pageHeader, false);
+        headerPending_ = false;
+        if (page_->pageHeader && (pageNo_ > 1 || page_->pageHeader->def->PrintOnFirstPage)) {
+            if (deferHeader)
+                headerPending_ = true;
+            else
+                place(*page_->pageHeader, false);
+        }
         for (CBand* header : reprint_)
             place(*header, false);
         fresh_ = true;
+    }
+
+    // The page header held back for the report's title, placed below it.
+    void placePendingHeader()
+    {
+        if (!headerPending_)
+            return;
+        headerPending_ = false;
+        const bool wasFresh = fresh_;
+        place(*page_->pageHeader, false);
+        fresh_ = wasFresh;
     }
 
     void finishPage(bool last)
@@ -705,6 +725,7 @@ private:
     TPreparedPage current_;
     double cursor_ = 0;
     bool fresh_ = true;
+    bool headerPending_ = false;
     int pageNo_ = 0;
     int totalPages_ = 0;
     std::vector<CBand*> lines_;

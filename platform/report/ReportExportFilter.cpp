@@ -157,6 +157,22 @@ QString TReportExportFilter::numberedFileName(int number, bool several) const
     return info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_') + QString::number(number) + suffix;
 }
 
+QString TReportExportFilter::offeredFileName(TReport* report) const
+{
+    if (FileName.isEmpty())
+        return rzreport::ExportFileName(report, DefaultExt);
+    const QString name = report ? report->ReportOptions().Name : QString();
+    if (!chosenFor_ || *chosenFor_ == name)
+        return FileName;
+    return QFileInfo(FileName).dir().filePath(rzreport::ExportFileName(report, DefaultExt));
+}
+
+void TReportExportFilter::chooseFileName(TReport* report, const QString& chosen)
+{
+    FileName = chosen;
+    chosenFor_ = report ? report->ReportOptions().Name : QString();
+}
+
 void TReportExportFilter::openResult(const QString& fileName) const
 {
     if (OpenAfterExport && !fileName.isEmpty())
@@ -208,17 +224,13 @@ int TReportExportFilter::ShowModal(TReport* report, QWidget* owner)
     OpenAfterExport = openBox->isChecked();
     if (SlaveExport)
         return 1;
-    QString start = FileName;
-    if (start.isEmpty())
-        start = rzreport::ExportFileName(report, DefaultExt);
+    QString start = offeredFileName(report);
     if (!DefaultPath.isEmpty())
         start = QDir(DefaultPath).filePath(QFileInfo(start).fileName());
     const QString chosen = rzreport::SaveFileDialog(owner, text("ExportSaveAs"), start, rzreport::QtFileFilter(FilterDesc));
     if (chosen.isEmpty())
         return 2;
-    FileName = chosen;
-    if (!DefaultExt.isEmpty() && QFileInfo(FileName).suffix().isEmpty())
-        FileName += DefaultExt;
+    chooseFileName(report, !DefaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty() ? chosen + DefaultExt : chosen);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QIODevice;
 class QWidget;
@@ -61,12 +62,20 @@ protected:
     QString numberedFileName(int number, bool several) const;
     // Opens the written file in the system's viewer when asked to.
     void openResult(const QString& fileName) const;
+    // The file the save dialog offers for the report: the one chosen last for the same report,
+    // else the report's own name (in the folder of the last file), so that the back side of a
+    // card is not offered the front side's file to overwrite.
+    QString offeredFileName(TReport* report) const;
+    // Keeps the file chosen in the save dialog as the one of this report.
+    void chooseFileName(TReport* report, const QString& chosen);
     // The kind of export, by the keys of the report's texts: the file dialog's filter, the
     // extension and the name in menus (which GetDescription gives).
     void SetKind(const char* filterKey, const QString& defaultExt, const char* descriptionKey);
 
 private:
     QString descriptionKey_;
+    // The report whose export chose FileName; null while FileName comes from the caller.
+    std::optional<QString> chosenFor_;
 };
 
 // A filter that writes its document at the end: it keeps the exported pages with their

@@ -42,7 +42,7 @@ const ResourceString _strCurrentPage = RS("Поточна");
 const ResourceString _strSelectedPages = RS("Номери");
 const ResourceString _strOptionsBox = RS(" Опції ");
 const ResourceString _strCompressed = RS("Компресія");
-const ResourceString _strOpenAfterExport = RS("Відкрити піся експорту");
+const ResourceString _strOpenAfterExport = RS("Відкрити після експорту");
 const ResourceString _strImageAsJpeg = RS("Зберігати малюнки в JPEG");
 const ResourceString _strUrlDetection = RS("Автоматично формувати URL");
 const ResourceString _strInfoBox = RS(" Інформація про документ ");
@@ -306,18 +306,17 @@ QString TPDFExportFilter::GetDescription() const
 int TPDFExportFilter::ShowModal(TReport* report, QWidget* owner)
 {
     if (report) {
-        if (DocumentInfo.Title.isEmpty())
-            DocumentInfo.Title = report->ReportOptions().Name;
+        const QString name = report->ReportOptions().Name;
+        if (DocumentInfo.Title.isEmpty() || (!titledFor_.isEmpty() && DocumentInfo.Title == titledFor_)) {
+            DocumentInfo.Title = name;
+            titledFor_ = name;
+        }
         if (DocumentInfo.Author.isEmpty())
             DocumentInfo.Author = report->ReportOptions().Author;
     }
     QWidget* parent = report && report->Preview() ? report->Preview()->window() : owner;
     TPDFExportDialog dialog(parent);
-    QString startName;
-    if (!FileName.isEmpty() || SlaveExport)
-        startName = FileName;
-    else
-        startName = rzreport::ExportFileName(report, DefaultExt);
+    const QString startName = SlaveExport ? FileName : offeredFileName(report);
     if (!PageNumbers.isEmpty()) {
         dialog.PageNumbersEdit->setText(PageNumbers);
         dialog.SelectedPagesButton->setChecked(true);
@@ -379,7 +378,7 @@ int TPDFExportFilter::ShowModal(TReport* report, QWidget* owner)
         const QString chosen = rzreport::SaveFileDialog(parent, _strSaveAs, start, rzreport::QtFileFilter(FilterDesc));
         if (chosen.isEmpty())
             return 2;
-        FileName = QFileInfo(chosen).suffix().isEmpty() ? chosen + DefaultExt : chosen;
+        chooseFileName(report, QFileInfo(chosen).suffix().isEmpty() ? chosen + DefaultExt : chosen);
     }
     return result;
 }

@@ -50,6 +50,8 @@ public:
 private:
     bool FFirst = true;
     std::unique_ptr<TPdfDocument> FPDF;
+    // The report whose name the title took; another report's export takes its own.
+    QString titledFor_;
 };
 
 class TPDFExportDialog : public QDialog {

@@ -220,7 +220,7 @@ bool TBreachDocumentsPackage::run(TDBActionClass actionClass, const TBreachDocPa
     department->Close();
     bool done = false;
     if (main->Eof()) {
-        ErrorText = Prsr::_strReportNoDataError;
+        ErrorText = Prsr::_strReportNoDataError.toString() + QLatin1Char('\n') + Statements.SoughtText();
         ErrorCode = ecNoData;
         ReportError();
     } else {

@@ -3,6 +3,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "reports/printed/Prsr.h"
 
 namespace {
 
@@ -316,4 +317,14 @@ void TBreachDocumentsQuery::SetQueryParams(TIBQuery& query) const
     set("TASKSUBTYPE", [this](TParam& p) { p.SetAsInteger(Params.GetAddControl() ? 2 : 1); });
     set("EXECUTIVETYPES", [this](TParam& p) { p.SetAsInteger((Params.BinaryParams >> 4) & 7); });
     set("ID", [this](TParam& p) { p.SetValue(Params.Target.Key); });
+}
+
+QString TBreachDocumentsQuery::SoughtText() const
+{
+    const QString documents = ReportKind == rkOverdueIncomingDocuments ? Prsr::_strSoughtIncomingTasks.toString()
+                                                                       : Prsr::_strSoughtAppealTasks.toString();
+    const QString terms = Params.GetProactive()
+                              ? Prsr::_strSoughtTermsComing.toString().arg(DateToStr(Trunc(Params.ProactiveDate)))
+                              : Prsr::_strSoughtTermsPassed.toString();
+    return Prsr::_strSoughtTasks.toString().arg(documents, terms);
 }

@@ -32,4 +32,7 @@ public:
     }
     // Fills the parameters of the statement that it knows; the others stay as they are.
     void SetQueryParams(TIBQuery& query) const;
+    // What the report looks for, in the user's words: whose tasks and which terms. It counts
+    // tasks, so an appeal or document without a task given on it is never among its rows.
+    QString SoughtText() const;
 };

@@ -90,6 +90,12 @@ RS(_strUnderline, "Підкреслений");
 RS(_strStrikeOut, "Закреслений");
 RS(_strAnswerNumberingEM1, "Дата відповіді не може бути раниш за дату реєстрації звернення.");
 RS(_strAnswerNumberingEM2, "Не визначено реєстраційний номер відповіді.");
+RS(_strSoughtTasks, "Шукали невиконані доручення %1, термін виконання яких %2. Звернення та документи, за якими "
+                    "не дано доручень, до реєстру не входять.");
+RS(_strSoughtAppealTasks, "за зверненнями громадян");
+RS(_strSoughtIncomingTasks, "за вхідними документами");
+RS(_strSoughtTermsPassed, "минув");
+RS(_strSoughtTermsComing, "настає до %1");
 RS(_strReportNoDataError, "Відсутні дані для формування звіту. Змініть параметри звіту й повторіть його формування.");
 RS(_strEMailCaption, "Відіслати");
 RS(_strEMailHint, "Відправити звіти по EMail");

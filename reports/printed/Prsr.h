@@ -92,6 +92,11 @@ extern const ResourceString _strStrikeOut;
 extern const ResourceString _strAnswerNumberingEM1;
 extern const ResourceString _strAnswerNumberingEM2;
 extern const ResourceString _strReportNoDataError;
+extern const ResourceString _strSoughtTasks;
+extern const ResourceString _strSoughtAppealTasks;
+extern const ResourceString _strSoughtIncomingTasks;
+extern const ResourceString _strSoughtTermsPassed;
+extern const ResourceString _strSoughtTermsComing;
 // The mailing of the registers of overdue terms.
 extern const ResourceString _strEMailCaption;
 extern const ResourceString _strEMailHint;

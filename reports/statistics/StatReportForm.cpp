@@ -78,6 +78,12 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     YearEdit->setMaxLength(4);
     PeriodBox = ReportListBox(SettingsBox, "PeriodBox", QString(), Stsr::_strPeriodHint);
     PeriodBox->clear();
+    // Wide enough for the longest period's name, whichever list the kind fills in.
+    qsizetype longest = 0;
+    for (const QString& entry : StatReportPeriods::Entries(StatReportPeriods::kAnyInterval))
+        longest = std::max(longest, entry.size());
+    PeriodBox->setMinimumContentsLength(int(longest));
+    PeriodBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     grid->addWidget(label("YearLabel", Stsr::_strYear, YearEdit), 2, 0);
     grid->addWidget(YearEdit, 2, 1);
     grid->addWidget(label("PeriodLabel", Stsr::_strPeriod, PeriodBox), 2, 2);

@@ -8,6 +8,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/report/Report.h"
 #include "reports/engine/Reportsengine.h"
+#include "shell/Esr.h"
 
 #include <QRegularExpression>
 
@@ -128,6 +129,10 @@ bool Run(QWidget* owner, TLocalDataModule* module, TRoradozuroReportEngine& engi
         TReport& report = *engine.Report();
         report.Variables().Set(QStringLiteral("ReportYear"), Variant(request.Year));
         report.Variables().Set(QStringLiteral("ReportPeriod"), Variant(request.Period));
+        // The period's name beside its code, so that a template prints "Перший квартал", not 12.
+        const QStringList& periods = Esr::ReportPeriods();
+        engine.SetStringVariable(QStringLiteral("ReportPeriodName"),
+                                 request.Period >= 0 && request.Period < periods.size() ? periods[request.Period] : QString());
         engine.SetStringVariable(QStringLiteral("OrgStr"), request.OrgStr);
         if (prepare)
             prepare(engine);

@@ -4,7 +4,8 @@
 // gives "MainData", the optional second source (a procedure called with named parameters only,
 // a view or a table) gives "SecondData", a detail of the main rows when the kind says so, and the
 // signature function (a procedure of the kind's key) gives "Signatures"; the template of the kind
-// reads them with the variables "ReportYear", "ReportPeriod" and "OrgStr". The names are
+// reads them with the variables "ReportYear", "ReportPeriod" (the code), "ReportPeriodName" and
+// "OrgStr". The names are
 // configuration data, yet a name runs only when it names an existing procedure or view of the
 // database in that form; every value reaches the database as a bound parameter.
 #include "framework/forms/DBExtActions.h"

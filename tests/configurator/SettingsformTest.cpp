@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 
@@ -141,6 +142,22 @@ TEST_F(SettingsWindow, DoubleClickAndCtrlEnterOpenTheFileDialog)
     EXPECT_EQ(saved.databaseName, "/picked/new.fdb");
     EXPECT_EQ(saved.items, QStringList({"/picked/new.fdb", "/db/first.fdb", "/db/Second.fdb"}))
         << "the chosen first item stays first";
+}
+
+// A path some folders deep is shown whole, and the button beside the box opens the file dialog.
+TEST_F(SettingsWindow, TheBoxHoldsARealPathAndTheButtonBrowses)
+{
+    const QString deep = QStringLiteral("/home/operator/Документи/Бази даних/Приймальня громадян/rz-2026.fdb");
+    Open(deep);
+    QLineEdit* line = form->DatabaseNameEdit->lineEdit();
+    EXPECT_LT(line->fontMetrics().horizontalAdvance(deep), line->width());
+    ASSERT_NE(form->BrowseButton, nullptr);
+    EXPECT_EQ(form->BrowseButton->toolTip(), QStringLiteral("Обрати файл бази даних"));
+    EXPECT_LT(form->DatabaseNameEdit->geometry().right(), form->BrowseButton->geometry().left());
+    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    EXPECT_EQ(dialogRuns, 1);
+    EXPECT_EQ(form->DatabaseNameEdit->currentText(), deep);
+    EXPECT_TRUE(form->isVisible()) << "choosing does not save";
 }
 
 TEST_F(SettingsWindow, AnEmptyNameIsRefusedByTheButtonAndPassedOverByEnter)

@@ -207,7 +207,9 @@ TEST_F(LookUpWindowsTest, AnEmptyHandbookTellsTheUserOnlyWhenAValueIsRequired)
     auto required = NewDirectoryLookUp<TAddIncomingDocClassifyLookUp>(nullptr, db.get(), edit);
     EXPECT_FALSE(required->Execute(false));
     EXPECT_FALSE(one.HasValue());
-    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Категорію класифікації «Зем» не знайдено у довіднику.")});
+    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Категорію класифікації «Зем» не знайдено у довіднику. У довіднику "
+                                                           "«Додатковий класифікатор вхідних документів» немає жодного "
+                                                           "запису, який можна тут обрати: спершу додайте запис до довідника.")});
 }
 
 TEST_F(LookUpWindowsTest, Screenshots)

@@ -17,6 +17,7 @@
 #include "shell/Lookupresultdata.h"
 #include "shell/Regjournalworkparams.h"
 #include "LookUpRows.h"
+#include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
@@ -168,6 +169,28 @@ TEST_F(LookUpsOverSchemaTest, ALowerCasePrefixFindsFiltersAndReturnsTheOneRecord
         edit->SetData(nullptr);
     }
     EXPECT_EQ(errors, QStringList());
+}
+
+// A required look-up over receptions of an official who has none, even past ones: the handbook
+// is named after the text not found.
+TEST_F(LookUpsOverSchemaTest, ARequiredLookUpOverAnEmptyHandbookNamesIt)
+{
+    TVariantLookUpData nobody(1);
+    nobody.Key = 999999;
+    nobody.SetValue(0, QStringLiteral("Сидоренко"));
+    TVariantLookUpData data(1);
+    edit->SetData(&data);
+    edit->setText(QStringLiteral("01.01.2030"));
+    auto lookUp = NewDirectoryLookUp<TReceptionsScheduleLookUp>(nullptr, db.get(), edit, &nobody);
+    lookUp->DataNeeded = true;
+    ModalAnswerer answers;
+    EXPECT_FALSE(run(*lookUp));
+    EXPECT_TRUE(lookUp->HandbookEmpty);
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Прийом на «01.01.2030» не знайдено у довіднику. У довіднику «Розклад "
+                                                          "прийомів посадової особи - Сидоренко» немає жодного запису, який "
+                                                          "можна тут обрати: спершу додайте запис до довідника.")});
+    EXPECT_FALSE(data.HasValue());
+    edit->SetData(nullptr);
 }
 
 TEST_F(LookUpsOverSchemaTest, AJournalsAllowedListHidesTheOtherRecords)

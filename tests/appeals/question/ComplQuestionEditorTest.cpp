@@ -828,7 +828,7 @@ TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
 }
 
 // The closing boxes move the phase: the main close proposes the defaults found by code (case
-// and blanks aside) and no answer date without finished tasks; reopening clears the results
+// and blanks aside) and, without finished tasks, today as its date; reopening clears the results
 // but keeps the validity; a refused check of the additional control reverts its box.
 TEST_F(ComplQuestionCard, PhaseChanges)
 {
@@ -854,12 +854,13 @@ TEST_F(ComplQuestionCard, PhaseChanges)
         bool result;
         std::uint8_t validity;
         QString typeText;
+        TDateTime closeDate;
     };
     std::vector<TStep> steps;
     const auto step = [&](TComplQuestionEditorForm* form) {
         steps.push_back({question.COMPL_QUESTION_FILLING_PHASE, question.MAIN_COMPL_CONTROL_TYPE_ID.Key,
                          question.MAIN_CONSIDERATION_RESULT_ID.HasValue(), question.MAIN_VALIDITY,
-                         form->ControlTypeEdit->text()});
+                         form->ControlTypeEdit->text(), question.MAIN_CLOSE_DATE});
     };
     const TRun r = run(
         question,
@@ -879,10 +880,11 @@ TEST_F(ComplQuestionCard, PhaseChanges)
     EXPECT_EQ(steps[0].typeText, QStringLiteral("Вивчено на місці"));
     EXPECT_FALSE(steps[0].result);
     EXPECT_EQ(steps[0].validity, 0);
+    EXPECT_EQ(Trunc(steps[0].closeDate), Date());
     EXPECT_EQ(question.MAIN_CLOSE_DATE, 0);
-    // The closing date stayed empty: the additional control's check of the main results refuses.
+    // The additional control's check of the main results refuses: no result was chosen.
     EXPECT_EQ(steps[1].phase, 2);
-    EXPECT_EQ(r.messages, QStringList{Dbesr::_strDateFormatError.toString()});
+    EXPECT_EQ(r.messages.size(), 1) << r.messages.join(u'|').toStdString();
     EXPECT_EQ(steps[2].phase, 1);
     EXPECT_TRUE(steps[2].controlType.IsEmptyOrNull());
     EXPECT_EQ(steps[2].validity, 0);

@@ -200,6 +200,25 @@ TEST_F(PrerecordComplaintEditor, TheNumberIsTheReceptionsNext)
         EXPECT_EQ(form_->NumberEdit->text(), QString::fromUtf8(c.number));
         delete form_.data();
     }
+    // A reception chosen after opening numbers the pre-record in it, over its own proposal but
+    // not over a number the clerk typed.
+    {
+        TPrerecordComplaintData later;
+        complete(later);
+        later.RECEPTION_SCHEDULE_ID.Clear(true);
+        open(later);
+        EXPECT_TRUE(form_->NumberEdit->text().isEmpty());
+        const auto choose = [&](int reception) {
+            later.RECEPTION_SCHEDULE_ID.Key = Variant(reception);
+            form_->ReceptionEdit->OnAfterSelectData(form_->ReceptionEdit, true);
+            return form_->NumberEdit->text();
+        };
+        EXPECT_EQ(choose(data_.Reception), QStringLiteral("5"));
+        EXPECT_EQ(choose(data_.LaterReception), QStringLiteral("1"));
+        form_->NumberEdit->setText(QStringLiteral("9"));
+        EXPECT_EQ(choose(data_.Reception), QStringLiteral("9"));
+        delete form_.data();
+    }
     TPrerecordComplaintData stored;
     complete(stored);
     stored.Id = Variant(77);

@@ -12,6 +12,7 @@
 #include "support/PrerecordTestData.h"
 #include "support/TempFolder.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,46 @@ TEST_F(PrerecordStages, NumbersAndAppealsFollowTheReceptionsAndTheirNumbers)
     EXPECT_EQ(appeal[0].toInt(), reserved(later));
     EXPECT_EQ(appeal[1].toInt(), 3);
     EXPECT_EQ(stage(later), 2);
+    // The clerk is told which appeals were made, numbered and dated in the receptions' year.
+    const QString indexOfLater =
+        value(QStringLiteral("SELECT A.COMPLAINT_INDEX FROM RORADOZURO_VIEW A JOIN PRERECORDED_RORADOZURO C ON "
+                             "C.COMPLAINT_ID=A.COMPLAINT_ID WHERE C.PRERECORD_ID=:P"),
+              {later})
+            .toString();
+    const QString all = rz::reception::AppealsMadeText(query_.get(), worked);
+    EXPECT_TRUE(all.startsWith(QStringLiteral("Зареєстровано звернення: № "))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("№ %1 від 12.03.2027").arg(indexOfLater))) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("№ ")), 3);
+    EXPECT_TRUE(rz::reception::AppealsMadeText(query_.get(), {}).isEmpty());
+}
+
+// A reception ahead in this year: the appeal made for it is dated the day it was made.
+TEST_F(PrerecordStages, AnAppealMadeAheadOfItsReceptionIsDatedToday)
+{
+    int ahead = 0;
+    write([&](TIBTransaction& tr) {
+        ahead = Scalar(tr, QStringLiteral("INSERT INTO PERSONAL_RECEPTION_SCHEDULES (CITIZEN_PICKUP_ID, RECEPTION_DATE) "
+                                          "VALUES (:O, IIF(EXTRACT(MONTH FROM CURRENT_DATE) = 12 AND EXTRACT(DAY FROM "
+                                          "CURRENT_DATE) = 31, CURRENT_DATE, CURRENT_DATE + 1)) RETURNING RECEPTION_SCHEDULE_ID"),
+                       {data_.Official})
+                    .toInt();
+    });
+    const int id = prerecord(ahead, 1);
+    ASSERT_EQ(change(TStageTransition::ToWork, QString::number(id), false).size(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO A JOIN PRERECORDED_RORADOZURO C ON "
+                                   "C.COMPLAINT_ID=A.COMPLAINT_ID WHERE C.PRERECORD_ID=:P AND "
+                                   "CAST(A.COMPLAINT_DATE AS DATE)=CURRENT_DATE AND A.COMPLAINT_DATE<>CURRENT_DATE"),
+                    {id})
+                  .toInt(),
+              1);
+    const QString index =
+        value(QStringLiteral("SELECT A.COMPLAINT_INDEX FROM RORADOZURO_VIEW A JOIN PRERECORDED_RORADOZURO C ON "
+                             "C.COMPLAINT_ID=A.COMPLAINT_ID WHERE C.PRERECORD_ID=:P"),
+              {id})
+            .toString();
+    EXPECT_EQ(rz::reception::AppealsMadeText(query_.get(), {QString::number(id)}),
+              QStringLiteral("Зареєстровано звернення № %1 від %2.")
+                  .arg(index, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
 TEST_F(PrerecordStages, TheJournalIsAskedOnlyForRegisteredOnesAndLeavingItChangesNothing)

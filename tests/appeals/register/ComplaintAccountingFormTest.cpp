@@ -855,9 +855,17 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
 {
     const int j = journal(QStringLiteral("ДІ"));
     const int other = journal(QStringLiteral("ДІ2"));
-    appeal(j, 11, QStringLiteral("Бондаренко"));
+    const int posted = appeal(j, 11, QStringLiteral("Бондаренко"));
     appeal(j, 12, QStringLiteral("Гончаренко"));
     appeal(other, 13, QStringLiteral("Чужий"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                                  "COMPLAINT_KINDS) VALUES (900051, 'ПШ51', 'Поштою', 1) MATCHING (OBTAIN_TYPE_ID) "
+                                  "RETURNING OBTAIN_TYPE_ID"));
+        Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET OBTAIN_TYPE_ID=900051, TELEPHONE='0532-561234' WHERE COMPLAINT_ID=:A "
+                                  "RETURNING COMPLAINT_ID"),
+               {posted});
+    });
     storeJournals(j, QString::number(j));
     openToPrint();
     ASSERT_TRUE(form_->acCommonDocInfo->isEnabled());
@@ -878,6 +886,16 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
     EXPECT_TRUE(text.contains(QStringLiteral("Бондаренко"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Гончаренко")));
     EXPECT_FALSE(text.contains(QStringLiteral("Чужий")));
+    // The way it came and the telephone, each on its own line.
+    const auto lineOf = [&text](const QString& part) {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (line.contains(part))
+                return line;
+        return QString();
+    };
+    EXPECT_TRUE(lineOf(QStringLiteral("Надійшло через")).contains(QStringLiteral("Поштою"))) << text.toStdString();
+    EXPECT_TRUE(lineOf(QStringLiteral("Телефон")).contains(QStringLiteral("0532-561234"))) << text.toStdString();
+    EXPECT_FALSE(lineOf(QStringLiteral("Шевченка")).contains(QStringLiteral("0532"))) << text.toStdString();
 
     // Both journals listed and every appeal chosen: one report cannot hold them.
     form_->LastJournals = QStringLiteral("%1,%2").arg(j).arg(other);

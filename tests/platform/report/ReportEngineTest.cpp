@@ -171,6 +171,16 @@ TEST_F(LongReportTest, PagesBreakAndCountInTwoPasses)
         EXPECT_EQ(texts(p, QStringLiteral("Head")), QStringList{QStringLiteral("Заголовок")});
     }
     EXPECT_EQ(texts(0, QStringLiteral("Title")), QStringList{QStringLiteral("Довгий")});
+    // The first sheet has the report's title above the columns' header; later sheets begin with it.
+    const auto topOf = [this](int page, const QString& name) {
+        for (const TPreparedObject& o : report_.PreparedPages()->Page(page).Objects)
+            if (o.Name == name)
+                return o.Rect.top();
+        return -1.0;
+    };
+    EXPECT_LT(topOf(0, QStringLiteral("Title")), topOf(0, QStringLiteral("Head")));
+    EXPECT_LT(topOf(0, QStringLiteral("Head")), topOf(0, QStringLiteral("GroupName")));
+    EXPECT_EQ(topOf(1, QStringLiteral("Head")), topOf(0, QStringLiteral("Title")));
     EXPECT_EQ(texts(count - 1, QStringLiteral("Grand")), QStringList{QStringLiteral("Всього: 136 у 3")});
     // The second group's items continue across pages with their line numbers and outline.
     EXPECT_EQ(texts(count - 1, QStringLiteral("Total")).value(0), QStringLiteral("Разом: 121"));

@@ -206,6 +206,37 @@ TEST_F(PDFFRExportTest, DialogStatesAndChecks)
     EXPECT_EQ(filter.DocumentInfo.Title, QStringLiteral("Реєстр документів"));
 }
 
+// One filter exports the two sides of a card one after the other: the second side is offered
+// a file of its own name beside the first, never the first side's file to overwrite; the same
+// report again is offered the file chosen for it.
+TEST_F(PDFFRExportTest, AnotherReportIsOfferedItsOwnFileAndTitle)
+{
+    TReport back;
+    back.LoadFromBytes(reporttest::SampleTemplate(QStringLiteral("Картка (зворотний бік)"), 3));
+    back.Variables().Set(QStringLiteral("Who"), QStringLiteral("\"Полтава\""));
+    ASSERT_TRUE(back.PrepareReport());
+    TPDFExportFilter filter;
+    const auto accept = [] {
+        reporttest::OnNextModal([](QWidget* window) {
+            if (auto* d = qobject_cast<TPDFExportDialog*>(window))
+                d->OkButton->click();
+        });
+    };
+    const QString front = folder_.file(QStringLiteral("лицьовий.pdf"));
+    reporttest::FileDialogAnswers files({front, folder_.file(QStringLiteral("зворотний")), QString()});
+    accept();
+    ASSERT_EQ(filter.ShowModal(&report_, nullptr), 1);
+    accept();
+    ASSERT_EQ(filter.ShowModal(&back, nullptr), 1);
+    EXPECT_EQ(filter.DocumentInfo.Title, QStringLiteral("Картка (зворотний бік)"));
+    EXPECT_EQ(filter.FileName, folder_.file(QStringLiteral("зворотний.pdf")));
+    accept();
+    EXPECT_EQ(filter.ShowModal(&back, nullptr), 2);
+    ASSERT_EQ(files.Starts.size(), 3);
+    EXPECT_EQ(files.Starts[1], folder_.file(QStringLiteral("Картка (зворотний бік).pdf")));
+    EXPECT_EQ(files.Starts[2], folder_.file(QStringLiteral("зворотний.pdf")));
+}
+
 TEST_F(PDFFRExportTest, CreatorAndAnExportWithoutPages)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Система Korvanta"));

@@ -208,8 +208,14 @@ TEST_F(BreachPackage, NoDataAndFailuresAreReported)
         EXPECT_EQ(errors_[0].first, c.code);
         EXPECT_FALSE(errors_[0].second.isEmpty());
         EXPECT_EQ(runs_, 0);  // the engine never ran
-        if (c.code == 2)
-            EXPECT_EQ(package->ErrorText, QString(Prsr::_strReportNoDataError));
+        // No rows: the message says what was looked for, tasks with a passed term.
+        if (c.code == 2) {
+            EXPECT_TRUE(package->ErrorText.startsWith(QString(Prsr::_strReportNoDataError))) << package->ErrorText.toStdString();
+            EXPECT_TRUE(package->ErrorText.contains(c.kind == 1 ? QStringLiteral("доручення за вхідними документами")
+                                                                : QStringLiteral("доручення за зверненнями громадян")))
+                << package->ErrorText.toStdString();
+            EXPECT_TRUE(package->ErrorText.contains(QStringLiteral("термін виконання яких минув")));
+        }
         if (c.owner) {
             ASSERT_EQ(answers.Icons().size(), 1);
             EXPECT_EQ(answers.Icons()[0], c.icon);

@@ -13,6 +13,8 @@
 #include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -196,6 +199,59 @@ TEST_F(RegisterCardReport, BothSidesOfTheChosenCardsAndTheLog)
     EXPECT_EQ(prints_, 3);
     EXPECT_TRUE(pdf(3).contains(QStringLiteral("Результати розгляду")));
     EXPECT_EQ(journal_.ActionLogCount(first_, QStringLiteral("РКК - дані про виконання")), 1);
+}
+
+// A full card of an appeal that came by post, with an executed task and one of its two
+// questions closed: each fact in its own field on either side, the open question said to be
+// under consideration and the appeal's own removal from control left blank.
+TEST_F(RegisterCardReport, EveryFactOfTheAppealIsPrintedInItsField)
+{
+    GetApplicationSettings().RCCPrintSettings.PrintUnderside = true;
+    journal_.Exec(QStringLiteral("UPDATE OR INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                                 "COMPLAINT_KINDS) VALUES (900041, 'ПШ41', 'Поштою', 1) MATCHING (OBTAIN_TYPE_ID)"));
+    journal_.Exec(QStringLiteral("UPDATE RORADOZURO SET OBTAIN_TYPE_ID=900041, ADDRESS='м. Полтава, вул. Соборна, 1', "
+                                 "TELEPHONE='0532-561234' WHERE COMPLAINT_ID=:A"),
+                  {first_});
+    journal_.Exec(QStringLiteral("UPDATE OR INSERT INTO CONSIDERATION_RESULTS (CONSIDERATION_RESULT_ID, CONSIDERATION_RESULT_CODE, "
+                                 "CONSIDERATION_RESULT_NAME) VALUES (900041, 'В41', 'Вирішено позитивно') "
+                                 "MATCHING (CONSIDERATION_RESULT_ID)"));
+    journal_.Exec(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=2, MAIN_CLOSE_DATE='2026-04-20', "
+                                 "CONSIDERATION_RESULT_ID=900041 WHERE COMPLAINT_ID=:A"),
+                  {first_});
+    journal_.Exec(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                 "COMPL_QUESTION_CONTENT) VALUES (:A, 0, 'Ремонт даху')"),
+                  {first_});
+    int executive = 0;
+    {
+        auto tr = dbtest::StartTransaction(*journal_.Database);
+        executive = tasktest::AddExecutive(*tr, QStringLiteral("Петренко Петро"));
+        tr->Commit();
+    }
+    const int task = journal_.AddTaskOnAppeal(first_, executive, 5);
+    journal_.Exec(QStringLiteral("UPDATE TASK_PARTS SET EXECUTED=1, TASK_STAGE_TYPE=3, TASK_STAGE_DATE='2026-04-18' "
+                                 "WHERE TASK_ID=:T"),
+                  {task});
+    open();
+    form_->acFull->trigger();
+    const QStringList answers = run(kPrint);
+    ASSERT_EQ(prints_, 2) << answers.join(QLatin1Char('|')).toStdString();
+    const auto lineOf = [](const QString& text, const QString& part) {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (line.contains(part))
+                return line;
+        return QString();
+    };
+    const QString front = pdf(1);
+    EXPECT_TRUE(lineOf(front, QStringLiteral("Надійшло через")).contains(QStringLiteral("Поштою"))) << front.toStdString();
+    EXPECT_TRUE(lineOf(front, QStringLiteral("Телефон")).contains(QStringLiteral("0532-561234"))) << front.toStdString();
+    EXPECT_FALSE(lineOf(front, QStringLiteral("Соборна")).contains(QStringLiteral("0532"))) << front.toStdString();
+    const QString back = pdf(2);
+    const QString executives = lineOf(back, QStringLiteral("Петренко Петро"));
+    EXPECT_TRUE(executives.contains(QStringLiteral("виконано 18.04.2026"))) << back.toStdString();
+    EXPECT_TRUE(lineOf(back, QStringLiteral("1. Питання")).contains(QStringLiteral("знято з контролю 20.04.2026")))
+        << back.toStdString();
+    EXPECT_TRUE(lineOf(back, QStringLiteral("2. Ремонт даху")).contains(QStringLiteral("На розгляді"))) << back.toStdString();
+    EXPECT_FALSE(back.contains(QRegularExpression(QStringLiteral("\\b2\\.\\s*\\n")))) << back.toStdString();
 }
 
 // A front side that went to the printer is logged even when the back side cannot follow.

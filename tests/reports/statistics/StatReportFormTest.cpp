@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <functional>
@@ -114,6 +116,15 @@ TEST_F(StatReportBuilder, EachModeShowsItsOwnControls)
         EXPECT_EQ(f->acEMail->isVisible(), c.mail) << c.key;
         EXPECT_FALSE(f->Actions.acModifyReport->isEnabled()) << c.key;
     }
+    // The period's box shows the longest name of a quarter whole.
+    chooseKind(kSampleKind, 2);
+    form_->PeriodBox->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    QStyleOptionComboBox option;
+    option.initFrom(form_->PeriodBox);
+    const QRect text = form_->PeriodBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                                 form_->PeriodBox);
+    EXPECT_GE(text.width(), form_->PeriodBox->fontMetrics().horizontalAdvance(QStringLiteral("Четвертий квартал")));
 }
 
 TEST_F(StatReportBuilder, TheInputsAreCheckedInTheirOrder)
@@ -152,6 +163,14 @@ TEST_F(StatReportBuilder, TheSampleKindPrintsTheWholeOfficeWithItsSignatures)
     data_.AddString(lyceum, 0, 5, 17, 11, 1);
     data_.AddReport(data_.School, 2026, 12);   // another period: not in the sums
     data_.Exec(QStringLiteral("UPDATE REPORT_SIGNATURES SET REP_SIGNATURE_CONTENT='Коваленко О. П.' WHERE REP_SIGNATURE_CODE='HEAD'"));
+    // The office's own appeals: two of the second quarter, one of the first that stays out.
+    const int journal = data_.Scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                                    "VALUES ('СЗ', 'Звернення') RETURNING REG_JOURNAL_ID")).toInt();
+    int number = 0;
+    for (const char* day : {"2026-04-10", "2026-06-30 18:00", "2026-03-31 23:00"})
+        data_.Exec(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
+                                  "VALUES (:J, :D, :N, 'Заявник')"),
+                   {journal, QString::fromLatin1(day), ++number});
     open();
     chooseKind(kSampleKind, 2);
     form_->YearEdit->setText(QStringLiteral("2026"));
@@ -160,7 +179,11 @@ TEST_F(StatReportBuilder, TheSampleKindPrintsTheWholeOfficeWithItsSignatures)
     EXPECT_EQ(form_->Period, 13);
     const QString text = testsupport::PdfText(file());
     EXPECT_TRUE(text.contains(QStringLiteral("Звіт про роботу зі зверненнями громадян\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("2026 рік, період 13"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2026 рік, Другий квартал"))) << text.toStdString();
+    const QString own = QStringLiteral("Звернення, зареєстровані в системі");
+    ASSERT_TRUE(text.contains(own)) << text.toStdString();
+    EXPECT_TRUE(text.mid(text.indexOf(own), 200).section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral(" 2 ")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Заклади освіти"))) << text.toStdString();
     for (const char* value : {"57", "41", "3", "6"})   // the sums of both strings
         EXPECT_TRUE(text.contains(QString::fromLatin1(value))) << value;
