@@ -107,6 +107,35 @@ BEGIN
   RETURN IIF(RDB$GET_CONTEXT('USER_SESSION', 'FULL_RIGHTS') = '1', 1, 0);
 END^
 
+-- Closes the connections whose client is gone without saying so. A living client keeps its row
+-- of SYS_CONNECTION_LOCKS locked, so a row that can be locked belongs to a process that ended;
+-- the engine frees a dead process's locks once a lock request of another finds it gone. A
+-- connection heard of in the last seconds is left alone: its client takes its row again right
+-- after each report. A row that another client holds, or that another desk is closing at the
+-- same moment, is passed over at once (the callers' transactions do not wait).
+CREATE PROCEDURE SYS$CLOSEDEADCONNECTIONS
+AS
+DECLARE VARIABLE OWNID INTEGER;
+DECLARE VARIABLE CHECKEDID INTEGER;
+DECLARE VARIABLE LOCKEDID INTEGER;
+BEGIN
+  OWNID = CAST(RDB$GET_CONTEXT('USER_SESSION', 'CONNECTION_ID') AS INTEGER);
+  FOR SELECT CONNECTION_ID FROM SYS_CONNECTIONS
+      WHERE DISCONNECT_TIME IS NULL AND CONNECTION_ID IS DISTINCT FROM :OWNID
+        AND ATTACHMENT_ID IS DISTINCT FROM CURRENT_CONNECTION
+        AND COALESCE(LAST_ACTIVITY_TIME, CONNECT_TIME) < DATEADD(-5 SECOND TO CURRENT_TIMESTAMP)
+      INTO :CHECKEDID
+  DO
+  BEGIN
+    SELECT CONNECTION_ID FROM SYS_CONNECTION_LOCKS WHERE CONNECTION_ID = :CHECKEDID WITH LOCK
+      INTO :LOCKEDID;
+    UPDATE SYS_CONNECTIONS SET DISCONNECT_TIME = CURRENT_TIMESTAMP
+      WHERE CONNECTION_ID = :CHECKEDID AND DISCONNECT_TIME IS NULL;
+    WHEN GDSCODE lock_conflict, GDSCODE deadlock, GDSCODE update_conflict, GDSCODE lock_timeout DO
+      LOCKEDID = NULL;
+  END
+END^
+
 -- Registers a client's connection and accepts or refuses its operating-system user.
 -- RESULT: 1 accepted (CONNECTIONID is the new connection); -1 the program is obsolete;
 -- -2 the user is not registered; -3 the user is disabled; -5 the user may not work now.
@@ -132,6 +161,7 @@ DECLARE VARIABLE CALLTIME TIMESTAMP;
 BEGIN
   CONNECTIONID = 0;
   CALLTIME = CURRENT_TIMESTAMP;
+  EXECUTE PROCEDURE SYS$CLOSEDEADCONNECTIONS;
   RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', NULL);
   RDB$SET_CONTEXT('USER_SESSION', 'USER_LOGIN', NULL);
   RDB$SET_CONTEXT('USER_SESSION', 'CONNECTION_ID', NULL);

@@ -14,8 +14,9 @@
 class QObject;
 class TLocalDataModule;
 
-// The statements of one kind of document. Both take :JOURNAL and :YEAR; the first answers the
-// number in FREENUMBER, the second gets the number to give back in :NUM.
+// The statements of one kind of document. Both take :JOURNAL and :YEAR; the first gets the
+// number held for that year in :HELD (NULL when none) and answers the number in FREENUMBER, the
+// second gets the number to give back in :NUM.
 struct TFreeNumberProcedures {
     QString Take;
     QString Release;
@@ -30,9 +31,10 @@ public:
     std::int32_t Year() const { return year_; }
     bool Held() const { return year_ != 0; }
 
-    // The number held for the year: the one held already for the same year, else a new
-    // reservation (the old one given back first); -1 when none could be had (the error was
-    // shown over the owner, or only logged when show is clear).
+    // A free number for the year: the one held already for the same year while it is still free,
+    // else a new reservation (the old one given back first); -1 when none could be had (the error
+    // was shown over the owner, or only logged when show is clear), or the number held already
+    // when asking again failed.
     std::int32_t Take(TLocalDataModule* module, const Variant& journal, std::int32_t year, QObject* owner,
                       bool show);
     // A number that the database reserved for this user by itself (the copy of a document).

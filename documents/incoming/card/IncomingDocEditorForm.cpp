@@ -139,7 +139,7 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
                                                TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data),
       card_(std::make_unique<TIncomingDocData>()),
-      number_({QStringLiteral("SELECT * FROM WF$GETFREEINCOMINGNUMBER(:JOURNAL,:YEAR)"),
+      number_({QStringLiteral("SELECT * FROM WF$GETFREEINCOMINGNUMBER(:JOURNAL,:YEAR,:HELD)"),
                QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")},
               kAddContext)
 {

@@ -16,7 +16,7 @@ using namespace dbtest;
 namespace {
 
 const TFreeNumberProcedures kAppealNumbers{
-    QStringLiteral("SELECT * FROM SYS$GETFREECOMPLNUMBER(:JOURNAL,:YEAR,NULL)"),
+    QStringLiteral("SELECT * FROM SYS$GETFREECOMPLNUMBER(:JOURNAL,:YEAR,NULL,:HELD)"),
     QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")};
 
 void actAsAdministrator(TIBDatabase& database)
