@@ -1185,8 +1185,10 @@ bool TComplaintEditorForm::writeAppeal()
         // The values go with the appeal, in its transaction; a refusal keeps the card open.
         if (!SaveAddProperties(AddPropertiesFrame, complaint_->Id))
             return false;
-        if (ownTransaction_)
+        if (ownTransaction_) {
+            number_.GiveBackIn(mainQuery_->Transaction(), complaint_->RegJournalParams.Id);
             mainQuery_->Transaction()->Commit();
+        }
     } catch (const EIBError& e) {
         q->Close();
         // Two cards that took the same typed number: the second one learns it here, and keeps

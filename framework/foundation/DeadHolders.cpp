@@ -7,6 +7,7 @@
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 
+#include <QElapsedTimer>
 #include <QList>
 
 #include <cerrno>
@@ -27,10 +28,14 @@ const QString kNoticeWait = QStringLiteral("lock_timeout=3");
 
 }
 
-bool ReleaseDeadHolders(TIBDatabase* database)
+bool ReleaseDeadHolders(TIBDatabase* database, int intervalMs)
 {
     if (!database || !database->Connected())
         return false;
+    static QElapsedTimer sinceLastLook;
+    if (intervalMs > 0 && sinceLastLook.isValid() && sinceLastLook.elapsed() < intervalMs)
+        return false;
+    sinceLastLook.start();
     QList<int> dead;
     try {
         TIBTransaction read(database);

@@ -8,5 +8,6 @@
 class TIBDatabase;
 
 // True when a connection of a dead process was found and the engine let go of it; a living
-// holder is never waited for. Errors are swallowed: nothing changes for the caller then.
-bool ReleaseDeadHolders(TIBDatabase* database);
+// holder is never waited for. Errors are swallowed: nothing changes for the caller then. With an
+// interval, nothing is looked for when this process looked less than that many milliseconds ago.
+bool ReleaseDeadHolders(TIBDatabase* database, int intervalMs = 0);

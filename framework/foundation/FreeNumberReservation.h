@@ -12,6 +12,7 @@
 #include <functional>
 
 class QObject;
+class TIBTransaction;
 class TLocalDataModule;
 
 // The statements of one kind of document. Both take :JOURNAL and :YEAR; the first gets the
@@ -41,6 +42,10 @@ public:
     void Hold(std::int32_t number, std::int32_t year);
     // Gives the held number back; a failure keeps it, for the next try.
     void Release(TLocalDataModule* module, const Variant& journal, QObject* owner, bool show);
+    // Gives the number back in the document's own transaction, so that it goes with the
+    // document's commit (and stays held when that transaction is rolled back): one commit less
+    // for every document. Raises the database's error. Called by the store of StoreThenRelease.
+    void GiveBackIn(TIBTransaction* transaction, const Variant& journal);
     // Stores the document and gives the number back only once it is stored: until then it is
     // held against the others; a failed store keeps it.
     bool StoreThenRelease(const std::function<bool()>& store, TLocalDataModule* module, const Variant& journal,
@@ -51,4 +56,5 @@ private:
     std::int32_t errorCode_;
     std::int32_t number_ = 0;
     std::int32_t year_ = 0;
+    bool givenBack_ = false;   // given back in the store's transaction
 };

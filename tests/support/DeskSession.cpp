@@ -11,9 +11,11 @@
 #include "platform/IBTransaction.h"
 #include "shell/Maindatamodule.h"
 
+#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 
 namespace testsupport {
 
@@ -60,43 +62,73 @@ int DeskSession::TakeAgain(int journal, int year)
 
 int DeskSession::Register(int journal, int year)
 {
-    const int number = Take(journal, year);
-    if (number <= 0)
+    return Take(journal, year) <= 0 ? 0 : StoreTaken(journal, year);
+}
+
+namespace {
+
+// The card's insert of an appeal, in the card's own transaction, as the card gives its number
+// back in it; false with the error's text.
+bool insertAppeal(TEXIBQuery* card, int journal, int year, int number, QString& error,
+                  const std::function<void()>& beforeCommit = {})
+{
+    TIBQuery* q = card->Query();
+    try {
+        q->SetSQLText(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                     "DECLARANT_NAME) VALUES (:JOURNAL, :REGDATE, :NUM, 'Заявник')"));
+        q->ParamByName(QStringLiteral("JOURNAL")).SetAsInteger(journal);
+        q->ParamByName(QStringLiteral("REGDATE")).SetAsDateTime(EncodeDate(year, 5, 4));
+        q->ParamByName(QStringLiteral("NUM")).SetAsInteger(number);
+        q->ExecSQL();
+        if (beforeCommit)
+            beforeCommit();
+        card->Transaction()->Commit();
+        return true;
+    } catch (const EIBError& e) {
+        if (card->Transaction()->InTransaction())
+            card->Transaction()->Rollback();
+        error = e.Message();
+        return false;
+    }
+}
+
+}
+
+int DeskSession::StoreTaken(int journal, int year)
+{
+    if (numbers_.empty() || !numbers_.back()->Held())
         return 0;
-    bool refused = false;
+    const int number = numbers_.back()->Number();
+    QString error;
     TEXIBQuery* card = cards_->AddQuery(false, false, 0);
     card->Transaction()->Params() = AppealCardTransactionParams();
-    const bool stored = numbers_.back()->StoreThenRelease(
+    TFreeNumberReservation& held = *numbers_.back();
+    const bool stored = held.StoreThenRelease(
         [&] {
-            TIBQuery* q = card->Query();
-            try {
-                q->SetSQLText(QStringLiteral(
-                    "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
-                    "VALUES (:JOURNAL, :REGDATE, :NUM, 'Заявник')"));
-                q->ParamByName(QStringLiteral("JOURNAL")).SetAsInteger(journal);
-                q->ParamByName(QStringLiteral("REGDATE")).SetAsDateTime(EncodeDate(year, 5, 4));
-                q->ParamByName(QStringLiteral("NUM")).SetAsInteger(number);
-                q->ExecSQL();
-                card->Transaction()->Commit();
-                return true;
-            } catch (const EIBError& e) {
-                refused = e.Message().contains(QStringLiteral("UK_RORADOZURO_NUMBER"));
-                if (card->Transaction()->InTransaction())
-                    card->Transaction()->Rollback();
-                if (!refused)
-                    std::fprintf(stderr, "MESSAGE-BOX: %s\n", e.Message().simplified().toUtf8().constData());
-                return false;
-            }
+            return insertAppeal(card, journal, year, number, error, [&] { held.GiveBackIn(card->Transaction(), Variant(journal)); });
         },
         cards_.get(), Variant(journal), nullptr, true);
     cards_->RemoveQuery(card);
     if (!stored) {
+        const bool refused = error.contains(QStringLiteral("UK_RORADOZURO_NUMBER"));
+        if (!refused)
+            std::fprintf(stderr, "MESSAGE-BOX: %s\n", error.simplified().toUtf8().constData());
         // The card is left: its number goes back as the card's closing gives it back.
         numbers_.back()->Release(cards_.get(), Variant(journal), nullptr, true);
         return refused ? -number : 0;
     }
     numbers_.pop_back();
     return number;
+}
+
+bool DeskSession::StoreBare(int journal, int year, int number)
+{
+    QString error;
+    TEXIBQuery* card = cards_->AddQuery(false, false, 0);
+    card->Transaction()->Params() = AppealCardTransactionParams();
+    const bool stored = insertAppeal(card, journal, year, number, error);
+    cards_->RemoveQuery(card);
+    return stored;
 }
 
 TRecordLock DeskSession::Hold(int appealId)
@@ -139,6 +171,27 @@ int DeskSession::Serve()
             const TRecordLock lock = Hold(first);
             answer(lock == TRecordLock::Locked ? QStringLiteral("locked")
                    : lock == TRecordLock::ReadOnly ? QStringLiteral("readonly") : QStringLiteral("failed"));
+        } else if (command == QLatin1String("run")) {
+            const bool bare = words.value(4) == QLatin1String("bare");
+            const qint64 seconds = words.value(3).toLongLong();
+            QStringList takes;
+            int count = 0, refused = 0;
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < seconds * 1000) {
+                if (bare) {
+                    count += StoreBare(first, second, count + 1) ? 1 : 0;
+                    continue;
+                }
+                const qint64 before = timer.nsecsElapsed();
+                const int number = Take(first, second);
+                takes << QString::number((timer.nsecsElapsed() - before) / 1000);
+                const int stored = number > 0 ? StoreTaken(first, second) : 0;
+                count += stored > 0 ? 1 : 0;
+                refused += stored < 0 ? 1 : 0;
+            }
+            answer(QStringLiteral("done %1 %2").arg(count).arg(refused));
+            answer(QStringLiteral("takes ") + takes.join(QLatin1Char(',')));
         } else if (command == QLatin1String("quit")) {
             break;
         } else {

@@ -8,6 +8,9 @@
 //   register J Y  a new card takes a number and stores an appeal under it, the number given back
 //                 after the commit                                   -> "stored N", "refused N"
 //   hold ID       a card opens appeal ID for editing                 -> "locked", "readonly", "failed"
+//   run J Y S K   for S seconds: registers appeals as above (K "cards"), or stores appeals of
+//                 numbers of its own with one insert and commit each (K "bare")
+//                                      -> "done COUNT REFUSED", then "takes" and the take times (µs)
 //   quit
 // Message boxes are written to the standard error as "MESSAGE-BOX: text" and answered at once.
 #include "framework/foundation/RecordLock.h"
@@ -40,6 +43,10 @@ public:
     // A new card registers an appeal: its number, or minus it when the number was refused as
     // registered already; 0 when no number could be had.
     int Register(int journal, int year);
+    // Stores an appeal under the number the last card took, given back once stored; as Register.
+    int StoreTaken(int journal, int year);
+    // One appeal of the number in a transaction of its own, without a reservation.
+    bool StoreBare(int journal, int year, int number);
     TRecordLock Hold(int appealId);
     int Serve();
 

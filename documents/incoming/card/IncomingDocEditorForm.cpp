@@ -1183,8 +1183,10 @@ bool TIncomingDocEditorForm::storeDocument()
         // The values go with the document, in its transaction; a refusal keeps the card open.
         if (!SaveAddProperties(PropertiesFrame, d.Id))
             return false;
-        if (ownTransaction_)
+        if (ownTransaction_) {
+            number_.GiveBackIn(workQuery_->Transaction(), card_->RegJournalParams.Id);
             workQuery_->Transaction()->Commit();
+        }
     } catch (const EIBError& e) {
         q->Close();
         // The card stays open with its entries and its number; a document inserted before the
