@@ -48,7 +48,9 @@ const char* const kLockFolderInCommon = "/Veltrano/Roradozuro/Solovar/Lock";
 const char* const kSystemGroup = "roradozuro";
 const char* const kConfig =
     "# Written by the client: several processes share one database file.\n"
-    "ServerMode = SuperClassic\n";
+    "ServerMode = SuperClassic\n"
+    "# A lock request that waits this long looks for owners whose process died and drops them.\n"
+    "DeadlockTimeout = 1\n";
 
 QString rootFolder;
 QString lockFolder;

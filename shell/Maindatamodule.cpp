@@ -6,6 +6,7 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DeadHolders.h"
 #include "framework/grid/DBExtSortManager.h"
 #include "platform/KeyboardLayout.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -336,6 +337,8 @@ bool TAppDataModule::registerConnection()
 {
     int result = 0;
     int connectionId = 0;
+    // The registration closes the connections of clients that died: the engine lets go of them first.
+    ReleaseDeadHolders(AppDatabase);
     try {
         AppQuery->Close();
         AppQuery->SetSQLText(QStringLiteral(
@@ -443,6 +446,24 @@ int TAppDataModule::UpdateActivity(bool activity)
 {
     if (ConnectionId == 0)
         return -1;
+    int result = -1;
+    try {
+        UpdateQuery->Close();
+        UpdateQuery->ParamByName(QStringLiteral("ACTIVITY")).SetAsInteger(activity ? 1 : 0);
+        UpdateQuery->ParamByName(QStringLiteral("CONNECTIONID")).SetAsInteger(ConnectionId);
+        UpdateQuery->Open();
+        result = UpdateQuery->FieldByName(QStringLiteral("RESULT")).AsInteger();
+        UpdateQuery->Close();
+        UpdateTransaction->Commit();
+    } catch (const EIBError& e) {
+        rollbackQuietly(UpdateTransaction);
+        HandleDatabaseError(e, 0, mainWindow(), {}, true);
+        return -1;
+    }
+    if (!activity || result == 0)
+        return result;
+    // The row is taken again only after the report: another desk looking for dead connections
+    // passes over one heard of a moment ago, so it never takes the row in between.
     try {
         if (LockTransaction->Active())
             LockTransaction->Commit();
@@ -450,27 +471,14 @@ int TAppDataModule::UpdateActivity(bool activity)
         LockQuery->ParamByName(QStringLiteral("CONNECTIONID")).SetAsInteger(ConnectionId);
         LockQuery->Open();
         // No row to lock: the database has dropped this connection.
-        if (LockQuery->IsEmpty() && activity)
+        if (LockQuery->IsEmpty())
             return 0;
     } catch (const EIBError& e) {
         rollbackQuietly(LockTransaction);
         HandleDatabaseError(e, 0, mainWindow(), {}, true);
         return -1;
     }
-    try {
-        UpdateQuery->Close();
-        UpdateQuery->ParamByName(QStringLiteral("ACTIVITY")).SetAsInteger(activity ? 1 : 0);
-        UpdateQuery->ParamByName(QStringLiteral("CONNECTIONID")).SetAsInteger(ConnectionId);
-        UpdateQuery->Open();
-        const int result = UpdateQuery->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        UpdateQuery->Close();
-        UpdateTransaction->Commit();
-        return result;
-    } catch (const EIBError& e) {
-        rollbackQuietly(UpdateTransaction);
-        HandleDatabaseError(e, 0, mainWindow(), {}, true);
-        return -1;
-    }
+    return result;
 }
 
 void TAppDataModule::UpdateTimerTimer()

@@ -170,9 +170,7 @@ TComplaintEditorForm::TComplaintEditorForm(TSimpleDocEditData& data, QWidget* ow
       linkedWindows_(std::make_unique<TComplaintLinkedWindows>(*this)),
       declarantSearch_(std::make_unique<TDeclarantSearch>(*this)), data_(data),
       complaint_(std::make_unique<TComplaintData>()),
-      number_({QStringLiteral("SELECT * FROM SYS$GETFREECOMPLNUMBER(:JOURNAL,:YEAR,NULL)"),
-               QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")},
-              kAddContext)
+      number_(AppealFreeNumberProcedures(), kAddContext)
 {
     setObjectName(QStringLiteral("ComplaintEditorForm"));
     HelpContext = 8;
@@ -188,7 +186,7 @@ TComplaintEditorForm::TComplaintEditorForm(TSimpleDocEditData& data, QWidget* ow
     QuestionsGrid->SetDataSet(questionsQuery_->Query());
     mainQuery_ = LocalDataModule->AddQuery(true, true, 0);
     if (ownTransaction_)
-        mainQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
+        mainQuery_->Transaction()->Params() = AppealCardTransactionParams();
     if (!construct()) {
         refused_ = true;
         return;
@@ -618,7 +616,7 @@ bool TComplaintEditorForm::openNew()
 bool TComplaintEditorForm::lockRecord()
 {
     const TRecordLock lock = LockCardRecord(
-        mainQuery_, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), data_.Id,
+        mainQuery_, AppealLockStatement(), data_.Id,
         LocalDataModule, kChangeContext, OwnerForm(), [this] { rollbackOwn(); });
     if (lock == TRecordLock::Failed) {
         data_.RefreshMode = -1;
@@ -994,6 +992,22 @@ void TComplaintEditorForm::SetSettings(const TDBExtFormSettings& settings)
 
 // ---- Free numbers -------------------------------------------------------------------------------
 
+QStringList AppealCardTransactionParams()
+{
+    return kOwnTransaction.split(QStringLiteral("\r\n"));
+}
+
+QString AppealLockStatement()
+{
+    return QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK");
+}
+
+TFreeNumberProcedures AppealFreeNumberProcedures()
+{
+    return {QStringLiteral("SELECT * FROM SYS$GETFREECOMPLNUMBER(:JOURNAL,:YEAR,NULL,:HELD)"),
+            QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")};
+}
+
 std::int32_t TComplaintEditorForm::TakeFreeComplaintNumber(std::int32_t year)
 {
     return number_.Take(LocalDataModule, complaint_->RegJournalParams.Id, year, this, isVisible());
@@ -1171,8 +1185,10 @@ bool TComplaintEditorForm::writeAppeal()
         // The values go with the appeal, in its transaction; a refusal keeps the card open.
         if (!SaveAddProperties(AddPropertiesFrame, complaint_->Id))
             return false;
-        if (ownTransaction_)
+        if (ownTransaction_) {
+            number_.GiveBackIn(mainQuery_->Transaction(), complaint_->RegJournalParams.Id);
             mainQuery_->Transaction()->Commit();
+        }
     } catch (const EIBError& e) {
         q->Close();
         // Two cards that took the same typed number: the second one learns it here, and keeps

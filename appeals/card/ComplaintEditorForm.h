@@ -49,6 +49,12 @@ class TSimpleDocEditData;
 
 class TAddPropertiesEditFrame;
 
+// The card's statements of its free number, the parameters of its own transaction and the
+// statement that holds the row of an appeal being edited.
+TFreeNumberProcedures AppealFreeNumberProcedures();
+QStringList AppealCardTransactionParams();
+QString AppealLockStatement();
+
 class TComplaintEditorForm : public TDBExtForm {
     Q_OBJECT
     // Made first: the card's names of its settings refer to it.

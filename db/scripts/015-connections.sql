@@ -136,6 +136,37 @@ BEGIN
   RETURN IIF(FOUND = 1, 1, 0);
 END^
 
+-- Closes the connections whose client is gone without saying so. A living client keeps its row
+-- of SYS_CONNECTION_LOCKS locked, so a row that can be locked belongs to a process that ended;
+-- the engine frees a dead process's locks once a lock request of another finds it gone. A
+-- connection heard of in the last seconds is left alone: its client takes its row again right
+-- after each report. A row that another client holds, or that another desk is closing at the
+-- same moment, is passed over at once (the callers' transactions do not wait).
+CREATE PROCEDURE SYS$CLOSEDEADCONNECTIONS
+AS
+DECLARE VARIABLE OWNID INTEGER;
+DECLARE VARIABLE CHECKEDID INTEGER;
+DECLARE VARIABLE LOCKEDID INTEGER;
+BEGIN
+  OWNID = SYS$GETCURRENTCONNECTIONID();
+  -- Only a connection a client registered has a lock row to prove its death by.
+  FOR SELECT C.CONNECTION_ID FROM SYS_CONNECTIONS C
+      JOIN SYS_CONNECTION_LOCKS L ON L.CONNECTION_ID = C.CONNECTION_ID
+      WHERE C.DISCONNECT_TIME IS NULL AND C.CONNECTION_ID IS DISTINCT FROM :OWNID
+        AND C.ATTACHMENT_ID IS DISTINCT FROM CURRENT_CONNECTION
+        AND COALESCE(C.LAST_ACTIVITY_TIME, C.CONNECT_TIME) < DATEADD(-5 SECOND TO CURRENT_TIMESTAMP)
+      INTO :CHECKEDID
+  DO
+  BEGIN
+    SELECT CONNECTION_ID FROM SYS_CONNECTION_LOCKS WHERE CONNECTION_ID = :CHECKEDID WITH LOCK
+      INTO :LOCKEDID;
+    UPDATE SYS_CONNECTIONS SET DISCONNECT_TIME = CURRENT_TIMESTAMP
+      WHERE CONNECTION_ID = :CHECKEDID AND DISCONNECT_TIME IS NULL;
+    WHEN GDSCODE lock_conflict, GDSCODE deadlock, GDSCODE update_conflict, GDSCODE lock_timeout DO
+      LOCKEDID = NULL;
+  END
+END^
+
 -- Registers a client's connection and accepts or refuses its operating-system user.
 -- RESULT: 1 accepted (CONNECTIONID is the new connection); -1 the program is obsolete;
 -- -2 the user is not registered; -3 the user is disabled; -5 the user may not work now.
@@ -162,6 +193,7 @@ DECLARE VARIABLE CALLTIME TIMESTAMP;
 BEGIN
   CONNECTIONID = 0;
   CALLTIME = CURRENT_TIMESTAMP;
+  EXECUTE PROCEDURE SYS$CLOSEDEADCONNECTIONS;
 
   IF (EXISTS (SELECT 1 FROM SYS_PROGRAM_UNITS
               WHERE UNIT_FILE_NAME = :APPNAME AND IS_OBSOLETE = 1)) THEN

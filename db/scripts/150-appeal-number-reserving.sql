@@ -1,10 +1,10 @@
 -- The free registration numbers of appeals: a card asks for a free number of its journal and
 -- year and holds it until it gives it back. The reservations are committed at once in short
 -- transactions of their own, so every other user sees them; the unique key makes two cards
--- that ask at the same moment end with different numbers (the second waits for the first and
--- takes the next one). A number is free when no appeal of the journal and year has it and
--- nobody holds it. PRERECORD_ID marks a number held for a pre-recorded appeal of the personal
--- reception.
+-- that ask at the same moment end with different numbers (the second takes the next one at
+-- once). A number is free when no appeal of the journal and year has it and nobody holds it.
+-- PRERECORD_ID marks a number held for a pre-recorded appeal of the personal reception;
+-- CONNECTION_ID the connection whose card holds it.
 
 CREATE SEQUENCE GEN_SYS_COMPL_NUMBER_RESERVING;
 
@@ -17,6 +17,7 @@ CREATE TABLE SYS_COMPL_NUMBER_RESERVING (
   COMPOSITE_USER_NAME VARCHAR(250) COLLATE UNICODE_CI,
   INSERT_DATE TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL,
   PRERECORD_ID INTEGER,
+  CONNECTION_ID INTEGER,
   CONSTRAINT PK_SYS_COMPL_NUMBER_RESERVING PRIMARY KEY (RESERVING_ID),
   CONSTRAINT UK_SYS_COMPL_NUMBER_RESERVING UNIQUE (REG_JOURNAL_ID, RESERVED_YEAR, RESERVED_COMPLAINT_NUM),
   CONSTRAINT FK_SYS_COMPL_NUMBER_RESERVING_J FOREIGN KEY (REG_JOURNAL_ID)
@@ -35,47 +36,19 @@ BEGIN
   NEW.USER_ID = SYS$GETCURRENTUSERID();
   SELECT COMPOSITE_NAME FROM SYS_USERS WHERE USER_ID = NEW.USER_ID INTO NEW.COMPOSITE_USER_NAME;
   NEW.COMPOSITE_USER_NAME = COALESCE(NEW.COMPOSITE_USER_NAME, CURRENT_USER);
+  NEW.CONNECTION_ID = SYS$GETCURRENTCONNECTIONID();
 END^
 
--- Reserves the next number after the highest one used or held in the journal and year for the
--- application user, who must have the right to register appeals there.
-CREATE PROCEDURE SYS$GETFREECOMPLNUMBER (
-  JOURNALID INTEGER,
-  RESERVEDYEAR INTEGER,
-  PRERECORDID INTEGER = NULL
-)
-RETURNS (
-  FREENUMBER INTEGER
-)
+-- A card's reservation belongs to its connection: once the connection is closed, by its
+-- client or because its process is gone, the numbers it held are free again. A number held
+-- for a pre-record stays with the pre-record.
+CREATE TRIGGER SYS_CONNECTIONS_AU_NUMBERS FOR SYS_CONNECTIONS
+ACTIVE AFTER UPDATE POSITION 0
 AS
-  DECLARE USED INTEGER;
-  DECLARE HELD INTEGER;
-  DECLARE STORED SMALLINT;
 BEGIN
-  IF (BIN_AND(COMPL$GETJOURNALRIGHTS(JOURNALID), 2) = 0) THEN
-    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
-  SELECT MAX(COMPLAINT_NUM) FROM RORADOZURO
-    WHERE REG_JOURNAL_ID = :JOURNALID AND COMPLAINT_YEAR = :RESERVEDYEAR INTO USED;
-  SELECT MAX(RESERVED_COMPLAINT_NUM) FROM SYS_COMPL_NUMBER_RESERVING
-    WHERE REG_JOURNAL_ID = :JOURNALID AND RESERVED_YEAR = :RESERVEDYEAR INTO HELD;
-  FREENUMBER = MAXVALUE(COALESCE(USED, 0), COALESCE(HELD, 0)) + 1;
-  STORED = 0;
-  WHILE (STORED = 0) DO
-  BEGIN
-    -- A number that an uncommitted reservation of another card took in the meantime fails on
-    -- the unique key once that card commits: the next one is tried.
-    BEGIN
-      INSERT INTO SYS_COMPL_NUMBER_RESERVING (REG_JOURNAL_ID, RESERVED_YEAR, RESERVED_COMPLAINT_NUM, PRERECORD_ID)
-        VALUES (:JOURNALID, :RESERVEDYEAR, :FREENUMBER, :PRERECORDID);
-      STORED = 1;
-      WHEN GDSCODE unique_key_violation, GDSCODE lock_conflict, GDSCODE deadlock DO
-        FREENUMBER = FREENUMBER + 1;
-    END
-    IF (STORED = 0 AND EXISTS (SELECT 1 FROM RORADOZURO WHERE REG_JOURNAL_ID = :JOURNALID
-        AND COMPLAINT_YEAR = :RESERVEDYEAR AND COMPLAINT_NUM = :FREENUMBER)) THEN
-      FREENUMBER = FREENUMBER + 1;
-  END
-  SUSPEND;
+  IF (OLD.DISCONNECT_TIME IS NULL AND NEW.DISCONNECT_TIME IS NOT NULL) THEN
+    DELETE FROM SYS_COMPL_NUMBER_RESERVING
+      WHERE CONNECTION_ID = NEW.CONNECTION_ID AND PRERECORD_ID IS NULL;
 END^
 
 -- Drops a reservation: one's own, or any with full rights.
@@ -91,6 +64,135 @@ BEGIN
     WHERE REG_JOURNAL_ID = :JOURNALID AND RESERVED_YEAR = :RESERVEDYEAR AND RESERVED_COMPLAINT_NUM = :RESERVEDNUM
       AND PRERECORD_ID IS NOT DISTINCT FROM :PRERECORDID
       AND (USER_ID IS NOT DISTINCT FROM SYS$GETCURRENTUSERID() OR SYS$CURRENTUSERHASFULLRIGHTS() = 1);
+END^
+
+-- Reserves NUMBERFROM, or the first number after it that no other reservation holds, for the
+-- application user and this connection. A number that another uncommitted reservation holds
+-- fails at once (the takes do not wait) and the next one is tried.
+CREATE PROCEDURE SYS$RESERVENUMBERFROM (
+  JOURNALID INTEGER,
+  RESERVEDYEAR INTEGER,
+  NUMBERFROM INTEGER,
+  PRERECORDID INTEGER = NULL
+)
+RETURNS (
+  FREENUMBER INTEGER
+)
+AS
+  DECLARE STORED SMALLINT = 0;
+BEGIN
+  FREENUMBER = NUMBERFROM;
+  WHILE (STORED = 0) DO
+  BEGIN
+    BEGIN
+      INSERT INTO SYS_COMPL_NUMBER_RESERVING (REG_JOURNAL_ID, RESERVED_YEAR, RESERVED_COMPLAINT_NUM, PRERECORD_ID)
+        VALUES (:JOURNALID, :RESERVEDYEAR, :FREENUMBER, :PRERECORDID);
+      STORED = 1;
+      WHEN GDSCODE unique_key_violation, GDSCODE lock_conflict, GDSCODE deadlock, GDSCODE lock_timeout DO
+        FREENUMBER = FREENUMBER + 1;
+    END
+  END
+  SUSPEND;
+END^
+
+-- The number this connection holds in the journal and year, when it still holds it: 1 when its
+-- reservation is there, else 0 (the reservation was given back meanwhile). A number held for a
+-- pre-record is not the card's.
+CREATE FUNCTION SYS$HOLDSFREENUMBER (
+  JOURNALID INTEGER,
+  RESERVEDYEAR INTEGER,
+  HELDNUMBER INTEGER
+)
+RETURNS SMALLINT
+AS
+BEGIN
+  RETURN IIF(EXISTS (SELECT 1 FROM SYS_COMPL_NUMBER_RESERVING
+                     WHERE REG_JOURNAL_ID = :JOURNALID AND RESERVED_YEAR = :RESERVEDYEAR
+                       AND RESERVED_COMPLAINT_NUM = :HELDNUMBER AND PRERECORD_ID IS NULL
+                       AND USER_ID IS NOT DISTINCT FROM SYS$GETCURRENTUSERID()), 1, 0);
+END^
+
+-- A free number of a journal and year for the application user, who must have the right to
+-- register there, for the documents kept in DOCTABLE with their year and number in YEARCOLUMN
+-- and NUMCOLUMN (names of the schema's own, given by the procedure of each kind of document,
+-- never by a client): free against the documents and the reservations together at the moment it
+-- is given. A reservation is made first and only then the documents are read, so a document that
+-- another card stored before giving its reservation back is always seen: such a number is given
+-- back and the next candidate taken, until one holds. HELDNUMBER, the number the card holds
+-- already, comes back as it is while it is still held and no document has it; otherwise it is
+-- given back and another is taken.
+CREATE PROCEDURE SYS$TAKEFREENUMBER (
+  JOURNALID INTEGER,
+  RESERVEDYEAR INTEGER,
+  PRERECORDID INTEGER,
+  HELDNUMBER INTEGER,
+  DOCTABLE VARCHAR(31),
+  YEARCOLUMN VARCHAR(31),
+  NUMCOLUMN VARCHAR(31)
+)
+RETURNS (
+  FREENUMBER INTEGER
+)
+AS
+  DECLARE CANDIDATE INTEGER;
+  DECLARE USED INTEGER;
+  DECLARE USEDSQL VARCHAR(300);
+  DECLARE LASTSQL VARCHAR(300);
+BEGIN
+  IF (BIN_AND(COMPL$GETJOURNALRIGHTS(JOURNALID), 2) = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  EXECUTE PROCEDURE SYS$CLOSEDEADCONNECTIONS;
+  USEDSQL = 'SELECT COUNT(*) FROM ' || DOCTABLE || ' WHERE REG_JOURNAL_ID = ? AND ' || YEARCOLUMN
+    || ' = ? AND ' || NUMCOLUMN || ' = ?';
+  -- The journal's descending index of numbers answers it from its first entry.
+  LASTSQL = 'SELECT FIRST 1 ' || NUMCOLUMN || ' FROM ' || DOCTABLE || ' WHERE REG_JOURNAL_ID = ? AND '
+    || YEARCOLUMN || ' = ? ORDER BY REG_JOURNAL_ID DESC, ' || YEARCOLUMN || ' DESC, ' || NUMCOLUMN || ' DESC';
+  USED = 1;
+  IF (HELDNUMBER IS NOT NULL AND SYS$HOLDSFREENUMBER(JOURNALID, RESERVEDYEAR, HELDNUMBER) = 1) THEN
+    EXECUTE STATEMENT (USEDSQL) (JOURNALID, RESERVEDYEAR, HELDNUMBER) INTO USED;
+  IF (USED = 0) THEN
+    FREENUMBER = HELDNUMBER;
+  ELSE
+  BEGIN
+    IF (HELDNUMBER IS NOT NULL) THEN
+      EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(JOURNALID, RESERVEDYEAR, HELDNUMBER, NULL);
+    FREENUMBER = NULL;
+    WHILE (FREENUMBER IS NULL) DO
+    BEGIN
+      CANDIDATE = NULL;
+      EXECUTE STATEMENT (LASTSQL) (JOURNALID, RESERVEDYEAR) INTO CANDIDATE;
+      SELECT MAXVALUE(COALESCE(:CANDIDATE, 0), COALESCE(MAX(RESERVED_COMPLAINT_NUM), 0)) + 1
+        FROM SYS_COMPL_NUMBER_RESERVING
+        WHERE REG_JOURNAL_ID = :JOURNALID AND RESERVED_YEAR = :RESERVEDYEAR INTO CANDIDATE;
+      SELECT FREENUMBER FROM SYS$RESERVENUMBERFROM(:JOURNALID, :RESERVEDYEAR, :CANDIDATE, :PRERECORDID)
+        INTO FREENUMBER;
+      EXECUTE STATEMENT (USEDSQL) (JOURNALID, RESERVEDYEAR, FREENUMBER) INTO USED;
+      IF (USED > 0) THEN
+      BEGIN
+        DELETE FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID = :JOURNALID
+          AND RESERVED_YEAR = :RESERVEDYEAR AND RESERVED_COMPLAINT_NUM = :FREENUMBER;
+        FREENUMBER = NULL;
+      END
+    END
+  END
+  SUSPEND;
+END^
+
+-- A free number of an appeals journal and year (SYS$TAKEFREENUMBER).
+CREATE PROCEDURE SYS$GETFREECOMPLNUMBER (
+  JOURNALID INTEGER,
+  RESERVEDYEAR INTEGER,
+  PRERECORDID INTEGER = NULL,
+  HELDNUMBER INTEGER = NULL
+)
+RETURNS (
+  FREENUMBER INTEGER
+)
+AS
+BEGIN
+  SELECT FREENUMBER FROM SYS$TAKEFREENUMBER(:JOURNALID, :RESERVEDYEAR, :PRERECORDID, :HELDNUMBER,
+      'RORADOZURO', 'COMPLAINT_YEAR', 'COMPLAINT_NUM') INTO FREENUMBER;
+  SUSPEND;
 END^
 
 SET TERM ; ^

@@ -243,6 +243,6 @@ void DispositiveDocumentsQuery::ReadDocument(TIBQuery& q, TDispositiveDocData& d
 
 TFreeNumberProcedures DispositiveDocumentsQuery::FreeNumberProcedures()
 {
-    return {QStringLiteral("SELECT * FROM WF$GETFREEDISPOSITIVENUMBER(:JOURNAL,:YEAR)"),
+    return {QStringLiteral("SELECT * FROM WF$GETFREEDISPOSITIVENUMBER(:JOURNAL,:YEAR,:HELD)"),
             QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")};
 }

@@ -12,10 +12,12 @@
 #include <functional>
 
 class QObject;
+class TIBTransaction;
 class TLocalDataModule;
 
-// The statements of one kind of document. Both take :JOURNAL and :YEAR; the first answers the
-// number in FREENUMBER, the second gets the number to give back in :NUM.
+// The statements of one kind of document. Both take :JOURNAL and :YEAR; the first gets the
+// number held for that year in :HELD (NULL when none) and answers the number in FREENUMBER, the
+// second gets the number to give back in :NUM.
 struct TFreeNumberProcedures {
     QString Take;
     QString Release;
@@ -30,15 +32,20 @@ public:
     std::int32_t Year() const { return year_; }
     bool Held() const { return year_ != 0; }
 
-    // The number held for the year: the one held already for the same year, else a new
-    // reservation (the old one given back first); -1 when none could be had (the error was
-    // shown over the owner, or only logged when show is clear).
+    // A free number for the year: the one held already for the same year while it is still free,
+    // else a new reservation (the old one given back first); -1 when none could be had (the error
+    // was shown over the owner, or only logged when show is clear), or the number held already
+    // when asking again failed.
     std::int32_t Take(TLocalDataModule* module, const Variant& journal, std::int32_t year, QObject* owner,
                       bool show);
     // A number that the database reserved for this user by itself (the copy of a document).
     void Hold(std::int32_t number, std::int32_t year);
     // Gives the held number back; a failure keeps it, for the next try.
     void Release(TLocalDataModule* module, const Variant& journal, QObject* owner, bool show);
+    // Gives the number back in the document's own transaction, so that it goes with the
+    // document's commit (and stays held when that transaction is rolled back): one commit less
+    // for every document. Raises the database's error. Called by the store of StoreThenRelease.
+    void GiveBackIn(TIBTransaction* transaction, const Variant& journal);
     // Stores the document and gives the number back only once it is stored: until then it is
     // held against the others; a failed store keeps it.
     bool StoreThenRelease(const std::function<bool()>& store, TLocalDataModule* module, const Variant& journal,
@@ -49,4 +56,5 @@ private:
     std::int32_t errorCode_;
     std::int32_t number_ = 0;
     std::int32_t year_ = 0;
+    bool givenBack_ = false;   // given back in the store's transaction
 };

@@ -1,17 +1,29 @@
 #include "framework/foundation/RecordLock.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DeadHolders.h"
 
 TRecordLock LockCardRecord(TEXIBQuery* query, const QString& lockStatement, const Variant& id,
                            TLocalDataModule* module, std::int32_t errorCode, QObject* owner,
                            const std::function<void()>& undo)
 {
     TIBQuery* q = query->Query();
-    try {
+    const auto lock = [&] {
         q->SetSQLText(lockStatement);
         q->ParamByName(QStringLiteral("ID")).SetValue(id);
         q->Open();
         q->Close();
+    };
+    try {
+        try {
+            lock();
+        } catch (const EIBError& e) {
+            // A holder whose process died holds nothing once the engine has let go of it.
+            q->Close();
+            if (!IsLockConflict(e) || !ReleaseDeadHolders(query->Database()))
+                throw;
+            lock();
+        }
     } catch (const EIBError& e) {
         q->Close();
         if (IsLockConflict(e)) {

@@ -3,6 +3,7 @@
 // card's transaction, so that no second card changes it meanwhile. A row that another card
 // holds opens read-only with the lock message; without the right to lock it (the server's
 // refusal) it opens read-only without one; any other error is shown and the card does not open.
+// A holder whose process died is no holder: the card waits for the engine to let go of it.
 #include "platform/Variants.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
-// Real processes of the client: a second start, the end on SIGTERM and SIGINT, a start whose
-// common data folder cannot be made, and two accounts of the machine on one database at once.
+// Real processes of the client: a second start, the end on SIGTERM and SIGINT, the start after a
+// killed client, a start whose common data folder cannot be made, and two accounts of the
+// machine on one database at once.
 // The message-box probe is preloaded into every process, so its boxes come out on stderr and
 // are answered at once.
 #include "db/DatabaseFileError.h"
@@ -298,6 +299,38 @@ TEST(ProgramProcess, SignalsEndTheProgramWithoutQuestions)
         ASSERT_TRUE(hive.open(QIODevice::ReadOnly));
         EXPECT_TRUE(hive.readAll().contains("WindowSettings\\MainWindow"));
     }
+}
+
+// A client that ended without reporting it (killed) leaves its connection open only until the
+// next start, which closes it; the restarted client, ended by SIGTERM, closes its own.
+TEST(ProgramProcess, TheNextStartClosesTheConnectionOfAKilledClient)
+{
+    testsupport::TempFolder folder;
+    const QProcessEnvironment env = clientEnvironment(ownFolders(folder.path()));
+    const QString database = folder.file(QStringLiteral("common/") + kDatabaseInCommon);
+    const QString login = platform::LocalUserName();
+    {
+        Client killed;
+        killed.Start(env);
+        ASSERT_TRUE(waitForConnection(killed, database, login)) << onlyBox(killed).toStdString();
+        // A connection heard of in the last seconds is not looked at.
+        QThread::sleep(6);
+        killed.Process().kill();
+        ASSERT_TRUE(killed.WaitForEnd());
+    }
+    Client restarted;
+    restarted.Start(env);
+    for (int i = 0; i < 1200 && restarted.Running()
+                    && scalar(database, QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS")) < 2; ++i)
+        QThread::msleep(100);
+    ASSERT_TRUE(restarted.Running()) << onlyBox(restarted).toStdString();
+    EXPECT_EQ(scalar(database, kOpenConnections, login), 1);
+    EXPECT_EQ(scalar(database, kClosedConnections, login), 1) << "the killed client's connection was closed";
+    ASSERT_EQ(::kill(pid_t(restarted.Pid()), SIGTERM), 0);
+    ASSERT_TRUE(restarted.WaitForEnd()) << "still running after the signal";
+    EXPECT_TRUE(restarted.Boxes().isEmpty()) << restarted.Boxes().join(u'|').toStdString();
+    EXPECT_EQ(scalar(database, kOpenConnections, login), 0);
+    EXPECT_EQ(scalar(database, kClosedConnections, login), 2);
 }
 
 // Where the common data folder cannot be made, the start says where and why, and no database

@@ -139,7 +139,7 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
                                                TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data),
       card_(std::make_unique<TIncomingDocData>()),
-      number_({QStringLiteral("SELECT * FROM WF$GETFREEINCOMINGNUMBER(:JOURNAL,:YEAR)"),
+      number_({QStringLiteral("SELECT * FROM WF$GETFREEINCOMINGNUMBER(:JOURNAL,:YEAR,:HELD)"),
                QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")},
               kAddContext)
 {
@@ -1206,8 +1206,10 @@ bool TIncomingDocEditorForm::storeDocument()
         // The values go with the document, in its transaction; a refusal keeps the card open.
         if (!SaveAddProperties(PropertiesFrame, d.Id))
             return false;
-        if (ownTransaction_)
+        if (ownTransaction_) {
+            number_.GiveBackIn(workQuery_->Transaction(), card_->RegJournalParams.Id);
             workQuery_->Transaction()->Commit();
+        }
     } catch (const EIBError& e) {
         q->Close();
         // The card stays open with its entries and its number; a document inserted before the

@@ -242,6 +242,6 @@ void OutgoingDocumentsQuery::SetQueryParams(const std::function<TParam*(const QS
 
 TFreeNumberProcedures OutgoingDocumentsQuery::FreeNumberProcedures()
 {
-    return {QStringLiteral("SELECT * FROM WF$GETFREEOUTGOINGNUMBER(:JOURNAL,:YEAR)"),
+    return {QStringLiteral("SELECT * FROM WF$GETFREEOUTGOINGNUMBER(:JOURNAL,:YEAR,:HELD)"),
             QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")};
 }

@@ -1,7 +1,8 @@
 // A card's free registration number over the schema: one number is held per journal and year
 // and seen by the other users at once, a new year gives the old one back, a second holder gets
 // another number, and the number is given back only once the document is stored; a failed store
-// or a failed release keeps it.
+// or a failed release keeps it, and a store that gives it back in its own transaction keeps it
+// until that commit.
 #include "framework/foundation/FreeNumberReservation.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -16,7 +17,7 @@ using namespace dbtest;
 namespace {
 
 const TFreeNumberProcedures kAppealNumbers{
-    QStringLiteral("SELECT * FROM SYS$GETFREECOMPLNUMBER(:JOURNAL,:YEAR,NULL)"),
+    QStringLiteral("SELECT * FROM SYS$GETFREECOMPLNUMBER(:JOURNAL,:YEAR,NULL,:HELD)"),
     QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")};
 
 void actAsAdministrator(TIBDatabase& database)
@@ -111,16 +112,32 @@ TEST_F(FreeNumberReservationTest, TheNumberIsGivenBackOnlyOnceTheDocumentIsStore
     const struct {
         const char* name;
         bool stored;
+        bool inStoreTransaction;   // the store gives the number back in its own transaction
         QStringList left;
     } cases[] = {
-        {"a failed store keeps the number", false, {QStringLiteral("2026:1")}},
-        {"a stored document gives it back", true, {}},
+        {"a failed store keeps the number", false, false, {QStringLiteral("2026:1")}},
+        {"a stored document gives it back", true, false, {}},
+        {"a store rolled back keeps what it gave back", false, true, {QStringLiteral("2026:1")}},
+        {"a store gives it back with its commit", true, true, {}},
     };
     for (const auto& c : cases) {
         TFreeNumberReservation number(kAppealNumbers, 0x1B000);
         ASSERT_EQ(take(number, 2026), 1) << c.name;
-        const bool result = number.StoreThenRelease([&] { return c.stored; }, &module_, Variant(journal_), nullptr,
-                                                    false);
+        const bool result = number.StoreThenRelease(
+            [&] {
+                if (!c.inStoreTransaction)
+                    return c.stored;
+                TIBTransaction document(card_.get());
+                document.StartTransaction();
+                number.GiveBackIn(&document, Variant(journal_));
+                EXPECT_EQ(reserved(), QStringList{QStringLiteral("2026:1")}) << c.name << ": held until the commit";
+                if (c.stored)
+                    document.Commit();
+                else
+                    document.Rollback();
+                return c.stored;
+            },
+            &module_, Variant(journal_), nullptr, false);
         EXPECT_EQ(result, c.stored) << c.name;
         EXPECT_EQ(number.Held(), !c.stored) << c.name;
         EXPECT_EQ(reserved(), c.left) << c.name;
