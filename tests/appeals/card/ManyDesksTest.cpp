@@ -216,7 +216,9 @@ TEST_F(ManyDesks, ADeadDeskGivesBackItsNumbersItsConnectionAndItsAppeal)
     EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS WHERE CONNECTION_ID = %1 AND "
                                  "DISCONNECT_TIME IS NOT NULL").arg(dead)), 1);
     EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING")), 1);
-    EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS WHERE DISCONNECT_TIME IS NULL")), 1)
+    // The test's own row was written by hand, without a client's lock row, and is not a desk.
+    EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS C JOIN SYS_CONNECTION_LOCKS L "
+                                 "ON L.CONNECTION_ID = C.CONNECTION_ID WHERE C.DISCONNECT_TIME IS NULL")), 1)
         << "the living desk's connection stays open";
 }
 
