@@ -7,3 +7,6 @@ class TIBDatabase;
 
 // Creates the schema database at the path and opens db on it.
 void OpenSchemaBenchDatabase(TIBDatabase& db, const QString& path);
+// Journal 1 ("Б") with the appeals 1 .. appeals of 2027, five minutes apart, from a thousand
+// declarants, each appeal with one question.
+void FillBenchAppeals(TIBDatabase& db, int appeals);

@@ -7,7 +7,7 @@
 #include "platform/IBParam.h"
 #include "properties/AddPropertyColumns.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "support/ListOrdersFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -548,37 +548,22 @@ const QStringList kAppealOrderIndexes = {"IX_RORADOZURO_DATE_ORDER",     "IX_ROR
 // against the same statement sorted by the engine with those indexes off (the road it took before
 // they were there): the same rows in the same order, over two journals, declarants missing and
 // repeated, numbers with a tally, and a user whose rights hide some appeals.
-class RegisterOrders : public ::testing::Test {
+class RegisterOrders : public ListOrdersFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-        for (const char* code : {"Р1", "Р2"})
-            journals_ << Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                                    "VALUES (:C, :C) RETURNING REG_JOURNAL_ID"),
-                                {QString::fromUtf8(code)})
-                             .toInt();
         // Every fifth declarant missing, the names repeating by sevens; each seventh number
         // with a tally; the dates a day apart, the journals taking turns.
-        Scalar(*tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 60) DO BEGIN "
-                                   "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
-                                   "COMPLAINT_TALLY_NUM, DECLARANT_NAME) VALUES (IIF(MOD(:I, 2) = 0, %1, %2), "
-                                   "TIMESTAMP '2026-01-01 09:00' + :I, :I / 2 + 1, IIF(MOD(:I, 7) = 0, 1, 0), "
-                                   "IIF(MOD(:I, 5) = 0, NULL, 'Заявник ' || MOD(:I * 13, 7))); I = I + 1; END END")
-                   .arg(journals_[0])
-                   .arg(journals_[1]));
-        const int user = Scalar(*tr, QStringLiteral("SELECT SYS$GETCURRENTUSERID() FROM RDB$DATABASE")).toInt();
-        Scalar(*tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
-                                   "DOC_VIEW_START_DATE) VALUES (:U, :J, 35, TIMESTAMP '2026-01-20 00:00')"),
-               {user, journals_[0]});
-        tr->Commit();
+        open(0, QStringLiteral("2026-01-20 00:00"), [this](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 60) DO BEGIN "
+                                      "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                      "COMPLAINT_TALLY_NUM, DECLARANT_NAME) VALUES (IIF(MOD(:I, 2) = 0, %1, %2), "
+                                      "TIMESTAMP '2026-01-01 09:00' + :I, :I / 2 + 1, IIF(MOD(:I, 7) = 0, 1, 0), "
+                                      "IIF(MOD(:I, 5) = 0, NULL, 'Заявник ' || MOD(:I * 13, 7))); I = I + 1; END END")
+                           .arg(journals_[0])
+                           .arg(journals_[1]));
+        });
     }
-
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    QList<int> journals_;
 };
 
 TEST_F(RegisterOrders, EveryTitleOrderGivesTheRowsOfTheSortedStatement)
@@ -618,10 +603,7 @@ TEST_F(RegisterOrders, EveryTitleOrderGivesTheRowsOfTheSortedStatement)
     QList<int> counts;
     const QString differences = SameRowsWithoutIndexes(
         *database_, kAppealOrderIndexes, statements,
-        [&](TIBTransaction& tr, int i) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-                   {rights[i] ? QStringLiteral("1") : QStringLiteral("0")});
-        },
+        [&](TIBTransaction& tr, int i) { session(tr, rights[i]); },
         &counts);
     EXPECT_TRUE(differences.isEmpty()) << differences.toStdString();
     for (int i = 0; i < counts.size(); ++i)

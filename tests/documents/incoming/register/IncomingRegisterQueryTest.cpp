@@ -5,7 +5,7 @@
 #include "properties/AddPropertyColumns.h"
 #include "support/AddPropertyTestData.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "support/ListOrdersFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -398,36 +398,21 @@ TEST_F(IncomingQuery, SpareColumnsBringTheBoundPropertyOfDocumentsAndTasks)
 // the indexes of those orders, against the same statement sorted by the engine with those indexes
 // off: the same rows in the same order, over two journals and for a user whose rights hide some
 // documents.
-class IncomingOrders : public ::testing::Test {
+class IncomingOrders : public ListOrdersFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-        for (const char* code : {"В1", "В2"})
-            journals_ << Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                                                    "REG_JOURNAL_TYPE) VALUES (:C, :C, 1) RETURNING REG_JOURNAL_ID"),
-                                {QString::fromUtf8(code)})
-                             .toInt();
         // The journals taking turns, the dates a day apart, the numbers repeating across them.
-        Scalar(*tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 40) DO BEGIN "
-                                   "INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
-                                   "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (IIF(MOD(:I, 2) = 0, %1, %2), "
-                                   "TIMESTAMP '2026-01-01 09:00' + :I, :I / 2 + 1, 1, IIF(MOD(:I, 3) = 0, NULL, 'Лист ' || :I)); "
-                                   "I = I + 1; END END")
-                   .arg(journals_[0])
-                   .arg(journals_[1]));
-        const int user = Scalar(*tr, QStringLiteral("SELECT SYS$GETCURRENTUSERID() FROM RDB$DATABASE")).toInt();
-        Scalar(*tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
-                                   "DOC_VIEW_START_DATE) VALUES (:U, :J, 35, TIMESTAMP '2026-01-20 00:00')"),
-               {user, journals_[0]});
-        tr->Commit();
+        open(1, QStringLiteral("2026-01-20 00:00"), [this](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 40) DO BEGIN "
+                                      "INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                      "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT) VALUES (IIF(MOD(:I, 2) = 0, "
+                                      "%1, %2), TIMESTAMP '2026-01-01 09:00' + :I, :I / 2 + 1, 1, "
+                                      "IIF(MOD(:I, 3) = 0, NULL, 'Лист ' || :I)); I = I + 1; END END")
+                           .arg(journals_[0])
+                           .arg(journals_[1]));
+        });
     }
-
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    QList<int> journals_;
 };
 
 TEST_F(IncomingOrders, DateAndNumberOrdersGiveTheRowsOfTheSortedStatement)
@@ -456,10 +441,7 @@ TEST_F(IncomingOrders, DateAndNumberOrdersGiveTheRowsOfTheSortedStatement)
         {"IX_INCOMING_DOCS_DATE_ORDER", "IX_INCOMING_DOCS_DATE_ORD_DESC", "IX_INCOMING_DOCS_NUM_ORDER",
          "IX_INCOMING_DOCS_NUM_ORDER_DESC"},
         statements,
-        [&](TIBTransaction& tr, int i) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-                   {i < orders.size() ? QStringLiteral("1") : QStringLiteral("0")});
-        },
+        [&](TIBTransaction& tr, int i) { session(tr, i < orders.size()); },
         &counts);
     EXPECT_TRUE(differences.isEmpty()) << differences.toStdString();
     for (int i = 0; i < counts.size(); ++i)
