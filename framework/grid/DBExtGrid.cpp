@@ -946,8 +946,9 @@ void TDBExtGrid::ApplySortMarking()
         const int previous = list ? list->LocateReach() : -1;
         if (list)
             list->SetLocateReach(std::max(list->Active() ? list->FetchedCount() : 0, 2 * screenRows()));
-        const auto restore = qScopeGuard([list, previous] {
-            if (list)
+        // The list the grid shows still (a window may give it another, or destroy it, meanwhile).
+        const auto restore = qScopeGuard([this, list, previous] {
+            if (list && query_ == list)
                 list->SetLocateReach(previous);
         });
         form->RefreshRecords(key, this, true);
