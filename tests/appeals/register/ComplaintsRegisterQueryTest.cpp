@@ -540,7 +540,8 @@ TEST_F(RegisterQuery, SpareColumnsBringTheBoundPropertyOfEachList)
 
 
 // The indexes of the orders a title click gives the appeals list.
-const QStringList kAppealOrderIndexes = {"IX_RORADOZURO_DATE_ORDER",     "IX_RORADOZURO_DATE_ORDER_DESC",
+const QStringList kAppealOrderIndexes = {"IX_RORADOZURO_DATE",          "IX_RORADOZURO_JOURNAL_DATE_DESC",
+                                         "IX_RORADOZURO_DATE_ORDER",     "IX_RORADOZURO_DATE_ORDER_DESC",
                                          "IX_RORADOZURO_DECLARANT",      "IX_RORADOZURO_DECLARANT_DESC",
                                          "IX_RORADOZURO_NUM_TEXT",       "IX_RORADOZURO_NUM_TEXT_DESC"};
 
