@@ -69,19 +69,7 @@ int main(int argc, char** argv)
         OpenSchemaBenchDatabase(db, path);
         const QString session = BenchSessionStatement();
         ExecuteBenchStatement(db, session);
-        // One journal; the appeals of 2027 five minutes apart, a thousand declarants, each
-        // appeal with one question.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, ADDRESS) "
-            "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
-            "'вул. Садова, ' || MOD(:I, 300)); "
-            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, COMPL_QUESTION_CONTENT) "
-            "VALUES (:I, 1, 'Питання ' || :I); "
-            "I = I + 1; END END")
-                                      .arg(kAppeals));
+        FillBenchAppeals(db, kAppeals);
         RecomputeIndexStatistics(db);
         StoreLastJournals(QStringLiteral("RoradozuroExport"), 1, QStringLiteral("1"));
 

@@ -1,11 +1,18 @@
-// The register of appeals over 100,000 appeals of one journal: the window made, its first
-// screen shown and painted (the appeals list and the panes that follow its first row), against
-// the bare SELECT of that screen (the window's own statement, parameters and fetched rows,
-// through TIBSQL) and against Qt's own Firebird driver on the same statement in a
+// The register of appeals over RZ_BENCH_APPEALS appeals (100,000 unless set) of one journal: the
+// window made, its first screen shown and painted (the appeals list and the panes that follow its
+// first row), against the bare SELECT of that screen (the window's own statement, parameters and
+// fetched rows, through TIBSQL) and against Qt's own Firebird driver on the same statement in a
 // QSqlQueryModel under a QTableView. The window is meant to stay within 1.5 times the bare SELECT.
+// Then, on the shown register, a click on the titles "Заявник" and "Дата" and the quick filter by a
+// declarant's name, each until the window has painted, beside the bare SELECT of the screen it
+// shows and with the rows its list fetched: each meant to stay within its bare SELECT and 15 ms,
+// the bare SELECT under 50 ms, the rows a screen or two, the peak memory flat in the appeals.
 // Then the same register with five additional properties of every appeal shown (AP1-AP5, restored
 // from the settings the window saved): its first screen meant to stay within the bare SELECT and
 // 15 ms, and at most 0.6 times Qt's driver.
+//
+// A million appeals take minutes to write: with RZ_BENCH_APPEALS_FILE the database is that file,
+// filled when it does not exist yet and read as it is when it does (made by the same count).
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -16,6 +23,7 @@
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
+#include "platform/IBDatabase.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "properties/AddPropertyColumns.h"
@@ -23,13 +31,25 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-constexpr int kAppeals = 100000;
+int benchAppeals()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("RZ_BENCH_APPEALS", &ok);
+    return ok && count > 0 ? count : 100000;
+}
+
+const int kAppeals = benchAppeals();
 const int kRuns = BenchRuns(3);
 
 struct WindowRun {
@@ -65,9 +85,8 @@ FirstScreenRun openFirstScreen(TIBDatabase& db)
         [](QWidget* w) { return static_cast<TComplaintAccountingForm*>(w)->AppealsQuery->Query(); });
 }
 
-// Five text properties bound to the journal for appeals, a value of each for every appeal, and
-// the appeals list's AP1-AP5 showing them, saved with the window's settings as the user leaves it.
-void showFiveProperties(TIBDatabase& db)
+// Five text properties bound to the journal for appeals and a value of each for every appeal.
+void fillFiveProperties(TIBDatabase& db)
 {
     ExecuteBenchStatement(db, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE P INTEGER = 1; DECLARE I INTEGER; BEGIN "
@@ -85,7 +104,12 @@ void showFiveProperties(TIBDatabase& db)
         "STRING_DATA) VALUES (:P, 1, :I, 'Значення ' || :P || '-' || MOD(:I, 97)); P = P + 1; END "
         "I = I + 1; END END").arg(kAppeals));
     ExecuteBenchStatement(db, QStringLiteral("ALTER TRIGGER ADD_PROPERTIES_RIGHTS ACTIVE"));
-    RecomputeIndexStatistics(db);
+}
+
+// The appeals list's AP1-AP5 showing the five properties, saved with the window's settings as the
+// user leaves it.
+void showFiveProperties(TIBDatabase& db)
+{
     auto* form = CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr);
     for (int p = 1; p <= 5; ++p) {
         TDBExtGridColumn* column = form->RoradozuroGrid->FindColumn(QStringLiteral("AP%1").arg(p));
@@ -101,6 +125,73 @@ void showFiveProperties(TIBDatabase& db)
     QApplication::processEvents();
 }
 
+// One action on the shown register timed until it has painted, beside the bare SELECT of the
+// screen it left.
+struct ActionRun {
+    double ms = 0;
+    double bare = 0;
+    int rows = 0;
+};
+
+struct ActionFigures {
+    QList<double> window, bare;
+    int rows = 0;
+    void add(const ActionRun& r)
+    {
+        window << r.ms;
+        bare << r.bare;
+        rows = std::max(rows, r.rows);
+    }
+    void print(const char* what) const
+    {
+        std::printf("%s: window %.1f ms, bare %.1f ms, fetched %d rows\n", what, Best(window), Best(bare), rows);
+    }
+};
+
+// The bare SELECT reads the rows of a first screen (screenRows, what the window brought when it
+// opened), or fewer when the list has fewer.
+ActionRun timed(TIBDatabase& db, TComplaintAccountingForm* form, int screenRows, const std::function<void()>& action)
+{
+    QElapsedTimer t;
+    t.start();
+    RunUntilPainted(action);
+    ActionRun r;
+    r.ms = double(t.nsecsElapsed()) / 1e6;
+    TIBQuery* appeals = form->AppealsQuery->Query();
+    if (!appeals->Active() || appeals->IsEmpty())
+        throw Exception(QStringLiteral("the register showed no appeal"));
+    ScreenStatement statement = TakeScreenStatement(*appeals);
+    r.rows = statement.rows;
+    statement.rows = std::min(statement.rows, screenRows);
+    r.bare = BareScreen(db, statement);
+    return r;
+}
+
+// The title clicks and the quick filter on one register, the clerk standing on its first appeal;
+// the window is left unsorted and unfiltered, as the next opening expects it.
+void clickAndFilter(TIBDatabase& db, ActionFigures& declarant, ActionFigures& date, ActionFigures& quick)
+{
+    auto* form = CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr);
+    form->resize(1280, 900);
+    ShowAndPaint(form);
+    const int screenRows = form->AppealsQuery->Query()->FetchedCount();
+    TDBExtGrid* grid = form->RoradozuroGrid;
+    const auto click = [&](const char* field) {
+        const int section = grid->Columns().IndexOf(grid->FindColumn(QString::fromLatin1(field)));
+        return timed(db, form, screenRows, [grid, section] { emit grid->horizontalHeader()->sectionClicked(section); });
+    };
+    declarant.add(click("DECLARANT_NAME"));
+    date.add(click("COMPLAINT_DATE"));
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        grid->Columns()[i]->Title.SortMarker = smNoneEh;
+    form->QuickFilter.DeclarantEdit->setText(QStringLiteral("Прізвище7 Ім'я"));
+    quick.add(timed(db, form, screenRows, [form] { form->QuickFilter.FindButton->click(); }));
+    form->QuickFilter.DeclarantEdit->clear();
+    form->close();
+    delete form;
+    QApplication::processEvents();
+}
+
 }
 
 int main(int argc, char** argv)
@@ -110,25 +201,27 @@ int main(int argc, char** argv)
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("appeals.fdb"));
+        const QString kept = qEnvironmentVariable("RZ_BENCH_APPEALS_FILE");
+        const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("appeals.fdb")) : kept;
+        const bool fill = kept.isEmpty() || !QFile::exists(kept);
         TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
+        if (fill) {
+            OpenSchemaBenchDatabase(db, path);
+        } else {
+            db.SetDatabaseName(path);
+            db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
+                                      QStringLiteral("lc_ctype=UTF8")};
+            db.Open();
+        }
         // The session of the register's user, on this connection and on the peer's.
         const QString session = BenchSessionStatement();
         ExecuteBenchStatement(db, session);
-        // One journal; the appeals of 2027 five minutes apart, a thousand declarants, each
-        // appeal with one question.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, ADDRESS) "
-            "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
-            "'вул. Садова, ' || MOD(:I, 300)); "
-            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:I, 'Питання ' || :I); "
-            "I = I + 1; END END")
-                                      .arg(kAppeals));
-        RecomputeIndexStatistics(db);
+        // The appeals of one journal with five additional properties of every appeal.
+        if (fill) {
+            FillBenchAppeals(db, kAppeals);
+            fillFiveProperties(db);
+            RecomputeIndexStatistics(db);
+        }
         StoreLastJournals(QStringLiteral("ComplaintAccounting"), 1, QStringLiteral("1"));
 
         openRegister(db); // warms the caches and the statement's compilation
@@ -157,6 +250,20 @@ int main(int argc, char** argv)
         else
             std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model) %s\n", Best(qt), qtRows,
                         failure.toUtf8().constData());
+
+        ActionFigures declarant, date, quick;
+        {
+            ActionFigures warm[3];
+            clickAndFilter(db, warm[0], warm[1], warm[2]); // the sorted and filtered statements compiled
+        }
+        ResetPeakResident();
+        for (int i = 0; i < kRuns; ++i)
+            clickAndFilter(db, declarant, date, quick);
+        const long peakKb = PeakResidentKb();
+        declarant.print("title click DECLARANT_NAME");
+        date.print("title click COMPLAINT_DATE");
+        quick.print("quick filter DECLARANT_NAME");
+        std::printf("peak RSS %ld MB\n", peakKb / 1024);
 
         showFiveProperties(db);
         openFirstScreen(db); // the joins' statement compiled, the values read once

@@ -4,7 +4,12 @@
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
 
 void ExecuteBenchStatement(TIBDatabase& db, const QString& sql)
 {
@@ -27,12 +32,40 @@ void RecomputeIndexStatistics(TIBDatabase& db)
 
 namespace {
 
+// A message box under the offscreen platform waits for a click nobody gives, and its loop keeps
+// the bench from ending, even by a termination signal. A bench that comes to one says what it
+// says and fails there.
+class MessageBoxStop : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->inherits("QMessageBox")) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "the bench came to a message box: %s: %s\n",
+                         object->property("windowTitle").toString().toUtf8().constData(),
+                         object->property("text").toString().toUtf8().constData());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        return false;
+    }
+};
+
+void stopAtMessageBoxes()
+{
+    auto* stop = new MessageBoxStop;
+    stop->setParent(qApp);
+    qApp->installEventFilter(stop);
+}
+
 void execute(TIBDatabase& db, const QString& sql)
 {
     ExecuteBenchStatement(db, sql);
 }
 
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(stopAtMessageBoxes)
 
 void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows)
 {

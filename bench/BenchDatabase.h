@@ -1,6 +1,8 @@
 #pragma once
 // The table both speed checks read: BENCH with ten columns of the usual field types and a given
-// number of rows, in a new database of a temporary folder.
+// number of rows, in a new database of a temporary folder. Every bench that links this unit
+// stops at a message box: it prints the box's caption and text on the error stream and ends
+// with 1 (offscreen nobody would close the box).
 #include <QString>
 
 class TIBDatabase;

@@ -165,9 +165,14 @@ void ShowAndPaint(QWidget* window)
         return true;
     }();
     Q_UNUSED(quiet);
+    RunUntilPainted([window] { window->show(); });
+}
+
+void RunUntilPainted(const std::function<void()>& action)
+{
     PaintCounter counter;
     qApp->installEventFilter(&counter);
-    window->show();
+    action();
     // The events run until the window has painted and a pass paints nothing more: a layout that
     // posts further paints is waited for, and the window is painted once, as the user sees it
     // come up (a forced repaint after the first pass painted every widget a second time).

@@ -38,6 +38,8 @@ double QtDriverScreen(const QString& databasePath, const QStringList& session, c
                       QString& failure, int& rows);
 // Shows the window and runs the event loop until the pending paints are done.
 void ShowAndPaint(QWidget* window);
+// Does the action (a click on a shown window, say), then runs the event loop the same way.
+void RunUntilPainted(const std::function<void()>& action);
 // Points both registry hives at files of the folder.
 void UseBenchRegistry(const QString& folder);
 // Writes the journals a register restores when it opens, as the last session left them.

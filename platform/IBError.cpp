@@ -92,6 +92,13 @@ bool IsForeignKeyViolation(const EIBError& e)
     return e.HasGdsCode(ibx::gdsForeignKey);
 }
 
+bool RefusesObsoletePlan(const EIBError& e)
+{
+    // A user's exception carries its text as an internal message too, but after its own code.
+    const int c = e.IBErrorCode();
+    return c == ibx::gdsInternalMessage || c == ibx::gdsObsoleteMetadata;
+}
+
 bool IsNetworkError(const EIBError& e)
 {
     const int c = e.IBErrorCode();

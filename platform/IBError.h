@@ -68,6 +68,8 @@ enum : int {
     gdsLogin = 335544472,
     gdsBadDatabaseFormat = 335544323,
     gdsIOError = 335544344,
+    gdsInternalMessage = 335544382,
+    gdsObsoleteMetadata = 335544356,
 };
 
 // Raises the EIBError that a failed client call left in the status.
@@ -85,3 +87,7 @@ bool IsNoPrivilege(const EIBError& e);
 bool IsForeignKeyViolation(const EIBError& e);
 // The connection to the database is lost.
 bool IsNetworkError(const EIBError& e);
+// The engine refused to run a statement prepared before an object under its plan changed: an index
+// made inactive or dropped since ("index unexpectedly deleted", an internal message of its own),
+// or metadata gone out of date. The same text prepared anew runs.
+bool RefusesObsoletePlan(const EIBError& e);

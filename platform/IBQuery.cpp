@@ -646,6 +646,8 @@ bool TIBQuery::Locate(const QString& fields, const Variant& values, int reach)
     // The rows read on the way are announced once, at the end: a view told of each row alone
     // would spend far longer on the news than the search on the rows.
     const int first = FetchedCount();
+    if (reach < 0)
+        reach = locateReach_;
     int row = 0;
     bool found = false;
     for (;; ++row) {

@@ -122,8 +122,14 @@ public:
     // Moves to the bookmarked row; false (the position left as it was) when it is gone.
     bool GotoBookmark(const TBookmark& bookmark);
     // Moves to the first row whose fields (separated by ";") equal the values; false when none.
-    // With a reach of 0 or more, at most that many rows beyond those fetched are read on the way.
+    // With a reach of 0 or more, at most that many rows beyond those fetched are read on the way;
+    // without one (-1) the bound is the query's LocateReach.
     bool Locate(const QString& fields, const Variant& values, int reach = -1);
+    // The bound of a Locate given none (-1, the default: the rows up to the last). A list run
+    // anew in another order sets it while its window goes back to the row it stood on, so that a
+    // row far away in the new order is not sought through the whole list.
+    int LocateReach() const { return locateReach_; }
+    void SetLocateReach(int reach) { locateReach_ = reach; }
     // Puts the current row of source (a query with the same columns) after the rows fetched so
     // far and makes it current; when the cursor comes to the row of the same keyFields, it passes
     // over it, so that the row is listed once. For a list of no defined order, whose row of a key
@@ -212,6 +218,7 @@ private:
     std::vector<int> takenKeyFields_;
     QSet<QByteArray> taken_;
     bool allFetched_ = true;
+    int locateReach_ = -1;
     int current_ = -1;
     bool eof_ = true;
     bool bof_ = true;

@@ -121,6 +121,11 @@ void TIBSQL::syncText()
 
 void TIBSQL::Prepare()
 {
+    prepare(true);
+}
+
+void TIBSQL::prepare(bool takeKept)
+{
     syncText();
     if (statement_)
         return;
@@ -135,7 +140,7 @@ void TIBSQL::Prepare()
     IAttachment* attachment = db->Attachment();
     ITransaction* handle = tr->Handle();
     ThrowStatusWrapper* st = status_->get();
-    IStatement* kept = keepPrepared_ ? db->TakeKeptStatement(parsed_.text) : nullptr;
+    IStatement* kept = keepPrepared_ && takeKept ? db->TakeKeptStatement(parsed_.text) : nullptr;
     ibx::Guarded([&] {
         statement_ = kept ? kept
                           : attachment->prepare(st, handle, unsigned(parsed_.text.size()), parsed_.text.constData(),
@@ -144,6 +149,7 @@ void TIBSQL::Prepare()
         inDescribed_ = statement_->getInputMetadata(st);
         outMeta_ = statement_->getOutputMetadata(st);
     });
+    preparedFromKept_ = kept != nullptr;
     preparedDatabase_ = db;
     preparedText_ = parsed_.text;
     if (db != database_)
@@ -214,6 +220,14 @@ void TIBSQL::FreeHandle()
     outOffsets_.clear();
 }
 
+void TIBSQL::discardStatement()
+{
+    const bool keep = keepPrepared_;
+    keepPrepared_ = false;
+    FreeHandle();
+    keepPrepared_ = keep;
+}
+
 bool TIBSQL::IsSelect() const
 {
     return statementType_ == isc_info_sql_stmt_select || statementType_ == isc_info_sql_stmt_select_for_upd;
@@ -230,18 +244,30 @@ void TIBSQL::ExecQuery()
     Close();
     Prepare();
     ITransaction* handle = tr->Handle();
-    buildInput();
     ThrowStatusWrapper* st = status_->get();
+    const auto run = [&] {
+        buildInput();
+        ibx::Guarded([&] {
+            if (IsSelect()) {
+                cursor_ = statement_->openCursor(st, handle, inMeta_, inBuffer_.data(), outMeta_, 0);
+            } else if (statementType_ == isc_info_sql_stmt_exec_procedure && !fields_.empty()) {
+                statement_->execute(st, handle, inMeta_, inBuffer_.data(), outMeta_, outBuffer_.data());
+            } else {
+                statement_->execute(st, handle, inMeta_, inBuffer_.data(), nullptr, nullptr);
+            }
+        });
+    };
+    try {
+        run();
+    } catch (const EIBError& error) {
+        if (!preparedFromKept_ || !RefusesObsoletePlan(error))
+            throw;
+        // Prepared before an object under its plan changed: the same text prepared now runs.
+        discardStatement();
+        prepare(false);
+        run();
+    }
     const bool select = IsSelect();
-    ibx::Guarded([&] {
-        if (select) {
-            cursor_ = statement_->openCursor(st, handle, inMeta_, inBuffer_.data(), outMeta_, 0);
-        } else if (statementType_ == isc_info_sql_stmt_exec_procedure && !fields_.empty()) {
-            statement_->execute(st, handle, inMeta_, inBuffer_.data(), outMeta_, outBuffer_.data());
-        } else {
-            statement_->execute(st, handle, inMeta_, inBuffer_.data(), nullptr, nullptr);
-        }
-    });
     execTransaction_ = tr;
     if (tr != transaction_)
         tr->AddObserver(this);

@@ -52,7 +52,8 @@ public:
     void FreeHandle();
     // On: the prepared statement goes to its connection when it is let go, and the next
     // statement of the same text there takes it instead of preparing anew (for texts that
-    // windows run at each opening).
+    // windows run at each opening). A kept statement that the engine refuses because an object
+    // under its plan changed meanwhile (an index made inactive) is prepared anew and run once more.
     void SetKeepPrepared(bool keep) { keepPrepared_ = keep; }
 
     void ExecQuery();
@@ -107,6 +108,10 @@ private:
     void TransactionEnding(TIBTransaction* transaction, bool destroyed) override;
     void DatabaseClosing(TIBDatabase* database, bool destroyed) override;
 
+    // Prepares the text, taking a statement its connection kept when allowed.
+    void prepare(bool takeKept);
+    // Lets the prepared statement go without keeping it.
+    void discardStatement();
     void syncText();
     TIBDatabase* effectiveDatabase() const;
     TIBTransaction* effectiveTransaction() const;
@@ -126,6 +131,7 @@ private:
     std::vector<std::unique_ptr<TParam>> params_;
 
     bool keepPrepared_ = false;
+    bool preparedFromKept_ = false;
     QByteArray preparedText_;
     TIBDatabase* preparedDatabase_ = nullptr;
     TIBTransaction* execTransaction_ = nullptr;

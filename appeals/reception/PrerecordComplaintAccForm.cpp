@@ -688,6 +688,11 @@ void TPrerecordComplaintAccForm::updateRecordGroup(bool present)
     updateStageCommands();
 }
 
+std::int32_t TPrerecordComplaintAccForm::GetCurrentRecordId()
+{
+    return HasRows(PrerecordsQuery) ? IntOf(PrerecordsQuery->Query(), "PRERECORD_ID") : 0;
+}
+
 void TPrerecordComplaintAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
 {
     if (!PrerecordsQuery)

@@ -141,6 +141,8 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    // The pre-record the user stands on (0 for none), which a new order of the list returns to.
+    std::int32_t GetCurrentRecordId() override;
     void BeforeAction() override;
     void ClearFilters() override;
     void ShowFormTemplates() override;

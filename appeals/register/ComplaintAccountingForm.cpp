@@ -846,6 +846,11 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
     TasksGrid->SyncCurrentRecord();
 }
 
+std::int32_t TComplaintAccountingForm::GetCurrentRecordId()
+{
+    return HasRows(AppealsQuery) ? IntOf(AppealsQuery->Query(), "COMPLAINT_ID") : 0;
+}
+
 void TComplaintAccountingForm::RefreshDetails()
 {
     detailTimer_->stop();

@@ -249,6 +249,8 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void BeforeAction() override;
     void ClearFilters() override;
+    // The appeal the user stands on (0 for none), which a new order of the list returns to.
+    std::int32_t GetCurrentRecordId() override;
     void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
     QString GetTemplatesName() override;

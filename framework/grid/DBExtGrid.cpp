@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QStyledItemDelegate>
@@ -668,7 +669,7 @@ void TDBExtGrid::updateGeometries()
         return;
     const int last = m->rowCount() - 1;
     const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
-    const int screenful = std::max(kLeastFetchPage, viewport()->height() / rowHeight + 1);
+    const int screenful = screenRows();
     if (last < 0) {
         fetchPage(screenful, screenful);
         return;
@@ -679,6 +680,12 @@ void TDBExtGrid::updateGeometries()
     const int top = rowViewportPosition(last);
     if (top >= 0 && top < viewport()->height())
         fetchPage(std::max(kLeastFetchPage, (viewport()->height() - top) / rowHeight + 2), screenful);
+}
+
+int TDBExtGrid::screenRows() const
+{
+    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
+    return std::max(kLeastFetchPage, viewport()->height() / rowHeight + 1);
 }
 
 void TDBExtGrid::fetchPage(int rows, int screenful)
@@ -792,6 +799,13 @@ void TDBExtGrid::ChangeScale(int multiplier, int divisor, bool)
     }
     applying_ = false;
     applyColumnsToView();
+}
+
+void TDBExtGrid::focusInEvent(QFocusEvent* event)
+{
+    if (!currentIndex().isValid())
+        ShowCurrentRecord();
+    QTableView::focusInEvent(event);
 }
 
 void TDBExtGrid::ShowCurrentRecord()
@@ -922,8 +936,26 @@ void TDBExtGrid::ApplySortMarking()
     if (model_)
         model_->HeaderChanged();
     if (auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(this))) {
-        const Variant key(form->GetCurrentRecordId());
+        // The list in its new order seeks the row the user stood on only as far as the rows it
+        // had brought, or two screens when it had fewer: a row beyond is far from where the user
+        // looked, and the new order's first screen is shown at once instead of the list being read
+        // through to it. A window that has no current record (0) seeks none.
+        const std::int32_t id = form->GetCurrentRecordId();
+        const Variant key = id != 0 ? Variant(id) : Variant();
+        TIBQuery* list = query_;
+        const int previous = list ? list->LocateReach() : -1;
+        if (list)
+            list->SetLocateReach(std::max(list->Active() ? list->FetchedCount() : 0, 2 * screenRows()));
+        // The list the grid shows still (a window may give it another, or destroy it, meanwhile).
+        const auto restore = qScopeGuard([this, list, previous] {
+            if (list && query_ == list)
+                list->SetLocateReach(previous);
+        });
         form->RefreshRecords(key, this, true);
+        // The row the window went back to is the one the view stands on, in sight.
+        ShowCurrentRecord();
+        if (currentIndex().isValid())
+            scrollTo(currentIndex());
         return;
     }
     if (OnSortMarkingChanged)

@@ -188,12 +188,17 @@ protected:
     // by one before it is shown, and each would measure every header title again. The layout
     // left out is done once when the grid is shown.
     void updateGeometries() override;
+    // The rows the viewport shows, at least the least page the grid fetches.
+    int screenRows() const;
     // Fetches a page of the rows, then leaves the page the model fetches on scrolling at a screenful.
     void fetchPage(int rows, int screenful);
     static constexpr int kLeastFetchPage = 16;
     // A tool-tip over a cell is the cell's data hint.
     bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A view without a current row takes its first row with the focus, and its list would follow
+    // it there: it stands on the list's current record instead (the one its window just located).
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     class Model;

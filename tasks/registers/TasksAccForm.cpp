@@ -4,6 +4,7 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -581,6 +582,11 @@ void TTasksAccForm::CreateCooperativeTasks()
             CooperationQuery->Transaction()->Rollback();
         throw;
     }
+}
+
+std::int32_t TTasksAccForm::GetCurrentRecordId()
+{
+    return HasRows(taskParts_) ? IntOf(taskParts_->Query(), "TASK_PART_ID") : 0;
 }
 
 void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)

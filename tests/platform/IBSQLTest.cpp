@@ -337,4 +337,40 @@ TEST_F(IBSQLTest, KeptStatementsServeOneUserAtATimeAndEndWithTheConnection)
     EXPECT_EQ(rows(*after, 1), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 }
 
+// An administrator's maintenance switches an index off and on again while a clerk's statement
+// lies kept by the connection: the engine refuses the old plan, and the statement is prepared
+// again without the caller seeing it.
+TEST_F(IBSQLTest, KeptStatementOutlivesAnIndexMadeInactiveAndActiveAgain)
+{
+    run(QStringLiteral("CREATE INDEX IX_T_VC ON T (VC)"));
+    tr_.Commit();
+    tr_.StartTransaction();
+    run(QStringLiteral("INSERT INTO T (ID, VC) SELECT 1, 'a' FROM RDB$DATABASE UNION ALL SELECT 2, 'b' FROM "
+                       "RDB$DATABASE"));
+    tr_.Commit();
+    const auto find = [&](const QString& value) {
+        tr_.StartTransaction();
+        TIBSQL s(&db_.database(), &tr_);
+        s.SetKeepPrepared(true);
+        s.SetSQLText(QStringLiteral("SELECT ID FROM T WHERE VC = :V"));
+        s.ParamByName(QStringLiteral("V")).SetAsString(value);
+        s.ExecQuery();
+        const int id = s.Eof() ? 0 : s.Fields(0).AsInteger();
+        s.FreeHandle();
+        tr_.Commit();
+        return id;
+    };
+    const auto alter = [&](const char* state) {
+        tr_.StartTransaction();
+        run(QStringLiteral("ALTER INDEX IX_T_VC ") + QLatin1String(state));
+        tr_.Commit();
+    };
+    ASSERT_EQ(find(QStringLiteral("b")), 2);
+    alter("INACTIVE");
+    EXPECT_EQ(find(QStringLiteral("b")), 2) << "kept with the index, run without it";
+    EXPECT_EQ(find(QStringLiteral("a")), 1);
+    alter("ACTIVE");
+    EXPECT_EQ(find(QStringLiteral("a")), 1) << "kept without the index, run with it";
+}
+
 }

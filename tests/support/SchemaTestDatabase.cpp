@@ -289,4 +289,73 @@ QVariant Scalar(TIBTransaction& transaction, const QString& sql, const QVariantL
     return row.isEmpty() ? QVariant() : row.first();
 }
 
+
+namespace {
+
+struct StatementRows {
+    QStringList rows;   // in the order given
+    QStringList orders; // the order column of each
+};
+
+StatementRows runOrdered(TIBDatabase& database, const OrderedStatement& s,
+                         const std::function<void(TIBTransaction&, int)>& session, int index)
+{
+    auto transaction = StartTransaction(database);
+    if (session)
+        session(*transaction, index);
+    TIBSQL statement(&database, transaction.get());
+    statement.SetSQLText(s.sql);
+    statement.Prepare();
+    if (s.bind)
+        s.bind(statement);
+    statement.ExecQuery();
+    StatementRows result;
+    const auto text = [](const TField& f) { return f.IsNull() ? QStringLiteral("<null>") : f.AsString(); };
+    for (; !statement.Eof(); statement.Next()) {
+        QStringList row;
+        for (int i = 0; i < statement.FieldCount(); ++i)
+            row << text(statement.Fields(i));
+        result.rows << row.join(u'|');
+        result.orders << text(statement.FieldByName(s.orderColumn));
+    }
+    statement.Close();
+    transaction->Rollback();
+    return result;
+}
+
+void setIndexesActive(TIBDatabase& database, const QStringList& indexes, bool active)
+{
+    auto transaction = StartTransaction(database);
+    for (const QString& index : indexes)
+        Scalar(*transaction, QStringLiteral("ALTER INDEX %1 %2").arg(index, QLatin1String(active ? "ACTIVE" : "INACTIVE")));
+    transaction->Commit();
+}
+
+} // namespace
+
+QString SameRowsWithoutIndexes(TIBDatabase& database, const QStringList& indexes,
+                               const QList<OrderedStatement>& statements,
+                               const std::function<void(TIBTransaction&, int)>& session, QList<int>* rowCounts)
+{
+    QList<StatementRows> walked;
+    for (int i = 0; i < statements.size(); ++i)
+        walked << runOrdered(database, statements[i], session, i);
+    setIndexesActive(database, indexes, false);
+    QStringList differences;
+    for (int i = 0; i < statements.size(); ++i) {
+        StatementRows sorted = runOrdered(database, statements[i], session, i);
+        if (rowCounts)
+            rowCounts->append(sorted.rows.size());
+        if (sorted.orders != walked[i].orders)
+            differences << statements[i].name + QStringLiteral(": another order (") + walked[i].orders.join(u',') +
+                               QStringLiteral(" against ") + sorted.orders.join(u',') + QLatin1Char(')');
+        sorted.rows.sort();
+        walked[i].rows.sort();
+        if (sorted.rows != walked[i].rows)
+            differences << statements[i].name + QStringLiteral(": other rows");
+    }
+    setIndexesActive(database, indexes, true);
+    return differences.join(u'\n');
+}
+
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace dbtest {
@@ -83,5 +84,23 @@ QVariant Scalar(TIBTransaction& transaction, const QString& sql, const QVariantL
 
 // Runs a statement and returns every column of its first row (empty when there is none).
 QVariantList FirstRow(TIBTransaction& transaction, const QString& sql, const QVariantList& values = {});
+
+// A list statement of a register in one order, for SameRowsWithoutIndexes: its text, what sets
+// its parameters once it is prepared, and the column of its order.
+struct OrderedStatement {
+    QString name;
+    QString sql;
+    std::function<void(TIBSQL&)> bind;
+    QString orderColumn;
+};
+// Runs each statement in a transaction of its own (session first: the rights of the user, say),
+// then again with the indexes made inactive, so that the engine sorts instead of walking them,
+// and makes them active again. Empty when every statement gave the same rows both times (rows
+// of one value of the order column in any order among themselves) in the same order of that
+// column; otherwise what differed. rowCounts receives the rows of each statement.
+QString SameRowsWithoutIndexes(TIBDatabase& database, const QStringList& indexes,
+                               const QList<OrderedStatement>& statements,
+                               const std::function<void(TIBTransaction&, int statement)>& session,
+                               QList<int>* rowCounts = nullptr);
 
 }

@@ -991,6 +991,11 @@ void TIncomingDocumentsAccForm::updateRecordGroup(bool present)
             .Remove<TDBFDocumentsRegistry>();
 }
 
+std::int32_t TIncomingDocumentsAccForm::GetCurrentRecordId()
+{
+    return HasRows(DocumentsQuery) ? IntOf(DocumentsQuery->Query(), "INCOMING_DOC_ID") : 0;
+}
+
 void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
 {
     if (!DocumentsQuery)

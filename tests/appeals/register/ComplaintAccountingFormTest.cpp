@@ -46,6 +46,7 @@
 #include "filters/Commonlocalfilters.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 
 #include <QAction>
@@ -385,6 +386,48 @@ TEST_F(ComplaintsRegister, SelectAllDeletesAWholeLargeList)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 0);
     EXPECT_TRUE(appeals()->IsEmpty());
+}
+
+// Three hundred appeals, by date in the order of their numbers, by declarant the other way round.
+TEST_F(ComplaintsRegister, TitleClickKeepsANearAppealAndReadsNoFurtherThanItsBound)
+{
+    const int j = journal(QStringLiteral("С1"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 300) DO "
+                                  "BEGIN INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                  "DECLARANT_NAME) VALUES (:I, %1, TIMESTAMP '2026-01-01 08:00' + :I / 100.0, :I, "
+                                  "'Заявник ' || LPAD(301 - :I, 3, '0')); I = I + 1; END END")
+                       .arg(j));
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->resize(1000, 600);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TDBExtGrid* grid = form_->RoradozuroGrid;
+    const auto standOn = [&](int id) {
+        ASSERT_TRUE(appeals()->Locate(QStringLiteral("COMPLAINT_ID"), Variant(id)));
+        grid->ShowCurrentRecord();
+        ASSERT_EQ(form_->GetCurrentRecordId(), id);
+    };
+    const auto click = [&](const char* field) {
+        const int section = grid->Columns().IndexOf(grid->FindColumn(QString::fromLatin1(field)));
+        emit grid->horizontalHeader()->sectionClicked(section);
+        QApplication::processEvents();
+        return appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
+    };
+
+    standOn(5);
+    EXPECT_EQ(click("COMPLAINT_DATE"), 5) << "the same appeal, near in the new order";
+    EXPECT_LT(appeals()->FetchedCount(), 150);
+    EXPECT_EQ(click("DECLARANT_NAME"), 300) << "the appeal is far by the declarant: the first screen";
+    EXPECT_LT(appeals()->FetchedCount(), 150) << "the list was read through";
+    EXPECT_EQ(click("COMPLAINT_DATE"), 1);
+    appeals()->FetchAll();
+    standOn(5);
+    EXPECT_EQ(click("DECLARANT_NAME"), 5) << "far, but within the rows the user had brought";
+    EXPECT_EQ(grid->currentIndex().row() + 1, appeals()->RecNo());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 TEST_F(ComplaintsRegister, PanesFollowTheAppealAndContentsAreRebuiltOnceAfterFastScrolling)

@@ -7,10 +7,12 @@
 #include "platform/IBParam.h"
 #include "properties/AddPropertyColumns.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/ListOrdersFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace dbtest;
 
@@ -533,6 +535,79 @@ TEST_F(RegisterQuery, SpareColumnsBringTheBoundPropertyOfEachList)
         query_.*l.mask = 1;
         EXPECT_FALSE(build(l.kind, false, QString(), QStringLiteral("1")).contains(QStringLiteral("GETADDPROPERTYDATA")));
     }
+}
+
+
+// The indexes of the orders a title click gives the appeals list.
+const QStringList kAppealOrderIndexes = {"IX_RORADOZURO_DATE",          "IX_RORADOZURO_JOURNAL_DATE_DESC",
+                                         "IX_RORADOZURO_DATE_ORDER",     "IX_RORADOZURO_DATE_ORDER_DESC",
+                                         "IX_RORADOZURO_DECLARANT",      "IX_RORADOZURO_DECLARANT_DESC",
+                                         "IX_RORADOZURO_NUM_TEXT",       "IX_RORADOZURO_NUM_TEXT_DESC"};
+
+// The appeals list in each order a title click gives it, walked along the indexes of those orders,
+// against the same statement sorted by the engine with those indexes off (the road it took before
+// they were there): the same rows in the same order, over two journals, declarants missing and
+// repeated, numbers with a tally, and a user whose rights hide some appeals.
+class RegisterOrders : public ListOrdersFixture {
+protected:
+    void SetUp() override
+    {
+        // Every fifth declarant missing, the names repeating by sevens; each seventh number
+        // with a tally; the dates a day apart, the journals taking turns.
+        open(0, QStringLiteral("2026-01-20 00:00"), [this](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 60) DO BEGIN "
+                                      "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                      "COMPLAINT_TALLY_NUM, DECLARANT_NAME) VALUES (IIF(MOD(:I, 2) = 0, %1, %2), "
+                                      "TIMESTAMP '2026-01-01 09:00' + :I, :I / 2 + 1, IIF(MOD(:I, 7) = 0, 1, 0), "
+                                      "IIF(MOD(:I, 5) = 0, NULL, 'Заявник ' || MOD(:I * 13, 7))); I = I + 1; END END")
+                           .arg(journals_[0])
+                           .arg(journals_[1]));
+        });
+    }
+};
+
+TEST_F(RegisterOrders, EveryTitleOrderGivesTheRowsOfTheSortedStatement)
+{
+    struct Case {
+        QString journals;
+        bool fullRights;
+        int rows;
+    };
+    const QString first = QString::number(journals_[0]);
+    const QString both = first + QLatin1Char(',') + QString::number(journals_[1]);
+    const Case cases[] = {{first, true, 30}, {both, true, 60}, {both, false, 21}};
+    const QStringList orders = {"C.COMPLAINT_DATE", "C.COMPLAINT_DATE DESC", "C.COMPLAINT_NUM",
+                                "C.COMPLAINT_NUM DESC", "C.DECLARANT_NAME", "C.DECLARANT_NAME DESC"};
+    QList<OrderedStatement> statements;
+    QList<bool> rights;
+    for (const Case& c : cases)
+        for (const QString& order : orders) {
+            // The query lives with its statement: it binds the parameters once that is prepared.
+            auto filter = std::make_shared<TRoradozuroFilter>(nullptr, false);
+            auto query = std::make_shared<ComplaintsRegisterQuery>(*filter);
+            query->Journals = c.journals;
+            query->AppealsOrderBy = QStringLiteral("ORDER BY ") + order;
+            QString sql;
+            EXPECT_TRUE(query->BuildQueryText(QStringLiteral("C.COMPLAINT_ID AS COMPLAINT_ID,C.COMPLAINT_DATE,"
+                                                             "C.COMPLAINT_NUM,C.DECLARANT_NAME,C.REG_JOURNAL_CODE"),
+                                              true, ComplaintsRegisterQuery::kAppeals, true, false, QString(), sql));
+            statements << OrderedStatement{order + QStringLiteral(" over ") + c.journals +
+                                               (c.fullRights ? QString() : QStringLiteral(" with rights")),
+                                           sql,
+                                           [filter, query](TIBSQL& s) {
+                                               query->SetQueryParams([&](const QString& n) { return s.FindParam(n); });
+                                           },
+                                           order.section(QLatin1Char('.'), 1).section(QLatin1Char(' '), 0, 0)};
+            rights << c.fullRights;
+        }
+    QList<int> counts;
+    const QString differences = SameRowsWithoutIndexes(
+        *database_, kAppealOrderIndexes, statements,
+        [&](TIBTransaction& tr, int i) { session(tr, rights[i]); },
+        &counts);
+    EXPECT_TRUE(differences.isEmpty()) << differences.toStdString();
+    for (int i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(counts[i], cases[i / orders.size()].rows) << statements[i].name.toStdString();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -309,6 +311,67 @@ TEST_F(DBExtGridWindow, TitleClicksRequeryWithTheNewOrder)
     grid.OptionsEh = 0;
     grid.TitleClick(0, false);
     EXPECT_EQ(form->Texts.size(), 5);
+}
+
+// Three hundred rows whose names run against their ids: by name ascending the last id comes
+// first, by name descending the order of the ids.
+class DBExtGridLongList : public ::testing::Test {
+protected:
+    DBExtGridLongList()
+        : db({"CREATE TABLE T (ID INTEGER, NAME VARCHAR(20), AMOUNT NUMERIC(9,2), N INTEGER, TM TIME)",
+              "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 300) DO BEGIN "
+              "INSERT INTO T (ID, NAME) VALUES (:I, 'R' || LPAD(301 - :I, 3, '0')); I = I + 1; END END"}),
+          form(new RegisterForm(&db.database()))
+    {
+        form->resize(400, 300);
+        form->show();
+    }
+    ~DBExtGridLongList() override { delete form; }
+
+    testsupport::TempDatabase db;
+    RegisterForm* form;
+};
+
+TEST_F(DBExtGridLongList, NewOrderGoesBackToANearRowAndReadsNoFurtherThanItsBound)
+{
+    struct Case {
+        const char* what;
+        bool readAll;       // the user had scrolled to the last row before the click
+        TSortMarker marker; // of the name
+        int expectedId;     // the current row afterwards
+    };
+    const Case cases[] = {
+        {"near in the new order", false, smDownEh, 5},
+        {"far, beyond the rows read before and two screens", false, smUpEh, 300},
+        {"far, but within the rows read before", true, smUpEh, 5},
+    };
+    TDBExtGrid& grid = *form->Grid;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.Columns()[0]->Title.SortMarker = smNoneEh;
+        form->RefreshRecords(Variant(), nullptr, true);
+        QApplication::processEvents();
+        if (c.readAll)
+            form->query.FetchAll();
+        ASSERT_TRUE(form->query.Locate("ID", Variant(5)));
+        grid.ShowCurrentRecord();
+        const int before = form->query.FetchedCount();
+
+        grid.Columns()[0]->Title.SortMarker = c.marker;
+        grid.ApplySortMarking();
+        EXPECT_EQ(form->query.FieldByName("ID").AsInteger(), c.expectedId);
+        EXPECT_EQ(form->query.LocateReach(), -1) << "the bound lasts for the new order's seek only";
+        if (!c.readAll)
+            EXPECT_LT(form->query.FetchedCount(), std::max(before, 100)) << "the list was read through";
+        QApplication::processEvents();
+        EXPECT_EQ(grid.currentIndex().row() + 1, form->query.RecNo()) << "the view stands on the row";
+    }
+    // A window without a current record seeks none: the new order's first screen alone.
+    form->query.Close();
+    grid.Columns()[0]->Title.SortMarker = smUpEh;
+    grid.ApplySortMarking();
+    EXPECT_EQ(form->query.FieldByName("ID").AsInteger(), 300);
+    EXPECT_LT(form->query.FetchedCount(), 100);
 }
 
 TEST_F(DBExtGridWindow, SelectedIdsAndLiterals)

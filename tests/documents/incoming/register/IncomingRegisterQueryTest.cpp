@@ -5,10 +5,12 @@
 #include "properties/AddPropertyColumns.h"
 #include "support/AddPropertyTestData.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/ListOrdersFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace dbtest;
 
@@ -388,6 +390,61 @@ TEST_F(IncomingQuery, SpareColumnsBringTheBoundPropertyOfDocumentsAndTasks)
         query_.*l.mask |= l.bit;
         EXPECT_EQ(shown(false), QString::fromUtf8(l.value));
     }
+}
+
+
+// The documents list in each order a title click on the date or the number gives it, walked along
+// the indexes of those orders, against the same statement sorted by the engine with those indexes
+// off: the same rows in the same order, over two journals and for a user whose rights hide some
+// documents.
+class IncomingOrders : public ListOrdersFixture {
+protected:
+    void SetUp() override
+    {
+        // The journals taking turns, the dates a day apart, the numbers repeating across them.
+        open(1, QStringLiteral("2026-01-20 00:00"), [this](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 40) DO BEGIN "
+                                      "INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                      "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT) VALUES (IIF(MOD(:I, 2) = 0, "
+                                      "%1, %2), TIMESTAMP '2026-01-01 09:00' + :I, :I / 2 + 1, 1, "
+                                      "IIF(MOD(:I, 3) = 0, NULL, 'Лист ' || :I)); I = I + 1; END END")
+                           .arg(journals_[0])
+                           .arg(journals_[1]));
+        });
+    }
+};
+
+TEST_F(IncomingOrders, DateAndNumberOrdersGiveTheRowsOfTheSortedStatement)
+{
+    const QString both = QString::number(journals_[0]) + QLatin1Char(',') + QString::number(journals_[1]);
+    const QStringList orders = {"D.INCOMING_DOC_DATE", "D.INCOMING_DOC_DATE DESC", "D.INCOMING_DOC_NUM",
+                                "D.INCOMING_DOC_NUM DESC"};
+    QList<OrderedStatement> statements;
+    for (const bool fullRights : {true, false})
+        for (const QString& order : orders) {
+            auto filter = std::make_shared<TIncomeDocumentsFilter>(nullptr, false);
+            auto query = std::make_shared<IncomingRegisterQuery>(*filter);
+            query->AdditionalJournals = both;
+            query->DocumentsOrderBy = QStringLiteral("ORDER BY ") + order;
+            statements << OrderedStatement{
+                order + (fullRights ? QString() : QStringLiteral(" with rights")),
+                query->BuildQueryText(QStringLiteral("D.INCOMING_DOC_ID AS INCOMING_DOC_ID,D.INCOMING_DOC_DATE,"
+                                                     "D.INCOMING_DOC_NUM,D.REG_JOURNAL_CODE"),
+                                      true, IncomingRegisterQuery::kDocuments, true, false, QString()),
+                [filter, query](TIBSQL& s) { query->SetQueryParams([&](const QString& n) { return s.FindParam(n); }); },
+                order.section(QLatin1Char('.'), 1).section(QLatin1Char(' '), 0, 0)};
+        }
+    QList<int> counts;
+    const QString differences = SameRowsWithoutIndexes(
+        *database_,
+        {"IX_INCOMING_DOCS_DATE_ORDER", "IX_INCOMING_DOCS_DATE_ORD_DESC", "IX_INCOMING_DOCS_NUM_ORDER",
+         "IX_INCOMING_DOCS_NUM_ORDER_DESC"},
+        statements,
+        [&](TIBTransaction& tr, int i) { session(tr, i < orders.size()); },
+        &counts);
+    EXPECT_TRUE(differences.isEmpty()) << differences.toStdString();
+    for (int i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(counts[i], i < orders.size() ? 40 : 11) << statements[i].name.toStdString();
 }
 
 }
