@@ -19,7 +19,8 @@ protected:
     {
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
         auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        user_ = Scalar(*tr, QStringLiteral("SELECT SYS$GETCURRENTUSERID() FROM RDB$DATABASE"));
+        session(*tr, true);
         for (const char* code : {"Ж1", "Ж2"})
             journals_ << Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
                                                     "REG_JOURNAL_NAME, REG_JOURNAL_TYPE) VALUES (:C, :C, :T) "
@@ -33,15 +34,17 @@ protected:
         tr->Commit();
     }
     // Full rights, or only the user's own in the journals.
-    static void session(TIBTransaction& tr, bool fullRights)
+    // The rights are the user's own row's: an administrator writes them there.
+    void session(TIBTransaction& tr, bool fullRights)
     {
-        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+        ScalarAsAdministrator(tr, QStringLiteral("UPDATE SYS_USERS SET FULL_RIGHTS = :F WHERE USER_ID = :U"),
+                              {fullRights ? 1 : 0, user_});
     }
 
     testsupport::TempFolder folder_;
     std::unique_ptr<TIBDatabase> database_;
     QList<int> journals_;
+    QVariant user_;
 };
 
 }
