@@ -1,10 +1,7 @@
 #include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
 
-#include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/Dbmsr.h"
@@ -17,10 +14,7 @@
 #include "platform/ResourceString.h"
 #include "shell/Csr.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -33,11 +27,10 @@ const ResourceString _strUnusedRows = S("Включаючи не викорис�
 
 TDispositiveDocsExtendedFilterForm::TDispositiveDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                        TIBTransaction* transaction, TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"DispositiveDocsExtendedFilterForm", S("Формування розширеної вибірки розпорядчих документів"),
+                               584, 480})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
-    filter_ = new TComplexDispDocFilter(nullptr, false);
-    Filters = filter_;
     buildWindow();
     connectSelectors(database, transaction);
 }
@@ -46,11 +39,6 @@ TDispositiveDocsExtendedFilterForm::~TDispositiveDocsExtendedFilterForm() = defa
 
 void TDispositiveDocsExtendedFilterForm::buildWindow()
 {
-    setObjectName(QStringLiteral("DispositiveDocsExtendedFilterForm"));
-    setWindowTitle(S("Формування розширеної вибірки розпорядчих документів"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(480));
-
     auto* box = MakeFilterGroup(this, "FilterBox", S("Параметри формування розширеної вибірки"), _strNone);
     delete box->layout();
     auto* grid = new QGridLayout(box);
@@ -103,19 +91,7 @@ void TDispositiveDocsExtendedFilterForm::buildWindow()
     grid->addWidget(DocOriginalsBox, 4, 1, Qt::AlignRight | Qt::AlignBottom);
     grid->setRowStretch(5, 1);
 
-    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), QKeySequence(Qt::Key_Escape));
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
-    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
-    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
-    LayOutPanelAndButtons(this, box, {{ClearButton, "ClearButton"}}, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
+    LayOutButtons(box);
 
     // Moving on from a selector: the texts, then the handbooks, then the button.
     QWidget* chain[] = {DocContentSelector,    AffirmationSelector,       ControlSelector,
@@ -155,17 +131,6 @@ void TDispositiveDocsExtendedFilterForm::connectSelectors(TIBDatabase* database,
     AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\ADDClassifications");
 }
 
-QString TDispositiveDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
-bool TDispositiveDocsExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexDispDocFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
-
 void TDispositiveDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
     const TComplexDispDocFilter& f = *filter_;
@@ -195,35 +160,5 @@ bool TDispositiveDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     f.AddClassifications = AddClassificationSelector->GetData();
     f.NomenclatureTypes = NomenclatureSelector->GetData();
     f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
-    return true;
-}
-
-void TDispositiveDocsExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TDispositiveDocsExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TDispositiveDocsExtendedFilterForm::acClearExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TDispositiveDocsExtendedFilterForm::CloseQuery()
-{
-    // Cancelling closes whatever the edits hold: nothing is read and the caller's object stays.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters))
-        return false;
-    if (auto* caller = dynamic_cast<TComplexDispDocFilter*>(OpenParams))
-        caller->Assign(*filter_);
     return true;
 }

@@ -1,14 +1,10 @@
 #include "tasks/registers/TasksExtendedFilterForm.h"
 #include "lookups/SelectorColumns.h"
 
-#include "filters/Localfilters.h"
-#include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -18,14 +14,12 @@
 #include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -40,28 +34,27 @@ const ResourceString _strNone = S("");
 const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
 
-constexpr const char* kDateMask = "!99/99/9999;0; ";
-constexpr int kStateWidth = 19;
-constexpr int kCodeWidth = 45;
 
 } // namespace
 
 TTasksExtendedFilterForm::TTasksExtendedFilterForm(QWidget* owner, TDBFormFilter* filter, TIBTransaction* transaction,
                                                    TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"TasksExtendedFilterForm", S("Формування розширеної вибірки доручень"), 584, 470, fpDocuments,
+                               false})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
     buildWindow();
-    buildActions();
+    acTasksSelect = MakePageAction("acTasksSelect", fpTasks);
+    acDocumentsSelect = MakePageAction("acDocumentsSelect", fpDocuments);
+    // Enter in an edit moves the focus on; no button takes it as the default.
+    LayOutButtons(PageControl);
     PageControl->setCurrentWidget(TasksSheet);
-
-    filter_ = new TComplexTasksFilter(nullptr, false);
-    Filters = filter_;
-
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (TLazyEdit* edit : {ExecutedStartEdit, ExecutedStopEdit, CSStartEdit, CSStopEdit})
-            edit->SetEditMask(QString::fromLatin1(kDateMask));
-
+    // Enter in a date edit moves on only over a valid date, which it stores at once.
+    TExtTasksFilter& t = filter_->TasksPart;
+    BindDateEdits({{ExecutedStartEdit, &t.TaskExecuted.StartTerm},
+                   {ExecutedStopEdit, &t.TaskExecuted.StopTerm},
+                   {CSStartEdit, &t.CurrentStageTerm.StartTerm},
+                   {CSStopEdit, &t.CurrentStageTerm.StopTerm}});
     connectSelectors(database, transaction);
     // The framework's clear-filters command clears the working copy here, as "Очистити все".
     SupportedActions.Add<TDBFClearFilters>();
@@ -73,11 +66,6 @@ TTasksExtendedFilterForm::~TTasksExtendedFilterForm() = default;
 
 void TTasksExtendedFilterForm::buildWindow()
 {
-    setObjectName(QStringLiteral("TasksExtendedFilterForm"));
-    setWindowTitle(S("Формування розширеної вибірки доручень"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(470));
-
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     TasksSheet = new QWidget;
@@ -91,11 +79,7 @@ void TTasksExtendedFilterForm::buildWindow()
     buildDocumentsPage();
 
     // The page changes only when the dialog passes its checks; a refused change goes back.
-    pageVeto_ = new TPageChangeVeto(PageControl, [this](int) {
-        bool allow = true;
-        PageControlChanging(allow);
-        return allow;
-    });
+    WatchPages(PageControl);
 }
 
 void TTasksExtendedFilterForm::buildTasksPage()
@@ -221,52 +205,6 @@ void TTasksExtendedFilterForm::buildDocumentsPage()
     grid->setRowStretch(4, 1);
 }
 
-void TTasksExtendedFilterForm::buildActions()
-{
-    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки на поточній вкладці"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    // Cancel has no key: Esc does not throw away what was set.
-    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), {});
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    acClearAll = CreateDialogAction(this, "acClearAll", S("Очистити все"), S("Очистити всі умови формування розширеної вибірки"), {});
-    acTasksSelect = CreateDialogAction(this, "acTasksSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+1")));
-    acTasksSelect->setProperty("Tag", int(fpTasks));
-    acDocumentsSelect = CreateDialogAction(this, "acDocumentsSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+2")));
-    acDocumentsSelect->setProperty("Tag", int(fpDocuments));
-
-    const auto bind = [this](QAction* action, void (TTasksExtendedFilterForm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { RunUserAction(this, [&] { (this->*handler)(); }); });
-    };
-    bind(acCommit, &TTasksExtendedFilterForm::acCommitExecute);
-    bind(acCancel, &TTasksExtendedFilterForm::acCancelExecute);
-    bind(acClear, &TTasksExtendedFilterForm::acClearExecute);
-    bind(acClearAll, &TTasksExtendedFilterForm::acClearAllExecute);
-    for (QAction* action : {acTasksSelect, acDocumentsSelect})
-        connect(action, &QAction::triggered, this,
-                [this, action] { RunUserAction(this, [&] { ChangeActivePage(action); }); });
-
-    // Enter in an edit moves the focus on; no button takes it as the default.
-    LayOutPanelAndButtons(this, PageControl, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
-                          {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
-    BindActionButton(ClearAllButton, acClearAll);
-
-    // Enter in a date edit moves on only over a valid date, which it stores at once.
-    const auto dateCheck = [this](TLazyEdit* edit, TDateTime TTerm::*bound, TTerm TExtTasksFilter::*term) {
-        edit->OnCanSetNextControl = [this, edit, bound, term](QObject*, bool& canSet) {
-            canSet = CheckFilterDate(this, edit, (filter_->TasksPart.*term).*bound);
-        };
-    };
-    dateCheck(ExecutedStartEdit, &TTerm::StartTerm, &TExtTasksFilter::TaskExecuted);
-    dateCheck(ExecutedStopEdit, &TTerm::StopTerm, &TExtTasksFilter::TaskExecuted);
-    dateCheck(CSStartEdit, &TTerm::StartTerm, &TExtTasksFilter::CurrentStageTerm);
-    dateCheck(CSStopEdit, &TTerm::StopTerm, &TExtTasksFilter::CurrentStageTerm);
-}
-
 void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
     ConnectFilterSelectors(this, database, transaction);
@@ -293,19 +231,7 @@ void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransa
     }
 }
 
-// The window keeps no state of its own.
-QString TTasksExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
 // ---- Filter and controls ----------------------------------------------------------------------------
-
-bool TTasksExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexTasksFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
 
 void TTasksExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
@@ -371,58 +297,10 @@ bool TTasksExtendedFilterForm::ValidateFilters(TDBFormFilter*)
 
 void TTasksExtendedFilterForm::PageControlChanging(bool& allowChange) { allowChange = ValidateFilters(Filters); }
 
-void TTasksExtendedFilterForm::selectPage(int index)
-{
-    pageVeto_->Select(index);
-}
-
 void TTasksExtendedFilterForm::ChangeActivePage(QObject* sender)
 {
     if (auto* action = qobject_cast<QAction*>(sender))
-        selectPage(action->property("Tag").toInt());
-}
-
-void TTasksExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TTasksExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TTasksExtendedFilterForm::acClearExecute()
-{
-    if (PageControl->currentIndex() == fpDocuments)
-        filter_->DocsPart.Clear(1, true);
-    else
-        filter_->TasksPart.Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-void TTasksExtendedFilterForm::acClearAllExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TTasksExtendedFilterForm::CloseQuery()
-{
-    // Cancelling (the button, the title bar) closes whatever the edits hold: nothing is read or
-    // checked and the caller's object is not touched.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters)) {
-        // A refused acceptance is no acceptance: the title bar still cancels afterwards.
-        ExecResult = mrCancel;
-        return false;
-    }
-    if (auto* caller = dynamic_cast<TComplexTasksFilter*>(OpenParams))
-        caller->Assign(*filter_);
-    return true;
+        SelectPage(action->property("Tag").toInt());
 }
 
 // ---- Selector handlers ----------------------------------------------------------------------------------
@@ -434,41 +312,29 @@ void TTasksExtendedFilterForm::OfficialSelectorGetColumnSettings(int index, TDBE
     OfficialSelectorColumn(index, column, [this](int value) { return ScaleValue(value); });
 }
 
-void TTasksExtendedFilterForm::ExecutiveSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType)
+void TTasksExtendedFilterForm::ExecutiveSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid)
 {
-    if (!column)
-        return;
-    switch (index) {
-    case 0: StateColumn(column, ScaleValue(kStateWidth)); break;
-    case 1: CodeColumn(column, "CODE", Lusr::_strExecutiveCodeCHH, ScaleValue(kCodeWidth)); break;
-    case 2: NameColumn(column, "NAME", Csr::_strNameCH, Lusr::_strExecutiveNameCHH, ScaleValue(199)); break;
-    default: break;
-    }
+    StateCodeNameColumns(Lusr::_strExecutiveCodeCHH, Lusr::_strExecutiveNameCHH,
+                         [this](int value) { return ScaleValue(value); })(index, column, grid);
 }
 
 void TTasksExtendedFilterForm::ObtainingTypesSelectorGetColumnSettings(int index, TDBExtGridColumn* column,
-                                                                       TSelectorGridType)
+                                                                       TSelectorGridType grid)
 {
-    if (!column)
-        return;
-    switch (index) {
-    case 0: CodeColumn(column, "OBTAIN_TYPE_CODE", Lusr::_strObtainTypeCodeCHH, ScaleValue(kCodeWidth)); break;
-    case 1: NameColumn(column, "OBTAIN_TYPE_NAME", Csr::_strNameCH, Lusr::_strObtainTypeNameCHH, ScaleValue(180)); break;
-    default: break;
-    }
+    ObtainingTypeColumns([this](int value) { return ScaleValue(value); })(index, column, grid);
 }
 
 void TTasksExtendedFilterForm::OfficialSelectorGetSettingsPath(QString& path, bool forSaving)
 {
-    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\CitizenPickups"), !forSaving);
+    SelectorSettingsPath("MultiSelectors\\CitizenPickups")(path, forSaving);
 }
 
 void TTasksExtendedFilterForm::ExecutiveSelectorGetSettingsPath(QString& path, bool forSaving)
 {
-    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\Executives"), !forSaving);
+    SelectorSettingsPath("MultiSelectors\\Executives")(path, forSaving);
 }
 
 void TTasksExtendedFilterForm::ObtainingTypesSelectorGetSettingsPath(QString& path, bool forSaving)
 {
-    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\ObtainingTypes"), !forSaving);
+    SelectorSettingsPath("MultiSelectors\\ObtainingTypes")(path, forSaving);
 }

@@ -1,12 +1,8 @@
 #include "documents/incoming/register/IncomingDocsExtendedFilterForm.h"
 
-#include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/PageChangeVeto.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
@@ -15,14 +11,11 @@
 #include "lookups/Lusr.h"
 #include "lookups/SelectorColumns.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -39,7 +32,6 @@ const ResourceString _strFilterNotExist = XS("Нема");
 const ResourceString _strPhaseDefinition = XS("Формування");
 const ResourceString _strPhaseExecution = XS("Виконання");
 const ResourceString _strPhaseClosed = XS("Зачинені");
-constexpr const char* kExtendedDateMask = "!99/99/9999;0; ";
 
 // "from" [start] "по" [stop] in one row of the grid.
 void filterTermRow(QGridLayout* grid, int row, QWidget* parent, const ResourceString& from, TLazyEdit* start, TLazyEdit* stop)
@@ -67,13 +59,10 @@ QGridLayout* filterPageGroup(QWidget* page, const char* name, const ResourceStri
 
 TIncomingDocsExtendedFilterForm::TIncomingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                  TIBTransaction* transaction, TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"IncomingDocsExtendedFilterForm", XS("Формування розширеної вибірки вхідних документів"), 584,
+                               520, fpDocuments})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
-    setObjectName(QStringLiteral("IncomingDocsExtendedFilterForm"));
-    setWindowTitle(XS("Формування розширеної вибірки вхідних документів"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(520));
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     DocumentsSheet = new QWidget;
@@ -84,16 +73,13 @@ TIncomingDocsExtendedFilterForm::TIncomingDocsExtendedFilterForm(QWidget* owner,
     PageControl->addTab(TasksSheet, XS("Доручення"));
     buildDocumentsPage();
     buildTasksPage();
-    buildButtons();
     PageControl->setCurrentWidget(DocumentsSheet);
-    // Switching pages reads and checks nothing while the dialog is open.
-    pageVeto_ = new TPageChangeVeto(PageControl, [this](int) { return ValidateFilters(Filters); });
+    WatchPages(PageControl);
+    acDocumentsSelect = MakePageAction("acDocumentsSelect", fpDocuments);
+    acTasksSelect = MakePageAction("acTasksSelect", fpTasks);
+    LayOutButtons(PageControl);
+    BindDateEdits(dateEdits());
 
-    filter_ = new TComplexIncDocFilter(nullptr, false);
-    Filters = filter_;
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (const auto& [edit, date] : dateEdits())
-            edit->SetEditMask(QString::fromLatin1(kExtendedDateMask));
     const QString stages = QString(Csr::_strTaskStagesList).remove(u'\r');
     const QStringList names = stages.split(u'\n');
     for (QCheckBox* box : stageBoxes()) {
@@ -256,87 +242,27 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
     grid->setRowStretch(5, 1);
 }
 
-void TIncomingDocsExtendedFilterForm::buildButtons()
-{
-    acCommit = CreateDialogAction(this, "acCommit", XS("Прийняти"), XS("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", XS("Очистити"), XS("Очистити умови формування вибірки на поточній вкладці"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", XS("Скасувати"), XS("Скасувати поточні дані"), QKeySequence(Qt::Key_Escape));
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    acClearAll = CreateDialogAction(this, "acClearAll", XS("Очистити все"), XS("Очистити всі умови формування розширеної вибірки"), {});
-    acDocumentsSelect = CreateDialogAction(this, "acDocumentsSelect", _strNoText, _strNoText, QKeySequence(Qt::ALT | Qt::Key_1));
-    acTasksSelect = CreateDialogAction(this, "acTasksSelect", _strNoText, _strNoText, QKeySequence(Qt::ALT | Qt::Key_2));
-    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
-    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
-    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
-    connect(acClearAll, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearAllExecute(); }); });
-    connect(acDocumentsSelect, &QAction::triggered, this, [this] { pageVeto_->Select(fpDocuments); });
-    connect(acTasksSelect, &QAction::triggered, this, [this] { pageVeto_->Select(fpTasks); });
-    LayOutPanelAndButtons(this, PageControl, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
-                          {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
-    BindActionButton(ClearAllButton, acClearAll);
-    // A date is checked, and taken into the working copy, when the user leaves its edit.
-    for (const auto& [edit, date] : dateEdits())
-        edit->OnCanSetNextControl = [this, edit = edit, date = date](QObject*, bool& canSet) {
-            canSet = CheckFilterDate(this, edit, *date);
-        };
-}
-
 void TIncomingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
     ConnectFilterSelectors(this, database, transaction);
     const auto scale = [this](int value) { return ScaleValue(value); };
-    const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
-        return [scale, codeHint, nameHint](int index, TDBExtGridColumn* column, TSelectorGridType) {
-            if (!column)
-                return;
-            switch (index) {
-            case 0: StateColumn(column, scale(19)); break;
-            case 1: CodeColumn(column, "CODE", codeHint, scale(45)); break;
-            case 2: NameColumn(column, "NAME", Csr::_strNameCH, nameHint, scale(199)); break;
-            default: break;
-            }
-        };
-    };
-    const auto codeName = [scale](const char* code, const ResourceString& codeHint, int codeWidth, const char* name,
-                                  const ResourceString& nameHint, int nameWidth) {
-        return [=](int index, TDBExtGridColumn* column, TSelectorGridType) {
-            if (!column)
-                return;
-            if (index == 0)
-                CodeColumn(column, code, codeHint, scale(codeWidth));
-            else if (index == 1)
-                NameColumn(column, name, Csr::_strNameCH, nameHint, scale(nameWidth));
-        };
-    };
-    DocumentTypesSelector->OnGetColumnSettings = stateCodeName(Lusr::_strDocTypeCodeCHH, Lusr::_strDocTypeNameCHH);
-    NomenclatureSelector->OnGetColumnSettings = stateCodeName(Lusr::_strNomAffairCodeCHH, Lusr::_strNomAffairNameCHH);
-    ExecutiveSelector->OnGetColumnSettings = stateCodeName(Lusr::_strExecutiveCodeCHH, Lusr::_strExecutiveNameCHH);
-    ObtainingTypesSelector->OnGetColumnSettings = codeName("OBTAIN_TYPE_CODE", Lusr::_strObtainTypeCodeCHH, 45,
-                                                           "OBTAIN_TYPE_NAME", Lusr::_strObtainTypeNameCHH, 180);
-    AddClassificationSelector->OnGetColumnSettings =
-        codeName("CODE", XS("Код категорії"), 60, "NAME", XS("Назва категорії"), 239);
+    DocumentTypesSelector->OnGetColumnSettings = StateCodeNameColumns(Lusr::_strDocTypeCodeCHH, Lusr::_strDocTypeNameCHH, scale);
+    NomenclatureSelector->OnGetColumnSettings = StateCodeNameColumns(Lusr::_strNomAffairCodeCHH, Lusr::_strNomAffairNameCHH, scale);
+    ExecutiveSelector->OnGetColumnSettings = StateCodeNameColumns(Lusr::_strExecutiveCodeCHH, Lusr::_strExecutiveNameCHH, scale);
+    ObtainingTypesSelector->OnGetColumnSettings = ObtainingTypeColumns(scale);
+    AddClassificationSelector->OnGetColumnSettings = CodeNameColumns(XS("Код категорії"), XS("Назва категорії"), scale);
     const auto officials = [scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
         OfficialSelectorColumn(index, column, scale);
     };
     ManagerSelector->OnGetColumnSettings = officials;
     CuratorSelector->OnGetColumnSettings = officials;
-    const auto path = [](const char* key) {
-        return [key](QString& out, bool forSaving) {
-            out = GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(key), !forSaving);
-        };
-    };
-    DocumentTypesSelector->OnGetSettingsPath = path("MultiSelectors\\DocumentTypes");
-    ObtainingTypesSelector->OnGetSettingsPath = path("MultiSelectors\\ObtainingTypes");
-    AddClassificationSelector->OnGetSettingsPath = path("MultiSelectors\\AIDClassifications");
-    NomenclatureSelector->OnGetSettingsPath = path("MultiSelectors\\NomenclatureOfAffairs");
-    ManagerSelector->OnGetSettingsPath = path("MultiSelectors\\CitizenPickups");
-    CuratorSelector->OnGetSettingsPath = path("MultiSelectors\\CitizenPickups");
-    ExecutiveSelector->OnGetSettingsPath = path("MultiSelectors\\Executives");
+    DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
+    ObtainingTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\ObtainingTypes");
+    AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\AIDClassifications");
+    NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
+    ManagerSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\CitizenPickups");
+    CuratorSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\CitizenPickups");
+    ExecutiveSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\Executives");
 }
 
 QList<std::pair<TLazyEdit*, TDateTime*>> TIncomingDocsExtendedFilterForm::dateEdits()
@@ -355,18 +281,7 @@ QList<QCheckBox*> TIncomingDocsExtendedFilterForm::stageBoxes() const
     return {St00Box, St01Box, St02Box, St03Box, St04Box, St05Box, St06Box};
 }
 
-QString TIncomingDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
 // ---- Filter and controls --------------------------------------------------------------------------
-
-bool TIncomingDocsExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexIncDocFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
 
 void TIncomingDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
@@ -442,50 +357,5 @@ bool TIncomingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     for (const auto& [edit, date] : dateEdits())
         if (!CheckFilterDate(this, edit, *date))
             return false;
-    return true;
-}
-
-// ---- Handlers ---------------------------------------------------------------------------------------
-
-void TIncomingDocsExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TIncomingDocsExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TIncomingDocsExtendedFilterForm::acClearExecute()
-{
-    if (PageControl->currentIndex() == fpDocuments)
-        filter_->DocsPart.Clear(1, true);
-    else
-        filter_->TasksPart.Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-void TIncomingDocsExtendedFilterForm::acClearAllExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TIncomingDocsExtendedFilterForm::CloseQuery()
-{
-    // Cancelling (the button, Esc, the title bar) closes whatever the edits hold: nothing is read
-    // and the caller's object is not touched.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters)) {
-        // A refused acceptance is no acceptance: the title bar still cancels afterwards.
-        ExecResult = mrCancel;
-        return false;
-    }
-    if (auto* caller = dynamic_cast<TComplexIncDocFilter*>(OpenParams))
-        caller->Assign(*filter_);
     return true;
 }

@@ -1,11 +1,8 @@
 #include "documents/outgoing/register/OutgoingDocsExtendedFilterForm.h"
 
-#include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
@@ -13,15 +10,11 @@
 #include "lookups/FilterSelectors.h"
 #include "lookups/SelectorColumns.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -33,15 +26,10 @@ const ResourceString _strNone = S("");
 
 TOutgoingDocsExtendedFilterForm::TOutgoingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                  TIBTransaction* transaction, TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"OutgoingDocsExtendedFilterForm", S("Формування розширеної вибірки вихідних документів"), 584, 470})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
-    filter_ = new TComplexOutDocFilter(nullptr, false);
-    Filters = filter_;
     buildWindow();
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (TLazyEdit* edit : {SentFromEdit, SentToEdit})
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
     connectSelectors(database, transaction);
 }
 
@@ -49,11 +37,6 @@ TOutgoingDocsExtendedFilterForm::~TOutgoingDocsExtendedFilterForm() = default;
 
 void TOutgoingDocsExtendedFilterForm::buildWindow()
 {
-    setObjectName(QStringLiteral("OutgoingDocsExtendedFilterForm"));
-    setWindowTitle(S("Формування розширеної вибірки вихідних документів"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(470));
-
     auto* box = MakeFilterGroup(this, "FilterBox", S("Параметри формування розширеної вибірки"), _strNone);
     delete box->layout();
     auto* grid = new QGridLayout(box);
@@ -124,24 +107,8 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
     grid->addLayout(last, 5, 0, 1, 2);
     grid->setRowStretch(6, 1);
 
-    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), QKeySequence(Qt::Key_Escape));
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
-    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
-    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
-    LayOutPanelAndButtons(this, box, {{ClearButton, "ClearButton"}}, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
-
-    for (auto [edit, start] : {std::pair{SentFromEdit, true}, std::pair{SentToEdit, false}})
-        edit->OnCanSetNextControl = [this, edit = edit, start = start](QObject*, bool& canSet) {
-            canSet = CheckFilterDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
-        };
+    LayOutButtons(box);
+    BindDateEdits({{SentFromEdit, &filter_->SentDate.StartTerm}, {SentToEdit, &filter_->SentDate.StopTerm}});
 }
 
 void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
@@ -154,17 +121,6 @@ void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TI
     DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
     NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
     AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\AIDClassifications");
-}
-
-QString TOutgoingDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
-bool TOutgoingDocsExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexOutDocFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 void TOutgoingDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
@@ -198,36 +154,4 @@ bool TOutgoingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     f.DocSendType = std::uint8_t(ReadBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}));
     f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
     return CheckFilterDate(this, SentFromEdit, f.SentDate.StartTerm) && CheckFilterDate(this, SentToEdit, f.SentDate.StopTerm);
-}
-
-void TOutgoingDocsExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TOutgoingDocsExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TOutgoingDocsExtendedFilterForm::acClearExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TOutgoingDocsExtendedFilterForm::CloseQuery()
-{
-    // Cancelling closes whatever the edits hold: nothing is read and the caller's object stays.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters)) {
-        ExecResult = mrCancel;
-        return false;
-    }
-    if (auto* caller = dynamic_cast<TComplexOutDocFilter*>(OpenParams))
-        caller->Assign(*filter_);
-    return true;
 }

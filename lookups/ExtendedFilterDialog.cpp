@@ -1,0 +1,137 @@
+#include "lookups/ExtendedFilterDialog.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/forms/FilterBoxControls.h"
+#include "framework/forms/PageChangeVeto.h"
+#include "framework/forms/WindowButtonStrip.h"
+#include "framework/foundation/Windowservice.h"
+#include "shell/ApplicationSettings.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace {
+
+constexpr ResourceString S(const char* text) { return ResourceString{"ExtendedFilterDialog", text}; }
+
+const ResourceString _strNone = S("");
+
+} // namespace
+
+TExtendedFilterDialog::TExtendedFilterDialog(QWidget* owner, TDBFormFilter* filter, const TExtendedFilterLook& look)
+    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter), look_(look)
+{
+    ExecResult = mrCancel; // closing the window is a cancel
+    setObjectName(QString::fromLatin1(look.ObjectName));
+    setWindowTitle(look.Caption);
+    SetBorderStyle(bsDialog);
+    resize(ScaleValue(look.Width), ScaleValue(look.Height));
+}
+
+void TExtendedFilterDialog::WatchPages(QTabWidget* pages)
+{
+    pages_ = pages;
+    // Switching pages takes nothing into the caller's object: it only checks what is typed.
+    pageVeto_ = new TPageChangeVeto(pages, [this](int) { return ValidateFilters(Filters); });
+}
+
+bool TExtendedFilterDialog::SelectPage(int page) { return pageVeto_ && pageVeto_->Select(page); }
+
+QAction* TExtendedFilterDialog::MakePageAction(const char* name, int page)
+{
+    QAction* action = CreateDialogAction(this, name, _strNone, _strNone, QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + page)));
+    action->setProperty("Tag", page);
+    connect(action, &QAction::triggered, this, [this, page] { RunUserAction(this, [&] { SelectPage(page); }); });
+    return action;
+}
+
+void TExtendedFilterDialog::LayOutButtons(QWidget* panel)
+{
+    const bool paged = pages_ != nullptr;
+    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    acClear = CreateDialogAction(this, "acClear", S("Очистити"),
+                                 paged ? S("Очистити умови формування вибірки на поточній вкладці")
+                                       : S("Очистити умови формування вибірки"),
+                                 {});
+    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"),
+                                  look_.EscapeCancels ? QKeySequence(Qt::Key_Escape) : QKeySequence());
+    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
+    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
+    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
+    if (paged) {
+        acClearAll = CreateDialogAction(this, "acClearAll", S("Очистити все"),
+                                        S("Очистити всі умови формування розширеної вибірки"), {});
+        connect(acClearAll, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearAllExecute(); }); });
+        LayOutPanelAndButtons(this, panel, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
+                              {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
+        BindActionButton(ClearAllButton, acClearAll);
+    } else {
+        LayOutPanelAndButtons(this, panel, {{ClearButton, "ClearButton"}}, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
+    }
+    BindActionButton(OkButton, acCommit);
+    BindActionButton(ClearButton, acClear);
+    BindActionButton(CancelButton, acCancel);
+}
+
+void TExtendedFilterDialog::BindDateEdits(const QList<std::pair<TLazyEdit*, TDateTime*>>& edits)
+{
+    const bool masked = GetApplicationSettings().DateMaskedEdit;
+    for (const auto& [edit, date] : edits) {
+        if (masked)
+            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        edit->OnCanSetNextControl = [this, edit = edit, date = date](QObject*, bool& canSet) {
+            canSet = CheckFilterDate(this, edit, *date);
+        };
+    }
+}
+
+int TExtendedFilterDialog::CurrentPage() const { return pages_ ? pages_->currentIndex() : -1; }
+
+QString TExtendedFilterDialog::GetSettingsPath(bool) { return QString(); }
+
+bool TExtendedFilterDialog::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    return TakeCallerConditions(params) || TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+void TExtendedFilterDialog::acCommitExecute()
+{
+    ExecResult = mrOk;
+    close();
+}
+
+void TExtendedFilterDialog::acCancelExecute()
+{
+    ExecResult = mrCancel;
+    close();
+}
+
+void TExtendedFilterDialog::acClearExecute()
+{
+    ClearConditions(false);
+    ApplyFilters(Filters);
+}
+
+void TExtendedFilterDialog::acClearAllExecute()
+{
+    ClearConditions(true);
+    ApplyFilters(Filters);
+}
+
+bool TExtendedFilterDialog::CloseQuery()
+{
+    if (ExecResult != mrOk)
+        return true;
+    if (!ValidateFilters(Filters)) {
+        ExecResult = mrCancel;
+        return false;
+    }
+    GiveBackConditions(OpenParams);
+    return true;
+}
