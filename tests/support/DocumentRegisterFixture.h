@@ -154,6 +154,48 @@ protected:
         });
     }
 
+    // The record commands over a journal with rows and one without, with the card registered or
+    // not: delete needs rows only, add the card, edit both; duplicate is never given; the row
+    // located stays current. ownChecks adds the register's own checks for each case, told
+    // whether delete is given.
+    void checkCommandsFollowTheListAndTheCard(const std::function<void(bool remove)>& ownChecks)
+    {
+        const int full = journal(QStringLiteral("П1"));
+        const int empty = journal(QStringLiteral("П2"));
+        document(full, 1);
+        const int located = document(full, 2);
+        storeJournals(full, QString::number(full));
+        struct Case {
+            const char* name;
+            int journal;
+            bool card;
+            bool add, edit, remove;
+        } cases[] = {
+            {"rows without the card: delete only", full, false, false, false, true},
+            {"rows with the card", full, true, true, true, true},
+            {"no rows with the card: add only", empty, true, true, false, false},
+        };
+        open();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.card)
+                registerCard([](Data&, TIBTransaction*) {}, 2);
+            else
+                card_.Register({});
+            form_->SetCurrentJournal(Variant(c.journal), QString());
+            form_->LastJournals = QString::number(c.journal);
+            form_->RefreshRecords(Variant(located), nullptr, true);
+            EXPECT_EQ(form_->SupportedActions.template Contains<TDBFAddRecord>(), c.add);
+            EXPECT_EQ(form_->SupportedActions.template Contains<TDBFEditRecord>(), c.edit);
+            EXPECT_EQ(form_->SupportedActions.template Contains<TDBFDeleteRecord>(), c.remove);
+            EXPECT_FALSE(form_->SupportedActions.template Contains<TDBFDuplicateRecord>());
+            ownChecks(c.remove);
+            if (c.remove)
+                EXPECT_EQ(documents()->FieldByName(tables_.Prefix + QStringLiteral("_DOC_ID")).AsInteger(), located);
+        }
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
+
     // The add command through a card that holds a free number of its own transaction and makes
     // the row of the content given in the register's: cancelled, the row goes; accepted, it is
     // completed and shown; either way the held number goes back. Without the right to register in

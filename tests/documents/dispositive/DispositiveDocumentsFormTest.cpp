@@ -116,40 +116,9 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
 
 TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
 {
-    const int full = journal(QStringLiteral("П1"));
-    const int empty = journal(QStringLiteral("П2"));
-    document(full, 1);
-    const int located = document(full, 2);
-    storeJournals(full, QString::number(full));
-    struct Case {
-        const char* name;
-        int journal;
-        bool card;
-        bool add, edit, remove;
-    } cases[] = {
-        {"rows without the card: delete only", full, false, false, false, true},
-        {"rows with the card", full, true, true, true, true},
-        {"no rows with the card: add only", empty, true, true, false, false},
-    };
-    open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.card)
-            registerCard([](TDispositiveDocData&, TIBTransaction*) {}, 2);
-        else
-            ShowDispositiveDocEditor.Register({});
-        form_->SetCurrentJournal(Variant(c.journal), QString());
-        form_->LastJournals = QString::number(c.journal);
-        form_->RefreshRecords(Variant(located), nullptr, true);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), c.add);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), c.edit);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), c.remove);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>(), c.remove);
-        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
-        if (c.remove)
-            EXPECT_EQ(documents()->FieldByName(QStringLiteral("DISPOSITIVE_DOC_ID")).AsInteger(), located);
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkCommandsFollowTheListAndTheCard([this](bool remove) {
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>(), remove);
+    });
 }
 
 // The export and the analysis of the documents list wait for their windows, then run the

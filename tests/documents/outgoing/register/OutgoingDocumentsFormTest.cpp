@@ -119,41 +119,10 @@ TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
 
 TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
 {
-    const int full = journal(QStringLiteral("П1"));
-    const int empty = journal(QStringLiteral("П2"));
-    document(full, 1);
-    const int located = document(full, 2);
-    storeJournals(full, QString::number(full));
-    struct Case {
-        const char* name;
-        int journal;
-        bool card;
-        bool add, edit, remove;
-    } cases[] = {
-        {"rows without the card: delete only", full, false, false, false, true},
-        {"rows with the card", full, true, true, true, true},
-        {"no rows with the card: add only", empty, true, true, false, false},
-    };
-    open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.card)
-            registerCard([](TOutgoingDocData&, TIBTransaction*) {}, 2);
-        else
-            ShowOutgoingDocEditor.Register({});
-        form_->SetCurrentJournal(Variant(c.journal), QString());
-        form_->LastJournals = QString::number(c.journal);
-        form_->RefreshRecords(Variant(located), nullptr, true);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), c.add);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), c.edit);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), c.remove);
-        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+    checkCommandsFollowTheListAndTheCard([this](bool) {
         // The originals list is not there yet: its command waits for it.
         EXPECT_FALSE(form_->acOriginals->isEnabled());
-        if (c.remove)
-            EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_ID")).AsInteger(), located);
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    });
 }
 
 TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
