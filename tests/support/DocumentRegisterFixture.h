@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QVariant>
 
@@ -28,7 +29,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace registertest {
 
@@ -193,6 +196,44 @@ protected:
             if (c.remove)
                 EXPECT_EQ(documents()->FieldByName(tables_.Prefix + QStringLiteral("_DOC_ID")).AsInteger(), located);
         }
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
+
+    // The details of the document located: its signatures of the types the signature filter shows
+    // (each case a filter and the signatures it shows) and its mailing list, read while the details
+    // are shown and closed once they are hidden. The document is signed once in each of the
+    // register's signature types and sent as send makes it; ownChecks adds the register's own
+    // checks of the mailing list.
+    void checkDetailsFollowTheDocument(int signatureTypes, const std::function<void(int doc)>& send,
+                                       std::initializer_list<std::pair<int, int>> cases,
+                                       const std::function<void()>& ownChecks)
+    {
+        const int j = journal(QStringLiteral("Д1"));
+        const int doc = document(j, 1);
+        document(j, 2);
+        for (int type = 0; type < signatureTypes; ++type)
+            signature(doc, type, QStringLiteral("Петренко"));
+        send(doc);
+        storeJournals(j, QString::number(j));
+        open();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        ASSERT_TRUE(locate(doc));
+        form_->acDetailsView->setChecked(true);
+        form_->SetDetailsVisible(true);
+        ASSERT_TRUE(locate(doc));
+        form_->RefreshDetails();
+        for (const auto& [filter, signatures] : cases) {
+            SCOPED_TRACE(filter);
+            form_->SetSignatureFilter(filter);
+            form_->RefreshRecords(Variant(doc), nullptr, true);
+            EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), signatures);
+            EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
+            ownChecks();
+        }
+        form_->SetDetailsVisible(false);
+        EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
+        EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     }
 

@@ -154,37 +154,11 @@ TEST_F(DispositiveRegister, ExportAndAnalysisRunTheRegistersStatement)
 
 TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Д1"));
-    const int doc = document(j, 1);
-    document(j, 2);
-    for (int type : {0, 1, 2, 3})
-        signature(doc, type, QStringLiteral("Петренко"));
-    sentTo(doc, QStringLiteral("Відділ кадрів"));
-    storeJournals(j, QString::number(j));
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->acDetailsView->setChecked(true);
-    form_->SetDetailsVisible(true);
-    ASSERT_TRUE(locate(doc));
-    form_->RefreshDetails();
-    struct Case {
-        int filter;
-        int signatures;
-    } cases[] = {{1, 1}, {2 | 8, 2}, {15, 4}, {0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.filter);
-        form_->SetSignatureFilter(c.filter);
-        form_->RefreshRecords(Variant(doc), nullptr, true);
-        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), c.signatures);
-        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
-    }
-    EXPECT_EQ(form_->MailingListQuery->Query()->FieldByName(QStringLiteral("TARGET_NAME")).AsString(),
-              QStringLiteral("Відділ кадрів"));
-    form_->SetDetailsVisible(false);
-    EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
-    EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkDetailsFollowTheDocument(
+        4, [this](int doc) { sentTo(doc, QStringLiteral("Відділ кадрів")); }, {{1, 1}, {2 | 8, 2}, {15, 4}, {0, 0}}, [this] {
+            EXPECT_EQ(form_->MailingListQuery->Query()->FieldByName(QStringLiteral("TARGET_NAME")).AsString(),
+                      QStringLiteral("Відділ кадрів"));
+        });
 }
 
 TEST_F(DispositiveRegister, SettingsOfTheDetailsAndSignatureTypes)

@@ -127,36 +127,8 @@ TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
 
 TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Д1"));
-    const int doc = document(j, 1);
-    document(j, 2);
-    for (int type : {0, 1, 2})
-        signature(doc, type, QStringLiteral("Петренко"));
-    sentTo(doc, QStringLiteral("Міністерство"), 1);
-    storeJournals(j, QString::number(j));
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    ASSERT_TRUE(locate(doc));
-    form_->acDetailsView->setChecked(true);
-    form_->SetDetailsVisible(true);
-    ASSERT_TRUE(locate(doc));
-    form_->RefreshDetails();
-    struct Case {
-        int filter;
-        int signatures;
-    } cases[] = {{1, 1}, {2 | 4, 2}, {7, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.filter);
-        form_->SetSignatureFilter(c.filter);
-        form_->RefreshRecords(Variant(doc), nullptr, true);
-        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), c.signatures);
-        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
-    }
-    form_->SetDetailsVisible(false);
-    EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
-    EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkDetailsFollowTheDocument(
+        3, [this](int doc) { sentTo(doc, QStringLiteral("Міністерство"), 1); }, {{1, 1}, {2 | 4, 2}, {7, 3}}, [] {});
 }
 
 TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
