@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr ResourceString S(const char* text) { return ResourceString{"ExtendedFilterDialog", text}; }
+constexpr ResourceString XS(const char* text) { return ResourceString{"ExtendedFilterDialog", text}; }
 
-const ResourceString _strNone = S("");
+const ResourceString _strNone = XS("");
 
 } // namespace
 
@@ -51,22 +51,22 @@ QAction* TExtendedFilterDialog::MakePageAction(const char* name, int page)
 void TExtendedFilterDialog::LayOutButtons(QWidget* panel)
 {
     const bool paged = pages_ != nullptr;
-    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit = CreateDialogAction(this, "acCommit", XS("Прийняти"), XS("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
     acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", S("Очистити"),
-                                 paged ? S("Очистити умови формування вибірки на поточній вкладці")
-                                       : S("Очистити умови формування вибірки"),
+    acClear = CreateDialogAction(this, "acClear", XS("Очистити"),
+                                 paged ? XS("Очистити умови формування вибірки на поточній вкладці")
+                                       : XS("Очистити умови формування вибірки"),
                                  {});
     acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"),
+    acCancel = CreateDialogAction(this, "acCancel", XS("Скасувати"), XS("Скасувати поточні дані"),
                                   look_.EscapeCancels ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
     connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
     connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
     if (paged) {
-        acClearAll = CreateDialogAction(this, "acClearAll", S("Очистити все"),
-                                        S("Очистити всі умови формування розширеної вибірки"), {});
+        acClearAll = CreateDialogAction(this, "acClearAll", XS("Очистити все"),
+                                        XS("Очистити всі умови формування розширеної вибірки"), {});
         connect(acClearAll, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearAllExecute(); }); });
         LayOutPanelAndButtons(this, panel, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
                               {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});

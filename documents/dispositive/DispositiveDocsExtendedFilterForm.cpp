@@ -7,6 +7,7 @@
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "lookups/SelectorColumns.h"
@@ -43,41 +44,27 @@ void TDispositiveDocsExtendedFilterForm::buildWindow()
     delete box->layout();
     auto* grid = new QGridLayout(box);
     grid->setSpacing(4);
-    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа "),
-                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
-                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
-    AffirmationSelector = FlexSelector(box, "AffirmationSelector", S(" Особи що засвідчили документ "),
-                                       S("Відбір за особами що засвідчили документ"), S("ПІБ посадової особи"),
-                                       S("ПІБ посадової особи"), S("Формування вибірки за особами що засвідчили документ"));
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
+    AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
     ControlSelector = FlexSelector(box, "ControlSelector", S(" Особи що контролюють виконання "),
                                    S("Відбір за особами що контролюють виконання документа"), S("ПІБ посадової особи"),
                                    S("ПІБ посадової особи"), S("Формування вибірки за кореспондентами"));
-    ExecutiveSelector = FlexSelector(box, "ExecutiveSelector", S(" Особи що підготували документ "),
-                                     S("Відбір за особами що підготували документ"), S("Виконавець"), S("ПІБ виконавця"),
-                                     S("Формування вибірки за виконавцями"));
-    AdjustmentSelector = FlexSelector(box, "AdjustmentSelector", S(" Особи що погодили документ "),
-                                      S("Відбір за особами що погодили документ"), S("ПІБ посадової особи"),
-                                      S("ПІБ посадової особи"), S("Формування вибірки за особами що погодили документ"));
+    ExecutiveSelector = FlexSelector(box, DocumentFilterSelectors::Executives);
+    AdjustmentSelector = FlexSelector(box, DocumentFilterSelectors::Adjustments);
     AddresseeSelector = HardSelector(box, {"AddresseeSelector", S("Адресати "), S("Відбір за адресатами документів"),
                                            "EXECUTIVES_VIEW", "ID", "NAME;OFFICIAL_SHORT_NAME", true, 4,
                                            S("Формування вибірки за адресатами документа"), 224, 240});
     AddresseeSelector->SetShowAllCheckBox(true);
     AddresseeSelector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
-    DocumentTypesSelector = HardSelector(box, {"DocumentTypesSelector", S(" Типи документів "), S("Відбір за типами документів"),
-                                               "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
-                                               S("Формування вибірки за типами документів"), 220, 260});
-    NomenclatureSelector = HardSelector(box, {"NomenclatureSelector", S(" Номенклатура справ "),
-                                              S("Відбір за номенклатурою справ"), "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME",
-                                              true, 3, S("Формування вибірки за номенклатурою справ"), 220, 260});
+    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
+    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
     for (THardMultiSelector* s : {DocumentTypesSelector, NomenclatureSelector})
         s->Settings().StateBoxCaption = _strUnusedRows;
     AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
                                                    S("Відбір за додатковою класифікацією документів"), "ADD_DD_CLASSIFY_VIEW",
                                                    "ADD_DISP_DOC_CLASSIFY_ID", "NAME", false, 2,
                                                    S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
-    DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", S("Є"));
-    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", S("Нема"));
+    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
 
     grid->addWidget(DocContentSelector, 0, 0);
     grid->addWidget(AddresseeSelector, 0, 1);

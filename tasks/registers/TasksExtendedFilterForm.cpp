@@ -11,6 +11,7 @@
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "platform/ResourceString.h"
@@ -92,17 +93,10 @@ void TTasksExtendedFilterForm::buildTasksPage()
     auto* grid = new QGridLayout(box);
     grid->setSpacing(4);
 
-    TaskContentSelector = FlexSelector(box, "TaskContentSelector", S(" Зміст доручення "), S("Відбір за змістом доручень"),
-                                       S("Зміст"), S("Зміст доручення"), S("Формування вибірки за змістом доручень"));
-    ManagerSelector = HardSelector(box, {"ManagerSelector", S(" Керівники "), S("Відбір за керівниками"),
-                                         "CITIZEN_PICKUPS_VIEW", "ID", "NAME", true, 3,
-                                         S("Формування вибірки за керівниками доручень"), 224, 240});
-    CuratorSelector = HardSelector(box, {"CuratorSelector", S(" Куратори "), S("Відбір за кураторами"),
-                                         "CITIZEN_PICKUPS_VIEW", "ID", "NAME", true, 3,
-                                         S("Формування вибірки за кураторами доручень"), 224, 240});
-    ExecutiveSelector = HardSelector(box, {"ExecutiveSelector", S(" Виконавці "), S("Відбір за виконавцями"),
-                                           "EXECUTIVES_VIEW", "ID", "NAME", true, 3,
-                                           S("Формування вибірки за виконавцями по доручень"), 224, 240});
+    TaskContentSelector = FlexSelector(box, DocumentFilterSelectors::TaskContents);
+    ManagerSelector = HardSelector(box, DocumentFilterSelectors::TaskManagers);
+    CuratorSelector = HardSelector(box, DocumentFilterSelectors::TaskCurators);
+    ExecutiveSelector = HardSelector(box, DocumentFilterSelectors::TaskExecutives);
 
     ExecutiveTypesGroupBox = MakeFilterGroup(box, "ExecutiveTypesGroupBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
     MainExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
@@ -172,27 +166,15 @@ void TTasksExtendedFilterForm::buildDocumentsPage()
     DSConsiderationBox = AddStateCheck(RoradozurOtateBox, "DSConsiderationBox", S("Виконання"), QStyle::SP_MediaPlay);
     DSAddControlBox = AddStateCheck(RoradozurOtateBox, "DSAddControlBox", S("Дадатковий контроль"), QStyle::SP_MessageBoxWarning);
     DSClosedBox = AddStateCheck(RoradozurOtateBox, "DSClosedBox", S("Зачинені"), QStyle::SP_DialogApplyButton);
-    ObtainingTypesSelector = HardSelector(box, {"ObtainingTypesSelector", S(" Варіанти надходження "),
-                                                S("Відбір за варіантами надходження документів"), "OBTAINING_TYPES_VIEW",
-                                                "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", false, 2,
-                                                S("Формування вибірки за варіантами надходження документів"), 221, 210});
+    ObtainingTypesSelector = HardSelector(box, DocumentFilterSelectors::ObtainingTypes);
     ControlTypeBox = MakeFilterGroup(box, "ControlTypeBox", S("Контроль"), S("Відбір за наявністю контролю"));
     ControlExistBox = AddFilterCheck(ControlTypeBox, "ControlExistBox", _strExist);
     ControlNotExistBox = AddFilterCheck(ControlTypeBox, "ControlNotExistBox", _strNotExist);
-    CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти  "), S("Відбір за кореспондентами"),
-                                         S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
-    AddressSelector = FlexSelector(box, "AddressSelector", S(" Адреси кореспондентів "),
-                                   S("Відбір за адресами кореспондентів"), S("Адреси"), _strNone,
-                                   S("Формування вибірки за адресами кореспондентів"));
-    DirectToSelector = FlexSelector(box, "DirectToSelector", S(" Документ адресований "), S("Відбір за адресатами документа"),
-                                    S("ПІБ посадової особи"), S("ПІБ посадової особи"),
-                                    S("Формування вибірки за адресатами документів"));
-    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа  "),
-                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
-                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
-    GroupBox1 = MakeFilterGroup(box, "GroupBox1", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(GroupBox1, "OriginalsExistsBox", _strExist);
-    OriginalsNotExistsBox = AddFilterCheck(GroupBox1, "OriginalsNotExistsBox", _strNotExist);
+    CorrespondentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingCorrespondents);
+    AddressSelector = FlexSelector(box, DocumentFilterSelectors::IncomingAddresses);
+    DirectToSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDirectTo);
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDocContent);
+    GroupBox1 = MakeOriginalsGroup(box, "GroupBox1", OriginalsExistsBox, OriginalsNotExistsBox);
 
     grid->addWidget(RoradozurOtateBox, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(ControlTypeBox, 0, 1, Qt::AlignLeft | Qt::AlignTop);

@@ -7,6 +7,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "lookups/SelectorColumns.h"
@@ -97,31 +98,17 @@ void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
 {
     QGridLayout* grid = filterPageGroup(DocumentsSheet, "DocumentsBox", XS("Параметри відбору по документах"));
     QWidget* box = grid->parentWidget();
-    DocumentTypesSelector = HardSelector(box, {"DocumentTypesSelector", XS(" Типи документів "), XS("Відбір за типами документів"),
-                                               "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
-                                               XS("Формування вибірки за типами документів"), 220, 260});
-    ObtainingTypesSelector = HardSelector(box, {"ObtainingTypesSelector", XS(" Варіанти надходження "),
-                                                XS("Відбір за варіантами надходження документів"), "OBTAINING_TYPES_VIEW",
-                                                "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", false, 2,
-                                                XS("Формування вибірки за варіантами надходження документів"), 221, 210});
+    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
+    ObtainingTypesSelector = HardSelector(box, DocumentFilterSelectors::ObtainingTypes);
     AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", XS(" Додаткова класифікація "),
                                                    XS("Відбір за додатковою класифікацією документів"), "AID_CLASSIFY_VIEW",
                                                    "ADD_INCOMING_DOC_CLASSIFY_ID", "NAME", false, 2,
                                                    XS("Формування вибірки за додатковою класифікацією документів"), 224, 280});
-    NomenclatureSelector = HardSelector(box, {"NomenclatureSelector", XS(" Номенклатура справ "),
-                                              XS("Відбір за номенклатурою справ"), "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME",
-                                              true, 3, XS("Формування вибірки за номенклатурою справ"), 220, 260});
-    DirectToSelector = FlexSelector(box, "DirectToSelector", XS(" Документ адресований "), XS("Відбір за адресатами документа"),
-                                    XS("ПІБ посадової особи"), XS("ПІБ посадової особи"),
-                                    XS("Формування вибірки за адресатами документів"));
-    CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", XS(" Кореспонденти  "), XS("Відбір за кореспондентами"),
-                                         XS("Кореспондент"), XS("Кореспондент"), XS("Формування вибірки за кореспондентами"));
-    AddressSelector = FlexSelector(box, "AddressSelector", XS(" Адреси кореспондентів "),
-                                   XS("Відбір за адресами кореспондентів"), XS("Адреси"), _strNoText,
-                                   XS("Формування вибірки за адресами кореспондентів"));
-    DocContentSelector = FlexSelector(box, "DocContentSelector", XS(" Стислий зміст документа  "),
-                                      XS("Відбір за стислим змістом документа"), XS("Стислий зміст"),
-                                      XS("Стислий зміст документа"), XS("Формування вибірки за стислим змістом документів"));
+    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
+    DirectToSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDirectTo);
+    CorrespondentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingCorrespondents);
+    AddressSelector = FlexSelector(box, DocumentFilterSelectors::IncomingAddresses);
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDocContent);
 
     DocumentStateBox = MakeFilterGroup(box, "DocumentStateBox", XS("Етап обробки"),
                                        XS("Відбір за поточним етапом обробки документа"));
@@ -134,9 +121,7 @@ void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
     VenalityInfoBox = MakeFilterGroup(box, "VenalityInfoBox", XS("Корупція"), XS("Відбір за наявністю фактів корупції"));
     VenalityInfoExistBox = AddFilterCheck(VenalityInfoBox, "VenalityInfoExistBox", _strFilterExist);
     VenalityInfoNotExistBox = AddFilterCheck(VenalityInfoBox, "VenalityInfoNotExistBox", _strFilterNotExist);
-    DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", XS("Оригнали"), XS("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", _strFilterExist);
-    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", _strFilterNotExist);
+    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
     ClosedStartEdit = MakeFilterDateEdit(box, "ClosedStartEdit", XS("Термін зачинення документів"));
     ClosedStopEdit = MakeFilterDateEdit(box, "ClosedStopEdit", XS("Термін зачинення документів"));
 
@@ -187,14 +172,10 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
     AggregationLevelBox->setCurrentIndex(1);
     TaskStageBox->layout()->addWidget(AggregationLevelBox);
 
-    TaskContentSelector = FlexSelector(box, "TaskContentSelector", XS(" Зміст доручення "), XS("Відбір за змістом доручень"),
-                                       XS("Зміст"), XS("Зміст доручення"), XS("Формування вибірки за змістом доручень"));
-    ManagerSelector = HardSelector(box, {"ManagerSelector", XS(" Керівники "), XS("Відбір за керівниками"), "CITIZEN_PICKUPS_VIEW",
-                                         "ID", "NAME", true, 3, XS("Формування вибірки за керівниками доручень"), 224, 240});
-    CuratorSelector = HardSelector(box, {"CuratorSelector", XS(" Куратори "), XS("Відбір за кураторами"), "CITIZEN_PICKUPS_VIEW",
-                                         "ID", "NAME", true, 3, XS("Формування вибірки за кураторами доручень"), 224, 240});
-    ExecutiveSelector = HardSelector(box, {"ExecutiveSelector", XS(" Виконавці "), XS("Відбір за виконавцями"), "EXECUTIVES_VIEW",
-                                           "ID", "NAME", true, 3, XS("Формування вибірки за виконавцями по доручень"), 224, 240});
+    TaskContentSelector = FlexSelector(box, DocumentFilterSelectors::TaskContents);
+    ManagerSelector = HardSelector(box, DocumentFilterSelectors::TaskManagers);
+    CuratorSelector = HardSelector(box, DocumentFilterSelectors::TaskCurators);
+    ExecutiveSelector = HardSelector(box, DocumentFilterSelectors::TaskExecutives);
     ExecutiveTypesGroupBox = MakeFilterGroup(box, "ExecutiveTypesGroupBox", XS("Тип виконавця"), XS("Відбір за типом виконавця"));
     MainExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "MainExecutiveBox", XS("Відповідальний"),
                                       XS("Відповідальні виконавці"));

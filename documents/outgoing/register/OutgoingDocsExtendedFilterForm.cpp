@@ -7,6 +7,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/SelectorColumns.h"
 #include "platform/ResourceString.h"
@@ -41,26 +42,14 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
     delete box->layout();
     auto* grid = new QGridLayout(box);
     grid->setSpacing(4);
-    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа "),
-                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
-                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
-    AffirmationSelector = FlexSelector(box, "AffirmationSelector", S(" Особи що засвідчили документ "),
-                                       S("Відбір за особами що засвідчили документ"), S("ПІБ посадової особи"),
-                                       S("ПІБ посадової особи"), S("Формування вибірки за особами що засвідчили документ"));
-    ExecutiveSelector = FlexSelector(box, "ExecutiveSelector", S(" Особи що підготували документ "),
-                                     S("Відбір за особами що підготували документ"), S("Виконавець"), S("ПІБ виконавця"),
-                                     S("Формування вибірки за виконавцями"));
-    AdjustmentSelector = FlexSelector(box, "AdjustmentSelector", S(" Особи що погодили документ "),
-                                      S("Відбір за особами що погодили документ"), S("ПІБ посадової особи"),
-                                      S("ПІБ посадової особи"), S("Формування вибірки за особами що погодили документ"));
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
+    AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
+    ExecutiveSelector = FlexSelector(box, DocumentFilterSelectors::Executives);
+    AdjustmentSelector = FlexSelector(box, DocumentFilterSelectors::Adjustments);
     CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти "), S("Відбір за кореспондентами"),
                                          S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
-    DocumentTypesSelector = HardSelector(box, {"DocumentTypesSelector", S(" Типи документів "), S("Відбір за типами документів"),
-                                               "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
-                                               S("Формування вибірки за типами документів"), 220, 260});
-    NomenclatureSelector = HardSelector(box, {"NomenclatureSelector", S(" Номенклатура справ "),
-                                              S("Відбір за номенклатурою справ"), "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME",
-                                              true, 3, S("Формування вибірки за номенклатурою справ"), 220, 260});
+    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
+    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
     AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
                                                    S("Відбір за додатковою класифікацією"), "AOD_CLASSIFY_VIEW",
                                                    "ADD_OUTGOING_DOC_CLASSIFY_ID", "NAME", false, 2,
@@ -72,9 +61,7 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
     ByEMailBox = AddFilterCheck(SendTypesBox, "ByEMailBox", S("По E-Mail"));
     ByCourierBox = AddFilterCheck(SendTypesBox, "ByCourierBox", S("Нарочним"));
     ByOtherBox = AddFilterCheck(SendTypesBox, "ByOtherBox", S("Інший"));
-    DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", S("Є"));
-    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", S("Нема"));
+    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
     const auto dateEdit = [box](const char* name) {
         auto* edit = new TLazyEdit(box);
         edit->setObjectName(QString::fromLatin1(name));
