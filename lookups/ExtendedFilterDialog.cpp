@@ -9,9 +9,11 @@
 #include "shell/ApplicationSettings.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -46,6 +48,23 @@ QAction* TExtendedFilterDialog::MakePageAction(const char* name, int page)
     action->setProperty("Tag", page);
     connect(action, &QAction::triggered, this, [this, page] { RunUserAction(this, [&] { SelectPage(page); }); });
     return action;
+}
+
+QGridLayout* TExtendedFilterDialog::MakeConditionsGrid(QWidget* parent, const char* name, const ResourceString& caption,
+                                                      bool onPage)
+{
+    QVBoxLayout* page = nullptr;
+    if (onPage) {
+        page = new QVBoxLayout(parent);
+        page->setContentsMargins(4, 4, 4, 4);
+    }
+    TLazyGroupBox* box = MakeFilterGroup(parent, name, caption, _strNone);
+    delete box->layout();
+    if (page)
+        page->addWidget(box);
+    auto* grid = new QGridLayout(box);
+    grid->setSpacing(4);
+    return grid;
 }
 
 void TExtendedFilterDialog::LayOutButtons(QWidget* panel)

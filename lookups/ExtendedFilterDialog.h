@@ -17,6 +17,7 @@
 #include <utility>
 
 class QAction;
+class QGridLayout;
 class QPushButton;
 class QTabWidget;
 class TLazyEdit;
@@ -68,6 +69,9 @@ protected:
     bool SelectPage(int page);
     // A page command: Alt+1 for the first page, Alt+2 for the second, its "Tag" the page.
     QAction* MakePageAction(const char* name, int page);
+    // The titled group of conditions on the dialog or on one of its pages (laid out within the
+    // page's margins), its selectors and groups laid out on the grid returned.
+    static QGridLayout* MakeConditionsGrid(QWidget* parent, const char* name, const ResourceString& caption, bool onPage);
     // Makes the actions and the strip of buttons under the panel.
     void LayOutButtons(QWidget* panel);
     // Each date edit with the bound of the copy it fills: masked as the application's settings

@@ -21,7 +21,6 @@ namespace {
 
 constexpr ResourceString S(const char* text) { return ResourceString{"DispositiveDocsExtendedFilter", text}; }
 
-const ResourceString _strNone = S("");
 const ResourceString _strUnusedRows = S("Включаючи не використовувані");
 
 } // namespace
@@ -40,10 +39,8 @@ TDispositiveDocsExtendedFilterForm::~TDispositiveDocsExtendedFilterForm() = defa
 
 void TDispositiveDocsExtendedFilterForm::buildWindow()
 {
-    auto* box = MakeFilterGroup(this, "FilterBox", S("Параметри формування розширеної вибірки"), _strNone);
-    delete box->layout();
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
+    QGridLayout* grid = MakeConditionsGrid(this, "FilterBox", S("Параметри формування розширеної вибірки"), false);
+    QWidget* box = grid->parentWidget();
     DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
     AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
     ControlSelector = FlexSelector(box, "ControlSelector", S(" Особи що контролюють виконання "),

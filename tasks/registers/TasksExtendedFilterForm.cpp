@@ -31,7 +31,6 @@ namespace {
 
 constexpr ResourceString S(const char* text) { return ResourceString{"TasksExtendedFilter", text}; }
 
-const ResourceString _strNone = S("");
 const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
 
@@ -85,13 +84,8 @@ void TTasksExtendedFilterForm::buildWindow()
 
 void TTasksExtendedFilterForm::buildTasksPage()
 {
-    auto* pageLayout = new QVBoxLayout(TasksSheet);
-    pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto* box = MakeFilterGroup(TasksSheet, "TasksFilterBox", S("Параметри відбору по дорученнях"), _strNone);
-    delete box->layout();
-    pageLayout->addWidget(box);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
+    QGridLayout* grid = MakeConditionsGrid(TasksSheet, "TasksFilterBox", S("Параметри відбору по дорученнях"), true);
+    QWidget* box = grid->parentWidget();
 
     TaskContentSelector = FlexSelector(box, DocumentFilterSelectors::TaskContents);
     ManagerSelector = HardSelector(box, DocumentFilterSelectors::TaskManagers);
@@ -153,13 +147,8 @@ void TTasksExtendedFilterForm::buildTasksPage()
 
 void TTasksExtendedFilterForm::buildDocumentsPage()
 {
-    auto* pageLayout = new QVBoxLayout(DocumentsSheet);
-    pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto* box = MakeFilterGroup(DocumentsSheet, "DocumentsFilterBox", S("Параметри відбору по пов’язаних документах"), _strNone);
-    delete box->layout();
-    pageLayout->addWidget(box);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
+    QGridLayout* grid = MakeConditionsGrid(DocumentsSheet, "DocumentsFilterBox", S("Параметри відбору по пов’язаних документах"), true);
+    QWidget* box = grid->parentWidget();
 
     RoradozurOtateBox = MakeFilterGroup(box, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки документа"));
     DSDefinitionBox = AddStateCheck(RoradozurOtateBox, "DSDefinitionBox", S("Формування"), QStyle::SP_FileIcon);

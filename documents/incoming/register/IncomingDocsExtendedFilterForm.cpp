@@ -43,19 +43,6 @@ void filterTermRow(QGridLayout* grid, int row, QWidget* parent, const ResourceSt
     grid->addWidget(stop, row, 3);
 }
 
-// A page with its one group box, laid out as a grid.
-QGridLayout* filterPageGroup(QWidget* page, const char* name, const ResourceString& caption)
-{
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    TLazyGroupBox* box = MakeFilterGroup(page, name, caption, _strNoText);
-    delete box->layout();
-    layout->addWidget(box);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
-    return grid;
-}
-
 } // namespace
 
 TIncomingDocsExtendedFilterForm::TIncomingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
@@ -96,7 +83,7 @@ TIncomingDocsExtendedFilterForm::~TIncomingDocsExtendedFilterForm() = default;
 
 void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
 {
-    QGridLayout* grid = filterPageGroup(DocumentsSheet, "DocumentsBox", XS("Параметри відбору по документах"));
+    QGridLayout* grid = MakeConditionsGrid(DocumentsSheet, "DocumentsBox", XS("Параметри відбору по документах"), true);
     QWidget* box = grid->parentWidget();
     DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
     ObtainingTypesSelector = HardSelector(box, DocumentFilterSelectors::ObtainingTypes);
@@ -148,7 +135,7 @@ void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
 
 void TIncomingDocsExtendedFilterForm::buildTasksPage()
 {
-    QGridLayout* grid = filterPageGroup(TasksSheet, "TasksBox", XS("Параметри відбору по наданих дорученнях"));
+    QGridLayout* grid = MakeConditionsGrid(TasksSheet, "TasksBox", XS("Параметри відбору по наданих дорученнях"), true);
     QWidget* box = grid->parentWidget();
     TaskStageBox = MakeFilterGroup(box, "TaskStageBox", XS("Поточний етап виконання"),
                                    XS("Відбір за поточним етапом виконання доручень"));

@@ -21,7 +21,6 @@ namespace {
 
 constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDocsExtendedFilter", text}; }
 
-const ResourceString _strNone = S("");
 
 } // namespace
 
@@ -38,10 +37,8 @@ TOutgoingDocsExtendedFilterForm::~TOutgoingDocsExtendedFilterForm() = default;
 
 void TOutgoingDocsExtendedFilterForm::buildWindow()
 {
-    auto* box = MakeFilterGroup(this, "FilterBox", S("Параметри формування розширеної вибірки"), _strNone);
-    delete box->layout();
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
+    QGridLayout* grid = MakeConditionsGrid(this, "FilterBox", S("Параметри формування розширеної вибірки"), false);
+    QWidget* box = grid->parentWidget();
     DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
     AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
     ExecutiveSelector = FlexSelector(box, DocumentFilterSelectors::Executives);
