@@ -33,6 +33,8 @@
 #include <memory>
 #include <utility>
 
+class TBaseRegistryController;
+
 namespace registertest {
 
 // What the tests write of a register: the window's settings key, the type of its journals, the
@@ -43,6 +45,16 @@ struct TRegisterTables {
     int JournalType = 0;
     QString Prefix;
     QString Content;
+};
+
+// What the window's settings hold of the signature filter and the details (invalid: absent),
+// and the filter and the visibility of the details the window shows from them.
+struct TDetailsSettingsCase {
+    const char* name;
+    QVariant stored;  // SignatureFilter
+    QVariant details; // ShowDetails
+    int filter;
+    bool shown;
 };
 
 // Another connection and its transaction, holding what it locked until it ends.
@@ -104,6 +116,12 @@ protected:
     // without the delete right, told when another user deleted it, deleted with its lists with
     // the right; either way the work transaction ends and a kept document is not left locked.
     void checkDeletionChecksTheServerAndEndsItsTransaction();
+    // The signature filter and the visibility of the details read from the window's settings,
+    // and saved again as they are then (the filter changed). ownStored writes the register's own
+    // values before the window opens; ownSaved checks what the window saved of its own.
+    void checkSettingsOfTheDetailsAndSignatureTypes(std::initializer_list<TDetailsSettingsCase> cases,
+                                                    const std::function<void(TBaseRegistryController&)>& ownStored,
+                                                    const std::function<void(TBaseRegistryController&)>& ownSaved);
     // The move of a document into another journal: under its number, under the next free one of
     // the target after a question and a message, refused without access to the target; the
     // document of the target keeps its number.

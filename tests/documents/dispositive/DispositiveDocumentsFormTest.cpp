@@ -163,43 +163,13 @@ TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
 
 TEST_F(DispositiveRegister, SettingsOfTheDetailsAndSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Н1"));
-    struct Case {
-        const char* name;
-        QVariant stored;  // SignatureFilter; invalid: absent
-        QVariant details; // ShowDetails; invalid: absent
-        int filter;
-        bool shown;
-    } cases[] = {
-        {"nothing stored: executives only, details hidden", {}, {}, 2, false},
-        {"all four types, details shown", 15, true, 15, true},
-        {"bit 4 is no type", 16 | 1, false, 1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    checkSettingsOfTheDetailsAndSignatureTypes(
         {
-            auto store = CreateRegistryController(nullptr, false);
-            const QString path = GetApplicationSettings().GetWindowSettingsPath(kSettings, false);
-            store->DeleteKey(path);
-            ASSERT_TRUE(store->OpenKey(path, true));
-            store->WriteInteger(QStringLiteral("LastJournalId"), j);
-            store->WriteString(QStringLiteral("LastJournals"), QString::number(j));
-            if (c.stored.isValid())
-                store->WriteInteger(QStringLiteral("SignatureFilter"), c.stored.toInt());
-            if (c.details.isValid())
-                store->WriteBool(QStringLiteral("ShowDetails"), c.details.toBool());
-        }
-        open();
-        EXPECT_EQ(form_->SignatureFilter(), c.filter);
-        EXPECT_EQ(form_->acDetailsView->isChecked(), c.shown);
-        form_->SetSignatureFilter(c.filter ^ 4);
-        form_->SaveSettings(sfElements | sfSize, nullptr);
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
-        EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
-        EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
-        closeForm();
-    }
+            {"nothing stored: executives only, details hidden", {}, {}, 2, false},
+            {"all four types, details shown", 15, true, 15, true},
+            {"bit 4 is no type", 16 | 1, false, 1, false},
+        },
+        [](TBaseRegistryController&) {}, [](TBaseRegistryController&) {});
 }
 
 TEST_F(DispositiveRegister, DeletionChecksTheServerAndEndsItsTransaction)

@@ -133,46 +133,16 @@ TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
 
 TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Н1"));
-    struct Case {
-        const char* name;
-        QVariant stored;  // SignatureFilter; invalid: absent
-        QVariant details; // ShowDetails; invalid: absent
-        int filter;
-        bool shown;
-    } cases[] = {
-        {"nothing stored: affirmations only, details hidden", {}, {}, 1, false},
-        {"all three types, details shown", 7, true, 7, true},
-        {"bit 3 is no type", 8 | 2, false, 2, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    checkSettingsOfTheDetailsAndSignatureTypes(
         {
-            auto store = CreateRegistryController(nullptr, false);
-            const QString path = GetApplicationSettings().GetWindowSettingsPath(kSettings, false);
-            store->DeleteKey(path);
-            ASSERT_TRUE(store->OpenKey(path, true));
-            store->WriteInteger(QStringLiteral("LastJournalId"), j);
-            store->WriteString(QStringLiteral("LastJournals"), QString::number(j));
-            store->WriteString(QStringLiteral("Padding"), QStringLiteral("no default template"));
-            if (c.stored.isValid())
-                store->WriteInteger(QStringLiteral("SignatureFilter"), c.stored.toInt());
-            if (c.details.isValid())
-                store->WriteBool(QStringLiteral("ShowDetails"), c.details.toBool());
-        }
-        open();
-        EXPECT_EQ(form_->SignatureFilter(), c.filter);
-        EXPECT_EQ(form_->acDetailsView->isChecked(), c.shown);
-        // Saved again as they are now.
-        form_->SetSignatureFilter(c.filter ^ 4);
-        form_->SaveSettings(sfElements | sfSize, nullptr);
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
-        EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
-        EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
-        EXPECT_TRUE(store->ValueExists(QStringLiteral("DetailsHeight")));
-        closeForm();
-    }
+            {"nothing stored: affirmations only, details hidden", {}, {}, 1, false},
+            {"all three types, details shown", 7, true, 7, true},
+            {"bit 3 is no type", 8 | 2, false, 2, false},
+        },
+        [](TBaseRegistryController& store) {
+            store.WriteString(QStringLiteral("Padding"), QStringLiteral("no default template"));
+        },
+        [](TBaseRegistryController& store) { EXPECT_TRUE(store.ValueExists(QStringLiteral("DetailsHeight"))); });
 }
 
 TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
