@@ -14,7 +14,10 @@
 #include "settings/DocumentRegisterForm.h"
 #include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
 #include "support/ModalAnswerer.h"
+#include "support/PdfText.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
@@ -55,6 +58,14 @@ struct TDetailsSettingsCase {
     QVariant details; // ShowDetails
     int filter;
     bool shown;
+};
+
+// The printouts of a window written, instead of the printer, as the PDF files p1.pdf, p2.pdf …
+// of a folder of their own: Count the printouts so far, LastText the text of the last one.
+struct TPdfPrints {
+    testsupport::TempFolder Folder;
+    int Count = 0;
+    QString LastText() const { return testsupport::PdfText(Folder.file(QStringLiteral("p%1.pdf").arg(Count))); }
 };
 
 // Another connection and its transaction, holding what it locked until it ends.
@@ -157,6 +168,14 @@ protected:
     {
         form_ = CreateDBExtForm<Form>(nullptr, database_.get(), nullptr, false, nullptr);
         return form_;
+    }
+    // The window's printouts go to the PDF files of prints from now on.
+    void printToPdf(TPdfPrints& prints)
+    {
+        form_->OnPrepareReportEngine = [&prints](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = prints.Folder.file(QStringLiteral("p%1.pdf").arg(++prints.Count));
+        };
     }
     // A double of the register's card: it sees the record, may change it (and, for a new
     // document, creates the row in the register's transaction as the card does), and closes with

@@ -253,19 +253,9 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     });
     storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
     open();
-    testsupport::TempFolder out;
-    int prints = 0;
-    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
-        engine.Report()->PrintOptions().ShowDialog = false;
-        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("p%1.pdf").arg(++prints));
-    };
-    const auto pdf = [&] {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("p%1.pdf").arg(prints)),
-                                              QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
+    registertest::TPdfPrints prints;
+    printToPdf(prints);
+    const auto pdf = [&] { return prints.LastText(); };
     const TDBActionClass print(typeid(TDBFPrint));
     TOutgoingRegisterPrinter& reports = form_->Reports();
     {
@@ -281,7 +271,7 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
         EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
         EXPECT_EQ(answerer.Texts().size(), 1);
         EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
-        EXPECT_EQ(prints, 1);
+        EXPECT_EQ(prints.Count, 1);
     }
     {
         SCOPED_TRACE("the registry of today");
