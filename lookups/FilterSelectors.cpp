@@ -43,6 +43,11 @@ THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& d)
     return selector;
 }
 
+TFlexMultiSelector* FlexSelector(QWidget* parent, const TFlexSelectorDef& d)
+{
+    return FlexSelector(parent, d.Name, d.Caption, d.Hint, d.ColumnHeader, d.ColumnHint, d.WindowHeader);
+}
+
 TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const ResourceString& caption,
                                  const ResourceString& hint, const ResourceString& columnHeader,
                                  const ResourceString& columnHint, const ResourceString& windowHeader)

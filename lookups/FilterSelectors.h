@@ -41,6 +41,17 @@ TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const Resour
                                  const ResourceString& hint, const ResourceString& columnHeader,
                                  const ResourceString& columnHint, const ResourceString& windowHeader);
 
+struct TFlexSelectorDef {
+    const char* Name;
+    ResourceString Caption;
+    ResourceString Hint;
+    ResourceString ColumnHeader;
+    ResourceString ColumnHint;
+    ResourceString WindowHeader;
+};
+
+TFlexMultiSelector* FlexSelector(QWidget* parent, const TFlexSelectorDef& definition);
+
 // The boxes of a bit mask, each with its bit.
 using TBitBoxes = std::initializer_list<std::pair<QCheckBox*, std::int32_t>>;
 void ShowBits(TBitBoxes boxes, std::int32_t value);

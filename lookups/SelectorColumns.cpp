@@ -89,6 +89,18 @@ TOnGetColumnSettings CodeNameColumns(const ResourceString& codeHint, const Resou
     };
 }
 
+TOnGetColumnSettings ObtainingTypeColumns(std::function<int(int)> scale)
+{
+    return [scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
+        if (!column)
+            return;
+        if (index == 0)
+            CodeColumn(column, "OBTAIN_TYPE_CODE", Lusr::_strObtainTypeCodeCHH, scale(kCodeWidth));
+        else if (index == 1)
+            NameColumn(column, "OBTAIN_TYPE_NAME", Csr::_strNameCH, Lusr::_strObtainTypeNameCHH, scale(180));
+    };
+}
+
 TOnGetSettingsPath SelectorSettingsPath(const char* key)
 {
     return [key](QString& out, bool forSaving) {

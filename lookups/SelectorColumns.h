@@ -23,5 +23,7 @@ TOnGetColumnSettings StateCodeNameColumns(const ResourceString& codeHint, const 
                                           std::function<int(int)> scale);
 TOnGetColumnSettings CodeNameColumns(const ResourceString& codeHint, const ResourceString& nameHint,
                                      std::function<int(int)> scale);
+// The code and name columns of the ways documents come in (widths 45, 180).
+TOnGetColumnSettings ObtainingTypeColumns(std::function<int(int)> scale);
 // A selector's selection window keeps its settings under the window-settings path of key.
 TOnGetSettingsPath SelectorSettingsPath(const char* key);

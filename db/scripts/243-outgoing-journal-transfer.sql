@@ -1,35 +1,33 @@
 -- The transfer of an outgoing document to another outgoing journal, one document at a time: the
 -- check locks the document's row first, so a document open in a card (or moved by someone else)
--- is refused by a lock conflict before anything is judged; the move judges again.
+-- is refused by a lock conflict before anything is judged; the move judges again. The judgements
+-- that touch no document's table are shared by every kind that moves its documents so.
 
 SET TERM ^ ;
 
--- Whether a document may move to the target journal, one row. RESULT 0 allows; 1 and 2 the
--- target journal lists the document types or the cases it takes and the document's are not
--- among them; 3 the user has no access to the target journal; 4 no right to register there;
--- 5 and 6 the user's own rights on the document's type or case do not let him register it
--- there (judged by the handbook rights); 7 an official who signed the document is not among
--- the officials the target journal lists.
-CREATE PROCEDURE WF$CANCHANGEOUTGOINGREGJOURNAL (
-  DOCID INTEGER,
-  TARGETJOURNALID INTEGER
+-- Whether a document of a journal type's kind, of the type and case given, may be registered in
+-- the target journal, one row; the judgement every kind of document moved to another journal
+-- shares. RESULT 0 allows; 1 and 2 the target journal lists the document types or the cases it
+-- takes and the document's are not among them; 3 the user has no access to the target journal,
+-- or it is not of the journal type; 4 no right to register there; 5 and 6 the user's own rights
+-- on the document's type or case do not let him register it there (judged by the handbook
+-- rights).
+CREATE PROCEDURE WF$CANREGISTERINJOURNAL (
+  TARGETJOURNALID INTEGER,
+  JOURNALTYPE SMALLINT,
+  DOCTYPEID INTEGER,
+  NOMENCLATUREID INTEGER
 )
 RETURNS (
   RESULT INTEGER
 )
 AS
-  DECLARE LOCKED INTEGER;
   DECLARE TARGETRIGHTS INTEGER;
-  DECLARE DOCTYPEID INTEGER;
-  DECLARE NOMENCLATUREID INTEGER;
-  DECLARE OFFICIALID INTEGER;
 BEGIN
-  SELECT OUTGOING_DOC_ID, DOC_TYPE_ID, NOMENCLATURE_ID FROM OUTGOING_DOCUMENTS
-    WHERE OUTGOING_DOC_ID = :DOCID WITH LOCK
-    INTO LOCKED, DOCTYPEID, NOMENCLATUREID;
   RESULT = 0;
   TARGETRIGHTS = COMPL$GETJOURNALRIGHTS(TARGETJOURNALID);
-  IF (NOT EXISTS (SELECT 1 FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID = :TARGETJOURNALID AND REG_JOURNAL_TYPE = 2)
+  IF (NOT EXISTS (SELECT 1 FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID = :TARGETJOURNALID
+                    AND REG_JOURNAL_TYPE = :JOURNALTYPE)
       OR BIN_AND(TARGETRIGHTS, 1) = 0) THEN
     RESULT = 3;
   ELSE IF (BIN_AND(TARGETRIGHTS, 2) = 0) THEN
@@ -46,13 +44,66 @@ BEGIN
   ELSE IF (NOMENCLATUREID IS NOT NULL AND (SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x0D040000,
              :NOMENCLATUREID, :TARGETRIGHTS, NULL, 2)) = 0) THEN
     RESULT = 6;
-  ELSE
+  SUSPEND;
+END^
+
+-- Whether an official may sign, or receive, a document registered in the target journal: 0 when
+-- the journal lists its officials and he is not among them.
+CREATE FUNCTION WF$JOURNALTAKESOFFICIAL (OFFICIALID INTEGER, TARGETJOURNALID INTEGER)
+RETURNS SMALLINT
+AS
+BEGIN
+  RETURN IIF((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x0C940000, :OFFICIALID, NULL, NULL, NULL,
+                                                               :TARGETJOURNALID, 0x0C980009)) = 0, 0, 1);
+END^
+
+-- The judgement of a move every kind repeats when it moves: a move the check refused (REFUSAL
+-- not 0), of a document without a journal, or of one the user may not edit, is refused with the
+-- no-privilege error; MOVES 0 when the document is in the target journal already.
+CREATE PROCEDURE WF$CHECKDOCJOURNALMOVE (
+  REFUSAL INTEGER,
+  DOCJOURNAL INTEGER,
+  DOCDATE TIMESTAMP,
+  TARGETJOURNALID INTEGER
+)
+RETURNS (
+  MOVES SMALLINT
+)
+AS
+BEGIN
+  IF (DOCJOURNAL IS NULL OR REFUSAL IS DISTINCT FROM 0
+      OR BIN_AND(COMPL$GETAPPEALRIGHTS(DOCJOURNAL, DOCDATE), 4) = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  MOVES = IIF(DOCJOURNAL = TARGETJOURNALID, 0, 1);
+  SUSPEND;
+END^
+
+-- Whether an outgoing document may move to the target journal, one row: RESULT as
+-- WF$CANREGISTERINJOURNAL judges it for a journal of outgoing documents (type 2), or 7 an
+-- official who signed the document is not among the officials the target journal lists.
+CREATE PROCEDURE WF$CANCHANGEOUTGOINGREGJOURNAL (
+  DOCID INTEGER,
+  TARGETJOURNALID INTEGER
+)
+RETURNS (
+  RESULT INTEGER
+)
+AS
+  DECLARE LOCKED INTEGER;
+  DECLARE DOCTYPEID INTEGER;
+  DECLARE NOMENCLATUREID INTEGER;
+  DECLARE OFFICIALID INTEGER;
+BEGIN
+  SELECT OUTGOING_DOC_ID, DOC_TYPE_ID, NOMENCLATURE_ID FROM OUTGOING_DOCUMENTS
+    WHERE OUTGOING_DOC_ID = :DOCID WITH LOCK
+    INTO LOCKED, DOCTYPEID, NOMENCLATUREID;
+  SELECT RESULT FROM WF$CANREGISTERINJOURNAL(:TARGETJOURNALID, 2, :DOCTYPEID, :NOMENCLATUREID) INTO RESULT;
+  IF (RESULT = 0) THEN
     FOR SELECT DISTINCT OFFICIAL_ID FROM DOCUMENT_SIGNATURES_LIST
         WHERE OUTGOING_DOC_ID = :DOCID AND OFFICIAL_ID IS NOT NULL
         INTO OFFICIALID
     DO
-      IF ((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x0C940000, :OFFICIALID, NULL, NULL, NULL,
-                                                            :TARGETJOURNALID, 0x0C980009)) = 0) THEN
+      IF (WF$JOURNALTAKESOFFICIAL(OFFICIALID, TARGETJOURNALID) = 0) THEN
       BEGIN
         RESULT = 7;
         LEAVE;
@@ -73,6 +124,7 @@ RETURNS (
 )
 AS
   DECLARE REFUSAL INTEGER;
+  DECLARE MOVES SMALLINT;
   DECLARE DOCYEAR SMALLINT;
   DECLARE DOCNUMBER INTEGER;
   DECLARE DOCJOURNAL INTEGER;
@@ -82,10 +134,8 @@ BEGIN
   SELECT REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_YEAR, OUTGOING_DOC_NUM FROM OUTGOING_DOCUMENTS
     WHERE OUTGOING_DOC_ID = :DOCID
     INTO DOCJOURNAL, DOCDATE, DOCYEAR, DOCNUMBER;
-  IF (DOCJOURNAL IS NULL OR REFUSAL IS DISTINCT FROM 0
-      OR BIN_AND(COMPL$GETAPPEALRIGHTS(DOCJOURNAL, DOCDATE), 4) = 0) THEN
-    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
-  IF (DOCJOURNAL = TARGETJOURNALID) THEN
+  SELECT MOVES FROM WF$CHECKDOCJOURNALMOVE(:REFUSAL, :DOCJOURNAL, :DOCDATE, :TARGETJOURNALID) INTO MOVES;
+  IF (MOVES = 0) THEN
   BEGIN
     SUSPEND;
     EXIT;

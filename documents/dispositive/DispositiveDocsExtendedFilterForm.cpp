@@ -1,15 +1,13 @@
 #include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
 
-#include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "lookups/SelectorColumns.h"
@@ -17,27 +15,22 @@
 #include "platform/ResourceString.h"
 #include "shell/Csr.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QPushButton>
-#include <QStyle>
 
 namespace {
 
 constexpr ResourceString S(const char* text) { return ResourceString{"DispositiveDocsExtendedFilter", text}; }
 
-const ResourceString _strNone = S("");
 const ResourceString _strUnusedRows = S("Включаючи не використовувані");
 
 } // namespace
 
 TDispositiveDocsExtendedFilterForm::TDispositiveDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                        TIBTransaction* transaction, TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"DispositiveDocsExtendedFilterForm", S("Формування розширеної вибірки розпорядчих документів"),
+                               584, 480})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
-    filter_ = new TComplexDispDocFilter(nullptr, false);
-    Filters = filter_;
     buildWindow();
     connectSelectors(database, transaction);
 }
@@ -46,50 +39,29 @@ TDispositiveDocsExtendedFilterForm::~TDispositiveDocsExtendedFilterForm() = defa
 
 void TDispositiveDocsExtendedFilterForm::buildWindow()
 {
-    setObjectName(QStringLiteral("DispositiveDocsExtendedFilterForm"));
-    setWindowTitle(S("Формування розширеної вибірки розпорядчих документів"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(480));
-
-    auto* box = MakeFilterGroup(this, "FilterBox", S("Параметри формування розширеної вибірки"), _strNone);
-    delete box->layout();
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
-    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа "),
-                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
-                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
-    AffirmationSelector = FlexSelector(box, "AffirmationSelector", S(" Особи що засвідчили документ "),
-                                       S("Відбір за особами що засвідчили документ"), S("ПІБ посадової особи"),
-                                       S("ПІБ посадової особи"), S("Формування вибірки за особами що засвідчили документ"));
+    QGridLayout* grid = MakeConditionsGrid(this, "FilterBox", S("Параметри формування розширеної вибірки"), false);
+    QWidget* box = grid->parentWidget();
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
+    AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
     ControlSelector = FlexSelector(box, "ControlSelector", S(" Особи що контролюють виконання "),
                                    S("Відбір за особами що контролюють виконання документа"), S("ПІБ посадової особи"),
                                    S("ПІБ посадової особи"), S("Формування вибірки за кореспондентами"));
-    ExecutiveSelector = FlexSelector(box, "ExecutiveSelector", S(" Особи що підготували документ "),
-                                     S("Відбір за особами що підготували документ"), S("Виконавець"), S("ПІБ виконавця"),
-                                     S("Формування вибірки за виконавцями"));
-    AdjustmentSelector = FlexSelector(box, "AdjustmentSelector", S(" Особи що погодили документ "),
-                                      S("Відбір за особами що погодили документ"), S("ПІБ посадової особи"),
-                                      S("ПІБ посадової особи"), S("Формування вибірки за особами що погодили документ"));
+    ExecutiveSelector = FlexSelector(box, DocumentFilterSelectors::Executives);
+    AdjustmentSelector = FlexSelector(box, DocumentFilterSelectors::Adjustments);
     AddresseeSelector = HardSelector(box, {"AddresseeSelector", S("Адресати "), S("Відбір за адресатами документів"),
                                            "EXECUTIVES_VIEW", "ID", "NAME;OFFICIAL_SHORT_NAME", true, 4,
                                            S("Формування вибірки за адресатами документа"), 224, 240});
     AddresseeSelector->SetShowAllCheckBox(true);
     AddresseeSelector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
-    DocumentTypesSelector = HardSelector(box, {"DocumentTypesSelector", S(" Типи документів "), S("Відбір за типами документів"),
-                                               "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
-                                               S("Формування вибірки за типами документів"), 220, 260});
-    NomenclatureSelector = HardSelector(box, {"NomenclatureSelector", S(" Номенклатура справ "),
-                                              S("Відбір за номенклатурою справ"), "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME",
-                                              true, 3, S("Формування вибірки за номенклатурою справ"), 220, 260});
+    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
+    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
     for (THardMultiSelector* s : {DocumentTypesSelector, NomenclatureSelector})
         s->Settings().StateBoxCaption = _strUnusedRows;
     AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
                                                    S("Відбір за додатковою класифікацією документів"), "ADD_DD_CLASSIFY_VIEW",
                                                    "ADD_DISP_DOC_CLASSIFY_ID", "NAME", false, 2,
                                                    S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
-    DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", S("Є"));
-    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", S("Нема"));
+    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
 
     grid->addWidget(DocContentSelector, 0, 0);
     grid->addWidget(AddresseeSelector, 0, 1);
@@ -103,19 +75,7 @@ void TDispositiveDocsExtendedFilterForm::buildWindow()
     grid->addWidget(DocOriginalsBox, 4, 1, Qt::AlignRight | Qt::AlignBottom);
     grid->setRowStretch(5, 1);
 
-    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), QKeySequence(Qt::Key_Escape));
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
-    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
-    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
-    LayOutPanelAndButtons(this, box, {{ClearButton, "ClearButton"}}, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
+    LayOutButtons(box);
 
     // Moving on from a selector: the texts, then the handbooks, then the button.
     QWidget* chain[] = {DocContentSelector,    AffirmationSelector,       ControlSelector,
@@ -155,17 +115,6 @@ void TDispositiveDocsExtendedFilterForm::connectSelectors(TIBDatabase* database,
     AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\ADDClassifications");
 }
 
-QString TDispositiveDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
-bool TDispositiveDocsExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexDispDocFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
-
 void TDispositiveDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
     const TComplexDispDocFilter& f = *filter_;
@@ -195,35 +144,5 @@ bool TDispositiveDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     f.AddClassifications = AddClassificationSelector->GetData();
     f.NomenclatureTypes = NomenclatureSelector->GetData();
     f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
-    return true;
-}
-
-void TDispositiveDocsExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TDispositiveDocsExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TDispositiveDocsExtendedFilterForm::acClearExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TDispositiveDocsExtendedFilterForm::CloseQuery()
-{
-    // Cancelling closes whatever the edits hold: nothing is read and the caller's object stays.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters))
-        return false;
-    if (auto* caller = dynamic_cast<TComplexDispDocFilter*>(OpenParams))
-        caller->Assign(*filter_);
     return true;
 }

@@ -1,31 +1,26 @@
 #include "tasks/registers/TasksExtendedFilterForm.h"
 #include "lookups/SelectorColumns.h"
 
-#include "filters/Localfilters.h"
-#include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -36,32 +31,30 @@ namespace {
 
 constexpr ResourceString S(const char* text) { return ResourceString{"TasksExtendedFilter", text}; }
 
-const ResourceString _strNone = S("");
 const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
 
-constexpr const char* kDateMask = "!99/99/9999;0; ";
-constexpr int kStateWidth = 19;
-constexpr int kCodeWidth = 45;
 
 } // namespace
 
 TTasksExtendedFilterForm::TTasksExtendedFilterForm(QWidget* owner, TDBFormFilter* filter, TIBTransaction* transaction,
                                                    TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"TasksExtendedFilterForm", S("Формування розширеної вибірки доручень"), 584, 470, fpDocuments,
+                               false})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
     buildWindow();
-    buildActions();
+    acTasksSelect = MakePageAction("acTasksSelect", fpTasks);
+    acDocumentsSelect = MakePageAction("acDocumentsSelect", fpDocuments);
+    // Enter in an edit moves the focus on; no button takes it as the default.
+    LayOutButtons(PageControl);
     PageControl->setCurrentWidget(TasksSheet);
-
-    filter_ = new TComplexTasksFilter(nullptr, false);
-    Filters = filter_;
-
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (TLazyEdit* edit : {ExecutedStartEdit, ExecutedStopEdit, CSStartEdit, CSStopEdit})
-            edit->SetEditMask(QString::fromLatin1(kDateMask));
-
+    // Enter in a date edit moves on only over a valid date, which it stores at once.
+    TExtTasksFilter& t = filter_->TasksPart;
+    BindDateEdits({{ExecutedStartEdit, &t.TaskExecuted.StartTerm},
+                   {ExecutedStopEdit, &t.TaskExecuted.StopTerm},
+                   {CSStartEdit, &t.CurrentStageTerm.StartTerm},
+                   {CSStopEdit, &t.CurrentStageTerm.StopTerm}});
     connectSelectors(database, transaction);
     // The framework's clear-filters command clears the working copy here, as "Очистити все".
     SupportedActions.Add<TDBFClearFilters>();
@@ -73,11 +66,6 @@ TTasksExtendedFilterForm::~TTasksExtendedFilterForm() = default;
 
 void TTasksExtendedFilterForm::buildWindow()
 {
-    setObjectName(QStringLiteral("TasksExtendedFilterForm"));
-    setWindowTitle(S("Формування розширеної вибірки доручень"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(470));
-
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     TasksSheet = new QWidget;
@@ -91,34 +79,18 @@ void TTasksExtendedFilterForm::buildWindow()
     buildDocumentsPage();
 
     // The page changes only when the dialog passes its checks; a refused change goes back.
-    pageVeto_ = new TPageChangeVeto(PageControl, [this](int) {
-        bool allow = true;
-        PageControlChanging(allow);
-        return allow;
-    });
+    WatchPages(PageControl);
 }
 
 void TTasksExtendedFilterForm::buildTasksPage()
 {
-    auto* pageLayout = new QVBoxLayout(TasksSheet);
-    pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto* box = MakeFilterGroup(TasksSheet, "TasksFilterBox", S("Параметри відбору по дорученнях"), _strNone);
-    delete box->layout();
-    pageLayout->addWidget(box);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
+    QGridLayout* grid = MakeConditionsGrid(TasksSheet, "TasksFilterBox", S("Параметри відбору по дорученнях"), true);
+    QWidget* box = grid->parentWidget();
 
-    TaskContentSelector = FlexSelector(box, "TaskContentSelector", S(" Зміст доручення "), S("Відбір за змістом доручень"),
-                                       S("Зміст"), S("Зміст доручення"), S("Формування вибірки за змістом доручень"));
-    ManagerSelector = HardSelector(box, {"ManagerSelector", S(" Керівники "), S("Відбір за керівниками"),
-                                         "CITIZEN_PICKUPS_VIEW", "ID", "NAME", true, 3,
-                                         S("Формування вибірки за керівниками доручень"), 224, 240});
-    CuratorSelector = HardSelector(box, {"CuratorSelector", S(" Куратори "), S("Відбір за кураторами"),
-                                         "CITIZEN_PICKUPS_VIEW", "ID", "NAME", true, 3,
-                                         S("Формування вибірки за кураторами доручень"), 224, 240});
-    ExecutiveSelector = HardSelector(box, {"ExecutiveSelector", S(" Виконавці "), S("Відбір за виконавцями"),
-                                           "EXECUTIVES_VIEW", "ID", "NAME", true, 3,
-                                           S("Формування вибірки за виконавцями по доручень"), 224, 240});
+    TaskContentSelector = FlexSelector(box, DocumentFilterSelectors::TaskContents);
+    ManagerSelector = HardSelector(box, DocumentFilterSelectors::TaskManagers);
+    CuratorSelector = HardSelector(box, DocumentFilterSelectors::TaskCurators);
+    ExecutiveSelector = HardSelector(box, DocumentFilterSelectors::TaskExecutives);
 
     ExecutiveTypesGroupBox = MakeFilterGroup(box, "ExecutiveTypesGroupBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
     MainExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
@@ -175,40 +147,23 @@ void TTasksExtendedFilterForm::buildTasksPage()
 
 void TTasksExtendedFilterForm::buildDocumentsPage()
 {
-    auto* pageLayout = new QVBoxLayout(DocumentsSheet);
-    pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto* box = MakeFilterGroup(DocumentsSheet, "DocumentsFilterBox", S("Параметри відбору по пов’язаних документах"), _strNone);
-    delete box->layout();
-    pageLayout->addWidget(box);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
+    QGridLayout* grid = MakeConditionsGrid(DocumentsSheet, "DocumentsFilterBox", S("Параметри відбору по пов’язаних документах"), true);
+    QWidget* box = grid->parentWidget();
 
     RoradozurOtateBox = MakeFilterGroup(box, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки документа"));
     DSDefinitionBox = AddStateCheck(RoradozurOtateBox, "DSDefinitionBox", S("Формування"), QStyle::SP_FileIcon);
     DSConsiderationBox = AddStateCheck(RoradozurOtateBox, "DSConsiderationBox", S("Виконання"), QStyle::SP_MediaPlay);
     DSAddControlBox = AddStateCheck(RoradozurOtateBox, "DSAddControlBox", S("Дадатковий контроль"), QStyle::SP_MessageBoxWarning);
     DSClosedBox = AddStateCheck(RoradozurOtateBox, "DSClosedBox", S("Зачинені"), QStyle::SP_DialogApplyButton);
-    ObtainingTypesSelector = HardSelector(box, {"ObtainingTypesSelector", S(" Варіанти надходження "),
-                                                S("Відбір за варіантами надходження документів"), "OBTAINING_TYPES_VIEW",
-                                                "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", false, 2,
-                                                S("Формування вибірки за варіантами надходження документів"), 221, 210});
+    ObtainingTypesSelector = HardSelector(box, DocumentFilterSelectors::ObtainingTypes);
     ControlTypeBox = MakeFilterGroup(box, "ControlTypeBox", S("Контроль"), S("Відбір за наявністю контролю"));
     ControlExistBox = AddFilterCheck(ControlTypeBox, "ControlExistBox", _strExist);
     ControlNotExistBox = AddFilterCheck(ControlTypeBox, "ControlNotExistBox", _strNotExist);
-    CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти  "), S("Відбір за кореспондентами"),
-                                         S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
-    AddressSelector = FlexSelector(box, "AddressSelector", S(" Адреси кореспондентів "),
-                                   S("Відбір за адресами кореспондентів"), S("Адреси"), _strNone,
-                                   S("Формування вибірки за адресами кореспондентів"));
-    DirectToSelector = FlexSelector(box, "DirectToSelector", S(" Документ адресований "), S("Відбір за адресатами документа"),
-                                    S("ПІБ посадової особи"), S("ПІБ посадової особи"),
-                                    S("Формування вибірки за адресатами документів"));
-    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа  "),
-                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
-                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
-    GroupBox1 = MakeFilterGroup(box, "GroupBox1", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(GroupBox1, "OriginalsExistsBox", _strExist);
-    OriginalsNotExistsBox = AddFilterCheck(GroupBox1, "OriginalsNotExistsBox", _strNotExist);
+    CorrespondentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingCorrespondents);
+    AddressSelector = FlexSelector(box, DocumentFilterSelectors::IncomingAddresses);
+    DirectToSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDirectTo);
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDocContent);
+    GroupBox1 = MakeOriginalsGroup(box, "GroupBox1", OriginalsExistsBox, OriginalsNotExistsBox);
 
     grid->addWidget(RoradozurOtateBox, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(ControlTypeBox, 0, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -219,52 +174,6 @@ void TTasksExtendedFilterForm::buildDocumentsPage()
     grid->addWidget(DocContentSelector, 3, 0);
     grid->addWidget(GroupBox1, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->setRowStretch(4, 1);
-}
-
-void TTasksExtendedFilterForm::buildActions()
-{
-    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки на поточній вкладці"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    // Cancel has no key: Esc does not throw away what was set.
-    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), {});
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    acClearAll = CreateDialogAction(this, "acClearAll", S("Очистити все"), S("Очистити всі умови формування розширеної вибірки"), {});
-    acTasksSelect = CreateDialogAction(this, "acTasksSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+1")));
-    acTasksSelect->setProperty("Tag", int(fpTasks));
-    acDocumentsSelect = CreateDialogAction(this, "acDocumentsSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+2")));
-    acDocumentsSelect->setProperty("Tag", int(fpDocuments));
-
-    const auto bind = [this](QAction* action, void (TTasksExtendedFilterForm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { RunUserAction(this, [&] { (this->*handler)(); }); });
-    };
-    bind(acCommit, &TTasksExtendedFilterForm::acCommitExecute);
-    bind(acCancel, &TTasksExtendedFilterForm::acCancelExecute);
-    bind(acClear, &TTasksExtendedFilterForm::acClearExecute);
-    bind(acClearAll, &TTasksExtendedFilterForm::acClearAllExecute);
-    for (QAction* action : {acTasksSelect, acDocumentsSelect})
-        connect(action, &QAction::triggered, this,
-                [this, action] { RunUserAction(this, [&] { ChangeActivePage(action); }); });
-
-    // Enter in an edit moves the focus on; no button takes it as the default.
-    LayOutPanelAndButtons(this, PageControl, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
-                          {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
-    BindActionButton(ClearAllButton, acClearAll);
-
-    // Enter in a date edit moves on only over a valid date, which it stores at once.
-    const auto dateCheck = [this](TLazyEdit* edit, TDateTime TTerm::*bound, TTerm TExtTasksFilter::*term) {
-        edit->OnCanSetNextControl = [this, edit, bound, term](QObject*, bool& canSet) {
-            canSet = CheckFilterDate(this, edit, (filter_->TasksPart.*term).*bound);
-        };
-    };
-    dateCheck(ExecutedStartEdit, &TTerm::StartTerm, &TExtTasksFilter::TaskExecuted);
-    dateCheck(ExecutedStopEdit, &TTerm::StopTerm, &TExtTasksFilter::TaskExecuted);
-    dateCheck(CSStartEdit, &TTerm::StartTerm, &TExtTasksFilter::CurrentStageTerm);
-    dateCheck(CSStopEdit, &TTerm::StopTerm, &TExtTasksFilter::CurrentStageTerm);
 }
 
 void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
@@ -293,19 +202,7 @@ void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransa
     }
 }
 
-// The window keeps no state of its own.
-QString TTasksExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
 // ---- Filter and controls ----------------------------------------------------------------------------
-
-bool TTasksExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexTasksFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
 
 void TTasksExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
@@ -371,58 +268,10 @@ bool TTasksExtendedFilterForm::ValidateFilters(TDBFormFilter*)
 
 void TTasksExtendedFilterForm::PageControlChanging(bool& allowChange) { allowChange = ValidateFilters(Filters); }
 
-void TTasksExtendedFilterForm::selectPage(int index)
-{
-    pageVeto_->Select(index);
-}
-
 void TTasksExtendedFilterForm::ChangeActivePage(QObject* sender)
 {
     if (auto* action = qobject_cast<QAction*>(sender))
-        selectPage(action->property("Tag").toInt());
-}
-
-void TTasksExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TTasksExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TTasksExtendedFilterForm::acClearExecute()
-{
-    if (PageControl->currentIndex() == fpDocuments)
-        filter_->DocsPart.Clear(1, true);
-    else
-        filter_->TasksPart.Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-void TTasksExtendedFilterForm::acClearAllExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TTasksExtendedFilterForm::CloseQuery()
-{
-    // Cancelling (the button, the title bar) closes whatever the edits hold: nothing is read or
-    // checked and the caller's object is not touched.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters)) {
-        // A refused acceptance is no acceptance: the title bar still cancels afterwards.
-        ExecResult = mrCancel;
-        return false;
-    }
-    if (auto* caller = dynamic_cast<TComplexTasksFilter*>(OpenParams))
-        caller->Assign(*filter_);
-    return true;
+        SelectPage(action->property("Tag").toInt());
 }
 
 // ---- Selector handlers ----------------------------------------------------------------------------------
@@ -434,41 +283,29 @@ void TTasksExtendedFilterForm::OfficialSelectorGetColumnSettings(int index, TDBE
     OfficialSelectorColumn(index, column, [this](int value) { return ScaleValue(value); });
 }
 
-void TTasksExtendedFilterForm::ExecutiveSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType)
+void TTasksExtendedFilterForm::ExecutiveSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid)
 {
-    if (!column)
-        return;
-    switch (index) {
-    case 0: StateColumn(column, ScaleValue(kStateWidth)); break;
-    case 1: CodeColumn(column, "CODE", Lusr::_strExecutiveCodeCHH, ScaleValue(kCodeWidth)); break;
-    case 2: NameColumn(column, "NAME", Csr::_strNameCH, Lusr::_strExecutiveNameCHH, ScaleValue(199)); break;
-    default: break;
-    }
+    StateCodeNameColumns(Lusr::_strExecutiveCodeCHH, Lusr::_strExecutiveNameCHH,
+                         [this](int value) { return ScaleValue(value); })(index, column, grid);
 }
 
 void TTasksExtendedFilterForm::ObtainingTypesSelectorGetColumnSettings(int index, TDBExtGridColumn* column,
-                                                                       TSelectorGridType)
+                                                                       TSelectorGridType grid)
 {
-    if (!column)
-        return;
-    switch (index) {
-    case 0: CodeColumn(column, "OBTAIN_TYPE_CODE", Lusr::_strObtainTypeCodeCHH, ScaleValue(kCodeWidth)); break;
-    case 1: NameColumn(column, "OBTAIN_TYPE_NAME", Csr::_strNameCH, Lusr::_strObtainTypeNameCHH, ScaleValue(180)); break;
-    default: break;
-    }
+    ObtainingTypeColumns([this](int value) { return ScaleValue(value); })(index, column, grid);
 }
 
 void TTasksExtendedFilterForm::OfficialSelectorGetSettingsPath(QString& path, bool forSaving)
 {
-    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\CitizenPickups"), !forSaving);
+    SelectorSettingsPath("MultiSelectors\\CitizenPickups")(path, forSaving);
 }
 
 void TTasksExtendedFilterForm::ExecutiveSelectorGetSettingsPath(QString& path, bool forSaving)
 {
-    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\Executives"), !forSaving);
+    SelectorSettingsPath("MultiSelectors\\Executives")(path, forSaving);
 }
 
 void TTasksExtendedFilterForm::ObtainingTypesSelectorGetSettingsPath(QString& path, bool forSaving)
 {
-    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\ObtainingTypes"), !forSaving);
+    SelectorSettingsPath("MultiSelectors\\ObtainingTypes")(path, forSaving);
 }

@@ -1,31 +1,24 @@
 #pragma once
 // The dialog "Формування розширеної вибірки доручень": the extended part of the task register's
 // filter (a TComplexTasksFilter) on two pages, the conditions on the tasks and on the documents
-// they are given on. It builds no SQL: it shows a copy of the caller's conditions, checks the
-// dates, and on acceptance copies them back; cancelling (the button or the title bar) closes it
-// whatever its edits hold and leaves the caller's object as it was.
-#include "framework/forms/DBExtForm.h"
+// they are given on. It builds no SQL; the copy it works on, its buttons and its pages are those
+// of every extended selection, but Esc does not cancel it.
+#include "filters/Commonlocalfilters.h"
+#include "lookups/ExtendedFilterDialog.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/pickers/HardMultiSelector.h"
 
-#include <cstdint>
-
-class TPageChangeVeto;
 class QAction;
-class QPushButton;
 class QTabWidget;
 class QWidget;
-class TComplexTasksFilter;
 class TFlexMultiSelector;
 class TLazyCheckBox;
 class TLazyEdit;
 class TLazyGroupBox;
 
-class TTasksExtendedFilterForm : public TDBExtForm {
+class TTasksExtendedFilterForm : public TExtendedFilterDialogOf<TComplexTasksFilter> {
     Q_OBJECT
 public:
-    static constexpr std::int32_t mrOk = 1;
-    static constexpr std::int32_t mrCancel = 2;
     enum TPage { fpTasks = 0, fpDocuments = 1 };
 
     // filter: the caller's object, never owned; the task register passes no transaction.
@@ -35,14 +28,6 @@ public:
 
     TComplexTasksFilter* WorkingFilter() const { return filter_; }
 
-    QPushButton* OkButton = nullptr;
-    QPushButton* ClearButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* ClearAllButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acClear = nullptr;
-    QAction* acCancel = nullptr;
-    QAction* acClearAll = nullptr;
     QAction* acTasksSelect = nullptr;
     QAction* acDocumentsSelect = nullptr;
 
@@ -84,15 +69,9 @@ public:
     TLazyGroupBox* GroupBox1 = nullptr;
     TLazyCheckBox *OriginalsExistsBox = nullptr, *OriginalsNotExistsBox = nullptr;
 
-    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
     void ApplyFilters(TDBFormFilter* filters) override;
-    QString GetSettingsPath(bool forSaving) override;
 
-    void acCommitExecute();
-    void acCancelExecute();
-    void acClearExecute();
-    void acClearAllExecute();
     void PageControlChanging(bool& allowChange);
     // Both page actions: the page whose index is the action's "Tag".
     void ChangeActivePage(QObject* sender);
@@ -104,17 +83,9 @@ public:
     void ExecutiveSelectorGetSettingsPath(QString& path, bool forSaving);
     void ObtainingTypesSelectorGetSettingsPath(QString& path, bool forSaving);
 
-protected:
-    bool CloseQuery() override;
-
 private:
     void buildWindow();
-    void buildActions();
     void buildTasksPage();
     void buildDocumentsPage();
     void connectSelectors(TIBDatabase* database, TIBTransaction* transaction);
-    void selectPage(int index);
-
-    TComplexTasksFilter* filter_ = nullptr; // the base form owns it as its Filters
-    TPageChangeVeto* pageVeto_ = nullptr;
 };

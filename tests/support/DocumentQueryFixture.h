@@ -9,6 +9,7 @@
 #include "platform/IBSQL.h"
 #include "support/SchemaTestDatabase.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,44 @@ protected:
     }
 
     using Case = TDocumentsCase<Query, Filter>;
+    // The conditions both registers' statements answer alike over the fixture's document, which
+    // is signed by Петренко Іван and has no originals.
+    QList<Case> sharedCases() const
+    {
+        return {
+            {"no journal lists the documents without one",
+             [](auto&, auto& q) { q.LastJournals.clear(); },
+             {"BIN_AND(AR.ACCESS_RIGHTS,1)=1 AND D.REG_JOURNAL_ID IS NULL"},
+             {},
+             0},
+            {"number with a quote",
+             [](auto& f, auto&) { f.DocNumber = QStringLiteral("1'2"); },
+             {"'1''2'"},
+             {},
+             0},
+            {"an official typed with a quote",
+             [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр'")); },
+             {"S.OFFICIAL_FULL_NAME", "UPPER('Петр''%')"},
+             {"S.OFFICIAL_ID"},
+             0},
+            {"an official typed as the beginning of his name",
+             [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр")); },
+             {"S.OFFICIAL_FULL_NAME"},
+             {},
+             1},
+            {"with originals",
+             [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 1; },
+             {"O.ORIGINALS=:DOCORIGINALS"},
+             {},
+             0},
+            {"without originals",
+             [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 2; },
+             {"O.ORIGINALS=:DOCORIGINALS"},
+             {},
+             1},
+        };
+    }
+
     // The documents statement of the case, set over a cleared filter and the fixture's journal,
     // and its refresh, which keeps the access and journal conditions and nothing of the filter or
     // order; returns the refresh.

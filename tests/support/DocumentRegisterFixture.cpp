@@ -251,4 +251,40 @@ void DocumentRegisterFixture::checkTransferMovesRenumbersAndRefuses()
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+void DocumentRegisterFixture::checkSettingsOfTheDetailsAndSignatureTypes(
+    std::initializer_list<TDetailsSettingsCase> cases, const std::function<void(TBaseRegistryController&)>& ownStored,
+    const std::function<void(TBaseRegistryController&)>& ownSaved)
+{
+    const int j = journal(QStringLiteral("Н1"));
+    const QString settings = tables_.SettingsName;
+    for (const TDetailsSettingsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto store = CreateRegistryController(nullptr, false);
+            const QString path = GetApplicationSettings().GetWindowSettingsPath(settings, false);
+            store->DeleteKey(path);
+            ASSERT_TRUE(store->OpenKey(path, true));
+            store->WriteInteger(QStringLiteral("LastJournalId"), j);
+            store->WriteString(QStringLiteral("LastJournals"), QString::number(j));
+            ownStored(*store);
+            if (c.stored.isValid())
+                store->WriteInteger(QStringLiteral("SignatureFilter"), c.stored.toInt());
+            if (c.details.isValid())
+                store->WriteBool(QStringLiteral("ShowDetails"), c.details.toBool());
+        }
+        TDocumentRegisterForm* form = openWindow();
+        EXPECT_EQ(form->SignatureFilter(), c.filter);
+        EXPECT_EQ(form->acDetailsView->isChecked(), c.shown);
+        // Saved again as they are now.
+        form->SetSignatureFilter(c.filter ^ 4);
+        form->SaveSettings(sfElements | sfSize, nullptr);
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(settings, false), false));
+        EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
+        EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
+        ownSaved(*store);
+        closeForm();
+    }
+}
+
 } // namespace registertest

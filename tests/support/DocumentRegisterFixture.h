@@ -16,14 +16,18 @@
 #include "settings/DocumentRegisterForm.h"
 #include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
+#include "support/PdfText.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QVariant>
 
@@ -31,7 +35,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+
+class TBaseRegistryController;
 
 namespace registertest {
 
@@ -43,6 +51,24 @@ struct TRegisterTables {
     int JournalType = 0;
     QString Prefix;
     QString Content;
+};
+
+// What the window's settings hold of the signature filter and the details (invalid: absent),
+// and the filter and the visibility of the details the window shows from them.
+struct TDetailsSettingsCase {
+    const char* name;
+    QVariant stored;  // SignatureFilter
+    QVariant details; // ShowDetails
+    int filter;
+    bool shown;
+};
+
+// The printouts of a window written, instead of the printer, as the PDF files p1.pdf, p2.pdf …
+// of a folder of their own: Count the printouts so far, LastText the text of the last one.
+struct TPdfPrints {
+    testsupport::TempFolder Folder;
+    int Count = 0;
+    QString LastText() const { return testsupport::PdfText(Folder.file(QStringLiteral("p%1.pdf").arg(Count))); }
 };
 
 // Another connection and its transaction, holding what it locked until it ends.
@@ -104,6 +130,12 @@ protected:
     // without the delete right, told when another user deleted it, deleted with its lists with
     // the right; either way the work transaction ends and a kept document is not left locked.
     void checkDeletionChecksTheServerAndEndsItsTransaction();
+    // The signature filter and the visibility of the details read from the window's settings,
+    // and saved again as they are then (the filter changed). ownStored writes the register's own
+    // values before the window opens; ownSaved checks what the window saved of its own.
+    void checkSettingsOfTheDetailsAndSignatureTypes(std::initializer_list<TDetailsSettingsCase> cases,
+                                                    const std::function<void(TBaseRegistryController&)>& ownStored,
+                                                    const std::function<void(TBaseRegistryController&)>& ownSaved);
     // The move of a document into another journal: under its number, under the next free one of
     // the target after a question and a message, refused without access to the target; the
     // document of the target keeps its number.
@@ -140,6 +172,14 @@ protected:
         form_ = CreateDBExtForm<Form>(nullptr, database_.get(), nullptr, false, nullptr);
         return form_;
     }
+    // The window's printouts go to the PDF files of prints from now on.
+    void printToPdf(TPdfPrints& prints)
+    {
+        form_->OnPrepareReportEngine = [&prints](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = prints.Folder.file(QStringLiteral("p%1.pdf").arg(++prints.Count));
+        };
+    }
     // A double of the register's card: it sees the record, may change it (and, for a new
     // document, creates the row in the register's transaction as the card does), and closes with
     // result.
@@ -155,6 +195,86 @@ protected:
             });
             return card;
         });
+    }
+
+    // The record commands over a journal with rows and one without, with the card registered or
+    // not: delete needs rows only, add the card, edit both; duplicate is never given; the row
+    // located stays current. ownChecks adds the register's own checks for each case, told
+    // whether delete is given.
+    void checkCommandsFollowTheListAndTheCard(const std::function<void(bool remove)>& ownChecks)
+    {
+        const int full = journal(QStringLiteral("П1"));
+        const int empty = journal(QStringLiteral("П2"));
+        document(full, 1);
+        const int located = document(full, 2);
+        storeJournals(full, QString::number(full));
+        struct Case {
+            const char* name;
+            int journal;
+            bool card;
+            bool add, edit, remove;
+        } cases[] = {
+            {"rows without the card: delete only", full, false, false, false, true},
+            {"rows with the card", full, true, true, true, true},
+            {"no rows with the card: add only", empty, true, true, false, false},
+        };
+        open();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.card)
+                registerCard([](Data&, TIBTransaction*) {}, 2);
+            else
+                card_.Register({});
+            form_->SetCurrentJournal(Variant(c.journal), QString());
+            form_->LastJournals = QString::number(c.journal);
+            form_->RefreshRecords(Variant(located), nullptr, true);
+            EXPECT_EQ(form_->SupportedActions.template Contains<TDBFAddRecord>(), c.add);
+            EXPECT_EQ(form_->SupportedActions.template Contains<TDBFEditRecord>(), c.edit);
+            EXPECT_EQ(form_->SupportedActions.template Contains<TDBFDeleteRecord>(), c.remove);
+            EXPECT_FALSE(form_->SupportedActions.template Contains<TDBFDuplicateRecord>());
+            ownChecks(c.remove);
+            if (c.remove)
+                EXPECT_EQ(documents()->FieldByName(tables_.Prefix + QStringLiteral("_DOC_ID")).AsInteger(), located);
+        }
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
+
+    // The details of the document located: its signatures of the types the signature filter shows
+    // (each case a filter and the signatures it shows) and its mailing list, read while the details
+    // are shown and closed once they are hidden. The document is signed once in each of the
+    // register's signature types and sent as send makes it; ownChecks adds the register's own
+    // checks of the mailing list.
+    void checkDetailsFollowTheDocument(int signatureTypes, const std::function<void(int doc)>& send,
+                                       std::initializer_list<std::pair<int, int>> cases,
+                                       const std::function<void()>& ownChecks)
+    {
+        const int j = journal(QStringLiteral("Д1"));
+        const int doc = document(j, 1);
+        document(j, 2);
+        for (int type = 0; type < signatureTypes; ++type)
+            signature(doc, type, QStringLiteral("Петренко"));
+        send(doc);
+        storeJournals(j, QString::number(j));
+        open();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        ASSERT_TRUE(locate(doc));
+        form_->acDetailsView->setChecked(true);
+        form_->SetDetailsVisible(true);
+        ASSERT_TRUE(locate(doc));
+        form_->RefreshDetails();
+        for (const auto& [filter, signatures] : cases) {
+            SCOPED_TRACE(filter);
+            form_->SetSignatureFilter(filter);
+            form_->RefreshRecords(Variant(doc), nullptr, true);
+            EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), signatures);
+            EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
+            ownChecks();
+        }
+        form_->SetDetailsVisible(false);
+        EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
+        EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     }
 
     // The add command through a card that holds a free number of its own transaction and makes

@@ -1,28 +1,22 @@
 #include "documents/incoming/register/IncomingDocsExtendedFilterForm.h"
 
-#include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/PageChangeVeto.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "lookups/SelectorColumns.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -39,7 +33,6 @@ const ResourceString _strFilterNotExist = XS("Нема");
 const ResourceString _strPhaseDefinition = XS("Формування");
 const ResourceString _strPhaseExecution = XS("Виконання");
 const ResourceString _strPhaseClosed = XS("Зачинені");
-constexpr const char* kExtendedDateMask = "!99/99/9999;0; ";
 
 // "from" [start] "по" [stop] in one row of the grid.
 void filterTermRow(QGridLayout* grid, int row, QWidget* parent, const ResourceString& from, TLazyEdit* start, TLazyEdit* stop)
@@ -50,30 +43,14 @@ void filterTermRow(QGridLayout* grid, int row, QWidget* parent, const ResourceSt
     grid->addWidget(stop, row, 3);
 }
 
-// A page with its one group box, laid out as a grid.
-QGridLayout* filterPageGroup(QWidget* page, const char* name, const ResourceString& caption)
-{
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    TLazyGroupBox* box = MakeFilterGroup(page, name, caption, _strNoText);
-    delete box->layout();
-    layout->addWidget(box);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
-    return grid;
-}
-
 } // namespace
 
 TIncomingDocsExtendedFilterForm::TIncomingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                  TIBTransaction* transaction, TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"IncomingDocsExtendedFilterForm", XS("Формування розширеної вибірки вхідних документів"), 584,
+                               520, fpDocuments})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
-    setObjectName(QStringLiteral("IncomingDocsExtendedFilterForm"));
-    setWindowTitle(XS("Формування розширеної вибірки вхідних документів"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(520));
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     DocumentsSheet = new QWidget;
@@ -84,16 +61,13 @@ TIncomingDocsExtendedFilterForm::TIncomingDocsExtendedFilterForm(QWidget* owner,
     PageControl->addTab(TasksSheet, XS("Доручення"));
     buildDocumentsPage();
     buildTasksPage();
-    buildButtons();
     PageControl->setCurrentWidget(DocumentsSheet);
-    // Switching pages reads and checks nothing while the dialog is open.
-    pageVeto_ = new TPageChangeVeto(PageControl, [this](int) { return ValidateFilters(Filters); });
+    WatchPages(PageControl);
+    acDocumentsSelect = MakePageAction("acDocumentsSelect", fpDocuments);
+    acTasksSelect = MakePageAction("acTasksSelect", fpTasks);
+    LayOutButtons(PageControl);
+    BindDateEdits(dateEdits());
 
-    filter_ = new TComplexIncDocFilter(nullptr, false);
-    Filters = filter_;
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (const auto& [edit, date] : dateEdits())
-            edit->SetEditMask(QString::fromLatin1(kExtendedDateMask));
     const QString stages = QString(Csr::_strTaskStagesList).remove(u'\r');
     const QStringList names = stages.split(u'\n');
     for (QCheckBox* box : stageBoxes()) {
@@ -109,33 +83,19 @@ TIncomingDocsExtendedFilterForm::~TIncomingDocsExtendedFilterForm() = default;
 
 void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
 {
-    QGridLayout* grid = filterPageGroup(DocumentsSheet, "DocumentsBox", XS("Параметри відбору по документах"));
+    QGridLayout* grid = MakeConditionsGrid(DocumentsSheet, "DocumentsBox", XS("Параметри відбору по документах"), true);
     QWidget* box = grid->parentWidget();
-    DocumentTypesSelector = HardSelector(box, {"DocumentTypesSelector", XS(" Типи документів "), XS("Відбір за типами документів"),
-                                               "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
-                                               XS("Формування вибірки за типами документів"), 220, 260});
-    ObtainingTypesSelector = HardSelector(box, {"ObtainingTypesSelector", XS(" Варіанти надходження "),
-                                                XS("Відбір за варіантами надходження документів"), "OBTAINING_TYPES_VIEW",
-                                                "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", false, 2,
-                                                XS("Формування вибірки за варіантами надходження документів"), 221, 210});
+    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
+    ObtainingTypesSelector = HardSelector(box, DocumentFilterSelectors::ObtainingTypes);
     AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", XS(" Додаткова класифікація "),
                                                    XS("Відбір за додатковою класифікацією документів"), "AID_CLASSIFY_VIEW",
                                                    "ADD_INCOMING_DOC_CLASSIFY_ID", "NAME", false, 2,
                                                    XS("Формування вибірки за додатковою класифікацією документів"), 224, 280});
-    NomenclatureSelector = HardSelector(box, {"NomenclatureSelector", XS(" Номенклатура справ "),
-                                              XS("Відбір за номенклатурою справ"), "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME",
-                                              true, 3, XS("Формування вибірки за номенклатурою справ"), 220, 260});
-    DirectToSelector = FlexSelector(box, "DirectToSelector", XS(" Документ адресований "), XS("Відбір за адресатами документа"),
-                                    XS("ПІБ посадової особи"), XS("ПІБ посадової особи"),
-                                    XS("Формування вибірки за адресатами документів"));
-    CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", XS(" Кореспонденти  "), XS("Відбір за кореспондентами"),
-                                         XS("Кореспондент"), XS("Кореспондент"), XS("Формування вибірки за кореспондентами"));
-    AddressSelector = FlexSelector(box, "AddressSelector", XS(" Адреси кореспондентів "),
-                                   XS("Відбір за адресами кореспондентів"), XS("Адреси"), _strNoText,
-                                   XS("Формування вибірки за адресами кореспондентів"));
-    DocContentSelector = FlexSelector(box, "DocContentSelector", XS(" Стислий зміст документа  "),
-                                      XS("Відбір за стислим змістом документа"), XS("Стислий зміст"),
-                                      XS("Стислий зміст документа"), XS("Формування вибірки за стислим змістом документів"));
+    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
+    DirectToSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDirectTo);
+    CorrespondentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingCorrespondents);
+    AddressSelector = FlexSelector(box, DocumentFilterSelectors::IncomingAddresses);
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDocContent);
 
     DocumentStateBox = MakeFilterGroup(box, "DocumentStateBox", XS("Етап обробки"),
                                        XS("Відбір за поточним етапом обробки документа"));
@@ -148,9 +108,7 @@ void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
     VenalityInfoBox = MakeFilterGroup(box, "VenalityInfoBox", XS("Корупція"), XS("Відбір за наявністю фактів корупції"));
     VenalityInfoExistBox = AddFilterCheck(VenalityInfoBox, "VenalityInfoExistBox", _strFilterExist);
     VenalityInfoNotExistBox = AddFilterCheck(VenalityInfoBox, "VenalityInfoNotExistBox", _strFilterNotExist);
-    DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", XS("Оригнали"), XS("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", _strFilterExist);
-    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", _strFilterNotExist);
+    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
     ClosedStartEdit = MakeFilterDateEdit(box, "ClosedStartEdit", XS("Термін зачинення документів"));
     ClosedStopEdit = MakeFilterDateEdit(box, "ClosedStopEdit", XS("Термін зачинення документів"));
 
@@ -177,7 +135,7 @@ void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
 
 void TIncomingDocsExtendedFilterForm::buildTasksPage()
 {
-    QGridLayout* grid = filterPageGroup(TasksSheet, "TasksBox", XS("Параметри відбору по наданих дорученнях"));
+    QGridLayout* grid = MakeConditionsGrid(TasksSheet, "TasksBox", XS("Параметри відбору по наданих дорученнях"), true);
     QWidget* box = grid->parentWidget();
     TaskStageBox = MakeFilterGroup(box, "TaskStageBox", XS("Поточний етап виконання"),
                                    XS("Відбір за поточним етапом виконання доручень"));
@@ -201,14 +159,10 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
     AggregationLevelBox->setCurrentIndex(1);
     TaskStageBox->layout()->addWidget(AggregationLevelBox);
 
-    TaskContentSelector = FlexSelector(box, "TaskContentSelector", XS(" Зміст доручення "), XS("Відбір за змістом доручень"),
-                                       XS("Зміст"), XS("Зміст доручення"), XS("Формування вибірки за змістом доручень"));
-    ManagerSelector = HardSelector(box, {"ManagerSelector", XS(" Керівники "), XS("Відбір за керівниками"), "CITIZEN_PICKUPS_VIEW",
-                                         "ID", "NAME", true, 3, XS("Формування вибірки за керівниками доручень"), 224, 240});
-    CuratorSelector = HardSelector(box, {"CuratorSelector", XS(" Куратори "), XS("Відбір за кураторами"), "CITIZEN_PICKUPS_VIEW",
-                                         "ID", "NAME", true, 3, XS("Формування вибірки за кураторами доручень"), 224, 240});
-    ExecutiveSelector = HardSelector(box, {"ExecutiveSelector", XS(" Виконавці "), XS("Відбір за виконавцями"), "EXECUTIVES_VIEW",
-                                           "ID", "NAME", true, 3, XS("Формування вибірки за виконавцями по доручень"), 224, 240});
+    TaskContentSelector = FlexSelector(box, DocumentFilterSelectors::TaskContents);
+    ManagerSelector = HardSelector(box, DocumentFilterSelectors::TaskManagers);
+    CuratorSelector = HardSelector(box, DocumentFilterSelectors::TaskCurators);
+    ExecutiveSelector = HardSelector(box, DocumentFilterSelectors::TaskExecutives);
     ExecutiveTypesGroupBox = MakeFilterGroup(box, "ExecutiveTypesGroupBox", XS("Тип виконавця"), XS("Відбір за типом виконавця"));
     MainExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "MainExecutiveBox", XS("Відповідальний"),
                                       XS("Відповідальні виконавці"));
@@ -256,87 +210,27 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
     grid->setRowStretch(5, 1);
 }
 
-void TIncomingDocsExtendedFilterForm::buildButtons()
-{
-    acCommit = CreateDialogAction(this, "acCommit", XS("Прийняти"), XS("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", XS("Очистити"), XS("Очистити умови формування вибірки на поточній вкладці"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", XS("Скасувати"), XS("Скасувати поточні дані"), QKeySequence(Qt::Key_Escape));
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    acClearAll = CreateDialogAction(this, "acClearAll", XS("Очистити все"), XS("Очистити всі умови формування розширеної вибірки"), {});
-    acDocumentsSelect = CreateDialogAction(this, "acDocumentsSelect", _strNoText, _strNoText, QKeySequence(Qt::ALT | Qt::Key_1));
-    acTasksSelect = CreateDialogAction(this, "acTasksSelect", _strNoText, _strNoText, QKeySequence(Qt::ALT | Qt::Key_2));
-    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
-    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
-    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
-    connect(acClearAll, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearAllExecute(); }); });
-    connect(acDocumentsSelect, &QAction::triggered, this, [this] { pageVeto_->Select(fpDocuments); });
-    connect(acTasksSelect, &QAction::triggered, this, [this] { pageVeto_->Select(fpTasks); });
-    LayOutPanelAndButtons(this, PageControl, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
-                          {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
-    BindActionButton(ClearAllButton, acClearAll);
-    // A date is checked, and taken into the working copy, when the user leaves its edit.
-    for (const auto& [edit, date] : dateEdits())
-        edit->OnCanSetNextControl = [this, edit = edit, date = date](QObject*, bool& canSet) {
-            canSet = CheckFilterDate(this, edit, *date);
-        };
-}
-
 void TIncomingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
     ConnectFilterSelectors(this, database, transaction);
     const auto scale = [this](int value) { return ScaleValue(value); };
-    const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
-        return [scale, codeHint, nameHint](int index, TDBExtGridColumn* column, TSelectorGridType) {
-            if (!column)
-                return;
-            switch (index) {
-            case 0: StateColumn(column, scale(19)); break;
-            case 1: CodeColumn(column, "CODE", codeHint, scale(45)); break;
-            case 2: NameColumn(column, "NAME", Csr::_strNameCH, nameHint, scale(199)); break;
-            default: break;
-            }
-        };
-    };
-    const auto codeName = [scale](const char* code, const ResourceString& codeHint, int codeWidth, const char* name,
-                                  const ResourceString& nameHint, int nameWidth) {
-        return [=](int index, TDBExtGridColumn* column, TSelectorGridType) {
-            if (!column)
-                return;
-            if (index == 0)
-                CodeColumn(column, code, codeHint, scale(codeWidth));
-            else if (index == 1)
-                NameColumn(column, name, Csr::_strNameCH, nameHint, scale(nameWidth));
-        };
-    };
-    DocumentTypesSelector->OnGetColumnSettings = stateCodeName(Lusr::_strDocTypeCodeCHH, Lusr::_strDocTypeNameCHH);
-    NomenclatureSelector->OnGetColumnSettings = stateCodeName(Lusr::_strNomAffairCodeCHH, Lusr::_strNomAffairNameCHH);
-    ExecutiveSelector->OnGetColumnSettings = stateCodeName(Lusr::_strExecutiveCodeCHH, Lusr::_strExecutiveNameCHH);
-    ObtainingTypesSelector->OnGetColumnSettings = codeName("OBTAIN_TYPE_CODE", Lusr::_strObtainTypeCodeCHH, 45,
-                                                           "OBTAIN_TYPE_NAME", Lusr::_strObtainTypeNameCHH, 180);
-    AddClassificationSelector->OnGetColumnSettings =
-        codeName("CODE", XS("Код категорії"), 60, "NAME", XS("Назва категорії"), 239);
+    DocumentTypesSelector->OnGetColumnSettings = StateCodeNameColumns(Lusr::_strDocTypeCodeCHH, Lusr::_strDocTypeNameCHH, scale);
+    NomenclatureSelector->OnGetColumnSettings = StateCodeNameColumns(Lusr::_strNomAffairCodeCHH, Lusr::_strNomAffairNameCHH, scale);
+    ExecutiveSelector->OnGetColumnSettings = StateCodeNameColumns(Lusr::_strExecutiveCodeCHH, Lusr::_strExecutiveNameCHH, scale);
+    ObtainingTypesSelector->OnGetColumnSettings = ObtainingTypeColumns(scale);
+    AddClassificationSelector->OnGetColumnSettings = CodeNameColumns(XS("Код категорії"), XS("Назва категорії"), scale);
     const auto officials = [scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
         OfficialSelectorColumn(index, column, scale);
     };
     ManagerSelector->OnGetColumnSettings = officials;
     CuratorSelector->OnGetColumnSettings = officials;
-    const auto path = [](const char* key) {
-        return [key](QString& out, bool forSaving) {
-            out = GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(key), !forSaving);
-        };
-    };
-    DocumentTypesSelector->OnGetSettingsPath = path("MultiSelectors\\DocumentTypes");
-    ObtainingTypesSelector->OnGetSettingsPath = path("MultiSelectors\\ObtainingTypes");
-    AddClassificationSelector->OnGetSettingsPath = path("MultiSelectors\\AIDClassifications");
-    NomenclatureSelector->OnGetSettingsPath = path("MultiSelectors\\NomenclatureOfAffairs");
-    ManagerSelector->OnGetSettingsPath = path("MultiSelectors\\CitizenPickups");
-    CuratorSelector->OnGetSettingsPath = path("MultiSelectors\\CitizenPickups");
-    ExecutiveSelector->OnGetSettingsPath = path("MultiSelectors\\Executives");
+    DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
+    ObtainingTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\ObtainingTypes");
+    AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\AIDClassifications");
+    NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
+    ManagerSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\CitizenPickups");
+    CuratorSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\CitizenPickups");
+    ExecutiveSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\Executives");
 }
 
 QList<std::pair<TLazyEdit*, TDateTime*>> TIncomingDocsExtendedFilterForm::dateEdits()
@@ -355,18 +249,7 @@ QList<QCheckBox*> TIncomingDocsExtendedFilterForm::stageBoxes() const
     return {St00Box, St01Box, St02Box, St03Box, St04Box, St05Box, St06Box};
 }
 
-QString TIncomingDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
 // ---- Filter and controls --------------------------------------------------------------------------
-
-bool TIncomingDocsExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexIncDocFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
 
 void TIncomingDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
@@ -442,50 +325,5 @@ bool TIncomingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     for (const auto& [edit, date] : dateEdits())
         if (!CheckFilterDate(this, edit, *date))
             return false;
-    return true;
-}
-
-// ---- Handlers ---------------------------------------------------------------------------------------
-
-void TIncomingDocsExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TIncomingDocsExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TIncomingDocsExtendedFilterForm::acClearExecute()
-{
-    if (PageControl->currentIndex() == fpDocuments)
-        filter_->DocsPart.Clear(1, true);
-    else
-        filter_->TasksPart.Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-void TIncomingDocsExtendedFilterForm::acClearAllExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TIncomingDocsExtendedFilterForm::CloseQuery()
-{
-    // Cancelling (the button, Esc, the title bar) closes whatever the edits hold: nothing is read
-    // and the caller's object is not touched.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters)) {
-        // A refused acceptance is no acceptance: the title bar still cancels afterwards.
-        ExecResult = mrCancel;
-        return false;
-    }
-    if (auto* caller = dynamic_cast<TComplexIncDocFilter*>(OpenParams))
-        caller->Assign(*filter_);
     return true;
 }

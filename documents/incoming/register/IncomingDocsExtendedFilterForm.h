@@ -1,34 +1,26 @@
 #pragma once
 // The dialog "Формування розширеної вибірки вхідних документів": the extended part of the
 // incoming register's filter (a TComplexIncDocFilter) on two pages, the conditions on the
-// documents and on the tasks given on them. It builds no SQL: it shows a copy of the caller's
-// conditions, checks the dates, and on acceptance copies them back (the task subtypes always 0,
-// the executive class as the caller had it); cancelling (the button, Esc or the title bar)
-// closes it whatever its edits hold and leaves the caller's object as it was.
-#include "framework/forms/DBExtForm.h"
+// documents and on the tasks given on them. It builds no SQL; the copy it works on, its buttons
+// and its pages are those of every extended selection. An acceptance hands back the task
+// subtypes always 0 and the executive class as the caller had it.
+#include "filters/Localfilters.h"
+#include "lookups/ExtendedFilterDialog.h"
 
 #include <QList>
 
-#include <cstdint>
-
-class QAction;
 class QCheckBox;
-class QPushButton;
 class QTabWidget;
-class TComplexIncDocFilter;
 class TFlexMultiSelector;
 class THardMultiSelector;
 class TLazyCheckBox;
 class TLazyComboBox;
 class TLazyEdit;
 class TLazyGroupBox;
-class TPageChangeVeto;
 
-class TIncomingDocsExtendedFilterForm : public TDBExtForm {
+class TIncomingDocsExtendedFilterForm : public TExtendedFilterDialogOf<TComplexIncDocFilter> {
     Q_OBJECT
 public:
-    static constexpr std::int32_t mrOk = 1;
-    static constexpr std::int32_t mrCancel = 2;
     enum TPage { fpDocuments = 0, fpTasks = 1 };
 
     // filter: the caller's object, never owned; both callers pass no transaction.
@@ -84,39 +76,17 @@ public:
     TLazyEdit *ExecutedStartEdit = nullptr, *ExecutedStopEdit = nullptr;
     TLazyEdit *CSStartEdit = nullptr, *CSStopEdit = nullptr;
 
-    QPushButton* OkButton = nullptr;
-    QPushButton* ClearButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* ClearAllButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acClear = nullptr;
-    QAction* acCancel = nullptr;
-    QAction* acClearAll = nullptr;
     QAction* acDocumentsSelect = nullptr;
     QAction* acTasksSelect = nullptr;
 
-    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     void ApplyFilters(TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
-    QString GetSettingsPath(bool forSaving) override;
-
-    void acCommitExecute();
-    void acCancelExecute();
-    void acClearExecute();
-    void acClearAllExecute();
-
-protected:
-    bool CloseQuery() override;
 
 private:
     void buildDocumentsPage();
     void buildTasksPage();
-    void buildButtons();
     void connectSelectors(TIBDatabase* database, TIBTransaction* transaction);
     // The ten date edits in the order they are read, each with the bound of the filter it fills.
     QList<std::pair<TLazyEdit*, TDateTime*>> dateEdits();
     QList<QCheckBox*> stageBoxes() const;
-
-    TComplexIncDocFilter* filter_ = nullptr; // the base form owns it as its Filters
-    TPageChangeVeto* pageVeto_ = nullptr;
 };

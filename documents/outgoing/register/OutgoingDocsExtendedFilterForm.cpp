@@ -1,47 +1,35 @@
 #include "documents/outgoing/register/OutgoingDocsExtendedFilterForm.h"
 
-#include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/DocumentFilterSelectors.h"
 #include "lookups/FilterSelectors.h"
 #include "lookups/SelectorColumns.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 
 namespace {
 
 constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDocsExtendedFilter", text}; }
 
-const ResourceString _strNone = S("");
 
 } // namespace
 
 TOutgoingDocsExtendedFilterForm::TOutgoingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                  TIBTransaction* transaction, TIBDatabase* database)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter,
+                              {"OutgoingDocsExtendedFilterForm", S("Формування розширеної вибірки вихідних документів"), 584, 470})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
-    filter_ = new TComplexOutDocFilter(nullptr, false);
-    Filters = filter_;
     buildWindow();
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (TLazyEdit* edit : {SentFromEdit, SentToEdit})
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
     connectSelectors(database, transaction);
 }
 
@@ -49,35 +37,16 @@ TOutgoingDocsExtendedFilterForm::~TOutgoingDocsExtendedFilterForm() = default;
 
 void TOutgoingDocsExtendedFilterForm::buildWindow()
 {
-    setObjectName(QStringLiteral("OutgoingDocsExtendedFilterForm"));
-    setWindowTitle(S("Формування розширеної вибірки вихідних документів"));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(470));
-
-    auto* box = MakeFilterGroup(this, "FilterBox", S("Параметри формування розширеної вибірки"), _strNone);
-    delete box->layout();
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
-    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа "),
-                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
-                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
-    AffirmationSelector = FlexSelector(box, "AffirmationSelector", S(" Особи що засвідчили документ "),
-                                       S("Відбір за особами що засвідчили документ"), S("ПІБ посадової особи"),
-                                       S("ПІБ посадової особи"), S("Формування вибірки за особами що засвідчили документ"));
-    ExecutiveSelector = FlexSelector(box, "ExecutiveSelector", S(" Особи що підготували документ "),
-                                     S("Відбір за особами що підготували документ"), S("Виконавець"), S("ПІБ виконавця"),
-                                     S("Формування вибірки за виконавцями"));
-    AdjustmentSelector = FlexSelector(box, "AdjustmentSelector", S(" Особи що погодили документ "),
-                                      S("Відбір за особами що погодили документ"), S("ПІБ посадової особи"),
-                                      S("ПІБ посадової особи"), S("Формування вибірки за особами що погодили документ"));
+    QGridLayout* grid = MakeConditionsGrid(this, "FilterBox", S("Параметри формування розширеної вибірки"), false);
+    QWidget* box = grid->parentWidget();
+    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
+    AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
+    ExecutiveSelector = FlexSelector(box, DocumentFilterSelectors::Executives);
+    AdjustmentSelector = FlexSelector(box, DocumentFilterSelectors::Adjustments);
     CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти "), S("Відбір за кореспондентами"),
                                          S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
-    DocumentTypesSelector = HardSelector(box, {"DocumentTypesSelector", S(" Типи документів "), S("Відбір за типами документів"),
-                                               "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
-                                               S("Формування вибірки за типами документів"), 220, 260});
-    NomenclatureSelector = HardSelector(box, {"NomenclatureSelector", S(" Номенклатура справ "),
-                                              S("Відбір за номенклатурою справ"), "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME",
-                                              true, 3, S("Формування вибірки за номенклатурою справ"), 220, 260});
+    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
+    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
     AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
                                                    S("Відбір за додатковою класифікацією"), "AOD_CLASSIFY_VIEW",
                                                    "ADD_OUTGOING_DOC_CLASSIFY_ID", "NAME", false, 2,
@@ -89,9 +58,7 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
     ByEMailBox = AddFilterCheck(SendTypesBox, "ByEMailBox", S("По E-Mail"));
     ByCourierBox = AddFilterCheck(SendTypesBox, "ByCourierBox", S("Нарочним"));
     ByOtherBox = AddFilterCheck(SendTypesBox, "ByOtherBox", S("Інший"));
-    DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", S("Є"));
-    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", S("Нема"));
+    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
     const auto dateEdit = [box](const char* name) {
         auto* edit = new TLazyEdit(box);
         edit->setObjectName(QString::fromLatin1(name));
@@ -124,24 +91,8 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
     grid->addLayout(last, 5, 0, 1, 2);
     grid->setRowStretch(6, 1);
 
-    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки"), {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), QKeySequence(Qt::Key_Escape));
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
-    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
-    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
-    LayOutPanelAndButtons(this, box, {{ClearButton, "ClearButton"}}, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(CancelButton, acCancel);
-
-    for (auto [edit, start] : {std::pair{SentFromEdit, true}, std::pair{SentToEdit, false}})
-        edit->OnCanSetNextControl = [this, edit = edit, start = start](QObject*, bool& canSet) {
-            canSet = CheckFilterDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
-        };
+    LayOutButtons(box);
+    BindDateEdits({{SentFromEdit, &filter_->SentDate.StartTerm}, {SentToEdit, &filter_->SentDate.StopTerm}});
 }
 
 void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
@@ -154,17 +105,6 @@ void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TI
     DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
     NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
     AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\AIDClassifications");
-}
-
-QString TOutgoingDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
-bool TOutgoingDocsExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexOutDocFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 void TOutgoingDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
@@ -198,36 +138,4 @@ bool TOutgoingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     f.DocSendType = std::uint8_t(ReadBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}));
     f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
     return CheckFilterDate(this, SentFromEdit, f.SentDate.StartTerm) && CheckFilterDate(this, SentToEdit, f.SentDate.StopTerm);
-}
-
-void TOutgoingDocsExtendedFilterForm::acCommitExecute()
-{
-    ExecResult = mrOk;
-    close();
-}
-
-void TOutgoingDocsExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TOutgoingDocsExtendedFilterForm::acClearExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TOutgoingDocsExtendedFilterForm::CloseQuery()
-{
-    // Cancelling closes whatever the edits hold: nothing is read and the caller's object stays.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters)) {
-        ExecResult = mrCancel;
-        return false;
-    }
-    if (auto* caller = dynamic_cast<TComplexOutDocFilter*>(OpenParams))
-        caller->Assign(*filter_);
-    return true;
 }

@@ -1,64 +1,31 @@
 #pragma once
-// The statements of the outgoing documents register: the documents list with its one-row refresh,
-// the signatures and the mailing list of the current document, and the fixed statements with
-// which the record actions read, insert and update one document. The list is built from the
-// register's filter record, its journal list, the users' actions selection and the joins its
-// visible or sorted columns need; the keys and journal ids of the filter reach the text only as
-// integers.
+// The statements of the outgoing documents register: those of every register of documents with
+// signatures and a mailing list, with the outgoing documents' names, the additional-property
+// columns, the number of the document answered, the mailing list's correspondents, sending ways
+// and sent dates, and the insert and update of one document.
+#include "filters/DocumentListQuery.h"
+
 #include <QString>
 
 #include <array>
-
 #include <functional>
 
 struct TFreeNumberProcedures;
 class TOutgoingDocFilter;
 class TParam;
 class TTerm;
-class TUserActionsSelectorFilter;
 
-class OutgoingDocumentsQuery {
+class OutgoingDocumentsQuery : public TDocumentListQuery {
 public:
-    static constexpr int kDocuments = 0;
-    static constexpr int kSignatures = 100;
-    static constexpr int kMailingList = 200;
-    static constexpr int kRefresh = 0x10000;
-    static constexpr int kCardData = 0x20000;
-    static constexpr int kInsertDocument = 0x40000;
-    static constexpr int kUpdateDocument = 0x80000;
+    explicit OutgoingDocumentsQuery(const TOutgoingDocFilter& filter);
 
-    // The join bits of the documents grid's column Tags.
-    static constexpr int kOriginalsJoin = 2;
-    static constexpr int kMailingListJoin = 4;
-    static constexpr int kAffirmationsJoin = 8;
-    static constexpr int kExecutivesJoin = 16;
-    static constexpr int kAdjustmentsJoin = 32;
-
-    explicit OutgoingDocumentsQuery(const TOutgoingDocFilter& filter) : filter_(filter) {}
-
-    // Comma-separated REG_JOURNAL_ID of the journals shown; empty shows the documents without one.
-    QString LastJournals;
-    // The OR of the Tags of the documents grid's visible or sorted columns, and the ORDER BY of
-    // each grid (empty: none).
-    int JoinMask = 1;
     // The joins of the additional-property columns AP1 … AP5 (join bits 256 … 4096); an empty one
     // joins a column without a property.
     std::array<QString, 5> PropertyJoins;
-    QString DocumentsOrderBy;
-    QString SignaturesOrderBy;
-    QString MailingListOrderBy;
     // The signature types the signatures list shows.
     bool ShowAffirmations = true;
     bool ShowExecutives = true;
     bool ShowAdjustments = true;
-    // The users' actions selection; none or an inactive one restricts nothing.
-    const TUserActionsSelectorFilter* UserActions = nullptr;
-
-    // The SQL text of a kind; an empty text for a kind it does not know. The fields, switches
-    // and the extra condition are those of the documents list; the detail lists take the fields
-    // and the order switch; the record statements take nothing.
-    QString BuildQueryText(const QString& fields, bool withOrder, int kind, bool withFilters, bool allJoins,
-                           const QString& extra) const;
 
     // The values of the documents statement's parameters: each one the statement has is set.
     void SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const;
@@ -71,9 +38,13 @@ public:
     static TFreeNumberProcedures FreeNumberProcedures();
 
 private:
-    void appendFilters(QString& sql, bool& where) const;
-    void appendSignatures(QString& sql, bool& where) const;
-    void appendMailingList(QString& sql, bool& where) const;
+    QString RecordStatement(int kind) const override;
+    int ShownSignatureTypes() const override;
+    QString OwnJoins(bool allJoins) const override;
+    // The number of the document it answers.
+    void AppendClassifiedConditions(QString& sql, bool& where) const override;
+    // The mailing list: its correspondents, sending ways and sent dates.
+    void AppendOwnConditions(QString& sql, bool& where) const override;
 
     const TOutgoingDocFilter& filter_;
 };

@@ -6,6 +6,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "properties/AddPropertyColumns.h"
+#include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/ListOrdersFixture.h"
 
@@ -24,13 +25,11 @@ const QString kAppealFields = QStringLiteral(
 
 // One appeal in execution (number 17, declarant "О'Нейл", address "вул. Шевченка"), with one
 // question, one own task linked to both and one document of a higher organisation "12/к".
-class RegisterQuery : public ::testing::Test {
+class RegisterQuery : public registertest::RegisterQueryTest<TRoradozuroFilter, ComplaintsRegisterQuery> {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
+        RegisterQueryTest::SetUp();
         journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
                                                "VALUES ('РЗ', 'Журнал РЗ') RETURNING REG_JOURNAL_ID"))
                        .toInt();
@@ -59,8 +58,6 @@ protected:
                {appeal_, journal_, task_});
         query_.Journals = QString::number(journal_);
     }
-    void TearDown() override { tr_->Rollback(); }
-
 
     QString build(int kind, bool withFilters = true, const QString& extra = QString(),
                   const QString& fields = kAppealFields)
@@ -70,54 +67,22 @@ protected:
         return sql;
     }
 
-    // Runs the statement with the register's parameters and the master rows' values; the rows it gives.
-    int rows(const QString& sql) { return run(sql, nullptr); }
-
-    // The same, each row handed to onRow.
-    int run(const QString& sql, const std::function<void(TIBSQL&)>& onRow)
+    void setMasters(const TMaster& master) override
     {
-        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
-        statement.SetSQLText(sql);
-        statement.Prepare();
-        query_.SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
-        auto master = [&](const char* name, const std::function<void(TParam&)>& set) {
-            if (TParam* p = statement.FindParam(QString::fromLatin1(name)))
-                set(*p);
-        };
         master("COMPLAINT_ID", [&](TParam& p) { p.SetAsInteger(appeal_); });
         master("COMPL_QUESTION_ID", [&](TParam& p) { p.SetAsInteger(question_); });
         master("COMPL_QUESTION_FILLING_PHASE", [&](TParam& p) { p.SetAsInteger(1); });
         master("TASK_ID", [&](TParam& p) { p.SetAsInteger(task_); });
         master("TASK_PART_ID", [&](TParam& p) { p.Clear(); });
-        statement.ExecQuery();
-        int count = 0;
-        while (!statement.Eof()) {
-            ++count;
-            if (onRow)
-                onRow(statement);
-            statement.Next();
-        }
-        statement.Close();
-        return count;
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TRoradozuroFilter filter_{nullptr, false};
-    ComplaintsRegisterQuery query_{filter_};
     int journal_ = 0;
     int appeal_ = 0;
     int question_ = 0;
     int task_ = 0;
 };
 
-struct TCase {
-    const char* name;
-    std::function<void(TRoradozuroFilter&, ComplaintsRegisterQuery&)> set;
-    QStringList present;
-    QStringList absent;
-    int rows;  // of the appeals statement over the fixture's appeal
-};
+using TCase = registertest::TQueryCase<TRoradozuroFilter, ComplaintsRegisterQuery>;
 
 TEST_F(RegisterQuery, AppealsStatementPerCondition)
 {

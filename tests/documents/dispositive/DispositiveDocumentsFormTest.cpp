@@ -117,40 +117,9 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
 
 TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
 {
-    const int full = journal(QStringLiteral("П1"));
-    const int empty = journal(QStringLiteral("П2"));
-    document(full, 1);
-    const int located = document(full, 2);
-    storeJournals(full, QString::number(full));
-    struct Case {
-        const char* name;
-        int journal;
-        bool card;
-        bool add, edit, remove;
-    } cases[] = {
-        {"rows without the card: delete only", full, false, false, false, true},
-        {"rows with the card", full, true, true, true, true},
-        {"no rows with the card: add only", empty, true, true, false, false},
-    };
-    open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.card)
-            registerCard([](TDispositiveDocData&, TIBTransaction*) {}, 2);
-        else
-            ShowDispositiveDocEditor.Register({});
-        form_->SetCurrentJournal(Variant(c.journal), QString());
-        form_->LastJournals = QString::number(c.journal);
-        form_->RefreshRecords(Variant(located), nullptr, true);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), c.add);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), c.edit);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), c.remove);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>(), c.remove);
-        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
-        if (c.remove)
-            EXPECT_EQ(documents()->FieldByName(QStringLiteral("DISPOSITIVE_DOC_ID")).AsInteger(), located);
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkCommandsFollowTheListAndTheCard([this](bool remove) {
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>(), remove);
+    });
 }
 
 // The export and the analysis of the documents list wait for their windows, then run the
@@ -186,78 +155,22 @@ TEST_F(DispositiveRegister, ExportAndAnalysisRunTheRegistersStatement)
 
 TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Д1"));
-    const int doc = document(j, 1);
-    document(j, 2);
-    for (int type : {0, 1, 2, 3})
-        signature(doc, type, QStringLiteral("Петренко"));
-    sentTo(doc, QStringLiteral("Відділ кадрів"));
-    storeJournals(j, QString::number(j));
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->acDetailsView->setChecked(true);
-    form_->SetDetailsVisible(true);
-    ASSERT_TRUE(locate(doc));
-    form_->RefreshDetails();
-    struct Case {
-        int filter;
-        int signatures;
-    } cases[] = {{1, 1}, {2 | 8, 2}, {15, 4}, {0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.filter);
-        form_->SetSignatureFilter(c.filter);
-        form_->RefreshRecords(Variant(doc), nullptr, true);
-        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), c.signatures);
-        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
-    }
-    EXPECT_EQ(form_->MailingListQuery->Query()->FieldByName(QStringLiteral("TARGET_NAME")).AsString(),
-              QStringLiteral("Відділ кадрів"));
-    form_->SetDetailsVisible(false);
-    EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
-    EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkDetailsFollowTheDocument(
+        4, [this](int doc) { sentTo(doc, QStringLiteral("Відділ кадрів")); }, {{1, 1}, {2 | 8, 2}, {15, 4}, {0, 0}}, [this] {
+            EXPECT_EQ(form_->MailingListQuery->Query()->FieldByName(QStringLiteral("TARGET_NAME")).AsString(),
+                      QStringLiteral("Відділ кадрів"));
+        });
 }
 
 TEST_F(DispositiveRegister, SettingsOfTheDetailsAndSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Н1"));
-    struct Case {
-        const char* name;
-        QVariant stored;  // SignatureFilter; invalid: absent
-        QVariant details; // ShowDetails; invalid: absent
-        int filter;
-        bool shown;
-    } cases[] = {
-        {"nothing stored: executives only, details hidden", {}, {}, 2, false},
-        {"all four types, details shown", 15, true, 15, true},
-        {"bit 4 is no type", 16 | 1, false, 1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    checkSettingsOfTheDetailsAndSignatureTypes(
         {
-            auto store = CreateRegistryController(nullptr, false);
-            const QString path = GetApplicationSettings().GetWindowSettingsPath(kSettings, false);
-            store->DeleteKey(path);
-            ASSERT_TRUE(store->OpenKey(path, true));
-            store->WriteInteger(QStringLiteral("LastJournalId"), j);
-            store->WriteString(QStringLiteral("LastJournals"), QString::number(j));
-            if (c.stored.isValid())
-                store->WriteInteger(QStringLiteral("SignatureFilter"), c.stored.toInt());
-            if (c.details.isValid())
-                store->WriteBool(QStringLiteral("ShowDetails"), c.details.toBool());
-        }
-        open();
-        EXPECT_EQ(form_->SignatureFilter(), c.filter);
-        EXPECT_EQ(form_->acDetailsView->isChecked(), c.shown);
-        form_->SetSignatureFilter(c.filter ^ 4);
-        form_->SaveSettings(sfElements | sfSize, nullptr);
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
-        EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
-        EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
-        closeForm();
-    }
+            {"nothing stored: executives only, details hidden", {}, {}, 2, false},
+            {"all four types, details shown", 15, true, 15, true},
+            {"bit 4 is no type", 16 | 1, false, 1, false},
+        },
+        [](TBaseRegistryController&) {}, [](TBaseRegistryController&) {});
 }
 
 TEST_F(DispositiveRegister, DeletionChecksTheServerAndEndsItsTransaction)
@@ -347,19 +260,9 @@ TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
     });
     storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
     open();
-    testsupport::TempFolder out;
-    int prints = 0;
-    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
-        engine.Report()->PrintOptions().ShowDialog = false;
-        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("p%1.pdf").arg(++prints));
-    };
-    const auto pdf = [&] {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("p%1.pdf").arg(prints)),
-                                              QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
+    registertest::TPdfPrints prints;
+    printToPdf(prints);
+    const auto pdf = [&] { return prints.LastText(); };
     const TDBActionClass print(typeid(TDBFPrint));
     TDocumentRegisterPrinter& reports = form_->Reports();
     {
@@ -375,7 +278,7 @@ TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
         EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
         EXPECT_EQ(answerer.Texts().size(), 1);
         EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
-        EXPECT_EQ(prints, 1);
+        EXPECT_EQ(prints.Count, 1);
     }
     {
         SCOPED_TRACE("the registry of today with its mailing lists");

@@ -66,11 +66,6 @@ TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
          {" WHERE BIN_AND(AR.ACCESS_RIGHTS,1)=1 ", " D.REG_JOURNAL_ID = ", "(D.DOC_STATE=1)"},
          {"LIKE", "EXISTS", "COMPL$HASDOCUMENTORIGINALS", "WF$GETDISPOSITIVEDOCEXECLIST", "S1 ON", " ORDER BY"},
          1},
-        {"no journal lists the documents without one",
-         [](auto&, auto& q) { q.LastJournals.clear(); },
-         {"BIN_AND(AR.ACCESS_RIGHTS,1)=1 AND D.REG_JOURNAL_ID IS NULL"},
-         {},
-         0},
         {"several journals, a malformed stored list keeps its integers only",
          [this](auto&, auto& q) { q.LastJournals = QString::number(journal_) + QStringLiteral(",7,1) OR (1=1"); },
          {"D.REG_JOURNAL_ID IN ("},
@@ -81,11 +76,6 @@ TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
          {"(D.DISPOSITIVE_DOC_NUM LIKE '12' OR D.DISPOSITIVE_DOC_NUM LIKE '15')"},
          {"UPPER(D.DISPOSITIVE_DOC_NUM"},
          1},
-        {"number with a quote",
-         [](auto& f, auto&) { f.DocNumber = QStringLiteral("1'2"); },
-         {"'1''2'"},
-         {},
-         0},
         {"the wildcard alone is no number",
          [](auto& f, auto&) { f.DocNumber = QStringLiteral("%"); },
          {},
@@ -156,16 +146,6 @@ TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
          {"S.SIGNATURE_TYPE=1 AND S.OFFICIAL_ID="},
          {},
          0},
-        {"an official typed with a quote",
-         [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр'")); },
-         {"S.OFFICIAL_FULL_NAME", "UPPER('Петр''%')"},
-         {"S.OFFICIAL_ID"},
-         0},
-        {"an official typed as the beginning of his name",
-         [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр")); },
-         {"S.OFFICIAL_FULL_NAME"},
-         {},
-         1},
         {"extended control and affirmation: two conditions, the box ignored",
          [official](auto& f, auto&) {
              f.Official.Key = official;
@@ -206,16 +186,6 @@ TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
          {"COMPL$HASDOCUMENTORIGINALS(3,D.DISPOSITIVE_DOC_ID) O ON 1=1"},
          {"O.ORIGINALS"},
          1},
-        {"with originals",
-         [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 1; },
-         {"O.ORIGINALS=:DOCORIGINALS"},
-         {},
-         0},
-        {"without originals",
-         [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 2; },
-         {"O.ORIGINALS=:DOCORIGINALS"},
-         {},
-         1},
         {"a sorted hidden control column brings its join only",
          [](auto&, auto& q) {
              q.JoinMask = 1 | DispositiveDocumentsQuery::kControlJoin;
@@ -239,7 +209,7 @@ TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
          {},
          -1},
     };
-    for (const TDispCase& c : cases) {
+    for (const TDispCase& c : cases + sharedCases()) {
         SCOPED_TRACE(c.name);
         // Nor does the refresh keep the state of validity.
         EXPECT_FALSE(checkDocuments(c).contains(QStringLiteral("DOC_STATE")));

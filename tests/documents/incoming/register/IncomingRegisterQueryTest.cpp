@@ -4,6 +4,7 @@
 #include "platform/IBParam.h"
 #include "properties/AddPropertyColumns.h"
 #include "support/AddPropertyTestData.h"
+#include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/ListOrdersFixture.h"
 
@@ -26,13 +27,11 @@ const QString kTaskFields = QStringLiteral(
 // One incoming document in execution (number 12, registered 10.03.2026, content "Лист О'Нейла")
 // from the correspondent "Міськрада" with its document "12/к", one own task with one
 // executive's part and one external task.
-class IncomingQuery : public ::testing::Test {
+class IncomingQuery : public registertest::RegisterQueryTest<TIncomeDocumentsFilter, IncomingRegisterQuery> {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
+        RegisterQueryTest::SetUp();
         journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                                "REG_JOURNAL_TYPE) VALUES ('ВХ', 'Вхідні', 1) RETURNING REG_JOURNAL_ID"))
                        .toInt();
@@ -65,57 +64,23 @@ protected:
         }
         query_.AdditionalJournals = QString::number(journal_);
     }
-    void TearDown() override { tr_->Rollback(); }
 
-    // Prepares and runs the statement with the register's parameters and the master rows' values;
-    // the rows it gives.
-    int rows(const QString& sql) { return run(sql, nullptr); }
-
-    // The same, each row handed to onRow.
-    int run(const QString& sql, const std::function<void(TIBSQL&)>& onRow)
+    void setMasters(const TMaster& master) override
     {
-        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
-        statement.SetSQLText(sql);
-        statement.Prepare();
-        query_.SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
-        auto master = [&](const char* name, const std::function<void(TParam&)>& set) {
-            if (TParam* p = statement.FindParam(QString::fromLatin1(name)))
-                set(*p);
-        };
         master("INCOMING_DOC_ID", [&](TParam& p) { p.SetAsInteger(document_); });
         master("TASK_ID", [&](TParam& p) { p.SetAsInteger(task_); });
         master("TASK_PART_ID", [&](TParam& p) { p.Clear(); });
         master("CONTENTTYPE", [&](TParam& p) { p.SetAsInteger(0x4B); });
         master("CONTENTELEMENTID", [&](TParam& p) { p.SetAsInteger(document_); });
         master("CONTENTTEMPLATE", [&](TParam& p) { p.Clear(); });
-        statement.ExecQuery();
-        int count = 0;
-        while (!statement.Eof()) {
-            ++count;
-            if (onRow)
-                onRow(statement);
-            statement.Next();
-        }
-        statement.Close();
-        return count;
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TIncomeDocumentsFilter filter_{nullptr, false};
-    IncomingRegisterQuery query_{filter_};
     int journal_ = 0;
     int document_ = 0;
     int task_ = 0;
 };
 
-struct TCase {
-    const char* name;
-    std::function<void(TIncomeDocumentsFilter&, IncomingRegisterQuery&)> set;
-    QStringList present;
-    QStringList absent;
-    int rows; // of the documents statement over the fixture's document
-};
+using TCase = registertest::TQueryCase<TIncomeDocumentsFilter, IncomingRegisterQuery>;
 
 TEST_F(IncomingQuery, DocumentsStatementPerCondition)
 {

@@ -120,119 +120,30 @@ TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
 
 TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
 {
-    const int full = journal(QStringLiteral("П1"));
-    const int empty = journal(QStringLiteral("П2"));
-    document(full, 1);
-    const int located = document(full, 2);
-    storeJournals(full, QString::number(full));
-    struct Case {
-        const char* name;
-        int journal;
-        bool card;
-        bool add, edit, remove;
-    } cases[] = {
-        {"rows without the card: delete only", full, false, false, false, true},
-        {"rows with the card", full, true, true, true, true},
-        {"no rows with the card: add only", empty, true, true, false, false},
-    };
-    open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.card)
-            registerCard([](TOutgoingDocData&, TIBTransaction*) {}, 2);
-        else
-            ShowOutgoingDocEditor.Register({});
-        form_->SetCurrentJournal(Variant(c.journal), QString());
-        form_->LastJournals = QString::number(c.journal);
-        form_->RefreshRecords(Variant(located), nullptr, true);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), c.add);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), c.edit);
-        EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), c.remove);
-        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+    checkCommandsFollowTheListAndTheCard([this](bool) {
         // The originals list is not there yet: its command waits for it.
         EXPECT_FALSE(form_->acOriginals->isEnabled());
-        if (c.remove)
-            EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_ID")).AsInteger(), located);
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    });
 }
 
 TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Д1"));
-    const int doc = document(j, 1);
-    document(j, 2);
-    for (int type : {0, 1, 2})
-        signature(doc, type, QStringLiteral("Петренко"));
-    sentTo(doc, QStringLiteral("Міністерство"), 1);
-    storeJournals(j, QString::number(j));
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    ASSERT_TRUE(locate(doc));
-    form_->acDetailsView->setChecked(true);
-    form_->SetDetailsVisible(true);
-    ASSERT_TRUE(locate(doc));
-    form_->RefreshDetails();
-    struct Case {
-        int filter;
-        int signatures;
-    } cases[] = {{1, 1}, {2 | 4, 2}, {7, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.filter);
-        form_->SetSignatureFilter(c.filter);
-        form_->RefreshRecords(Variant(doc), nullptr, true);
-        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), c.signatures);
-        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
-    }
-    form_->SetDetailsVisible(false);
-    EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
-    EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkDetailsFollowTheDocument(
+        3, [this](int doc) { sentTo(doc, QStringLiteral("Міністерство"), 1); }, {{1, 1}, {2 | 4, 2}, {7, 3}}, [] {});
 }
 
 TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
 {
-    const int j = journal(QStringLiteral("Н1"));
-    struct Case {
-        const char* name;
-        QVariant stored;  // SignatureFilter; invalid: absent
-        QVariant details; // ShowDetails; invalid: absent
-        int filter;
-        bool shown;
-    } cases[] = {
-        {"nothing stored: affirmations only, details hidden", {}, {}, 1, false},
-        {"all three types, details shown", 7, true, 7, true},
-        {"bit 3 is no type", 8 | 2, false, 2, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    checkSettingsOfTheDetailsAndSignatureTypes(
         {
-            auto store = CreateRegistryController(nullptr, false);
-            const QString path = GetApplicationSettings().GetWindowSettingsPath(kSettings, false);
-            store->DeleteKey(path);
-            ASSERT_TRUE(store->OpenKey(path, true));
-            store->WriteInteger(QStringLiteral("LastJournalId"), j);
-            store->WriteString(QStringLiteral("LastJournals"), QString::number(j));
-            store->WriteString(QStringLiteral("Padding"), QStringLiteral("no default template"));
-            if (c.stored.isValid())
-                store->WriteInteger(QStringLiteral("SignatureFilter"), c.stored.toInt());
-            if (c.details.isValid())
-                store->WriteBool(QStringLiteral("ShowDetails"), c.details.toBool());
-        }
-        open();
-        EXPECT_EQ(form_->SignatureFilter(), c.filter);
-        EXPECT_EQ(form_->acDetailsView->isChecked(), c.shown);
-        // Saved again as they are now.
-        form_->SetSignatureFilter(c.filter ^ 4);
-        form_->SaveSettings(sfElements | sfSize, nullptr);
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
-        EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
-        EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
-        EXPECT_TRUE(store->ValueExists(QStringLiteral("DetailsHeight")));
-        closeForm();
-    }
+            {"nothing stored: affirmations only, details hidden", {}, {}, 1, false},
+            {"all three types, details shown", 7, true, 7, true},
+            {"bit 3 is no type", 8 | 2, false, 2, false},
+        },
+        [](TBaseRegistryController& store) {
+            store.WriteString(QStringLiteral("Padding"), QStringLiteral("no default template"));
+        },
+        [](TBaseRegistryController& store) { EXPECT_TRUE(store.ValueExists(QStringLiteral("DetailsHeight"))); });
 }
 
 TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
@@ -343,19 +254,9 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     });
     storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
     open();
-    testsupport::TempFolder out;
-    int prints = 0;
-    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
-        engine.Report()->PrintOptions().ShowDialog = false;
-        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("p%1.pdf").arg(++prints));
-    };
-    const auto pdf = [&] {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("p%1.pdf").arg(prints)),
-                                              QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
+    registertest::TPdfPrints prints;
+    printToPdf(prints);
+    const auto pdf = [&] { return prints.LastText(); };
     const TDBActionClass print(typeid(TDBFPrint));
     TOutgoingRegisterPrinter& reports = form_->Reports();
     {
@@ -371,7 +272,7 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
         EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
         EXPECT_EQ(answerer.Texts().size(), 1);
         EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
-        EXPECT_EQ(prints, 1);
+        EXPECT_EQ(prints.Count, 1);
     }
     {
         SCOPED_TRACE("the registry of today");

@@ -69,11 +69,6 @@ TEST_F(OutgoingQuery, DocumentsStatementPerCondition)
          {" WHERE BIN_AND(AR.ACCESS_RIGHTS,1)=1 ", " D.REG_JOURNAL_ID = "},
          {"LIKE", "EXISTS", "COMPL$HASDOCUMENTORIGINALS", "WF$GETOUTGOINGDOCCORRLIST", "S1 ON", " ORDER BY"},
          1},
-        {"no journal lists the documents without one",
-         [](auto&, auto& q) { q.LastJournals.clear(); },
-         {"BIN_AND(AR.ACCESS_RIGHTS,1)=1 AND D.REG_JOURNAL_ID IS NULL"},
-         {},
-         0},
         {"a malformed stored list keeps its integers only",
          [this](auto&, auto& q) { q.LastJournals = QString::number(journal_) + QStringLiteral(",1) OR (1=1"); },
          {},
@@ -94,11 +89,6 @@ TEST_F(OutgoingQuery, DocumentsStatementPerCondition)
          {},
          {},
          1},
-        {"number with a quote",
-         [](auto& f, auto&) { f.DocNumber = QStringLiteral("1'2"); },
-         {"'1''2'"},
-         {},
-         0},
         {"registration term",
          [](auto& f, auto&) {
              f.DocRegTerm.StartTerm = Day(2026, 4, 1);
@@ -168,16 +158,6 @@ TEST_F(OutgoingQuery, DocumentsStatementPerCondition)
          {"S.SIGNATURE_TYPE=0 AND S.OFFICIAL_ID="},
          {},
          0},
-        {"an official typed with a quote",
-         [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр'")); },
-         {"S.OFFICIAL_FULL_NAME", "UPPER('Петр''%')"},
-         {"S.OFFICIAL_ID"},
-         0},
-        {"an official typed as the beginning of his name",
-         [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр")); },
-         {"S.OFFICIAL_FULL_NAME"},
-         {},
-         1},
         {"a stored official key that is no integer is no key",
          [](auto& f, auto&) { f.Official.Key = QStringLiteral("1 OR 1=1"); },
          {},
@@ -248,16 +228,6 @@ TEST_F(OutgoingQuery, DocumentsStatementPerCondition)
          {"COMPL$HASDOCUMENTORIGINALS(2,D.OUTGOING_DOC_ID) O ON 1=1"},
          {"O.ORIGINALS"},
          1},
-        {"with originals",
-         [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 1; },
-         {"O.ORIGINALS=:DOCORIGINALS"},
-         {},
-         0},
-        {"without originals",
-         [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 2; },
-         {"O.ORIGINALS=:DOCORIGINALS"},
-         {},
-         1},
         {"a sorted hidden mailing-list column brings its join",
          [](auto&, auto& q) {
              q.JoinMask = 1 | OutgoingDocumentsQuery::kMailingListJoin;
@@ -275,7 +245,7 @@ TEST_F(OutgoingQuery, DocumentsStatementPerCondition)
          {},
          -1},
     };
-    for (const TCase& c : cases) {
+    for (const TCase& c : cases + sharedCases()) {
         SCOPED_TRACE(c.name);
         checkDocuments(c);
     }
