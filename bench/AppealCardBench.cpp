@@ -2,7 +2,7 @@
 // its commit (the number reserved, the main page filled, the appeal stored on leaving it, one
 // question written in the card's transaction, OK), meant to stay under 0.3 s; and the search of
 // earlier declarants by Ctrl+Enter in the name, until the list of them shows and until the
-// choice is in the card, meant to stay under 0.5 s; and the address pick list over 20,000
+// choice is in the card, meant to stay under 0.1 s; and the address pick list over 20,000
 // addresses of the handbook, from a typed beginning until its rows are in the list, meant to
 // stay under 0.2 s; and a new appeal with ten additional properties bound to its journal, each
 // filled on its page, from the card's opening to its commit, meant to stay under 0.3 s.
@@ -261,6 +261,7 @@ int main(int argc, char** argv)
         newAppeal(db, ids); // warms the caches and the statements' compilation
         declarantSearch(db);
         addressPickList(db);
+        const long firstKb = ResidentKb();
         QList<double> shown, committed, listShown, chosen, pickShown, pickNarrowed;
         QStringList messages;
         int picked = 0;
@@ -281,9 +282,11 @@ int main(int argc, char** argv)
         std::printf("new appeal, card shown:              %8.1f ms\n", Best(shown));
         std::printf("new appeal, card open to committed:  %8.1f ms (target under 300)\n", Best(committed));
         std::printf("declarant search, list shown:        %8.1f ms\n", Best(listShown));
-        std::printf("declarant search, choice in the card:%8.1f ms (target under 500)\n", Best(chosen));
+        std::printf("declarant search, choice in the card:%8.1f ms (target under 100)\n", Best(chosen));
         std::printf("address pick list of 20,000, shown:  %8.1f ms (target under 200)\n", Best(pickShown));
         std::printf("address pick list, narrowed (%3d):   %8.1f ms (target under 200)\n", picked, Best(pickNarrowed));
+        std::printf("resident memory: %ld kB after the first round, %ld kB after the last of %d\n", firstKb, ResidentKb(),
+                    kRuns + 1);
 
         // Ten text properties bound to the journal for appeals.
         ExecuteBenchStatement(db, QStringLiteral(

@@ -1,7 +1,8 @@
 // The register of overdue appeals and the register of free numbers with 1,000 rows each, printed
 // into PDF files through their runners, beside the bare fetch of the same rows; the resident
 // memory after the first print and after the last tells whether repeated prints keep it flat.
-// Meant to stay under 2 s a print.
+// The free numbers are meant to stay under 2 s a print, the overdue appeals under 0.3 s with the
+// fetch under 0.1 s.
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -61,8 +62,8 @@ double bareFetch(TIBDatabase& db, const TBreachDocumentsQuery& statements)
     });
 }
 
-// One journal of the organisation with kRows appeals, each with a main-control task whose
-// part for one executive is a week overdue; its id.
+// One journal of the organisation with kRows appeals, each come through a correspondent's letter
+// and with a main-control task whose part for one executive is a week overdue; its id.
 int fill(TIBDatabase& db)
 {
     ExecuteBenchStatement(db, QStringLiteral(
@@ -76,6 +77,8 @@ int fill(TIBDatabase& db)
         "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, ADDRESS) "
         "VALUES (:J, DATEADD(-30 DAY TO CURRENT_TIMESTAMP), :I, 'Заявник ' || :I, 'вул. Довга, ' || :I) "
         "RETURNING COMPLAINT_ID INTO A; "
+        "INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, DOC_DATE) "
+        "VALUES (:A, 'Обласна рада', 'В-' || :I, DATEADD(-32 DAY TO CURRENT_DATE)); "
         "INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_OFFICIAL_ID, TASK_CONTENT) "
         "VALUES (:J, DATEADD(-20 DAY TO CURRENT_TIMESTAMP), :O, 'Розглянути') RETURNING TASK_ID INTO T; "
         "INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_TYPE, EXECUTE_DATE) "
@@ -92,10 +95,10 @@ int fill(TIBDatabase& db)
     return journal;
 }
 
-void report(const char* title, const QList<double>& times, double bare, long firstKb, long lastKb)
+void report(const char* title, const char* targets, const QList<double>& times, double bare, long firstKb, long lastKb)
 {
-    std::printf("%-34s %8.1f ms (target under 2000), bare fetch %7.1f ms, resident %ld kB after the first, %ld kB after the last\n",
-                title, Best(times), bare, firstKb, lastKb);
+    std::printf("%-34s %8.1f ms, bare fetch %7.1f ms (%s), resident %ld kB after the first, %ld kB after the last\n",
+                title, Best(times), bare, targets, firstKb, lastKb);
 }
 
 } // namespace
@@ -134,7 +137,8 @@ int main(int argc, char** argv)
             else
                 times << ms;
         }
-        report("REPBREACH, 1000 rows to PDF", times, bareFetch(db, package.Statements), firstKb, ResidentKb());
+        report("REPBREACH, 1000 rows to PDF", "targets: under 300 ms, the fetch under 100 ms", times,
+               bareFetch(db, package.Statements), firstKb, ResidentKb());
         std::printf("  %d pages\n", package.Engine()->Report()->PreparedPages()->Count());
         std::fflush(stdout);
 
@@ -170,7 +174,7 @@ int main(int argc, char** argv)
             query.Close();
             tr.Commit();
         });
-        report("FREENUMS, 1000 lines to PDF", freeTimes, freeBare, freeFirstKb, ResidentKb());
+        report("FREENUMS, 1000 lines to PDF", "target under 2000 ms", freeTimes, freeBare, freeFirstKb, ResidentKb());
         std::printf("  %d pages\n", form->ReportEngine->Report()->PreparedPages()->Count());
         delete form;
         return 0;

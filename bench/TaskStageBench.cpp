@@ -1,11 +1,12 @@
 // A change of stage of 1,000 chosen task parts among 100,000 tasks: the preparation (which
 // reads, checks and locks them) and the store of the stage rows, against the bare statements
 // that lock the same tasks and insert the same rows one by one. The whole change is meant to
-// cost at most 1.5 times the bare statements. The preparation's statements name each chosen
+// cost at most 1.2 times the bare statements, and the statement of the parts under 0.1 s. The preparation's statements name each chosen
 // part in one OR of a thousand terms, as the grid's selection gives them; what compiling and
 // evaluating that costs is shown by running the statement of the parts bare as well.
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
@@ -171,10 +172,12 @@ int main(int argc, char** argv)
         RecomputeIndexStatistics(db);
         const Choice choice = choose();
         prepared(db, choice);
+        const long firstKb = ResidentKb();
         bare(db, choice);
         const double b = bestOf(3, [&] { return bare(db, choice); });
         Change p;
-        for (int i = 0; i < 3; ++i) {
+        const int runs = BenchRuns(3);
+        for (int i = 0; i < runs; ++i) {
             const Change run = prepared(db, choice);
             if (run.total < p.total)
                 p = run;
@@ -183,8 +186,10 @@ int main(int argc, char** argv)
         std::printf("tasks: %d, chosen parts: %d\n", kTasks, kChosen);
         std::printf("bare lock and insert:  %.1f ms\n", b);
         std::printf("prepare and store:     %.1f ms (the preparation %.1f ms)\n", p.total, p.preparation);
-        std::printf("ratio:                 %.2f (target at most 1.50)\n", p.total / b);
-        std::printf("the preparation's statement of the parts alone, run bare: %.1f ms\n", parts);
+        std::printf("ratio:                 %.2f (target at most 1.20)\n", p.total / b);
+        std::printf("the preparation's statement of the parts alone, run bare: %.1f ms (target under 100)\n", parts);
+        std::printf("resident memory: %ld kB after the first change, %ld kB after the last of %d\n", firstKb, ResidentKb(),
+                    runs + 1);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

@@ -1,7 +1,7 @@
 // The register of tasks over 100,000 tasks of one journal, each with one part: the window made,
 // the cooperative creation of tasks run and committed, the first screen of the parts shown and
 // painted, against the bare SELECT of that screen (the window's own statement, parameters and
-// fetched rows, through TIBSQL). The window is meant to stay within 1.5 times the bare SELECT;
+// fetched rows, through TIBSQL). The window is meant to stay within the bare SELECT and 10 ms;
 // the cooperative creation's procedure run bare is shown as well, to tell where the time goes.
 //
 // Run:
@@ -84,6 +84,7 @@ int main(int argc, char** argv)
         StoreLastJournals(QStringLiteral("TasksAccounting"), 1, QStringLiteral("1"));
 
         openRegister(db); // warms the caches and the statements' compilation
+        const long firstKb = ResidentKb();
         QList<double> made, window, bare, cooperation;
         ScreenStatement statement;
         for (int i = 0; i < kRuns; ++i) {
@@ -98,9 +99,11 @@ int main(int argc, char** argv)
         std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
         std::printf("register window, first screen:   %8.1f ms (cooperative creation included)\n", Best(window));
         std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
-        std::printf("bare SELECT of that screen:       %8.1f ms (window / bare = %.2f, target at most 1.5)\n", Best(bare),
-                    Best(window) / Best(bare));
+        std::printf("bare SELECT of that screen:       %8.1f ms (window - bare = %.1f ms, target at most 10)\n", Best(bare),
+                    Best(window) - Best(bare));
         std::printf("cooperative creation, bare:       %8.1f ms\n", Best(cooperation));
+        std::printf("resident memory: %ld kB after the first window, %ld kB after the last of %d\n", firstKb, ResidentKb(),
+                    kRuns + 1);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

@@ -65,7 +65,10 @@ CREATE TABLE OBTAINING_WAYS (
   CONSTRAINT CHK_OBTAINING_WAYS_OWNER CHECK (COMPLAINT_ID IS NOT NULL OR INCOMING_DOC_ID IS NOT NULL)
 );
 
-CREATE INDEX IX_OBTAINING_WAYS_COMPLAINT ON OBTAINING_WAYS (COMPLAINT_ID);
+-- An appeal's ways by their key as well: its first way (the least key, which the overdue registers
+-- show) is then read from the appeal's own entries, not by walking every way's key until one of
+-- the appeal's comes.
+CREATE INDEX IX_OBTAINING_WAYS_COMPLAINT ON OBTAINING_WAYS (COMPLAINT_ID, OBTAIN_WAY_ID);
 CREATE INDEX IX_OBTAINING_WAYS_INCOMING ON OBTAINING_WAYS (INCOMING_DOC_ID);
 
 -- The dates, hours and places at which an official (CITIZEN_PICKUP_ID) receives citizens, one

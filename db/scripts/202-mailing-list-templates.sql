@@ -27,7 +27,9 @@ CREATE TABLE DISPOSITIVE_MAILING_LIST (
   CONSTRAINT CK_DISP_MAILING_LIST_COPIES CHECK (DISPOSITIVE_DOC_COPIES >= 1)
 );
 
-CREATE INDEX IX_DISP_MAILING_LIST_DOC ON DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID);
+-- A document's addressees are read in the order they were added: with the key beside the document
+-- the engine walks just that document's entries in order, instead of every entry's key.
+CREATE INDEX IX_DISP_MAILING_LIST_DOC ON DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, DISPOSITIVE_MAILING_LIST_ID);
 
 SET TERM ^ ;
 

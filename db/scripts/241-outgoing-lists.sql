@@ -33,7 +33,9 @@ CREATE TABLE OUTGOING_MAILING_LIST (
     REFERENCES HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID)
 );
 
-CREATE INDEX IX_OUTGOING_MAILING_LIST_DOC ON OUTGOING_MAILING_LIST (OUTGOING_DOC_ID);
+-- A document's addressees are read in the order they were added: with the key beside the document
+-- the engine walks just that document's entries in order, instead of every entry's key.
+CREATE INDEX IX_OUTGOING_MAILING_LIST_DOC ON OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, MAILING_LIST_ID);
 
 CREATE SEQUENCE GEN_DOCUMENT_SIGNATURES_LIST_ID;
 

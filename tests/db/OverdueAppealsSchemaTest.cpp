@@ -1,0 +1,107 @@
+// The rows of the overdue appeals' registers keep the appeal's first correspondent (its way of
+// the least key) whichever index finds it: the rows read through the appeal's ways by key are the
+// rows the single-column index of the appeal gave, for an appeal of several ways, one of none
+// and one the user may not see.
+#include "support/SchemaTestDatabase.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+// Two journals of one executive's overdue parts: the first with an appeal come by three letters
+// (their keys not in the order they were written) and one come by none, the second, which user 2
+// has no access to, with an appeal of one letter.
+const QString kFill = QStringLiteral(
+    "EXECUTE BLOCK AS DECLARE J1 INTEGER; DECLARE J2 INTEGER; DECLARE A INTEGER; DECLARE T INTEGER; "
+    "DECLARE I INTEGER = 0; BEGIN "
+    "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES ('П1', 'Перший') "
+    "RETURNING REG_JOURNAL_ID INTO J1; "
+    "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES ('П2', 'Другий') "
+    "RETURNING REG_JOURNAL_ID INTO J2; "
+    "UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, 'overdue-tests', 'Перевірка') "
+    "MATCHING (USER_ID); "
+    "INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (2, :J1, 1); "
+    "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (800001, 'Відділ звернень'); "
+    "WHILE (I < 3) DO BEGIN I = I + 1; "
+    "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
+    "VALUES (IIF(:I = 3, :J2, :J1), DATEADD(-30 DAY TO CURRENT_TIMESTAMP), :I, 'Заявник ' || :I) "
+    "RETURNING COMPLAINT_ID INTO A; "
+    "IF (I = 1) THEN BEGIN "
+    "INSERT INTO OBTAINING_WAYS (OBTAIN_WAY_ID, COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM) "
+    "VALUES (-10, :A, 'Пізніший лист', 'В-3'); "
+    "INSERT INTO OBTAINING_WAYS (OBTAIN_WAY_ID, COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM) "
+    "VALUES (-30, :A, 'Перший лист', 'В-1'); "
+    "INSERT INTO OBTAINING_WAYS (OBTAIN_WAY_ID, COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM) "
+    "VALUES (-20, :A, 'Другий лист', 'В-2'); END "
+    "IF (I = 3) THEN "
+    "INSERT INTO OBTAINING_WAYS (OBTAIN_WAY_ID, COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM) "
+    "VALUES (-40, :A, 'Лист другого журналу', 'Д-1'); "
+    "INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) "
+    "VALUES (IIF(:I = 3, :J2, :J1), DATEADD(-20 DAY TO CURRENT_TIMESTAMP), 'Розглянути') RETURNING TASK_ID INTO T; "
+    "INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_TYPE, EXECUTE_DATE) "
+    "VALUES (:T, 800001, 0, DATEADD(-7 DAY TO CURRENT_DATE)); "
+    "INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T); "
+    "END END");
+
+// The registers' rows of those appeals, in the order of their numbers, as one text.
+const QString kRows = QStringLiteral(
+    "SELECT LIST(R, ' | ') FROM (SELECT COMPLAINT_NUM || ' ' || COALESCE(CORR_FULL_NAME, '-') || ' ' || "
+    "COALESCE(CORR_DOC_NUM, '-') || ' ' || EXECUTIVE_NAME AS R FROM BREACH_COMPL_QUESTIONS_INFO "
+    "WHERE REG_JOURNAL_CODE IN ('П1', 'П2') ORDER BY REG_JOURNAL_CODE, COMPLAINT_NUM)");
+
+void actAs(TIBTransaction& tr, int user, bool fullRights)
+{
+    Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
+                              "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+           {user, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+// The rows as user 2 sees them and as a user with full rights does.
+QStringList rows(TIBDatabase& database)
+{
+    auto tr = StartTransaction(database);
+    QStringList seen;
+    actAs(*tr, 2, false);
+    seen << Scalar(*tr, kRows).toString();
+    actAs(*tr, 1, true);
+    seen << Scalar(*tr, kRows).toString();
+    tr->Commit();
+    return seen;
+}
+
+void execute(TIBDatabase& database, const QString& sql)
+{
+    auto tr = StartTransaction(database);
+    Scalar(*tr, sql);
+    tr->Commit();
+}
+
+TEST(OverdueAppealsSchema, FirstCorrespondentIsTheSameThroughEitherIndex)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto database = Connect(OwnSchemaDatabase(folder.path()));
+    {
+        auto tr = StartTransaction(*database);
+        actAs(*tr, 1, true);
+        Scalar(*tr, kFill);
+        tr->Commit();
+    }
+    const QStringList now = rows(*database);
+    const QStringList expected{
+        QStringLiteral("1 Перший лист В-1 Відділ звернень | 2 - - Відділ звернень"),
+        QStringLiteral("1 Перший лист В-1 Відділ звернень | 2 - - Відділ звернень | 3 Лист другого журналу Д-1 Відділ "
+                       "звернень"),
+    };
+    EXPECT_EQ(now, expected);
+
+    execute(*database, QStringLiteral("DROP INDEX IX_OBTAINING_WAYS_COMPLAINT"));
+    execute(*database, QStringLiteral("CREATE INDEX IX_OBTAINING_WAYS_COMPLAINT ON OBTAINING_WAYS (COMPLAINT_ID)"));
+    EXPECT_EQ(rows(*database), now);
+}
+
+}
