@@ -55,9 +55,7 @@ const QString kRows = QStringLiteral(
 
 void actAs(TIBTransaction& tr, int user, bool fullRights)
 {
-    Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                              "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-           {user, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+    SignInAs(tr, user, fullRights);
 }
 
 // The rows as user 2 sees them and as a user with full rights does.

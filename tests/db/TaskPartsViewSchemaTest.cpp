@@ -153,8 +153,7 @@ TEST(TaskPartsViewSchema, NamesReadByTheirKeysGiveTheRowsOfTheJoinedForm)
         tr->Commit();
     }
     auto tr = StartTransaction(*database);
-    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    SignInAs(*tr, 1, true);
     Scalar(*tr, kTasksFill);
     const QString all = QStringLiteral("SELECT * FROM %1 WHERE TASK_DATE >= DATE '2026-01-01' "
                                        "ORDER BY TASK_ID, TASK_PART_ID NULLS FIRST");
@@ -173,10 +172,7 @@ TEST(TaskPartsViewSchema, NamesReadByTheirKeysGiveTheRowsOfTheJoinedForm)
         int restriction;
     };
     for (const Case& c : {Case{2, "0", 16388}, Case{1, "1", 0}}) {
-        Scalar(*tr,
-               QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                              "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {c.user, QString::fromLatin1(c.fullRights)});
+        SignInAs(*tr, c.user, QString::fromLatin1(c.fullRights) == QLatin1String("1"));
         const QStringList parts = allRows(*tr, partsStatement(QStringLiteral("TASK_PARTS_VIEW")));
         EXPECT_EQ(parts.size(), 5) << c.user;
         EXPECT_EQ(parts, allRows(*tr, partsStatement(QStringLiteral("OLD_TASK_PARTS_VIEW")))) << c.user;
