@@ -2,11 +2,9 @@
 
 #include "appeals/register/ComplExtendedFilterConditions.h"
 #include "filters/Localfilters.h"
-#include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/FlexMultiSelector.h"
@@ -34,14 +32,6 @@ namespace {
 constexpr ResourceString S(const char* text) { return ResourceString{"ComplExtendedFilter", text}; }
 
 const ResourceString _strFormCaption = S("Формування розширеної вибірки звернень");
-const ResourceString _strCommitCaption = S("Прийняти");
-const ResourceString _strCommitHint = S("Прийняти поточні дані");
-const ResourceString _strCancelCaption = S("Скасувати");
-const ResourceString _strCancelHint = S("Скасувати поточні дані");
-const ResourceString _strClearCaption = S("Очистити");
-const ResourceString _strClearHint = S("Очистити умови формування вибірки на поточній вкладці");
-const ResourceString _strClearAllCaption = S("Очистити все");
-const ResourceString _strClearAllHint = S("Очистити всі умови формування розширеної вибірки");
 const ResourceString _strNone = S("");
 const ResourceString _strYes = S("Так");
 const ResourceString _strNo = S("Ні");
@@ -104,16 +94,12 @@ TLazyEdit* Edit(QWidget* parent, const char* name, const ResourceString& hint)
 
 TComplExtendedFilterForm::TComplExtendedFilterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                    TDBFormFilter* filter)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+    : TExtendedFilterDialogOf(owner, filter, {"ComplExtendedFilterForm", _strFormCaption, 584, 443})
 {
-    ExecResult = mrCancel; // closing the window is a cancel
     HelpContext = kHelpContext;
     buildWindow();
     buildActions();
     FiltersControl->setCurrentWidget(RoradozuroFilterSheet);
-
-    filter_ = new TComplexCQFilter(nullptr, false);
-    Filters = filter_;
 
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {TaskStartEdit, TaskStopEdit, ExecuteStartEdit, ExecuteStopEdit, ExecutedStartEdit,
@@ -133,12 +119,8 @@ TComplExtendedFilterForm::~TComplExtendedFilterForm() = default;
 
 void TComplExtendedFilterForm::buildWindow()
 {
-    setObjectName(QStringLiteral("ComplExtendedFilterForm"));
-    setWindowTitle(_strFormCaption);
     // The forms' small font, which the selectors take themselves: one font for every heading.
     setFont(SmallFormFont(font()));
-    SetBorderStyle(bsDialog);
-    resize(ScaleValue(584), ScaleValue(443));
 
     FiltersControl = new QTabWidget(this);
     FiltersControl->setObjectName(QStringLiteral("FiltersControl"));
@@ -159,11 +141,7 @@ void TComplExtendedFilterForm::buildWindow()
     setNextControls();
 
     // The page changes only when the dialog passes its checks; a refused change goes back.
-    pageVeto_ = new TPageChangeVeto(FiltersControl, [this](int) {
-        bool allow = true;
-        FiltersControlChanging(allow);
-        return allow;
-    });
+    WatchPages(FiltersControl);
 }
 
 void TComplExtendedFilterForm::buildComplaintsPage()
@@ -500,38 +478,14 @@ void TComplExtendedFilterForm::setNextControls()
 
 void TComplExtendedFilterForm::buildActions()
 {
-    acCommit = CreateDialogAction(this, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
+    // Enter in an edit moves the focus on; no button takes it as the default.
+    LayOutButtons(FiltersControl);
     acCommit->setProperty("HelpContext", kCommitHelpContext);
-    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    acClear = CreateDialogAction(this, "acClear", _strClearCaption, _strClearHint, {});
-    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acClearAll = CreateDialogAction(this, "acClearAll", _strClearAllCaption, _strClearAllHint, {});
-    acRoradozuroSelect = CreateDialogAction(this, "acRoradozuroSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+1")));
-    acQuestionsSelect = CreateDialogAction(this, "acQuestionsSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+2")));
-    acTasksSelect = CreateDialogAction(this, "acTasksSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+3")));
+    acRoradozuroSelect = MakePageAction("acRoradozuroSelect", fpComplaints);
+    acQuestionsSelect = MakePageAction("acQuestionsSelect", fpQuestions);
+    acTasksSelect = MakePageAction("acTasksSelect", fpTasks);
     for (QAction* a : {acRoradozuroSelect, acQuestionsSelect, acTasksSelect})
         a->setProperty("Category", QStringLiteral("SpeedUp"));
-
-    const auto bind = [this](QAction* action, void (TComplExtendedFilterForm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { RunUserAction(this, [&] { (this->*handler)(); }); });
-    };
-    bind(acCommit, &TComplExtendedFilterForm::acCommitExecute);
-    bind(acCancel, &TComplExtendedFilterForm::acCancelExecute);
-    bind(acClear, &TComplExtendedFilterForm::acClearExecute);
-    bind(acClearAll, &TComplExtendedFilterForm::acClearAllExecute);
-    bind(acRoradozuroSelect, &TComplExtendedFilterForm::acRoradozuroSelectExecute);
-    bind(acQuestionsSelect, &TComplExtendedFilterForm::acQuestionsSelectExecute);
-    bind(acTasksSelect, &TComplExtendedFilterForm::acTasksSelectExecute);
-
-    // Enter in an edit moves the focus on; no button takes it as the default.
-    LayOutPanelAndButtons(this, FiltersControl, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
-                          {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-    BindActionButton(ClearButton, acClear);
-    BindActionButton(ClearAllButton, acClearAll);
 
     for (auto [edit, handler] :
          {std::pair{ExpiredDaysMinEdit, &TComplExtendedFilterForm::ExpiredDaysMinEditCanSetNextControl},
@@ -556,18 +510,7 @@ QList<QCheckBox*> TComplExtendedFilterForm::stageBoxes() const
     return boxes;
 }
 
-QString TComplExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
-
 // ---- Filter and controls --------------------------------------------------------------------------
-
-bool TComplExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* caller = dynamic_cast<TComplexCQFilter*>(params)) {
-        filter_->Assign(*caller);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
 
 void TComplExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
@@ -698,57 +641,20 @@ bool TComplExtendedFilterForm::ValidateFilters(TDBFormFilter*)
 
 void TComplExtendedFilterForm::FiltersControlChanging(bool& allowChange) { allowChange = ValidateFilters(Filters); }
 
-void TComplExtendedFilterForm::selectPage(int index)
-{
-    pageVeto_->Select(index);
-}
+void TComplExtendedFilterForm::acRoradozuroSelectExecute() { SelectPage(fpComplaints); }
+void TComplExtendedFilterForm::acQuestionsSelectExecute() { SelectPage(fpQuestions); }
+void TComplExtendedFilterForm::acTasksSelectExecute() { SelectPage(fpTasks); }
 
-void TComplExtendedFilterForm::acRoradozuroSelectExecute() { selectPage(fpComplaints); }
-void TComplExtendedFilterForm::acQuestionsSelectExecute() { selectPage(fpQuestions); }
-void TComplExtendedFilterForm::acTasksSelectExecute() { selectPage(fpTasks); }
-
-void TComplExtendedFilterForm::acCommitExecute()
+void TComplExtendedFilterForm::ClearConditions(bool all)
 {
-    ExecResult = mrOk;
-    close();
-}
-
-void TComplExtendedFilterForm::acCancelExecute()
-{
-    ExecResult = mrCancel;
-    close();
-}
-
-void TComplExtendedFilterForm::acClearExecute()
-{
-    switch (FiltersControl->currentIndex()) {
-    case fpComplaints: filter_->ComplaintsPart.Clear(1, true); break;
-    case fpQuestions: filter_->QuestionsPart.Clear(1, true); break;
-    default: filter_->TasksPart.Clear(1, true); break;
-    }
-    ApplyFilters(Filters);
-}
-
-void TComplExtendedFilterForm::acClearAllExecute()
-{
-    filter_->Clear(1, true);
-    ApplyFilters(Filters);
-}
-
-bool TComplExtendedFilterForm::CloseQuery()
-{
-    // Cancelling (the button, Esc, the title bar) closes whatever the edits hold: nothing is
-    // checked and the caller's object is not touched.
-    if (ExecResult != mrOk)
-        return true;
-    if (!ValidateFilters(Filters)) {
-        // A refused acceptance is no acceptance: the title bar still cancels afterwards.
-        ExecResult = mrCancel;
-        return false;
-    }
-    if (auto* caller = dynamic_cast<TComplexCQFilter*>(OpenParams))
-        caller->Assign(*filter_);
-    return true;
+    if (all)
+        filter_->Clear(1, true);
+    else if (CurrentPage() == fpComplaints)
+        filter_->ComplaintsPart.Clear(1, true);
+    else if (CurrentPage() == fpQuestions)
+        filter_->QuestionsPart.Clear(1, true);
+    else
+        filter_->TasksPart.Clear(1, true);
 }
 
 void TComplExtendedFilterForm::ExpiredDaysMinEditCanSetNextControl(QObject*, bool& canSet)

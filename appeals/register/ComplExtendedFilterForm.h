@@ -1,26 +1,22 @@
 #pragma once
 // The dialog "Формування розширеної вибірки звернень": the extended part of an appeals filter
 // (a TComplexCQFilter) on three pages, the conditions on the appeal, on its questions and on
-// the tasks given on it. It builds no SQL: it shows a copy of the caller's conditions, checks
-// the few typed values, and on acceptance copies them back; cancelling (the button, Esc or the
-// title bar) closes it whatever its edits hold and leaves the caller's object as it was.
+// the tasks given on it. It builds no SQL; the copy it works on, its pages' checks and its
+// buttons are those of every extended selection, "Очистити" clearing the current page's part.
 #include "appeals/register/ComplExtendedFilterSelectors.h"
-#include "framework/forms/DBExtForm.h"
+#include "filters/Localfilters.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/ExtendedFilterDialog.h"
 
 #include <QList>
 
 #include <cstdint>
 
-class TPageChangeVeto;
-class QAction;
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class QWidget;
-class TComplexCQFilter;
 class TFlexMultiSelector;
 class THardMultiSelector;
 class TLazyCheckBox;
@@ -28,12 +24,9 @@ class TLazyComboBox;
 class TLazyEdit;
 class TLazyGroupBox;
 
-class TComplExtendedFilterForm : public TDBExtForm {
+class TComplExtendedFilterForm : public TExtendedFilterDialogOf<TComplexCQFilter> {
     Q_OBJECT
 public:
-    static constexpr std::int32_t mrOk = 1;
-    static constexpr std::int32_t mrCancel = 2;
-
     // filter: the caller's object, never owned; both callers pass no transaction.
     TComplExtendedFilterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                              TDBFormFilter* filter);
@@ -42,15 +35,7 @@ public:
     // The working copy the controls show.
     TComplexCQFilter* WorkingFilter() const { return filter_; }
 
-    // Buttons and actions.
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* ClearButton = nullptr;
-    QPushButton* ClearAllButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
-    QAction* acClear = nullptr;
-    QAction* acClearAll = nullptr;
+    // The page commands.
     QAction* acRoradozuroSelect = nullptr;
     QAction* acQuestionsSelect = nullptr;
     QAction* acTasksSelect = nullptr;
@@ -148,18 +133,12 @@ public:
     TLazyEdit *CSStartEdit = nullptr, *CSStopEdit = nullptr;
 
     // The hooks of the base form.
-    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
     void ApplyFilters(TDBFormFilter* filters) override;
-    QString GetSettingsPath(bool forSaving) override;
 
     // Event handlers.
     // Whether the page may change: only when the whole dialog passes its checks.
     void FiltersControlChanging(bool& allowChange);
-    void acCommitExecute();
-    void acCancelExecute();
-    void acClearExecute();
-    void acClearAllExecute();
     void acRoradozuroSelectExecute();
     void acQuestionsSelectExecute();
     void acTasksSelectExecute();
@@ -205,7 +184,8 @@ public:
     void ExecutiveSelectorGetSettingsPath(QString& path, bool forSaving);
 
 protected:
-    bool CloseQuery() override;
+    // "Очистити" clears the part of the current page: the appeal's, the questions' or the tasks'.
+    void ClearConditions(bool all) override;
 
 private:
     void buildWindow();
@@ -215,8 +195,6 @@ private:
     void buildTasksPage();
     void bindSelectorHandlers();
     void setNextControls();
-    // Goes to the page when it is not the active one and the dialog passes its checks.
-    void selectPage(int index);
     void columnSettings(rz::complfilter::TSelectorLayout layout, int index, TDBExtGridColumn* column);
     void settingsPath(const char* selectorName, QString& path, bool forSaving);
     void dateEditCanSetNextControl(TLazyEdit* edit, TTerm& term, bool start, bool& canSet);
@@ -225,7 +203,4 @@ private:
 
     // The groups of check boxes with the flags they stand for.
     QList<QCheckBox*> stageBoxes() const;
-
-    TComplexCQFilter* filter_ = nullptr; // the base form owns it as its Filters
-    TPageChangeVeto* pageVeto_ = nullptr;
 };

@@ -181,3 +181,46 @@ CREATE VIEW REPORTS_SELECTOR_VIEW (REPORT_ID, REPORT_CODE, REPORT_NAME, REPORT_T
 SELECT REPORT_ID, REPORT_SYS_CODE, REPORT_NAME, REPORT_TYPE, REG_JOURNAL_TYPE
 FROM REPORTS
 WHERE MAIN_REPORT_ID IS NULL;
+
+SET TERM ^ ;
+
+-- Stores one printed form of a register as its template: the frame every such template has
+-- around its page (the XML declaration, its name, author and version, its description, a
+-- double pass), the page's own bands, then as CLOSING asks the bands that end it: 0 none,
+-- 1 the page footer with the page number, 2 the line of who printed it before that footer.
+-- The forms are common ones (no personal copies), version 1.0.
+CREATE PROCEDURE SYS$INSREGISTERREPORT (
+  REPORT_SYS_CODE VARCHAR(60),
+  REPORT_NAME VARCHAR(250) CHARACTER SET UTF8,
+  REG_JOURNAL_TYPE INTEGER,
+  DESCRIPTION VARCHAR(1000) CHARACTER SET UTF8,
+  BANDS BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
+  CLOSING SMALLINT
+)
+AS
+DECLARE NL CHAR(1);
+DECLARE TEMPLATE BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
+BEGIN
+  NL = ASCII_CHAR(10);
+  TEMPLATE = '<?xml version="1.0" encoding="UTF-8"?>' || NL || '<report>' || NL
+    || ' <options name="' || REPORT_NAME || '" author="roradozuro" versionMajor="1" versionMinor="0"/>' || NL
+    || ' <description>' || DESCRIPTION || '</description>' || NL
+    || ' <engine doublePass="1"/>' || NL
+    || ' <page>' || NL
+    || BANDS;
+  IF (CLOSING >= 2) THEN
+    TEMPLATE = TEMPLATE
+      || '  <reportSummary name="ReportSummary" height="40">' || NL
+      || '   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>' || NL
+      || '  </reportSummary>' || NL;
+  IF (CLOSING >= 1) THEN
+    TEMPLATE = TEMPLATE
+      || '  <pageFooter name="PageFooter" height="22">' || NL
+      || '   <line name="FooterLine" width="718" height="0"/>' || NL
+      || '   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>' || NL
+      || '  </pageFooter>' || NL;
+  INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+    VALUES (:REPORT_SYS_CODE, :REPORT_NAME, '1.0', :REG_JOURNAL_TYPE, 0, :TEMPLATE || ' </page>' || ASCII_CHAR(10) || '</report>');
+END^
+
+SET TERM ; ^

@@ -2,14 +2,7 @@
 -- documents registry ("CCREGREP"), both sides of the additional-control card ("ADDC1", "ADDC2")
 -- and the affair cover ("CAFF"). The engine tries a journal's own row ("CODE_<journal>") first.
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('CCINFOREP', 'Інформація про документ', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Інформація про документ" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Відомості про звернення: реквізити, питання, доручення та виконавці.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="34">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('CCINFOREP', 'Інформація про документ', 1, 'Відомості про звернення: реквізити, питання, доручення та виконавці.', '  <reportTitle name="ReportTitle" height="34">
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
   </reportTitle>
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
@@ -42,24 +35,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
     </data>
    </data>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('CCREGREP', 'Реєстр документів', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстр документів" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Реєстр звернень журналу за період.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="60">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('CCREGREP', 'Реєстр документів', 1, 'Реєстр звернень журналу за період.', '  <reportTitle name="ReportTitle" height="60">
    <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
    <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
   </reportTitle>
@@ -77,24 +55,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="AddressText" left="390" width="208" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
    <text name="CorrText" left="598" width="120" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;]</text>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('ADDC1', 'Картка додаткового контролю', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Картка додаткового контролю" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Лицьовий бік картки додаткового контролю звернення.</description>
- <engine doublePass="1"/>
- <page>
-  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ADDC1', 'Картка додаткового контролю', 1, 'Лицьовий бік картки додаткового контролю звернення.', '  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
    <data name="CardBand" dataSet="Data" height="140" stretch="1">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Картка додаткового контролю</text>
    <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
@@ -109,42 +72,18 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="QuestionsCaptionValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
    </data>
   </data>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 1);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('ADDC2', 'Картка додаткового контролю (зворот)', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Картка додаткового контролю (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Зворотний бік картки додаткового контролю: доручення та їх виконання.</description>
- <engine doublePass="1"/>
- <page>
-  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ADDC2', 'Картка додаткового контролю (зворот)', 1, 'Зворотний бік картки додаткового контролю: доручення та їх виконання.', '  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
    <data name="CardBand" dataSet="Data" height="52" stretch="1">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Хід виконання</text>
    <text name="TasksCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Доручення</text>
    <text name="TasksCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;TASKS_CONTENT&quot;&gt;]</text>
    </data>
   </data>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 1);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('CAFF', 'Обкладинка справи', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Обкладинка справи" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Обкладинка справи звернення.</description>
- <engine doublePass="1"/>
- <page>
-  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('CAFF', 'Обкладинка справи', 1, 'Обкладинка справи звернення.', '  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
    <data name="CardBand" dataSet="Data" height="162" stretch="1">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Справа № [&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
    <text name="DeclarantCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
@@ -161,11 +100,6 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="StorageCaptionValue" top="140" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;STORAGE_TERM&quot;&gt;]</text>
    </data>
   </data>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 1);
 
 COMMIT;

@@ -4,14 +4,7 @@
 -- printed forms of the register, offered to no journal's selection of reports
 -- (REG_JOURNAL_TYPE 0).
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('IDCINFOREP', 'Інформація про документ', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Інформація про документ" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Відомості про вхідний документ: реквізити, кореспондент, зміст, доручення та виконавці.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="34">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCINFOREP', 'Інформація про документ', 0, 'Відомості про вхідний документ: реквізити, кореспондент, зміст, доручення та виконавці.', '  <reportTitle name="ReportTitle" height="34">
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
   </reportTitle>
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
@@ -40,24 +33,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
     </data>
    </data>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('IDCREGREP', 'Реєстр документів', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстр документів" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Реєстр вхідних документів журналу за період.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="60">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCREGREP', 'Реєстр документів', 0, 'Реєстр вхідних документів журналу за період.', '  <reportTitle name="ReportTitle" height="60">
    <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
    <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
   </reportTitle>
@@ -75,26 +53,11 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="ContentText" left="380" width="208" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
    <text name="ExecutivesText" left="588" width="130" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
 -- Both sides of the registration-control card ("RCC3" the front, "RCC4" the underside): one
 -- card a page, its data by the phase the cards' dialog chose.
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('RCC3', 'Реєстраційно-контрольна картка', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Лицьовий бік реєстраційно-контрольної картки вхідного документа.</description>
- <engine doublePass="1"/>
- <page>
-  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('RCC3', 'Реєстраційно-контрольна картка', 0, 'Лицьовий бік реєстраційно-контрольної картки вхідного документа.', '  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
    <data name="CardBand" dataSet="Data" height="164" stretch="1">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Реєстраційно-контрольна картка</text>
    <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
@@ -107,17 +70,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="TasksCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;TASKS_CONTENT&quot;&gt;]</text>
    </data>
   </data>
- </page>
-</report>');
+', 0);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('RCC4', 'Реєстраційно-контрольна картка (зворот)', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстраційно-контрольна картка (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Зворотний бік реєстраційно-контрольної картки вхідного документа.</description>
- <engine doublePass="1"/>
- <page>
-  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('RCC4', 'Реєстраційно-контрольна картка (зворот)', 0, 'Зворотний бік реєстраційно-контрольної картки вхідного документа.', '  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
    <data name="CardBand" dataSet="Data" height="80" stretch="1">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Зворотний бік картки [&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;]</text>
    <text name="OfficialCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Розглянув</text>
@@ -126,5 +81,4 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="CloseCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;Data.&quot;CLOSE_DATE&quot;&gt;)]</text>
    </data>
   </data>
- </page>
-</report>');
+', 0);

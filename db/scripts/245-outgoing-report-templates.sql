@@ -3,14 +3,7 @@
 -- registration-control card ("RCC5", "RCC6"). The engine tries a journal's own row
 -- ("CODE_<journal>") first. REG_JOURNAL_TYPE 4: the journals of outgoing documents.
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('ODCINFOREP', 'Інформація про документ', '1.0', 4, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Інформація про документ" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Відомості про вихідний документ: реквізити, підписи та список розсилання.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="34">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ODCINFOREP', 'Інформація про документ', 4, 'Відомості про вихідний документ: реквізити, підписи та список розсилання.', '  <reportTitle name="ReportTitle" height="34">
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
   </reportTitle>
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
@@ -36,24 +29,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
     </data>
    </data>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('ODCREGREP', 'Реєстр документів', '1.0', 4, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстр документів" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Реєстр вихідних документів журналу за період.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="60">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ODCREGREP', 'Реєстр документів', 4, 'Реєстр вихідних документів журналу за період.', '  <reportTitle name="ReportTitle" height="60">
    <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
    <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
   </reportTitle>
@@ -69,24 +47,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="ContentText" left="190" width="300" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
    <text name="ListservText" left="490" width="228" height="20" font="Arial,9" frame="all" autoHeight="1">[GetDocumentListserv(&lt;Data.&quot;OUTGOING_DOC_ID&quot;&gt;)]</text>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('RCC5', 'Реєстраційно-контрольна картка', '1.0', 4, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Лицьовий бік реєстраційно-контрольної картки вихідного документа.</description>
- <engine doublePass="1"/>
- <page>
-  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('RCC5', 'Реєстраційно-контрольна картка', 4, 'Лицьовий бік реєстраційно-контрольної картки вихідного документа.', '  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
    <data name="CardBand" dataSet="Data" height="160" stretch="1">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Реєстраційно-контрольна картка [&lt;Data.&quot;DEP_RCC_NAME&quot;&gt;]</text>
    <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
@@ -101,17 +64,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="PagesValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;PAGES_COUNT&quot;&gt;]</text>
    </data>
   </data>
- </page>
-</report>');
+', 0);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('RCC6', 'Реєстраційно-контрольна картка (зворот)', '1.0', 4, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстраційно-контрольна картка (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Зворотний бік реєстраційно-контрольної картки вихідного документа: підписи.</description>
- <engine doublePass="1"/>
- <page>
-  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('RCC6', 'Реєстраційно-контрольна картка (зворот)', 4, 'Зворотний бік реєстраційно-контрольної картки вихідного документа: підписи.', '  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
    <data name="CardBand" dataSet="Data" height="160" stretch="1">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Зворотний бік картки [&lt;Data.&quot;OUTGOING_DOC_INDEX&quot;&gt;]</text>
    <text name="AffirmationCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Засвідчив</text>
@@ -124,5 +79,4 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="FileValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;FILE_NUMBER&quot;&gt;]</text>
    </data>
   </data>
- </page>
-</report>');
+', 0);

@@ -2,14 +2,7 @@
 -- ("DDCINFOREP") and the documents registry ("DDCREGREP"). The engine tries a journal's own row
 -- ("CODE_<journal>") first. REG_JOURNAL_TYPE 8: the journals of dispositive documents.
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('DDCINFOREP', 'Інформація про документ', '1.0', 8, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Інформація про документ" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Відомості про розпорядчий документ: реквізити, підписи та список розсилання.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="34">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('DDCINFOREP', 'Інформація про документ', 8, 'Відомості про розпорядчий документ: реквізити, підписи та список розсилання.', '  <reportTitle name="ReportTitle" height="34">
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
   </reportTitle>
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
@@ -35,24 +28,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
     </data>
    </data>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('DDCREGREP', 'Реєстр документів', '1.0', 8, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Реєстр документів" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Реєстр розпорядчих документів журналу за період.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="60">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('DDCREGREP', 'Реєстр документів', 8, 'Реєстр розпорядчих документів журналу за період.', '  <reportTitle name="ReportTitle" height="60">
    <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
    <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
   </reportTitle>
@@ -68,14 +46,6 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="ContentText" left="190" width="300" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
    <text name="ListservText" left="490" width="228" height="20" font="Arial,9" frame="all" autoHeight="1">[GetDocumentListserv(&lt;Data.&quot;DISPOSITIVE_DOC_ID&quot;&gt;)]</text>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
 COMMIT;

@@ -80,7 +80,7 @@ void bindId(TIBQuery* q, const char* name, const Variant& key)
 
 TAddressesHBForm::TAddressesHBForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                    TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, 23, modal, openParams)
+    : TRecordsHandbookForm(owner, database, transaction, 23, modal, openParams)
 {
     setObjectName(QStringLiteral("AddressesHBForm"));
     setWindowTitle(Hcsr::_strAddressesHBCaption);
@@ -101,17 +101,8 @@ TAddressesHBForm::TAddressesHBForm(QWidget* owner, TIBDatabase* database, TIBTra
         workQuery_->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
                                                QStringLiteral("rec_version"), QStringLiteral("nowait")};
     }
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFPrint>()
-        .Add<TDBFPrintPreview>()
-        .Add<TDBFSaveSettingsAsTemplate>();
+    SupportHandbookActions();
+    SupportedActions.Add<TDBFSaveSettingsAsTemplate>();
 }
 
 TAddressesHBForm::~TAddressesHBForm()
@@ -219,17 +210,11 @@ void TAddressesHBForm::buildWindow()
     column("COMMENT", "A.COMMENT", Hcsr::_strCommentTitle, Hcsr::_strCommentTitle, 156, true, 4);
     (new QVBoxLayout(ListBox))->addWidget(AddressesGrid);
 
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    DuplicateButton = button("DuplicateButton");
-    EditButton = button("EditButton");
-    DeleteButton = button("DeleteButton");
-    CloseButton = button("CloseButton");
+    AddButton = RecordButton("AddButton");
+    DuplicateButton = RecordButton("DuplicateButton");
+    EditButton = RecordButton("EditButton");
+    DeleteButton = RecordButton("DeleteButton");
+    CloseButton = RecordButton("CloseButton");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {AddButton, DuplicateButton, EditButton, DeleteButton})
         buttons->addWidget(b);
@@ -254,14 +239,7 @@ void TAddressesHBForm::buildActions()
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    CreateRecordActions();
     acRecordActionsList = new TDBFRecordActionsList(this);
     acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acRecordsCount = new TDBFRecordsCount(this);
@@ -277,11 +255,7 @@ void TAddressesHBForm::buildActions()
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
                                          acRecordsCount, acMainButtonsState, acActivateDataGrid, acPrint,
                                          acPrintPreview});
-    acColManager = new TDBGColManagerAction(this);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    rz::pickers::AddGridActions(this, AddressesGrid, {acColManager, acSortManager});
+    CreateGridActions(AddressesGrid);
     acDataExport = CreateDialogAction(this, "acDataExport", Hcsr::_strDataExport, Hcsr::_strDataExportHint,
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
     connect(acDataExport, &QAction::triggered, this, [this] { ShowFormGridDataExport(this, AddressesGrid); });
@@ -323,13 +297,7 @@ void TAddressesHBForm::buildActions()
 
 bool TAddressesHBForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* source = dynamic_cast<TAddressesFilter*>(params);
-    auto* target = dynamic_cast<TAddressesFilter*>(filters);
-    if (source && target) {
-        target->Assign(*source);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignParams<TAddressesFilter>(params, filters);
 }
 
 bool TAddressesHBForm::ValidateFilters(TDBFormFilter* filters)
@@ -481,21 +449,6 @@ QString TAddressesHBForm::currentIdText()
     return id.IsEmptyOrNull() ? QString() : QString::number(id.ToInt64());
 }
 
-void TAddressesHBForm::commitWork()
-{
-    if (workQuery_ && workQuery_->Transaction()->Active())
-        workQuery_->Transaction()->Commit();
-}
-
-void TAddressesHBForm::rollbackWork()
-{
-    if (!workQuery_)
-        return;
-    workQuery_->Query()->Close();
-    if (workQuery_->Transaction()->Active())
-        workQuery_->Transaction()->Rollback();
-}
-
 bool TAddressesHBForm::lockIds(const QString& ids)
 {
     const QString text = rz::handbooks::AddressesLockText(ids);
@@ -570,11 +523,7 @@ void TAddressesHBForm::deleteRecords()
     const QString text = rz::handbooks::AddressesDeleteText(several ? selectedIds() : currentIdText());
     if (text.isEmpty())
         return;
-    TIBQuery* q = workQuery_->Query();
-    q->Close();
-    q->SetSQLText(text);
-    q->ExecSQL();
-    commitWork();
+    ExecWork(text);
     RefreshRecords(Variant(), nullptr, false);
 }
 

@@ -4,79 +4,33 @@
 // geonym, or a new parent for several), delete, count, the action log of a geonym and the
 // printed handbook. The list reads committed data in a read-only transaction; the work query
 // locks, reads and writes in a transaction of its own, which ends with every action.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/categories/RecordsHandbookForm.h"
 
-class QAction;
-class QGroupBox;
 class QPushButton;
 class QToolButton;
 class TAddressData;
 class TAddressesFilter;
 class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBFActivateDataGrid;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
 class TLazyEdit;
 class TLookUpEdit;
 
-class TAddressesHBForm : public TDBExtForm {
+class TAddressesHBForm : public TRecordsHandbookForm {
     Q_OBJECT
 public:
     TAddressesHBForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                      TDBFormFilter* openParams);
     ~TAddressesHBForm() override;
 
-    QGroupBox* FilterBox = nullptr;
     TLazyEdit* AddressEdit = nullptr;
     TLookUpEdit* AdminUnitEdit = nullptr;
     TLookUpEdit* AddressTypeEdit = nullptr;
     TLookUpEdit* ParentAddressEdit = nullptr;
     QToolButton* FindButton = nullptr;
     QToolButton* ClearFilterButton = nullptr;
-    QGroupBox* ListBox = nullptr;
     TDBExtGrid* AddressesGrid = nullptr;
-    QPushButton* AddButton = nullptr;
     QPushButton* DuplicateButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* CloseButton = nullptr;
-
-    QAction* acClose = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFDuplicateRecord* acDuplicateRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFPrint* acPrint = nullptr;
-    TDBFPrintPreview* acPrintPreview = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    QAction* acDataExport = nullptr;
 
     TAddressesFilter* AddressesFilter() const;
-    TEXIBQuery* ListQuery() const { return listQuery_; }
-    TEXIBQuery* WorkQuery() const { return workQuery_; }
 
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
@@ -107,10 +61,6 @@ private:
     void insertRecord(TAddressData& data);
     void updateRecord(TAddressData& data, const QString& ids);
     void fillFromRow(TAddressData& data);
-    void commitWork();
-    void rollbackWork();
 
-    TEXIBQuery* listQuery_ = nullptr;
-    TEXIBQuery* workQuery_ = nullptr;
     bool mainButtonsShown_ = true;
 };

@@ -93,7 +93,7 @@ private:
 
 TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                        TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, 23, modal, openParams)
+    : TRecordsHandbookForm(owner, database, transaction, 23, modal, openParams)
 {
     setObjectName(QStringLiteral("CategoryItemsForm"));
     setWindowTitle(Shsr::_strCategoryItemsCaption);
@@ -109,16 +109,7 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
     if (openParams)
         filter->Key = openParams->Key;
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFPrint>()
-        .Add<TDBFPrintPreview>();
+    SupportHandbookActions();
 
     CategoriesTree->ModuleId = wcCategoryItems;
     TTreeStructure* s = CategoriesTree->TreeStructure();
@@ -294,17 +285,11 @@ void TCategoryItemsForm::buildWindow()
     (new QVBoxLayout(MainPanel))->addWidget(Splitter);
     MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
 
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    EditButton = button("EditButton");
-    PersonificationButton = button("PersonificationButton");
-    DeleteButton = button("DeleteButton");
-    CloseButton = button("CloseButton");
+    AddButton = RecordButton("AddButton");
+    EditButton = RecordButton("EditButton");
+    PersonificationButton = RecordButton("PersonificationButton");
+    DeleteButton = RecordButton("DeleteButton");
+    CloseButton = RecordButton("CloseButton");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {AddButton, EditButton, PersonificationButton, DeleteButton, CloseButton})
@@ -319,14 +304,7 @@ void TCategoryItemsForm::buildActions()
     acClose = CreateDialogAction(this, "acClose", Shsr::_strCloseCaption, Shsr::_strCloseHint,
                                  QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    CreateRecordActions();
     acRecordsCount = new TDBFRecordsCount(this);
     acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRecordActionsList = new TDBFRecordActionsList(this);
@@ -353,11 +331,7 @@ void TCategoryItemsForm::buildActions()
                                          acRecordActionsList, acSaveSettings, acClearFilters, acRefreshRecords,
                                          acResetSettings, acMainButtonsState, acActivateDataGrid, acPrint,
                                          acPrintPreview});
-    acColManager = new TDBGColManagerAction(this);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    rz::pickers::AddGridActions(this, ListGrid, {acColManager, acSortManager});
+    CreateGridActions(ListGrid);
     acDataExport = CreateDialogAction(this, "acDataExport", Shsr::_strDataExport, Shsr::_strDataExport,
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
     connect(acDataExport, &QAction::triggered, this, [this] {
@@ -589,13 +563,7 @@ QString TCategoryItemsForm::selectedIdsText() { return IntegerListText(ListGrid-
 
 bool TCategoryItemsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* source = dynamic_cast<TCategoryItemsFilter*>(params);
-    auto* target = dynamic_cast<TCategoryItemsFilter*>(filters);
-    if (source && target) {
-        target->Assign(*source);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignParams<TCategoryItemsFilter>(params, filters);
 }
 
 bool TCategoryItemsForm::ValidateFilters(TDBFormFilter* filters)
@@ -968,21 +936,6 @@ void TCategoryItemsForm::CategoriesTreeDragDrop(const QMimeData* data, TDBTreeNo
 
 // ---- Delete and the record state ---------------------------------------------------------------
 
-void TCategoryItemsForm::commitWork()
-{
-    if (workQuery_ && workQuery_->Transaction()->Active())
-        workQuery_->Transaction()->Commit();
-}
-
-void TCategoryItemsForm::rollbackWork()
-{
-    if (!workQuery_)
-        return;
-    workQuery_->Query()->Close();
-    if (workQuery_->Transaction()->Active())
-        workQuery_->Transaction()->Rollback();
-}
-
 void TCategoryItemsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
     const int kind = GetCurrentKind();
@@ -1029,11 +982,7 @@ void TCategoryItemsForm::deleteRecords(int kind, bool several)
             ShowMessageBox(this, Asr::_msgNoPrivilege, MB_OK | MB_ICONERROR);
             return;
         }
-        TIBQuery* q = workQuery_->Query();
-        q->Close();
-        q->SetSQLText(text);
-        q->ExecSQL();
-        commitWork();
+        ExecWork(text);
     } catch (const EIBError& error) {
         rollbackWork();
         ProcessDatabaseError(LocalDataModule, error, k.HandbookCode + 0x10002, this, {}, true);

@@ -11,7 +11,7 @@
 // lock or half-stored record outlives the action. A kind whose editor is not registered offers
 // no add, duplicate, edit or move; a kind without the change right (8) offers no add, and its
 // records are edited read-only and never written.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/categories/RecordsHandbookForm.h"
 
 #include <array>
 #include <memory>
@@ -29,29 +29,12 @@ class TCategoryItemsFilter;
 class TCategoryItemsGrid;
 class TCategoryItemsTree;
 class TDBExtGridColumn;
-class TDBFAddRecord;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBFActivateDataGrid;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
 class TDBTreeCommands;
 class TDBTreeNode;
-class TEXIBQuery;
 class TIBSQL;
 class TLazyEdit;
 
-class TCategoryItemsForm : public TDBExtForm {
+class TCategoryItemsForm : public TRecordsHandbookForm {
     Q_OBJECT
 public:
     TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -65,42 +48,18 @@ public:
     QCheckBox* ShowPassiveCategory = nullptr;
     QSplitter* Splitter = nullptr;
     QWidget* ListPanel = nullptr;
-    QGroupBox* ListBox = nullptr;
     TCategoryItemsGrid* ListGrid = nullptr;
-    QGroupBox* FilterBox = nullptr;
     TLazyEdit* CodeEdit = nullptr;
     TLazyEdit* NameEdit = nullptr;
     QCheckBox* ShovPassiveNames = nullptr;
     QCheckBox* DontUseCategories = nullptr;
     QToolButton* RefreshButton = nullptr;
     QToolButton* ClearButton = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
     QPushButton* PersonificationButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QMenu* ListPopupMenu = nullptr;
     QMenu* TreePopupMenu = nullptr;
 
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFDuplicateRecord* acDuplicateRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFPrint* acPrint = nullptr;
-    TDBFPrintPreview* acPrintPreview = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    QAction* acDataExport = nullptr;
     TDBTreeCommands* TreeCommands = nullptr; // acExpand … acUnsorted
-    QAction* acClose = nullptr;
     QAction* acRelDirectory = nullptr;
     QAction* acActivateTree = nullptr;
     QAction* acCodeFiltering = nullptr;
@@ -108,8 +67,6 @@ public:
     QAction* acPersonification = nullptr;
 
     TCategoryItemsFilter* ItemsFilter() const;
-    TEXIBQuery* ListQuery() const { return listQuery_; }
-    TEXIBQuery* WorkQuery() const { return workQuery_; }
 
     // The kind of the selected node, -1 without one.
     int GetCurrentKind() const;
@@ -184,14 +141,10 @@ private:
     TIBTransaction* readTransaction();
     // The ids from the root down to the category of the record the window opens on.
     QString readCategoryPath();
-    void commitWork();
-    void rollbackWork();
     template <class TData, class TLauncher>
     void runRecordAction(int kind, TDBActionClass action, bool move, bool several, TDBTreeNode* node,
                          const TLauncher& launcher);
 
-    TEXIBQuery* listQuery_ = nullptr;
-    TEXIBQuery* workQuery_ = nullptr;
     // The access statements of each kind and of all kinds at once, and the path statement, each
     // prepared once (and kept by the connection for the next window); they read in the list's
     // transaction, as the tree does. A tree refresh reads all eight kinds once, for the tree and

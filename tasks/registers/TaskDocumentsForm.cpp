@@ -28,7 +28,6 @@
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
-#include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ActiveEditorMark.h"
 #include "tasks/registers/ListStatementEnd.h"
@@ -147,7 +146,6 @@ constexpr int kDocumentsMinWidth = 580;
 constexpr int kContentsMinHeight = 110;
 constexpr int kContentsHeight = 140;
 constexpr int kContentMinWidth = 260;
-constexpr int kButtonsStrip = 31;
 const QString kSavepoint = QStringLiteral("TaskStagesState");
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 
@@ -219,14 +217,12 @@ void coded(TDBExtGridColumn* column, const ResourceString& texts, int width)
 
 TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                        TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+    : TTaskDocumentListsForm(owner, database, transaction, modal, openParams)
 {
     setObjectName(QStringLiteral("TaskDocumentsForm"));
-    OriginalsModulePresent = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
     Filter = new TTaskDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
     Filters = Filter;
     ApplyParamsToFilters(openParams, Filter);
-    OwnTransaction = transaction == nullptr;
     taskDocumentsMode_ = Filter->TaskDocumentsList;
 
     buildWindow();
@@ -237,22 +233,13 @@ TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TI
         listQuery_ = LocalDataModule->AddQuery(true, true, 0);
         ActiveGrid->SetDataSet(listQuery_->Query());
         listQuery_->Query()->AfterScroll = [this](TIBQuery*) { showCurrentTexts(); };
-        AuxQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
-        AuxQueryIndex = LocalDataModule->QueryCount() - 1;
-        if (OwnTransaction)
-            SetOwnTransactionParams(LocalDataModule, AuxQuery);
+        AuxQueryIndex = AddAuxQuery();
     }
     const Variant description = Filter->ObjectData.GetValue(0);
     const QString text = description.IsEmptyOrNull() ? QString() : description.ToString().trimmed();
     if (!text.isEmpty())
         setWindowTitle(windowTitle() + QStringLiteral(": ") + text);
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>();
+    SupportListActions();
 }
 
 TTaskDocumentsForm::~TTaskDocumentsForm()
@@ -858,34 +845,6 @@ void TTaskDocumentsForm::acChangeStateExecute(QAction* sender)
         return;
     }
     AfterAction();
-}
-
-// ---- Buttons ----------------------------------------------------------------------------------
-
-void TTaskDocumentsForm::BeforeAction()
-{
-    UnbindActionButton(FindButton);
-    UnbindActionButton(ClearFilterButton);
-}
-
-void TTaskDocumentsForm::AfterAction()
-{
-    BindActionButton(FindButton, acRefreshRecords);
-    BindActionButton(ClearFilterButton, acClearFilters);
-    FindButton->setText(QString());
-    ClearFilterButton->setText(QString());
-    UpdateActions();
-}
-
-void TTaskDocumentsForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    const int strip = ScaleValue(kButtonsStrip);
-    MainButtonsShown = show;
-    OriginalsButton->setVisible(show);
-    CloseButton->setVisible(show);
-    resize(width(), height() + (show ? strip : -strip));
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

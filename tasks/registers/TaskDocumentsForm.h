@@ -9,44 +9,25 @@
 // With the opener's transaction (the appeal card's) both lists read in it and a change of
 // stage runs inside the savepoint "TaskStagesState"; without one the lists read in a
 // read-only transaction and the change runs in the work query's own write transaction.
-#include "framework/forms/DBExtForm.h"
+#include "tasks/registers/TaskDocumentListsForm.h"
 
-class QAction;
-class QGroupBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class QSplitter;
-class QWidget;
 class EIBError;
 class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
 class TLazyComboBox;
 class TTaskDocumentsFilter;
 
-class TTaskDocumentsForm : public TDBExtForm {
+class TTaskDocumentsForm : public TTaskDocumentListsForm {
     Q_OBJECT
 public:
     TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                        TDBFormFilter* openParams);
     ~TTaskDocumentsForm() override;
 
-    QWidget* MainPanel = nullptr;
     QWidget* DocumentsPanel = nullptr;
-    QGroupBox* FilterBox = nullptr;
     QLabel* TypesLabel = nullptr;
     TLazyComboBox* TypesBox = nullptr;
     QLabel* WordingLabel = nullptr;
@@ -55,8 +36,6 @@ public:
     TLazyComboBox* AuthorsBox = nullptr;
     QLabel* StateLabel = nullptr;
     TLazyComboBox* StateBox = nullptr;
-    QPushButton* ClearFilterButton = nullptr;
-    QPushButton* FindButton = nullptr;
     QGroupBox* DocumentsBox = nullptr;
     TDBExtGrid* DocumentsGrid = nullptr;     // first mode only
     TDBExtGrid* AllDocumentsGrid = nullptr;  // second mode only
@@ -70,34 +49,15 @@ public:
     QWidget* ManagerResolutionPanel = nullptr; // first mode only
     QGroupBox* ResolutionBox = nullptr;
     QPlainTextEdit* ResolutionMemo = nullptr;
-    QPushButton* OriginalsButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QMenu* DocumentsPopupMenu = nullptr;
     QMenu* ResolutionMenu = nullptr;
 
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    QAction* acClose = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
-    TDBGDataExportAction* acDataExport = nullptr;
-    TDBGDataAggregateAction* acDataAggregate = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    QAction* acOriginals = nullptr;
     QAction* acTaskResolution = nullptr;
     QAction* acLastManagerStageContent = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
     QAction* acChangeStageAsManager = nullptr;
 
     TTaskDocumentsFilter* Filter = nullptr;   // the window's own (the base form's filters object)
-    TEXIBQuery* AuxQuery = nullptr;
     std::int32_t AuxQueryIndex = -1;
-    bool OwnTransaction = false;
-    bool OriginalsModulePresent = false;
     bool TaskDocumentsMode() const { return taskDocumentsMode_; }
     TEXIBQuery* ListQuery() const { return listQuery_; }
 
@@ -110,15 +70,11 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void BeforeAction() override;
-    void AfterAction() override;
-    void SetShowMainButtons(bool show) override;
     QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
-    // The enabling of the window's own actions for the current row.
-    void UpdateActions();
+    void UpdateActions() override;
     void acOriginalsExecute();
     void acChangeStateExecute(QAction* sender);
     void ChangeResolutionData(QAction* sender);

@@ -28,7 +28,6 @@
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
-#include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
@@ -129,7 +128,6 @@ constexpr std::int32_t kWindowCode = 0xB021;
 constexpr int kTaskDocumentsMinHeight = 208;
 constexpr int kLinkedMinHeight = 110;
 constexpr int kLinkedHeight = 130;
-constexpr int kButtonsStrip = 31;
 constexpr int kDetailDelay = 150;
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 const QString kAny = QStringLiteral("%");
@@ -207,11 +205,9 @@ QList<TTaskDocumentLinkRow> TaskDocumentLinkRows(const std::array<QString, 4>& l
 
 TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDatabase* database,
                                                        TIBTransaction* transaction, bool, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, openParams)
+    : TTaskDocumentListsForm(owner, database, transaction, true, openParams)
 {
     setObjectName(QStringLiteral("TaskDocumentsRegistryForm"));
-    OwnTransaction = transaction == nullptr;
-    OriginalsModulePresent = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
     Filter = new TTaskDocumentsRegFilter(LocalDataModule, Settings.StoreKind != 0);
     Filters = Filter;
     ApplyParamsToFilters(openParams, Filter);
@@ -247,9 +243,7 @@ TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDataba
         linkedQuery_ = LocalDataModule->AddQuery(true, true, 2);
         linkedQuery_->Query()->ShowWaitCursor = false;
         LinkedDocumentsGrid->SetDataSet(linkedQuery_->Query());
-        AuxQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
-        if (OwnTransaction)
-            SetOwnTransactionParams(LocalDataModule, AuxQuery);
+        AddAuxQuery();
         // The linked documents follow the current task document after a short delay.
         listQuery_->Query()->AfterScroll = [this](TIBQuery*) {
             if (linkedQuery_->Query()->Active())
@@ -257,13 +251,7 @@ TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDataba
             UpdateActions();
         };
     }
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>();
+    SupportListActions();
 }
 
 TTaskDocumentsRegistryForm::~TTaskDocumentsRegistryForm()
@@ -936,31 +924,9 @@ void TTaskDocumentsRegistryForm::acCreateLinkExecute()
 
 // ---- Buttons ----------------------------------------------------------------------------------
 
-void TTaskDocumentsRegistryForm::BeforeAction()
+void TTaskDocumentsRegistryForm::ShowOwnMainButtons(bool show)
 {
-    UnbindActionButton(FindButton);
-    UnbindActionButton(ClearFilterButton);
-}
-
-void TTaskDocumentsRegistryForm::AfterAction()
-{
-    BindActionButton(FindButton, acRefreshRecords);
-    BindActionButton(ClearFilterButton, acClearFilters);
-    FindButton->setText(QString());
-    ClearFilterButton->setText(QString());
-    UpdateActions();
-}
-
-void TTaskDocumentsRegistryForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    const int strip = ScaleValue(kButtonsStrip);
-    MainButtonsShown = show;
     CreateLinkButton->setVisible(show && acCreateLink->isVisible());
-    OriginalsButton->setVisible(show);
-    CloseButton->setVisible(show);
-    resize(width(), height() + (show ? strip : -strip));
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

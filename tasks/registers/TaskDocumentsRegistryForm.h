@@ -8,35 +8,18 @@
 //
 // The identifier lists of the opening parameters reach the statements only as integers: a
 // malformed list is refused before any row is written.
-#include "framework/forms/DBExtForm.h"
+#include "tasks/registers/TaskDocumentListsForm.h"
 
 #include <array>
 
-class QAction;
-class QGroupBox;
 class QMenu;
-class QPushButton;
 class QSplitter;
 class QTimer;
-class QWidget;
 class EIBError;
 class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
 class TDBFMainButtonsState;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSelRowsCountAction;
 class TDBGSortAction;
-class TDBGSortManagerAction;
 class TDBGVisibleAction;
-class TEXIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
@@ -62,14 +45,13 @@ struct TTaskDocumentLinkRow {
 QList<TTaskDocumentLinkRow> TaskDocumentLinkRows(const std::array<QString, 4>& lists, const QString& documents,
                                                  const QString& parentLinks, bool childDocuments);
 
-class TTaskDocumentsRegistryForm : public TDBExtForm {
+class TTaskDocumentsRegistryForm : public TTaskDocumentListsForm {
     Q_OBJECT
 public:
     TTaskDocumentsRegistryForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                TDBFormFilter* openParams);
     ~TTaskDocumentsRegistryForm() override;
 
-    QGroupBox* FilterBox = nullptr;
     TLazyComboBox* TaskDocTypeBox = nullptr;
     TLazyEdit* TaskDocStartEdit = nullptr;
     TLazyEdit* TaskDocStopEdit = nullptr;
@@ -80,43 +62,21 @@ public:
     TLazyEdit* LinkedDocStopEdit = nullptr;
     TLazyEdit* LinkedDocNumEdit = nullptr;
     TLookUpEdit* LinkedDocCorrEdit = nullptr;
-    QPushButton* FindButton = nullptr;
-    QPushButton* ClearFilterButton = nullptr;
     QWidget* TaskDocumentsPanel = nullptr;
     TDBExtGrid* TaskDocumentsGrid = nullptr;
     QSplitter* Splitter = nullptr;
     QWidget* LinkedDocumentsPanel = nullptr;
     TDBExtGrid* LinkedDocumentsGrid = nullptr;
-    QWidget* MainPanel = nullptr;
     QPushButton* CreateLinkButton = nullptr;
-    QPushButton* OriginalsButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QMenu* TaskDocumentsMenu = nullptr;
     QMenu* LinkedDocumentsMenu = nullptr;
 
     QAction* acCreateLink = nullptr;
-    QAction* acOriginals = nullptr;
-    QAction* acClose = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
-    TDBGDataExportAction* acDataExport = nullptr;
-    TDBGDataAggregateAction* acDataAggregate = nullptr;
     TDBGSortAction* acSort = nullptr;
     TDBGVisibleAction* acVisible = nullptr;
     TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
 
     TTaskDocumentsRegFilter* Filter = nullptr;  // the window's own (the base form's filters object)
-    TEXIBQuery* AuxQuery = nullptr;
-    bool OriginalsModulePresent = false;
-    bool OwnTransaction = false;
     const QString SavepointName = QStringLiteral("TasksStageState");
 
     TEXIBQuery* ListQuery() const { return listQuery_; }
@@ -131,9 +91,6 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void BeforeAction() override;
-    void AfterAction() override;
-    void SetShowMainButtons(bool show) override;
     QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
@@ -141,7 +98,7 @@ public:
     bool ChildDocuments() const;
     // The linked documents of the current task document, at once (what the delay does later).
     void RefreshLinkedDocuments();
-    void UpdateActions();
+    void UpdateActions() override;
     void acCreateLinkExecute();
     void acOriginalsExecute();
     // The table of the action log for the kind of a linked document; empty for none.
@@ -150,6 +107,7 @@ public:
     static int LinkedDocumentOriginalsKind(int regJournalType);
 
 protected:
+    void ShowOwnMainButtons(bool show) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,0 +1,85 @@
+#include "handbooks/categories/RecordsHandbookForm.h"
+
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+
+#include <QPushButton>
+
+TRecordsHandbookForm::TRecordsHandbookForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                           std::int32_t kind, bool modal, TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, kind, modal, openParams)
+{
+}
+
+TRecordsHandbookForm::~TRecordsHandbookForm() = default;
+
+QPushButton* TRecordsHandbookForm::RecordButton(const char* name)
+{
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void TRecordsHandbookForm::CreateRecordActions()
+{
+    acAddRecord = new TDBFAddRecord(this);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acDuplicateRecord = new TDBFDuplicateRecord(this);
+    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
+    acEditRecord = new TDBFEditRecord(this);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+}
+
+void TRecordsHandbookForm::CreateGridActions(TDBExtGrid* grid)
+{
+    acColManager = new TDBGColManagerAction(this);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    acSortManager = new TDBGSortManagerAction(this);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    rz::pickers::AddGridActions(this, grid, {acColManager, acSortManager});
+}
+
+void TRecordsHandbookForm::SupportHandbookActions()
+{
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFAddRecord>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFMainButtonsState>()
+        .Add<TDBFPrint>()
+        .Add<TDBFPrintPreview>();
+}
+
+void TRecordsHandbookForm::ExecWork(const QString& text)
+{
+    TIBQuery* q = workQuery_->Query();
+    q->Close();
+    q->SetSQLText(text);
+    q->ExecSQL();
+    commitWork();
+}
+
+void TRecordsHandbookForm::commitWork()
+{
+    if (workQuery_ && workQuery_->Transaction()->Active())
+        workQuery_->Transaction()->Commit();
+}
+
+void TRecordsHandbookForm::rollbackWork()
+{
+    if (!workQuery_)
+        return;
+    workQuery_->Query()->Close();
+    if (workQuery_->Transaction()->Active())
+        workQuery_->Transaction()->Rollback();
+}

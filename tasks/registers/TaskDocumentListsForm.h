@@ -1,0 +1,78 @@
+#pragma once
+// The base of the two windows over task documents: the documents by tasks and the registry of
+// task documents. It holds what both have the same: the filter box with its find and clear
+// buttons, the originals and close buttons of the main strip, the window's generic actions, the
+// service query of the record actions with its transaction, the originals module's presence, and
+// the binding of the filter buttons around every generic action. Each heir builds its own
+// widgets into these members and keeps its own lists, statements and settings.
+#include "framework/forms/DBExtForm.h"
+
+class QAction;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+class TDBFActivateDataGrid;
+class TDBFClearFilters;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGColManagerAction;
+class TDBGDataAggregateAction;
+class TDBGDataExportAction;
+class TDBGSelRowsCountAction;
+class TDBGSortManagerAction;
+class TEXIBQuery;
+
+class TTaskDocumentListsForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    // Notes the opener's transaction (none: the window writes in its own) and whether the
+    // originals module of the database is the one this client reads.
+    TTaskDocumentListsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                           TDBFormFilter* openParams);
+    ~TTaskDocumentListsForm() override;
+
+    QWidget* MainPanel = nullptr;
+    QGroupBox* FilterBox = nullptr;
+    QPushButton* FindButton = nullptr;
+    QPushButton* ClearFilterButton = nullptr;
+    QPushButton* OriginalsButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    QAction* acOriginals = nullptr;
+    QAction* acClose = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGDataExportAction* acDataExport = nullptr;
+    TDBGDataAggregateAction* acDataAggregate = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+
+    TEXIBQuery* AuxQuery = nullptr;
+    bool OwnTransaction = false;
+    bool OriginalsModulePresent = false;
+
+    void BeforeAction() override;
+    void AfterAction() override;
+    void SetShowMainButtons(bool show) override;
+
+    // The enabling of the window's own actions for the current row.
+    virtual void UpdateActions() = 0;
+
+protected:
+    // The service query of the record actions and stage changes, in the opener's transaction or
+    // the window's own write transaction; answers its place among the data module's queries.
+    int AddAuxQuery();
+    // The generic actions both windows support.
+    void SupportListActions();
+    // The heir's own buttons of the main strip, shown and hidden with the others.
+    virtual void ShowOwnMainButtons(bool show);
+};
