@@ -29,15 +29,26 @@ QString LookUpLike(const TDirectoryLookUp& lookUp, const QString& field)
                              TSqlTrimMode::None);
 }
 
-void ShowLookUpNotFound(const TDirectoryLookUp& lookUp, const QString& message)
+void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message)
 {
     if ((lookUp.Data && lookUp.Data->HasValue()) || !lookUp.DataNeeded)
         return;
     QString text = QString(message).replace(QStringLiteral("%s"), lookUp.SearchText);
-    // Nothing at all to choose from: the handbook is named as well.
-    if (lookUp.HandbookEmpty && !lookUp.FormCaption.isEmpty())
-        text += u' ' + QString(Lusr::_strEmptyHandbookLEM).arg(lookUp.FormCaption);
-    ShowMessageBox(lookUp.OwnerForm, text, MB_ICONERROR | MB_OK);
+    if (!lookUp.HandbookEmpty) {
+        ShowMessageBox(lookUp.OwnerForm, text, MB_ICONERROR | MB_OK);
+        return;
+    }
+    // Nothing at all to choose from: the handbook is named, and offered when the edit has one,
+    // so that the card need not be given up to fill it.
+    const QString caption = lookUp.FormCaption.isEmpty() ? QString() : QStringLiteral("«") + lookUp.FormCaption + QStringLiteral("» ");
+    if (!lookUp.OpenHandbook) {
+        if (!caption.isEmpty())
+            text += u' ' + QString(Lusr::_strEmptyHandbookLEM).arg(lookUp.FormCaption);
+        ShowMessageBox(lookUp.OwnerForm, text, MB_ICONERROR | MB_OK);
+        return;
+    }
+    text += u' ' + QString(Lusr::_strOpenEmptyHandbookLEQ).arg(caption);
+    lookUp.HandbookRequested = ShowMessageBox(lookUp.OwnerForm, text, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
 
 void TLookUpColumnTags::take(TDBExtGridColumn* column, const TLookUpColumnDef& def)

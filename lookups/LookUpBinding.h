@@ -32,8 +32,9 @@ QString LookUpLike(const TDirectoryLookUp& lookUp, const QString& field);
 
 // Shows the message (its "%s" replaced by the search text) over the owner form with the error
 // icon when the run ends without a value although the edit needs one; when the run found no
-// record at all, a sentence naming the handbook follows.
-void ShowLookUpNotFound(const TDirectoryLookUp& lookUp, const QString& message);
+// record at all, a sentence naming the handbook follows, or, when the lookup can open its
+// handbook, the question whether to open it to add the record (a yes asks the run for it).
+void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message);
 
 // One column of a lookup's list.
 struct TLookUpColumnDef {

@@ -59,5 +59,6 @@ const ResourceString _strNomAffairNameCB{"Lusr", "Включаючи невик�
 const ResourceString _strNomAffairCodeCHH{"Lusr", "Код справи"};
 const ResourceString _strNomAffairNameCHH{"Lusr", "Назва справи"};
 const ResourceString _strNomAffairLEM1{"Lusr", "Справу «%s» не знайдено у довіднику."};
+const ResourceString _strOpenEmptyHandbookLEQ{"Lusr", "У довіднику %1немає жодного запису, який можна тут обрати. Відкрити довідник, щоб додати запис?"};
 const ResourceString _strEmptyHandbookLEM{"Lusr", "У довіднику «%1» немає жодного запису, який можна тут обрати: спершу додайте запис до довідника."};
 }

@@ -65,4 +65,7 @@ extern const ResourceString _strNomAffairLEM1;
 // Follows the not-found message of a required look-up over a handbook without a record to choose:
 // names the handbook by its window's caption.
 extern const ResourceString _strEmptyHandbookLEM;
+// The same, when the handbook can be opened from the look-up: asks whether to open it; %1 the
+// handbook's caption in quotes with a blank after it, or nothing.
+extern const ResourceString _strOpenEmptyHandbookLEQ;
 }

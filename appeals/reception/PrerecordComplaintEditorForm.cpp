@@ -356,6 +356,10 @@ void TPrerecordComplaintEditorForm::wireLookUps()
         official.SetValue(0, Variant(data_.CITIZEN_PICKUP_ID.Text));
         lookUp = std::make_unique<TReceptionsScheduleLookUp>(this, Database, edit, &official);
     };
+    // The receptions are kept in the official's card: his handbook opens on him.
+    ReceptionEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        OpenCategoryItemsHandbook(this, 1, data_.CITIZEN_PICKUP_ID.Key, nullptr);
+    };
     // A new pre-record numbers itself in the reception chosen, unless the clerk typed a number.
     ReceptionEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
         if (!changed || data_.HasId() || !CurrentEditorsSettings().PrerecordEditor.CalculateRegNum

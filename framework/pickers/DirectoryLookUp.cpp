@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 
 #include <exception>
 
@@ -90,6 +91,7 @@ TDirectoryLookUp::TDirectoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
 void TDirectoryLookUp::init(TIBDatabase* database, TIBTransaction* transaction)
 {
     Settings = DefaultDirectoryLookUpSettings();
+    ownTransaction_ = transaction == nullptr;
     if (database) {
         dataModule_ = std::make_unique<TLocalDataModule>(database, transaction, nullptr);
         dataModule_->AddQuery(false, true, 0);
@@ -236,6 +238,22 @@ bool TDirectoryLookUp::TakeFoundRecord()
     }
 }
 
+bool TDirectoryLookUp::openRequestedHandbook()
+{
+    if (!HandbookRequested || !OpenHandbook)
+        return false;
+    HandbookRequested = false;
+    if (TIBQuery* query = GetDataSet()) {
+        query->Close();
+        // A snapshot of its own would still show the handbook as it was before.
+        TIBTransaction* transaction = query->Transaction();
+        if (ownTransaction_ && transaction && transaction->InTransaction())
+            transaction->Commit();
+    }
+    OpenHandbook();
+    return true;
+}
+
 bool TDirectoryLookUp::Execute(bool showAll)
 {
     enum class Outcome { One, Nothing, Several };
@@ -302,6 +320,8 @@ bool TDirectoryLookUp::Execute(bool showAll)
                 if (!Data->HasValue() && !DataNeeded)
                     Data->Clear(true);
                 NotFound();
+                if (openRequestedHandbook())
+                    return Execute(showAll);
                 return Data->HasValue();
             }
         } else if (outcome == Outcome::One) {
@@ -325,6 +345,8 @@ bool TDirectoryLookUp::Execute(bool showAll)
             Data->Clear(!DataNeeded);
         SearchText = EditText;
         NotFound();
+        if (openRequestedHandbook())
+            return Execute(showAll);
         return !DataNeeded;
     } catch (const std::exception& error) {
         ShowErrorMessage(OwnerForm, error);

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -98,6 +99,12 @@ public:
     TDirectoryLookUpSettings Settings;
     bool HasStateFilter = false;      // the handbook flags records as not in use
     bool HandbookEmpty = false;       // the last run found no record at all, whatever was typed
+    // Opens the handbook modally so that the user may add the record he lacks; empty when the
+    // handbook is not offered. The edit sets it from its own handbook request.
+    std::function<void()> OpenHandbook;
+    // Set by the not-found message when the user chose to open the handbook: the run opens it
+    // and then looks again, taking what was added.
+    bool HandbookRequested = false;
 
     TLocalDataModule* DataModule() const { return dataModule_.get(); }
     // The lookup's one query; null without a database.
@@ -137,9 +144,13 @@ public:
 private:
     void init(TIBDatabase* database, TIBTransaction* transaction);
     bool databaseErrorShown() const;
+    // Opens the handbook when the user asked for it; true when it was opened, and the next
+    // search then sees what was written there meanwhile.
+    bool openRequestedHandbook();
 
     std::unique_ptr<TLocalDataModule> dataModule_;
     bool constructed_ = false;
+    bool ownTransaction_ = false;     // the query runs in the lookup's own transaction
 };
 
 // Makes a lookup and completes its construction.

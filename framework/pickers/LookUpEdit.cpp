@@ -299,6 +299,9 @@ bool TLookUpEdit::ExecuteLookUp(bool showAll)
             return false;
         if (showAll)
             lookUp->SearchText = QString(GetLikeWildcard());
+        // A required record the handbook lacks can be added there without leaving the card.
+        if (OnLookUpDirectory && !lookUp->OpenHandbook)
+            lookUp->OpenHandbook = [this] { OnLookUpDirectory(data_); };
         const bool hadData = data_ != nullptr;
         const Variant before = hadData ? data_->Key : Variant();
         lookUp->AfterConstruction();

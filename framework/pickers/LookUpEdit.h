@@ -7,7 +7,9 @@
 // OnSelectData, for a directory lookup and run it: the lookup searches the handbook for the
 // typed text, takes the only match or opens its window, and fills the data. In edit mode the
 // button and Enter call OnEditData instead. Typing detaches the text from the data: the key is
-// dropped and the typed text becomes the search text of the next lookup.
+// dropped and the typed text becomes the search text of the next lookup. A required lookup
+// that finds nothing to choose offers the handbook of OnLookUpDirectory, and takes what the
+// user added there.
 //
 // TDBLRelDirectory opens the handbook that belongs to the focused lookup edit.
 #include "framework/forms/DBLazyEdit.h"

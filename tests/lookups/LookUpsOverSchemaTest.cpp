@@ -20,6 +20,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempDatabase.h"
+#include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,53 @@ TEST_F(LookUpsOverSchemaTest, ARequiredLookUpOverAnEmptyHandbookNamesIt)
                                                           "можна тут обрати: спершу додайте запис до довідника.")});
     EXPECT_FALSE(data.HasValue());
     edit->SetData(nullptr);
+}
+
+// A required edit over a handbook with nothing to choose asks whether to open its handbook; the
+// record added there (committed by the handbook's own transaction, after the lookup's first
+// search) is taken at once, and a "no" leaves the edit without a value and the handbook closed.
+TEST_F(LookUpsOverSchemaTest, ARequiredEditOffersItsEmptyHandbookAndTakesTheRecordAddedThere)
+{
+    struct Case {
+        const char* answer;
+        bool chosen;
+    };
+    for (const Case& c : {Case{"Так", true}, Case{"Ні", false}}) {
+        SCOPED_TRACE(c.answer);
+        testsupport::TempFolder folder;
+        const QString path = dbtest::OwnSchemaDatabase(folder.path());
+        std::unique_ptr<TIBDatabase> own = dbtest::Connect(path);
+        TVariantLookUpData data(1);
+        edit->SetData(&data);
+        edit->SetDataNeeded(true);
+        edit->setText(QStringLiteral("Нач"));
+        edit->OnSelectData = [&own](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+            lookUp = NewDirectoryLookUp<TPostsLookUp>(nullptr, own.get(), e);
+        };
+        int opened = 0;
+        edit->OnLookUpDirectory = [&](TLookUpEditData*) {
+            ++opened;
+            auto handbook = dbtest::Connect(path);
+            auto tr = dbtest::StartTransaction(*handbook);
+            dbtest::SignInAs(*tr, 1, true);
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO POSTS (POST_ID, POST_CODE, POST_NAME) VALUES (5, '20', "
+                                               "'Начальник управління')"));
+            tr->Commit();
+        };
+        ModalAnswerer answers{QString::fromUtf8(c.answer)};
+        EXPECT_TRUE(edit->ExecuteLookUp(false));
+        EXPECT_EQ(opened, c.chosen ? 1 : 0);
+        EXPECT_EQ(data.HasValue(), c.chosen);
+        EXPECT_EQ(data.Key, c.chosen ? Variant(5) : Variant());
+        EXPECT_EQ(edit->text(), c.chosen ? QStringLiteral("Начальник управління") : QStringLiteral("Нач"));
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Посаду «Нач» не знайдено у довіднику. У довіднику «Посади» "
+                                                              "немає жодного запису, який можна тут обрати. Відкрити "
+                                                              "довідник, щоб додати запис?")});
+        edit->OnSelectData = {};
+        edit->OnLookUpDirectory = {};
+        edit->SetData(nullptr);
+    }
+    EXPECT_EQ(errors, QStringList());
 }
 
 TEST_F(LookUpsOverSchemaTest, AJournalsAllowedListHidesTheOtherRecords)

@@ -381,7 +381,8 @@ TEST_F(PrerecordComplaintEditor, ThePickListKeepsItsRowsAndWidth)
 }
 
 // The directory buttons of the official and the unit open the handbook of data by categories
-// on the edit's item, of the officials and of the units.
+// on the edit's item, of the officials and of the units; the reception's opens the officials on
+// the chosen official, whose card keeps his receptions.
 TEST_F(PrerecordComplaintEditor, DirectoryButtonsOpenTheHandbookOfTheirKind)
 {
     QList<std::pair<std::int32_t, int>> opened;
@@ -395,8 +396,10 @@ TEST_F(PrerecordComplaintEditor, DirectoryButtonsOpenTheHandbookOfTheirKind)
     open(p);
     form_->OfficialEdit->OnLookUpDirectory(&p.CITIZEN_PICKUP_ID);
     form_->AdminUnitEdit->OnLookUpDirectory(&p.ADMIN_UNIT_ID);
+    ASSERT_TRUE(form_->ReceptionEdit->OnLookUpDirectory);
+    form_->ReceptionEdit->OnLookUpDirectory(&p.RECEPTION_SCHEDULE_ID);
     RegisterWindow(wcCategoryItems, {});
-    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{1, data_.Official}, {4, unit_}}));
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{1, data_.Official}, {4, unit_}, {1, data_.Official}}));
 }
 
 // A failing write of an accepted question takes back everything under the savepoint (the
