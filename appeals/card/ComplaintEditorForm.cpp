@@ -564,8 +564,9 @@ bool TComplaintEditorForm::construct()
         return false;
     }
     applyJournalLayout();
-    setWindowTitle((complaint_->HasId() ? Acsr::_strComplaintEdit : Acsr::_strComplaintAdd).toString()
-                   + QStringLiteral(" - ") + complaint_->RegJournalParams.FName);
+    const QString caption = (complaint_->HasId() ? Acsr::_strComplaintEdit : Acsr::_strComplaintAdd).toString()
+                          + QStringLiteral(" - ") + complaint_->RegJournalParams.FName;
+    setWindowTitle(readOnlyRequest_ ? ReadOnlyCardCaption(caption) : caption);
     attachLookUps();
     if (!complaint_->HasId())
         applyDefaults();

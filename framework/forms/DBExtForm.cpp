@@ -775,19 +775,45 @@ void TDBExtForm::closeEvent(QCloseEvent* event)
             // An action of the window is still on the stack: it is freed once that ends.
             freeAfterActions_ = true;
             if (QMdiSubWindow* sub = MdiSubWindow())
-                sub->hide();
+                hideMdiFrame(sub);
             return;
         }
         // Freed when the event loop runs again, so that the caller of a modal window reads it
         // first.
         if (QMdiSubWindow* sub = MdiSubWindow()) {
-            sub->hide();
+            hideMdiFrame(sub);
             sub->deleteLater();
         } else {
             deleteLater();
         }
         return;
     }
+}
+
+void TDBExtForm::hideMdiFrame(QMdiSubWindow* sub)
+{
+    // Once the closing is over, the focus chain hands the activation to the first window opened:
+    // it goes back to the one used last before this one.
+    QMdiArea* area = sub->mdiArea();
+    const bool current = area && area->currentSubWindow() == sub;
+    QPointer<QMdiSubWindow> previous;
+    if (current) {
+        const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend() && !previous; ++it)
+            if (*it != sub && (*it)->isVisible())
+                previous = *it;
+    }
+    sub->hide();
+    if (previous)
+        QTimer::singleShot(0, area, [area, previous] {
+            if (!previous || !previous->isVisible())
+                return;
+            area->setActiveSubWindow(previous);
+            // The focus goes with it: the main window gives the activation to the window that
+            // holds its focus whenever it becomes active itself.
+            QWidget* focus = previous->focusWidget();
+            (focus ? focus : static_cast<QWidget*>(previous))->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 bool TDBExtForm::eventFilter(QObject* watched, QEvent* event)

@@ -284,6 +284,7 @@ private:
     void restoreState();
     void saveStateOnClose();
     void closeWindow(TCloseAction& action);
+    void hideMdiFrame(QMdiSubWindow* sub);
     // Centres the window, and once more by its real size when it first shows.
     void centre();
     void becomeMdiChild(QMdiArea* area);

@@ -39,3 +39,8 @@ TRecordLock LockCardRecord(TEXIBQuery* query, const QString& lockStatement, cons
     }
     return TRecordLock::Locked;
 }
+
+QString ReadOnlyCardCaption(const QString& caption)
+{
+    return caption + QStringLiteral(" (лише перегляд)");
+}

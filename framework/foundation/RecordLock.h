@@ -23,3 +23,7 @@ enum class TRecordLock { Locked, ReadOnly, Failed };
 TRecordLock LockCardRecord(TEXIBQuery* query, const QString& lockStatement, const Variant& id,
                            TLocalDataModule* module, std::int32_t errorCode, QObject* owner,
                            const std::function<void()>& undo = {});
+
+// The caption of a card that opened read-only because it could not hold its row: the card's own
+// caption with a mark that says so, since the caption of an existing record reads as an edit.
+QString ReadOnlyCardCaption(const QString& caption);

@@ -222,8 +222,9 @@ void TCategoryItemsForm::buildWindow()
     TDBExtGridColumn* state = column("DONT_USE", "D.DONT_USE", Shsr::_strDontUseTitle, 20);
     state->Title.Hint = Shsr::_strDontUseHint;
     state->Alignment = taCenter;
-    SetLookupColumnLists(state, QStringLiteral("0\n1"), QStringLiteral("\n") + Shsr::_strPassiveMark.toString(), false,
-                         nullptr);
+    // The flag shows as a mark on the records no longer used, nothing on the others.
+    state->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
+    state->PickList = {QString(), Shsr::_strPassiveMark.toString()};
     codeColumn_ = column("CODE", "D.CODE", Shsr::_strCodeTitle, 64);
     codeColumn_->Alignment = taCenter;
     nameColumn_ = column("NAME", "D.NAME", Shsr::_strNameTitle, 240);

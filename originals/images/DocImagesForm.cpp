@@ -1185,7 +1185,7 @@ void TDocImagesForm::UpdateActions()
     const bool full = FParams->MaxImageCount != 0 && count >= FParams->MaxImageCount;
     acImageImport->setEnabled(full || shift ? shift && page && HasRight(irEdit) : (FParams->Rights & irImport) != 0);
     acAddImageParams->setEnabled(page && HasRight(irParams));
-    acImageScan->setEnabled(FScanStopForm || ScanEnabled());
+    UpdateScanAction();
     acPrint->setEnabled(page && HasRight(irPrint, false));
     acImageExport->setEnabled(page && HasRight(irExport, false));
     acImageExportAll->setEnabled(acImageExport->isEnabled());

@@ -141,6 +141,9 @@ private:
     std::unique_ptr<TImageRecData> NewRecData();
     void BuildScanAction();
     bool ScanEnabled() const;
+    // Why scanning cannot start now, empty when it can.
+    QString ScanRefusal() const;
+    void UpdateScanAction();
     void SetScanStopForm(bool stop);
     bool OpenSource(bool firstPage);
     void RunTransfer();

@@ -26,6 +26,12 @@ const ResourceString _strImageScanCaption{"Disr", "Сканувати"};
 const ResourceString _strImageScanHint{"Disr", "Сканувати зображення"};
 const ResourceString _strAbortImageScanCaption{"Disr", "Припинити сканування"};
 const ResourceString _strAbortImageScanHint{"Disr", "Припинити сканування зображення"};
+const ResourceString _strNoScanner{"Disr", "Сканування недоступне: не знайдено жодного сканера"};
+const ResourceString _strNoScanRight{"Disr", "Сканування недоступне: немає права на сканування зображень"};
+const ResourceString _strScanFull{"Disr",
+                                  "Сканування недоступне: оригінал уже має найбільшу дозволену кількість зображень "
+                                  "(з Shift сканування замінює поточне зображення)"};
+const ResourceString _strNoReplaceRight{"Disr", "Сканування недоступне: немає права на зміну поточного зображення"};
 }
 
 namespace {
@@ -51,22 +57,37 @@ void TDocImagesForm::BuildScanAction()
     connect(FSheetPoll, &QTimer::timeout, this, [this] { PollSheet(); });
 }
 
-bool TDocImagesForm::ScanEnabled() const
+QString TDocImagesForm::ScanRefusal() const
 {
     if (ScanSources().isEmpty())
-        return false;
+        return Disr::_strNoScanner;
     const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
     const bool full = FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount;
-    if (full || shift)
-        return shift && FCurrentPage && HasRight(irEdit);
-    return (FParams->Rights & irScan) != 0;
+    if (full && !shift)
+        return Disr::_strScanFull;
+    if (shift)
+        return FCurrentPage && HasRight(irEdit) ? QString() : QString(Disr::_strNoReplaceRight);
+    return (FParams->Rights & irScan) != 0 ? QString() : QString(Disr::_strNoScanRight);
+}
+
+bool TDocImagesForm::ScanEnabled() const { return ScanRefusal().isEmpty(); }
+
+void TDocImagesForm::UpdateScanAction()
+{
+    // A grey command says why it is grey.
+    const QString refusal = FScanStopForm ? QString() : ScanRefusal();
+    acImageScan->setEnabled(refusal.isEmpty());
+    const QString hint = refusal.isEmpty() ? QString(FScanStopForm ? Disr::_strAbortImageScanHint : Disr::_strImageScanHint)
+                                           : refusal;
+    acImageScan->setToolTip(hint);
+    acImageScan->setStatusTip(hint);
 }
 
 void TDocImagesForm::SetScanStopForm(bool stop)
 {
     FScanStopForm = stop;
     acImageScan->setText(stop ? Disr::_strAbortImageScanCaption : Disr::_strImageScanCaption);
-    acImageScan->setToolTip(stop ? Disr::_strAbortImageScanHint : Disr::_strImageScanHint);
+    UpdateScanAction();
 }
 
 void TDocImagesForm::acImageScanExecute()

@@ -1,5 +1,6 @@
 // The client's registration of every subsystem's windows: the windows the main menu's commands
 // open are there once it has run (a command of an unregistered code stays disabled).
+#include "handbooks/lists/HandbookDescriptors.h"
 #include "shell/Applicationwindows.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -14,6 +15,15 @@ TEST(ApplicationWindows, TheCategoryTreesAreRegistered)
                              wcQuestionCategories, wcAdminUnitCategories, wcHighOrgCategories, wcDocTypeCategories,
                              wcNomAffairCategories})
         EXPECT_TRUE(IsWindowRegistered(code)) << std::hex << code;
+}
+
+// A code the dispatcher does not know is refused at its registration, and its menu command
+// stays grey.
+TEST(ApplicationWindows, EveryListHandbookIsRegistered)
+{
+    RegisterApplicationWindows();
+    for (const THandbookDescriptor& row : HandbookDescriptors())
+        EXPECT_TRUE(IsWindowRegistered(TWindowCode(row.WindowCode))) << std::hex << row.WindowCode;
 }
 
 TEST(ApplicationWindows, TheRegistersOpenTheirCards)

@@ -353,6 +353,18 @@ TEST_F(MainWindow, WindowCommandsFollowTheOpenWindows)
     EXPECT_FALSE(enabled("acWindowCloseAll"));
 }
 
+TEST_F(MainWindow, AClosedWindowGivesTheActivationBackToTheOneUsedBeforeIt)
+{
+    TMainAppForm* form = make();
+    form->show();
+    openAndFocus({wcComplaintAccounting, wcIncomingDocumentsAcc});
+    // A handbook window opened from the second register and closed again.
+    openAndFocus({wcExecutiveCategories});
+    form->MdiArea->currentSubWindow()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(activeCode(), wcIncomingDocumentsAcc);
+}
+
 TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)
 {
     TMainAppForm* form = make();

@@ -345,8 +345,9 @@ void TIncomingDocEditorForm::shapeCard()
         DirectToEdit->SetButtonWidth(0);
         DirectToEdit->SetDefaultText(QString());
     }
-    setWindowTitle((card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ")
-                   + journal.FName);
+    const QString caption =
+        (card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ") + journal.FName;
+    setWindowTitle(lockRefused_ ? ReadOnlyCardCaption(caption) : caption);
     TIncomingDocData& d = *card_;
     DocTypeEdit->SetData(&d.DOC_TYPE_ID);
     NomenclatureCodeEdit->SetData(&d.NOMENCLATURE_ID);

@@ -158,13 +158,22 @@ void TIncomingFilterBox::build()
     ClearFilterButton = tool("ClearFilterButton");
     AdvFilteringButton = tool("AdvFilteringButton");
 
+    // A caption stands apart from the edit before it and close to its own edit, so that it reads
+    // as the caption of the edit after it.
+    const auto addSpaced = [this](QHBoxLayout* row, QWidget* w) {
+        if (qobject_cast<QLabel*>(w) && row->count() > 0)
+            row->addSpacing(window_.ScaleValue(10));
+        row->addWidget(w);
+        if (qobject_cast<QLabel*>(w))
+            row->addSpacing(window_.ScaleValue(3));
+    };
     auto* first = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("Дата реєстрації з")), TermStartEdit,
                                                       label(QStringLiteral("по")), TermStopEdit,
                                                       label(QStringLiteral("Номер")), DocNumEdit,
                                                       label(QStringLiteral("Виконання з")), ExecutionStartEdit,
                                                       label(QStringLiteral("по")), ExecutionStopEdit})
-        first->addWidget(w);
+        addSpaced(first, w);
     first->addStretch();
     first->addWidget(FindButton);
     first->addWidget(ClearFilterButton);
@@ -181,7 +190,7 @@ void TIncomingFilterBox::build()
     for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("Кореспондент")), CorrespondentEdit,
                                                       label(QStringLiteral("Документ кор-та")), CorrDocNumEdit,
                                                       label(QStringLiteral("Зміст")), ContentEdit, states})
-        second->addWidget(w);
+        addSpaced(second, w);
     second->addStretch();
     second->addWidget(AdvFilteringButton);
     grid->addLayout(second, 1, 0);

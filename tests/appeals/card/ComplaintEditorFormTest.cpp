@@ -620,10 +620,12 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
     bool readOnly = false;
     bool nameReadOnly = false;
     bool commitOffered = true;
+    QString caption;
     const TRun r = run(data, [&](TComplaintEditorForm* card) {
         readOnly = card->IsReadOnly();
         nameReadOnly = card->DeclarantNameEdit->isReadOnly();
         commitOffered = card->acCommit->isEnabled();
+        caption = card->windowTitle();
         EXPECT_EQ(card->Rights() & 6u, 0u);
         card->acCommit->trigger();
     });
@@ -634,6 +636,7 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(nameReadOnly);
     EXPECT_FALSE(commitOffered) << "a card that stores nothing offers no OK";
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("(лише перегляд)"))) << caption.toStdString();
     EXPECT_EQ(data.RefreshMode, 0);
 }
 

@@ -224,6 +224,16 @@ TEST_F(CategoryItemsWindow, OpensOnTheRecordThreeCategoriesDeep)
     EXPECT_EQ(form_->ListBox->title(), QStringLiteral("Перелік посадових осіб"));
 }
 
+// The state column marks the records no longer used and shows nothing on the others.
+TEST_F(CategoryItemsWindow, TheStateColumnMarksOnlyTheRecordsNoLongerUsed)
+{
+    open();
+    TDBExtGridColumn* state = FindExtColumn(form_->ListGrid, QStringLiteral("DONT_USE"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->DisplayText(QStringLiteral("0")), QString());
+    EXPECT_EQ(state->DisplayText(QStringLiteral("1")), QStringLiteral("×"));
+}
+
 TEST_F(CategoryItemsWindow, TheTreeTakesOnlyItsListsRowsOntoAnotherCategoryOfTheKind)
 {
     const int a = category(QStringLiteral("A"), 5);

@@ -599,6 +599,32 @@ TEST_F(DocImagesForm, TheUndoImageFollowsTheChangedSettings)
     EXPECT_EQ(PackedBits(form->CurrentPage()->Image.Image), before);
 }
 
+// A grey scan command tells why in its hint.
+TEST_F(DocImagesForm, AGreyScanCommandSaysWhy)
+{
+    struct Case {
+        const char* name;
+        uint8_t rights;
+        int maxImages;
+        const char* hint;
+    };
+    for (const Case& c : {Case{"allowed", irAll, 0, "Сканувати зображення"},
+                          Case{"no right", uint8_t(irAll & ~irScan), 0,
+                               "Сканування недоступне: немає права на сканування зображень"},
+                          Case{"full", irAll, 3,
+                               "Сканування недоступне: оригінал уже має найбільшу дозволену кількість зображень "
+                               "(з Shift сканування замінює поточне зображення)"}}) {
+        SCOPED_TRACE(c.name);
+        host.Params.Rights = c.rights;
+        host.Params.MaxImageCount = c.maxImages;
+        open();
+        form->UpdateActions();
+        EXPECT_EQ(form->acImageScan->isEnabled(), c.maxImages == 0 && c.rights == irAll);
+        EXPECT_EQ(form->acImageScan->toolTip(), QString::fromUtf8(c.hint));
+        delete form.data();
+    }
+}
+
 TEST_F(DocImagesForm, ScanningAddsSheetsFromTheFirstScanner)
 {
     open();

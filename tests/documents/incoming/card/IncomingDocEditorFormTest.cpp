@@ -1161,7 +1161,9 @@ TEST_F(IncomingCard, ADocumentLockedElsewhereOpensReadOnlyWithTheLockMessageAndS
     asEdit(data, id, 0x1 | 0x40);
     bool readOnly = false, contentReadOnly = false, commitOffered = true;
     std::uint32_t rights = ~0u;
+    QString caption;
     const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        caption = card->windowTitle();
         readOnly = card->ReadOnly();
         contentReadOnly = card->ContentMemo->isReadOnly();
         commitOffered = card->acCommit->isEnabled();
@@ -1175,6 +1177,7 @@ TEST_F(IncomingCard, ADocumentLockedElsewhereOpensReadOnlyWithTheLockMessageAndS
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(contentReadOnly);
     EXPECT_FALSE(commitOffered);
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("(лише перегляд)"))) << caption.toStdString();
     EXPECT_EQ(rights & TIncomingDocEditorForm::kChangeRights, 0u);
     EXPECT_EQ(data.RefreshMode, 0);
     EXPECT_EQ(write(QStringLiteral("SELECT DOC_CONTENT FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {id}),
