@@ -113,10 +113,16 @@ QStringList selectItems(const QString& list)
 
 bool isDateTimeType(unsigned type) { return type == kSqlDate || type == kSqlTime || type == kSqlTimestamp; }
 
-// The text of a cell: for a column with a key list the pick item of the key; otherwise the
-// value in the column's display format when it has one and the field is a number, a date or a
-// time; else the field's own text; the column's EmptyText where that is empty.
-QString cellText(const TDBExtGridColumn& column, const TField& field)
+bool readsAsInt32(const QString& text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+QString GridCellText(const TDBExtGridColumn& column, const TField& field)
 {
     const auto text = [&]() -> QString {
         if (field.IsNull())
@@ -134,15 +140,6 @@ QString cellText(const TDBExtGridColumn& column, const TField& field)
     }();
     return text.isEmpty() ? column.EmptyText : text;
 }
-
-bool readsAsInt32(const QString& text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The view's model: the grid's columns over the query's lazily fetched rows.
@@ -219,7 +216,7 @@ public:
         case Qt::ToolTipRole: {
             if (field < 0 || !source_->Query() || column->CheckBox)
                 return {};
-            return cellText(*column, source_->Query()->RowField(index.row(), field));
+            return GridCellText(*column, source_->Query()->RowField(index.row(), field));
         }
         case Qt::EditRole: {
             if (field < 0 || !source_->Query())
@@ -709,7 +706,7 @@ void TDBExtGrid::DefaultFillDataHintShowInfo(TDBExtGridColumn* column, int row, 
     const int field = model_ && c >= 0 ? model_->FieldOf(c) : -1;
     if (field < 0 || !query_ || !query_->Active() || row < 0 || row >= query_->FetchedCount())
         return;
-    params.HintStr = cellText(*column, query_->RowField(row, field));
+    params.HintStr = GridCellText(*column, query_->RowField(row, field));
     // Qt's own time for a tool-tip of that length.
     params.HideTimeout = 10000 + 40 * std::max<int>(0, int(params.HintStr.size()) - 100);
 }
@@ -1112,7 +1109,24 @@ void TDBExtGrid::ShowColumnSummary(int columnIndex, TColumnSummaryFunction funct
 
 QString ExtractFieldAlias(const QString& item)
 {
-    const int as = item.toUpper().indexOf(QStringLiteral(" AS "));
+    // The alias follows the last AS outside parentheses and quotes: an expression may hold casts
+    // of its own ("DECODE(S,0,CAST('Ф' AS VARCHAR(1)),NULL) AS STATE").
+    int as = -1;
+    int depth = 0;
+    bool quoted = false;
+    for (int i = 0; i < item.size(); ++i) {
+        const QChar c = item[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            depth = std::max(depth - 1, 0);
+        else if (depth == 0 && c.isSpace() && item.mid(i, 4).compare(QStringLiteral(" AS "), Qt::CaseInsensitive) == 0)
+            as = i;
+    }
     if (as >= 0)
         return item.mid(as + 4).trimmed();
     const int dot = item.indexOf(u'.');

@@ -240,6 +240,11 @@ private:
 // shows the field: callers name the columns their window declares.
 TDBExtGridColumn* FindExtColumn(const TDBExtGrid* grid, const QString& fieldName);
 
+// The text a cell of the column shows for the field's value: the pick item of a coded or pictured
+// value, the column's own text or display format, else the field's text; the column's EmptyText
+// where that is empty. What the grid draws as text and what its exports write.
+QString GridCellText(const TDBExtGridColumn& column, const TField& field);
+
 // The result name of a select item: "C.STATE AS S" gives S, "AR.RIGHTS" gives RIGHTS.
 QString ExtractFieldAlias(const QString& item);
 // A field's value as written into an SQL list; empty for null and for types with no literal.
