@@ -1423,3 +1423,8 @@ void TPrerecordComplaintAccForm::DoClose(TCloseAction&)
     if (store && store->OpenKey(path, true))
         CurrentDepartment.SaveToStore(store.get(), QStringLiteral("LastDepartmentId"));
 }
+
+void TPrerecordComplaintAccForm::ReturnedTo()
+{
+    RoradozuroGrid->RefreshShownList();
+}

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 TDBExtFormSettings DefaultFormSettings;
 
@@ -600,6 +601,7 @@ void TDBExtForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuil
     if (!ValidateFilters(Filters))
         return;
     PaintPendingUpdates(this);
+    awayUnread_ = false;
     QueryData(Filters, key, sender, rebuild);
 }
 
@@ -813,10 +815,16 @@ bool TDBExtForm::event(QEvent* event)
     case QEvent::WindowActivate:
         if (isWindow())
             setActive(true);
+        else if (active_ && std::exchange(awayUnread_, false))
+            // The active MDI child of a main window the user comes back to (from another program
+            // or a window of its own), which its area does not deactivate meanwhile.
+            QTimer::singleShot(0, this, [this] { RunUserAction(this, [this] { ReturnedTo(); }); });
         break;
     case QEvent::WindowDeactivate:
         if (isWindow())
             setActive(false);
+        else if (active_)
+            awayUnread_ = isVisible();
         break;
     case QEvent::WindowUnblocked:
         // A modal window over this one has closed. Without a window manager to hand the activation
@@ -862,12 +870,16 @@ void TDBExtForm::setActive(bool active)
         if (active) {
             EndAction();
             Activate();
+            if (std::exchange(awayUnread_, false))
+                ReturnedTo();
         } else {
             BeginAction();
             Deactivate();
+            awayUnread_ = isVisible();
         }
     });
 }
 
 void TDBExtForm::Activate() {}
+void TDBExtForm::ReturnedTo() {}
 void TDBExtForm::Deactivate() {}

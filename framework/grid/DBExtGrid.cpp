@@ -932,31 +932,45 @@ void TDBExtGrid::ApplySortMarking()
         return;
     if (model_)
         model_->HeaderChanged();
-    if (auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(this))) {
-        // The list in its new order seeks the row the user stood on only as far as the rows it
-        // had brought, or two screens when it had fewer: a row beyond is far from where the user
-        // looked, and the new order's first screen is shown at once instead of the list being read
-        // through to it. A window that has no current record (0) seeks none.
-        const std::int32_t id = form->GetCurrentRecordId();
-        const Variant key = id != 0 ? Variant(id) : Variant();
-        TIBQuery* list = query_;
-        const int previous = list ? list->LocateReach() : -1;
-        if (list)
-            list->SetLocateReach(std::max(list->Active() ? list->FetchedCount() : 0, 2 * screenRows()));
-        // The list the grid shows still (a window may give it another, or destroy it, meanwhile).
-        const auto restore = qScopeGuard([this, list, previous] {
-            if (list && query_ == list)
-                list->SetLocateReach(previous);
-        });
-        form->RefreshRecords(key, this, true);
-        // The row the window went back to is the one the view stands on, in sight.
-        ShowCurrentRecord();
-        if (currentIndex().isValid())
-            scrollTo(currentIndex());
+    if (dynamic_cast<TDBExtForm*>(GetOwnerForm(this))) {
+        RefreshAtCurrentRecord();
         return;
     }
     if (OnSortMarkingChanged)
         OnSortMarkingChanged(this);
+}
+
+void TDBExtGrid::RefreshAtCurrentRecord()
+{
+    auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(this));
+    if (!form)
+        return;
+    // The list read again seeks the row the user stood on only as far as the rows it had
+    // brought, or two screens when it had fewer: a row beyond is far from where the user looked,
+    // and the list's first screen is shown at once instead of the list being read through to it.
+    // A window that has no current record (0) seeks none.
+    const std::int32_t id = form->GetCurrentRecordId();
+    const Variant key = id != 0 ? Variant(id) : Variant();
+    TIBQuery* list = query_;
+    const int previous = list ? list->LocateReach() : -1;
+    if (list)
+        list->SetLocateReach(std::max(list->Active() ? list->FetchedCount() : 0, 2 * screenRows()));
+    // The list the grid shows still (a window may give it another, or destroy it, meanwhile).
+    const auto restore = qScopeGuard([this, list, previous] {
+        if (list && query_ == list)
+            list->SetLocateReach(previous);
+    });
+    form->RefreshRecords(key, this, true);
+    // The row the window went back to is the one the view stands on, in sight.
+    ShowCurrentRecord();
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void TDBExtGrid::RefreshShownList()
+{
+    if (query_ && query_->Active())
+        RefreshAtCurrentRecord();
 }
 
 TDBExtGridColumn* TDBExtGrid::FindColumn(const QString& fieldName) const

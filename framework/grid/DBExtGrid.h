@@ -112,6 +112,11 @@ public:
     // other markers are cleared; then the window's query runs again.
     void TitleClick(int columnIndex, bool addToSorting);
     virtual void ApplySortMarking();
+    // Has its window read the list again and stands on the record the user stood on, sought no
+    // further than the rows brought or two screens (else on the first screen of the list).
+    void RefreshAtCurrentRecord();
+    // The same for a list the grid shows (one its window closed stays closed: the window said why).
+    void RefreshShownList();
 
     TDBExtGridColumn* FindColumn(const QString& fieldName) const;
     void SetColumnsColor(const QColor& color);

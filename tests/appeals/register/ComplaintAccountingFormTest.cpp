@@ -841,6 +841,57 @@ TEST_F(RegisterInTheMainWindow, TheRegisterIsActiveAgainAfterADialogCloses)
     }
 }
 
+// An appeal another client registers shows in the register when the clerk comes back to it from
+// another window, and the register stays on the appeal he stood on; coming back with nothing
+// changed by the register itself in the while reads the list once.
+TEST_F(RegisterInTheMainWindow, AnotherClientsAppealShowsWhenTheClerkComesBack)
+{
+    ASSERT_EQ(appeals()->RecordCount(), 1);
+    const int first = form_->GetCurrentRecordId();
+    ASSERT_NE(first, 0);
+
+    auto other = Connect(database_->DatabaseName());
+    {
+        auto tr = StartTransaction(*other);
+        dbtest::SignInAs(*tr, 1, true);
+        Scalar(*tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, "
+                                   "ADDRESS) VALUES (:J, TIMESTAMP '2026-03-11 10:00', 2, 'Коваленко', 'вул. Лесі') "
+                                   "RETURNING COMPLAINT_ID"),
+               {journal_});
+        tr->Commit();
+    }
+    // Still the list it read.
+    QApplication::processEvents();
+    EXPECT_EQ(appeals()->RecordCount(), 1);
+
+    int reads = 0;
+    const auto ownAfterOpen = appeals()->AfterOpen;
+    appeals()->AfterOpen = [&](TIBQuery* q) {
+        ++reads;
+        if (ownAfterOpen)
+            ownAfterOpen(q);
+    };
+    QWidget elsewhere(nullptr, Qt::Window);
+    const auto leave = [&] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    };
+    leave();
+    activate();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(appeals()->RecordCount(), 2);
+    EXPECT_EQ(form_->GetCurrentRecordId(), first);
+    EXPECT_TRUE(form_->RoradozuroGrid->currentIndex().isValid());
+
+    // A list the register read again itself while it was left is not read once more.
+    leave();
+    form_->RefreshRecords(Variant(first), nullptr, true);
+    activate();
+    EXPECT_EQ(reads, 2);
+    appeals()->AfterOpen = ownAfterOpen;
+}
+
 // Runs work on the first modal dialog of class T that comes up while the caller waits in one.
 template <class T, class Work> void onDialog(Work work)
 {
