@@ -257,8 +257,14 @@ void TDBExtForm::becomeMdiChild(QMdiArea* area)
                      client.height() + frame.top() + frame.bottom());
     SetBorderStyle(style);
     sub->installEventFilter(this);
-    connect(area, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* active) { setActive(active && active == MdiSubWindow()); });
+    area->window()->installEventFilter(this);
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        const bool mine = active && active == MdiSubWindow();
+        // Left for another window of the area (not for a dialog of its own).
+        if (!mine && active && active_)
+            awayUnread_ = isVisible();
+        setActive(mine);
+    });
     if (focused)
         focused->setFocus();
 }
@@ -794,6 +800,15 @@ void TDBExtForm::closeEvent(QCloseEvent* event)
 
 bool TDBExtForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The active MDI child of a main window the user leaves for another program and comes back
+    // to (its area does not deactivate it meanwhile); a dialog of its own leaves the program
+    // active and changes nothing.
+    if (watched != this && watched == window() && MdiSubWindow()) {
+        if (event->type() == QEvent::WindowDeactivate && active_ && !QApplication::activeWindow())
+            awayUnread_ = isVisible();
+        else if (event->type() == QEvent::WindowActivate && active_ && std::exchange(awayUnread_, false))
+            QTimer::singleShot(0, this, [this] { RunUserAction(this, [this] { ReturnedTo(); }); });
+    }
     // A double click on the caption of the MDI frame neither maximises nor restores.
     if (watched == MdiSubWindow() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -815,16 +830,10 @@ bool TDBExtForm::event(QEvent* event)
     case QEvent::WindowActivate:
         if (isWindow())
             setActive(true);
-        else if (active_ && std::exchange(awayUnread_, false))
-            // The active MDI child of a main window the user comes back to (from another program
-            // or a window of its own), which its area does not deactivate meanwhile.
-            QTimer::singleShot(0, this, [this] { RunUserAction(this, [this] { ReturnedTo(); }); });
         break;
     case QEvent::WindowDeactivate:
         if (isWindow())
             setActive(false);
-        else if (active_)
-            awayUnread_ = isVisible();
         break;
     case QEvent::WindowUnblocked:
         // A modal window over this one has closed. Without a window manager to hand the activation
@@ -875,7 +884,6 @@ void TDBExtForm::setActive(bool active)
         } else {
             BeginAction();
             Deactivate();
-            awayUnread_ = isVisible();
         }
     });
 }

@@ -969,7 +969,8 @@ void TDBExtGrid::RefreshAtCurrentRecord()
 
 void TDBExtGrid::RefreshShownList()
 {
-    if (query_ && query_->Active())
+    // Rows the user chose for a command are his work: the list is not read again under them.
+    if (query_ && query_->Active() && (!selectionModel() || selectionModel()->selectedRows().size() < 2))
         RefreshAtCurrentRecord();
 }
 

@@ -115,7 +115,8 @@ public:
     // Has its window read the list again and stands on the record the user stood on, sought no
     // further than the rows brought or two screens (else on the first screen of the list).
     void RefreshAtCurrentRecord();
-    // The same for a list the grid shows (one its window closed stays closed: the window said why).
+    // The same for a list the grid shows (one its window closed stays closed: the window said why)
+    // unless several of its rows are chosen.
     void RefreshShownList();
 
     TDBExtGridColumn* FindColumn(const QString& fieldName) const;

@@ -53,6 +53,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
@@ -842,8 +844,7 @@ TEST_F(RegisterInTheMainWindow, TheRegisterIsActiveAgainAfterADialogCloses)
 }
 
 // An appeal another client registers shows in the register when the clerk comes back to it from
-// another window, and the register stays on the appeal he stood on; coming back with nothing
-// changed by the register itself in the while reads the list once.
+// another window, and the register stays on the appeal he stood on.
 TEST_F(RegisterInTheMainWindow, AnotherClientsAppealShowsWhenTheClerkComesBack)
 {
     ASSERT_EQ(appeals()->RecordCount(), 1);
@@ -871,22 +872,35 @@ TEST_F(RegisterInTheMainWindow, AnotherClientsAppealShowsWhenTheClerkComesBack)
         if (ownAfterOpen)
             ownAfterOpen(q);
     };
-    QWidget elsewhere(nullptr, Qt::Window);
+    // The clerk goes to another window of the main window and comes back.
+    QMdiSubWindow* elsewhere = main_->MdiArea->addSubWindow(new QWidget);
+    elsewhere->show();
     const auto leave = [&] {
-        elsewhere.show();
-        elsewhere.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        main_->MdiArea->setActiveSubWindow(elsewhere);
+        QApplication::processEvents();
+    };
+    const auto comeBack = [&] {
+        main_->MdiArea->setActiveSubWindow(form_->MdiSubWindow());
+        activate();
     };
     leave();
-    activate();
+    comeBack();
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(appeals()->RecordCount(), 2);
     EXPECT_EQ(form_->GetCurrentRecordId(), first);
     EXPECT_TRUE(form_->RoradozuroGrid->currentIndex().isValid());
 
-    // A list the register read again itself while it was left is not read once more.
+    // A list the register read again itself while it was left is not read once more; a window
+    // of the program's own over it (a dialog, a preview) leaves the list as it is.
     leave();
     form_->RefreshRecords(Variant(first), nullptr, true);
+    comeBack();
+    EXPECT_EQ(reads, 2);
+    QWidget preview(nullptr, Qt::Window);
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    preview.close();
     activate();
     EXPECT_EQ(reads, 2);
     appeals()->AfterOpen = ownAfterOpen;
