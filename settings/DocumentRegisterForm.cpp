@@ -839,3 +839,8 @@ void TDocumentRegisterForm::DoClose(TCloseAction&)
 {
     Journals.Save();
 }
+
+void TDocumentRegisterForm::ReturnedTo()
+{
+    DocumentsGrid->RefreshShownList();
+}

@@ -180,6 +180,8 @@ public:
     void SaveSettingsAsTemplate() override;
     void BeforeAction() override;
     void AfterAction() override;
+    // Back in the window, the list shows what other users changed meanwhile.
+    void ReturnedTo() override;
     void ShowFormTemplates() override;
     QString GetTemplatesName() override;
     QString GetSettingsPath(bool forSaving) override;

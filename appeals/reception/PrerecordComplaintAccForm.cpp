@@ -1062,12 +1062,26 @@ void TPrerecordComplaintAccForm::ChangeProcessingStage(TStageTransition kind)
     RoradozuroGrid->clearSelection();
     RefreshProcessedRecords(worked);
     if (kind == TStageTransition::ToWork) {
+        QList<int> appeals;
+        QString made;
         try {
-            const QString made = rz::reception::AppealsMadeText(WorkQuery->Query(), worked);
-            if (!made.isEmpty())
-                ShowMessageBox(this, made, MB_ICONINFORMATION);
+            made = rz::reception::AppealsMadeText(WorkQuery->Query(), worked, &appeals);
         } catch (const EIBError& error) {
             reportDatabaseError(error, kCallerCode, true);
+        }
+        // One appeal made: the clerk may go on with it in its card; of several he opens the one
+        // he wants from the appeals register.
+        if (appeals.size() == 1 && ShowComplaintEditor.IsRegistered()) {
+            if (ShowMessageBox(this, made + u'\n' + Rcsr::_strPrerecordAppealOpen.toString(),
+                               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1)
+                == IDYES) {
+                TSimpleDocEditData appeal;
+                appeal.Action = TDBActionClass(typeid(TDBFEditRecord));
+                appeal.Id = Variant(appeals.front());
+                ShowComplaintEditor(appeal, this, Database, nullptr);
+            }
+        } else if (!made.isEmpty()) {
+            ShowMessageBox(this, made, MB_ICONINFORMATION);
         }
     }
 }
@@ -1422,4 +1436,9 @@ void TPrerecordComplaintAccForm::DoClose(TCloseAction&)
     std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
     if (store && store->OpenKey(path, true))
         CurrentDepartment.SaveToStore(store.get(), QStringLiteral("LastDepartmentId"));
+}
+
+void TPrerecordComplaintAccForm::ReturnedTo()
+{
+    RoradozuroGrid->RefreshShownList();
 }

@@ -127,21 +127,26 @@ QStringList ChangeStage(TStageTransition kind, const TStageChangeRequest& reques
     return worked;
 }
 
-QString AppealsMadeText(TIBQuery* q, const QStringList& prerecordIds)
+QString AppealsMadeText(TIBQuery* q, const QStringList& prerecordIds, QList<int>* appealIds)
 {
+    if (appealIds)
+        appealIds->clear();
     const QString ids = IntegerListText(prerecordIds.join(u','));
     if (ids.isEmpty())
         return {};
     QStringList made;
     q->Close();
-    q->SetSQLText(QStringLiteral("SELECT A.COMPLAINT_INDEX,A.COMPLAINT_DATE FROM PRERECORDED_RORADOZURO P "
+    q->SetSQLText(QStringLiteral("SELECT A.COMPLAINT_ID,A.COMPLAINT_INDEX,A.COMPLAINT_DATE FROM PRERECORDED_RORADOZURO P "
                                  "JOIN RORADOZURO_VIEW A ON A.COMPLAINT_ID=P.COMPLAINT_ID")
                   + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("P.PRERECORD_ID"), ids)
                   + QStringLiteral(" ORDER BY A.COMPLAINT_DATE,A.COMPLAINT_ID"));
     q->Open();
-    for (; !q->Eof(); q->Next())
+    for (; !q->Eof(); q->Next()) {
+        if (appealIds)
+            *appealIds << q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
         made << Rcsr::_strPrerecordAppealIndex.toString().arg(q->FieldByName(QStringLiteral("COMPLAINT_INDEX")).AsString(),
                                                               DateToStr(q->FieldByName(QStringLiteral("COMPLAINT_DATE")).AsDateTime()));
+    }
     q->Close();
     if (q->Transaction()->Active())
         q->Transaction()->Commit();

@@ -56,6 +56,7 @@ QStringList ChangeStage(TStageTransition kind, const TStageChangeRequest& reques
 
 // What the clerk is told after pre-records were handed over: the index and date of each appeal
 // made from them, read on the query (its transaction is committed); empty when none is found.
-QString AppealsMadeText(TIBQuery* q, const QStringList& prerecordIds);
+// appealIds, when given, receives the appeals' ids in the text's order.
+QString AppealsMadeText(TIBQuery* q, const QStringList& prerecordIds, QList<int>* appealIds = nullptr);
 
 } // namespace rz::reception

@@ -17,6 +17,7 @@ RS(_strPrerecordedComplaintEM6,
 RS(_strPrerecordAppealIndex, "№ %1 від %2");
 RS(_strPrerecordAppealMade, "Зареєстровано звернення %1.");
 RS(_strPrerecordAppealsMade, "Зареєстровано звернення: %1.");
+RS(_strPrerecordAppealOpen, "Відкрити картку звернення?");
 RS(_strPrerecordedComplaintEM7, "Для обраного запису не можна виконати скасування попереднього запису.");
 RS(_strPrerecordedComplaintEM8, "Для жодного з обраних записів не можна виконати скасування попереднього запису.");
 RS(_strPrerecordedComplaintEM9, "Для обраного запису РКК не може бути сформована.");

@@ -18,6 +18,7 @@ extern const ResourceString _strPrerecordedComplaintEM6;
 extern const ResourceString _strPrerecordAppealIndex;
 extern const ResourceString _strPrerecordAppealMade;
 extern const ResourceString _strPrerecordAppealsMade;
+extern const ResourceString _strPrerecordAppealOpen;
 extern const ResourceString _strPrerecordedComplaintEM7;
 extern const ResourceString _strPrerecordedComplaintEM8;
 extern const ResourceString _strPrerecordedComplaintEM11; // delete refused: one

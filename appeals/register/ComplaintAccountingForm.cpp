@@ -1412,3 +1412,8 @@ void TComplaintAccountingForm::DoClose(TCloseAction&)
 {
     Journals.Save();
 }
+
+void TComplaintAccountingForm::ReturnedTo()
+{
+    RoradozuroGrid->RefreshShownList();
+}

@@ -251,6 +251,8 @@ public:
     void ClearFilters() override;
     // The appeal the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
+    // Back in the window, the list shows what other users changed meanwhile.
+    void ReturnedTo() override;
     void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
     QString GetTemplatesName() override;

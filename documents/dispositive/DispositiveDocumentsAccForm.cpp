@@ -524,3 +524,8 @@ void TDispositiveDocumentsAccForm::storeCard(TDispositiveDocData& data, bool add
     // A new document is read with the list again; an edited one is read again in place.
     RefreshRecords(data.Id, this, adding);
 }
+
+std::int32_t TDispositiveDocumentsAccForm::GetCurrentRecordId()
+{
+    return HasRows(DocumentsQuery) ? IntOf(DocumentsQuery->Query(), "DISPOSITIVE_DOC_ID") : 0;
+}

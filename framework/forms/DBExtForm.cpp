@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 TDBExtFormSettings DefaultFormSettings;
 
@@ -256,8 +257,14 @@ void TDBExtForm::becomeMdiChild(QMdiArea* area)
                      client.height() + frame.top() + frame.bottom());
     SetBorderStyle(style);
     sub->installEventFilter(this);
-    connect(area, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* active) { setActive(active && active == MdiSubWindow()); });
+    area->window()->installEventFilter(this);
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        const bool mine = active && active == MdiSubWindow();
+        // Left for another window of the area (not for a dialog of its own).
+        if (!mine && active && active_)
+            awayUnread_ = isVisible();
+        setActive(mine);
+    });
     if (focused)
         focused->setFocus();
 }
@@ -600,6 +607,7 @@ void TDBExtForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuil
     if (!ValidateFilters(Filters))
         return;
     PaintPendingUpdates(this);
+    awayUnread_ = false;
     QueryData(Filters, key, sender, rebuild);
 }
 
@@ -818,6 +826,15 @@ void TDBExtForm::hideMdiFrame(QMdiSubWindow* sub)
 
 bool TDBExtForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The active MDI child of a main window the user leaves for another program and comes back
+    // to (its area does not deactivate it meanwhile); a dialog of its own leaves the program
+    // active and changes nothing.
+    if (watched != this && watched == window() && MdiSubWindow()) {
+        if (event->type() == QEvent::WindowDeactivate && active_ && !QApplication::activeWindow())
+            awayUnread_ = isVisible();
+        else if (event->type() == QEvent::WindowActivate && active_ && std::exchange(awayUnread_, false))
+            QTimer::singleShot(0, this, [this] { RunUserAction(this, [this] { ReturnedTo(); }); });
+    }
     // A double click on the caption of the MDI frame neither maximises nor restores.
     if (watched == MdiSubWindow() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -888,6 +905,8 @@ void TDBExtForm::setActive(bool active)
         if (active) {
             EndAction();
             Activate();
+            if (std::exchange(awayUnread_, false))
+                ReturnedTo();
         } else {
             BeginAction();
             Deactivate();
@@ -896,4 +915,5 @@ void TDBExtForm::setActive(bool active)
 }
 
 void TDBExtForm::Activate() {}
+void TDBExtForm::ReturnedTo() {}
 void TDBExtForm::Deactivate() {}

@@ -267,6 +267,9 @@ protected:
     // Activation and deactivation, after EndAction and after BeginAction.
     virtual void Activate();
     virtual void Deactivate();
+    // On activation, when the window was shown and left and its records were not read again
+    // meanwhile: what others changed in the while may be shown (base: nothing).
+    virtual void ReturnedTo();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -299,6 +302,8 @@ private:
     bool created_ = false;
     bool inModalLoop_ = false;
     bool active_ = false;
+    // Left while shown, and not read again since.
+    bool awayUnread_ = false;
     bool closing_ = false;
     int actionRuns_ = 0;
     bool freeAfterActions_ = false;

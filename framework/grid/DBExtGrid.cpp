@@ -113,10 +113,16 @@ QStringList selectItems(const QString& list)
 
 bool isDateTimeType(unsigned type) { return type == kSqlDate || type == kSqlTime || type == kSqlTimestamp; }
 
-// The text of a cell: for a column with a key list the pick item of the key; otherwise the
-// value in the column's display format when it has one and the field is a number, a date or a
-// time; else the field's own text; the column's EmptyText where that is empty.
-QString cellText(const TDBExtGridColumn& column, const TField& field)
+bool readsAsInt32(const QString& text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+QString GridCellText(const TDBExtGridColumn& column, const TField& field)
 {
     const auto text = [&]() -> QString {
         if (field.IsNull())
@@ -134,15 +140,6 @@ QString cellText(const TDBExtGridColumn& column, const TField& field)
     }();
     return text.isEmpty() ? column.EmptyText : text;
 }
-
-bool readsAsInt32(const QString& text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The view's model: the grid's columns over the query's lazily fetched rows.
@@ -219,7 +216,7 @@ public:
         case Qt::ToolTipRole: {
             if (field < 0 || !source_->Query() || column->CheckBox)
                 return {};
-            return cellText(*column, source_->Query()->RowField(index.row(), field));
+            return GridCellText(*column, source_->Query()->RowField(index.row(), field));
         }
         case Qt::EditRole: {
             if (field < 0 || !source_->Query())
@@ -709,7 +706,7 @@ void TDBExtGrid::DefaultFillDataHintShowInfo(TDBExtGridColumn* column, int row, 
     const int field = model_ && c >= 0 ? model_->FieldOf(c) : -1;
     if (field < 0 || !query_ || !query_->Active() || row < 0 || row >= query_->FetchedCount())
         return;
-    params.HintStr = cellText(*column, query_->RowField(row, field));
+    params.HintStr = GridCellText(*column, query_->RowField(row, field));
     // Qt's own time for a tool-tip of that length.
     params.HideTimeout = 10000 + 40 * std::max<int>(0, int(params.HintStr.size()) - 100);
 }
@@ -935,31 +932,46 @@ void TDBExtGrid::ApplySortMarking()
         return;
     if (model_)
         model_->HeaderChanged();
-    if (auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(this))) {
-        // The list in its new order seeks the row the user stood on only as far as the rows it
-        // had brought, or two screens when it had fewer: a row beyond is far from where the user
-        // looked, and the new order's first screen is shown at once instead of the list being read
-        // through to it. A window that has no current record (0) seeks none.
-        const std::int32_t id = form->GetCurrentRecordId();
-        const Variant key = id != 0 ? Variant(id) : Variant();
-        TIBQuery* list = query_;
-        const int previous = list ? list->LocateReach() : -1;
-        if (list)
-            list->SetLocateReach(std::max(list->Active() ? list->FetchedCount() : 0, 2 * screenRows()));
-        // The list the grid shows still (a window may give it another, or destroy it, meanwhile).
-        const auto restore = qScopeGuard([this, list, previous] {
-            if (list && query_ == list)
-                list->SetLocateReach(previous);
-        });
-        form->RefreshRecords(key, this, true);
-        // The row the window went back to is the one the view stands on, in sight.
-        ShowCurrentRecord();
-        if (currentIndex().isValid())
-            scrollTo(currentIndex());
+    if (dynamic_cast<TDBExtForm*>(GetOwnerForm(this))) {
+        RefreshAtCurrentRecord();
         return;
     }
     if (OnSortMarkingChanged)
         OnSortMarkingChanged(this);
+}
+
+void TDBExtGrid::RefreshAtCurrentRecord()
+{
+    auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(this));
+    if (!form)
+        return;
+    // The list read again seeks the row the user stood on only as far as the rows it had
+    // brought, or two screens when it had fewer: a row beyond is far from where the user looked,
+    // and the list's first screen is shown at once instead of the list being read through to it.
+    // A window that has no current record (0) seeks none.
+    const std::int32_t id = form->GetCurrentRecordId();
+    const Variant key = id != 0 ? Variant(id) : Variant();
+    TIBQuery* list = query_;
+    const int previous = list ? list->LocateReach() : -1;
+    if (list)
+        list->SetLocateReach(std::max(list->Active() ? list->FetchedCount() : 0, 2 * screenRows()));
+    // The list the grid shows still (a window may give it another, or destroy it, meanwhile).
+    const auto restore = qScopeGuard([this, list, previous] {
+        if (list && query_ == list)
+            list->SetLocateReach(previous);
+    });
+    form->RefreshRecords(key, this, true);
+    // The row the window went back to is the one the view stands on, in sight.
+    ShowCurrentRecord();
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void TDBExtGrid::RefreshShownList()
+{
+    // Rows the user chose for a command are his work: the list is not read again under them.
+    if (query_ && query_->Active() && (!selectionModel() || selectionModel()->selectedRows().size() < 2))
+        RefreshAtCurrentRecord();
 }
 
 TDBExtGridColumn* TDBExtGrid::FindColumn(const QString& fieldName) const
@@ -1112,7 +1124,24 @@ void TDBExtGrid::ShowColumnSummary(int columnIndex, TColumnSummaryFunction funct
 
 QString ExtractFieldAlias(const QString& item)
 {
-    const int as = item.toUpper().indexOf(QStringLiteral(" AS "));
+    // The alias follows the last AS outside parentheses and quotes: an expression may hold casts
+    // of its own ("DECODE(S,0,CAST('Ф' AS VARCHAR(1)),NULL) AS STATE").
+    int as = -1;
+    int depth = 0;
+    bool quoted = false;
+    for (int i = 0; i < item.size(); ++i) {
+        const QChar c = item[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            depth = std::max(depth - 1, 0);
+        else if (depth == 0 && c.isSpace() && item.mid(i, 4).compare(QStringLiteral(" AS "), Qt::CaseInsensitive) == 0)
+            as = i;
+    }
     if (as >= 0)
         return item.mid(as + 4).trimmed();
     const int dot = item.indexOf(u'.');

@@ -112,6 +112,12 @@ public:
     // other markers are cleared; then the window's query runs again.
     void TitleClick(int columnIndex, bool addToSorting);
     virtual void ApplySortMarking();
+    // Has its window read the list again and stands on the record the user stood on, sought no
+    // further than the rows brought or two screens (else on the first screen of the list).
+    void RefreshAtCurrentRecord();
+    // The same for a list the grid shows (one its window closed stays closed: the window said why)
+    // unless several of its rows are chosen.
+    void RefreshShownList();
 
     TDBExtGridColumn* FindColumn(const QString& fieldName) const;
     void SetColumnsColor(const QColor& color);
@@ -239,6 +245,11 @@ private:
 // The column of the grid bound to the field (letter case ignored). Raises when no column
 // shows the field: callers name the columns their window declares.
 TDBExtGridColumn* FindExtColumn(const TDBExtGrid* grid, const QString& fieldName);
+
+// The text a cell of the column shows for the field's value: the pick item of a coded or pictured
+// value, the column's own text or display format, else the field's text; the column's EmptyText
+// where that is empty. What the grid draws as text and what its exports write.
+QString GridCellText(const TDBExtGridColumn& column, const TField& field);
 
 // The result name of a select item: "C.STATE AS S" gives S, "AR.RIGHTS" gives RIGHTS.
 QString ExtractFieldAlias(const QString& item);

@@ -7,6 +7,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/DesktopShell.h"
 #include "platform/IBField.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
@@ -53,6 +55,20 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, c
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(hint);
     return box;
+}
+
+// A text the sheet takes as a number: a whole number of up to fifteen digits with no leading
+// zero (a code such as "007" stays a text).
+bool readsAsWholeNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?(0|[1-9][0-9]{0,14})$"));
+    return number.match(text).hasMatch();
+}
+
+// A column that draws its codes as texts of its own or as pictures.
+bool showsOwnTexts(const TDBExtGridColumn& column)
+{
+    return !column.PickList.isEmpty() || column.ImageList || column.OnGetText;
 }
 
 QString flag(bool value)
@@ -552,8 +568,11 @@ void TDataExportSettingsForm::writeFile(const QString& target)
     exporter->DataFontSize = SizeEdit->currentText().toInt();
     exporter->ShowFile = false;
     exporter->Columns.clear();
-    if (MakeLineNumberBox->isChecked())
+    exportedColumns_.clear();
+    if (MakeLineNumberBox->isChecked()) {
         exporter->Columns.push_back({QString(), Gdesr::_strLineNumberCaption, QString(), 6});
+        exportedColumns_.push_back(nullptr);
+    }
     FMergeCells = false;
     const bool comments = excel && MakeCommentsBox->isChecked();
     for (int row = 0; row < FieldsControlTable->FetchedCount(); ++row) {
@@ -564,6 +583,7 @@ void TDataExportSettingsForm::writeFile(const QString& target)
         exporter->Columns.push_back({tableValue(row, QStringLiteral("FIELD_NAME")),
                                      tableValue(row, QStringLiteral("SHORT_NAME")),
                                      comments ? tableValue(row, QStringLiteral("FULL_NAME")) : QString(), width});
+        exportedColumns_.push_back(column < 0 ? nullptr : FGrid->Columns()[column]);
         FMergeCells = FMergeCells || (excel && tableFlag(row, QStringLiteral("MERGED")));
     }
     if (excel) {
@@ -664,16 +684,32 @@ void TDataExportSettingsForm::XLSExporterBeforeExportRow(TXlsxDataExporter*, std
     }
 }
 
-void TDataExportSettingsForm::XLSExporterAdvancedGetExportData(TXlsxDataExporter*, int column, Variant& data)
+const TDBExtGridColumn* TDataExportSettingsForm::shownTextColumn(TDataExporter* sender, int column) const
 {
-    if (MakeLineNumberBox->isChecked() && column == 0 && ExportQuery())
-        data = Variant(ExportQuery()->RecNo());
+    const TDBExtGridColumn* gridColumn =
+        column >= 0 && column < int(exportedColumns_.size()) ? exportedColumns_[std::size_t(column)] : nullptr;
+    return gridColumn && sender->ColumnField(column) && showsOwnTexts(*gridColumn) ? gridColumn : nullptr;
 }
 
-void TDataExportSettingsForm::RTFExporterGetExportText(TRtfDataExporter*, int column, QString& text)
+void TDataExportSettingsForm::XLSExporterAdvancedGetExportData(TXlsxDataExporter* sender, int column, Variant& data)
+{
+    if (MakeLineNumberBox->isChecked() && column == 0 && ExportQuery()) {
+        data = Variant(ExportQuery()->RecNo());
+    } else if (const TDBExtGridColumn* shown = shownTextColumn(sender, column)) {
+        const QString text = GridCellText(*shown, *sender->ColumnField(column));
+        data = text.isEmpty() ? Variant::Null() : Variant(text);
+    }
+    // A number the list keeps as a text (an appeal's number) is a number in the sheet.
+    if (data.IsStr() && readsAsWholeNumber(data.ToString()))
+        data = Variant(data.ToString().toLongLong());
+}
+
+void TDataExportSettingsForm::RTFExporterGetExportText(TRtfDataExporter* sender, int column, QString& text)
 {
     if (MakeLineNumberBox->isChecked() && column == 0 && ExportQuery())
         text = QString::number(ExportQuery()->RecNo());
+    else if (const TDBExtGridColumn* shown = shownTextColumn(sender, column))
+        text = GridCellText(*shown, *sender->ColumnField(column));
 }
 
 void TDataExportSettingsForm::RTFExporterGetDataStyle(TRtfDataExporter*, int, int column, QString& fontName)

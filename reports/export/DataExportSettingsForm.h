@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QFileDialog;
@@ -23,6 +24,7 @@ class QLabel;
 class QPushButton;
 class TDataExporter;
 class TDBExtGrid;
+class TDBExtGridColumn;
 class TEXIBQuery;
 class TLazyComboBox;
 class TLazyMemo;
@@ -130,8 +132,13 @@ private:
     // Closes the merge run of a table row at the current record, and opens the next one unless
     // the query is at its end.
     void restartMergeRun(int row);
+    // The grid column of a written column whose cells take the text the grid shows (a column that
+    // draws its codes as texts or pictures); null for the others.
+    const TDBExtGridColumn* shownTextColumn(TDataExporter* sender, int column) const;
 
     TEXIBQuery* exportQuery_ = nullptr;
+    // The grid column of each written column (null for the line numbers), in the written order.
+    std::vector<const TDBExtGridColumn*> exportedColumns_;
     QString exportsFolder_;
     // The name the save dialog returned, whose overwriting the user confirmed there.
     QString confirmedFileName_;

@@ -1489,3 +1489,8 @@ void TTasksAccForm::TasksGridDataAggregate(QObject* sender)
         ShowMessageBox(this, QString::fromUtf8(error.what()), MB_OK | MB_ICONERROR);
     }
 }
+
+void TTasksAccForm::ReturnedTo()
+{
+    TasksGrid->RefreshShownList();
+}

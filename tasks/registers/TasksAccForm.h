@@ -200,6 +200,8 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     // The task part the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
+    // Back in the window, the list shows what other users changed meanwhile.
+    void ReturnedTo() override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
     void BeforeAction() override;
     void AfterAction() override;

@@ -1495,3 +1495,8 @@ void TIncomingDocumentsAccForm::acOriginalsExecute()
         RefreshRecords(id, this, false);
     }
 }
+
+void TIncomingDocumentsAccForm::ReturnedTo()
+{
+    DocumentsGrid->RefreshShownList();
+}

@@ -649,3 +649,8 @@ void TOutgoingDocumentsForm::storeCard(TOutgoingDocData& data, bool adding, bool
     const auto done = qScopeGuard([this] { storedDocument_ = false; });
     RefreshRecords(data.Id, nullptr, true);
 }
+
+std::int32_t TOutgoingDocumentsForm::GetCurrentRecordId()
+{
+    return HasRows(DocumentsQuery) ? IntOf(DocumentsQuery->Query(), "OUTGOING_DOC_ID") : 0;
+}

@@ -72,6 +72,8 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    // The document the user stands on (0 for none), which the list read again returns to.
+    std::int32_t GetCurrentRecordId() override;
     void ClearFilters() override;
     bool IsExtendedFilterActive() override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;

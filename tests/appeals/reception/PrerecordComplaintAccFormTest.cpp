@@ -30,7 +30,9 @@
 #include "support/TempRegistry.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -235,6 +237,76 @@ TEST_F(PrerecordsRegister, StageCommandsFollowTheCurrentRowAndChangeIt)
         form_->ChangeProcessingStage(rz::reception::TStageTransition::ToRegister);
     }
     EXPECT_EQ(count(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A pre-record turned into an appeal names the appeal made and offers its card: "Так" opens the
+// appeal through the card launcher, "Ні" leaves it at the message.
+TEST_F(PrerecordsRegister, TheAppealMadeIsNamedAndItsCardOffered)
+{
+    const int first = prerecord(1);
+    const int second = prerecord(2);
+    rememberDepartment(data_.Department);
+    open();
+    // Prepared, with numbers reserved in the journal, so that handing over asks for none.
+    rz::reception::TStageChangeRequest request;
+    request.Owner = form_;
+    request.DataModule = form_->LocalDataModule;
+    request.Work = form_->WorkQuery->Query();
+    request.Ids = QStringLiteral("%1,%2").arg(first).arg(second);
+    request.Several = true;
+    request.ChooseJournal = [this](Variant& journal) {
+        journal = Variant(data_.Journal);
+        return true;
+    };
+    ASSERT_EQ(rz::reception::ChangeStage(rz::reception::TStageTransition::ToReception, request).size(), 2);
+    form_->RefreshRecords(Variant(), nullptr, true);
+
+    QList<int> opened;
+    ShowComplaintEditor.Register([&](TSimpleDocEditData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        opened << data.Id.ToInt();
+        EXPECT_TRUE(data.Action && *data.Action == TDBActionClass(typeid(TDBFEditRecord)));
+        auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+        QTimer::singleShot(0, card, [card] { card->close(); });
+        return card;
+    });
+    const auto madeOf = [this](int prerecord) {
+        auto tr = StartTransaction(*database_);
+        const QVariantList made = {
+            Scalar(*tr, QStringLiteral("SELECT COMPLAINT_ID FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {prerecord}),
+            Scalar(*tr, QStringLiteral("SELECT A.COMPLAINT_INDEX FROM RORADOZURO_VIEW A JOIN PRERECORDED_RORADOZURO P ON "
+                                       "P.COMPLAINT_ID=A.COMPLAINT_ID WHERE P.PRERECORD_ID=:P"),
+                   {prerecord})};
+        tr->Commit();
+        return made;
+    };
+    for (const auto& [prerecordId, answer] : {std::pair{first, QStringLiteral("Так")}, std::pair{second, QStringLiteral("Ні")}}) {
+        SCOPED_TRACE(answer.toStdString());
+        stand(prerecordId);
+        // "Так" to the hand-over's question, then the answer to the offer.
+        QStringList texts;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            const QString button = texts.size() == 1 ? QStringLiteral("Так") : answer;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button)
+                    return b->click();
+            box->reject();
+        });
+        poll.start(5);
+        form_->ChangeProcessingStage(rz::reception::TStageTransition::ToWork);
+        ASSERT_EQ(texts.size(), 2);
+        const QVariantList made = madeOf(prerecordId);
+        EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Зареєстровано звернення № %1 від ").arg(made[1].toString())))
+            << texts[1].toStdString();
+        EXPECT_TRUE(texts[1].endsWith(QStringLiteral(".\nВідкрити картку звернення?")));
+        EXPECT_EQ(opened, answer == QStringLiteral("Так") ? QList<int>{made[0].toInt()} : QList<int>{madeOf(first)[0].toInt()});
+    }
+    ShowComplaintEditor.Register({});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 

@@ -53,6 +53,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
@@ -839,6 +841,69 @@ TEST_F(RegisterInTheMainWindow, TheRegisterIsActiveAgainAfterADialogCloses)
         preview->close();
         activeAgain();
     }
+}
+
+// An appeal another client registers shows in the register when the clerk comes back to it from
+// another window, and the register stays on the appeal he stood on.
+TEST_F(RegisterInTheMainWindow, AnotherClientsAppealShowsWhenTheClerkComesBack)
+{
+    ASSERT_EQ(appeals()->RecordCount(), 1);
+    const int first = form_->GetCurrentRecordId();
+    ASSERT_NE(first, 0);
+
+    auto other = Connect(database_->DatabaseName());
+    {
+        auto tr = StartTransaction(*other);
+        dbtest::SignInAs(*tr, 1, true);
+        Scalar(*tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, "
+                                   "ADDRESS) VALUES (:J, TIMESTAMP '2026-03-11 10:00', 2, 'Коваленко', 'вул. Лесі') "
+                                   "RETURNING COMPLAINT_ID"),
+               {journal_});
+        tr->Commit();
+    }
+    // Still the list it read.
+    QApplication::processEvents();
+    EXPECT_EQ(appeals()->RecordCount(), 1);
+
+    int reads = 0;
+    const auto ownAfterOpen = appeals()->AfterOpen;
+    appeals()->AfterOpen = [&](TIBQuery* q) {
+        ++reads;
+        if (ownAfterOpen)
+            ownAfterOpen(q);
+    };
+    // The clerk goes to another window of the main window and comes back.
+    QMdiSubWindow* elsewhere = main_->MdiArea->addSubWindow(new QWidget);
+    elsewhere->show();
+    const auto leave = [&] {
+        main_->MdiArea->setActiveSubWindow(elsewhere);
+        QApplication::processEvents();
+    };
+    const auto comeBack = [&] {
+        main_->MdiArea->setActiveSubWindow(form_->MdiSubWindow());
+        activate();
+    };
+    leave();
+    comeBack();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(appeals()->RecordCount(), 2);
+    EXPECT_EQ(form_->GetCurrentRecordId(), first);
+    EXPECT_TRUE(form_->RoradozuroGrid->currentIndex().isValid());
+
+    // A list the register read again itself while it was left is not read once more; a window
+    // of the program's own over it (a dialog, a preview) leaves the list as it is.
+    leave();
+    form_->RefreshRecords(Variant(first), nullptr, true);
+    comeBack();
+    EXPECT_EQ(reads, 2);
+    QWidget preview(nullptr, Qt::Window);
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    preview.close();
+    activate();
+    EXPECT_EQ(reads, 2);
+    appeals()->AfterOpen = ownAfterOpen;
 }
 
 // Runs work on the first modal dialog of class T that comes up while the caller waits in one.

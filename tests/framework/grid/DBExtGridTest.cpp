@@ -98,7 +98,10 @@ TEST(DBExtGridQuery, ExtractFieldAlias)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"C.COMPLAINT_STATE AS COMPL_STATE", "COMPL_STATE"}, {"L.X as  Y ", "Y"},
-        {"AR.ACCESS_RIGHTS", "ACCESS_RIGHTS"}, {" CURRENT_DATE ", "CURRENT_DATE"}, {"", ""}};
+        {"AR.ACCESS_RIGHTS", "ACCESS_RIGHTS"}, {" CURRENT_DATE ", "CURRENT_DATE"}, {"", ""},
+        // A coded column's expression holds casts of its own; a text may hold the word too.
+        {"DECODE(C.STATE,0,CAST('Ф' AS VARCHAR(1)),1,CAST('В' AS VARCHAR(1)),NULL) AS COMPLAINT_STATE", "COMPLAINT_STATE"},
+        {"'X AS Y' AS T", "T"}};
     for (const auto& [item, alias] : cases)
         EXPECT_EQ(ExtractFieldAlias(item), alias) << item;
 }

@@ -8,9 +8,11 @@
 
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/RegisterColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/MemTable.h"
 #include "platform/export/XlsxDataExporter.h"
+#include "platform/report/RtfExport.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
@@ -333,6 +335,35 @@ TEST_F(DataExportDialog, UnexportedColumnsTakeNoSheetColumnAndLineNumbersComeFir
 }
 
 // The cell's column is that of its exported row (not the visible column at the cell's place).
+// The cells carry what the grid shows: a state drawn as a picture and a code picking a text write
+// their texts, in the workbook and in the document; a number the list keeps as a text is a
+// number in the sheet, while a number with a part or a leading zero stays a text.
+TEST_F(DataExportDialog, CellsCarryTheGridsTextsAndNumbersAsNumbers)
+{
+    rows({QStringLiteral("'12', 1, '0', NULL"), QStringLiteral("'12/1', 0, '1', NULL"),
+          QStringLiteral("'007', NULL, NULL, NULL")});
+    const rz::forms::TImageList pictures(8);
+    rz::grid::SetPictureColumn(source_.Grid, "B", 0, 2, 3, QStringLiteral("Ф\r\nВ"),
+                               QStringLiteral("Формування\r\nВиконання"), &pictures);
+    rz::grid::SetPickColumn(source_.Grid, "C", 0, QStringLiteral("Так\r\nНі"));
+    const QString book = exportTo(QStringLiteral("shown.xlsx"));
+    EXPECT_EQ(PythonOnFile(QStringLiteral("import sys, openpyxl\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                          "for r in range(5,8): print([ws.cell(r,c).value for c in range(1,4)])"),
+                           book),
+              QStringLiteral("[12, 'Виконання', 'Так']\n['12/1', 'Формування', 'Ні']\n['007', None, None]"));
+
+    open();
+    form_->FormatBox->setCurrentIndex(1);
+    form_->OpenAfterExportBox->setChecked(false);
+    form_->FileNameEdit->setText(folder_.file(QStringLiteral("shown.doc")));
+    ASSERT_TRUE(form_->acExportExecute());
+    QFile raw(folder_.file(QStringLiteral("shown.doc")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray rtf = raw.readAll();
+    for (const char* shown : {"Виконання", "Так"})
+        EXPECT_TRUE(rtf.contains(rzreport::RtfEscape(QString::fromUtf8(shown)))) << shown;
+}
+
 TEST_F(DataExportDialog, RtfCellsKeepTheirColumnsOwnFontAndNumberTheirLines)
 {
     rows({QStringLiteral("'Київ', 1, 'x', NULL"), QStringLiteral("'Львів', 2, 'y', NULL")});
