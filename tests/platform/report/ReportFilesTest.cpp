@@ -75,6 +75,18 @@ QByteArray fastGzip(const QByteArray& data)
     return ended ? out : QByteArray();
 }
 
+// 20,000 levels of the element between the head and the tail: far past the stack of a reader
+// that recurses without a bound.
+QByteArray nested(const QByteArray& head, const QByteArray& element, const QByteArray& tail)
+{
+    QByteArray data = head;
+    for (int i = 0; i < 20000; ++i)
+        data += "<" + element + ">";
+    for (int i = 0; i < 20000; ++i)
+        data += "</" + element + ">";
+    return data + tail;
+}
+
 } // namespace
 
 TEST(ReportFiles, TemplateRoundTripsPlainAndCompressed)
@@ -209,12 +221,7 @@ TEST(ReportFiles, PreparedReportRoundTripAndPageEdits)
 // they cost the stack, the memory or an overflowing conversion.
 TEST(ReportFiles, TemplatesPastTheirBoundsAreRefused)
 {
-    QByteArray deep = "<report><page>";
-    for (int i = 0; i < 20000; ++i)
-        deep += "<data>";
-    for (int i = 0; i < 20000; ++i)
-        deep += "</data>";
-    deep += "</page></report>";
+    const QByteArray deep = nested("<report><page>", "data", "</page></report>");
     const struct {
         QByteArray data;
         const char* named;
@@ -286,5 +293,83 @@ TEST(ReportFiles, MutatedTemplatesLoadOrAreRefused)
         }
     }
     // Some mutations touch only texts: the loop reads templates, not only refusals.
+    EXPECT_GT(loaded, 0);
+}
+
+// Prepared-report files past the reader's bounds are refused with the value named, before an
+// overflowing conversion or a size that is no number reaches the pages; the report keeps what it
+// had.
+TEST(ReportFiles, PreparedReportsPastTheirBoundsAreRefused)
+{
+    const QByteArray deep = nested("<prepared><page width=\"10\" height=\"10\"/><outline>", "item", "</outline></prepared>");
+    const QByteArray page = "<page width=\"794\" height=\"1123\"/>";
+    const struct {
+        QByteArray data;
+        const char* named;
+    } cases[] = {
+        {deep, "256"},
+        {"<prepared><page width=\"nan\" height=\"10\"/></prepared>", "width"},
+        {"<prepared><page width=\"10\" height=\"inf\"/></prepared>", "height"},
+        {"<prepared><page width=\"10\" height=\"10\" paperSize=\"1e12\"/></prepared>", "paperSize"},
+        {"<prepared><page width=\"10\" height=\"10\" topMargin=\"-inf\"/></prepared>", "topMargin"},
+        {"<prepared><page width=\"10\" height=\"10\"><text width=\"1e400\"/></page></prepared>", "1e400"},
+        {"<prepared><page width=\"10\" height=\"10\"><text left=\"NaN\"/></page></prepared>", "left"},
+        {"<prepared><page width=\"10\" height=\"10\"><line lineWidth=\"inf\"/></page></prepared>", "lineWidth"},
+        {"<prepared><page width=\"10\" height=\"10\"><shape shape=\"nan\"/></page></prepared>", "shape"},
+        {"<prepared>" + page + "<outline><item page=\"1e12\"/></outline></prepared>", "1e12"},
+        {"<prepared>" + page + "<outline><item page=\"0\" top=\"nan\"/></outline></prepared>", "top"},
+    };
+    TPreparedReport report;
+    report.LoadFromBytes("<prepared>" + page + "</prepared>");
+    for (const auto& c : cases) {
+        try {
+            report.LoadFromBytes(c.data);
+            ADD_FAILURE() << c.data.left(80).toStdString();
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.named))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(report.Count(), 1);
+    }
+    // The bounds leave real files alone.
+    report.LoadFromBytes("<prepared>" + page + "<outline><item page=\"0\" top=\"1.5e2\"/></outline></prepared>");
+    EXPECT_EQ(report.Outline().Children.at(0).Top, 150);
+}
+
+// Seeded mutations of a prepared-report file: each loads or is refused with the report library's
+// error, never with another failure.
+TEST(ReportFiles, MutatedPreparedReportsLoadOrAreRefused)
+{
+    TPreparedReport prepared;
+    for (int p = 0; p < 2; ++p) {
+        TPreparedPage page;
+        page.Width = 794;
+        page.Height = 1123;
+        TPreparedObject o;
+        o.Rect = QRectF(10, 20, 200, 18);
+        o.Text = QStringLiteral("Сторінка");
+        o.Frame.Lines = frAll;
+        page.Objects.push_back(o);
+        TPreparedObject shape;
+        shape.Kind = TReportObjectKind::Shape;
+        shape.Shape = TShapeKind::Ellipse;
+        page.Objects.push_back(shape);
+        prepared.AddPage(page);
+        prepared.Outline().Children.push_back({QStringLiteral("Пункт"), p, 20.0, {}});
+    }
+    const QByteArray packed = prepared.SaveToBytes();
+    QByteArray plain;
+    ASSERT_TRUE(rzreport::GzipUncompress(packed, plain, qsizetype(1) << 20));
+    testsupport::SeededMutation mutation;
+    int loaded = 0;
+    for (const QByteArray& original : {plain, packed}) {
+        for (int round = 0; round < 1000; ++round) {
+            TPreparedReport back;
+            try {
+                back.LoadFromBytes(mutation.Mutated(original, 3, QByteArray("<>/\"=-9en "), true));
+                ++loaded;
+            } catch (const EReportError&) {
+            }
+        }
+    }
     EXPECT_GT(loaded, 0);
 }
