@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <zlib.h>
 
 namespace {
@@ -85,6 +87,25 @@ QByteArray nested(const QByteArray& head, const QByteArray& element, const QByte
     for (int i = 0; i < 20000; ++i)
         data += "</" + element + ">";
     return data + tail;
+}
+
+// A damaged file and the text its refusal must name.
+struct RefusedCase {
+    QByteArray data;
+    const char* named;
+};
+
+// Each file is refused by the loader with the report library's error, the text named in it.
+void expectRefused(const std::function<void(const QByteArray&)>& load, std::initializer_list<RefusedCase> cases)
+{
+    for (const RefusedCase& c : cases) {
+        try {
+            load(c.data);
+            ADD_FAILURE() << c.data.left(80).toStdString();
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.named))) << e.Message().toStdString();
+        }
+    }
 }
 
 } // namespace
@@ -222,10 +243,7 @@ TEST(ReportFiles, PreparedReportRoundTripAndPageEdits)
 TEST(ReportFiles, TemplatesPastTheirBoundsAreRefused)
 {
     const QByteArray deep = nested("<report><page>", "data", "</page></report>");
-    const struct {
-        QByteArray data;
-        const char* named;
-    } cases[] = {
+    expectRefused([](const QByteArray& data) { TReportTemplate::FromBytes(data); }, {
         {deep, "64"},
         {"<report><page><data rowCount=\"2000000000\"/></page></report>", "2000000000"},
         {"<report><page><data rowCount=\"1e12\"/></page></report>", "1e12"},
@@ -237,15 +255,7 @@ TEST(ReportFiles, TemplatesPastTheirBoundsAreRefused)
         {"<report><page><data><line lineWidth=\"inf\"/></data></page></report>", "lineWidth"},
         {"<report><print copies=\"1e12\"/></report>", "copies"},
         {"<report><preview zoom=\"nan\"/></report>", "zoom"},
-    };
-    for (const auto& c : cases) {
-        try {
-            TReportTemplate::FromBytes(c.data);
-            ADD_FAILURE() << c.data.left(80).toStdString();
-        } catch (const EReportError& e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.named))) << e.Message().toStdString();
-        }
-    }
+    });
     // The bounds leave real templates alone.
     EXPECT_EQ(TReportTemplate::FromBytes("<report><page><data rowCount=\"250\" height=\"1.5e1\"/></page></report>")
                   .Pages[0].Bands[0].RowCount,
@@ -303,10 +313,17 @@ TEST(ReportFiles, PreparedReportsPastTheirBoundsAreRefused)
 {
     const QByteArray deep = nested("<prepared><page width=\"10\" height=\"10\"/><outline>", "item", "</outline></prepared>");
     const QByteArray page = "<page width=\"794\" height=\"1123\"/>";
-    const struct {
-        QByteArray data;
-        const char* named;
-    } cases[] = {
+    TPreparedReport report;
+    report.LoadFromBytes("<prepared>" + page + "</prepared>");
+    const auto load = [&report](const QByteArray& data) {
+        try {
+            report.LoadFromBytes(data);
+        } catch (const EReportError&) {
+            EXPECT_EQ(report.Count(), 1);
+            throw;
+        }
+    };
+    expectRefused(load, {
         {deep, "256"},
         {"<prepared><page width=\"nan\" height=\"10\"/></prepared>", "width"},
         {"<prepared><page width=\"10\" height=\"inf\"/></prepared>", "height"},
@@ -318,18 +335,7 @@ TEST(ReportFiles, PreparedReportsPastTheirBoundsAreRefused)
         {"<prepared><page width=\"10\" height=\"10\"><shape shape=\"nan\"/></page></prepared>", "shape"},
         {"<prepared>" + page + "<outline><item page=\"1e12\"/></outline></prepared>", "1e12"},
         {"<prepared>" + page + "<outline><item page=\"0\" top=\"nan\"/></outline></prepared>", "top"},
-    };
-    TPreparedReport report;
-    report.LoadFromBytes("<prepared>" + page + "</prepared>");
-    for (const auto& c : cases) {
-        try {
-            report.LoadFromBytes(c.data);
-            ADD_FAILURE() << c.data.left(80).toStdString();
-        } catch (const EReportError& e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.named))) << e.Message().toStdString();
-        }
-        EXPECT_EQ(report.Count(), 1);
-    }
+    });
     // The bounds leave real files alone.
     report.LoadFromBytes("<prepared>" + page + "<outline><item page=\"0\" top=\"1.5e2\"/></outline></prepared>");
     EXPECT_EQ(report.Outline().Children.at(0).Top, 150);
