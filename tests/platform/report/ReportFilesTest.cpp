@@ -89,6 +89,31 @@ QByteArray nested(const QByteArray& head, const QByteArray& element, const QByte
     return data + tail;
 }
 
+// Three pages of texts with frames, links and a check box, and an outline with a nested item.
+void fillPrepared(TPreparedReport& prepared)
+{
+    for (int p = 0; p < 3; ++p) {
+        TPreparedPage page;
+        page.Width = 794;
+        page.Height = 1123;
+        TPreparedObject o;
+        o.Name = QStringLiteral("Memo");
+        o.Rect = QRectF(10, 20 + p, 200, 18);
+        o.Text = QStringLiteral("Сторінка %1 <&>").arg(p + 1);
+        o.Frame.Lines = frBottom;
+        o.Url = QStringLiteral("https://example.org/%1").arg(p);
+        page.Objects.push_back(o);
+        TPreparedObject box;
+        box.Kind = TReportObjectKind::CheckBox;
+        box.Checked = p == 1;
+        box.Rect = QRectF(0, 0, 10, 10);
+        page.Objects.push_back(box);
+        prepared.AddPage(page);
+        prepared.Outline().Children.push_back({QStringLiteral("Пункт %1").arg(p + 1), p, 20.0 + p, {}});
+    }
+    prepared.Outline().Children[0].Children.push_back({QStringLiteral("Вкладений"), 2, 5, {}});
+}
+
 // A damaged file and the text its refusal must name.
 struct RefusedCase {
     QByteArray data;
@@ -181,26 +206,7 @@ TEST(ReportFiles, PreparedReportRoundTripAndPageEdits)
 {
     testsupport::TempFolder folder;
     TPreparedReport prepared;
-    for (int p = 0; p < 3; ++p) {
-        TPreparedPage page;
-        page.Width = 794;
-        page.Height = 1123;
-        TPreparedObject o;
-        o.Name = QStringLiteral("Memo");
-        o.Rect = QRectF(10, 20 + p, 200, 18);
-        o.Text = QStringLiteral("Сторінка %1 <&>").arg(p + 1);
-        o.Frame.Lines = frBottom;
-        o.Url = QStringLiteral("https://example.org/%1").arg(p);
-        page.Objects.push_back(o);
-        TPreparedObject box;
-        box.Kind = TReportObjectKind::CheckBox;
-        box.Checked = p == 1;
-        box.Rect = QRectF(0, 0, 10, 10);
-        page.Objects.push_back(box);
-        prepared.AddPage(page);
-        prepared.Outline().Children.push_back({QStringLiteral("Пункт %1").arg(p + 1), p, 20.0 + p, {}});
-    }
-    prepared.Outline().Children[0].Children.push_back({QStringLiteral("Вкладений"), 2, 5, {}});
+    fillPrepared(prepared);
     const QString name = folder.path() + QStringLiteral("/report.fp3");
     prepared.SaveToFile(name);
     QFile file(name);
@@ -346,22 +352,7 @@ TEST(ReportFiles, PreparedReportsPastTheirBoundsAreRefused)
 TEST(ReportFiles, MutatedPreparedReportsLoadOrAreRefused)
 {
     TPreparedReport prepared;
-    for (int p = 0; p < 2; ++p) {
-        TPreparedPage page;
-        page.Width = 794;
-        page.Height = 1123;
-        TPreparedObject o;
-        o.Rect = QRectF(10, 20, 200, 18);
-        o.Text = QStringLiteral("Сторінка");
-        o.Frame.Lines = frAll;
-        page.Objects.push_back(o);
-        TPreparedObject shape;
-        shape.Kind = TReportObjectKind::Shape;
-        shape.Shape = TShapeKind::Ellipse;
-        page.Objects.push_back(shape);
-        prepared.AddPage(page);
-        prepared.Outline().Children.push_back({QStringLiteral("Пункт"), p, 20.0, {}});
-    }
+    fillPrepared(prepared);
     const QByteArray packed = prepared.SaveToBytes();
     QByteArray plain;
     ASSERT_TRUE(rzreport::GzipUncompress(packed, plain, qsizetype(1) << 20));
