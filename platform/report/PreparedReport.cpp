@@ -15,6 +15,8 @@ namespace {
 // The outline follows the nesting of the template's bands, a few levels deep; the bound lies far
 // past any prepared report's.
 constexpr int kMaxOutlineDepth = 256;
+// A prepared report holds the pictures of its pages: its bound is wider than a template's.
+constexpr qsizetype kMaxPreparedBytes = qsizetype(1) << 30;
 
 void writeOutline(QXmlStreamWriter& xml, const TPreparedOutlineItem& item)
 {
@@ -283,8 +285,7 @@ QByteArray TPreparedReport::SaveToBytes() const
 void TPreparedReport::LoadFromBytes(const QByteArray& data)
 {
     QByteArray xml = data;
-    // A prepared report holds the pictures of its pages: its bound is wider than a template's.
-    if (IsGzip(data) && !GzipUncompress(data, xml, qsizetype(1) << 30))
+    if (IsGzip(data) && !GzipUncompress(data, xml, kMaxPreparedBytes))
         throw EReportError(ReportResourceText(QStringLiteral("ErrPrepared")).arg(QStringLiteral("стиснені дані пошкоджено")));
     std::vector<TPreparedPage> pages;
     TPreparedOutlineItem outline;
@@ -306,5 +307,9 @@ void TPreparedReport::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EReportError(ReportResourceText(QStringLiteral("ErrRead")).arg(fileName, file.errorString()));
+    // The file is read whole: one past the bound is refused before it costs the memory.
+    if (file.size() > kMaxPreparedBytes)
+        throw EReportError(ReportResourceText(QStringLiteral("ErrPrepared"))
+                               .arg(QStringLiteral("файл більший за %1 МБ").arg(kMaxPreparedBytes >> 20)));
     LoadFromBytes(file.readAll());
 }

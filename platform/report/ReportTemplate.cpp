@@ -419,6 +419,8 @@ TReportTemplate TReportTemplate::Blank()
     return result;
 }
 
+qsizetype TReportTemplate::MaxBytes() { return kMaxTemplateBytes; }
+
 TReportTemplate TReportTemplate::FromBytes(const QByteArray& data)
 {
     QByteArray xml = data;

@@ -370,3 +370,35 @@ TEST(ReportFiles, MutatedPreparedReportsLoadOrAreRefused)
     }
     EXPECT_GT(loaded, 0);
 }
+
+// A file past its reader's bound is refused before it is read whole (the files here are sparse:
+// nothing is written or read); the report keeps what it had.
+TEST(ReportFiles, FilesPastTheirBoundsAreRefusedUnread)
+{
+    testsupport::TempFolder folder;
+    const auto sparse = [&folder](const QString& name, qint64 size) {
+        QFile file(folder.path() + u'/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
+        return file.fileName();
+    };
+    TReport report;
+    report.LoadFromBytes(sampleTemplate().ToBytes());
+    const QString bound = QString::number(TReportTemplate::MaxBytes() >> 20);
+    try {
+        report.LoadFromFile(sparse(QStringLiteral("big.fr3"), TReportTemplate::MaxBytes() + 1));
+        ADD_FAILURE();
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(bound)) << e.Message().toStdString();
+    }
+    EXPECT_EQ(report.ReportOptions().Name, QStringLiteral("Картка"));
+
+    TPreparedReport prepared;
+    fillPrepared(prepared);
+    try {
+        prepared.LoadFromFile(sparse(QStringLiteral("big.fp3"), (qint64(1) << 30) + 1));
+        ADD_FAILURE();
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("1024"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(prepared.Count(), 3);
+}
