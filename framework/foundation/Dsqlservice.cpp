@@ -266,11 +266,17 @@ QString AddSearchCondition(TConnectorFunction connector, bool& flag, const QStri
 // ---- IN conditions ---------------------------------------------------------------------------
 
 QString MakeInCondition(const QString& connector, const QString& field, const QString& values,
-                        TInNegation negation, TInGroupSize groupSize) {
+                        TInNegation negation, TInGroupSize groupSize, TSqlCaseMode caseMode) {
     if (Trim(values).isEmpty())
         return QString();
-    const QStringList items = InValues(values);
-    return InCondition(connector, field, values, items, negation, groupSize);
+    QStringList items = InValues(values);
+    if (IsCaseSensitive(caseMode) || upperFunctionName.isEmpty())
+        return InCondition(connector, field, values, items, negation, groupSize);
+    // The engine upper-cases the values as it does the column (see MakeLikeCondition).
+    for (QString& item : items)
+        item = upperFunctionName + u'(' + item + u')';
+    return InCondition(connector, upperFunctionName + u'(' + field + u')', items.join(u','), items,
+                       negation, groupSize);
 }
 
 QString AddInCondition(TConnectorFunction connector, bool& flag, const QString& field,

@@ -115,10 +115,12 @@ QString AddSearchCondition(TConnectorFunction connector, bool& flag, const QStri
 
 // " WHERE ID = 7", " WHERE ID IN (1,2,3)", " WHERE (ID IN (…1000…) OR ID IN (…))" for the
 // connector "WHERE"; an empty text for a blank list. Raises Exception when a value is not an
-// SQL literal (see above).
+// SQL literal (see above). Not case-sensitive, the engine upper-cases both sides, as in a LIKE
+// condition: UPPER(NAME) IN (UPPER('a'),UPPER('b')); the default compares the values as they are.
 QString MakeInCondition(const QString& connector, const QString& field, const QString& values,
                         TInNegation negation = TInNegation::In,
-                        TInGroupSize groupSize = TInGroupSize());
+                        TInGroupSize groupSize = TInGroupSize(),
+                        TSqlCaseMode caseMode = TSqlCaseMode::Sensitive);
 // As MakeInCondition with the connector of the function; for a blank list the function is not
 // called and the flag stays as it was.
 QString AddInCondition(TConnectorFunction connector, bool& flag, const QString& field,

@@ -34,13 +34,12 @@ bool TFlexMultiSelectorData::IsEqual(const THardMultiSelectorData& other) const
 
 QString TFlexMultiSelectorData::BuildLikeCondition(const QString& field, const QString& value, bool isText) const
 {
-    QString pattern = CheckStringValue(value);
-    const qsizetype last = pattern.size() - 1;
-    if (pattern[last - 1] != GetLikeWildcard() && GetAutoWildcard())
-        pattern.insert(last, GetLikeWildcard());
-    if (UsesUpper(isText))
-        return UpperField(TrimSearchText(field, TSqlTrimMode::Both)) + u" LIKE "_qs + UpperText(pattern);
-    return TrimSearchText(field, TSqlTrimMode::Both) + u" LIKE "_qs + pattern;
+    // The condition maker quotes the text again and lets the engine upper-case both sides.
+    const QString literal = CheckStringValue(value);
+    const QString text = literal.mid(1, literal.size() - 2).replace(u"''"_qs, u"'"_qs);
+    return MakeLikeCondition(TrimSearchText(field, TSqlTrimMode::Both), text,
+                             UsesUpper(isText) ? TSqlCaseMode::Insensitive : TSqlCaseMode::Sensitive,
+                             TSqlWildcardMode::Global, TSqlTrimMode::None);
 }
 
 QString TFlexMultiSelectorData::BuildCondition(const QString& fieldTemplate, bool isText) const

@@ -23,7 +23,8 @@ public:
 
     TFlexMultiSelectorData& operator=(const TFlexMultiSelectorData& other);
 
-    // One LIKE comparison of the (trimmed) field with the value made a string literal, "%"
-    // inserted before its closing quote unless one stands there already.
+    // One LIKE comparison of the (trimmed) field with the value's text (a value that is not a
+    // string literal is taken as the text), "%" appended unless one ends it already, made by
+    // MakeLikeCondition: upper-cased, the engine upper-cases both sides.
     QString BuildLikeCondition(const QString& field, const QString& value, bool isText) const;
 };

@@ -86,11 +86,12 @@ QString UpperText(const QString& text) { return QLocale().toUpper(text); }
 
 QString UpperField(const QString& field) { return GetUpperFunctionName() + u'(' + field + u')'; }
 
-QString InCondition(const QString& field, const QString& checkedList, bool negated)
+QString InCondition(const QString& field, const QString& checkedList, bool negated, bool upper)
 {
     // Every value of a checked list is a literal, so the IN service accepts the list as it is.
     return RestoreCommas(MakeInCondition(QString(), field, checkedList,
-                                         negated ? TInNegation::NotIn : TInNegation::In, TInGroupSize(1000)));
+                                         negated ? TInNegation::NotIn : TInNegation::In, TInGroupSize(1000),
+                                         upper ? TSqlCaseMode::Insensitive : TSqlCaseMode::Sensitive));
 }
 
 QStringList TemplateItems(const QString& fieldTemplate)
@@ -198,12 +199,13 @@ QString THardMultiSelectorData::BuildCondition(const QString& fieldTemplate, boo
     const bool hasValues = !Selection.isEmpty();
     const QStringList values = ConditionValues(Selection);
     const QString checked = CheckedList(Selection);
+    // Upper-cased, the engine upper-cases the values as it does the field: the program's own upper
+    // case differs from the engine's for some letters, and such a value would find nothing.
     const auto equal = [upper](const QString& field, const QString& value) {
-        return upper ? UpperField(field) + u'=' + UpperText(value) : field + u'=' + value;
+        return upper ? UpperField(field) + u'=' + UpperField(value) : field + u'=' + value;
     };
     const auto in = [upper, &checked](const QString& field, bool negated) {
-        return upper ? InCondition(UpperField(field), UpperText(checked), negated)
-                     : InCondition(field, checked, negated);
+        return InCondition(field, checked, negated, upper);
     };
 
     const QStringList fields = TemplateItems(fieldTemplate);

@@ -48,13 +48,15 @@ QString CheckedList(const QString& selection);
 // The values checked and with their commas back: what goes into equality and LIKE comparisons.
 QStringList ConditionValues(const QString& selection);
 
-// Locale-aware upper-casing of the whole text.
+// Locale-aware upper-casing of the whole text, for comparisons in memory (both sides folded
+// alike); what reaches SQL is upper-cased by the engine instead.
 QString UpperText(const QString& text);
-// The field wrapped in the upper-case function of the SQL services.
+// The field (or a literal) wrapped in the upper-case function of the SQL services.
 QString UpperField(const QString& field);
 // The IN condition of a checked list (two blanks, then "=", "!=", IN, NOT IN or groups of 1000
-// joined by OR); empty for an empty list. The comma codes are turned back in the result.
-QString InCondition(const QString& field, const QString& checkedList, bool negated);
+// joined by OR); empty for an empty list. Upper-cased, the engine upper-cases the field and each
+// value. The comma codes are turned back in the result.
+QString InCondition(const QString& field, const QString& checkedList, bool negated, bool upper = false);
 
 // The bracketed names of a template, in order: an item runs from a "[" to the first "]" after
 // it; a "[" without a later "]" ends the list.

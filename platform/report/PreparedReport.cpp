@@ -12,6 +12,12 @@ using namespace rzreport;
 
 namespace {
 
+// The outline follows the nesting of the template's bands, a few levels deep; the bound lies far
+// past any prepared report's.
+constexpr int kMaxOutlineDepth = 256;
+// A prepared report holds the pictures of its pages: its bound is wider than a template's.
+constexpr qsizetype kMaxPreparedBytes = qsizetype(1) << 30;
+
 void writeOutline(QXmlStreamWriter& xml, const TPreparedOutlineItem& item)
 {
     for (const TPreparedOutlineItem& child : item.Children) {
@@ -93,17 +99,20 @@ public:
     }
 
 private:
-    void readOutline(TPreparedOutlineItem& parent)
+    void readOutline(TPreparedOutlineItem& parent, int depth = 1)
     {
+        // Each level is a call: a depth without bound would end the program on its stack.
+        if (depth > kMaxOutlineDepth)
+            fail(QStringLiteral("пункти дерева вкладено глибше за %1 рівнів").arg(kMaxOutlineDepth));
         while (xml_.readNextStartElement()) {
             if (xml_.name() != QLatin1String("item"))
                 fail(QStringLiteral("невідомий елемент <%1>").arg(xml_.name().toString()));
             const QXmlStreamAttributes a = xml_.attributes();
             TPreparedOutlineItem item;
             item.Text = TextAttribute(a, QStringLiteral("text"));
-            item.Page = int(NumberAttribute(a, QStringLiteral("page"), 0));
-            item.Top = NumberAttribute(a, QStringLiteral("top"), 0);
-            readOutline(item);
+            item.Page = numbers_.Whole(a, QStringLiteral("page"), 0);
+            item.Top = numbers_.Measure(a, QStringLiteral("top"), 0);
+            readOutline(item, depth + 1);
             parent.Children.push_back(std::move(item));
         }
     }
@@ -121,8 +130,9 @@ private:
     {
         const QXmlStreamAttributes a = xml_.attributes();
         TPreparedPage page;
-        page.Width = NumberAttribute(a, QStringLiteral("width"), 0);
-        page.Height = NumberAttribute(a, QStringLiteral("height"), 0);
+        page.Width = numbers_.Measure(a, QStringLiteral("width"), 0);
+        page.Height = numbers_.Measure(a, QStringLiteral("height"), 0);
+        numbers_.CheckPaper(a);
         ReadPaper(a, page);
         if (page.Width <= 0 || page.Height <= 0)
             fail(QStringLiteral("розмір сторінки має бути більшим за нуль"));
@@ -141,6 +151,7 @@ private:
         TPreparedObject o;
         o.Kind = kind;
         o.Name = TextAttribute(a, QStringLiteral("name"));
+        numbers_.CheckShape(a);
         o.Rect = RectAttribute(a);
         if (a.hasAttribute(QStringLiteral("font")))
             o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
@@ -148,7 +159,7 @@ private:
         o.VAlign = VAlignFromText(TextAttribute(a, QStringLiteral("valign")));
         o.WordWrap = FlagAttribute(a, QStringLiteral("wordWrap"), true);
         ReadLinePen(a, o.LineWidth, o.LineColor, o.LineStyle);
-        o.Shape = TShapeKind(std::clamp(int(NumberAttribute(a, QStringLiteral("shape"), 0)), 0, 2));
+        o.Shape = TShapeKind(std::clamp(numbers_.Whole(a, QStringLiteral("shape"), 0), 0, 2));
         o.Diagonal = FlagAttribute(a, QStringLiteral("diagonal"), false);
         o.KeepAspect = FlagAttribute(a, QStringLiteral("keepAspect"), true);
         o.Stretch = FlagAttribute(a, QStringLiteral("stretch"), true);
@@ -175,6 +186,7 @@ private:
     }
 
     QXmlStreamReader xml_;
+    const TNumberChecks numbers_{[this](const QString& message) { fail(message); }};
 };
 
 void shiftOutline(TPreparedOutlineItem& item, int fromPage, int delta)
@@ -273,8 +285,7 @@ QByteArray TPreparedReport::SaveToBytes() const
 void TPreparedReport::LoadFromBytes(const QByteArray& data)
 {
     QByteArray xml = data;
-    // A prepared report holds the pictures of its pages: its bound is wider than a template's.
-    if (IsGzip(data) && !GzipUncompress(data, xml, qsizetype(1) << 30))
+    if (IsGzip(data) && !GzipUncompress(data, xml, kMaxPreparedBytes))
         throw EReportError(ReportResourceText(QStringLiteral("ErrPrepared")).arg(QStringLiteral("стиснені дані пошкоджено")));
     std::vector<TPreparedPage> pages;
     TPreparedOutlineItem outline;
@@ -296,5 +307,9 @@ void TPreparedReport::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EReportError(ReportResourceText(QStringLiteral("ErrRead")).arg(fileName, file.errorString()));
+    // The file is read whole: one past the bound is refused before it costs the memory.
+    if (file.size() > kMaxPreparedBytes)
+        throw EReportError(ReportResourceText(QStringLiteral("ErrPrepared"))
+                               .arg(QStringLiteral("файл більший за %1 МБ").arg(kMaxPreparedBytes >> 20)));
     LoadFromBytes(file.readAll());
 }

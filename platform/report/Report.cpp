@@ -119,6 +119,10 @@ bool TReport::LoadFromFile(const QString& fileName, bool exceptIfNotFound)
     }
     if (!file.open(QIODevice::ReadOnly))
         throw EReportError(ReportResourceText(QStringLiteral("ErrRead")).arg(fileName, file.errorString()));
+    // The file is read whole: one past the bound of a template is refused before it costs the memory.
+    if (file.size() > TReportTemplate::MaxBytes())
+        throw EReportError(ReportResourceText(QStringLiteral("ErrTemplate"))
+                               .arg(QStringLiteral("файл більший за %1 МБ").arg(TReportTemplate::MaxBytes() >> 20)));
     LoadFromBytes(file.readAll());
     FileName = fileName;
     return true;

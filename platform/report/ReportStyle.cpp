@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cmath>
+
 QFont TReportFont::ToQFont(const QPaintDevice* device) const
 {
     QFont font(Family);
@@ -184,6 +187,46 @@ double NumberAttribute(const QXmlStreamAttributes& attributes, const QString& na
     bool ok = false;
     const double value = attributes.value(name).toDouble(&ok);
     return ok ? value : def;
+}
+
+double TNumberChecks::Number(const QXmlStreamAttributes& a, const QString& name, double def, double low,
+                             double high) const
+{
+    if (!a.hasAttribute(name))
+        return def;
+    const QString text = a.value(name).toString();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok && !std::isinf(value))
+        return def;
+    if (!std::isfinite(value) || value < low || value > high) {
+        refuse_(QStringLiteral("неприпустиме значення «%1» атрибута «%2»").arg(text, name));
+        return def;
+    }
+    return value;
+}
+
+double TNumberChecks::Measure(const QXmlStreamAttributes& a, const QString& name, double def) const
+{
+    return Number(a, name, def, -kMaxMeasure, kMaxMeasure);
+}
+
+int TNumberChecks::Whole(const QXmlStreamAttributes& a, const QString& name, int def, double low, double high) const
+{
+    return int(Number(a, name, def, std::max(low, -kIntLimit), std::min(high, kIntLimit)));
+}
+
+void TNumberChecks::CheckPaper(const QXmlStreamAttributes& a) const
+{
+    Whole(a, QStringLiteral("paperSize"), 9);
+    for (const char* margin : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"})
+        Measure(a, QString::fromLatin1(margin), 0);
+}
+
+void TNumberChecks::CheckShape(const QXmlStreamAttributes& a) const
+{
+    for (const char* side : {"left", "top", "width", "height", "frameWidth", "lineWidth"})
+        Measure(a, QString::fromLatin1(side), 0);
 }
 
 bool FlagAttribute(const QXmlStreamAttributes& attributes, const QString& name, bool def)

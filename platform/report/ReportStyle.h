@@ -8,6 +8,9 @@
 #include <QString>
 #include <QXmlStreamAttributes>
 
+#include <functional>
+#include <limits>
+
 class QPaintDevice;
 class QXmlStreamWriter;
 
@@ -67,6 +70,31 @@ TVAlign VAlignFromText(const QString& text);
 double NumberAttribute(const QXmlStreamAttributes& attributes, const QString& name, double def);
 bool FlagAttribute(const QXmlStreamAttributes& attributes, const QString& name, bool def);
 QString TextAttribute(const QXmlStreamAttributes& attributes, const QString& name, const QString& def = {});
+// Numbers of a file read from outside, checked before they are used or converted. Every number
+// must be finite and within its bounds, which lie far past any real report's: sizes are some
+// thousands of pixels or millimetres. An attribute that is no number gives the default, as it
+// always did; one that overflows a double or lies out of the bounds is refused through the
+// reader's refusal, which raises and does not return.
+inline constexpr double kMaxMeasure = 1000000;
+inline constexpr double kIntLimit = std::numeric_limits<int>::max();
+class TNumberChecks {
+public:
+    using TRefusal = std::function<void(const QString& message)>;
+    explicit TNumberChecks(TRefusal refuse) : refuse_(std::move(refuse)) {}
+    double Number(const QXmlStreamAttributes& a, const QString& name, double def, double low, double high) const;
+    // A size or a place: within ±kMaxMeasure.
+    double Measure(const QXmlStreamAttributes& a, const QString& name, double def) const;
+    int Whole(const QXmlStreamAttributes& a, const QString& name, int def, double low = -kIntLimit,
+              double high = kIntLimit) const;
+    // The numbers that ReadPaper, RectAttribute, FrameAttribute and ReadLinePen read without
+    // checks: a reader runs these first.
+    void CheckPaper(const QXmlStreamAttributes& a) const;
+    void CheckShape(const QXmlStreamAttributes& a) const;
+
+private:
+    TRefusal refuse_;
+};
+
 // Writes a number without needless decimals ("12", "12.5").
 QString NumberText(double value);
 // Writes the attribute only when it differs from its default.

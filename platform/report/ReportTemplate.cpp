@@ -16,12 +16,10 @@ using namespace rzreport;
 namespace {
 
 constexpr double kPixelsPerMm = 96.0 / 25.4;
-// Bounds far past any real template's: bands nest a few levels deep, a band without data is
-// repeated a few hundred times at most, and sizes are some thousands of pixels or millimetres.
+// Bounds far past any real template's: bands nest a few levels deep, and a band without data is
+// repeated a few hundred times at most (the bounds of sizes are those of TNumberChecks).
 constexpr int kMaxBandDepth = 64;
 constexpr double kMaxRowCount = 1000000;
-constexpr double kMaxMeasure = 1000000;
-constexpr double kIntLimit = std::numeric_limits<int>::max();
 // A compressed template inflates to at most this many bytes.
 constexpr qsizetype kMaxTemplateBytes = qsizetype(256) << 20;
 
@@ -178,10 +176,8 @@ private:
         page.Name = TextAttribute(a, QStringLiteral("name"), page.Name);
         page.PaperWidth = measure(a, QStringLiteral("paperWidth"), page.PaperWidth);
         page.PaperHeight = measure(a, QStringLiteral("paperHeight"), page.PaperHeight);
-        whole(a, QStringLiteral("paperSize"), 9, -kIntLimit, kIntLimit);
+        numbers_.CheckPaper(a);
         ReadPaper(a, page);
-        for (const char* margin : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"})
-            measure(a, QString::fromLatin1(margin), 0);
         if (page.PaperWidth <= 0 || page.PaperHeight <= 0)
             fail(QStringLiteral("розмір сторінки має бути більшим за нуль"));
         while (xml_.readNextStartElement()) {
@@ -236,8 +232,7 @@ private:
         o.Kind = kind;
         const QXmlStreamAttributes a = xml_.attributes();
         o.Name = TextAttribute(a, QStringLiteral("name"));
-        for (const char* side : {"left", "top", "width", "height", "frameWidth", "lineWidth"})
-            measure(a, QString::fromLatin1(side), 0);
+        numbers_.CheckShape(a);
         o.Rect = RectAttribute(a);
         if (a.hasAttribute(QStringLiteral("font")))
             o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
@@ -287,29 +282,13 @@ private:
         return o;
     }
 
-    // A number the attribute holds, checked before it is used: finite and within the bound, or
-    // within [low, high] for a whole number. An attribute that is no number gives the default,
-    // as it always did; one that overflows a double is refused with the rest.
-    double checkedNumber(const QXmlStreamAttributes& a, const QString& name, double def, double low, double high)
-    {
-        if (!a.hasAttribute(name))
-            return def;
-        const QString text = a.value(name).toString();
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (!ok && !std::isinf(value))
-            return def;
-        if (!std::isfinite(value) || value < low || value > high)
-            fail(QStringLiteral("неприпустиме значення «%1» атрибута «%2»").arg(text, name));
-        return value;
-    }
     double measure(const QXmlStreamAttributes& a, const QString& name, double def)
     {
-        return checkedNumber(a, name, def, -kMaxMeasure, kMaxMeasure);
+        return numbers_.Measure(a, name, def);
     }
     int whole(const QXmlStreamAttributes& a, const QString& name, int def, double low, double high)
     {
-        return int(checkedNumber(a, name, def, low, high));
+        return numbers_.Whole(a, name, def, low, high);
     }
 
     [[noreturn]] void unknown() { fail(QStringLiteral("невідомий елемент <%1>").arg(xml_.name().toString())); }
@@ -323,6 +302,7 @@ private:
     }
 
     QXmlStreamReader xml_;
+    const TNumberChecks numbers_{[this](const QString& message) { fail(message); }};
 };
 
 // ---- Writing ----------------------------------------------------------------------------------
@@ -438,6 +418,8 @@ TReportTemplate TReportTemplate::Blank()
     result.Pages.emplace_back();
     return result;
 }
+
+qsizetype TReportTemplate::MaxBytes() { return kMaxTemplateBytes; }
 
 TReportTemplate TReportTemplate::FromBytes(const QByteArray& data)
 {

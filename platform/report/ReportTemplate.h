@@ -198,6 +198,8 @@ public:
 
     // Reads the XML (gzip'd or plain); raises EReportError naming the line and the fault.
     static TReportTemplate FromBytes(const QByteArray& data);
+    // The most bytes a template holds, read from its file or inflated from its compressed form.
+    static qsizetype MaxBytes();
     // The XML, gzip'd when ReportOptions.Compressed is set.
     QByteArray ToBytes() const;
     // The plain XML, for the designer.

@@ -3,6 +3,9 @@
 #include "framework/pickers/FlexMultiSelectorData.h"
 
 #include "framework/foundation/DBExtRegistry.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +44,9 @@ private:
 
 TEST_F(FlexMultiSelectorData, LikeConditions)
 {
-    const QString ab = "UPPER(" + kAction + ") LIKE 'AB%'";
-    const QString cd = "UPPER(" + kAction + ") LIKE 'CD%'";
+    const QString up = "UPPER(" + kAction + ")";
+    const QString ab = "(" + up + " STARTING WITH UPPER('ab') AND " + up + " LIKE UPPER('ab%'))";
+    const QString cd = "(" + up + " STARTING WITH UPPER('cd') AND " + up + " LIKE UPPER('cd%'))";
     TFlexMultiSelectorData d = like("'ab','cd%'");
     EXPECT_EQ(d.BuildCondition(kAction, true), "(" + ab + " OR " + cd + ")");
     d.Exclude = true;
@@ -136,4 +140,41 @@ TEST_F(FlexMultiSelectorData, CopyCompareAndStore)
     EXPECT_TRUE(loaded.Empty);
     EXPECT_EQ(loaded.Selection, "'x'");
     EXPECT_FALSE(loaded.OtherCheck);
+}
+
+// The engine upper-cases the typed texts as it does the column, in every form of the box: a
+// text whose letters the program upper-cases otherwise ("ß") still finds its records.
+TEST_F(FlexMultiSelectorData, TheEngineUpperCasesTheTextsAsItDoesTheColumn)
+{
+    testsupport::TempDatabase db({u"CREATE TABLE PEOPLE (NAME VARCHAR(60))"_qs,
+                                  u"INSERT INTO PEOPLE VALUES ('Straße')"_qs, u"INSERT INTO PEOPLE VALUES ('Straße 5')"_qs,
+                                  u"INSERT INTO PEOPLE VALUES ('Ґанок')"_qs, u"INSERT INTO PEOPLE VALUES ('O''Neil')"_qs,
+                                  u"INSERT INTO PEOPLE VALUES ('a,b')"_qs});
+    TIBTransaction tr(&db.database());
+    tr.StartTransaction();
+    TIBSQL q(&db.database(), &tr);
+    // "#" stands for the comma code of the stored list.
+    const struct {
+        const char* selection;
+        bool asLike, allValues, exclude;
+        int found;
+    } cases[] = {
+        {"'straße'", true, false, false, 2},         {"'straße'", false, false, false, 1},
+        {"'straße','ґанок'", false, false, false, 2}, {"'ґанок'", false, true, false, 1},
+        {"'straße','straße 5'", true, true, false, 1}, {"'straße','ґанок'", true, false, true, 2},
+        {"'o''n'", true, false, false, 1},           {"'STRASSE'", true, false, false, 0},
+        {"'A#B'", false, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        TFlexMultiSelectorData d;
+        d.AsLike = c.asLike;
+        d.AllValues = c.allValues;
+        d.Exclude = c.exclude;
+        d.Selection = QString::fromUtf8(c.selection).replace(u'#', rz::multisel::CommaCode());
+        const QString condition = d.BuildCondition(u"NAME"_qs, true);
+        q.SetSQLText(u"SELECT COUNT(*) FROM PEOPLE WHERE "_qs + condition);
+        q.ExecQuery();
+        EXPECT_EQ(q.Fields(0).AsInteger(), c.found) << c.selection << ": " << condition.toStdString();
+        q.Close();
+    }
 }

@@ -106,10 +106,10 @@ TEST(HardMultiSelectorData, TextsAreUpperCasedUnlessCaseSensitive)
     THardMultiSelectorData d;
     d.Selection = QStringLiteral("'вул. Шевченка','б''ю'");
     EXPECT_EQ(d.BuildCondition("C.DECLARANT_ADDRESS", true),
-              "(  UPPER(C.DECLARANT_ADDRESS) IN ('ВУЛ. ШЕВЧЕНКА','Б''Ю'))");
+              "(  UPPER(C.DECLARANT_ADDRESS) IN (UPPER('вул. Шевченка'),UPPER('б''ю')))");
     d.AllValues = true;
     EXPECT_EQ(d.BuildCondition("C.DECLARANT_ADDRESS", true),
-              "(UPPER(C.DECLARANT_ADDRESS)='ВУЛ. ШЕВЧЕНКА' AND UPPER(C.DECLARANT_ADDRESS)='Б''Ю')");
+              "(UPPER(C.DECLARANT_ADDRESS)=UPPER('вул. Шевченка') AND UPPER(C.DECLARANT_ADDRESS)=UPPER('б''ю'))");
     // Key columns are never upper-cased; nor texts of a case-sensitive value.
     EXPECT_EQ(d.BuildCondition("C.ID", false), "(C.ID='вул. Шевченка' AND C.ID='б''ю')");
     d.CaseSensitive = true;

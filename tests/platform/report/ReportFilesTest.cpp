@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <zlib.h>
 
 namespace {
@@ -73,6 +75,62 @@ QByteArray fastGzip(const QByteArray& data)
     out.resize(qsizetype(stream.total_out));
     deflateEnd(&stream);
     return ended ? out : QByteArray();
+}
+
+// 20,000 levels of the element between the head and the tail: far past the stack of a reader
+// that recurses without a bound.
+QByteArray nested(const QByteArray& head, const QByteArray& element, const QByteArray& tail)
+{
+    QByteArray data = head;
+    for (int i = 0; i < 20000; ++i)
+        data += "<" + element + ">";
+    for (int i = 0; i < 20000; ++i)
+        data += "</" + element + ">";
+    return data + tail;
+}
+
+// Three pages of texts with frames, links and a check box, and an outline with a nested item.
+void fillPrepared(TPreparedReport& prepared)
+{
+    for (int p = 0; p < 3; ++p) {
+        TPreparedPage page;
+        page.Width = 794;
+        page.Height = 1123;
+        TPreparedObject o;
+        o.Name = QStringLiteral("Memo");
+        o.Rect = QRectF(10, 20 + p, 200, 18);
+        o.Text = QStringLiteral("Сторінка %1 <&>").arg(p + 1);
+        o.Frame.Lines = frBottom;
+        o.Url = QStringLiteral("https://example.org/%1").arg(p);
+        page.Objects.push_back(o);
+        TPreparedObject box;
+        box.Kind = TReportObjectKind::CheckBox;
+        box.Checked = p == 1;
+        box.Rect = QRectF(0, 0, 10, 10);
+        page.Objects.push_back(box);
+        prepared.AddPage(page);
+        prepared.Outline().Children.push_back({QStringLiteral("Пункт %1").arg(p + 1), p, 20.0 + p, {}});
+    }
+    prepared.Outline().Children[0].Children.push_back({QStringLiteral("Вкладений"), 2, 5, {}});
+}
+
+// A damaged file and the text its refusal must name.
+struct RefusedCase {
+    QByteArray data;
+    const char* named;
+};
+
+// Each file is refused by the loader with the report library's error, the text named in it.
+void expectRefused(const std::function<void(const QByteArray&)>& load, std::initializer_list<RefusedCase> cases)
+{
+    for (const RefusedCase& c : cases) {
+        try {
+            load(c.data);
+            ADD_FAILURE() << c.data.left(80).toStdString();
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.named))) << e.Message().toStdString();
+        }
+    }
 }
 
 } // namespace
@@ -148,26 +206,7 @@ TEST(ReportFiles, PreparedReportRoundTripAndPageEdits)
 {
     testsupport::TempFolder folder;
     TPreparedReport prepared;
-    for (int p = 0; p < 3; ++p) {
-        TPreparedPage page;
-        page.Width = 794;
-        page.Height = 1123;
-        TPreparedObject o;
-        o.Name = QStringLiteral("Memo");
-        o.Rect = QRectF(10, 20 + p, 200, 18);
-        o.Text = QStringLiteral("Сторінка %1 <&>").arg(p + 1);
-        o.Frame.Lines = frBottom;
-        o.Url = QStringLiteral("https://example.org/%1").arg(p);
-        page.Objects.push_back(o);
-        TPreparedObject box;
-        box.Kind = TReportObjectKind::CheckBox;
-        box.Checked = p == 1;
-        box.Rect = QRectF(0, 0, 10, 10);
-        page.Objects.push_back(box);
-        prepared.AddPage(page);
-        prepared.Outline().Children.push_back({QStringLiteral("Пункт %1").arg(p + 1), p, 20.0 + p, {}});
-    }
-    prepared.Outline().Children[0].Children.push_back({QStringLiteral("Вкладений"), 2, 5, {}});
+    fillPrepared(prepared);
     const QString name = folder.path() + QStringLiteral("/report.fp3");
     prepared.SaveToFile(name);
     QFile file(name);
@@ -209,16 +248,8 @@ TEST(ReportFiles, PreparedReportRoundTripAndPageEdits)
 // they cost the stack, the memory or an overflowing conversion.
 TEST(ReportFiles, TemplatesPastTheirBoundsAreRefused)
 {
-    QByteArray deep = "<report><page>";
-    for (int i = 0; i < 20000; ++i)
-        deep += "<data>";
-    for (int i = 0; i < 20000; ++i)
-        deep += "</data>";
-    deep += "</page></report>";
-    const struct {
-        QByteArray data;
-        const char* named;
-    } cases[] = {
+    const QByteArray deep = nested("<report><page>", "data", "</page></report>");
+    expectRefused([](const QByteArray& data) { TReportTemplate::FromBytes(data); }, {
         {deep, "64"},
         {"<report><page><data rowCount=\"2000000000\"/></page></report>", "2000000000"},
         {"<report><page><data rowCount=\"1e12\"/></page></report>", "1e12"},
@@ -230,15 +261,7 @@ TEST(ReportFiles, TemplatesPastTheirBoundsAreRefused)
         {"<report><page><data><line lineWidth=\"inf\"/></data></page></report>", "lineWidth"},
         {"<report><print copies=\"1e12\"/></report>", "copies"},
         {"<report><preview zoom=\"nan\"/></report>", "zoom"},
-    };
-    for (const auto& c : cases) {
-        try {
-            TReportTemplate::FromBytes(c.data);
-            ADD_FAILURE() << c.data.left(80).toStdString();
-        } catch (const EReportError& e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.named))) << e.Message().toStdString();
-        }
-    }
+    });
     // The bounds leave real templates alone.
     EXPECT_EQ(TReportTemplate::FromBytes("<report><page><data rowCount=\"250\" height=\"1.5e1\"/></page></report>")
                   .Pages[0].Bands[0].RowCount,
@@ -287,4 +310,95 @@ TEST(ReportFiles, MutatedTemplatesLoadOrAreRefused)
     }
     // Some mutations touch only texts: the loop reads templates, not only refusals.
     EXPECT_GT(loaded, 0);
+}
+
+// Prepared-report files past the reader's bounds are refused with the value named, before an
+// overflowing conversion or a size that is no number reaches the pages; the report keeps what it
+// had.
+TEST(ReportFiles, PreparedReportsPastTheirBoundsAreRefused)
+{
+    const QByteArray deep = nested("<prepared><page width=\"10\" height=\"10\"/><outline>", "item", "</outline></prepared>");
+    const QByteArray page = "<page width=\"794\" height=\"1123\"/>";
+    TPreparedReport report;
+    report.LoadFromBytes("<prepared>" + page + "</prepared>");
+    const auto load = [&report](const QByteArray& data) {
+        try {
+            report.LoadFromBytes(data);
+        } catch (const EReportError&) {
+            EXPECT_EQ(report.Count(), 1);
+            throw;
+        }
+    };
+    expectRefused(load, {
+        {deep, "256"},
+        {"<prepared><page width=\"nan\" height=\"10\"/></prepared>", "width"},
+        {"<prepared><page width=\"10\" height=\"inf\"/></prepared>", "height"},
+        {"<prepared><page width=\"10\" height=\"10\" paperSize=\"1e12\"/></prepared>", "paperSize"},
+        {"<prepared><page width=\"10\" height=\"10\" topMargin=\"-inf\"/></prepared>", "topMargin"},
+        {"<prepared><page width=\"10\" height=\"10\"><text width=\"1e400\"/></page></prepared>", "1e400"},
+        {"<prepared><page width=\"10\" height=\"10\"><text left=\"NaN\"/></page></prepared>", "left"},
+        {"<prepared><page width=\"10\" height=\"10\"><line lineWidth=\"inf\"/></page></prepared>", "lineWidth"},
+        {"<prepared><page width=\"10\" height=\"10\"><shape shape=\"nan\"/></page></prepared>", "shape"},
+        {"<prepared>" + page + "<outline><item page=\"1e12\"/></outline></prepared>", "1e12"},
+        {"<prepared>" + page + "<outline><item page=\"0\" top=\"nan\"/></outline></prepared>", "top"},
+    });
+    // The bounds leave real files alone.
+    report.LoadFromBytes("<prepared>" + page + "<outline><item page=\"0\" top=\"1.5e2\"/></outline></prepared>");
+    EXPECT_EQ(report.Outline().Children.at(0).Top, 150);
+}
+
+// Seeded mutations of a prepared-report file: each loads or is refused with the report library's
+// error, never with another failure.
+TEST(ReportFiles, MutatedPreparedReportsLoadOrAreRefused)
+{
+    TPreparedReport prepared;
+    fillPrepared(prepared);
+    const QByteArray packed = prepared.SaveToBytes();
+    QByteArray plain;
+    ASSERT_TRUE(rzreport::GzipUncompress(packed, plain, qsizetype(1) << 20));
+    testsupport::SeededMutation mutation;
+    int loaded = 0;
+    for (const QByteArray& original : {plain, packed}) {
+        for (int round = 0; round < 1000; ++round) {
+            TPreparedReport back;
+            try {
+                back.LoadFromBytes(mutation.Mutated(original, 3, QByteArray("<>/\"=-9en "), true));
+                ++loaded;
+            } catch (const EReportError&) {
+            }
+        }
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+// A file past its reader's bound is refused before it is read whole (the files here are sparse:
+// nothing is written or read); the report keeps what it had.
+TEST(ReportFiles, FilesPastTheirBoundsAreRefusedUnread)
+{
+    testsupport::TempFolder folder;
+    const auto sparse = [&folder](const QString& name, qint64 size) {
+        QFile file(folder.path() + u'/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
+        return file.fileName();
+    };
+    TReport report;
+    report.LoadFromBytes(sampleTemplate().ToBytes());
+    const QString bound = QString::number(TReportTemplate::MaxBytes() >> 20);
+    try {
+        report.LoadFromFile(sparse(QStringLiteral("big.fr3"), TReportTemplate::MaxBytes() + 1));
+        ADD_FAILURE();
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(bound)) << e.Message().toStdString();
+    }
+    EXPECT_EQ(report.ReportOptions().Name, QStringLiteral("Картка"));
+
+    TPreparedReport prepared;
+    fillPrepared(prepared);
+    try {
+        prepared.LoadFromFile(sparse(QStringLiteral("big.fp3"), (qint64(1) << 30) + 1));
+        ADD_FAILURE();
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("1024"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(prepared.Count(), 3);
 }

@@ -55,7 +55,7 @@ TEST(RoradozuroExportConditions, TableOfCases)
         {"a text selector with a quote",
          {"DECLARANT_NAME"},
          [](TComplexCQFilter& f) { f.ComplaintsPart.DeclarantNames.Selection = QStringLiteral("'О''Нейл'"); },
-         " AND (  UPPER(C.DECLARANT_NAME) = 'О''НЕЙЛ')"},
+         " AND (  UPPER(C.DECLARANT_NAME) = UPPER('О''Нейл'))"},
         {"the correspondents with their printed check",
          {"DECLARANT_NAME"},
          [](TComplexCQFilter& f) {
