@@ -14,6 +14,7 @@ if(NOT result EQUAL 0)
 endif()
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+set(RZ_SERIAL_SUITES ManyDesks ProgramProcess FirebirdLockSpace)
 foreach(line IN LISTS lines)
   # A suite line starts in the first column and ends its name with a dot; a type-parameterized
   # suite adds a comment after it.
@@ -22,5 +23,11 @@ foreach(line IN LISTS lines)
     add_test("${RZ_PREFIX}${suite}" "${RZ_PROGRAM}" "--gtest_filter=${suite}.*")
     set_tests_properties("${RZ_PREFIX}${suite}" PROPERTIES
       ENVIRONMENT "${RZ_ENVIRONMENT}" WORKING_DIRECTORY "${RZ_WORKDIR}")
+    # The suites that start client processes of their own run alone: what they wait for (a
+    # start, a dead holder's lock given back within its bound) is then not the other suites' load.
+    list(FIND RZ_SERIAL_SUITES "${suite}" serial)
+    if(serial GREATER -1)
+      set_tests_properties("${RZ_PREFIX}${suite}" PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endif()
 endforeach()
