@@ -2,6 +2,7 @@
 
 #include "properties/AddPropertyColumns.h"
 #include "appeals/question/QuestionTaskLists.h"
+#include "documents/incoming/card/Idcsr.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -302,6 +303,17 @@ bool TIncomingCardTasks::HasTasks() const
     return hasRows(Query(Tasks));
 }
 
+QString TIncomingCardTasks::NoTaskReason() const
+{
+    if (!card_.ExecutionCheckBox->isChecked())
+        return Idcsr::_strNoTaskBeforeTransfer;
+    if (card_.ClosedCheckBox->isChecked())
+        return Idcsr::_strNoTaskOnClosed;
+    if ((card_.DocAccessRights() & 0x40u) == 0)
+        return Idcsr::_strNoTaskRight;
+    return QString();
+}
+
 void TIncomingCardTasks::SetActiveGridMode(int mode)
 {
     mode_ = mode;
@@ -564,6 +576,7 @@ void TIncomingCardTasks::BindCommands()
                             static_cast<QAction*>(card_.acDeleteRecord)}) {
         QObject::connect(action, &QAction::changed, card, [this] {
             card_.TaskAddButton->setEnabled(card_.acAddRecord->isEnabled());
+            card_.TaskAddButton->setToolTip(card_.acAddRecord->isEnabled() ? QString() : NoTaskReason());
             card_.TaskEditButton->setEnabled(card_.acEditRecord->isEnabled());
             card_.TaskDeleteButton->setEnabled(card_.acDeleteRecord->isEnabled());
         });
