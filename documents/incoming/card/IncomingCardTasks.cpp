@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -569,6 +570,11 @@ void TIncomingCardTasks::BindCommands()
     QObject::connect(card_.TasksPopupMenu, &QMenu::aboutToShow, card, [this] {
         card_.acChangeStageAsManager->setVisible(true);
     });
+    // The transfer and the closing change the reason at once, before the commands follow them.
+    for (QCheckBox* box : {card_.ExecutionCheckBox, card_.ClosedCheckBox})
+        QObject::connect(box, &QCheckBox::toggled, card, [this] {
+            card_.TaskAddButton->setToolTip(card_.TaskAddButton->isEnabled() ? QString() : NoTaskReason());
+        });
     QObject::connect(card_.TaskAddButton, &QPushButton::clicked, card_.acAddRecord, &QAction::trigger);
     QObject::connect(card_.TaskEditButton, &QPushButton::clicked, card_.acEditRecord, &QAction::trigger);
     QObject::connect(card_.TaskDeleteButton, &QPushButton::clicked, card_.acDeleteRecord, &QAction::trigger);

@@ -451,7 +451,10 @@ TEST_F(IncomingCard, TheGreyAddOfTheTasksTellsWhy)
         EXPECT_EQ(card->TaskAddButton->toolTip(),
                   QStringLiteral("Доручення надаються після передачі документа на розгляд керівнику: позначте "
                                  "«Переданий на розгляд керівнику»."));
-        card->acSetExecution->trigger();
+        // Ticked, the reason is gone at once, wherever the focus is.
+        card->FirstOfficialEdit->setFocus();
+        card->ExecutionCheckBox->click();
+        EXPECT_TRUE(card->TaskAddButton->toolTip().isEmpty());
         card->TasksGrid->setFocus();
         QApplication::processEvents();
         EXPECT_TRUE(card->TaskAddButton->isEnabled());
