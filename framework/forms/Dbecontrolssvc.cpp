@@ -7,16 +7,19 @@
 #include "platform/Format.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -100,8 +103,62 @@ QString FieldText(const QWidget* edit)
     return rz::controls::ControlText(edit).trimmed();
 }
 
+// What the clerk calls a field: its hint, else the caption of the label that names it.
+QString FieldCaption(const QWidget* edit)
+{
+    QString caption = edit->toolTip().trimmed();
+    if (caption.isEmpty()) {
+        for (const QLabel* label : edit->window()->findChildren<QLabel*>())
+            if (label->buddy() == edit) {
+                caption = label->text().remove(QLatin1Char('&')).trimmed();
+                break;
+            }
+    }
+    if (caption.isEmpty())
+        caption = edit->accessibleName().trimmed();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// Puts the field's name under the text of the next message box that shows (the text itself
+// stays the check's own), for as long as it lives.
+class TFieldDetail : public QObject {
+public:
+    explicit TFieldDetail(QString detail) : detail_(std::move(detail))
+    {
+        if (!detail_.isEmpty())
+            qApp->installEventFilter(this);
+    }
+    ~TFieldDetail() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                qApp->removeEventFilter(this);
+                box->setInformativeText(detail_);
+            }
+        return false;
+    }
+
+private:
+    QString detail_;
+};
+
+// A field that says what it is is named under the message; the focus goes back to it.
 void ShowError(QWidget* owner, const QString& message, QWidget* edit)
 {
+    const QString caption = edit ? FieldCaption(edit) : QString();
+    const TFieldDetail detail(caption.isEmpty() ? QString() : Dbesr::_strInField.toString().arg(caption));
+    ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, edit, 0);
+}
+
+// An empty field that may not be empty: named, it says what is missing.
+void ShowEmptyError(QWidget* owner, const QString& message, QWidget* edit)
+{
+    const QString caption = FieldCaption(edit);
+    const TFieldDetail detail(caption.isEmpty() ? QString() : Dbesr::_strFieldEmpty.toString().arg(caption));
     ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, edit, 0);
 }
 
@@ -272,6 +329,11 @@ bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, TAllowEmpty a
         }
         return true;
     }
+    if (text.isEmpty()) {
+        if (!silent)
+            ShowEmptyError(owner, Dbesr::_strDateFormatError, edit);
+        return false;
+    }
     const QString normalized = NormalizeDateText(text);
     if (normalized.isEmpty()) {
         if (!silent)
@@ -318,6 +380,11 @@ bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, TAllowEmpty a
         FocusIfPossible(nextControl);
         return true;
     }
+    if (text.isEmpty()) {
+        if (!silent)
+            ShowEmptyError(owner, Dbesr::_strTimeFormatError, edit);
+        return false;
+    }
     const QString normalized = NormalizeTimeText(text);
     if (normalized.isEmpty()) {
         if (!silent)
@@ -356,6 +423,10 @@ bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPatter
         FocusIfPossible(nextControl);
         return true;
     }
+    if (text.isEmpty()) {
+        ShowEmptyError(owner, Dbesr::_strNumericError, edit);
+        return false;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!IsDigit(c) && !(i == 0 && c == QLatin1Char('-'))) {
@@ -389,6 +460,10 @@ bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern,
     if (text.isEmpty() && allowEmpty == TAllowEmpty::Yes) {
         FocusIfPossible(nextControl);
         return true;
+    }
+    if (text.isEmpty()) {
+        ShowEmptyError(owner, Dbesr::_strNumericFormatError, edit);
+        return false;
     }
     const QString normalized = NormalizeNumberText(text);
     if (normalized.isEmpty() || normalized == QLatin1String(".")) {

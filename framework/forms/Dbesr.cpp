@@ -8,6 +8,8 @@ const ResourceString _strTimeFormatError{"Dbesr", "Невірний формат
 const ResourceString _strTimeError{"Dbesr", "Невірний час"};
 const ResourceString _strNumericFormatError{"Dbesr", "Невірний формат числа"};
 const ResourceString _strNumericError{"Dbesr", "Невірне число"};
+const ResourceString _strFieldEmpty{"Dbesr", "Не заповнено поле «%1»."};
+const ResourceString _strInField{"Dbesr", "Поле «%1»."};
 const ResourceString _strChangeDataConfirm{"Dbesr", "Дані було змінено. Ви дійсно бажаєте прийняти зміни?"};
 
 } // namespace Dbesr

@@ -11,6 +11,9 @@ extern const ResourceString _strTimeFormatError;
 extern const ResourceString _strTimeError;
 extern const ResourceString _strNumericFormatError;
 extern const ResourceString _strNumericError;
+// The detail under a check's message: the required field left empty, or the field it is about.
+extern const ResourceString _strFieldEmpty;
+extern const ResourceString _strInField;
 extern const ResourceString _strChangeDataConfirm;
 
 } // namespace Dbesr

@@ -21,6 +21,8 @@ public:
     void SetButton(const QString& button) { button_ = button; }
     const QStringList& Texts() const { return texts_; }
     const QStringList& Captions() const { return captions_; }
+    // The text under each box's own text (empty when it has none).
+    const QStringList& Details() const { return details_; }
     // Each box's icon, and the caption of its default button (empty when it has none).
     const QList<QMessageBox::Icon>& Icons() const { return icons_; }
     const QStringList& Defaults() const { return defaults_; }
@@ -33,6 +35,7 @@ private:
             return;
         texts_ << box->text();
         captions_ << box->windowTitle();
+        details_ << box->informativeText();
         icons_ << box->icon();
         defaults_ << (box->defaultButton() ? box->defaultButton()->text() : QString());
         for (QAbstractButton* b : box->buttons()) {
@@ -48,6 +51,7 @@ private:
     QTimer timer_;
     QStringList texts_;
     QStringList captions_;
+    QStringList details_;
     QList<QMessageBox::Icon> icons_;
     QStringList defaults_;
 };

@@ -11,4 +11,10 @@ const ResourceString _strIncomingDocEM15{"IncomingDocEditor",
                                          "Дата вихідного документа не може бути раніш за дату реєстрації документа."};
 const ResourceString _strIncomingDocEM16{"IncomingDocEditor", "Не вказано номер вихідного документа."};
 
+const ResourceString _strNoTaskBeforeTransfer{"IncomingDocEditor",
+                                              "Доручення надаються після передачі документа на розгляд керівнику: "
+                                              "позначте «Переданий на розгляд керівнику»."};
+const ResourceString _strNoTaskOnClosed{"IncomingDocEditor", "Документ закрито: доручення за ним не надаються."};
+const ResourceString _strNoTaskRight{"IncomingDocEditor", "Немає права надавати доручення за документом."};
+
 } // namespace Idcsr

@@ -11,5 +11,9 @@ extern const ResourceString _strIncomingDocEM9;
 extern const ResourceString _strIncomingDocEM13;
 extern const ResourceString _strIncomingDocEM15;
 extern const ResourceString _strIncomingDocEM16;
+// Why a task cannot be given on the document now (the grey "Додати" tells it).
+extern const ResourceString _strNoTaskBeforeTransfer;
+extern const ResourceString _strNoTaskOnClosed;
+extern const ResourceString _strNoTaskRight;
 
 } // namespace Idcsr

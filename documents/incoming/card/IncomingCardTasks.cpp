@@ -2,6 +2,7 @@
 
 #include "properties/AddPropertyColumns.h"
 #include "appeals/question/QuestionTaskLists.h"
+#include "documents/incoming/card/Idcsr.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -302,6 +304,17 @@ bool TIncomingCardTasks::HasTasks() const
     return hasRows(Query(Tasks));
 }
 
+QString TIncomingCardTasks::NoTaskReason() const
+{
+    if (!card_.ExecutionCheckBox->isChecked())
+        return Idcsr::_strNoTaskBeforeTransfer;
+    if (card_.ClosedCheckBox->isChecked())
+        return Idcsr::_strNoTaskOnClosed;
+    if ((card_.DocAccessRights() & 0x40u) == 0)
+        return Idcsr::_strNoTaskRight;
+    return QString();
+}
+
 void TIncomingCardTasks::SetActiveGridMode(int mode)
 {
     mode_ = mode;
@@ -557,6 +570,11 @@ void TIncomingCardTasks::BindCommands()
     QObject::connect(card_.TasksPopupMenu, &QMenu::aboutToShow, card, [this] {
         card_.acChangeStageAsManager->setVisible(true);
     });
+    // The transfer and the closing change the reason at once, before the commands follow them.
+    for (QCheckBox* box : {card_.ExecutionCheckBox, card_.ClosedCheckBox})
+        QObject::connect(box, &QCheckBox::toggled, card, [this] {
+            card_.TaskAddButton->setToolTip(card_.TaskAddButton->isEnabled() ? QString() : NoTaskReason());
+        });
     QObject::connect(card_.TaskAddButton, &QPushButton::clicked, card_.acAddRecord, &QAction::trigger);
     QObject::connect(card_.TaskEditButton, &QPushButton::clicked, card_.acEditRecord, &QAction::trigger);
     QObject::connect(card_.TaskDeleteButton, &QPushButton::clicked, card_.acDeleteRecord, &QAction::trigger);
@@ -564,6 +582,7 @@ void TIncomingCardTasks::BindCommands()
                             static_cast<QAction*>(card_.acDeleteRecord)}) {
         QObject::connect(action, &QAction::changed, card, [this] {
             card_.TaskAddButton->setEnabled(card_.acAddRecord->isEnabled());
+            card_.TaskAddButton->setToolTip(card_.acAddRecord->isEnabled() ? QString() : NoTaskReason());
             card_.TaskEditButton->setEnabled(card_.acEditRecord->isEnabled());
             card_.TaskDeleteButton->setEnabled(card_.acDeleteRecord->isEnabled());
         });

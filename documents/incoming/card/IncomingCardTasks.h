@@ -61,6 +61,8 @@ public:
     void SetActiveGridMode(int mode);
     int ActiveGridMode() const { return mode_; }
     bool HasTasks() const;
+    // Why no task can be given on the document now; empty when one can.
+    QString NoTaskReason() const;
     // The rows of the active list; the executives are those of the current task.
     std::int64_t Count(TIBQuery& query) const;
     // Locks the current task in the card's transaction; false once told why.

@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -323,6 +325,66 @@ TEST_F(Checks, Decimals)
         EXPECT_EQ(value, 0.0);
         EXPECT_EQ(edit->text(), c.text);
     }
+}
+
+// A field that tells what it is (its hint, else the label naming it) is named under every message
+// of its check, an empty required one says that it is missing, and the focus goes back to it.
+TEST_F(Checks, NamedFieldsAreNamedUnderTheirMessages)
+{
+    auto* label = new QLabel(QStringLiteral("&Кількість аркушів:"), &window);
+    window.layout()->addWidget(label);
+    using Check = std::function<bool()>;
+    TDateTime value = 0;
+    int number = 0;
+    double decimal = 0;
+    const Check date = [&] { return CheckDateEdit(&window, edit, &value, TAllowEmpty::No, next, TClearTime::No); };
+    const Check time = [&] { return CheckTimeEdit(&window, edit, &value, TAllowEmpty::No, next, TClearDate::No); };
+    const Check integer = [&] { return CheckIntegerEdit(&window, edit, QString(), &number, TAllowEmpty::No, next); };
+    const Check real = [&] { return CheckFloatEdit(&window, edit, QString(), &decimal, TAllowEmpty::No, next); };
+    struct Case {
+        const char* name;
+        QString hint;
+        bool byLabel;
+        QString text;
+        Check check;
+        QString message;
+        QString detail;
+    };
+    const QString day = QStringLiteral("Дата реєстрації"), hour = QStringLiteral("Час реєстрації");
+    const Case cases[] = {
+        {"an empty date", day, false, QString(), date, QStringLiteral("Невірний формат дати"),
+         QStringLiteral("Не заповнено поле «Дата реєстрації».")},
+        {"an empty time", hour, false, QStringLiteral("  "), time, QStringLiteral("Невірний формат часу"),
+         QStringLiteral("Не заповнено поле «Час реєстрації».")},
+        {"hours alone", hour, false, QStringLiteral("14"), time, QStringLiteral("Невірний формат часу"),
+         QStringLiteral("Поле «Час реєстрації».")},
+        {"an empty count named by its label", QString(), true, QString(), integer, QStringLiteral("Невірне число"),
+         QStringLiteral("Не заповнено поле «Кількість аркушів».")},
+        {"an empty decimal", QStringLiteral("Сума"), false, QString(), real, QStringLiteral("Невірний формат числа"),
+         QStringLiteral("Не заповнено поле «Сума».")},
+        {"a wrong date", day, false, QStringLiteral("1/2/2019/5"), date, QStringLiteral("Невірний формат дати"),
+         QStringLiteral("Поле «Дата реєстрації».")},
+        {"a field that tells nothing", QString(), false, QString(), date, QStringLiteral("Невірний формат дати"), QString()},
+    };
+    for (const Case& c : cases) {
+        edit->setToolTip(c.hint);
+        label->setBuddy(c.byLabel ? edit : nullptr);
+        edit->setText(c.text);
+        next->setFocus();
+        const qsizetype before = Messages().size();
+        EXPECT_FALSE(c.check()) << c.name;
+        ASSERT_EQ(Messages().size(), before + 1) << c.name;
+        EXPECT_EQ(Messages().last(), c.message) << c.name;
+        EXPECT_EQ(answerer.Details().last(), c.detail) << c.name;
+        EXPECT_EQ(window.focusWidget(), edit) << c.name;
+    }
+    // An optional field left empty is no error, named or not.
+    edit->setToolTip(hour);
+    edit->clear();
+    const qsizetype before = Messages().size();
+    EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::Yes, next, TClearDate::No));
+    EXPECT_TRUE(CheckIntegerEdit(&window, edit, QString(), &number, TAllowEmpty::Yes, next));
+    EXPECT_EQ(Messages().size(), before);
 }
 
 TEST(EditPopupMenu, OwnMenusStayAndCheckedCombosGetNone)

@@ -434,6 +434,34 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
     }
 }
 
+// A grey "Додати" of the tasks says why no task can be given yet, and says nothing once one can.
+TEST_F(IncomingCard, TheGreyAddOfTheTasksTellsWhy)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        card->DocDateEdit->setText(DateToStr(Date() - 1));
+        choose(card);
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        ASSERT_TRUE(card->SwitchToPage(1));
+        card->TasksGrid->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(card->TaskAddButton->isEnabled());
+        EXPECT_EQ(card->TaskAddButton->toolTip(),
+                  QStringLiteral("Доручення надаються після передачі документа на розгляд керівнику: позначте "
+                                 "«Переданий на розгляд керівнику»."));
+        // Ticked, the reason is gone at once, wherever the focus is.
+        card->FirstOfficialEdit->setFocus();
+        card->ExecutionCheckBox->click();
+        EXPECT_TRUE(card->TaskAddButton->toolTip().isEmpty());
+        card->TasksGrid->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(card->TaskAddButton->isEnabled());
+        EXPECT_TRUE(card->TaskAddButton->toolTip().isEmpty());
+    });
+}
+
 TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResolveByDateAndNeedsTheOfficial)
 {
     const int official = nextKey();
