@@ -72,8 +72,13 @@ void linkEngineItem(const QString& root, const QString& name)
         return;
     if (info.exists() || info.isSymLink())
         QFile::remove(link);
-    if (!QFile::link(target, link))
-        fail(link);
+    // Several processes of one account may start at once: a link another one has just made
+    // for the same target is as good as one's own.
+    if (!QFile::link(target, link)) {
+        const QFileInfo made(link);
+        if (!made.isSymLink() || made.symLinkTarget() != target)
+            fail(link);
+    }
 }
 
 QString systemGroup()
