@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -70,7 +68,6 @@ public:
         process_.waitForFinished();
     }
     QString Errors() { return QString::fromUtf8(process_.readAllStandardError()); }
-    bool Running() const { return process_.state() != QProcess::NotRunning; }
 
 private:
     QProcess process_;
@@ -118,17 +115,8 @@ protected:
         std::vector<std::unique_ptr<Desk>> desks;
         for (int i = 0; i < count; ++i)
             desks.push_back(std::make_unique<Desk>(deskEnvironment(int(desks_++))));
-        for (auto& desk : desks) {
-            QString answer = desk->Answer();
-            // A desk that ended before it was ready is started once more, and what it said is
-            // kept in the log: a start that fails for good still fails the test.
-            if (answer != QLatin1String("ready") && !desk->Running()) {
-                std::fprintf(stderr, "a desk ended before it was ready: %s\n", answer.toUtf8().constData());
-                desk = std::make_unique<Desk>(deskEnvironment(int(desks_++)));
-                answer = desk->Answer();
-            }
-            EXPECT_EQ(answer, QStringLiteral("ready")) << desk->Errors().toStdString();
-        }
+        for (auto& desk : desks)
+            EXPECT_EQ(desk->Answer(), QStringLiteral("ready")) << desk->Errors().toStdString();
         return desks;
     }
 
