@@ -5,7 +5,7 @@
 #include "appeals/register/Crsr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
-#include "lookups/DocumentIdList.h"
+#include "registers/DocumentIdList.h"
 #include "platform/IBQuery.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"

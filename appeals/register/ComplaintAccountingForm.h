@@ -18,7 +18,7 @@
 #include "appeals/register/ComplaintsTaskOperations.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/pickers/LookUpEditData.h"
-#include "lookups/RegisterJournals.h"
+#include "registers/RegisterJournals.h"
 #include "shell/Reportdialoglaunchers.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 // transfer described by the appeals register. The database judges each appeal
 // (COMPL$CANCHANGECOMPLREGJOURNAL) and moves it (COMPL$CHANGECOMPLREGJOURNAL), maybe under a new
 // number of the target journal; the target is one of the appeal journals.
-#include "lookups/JournalTransfer.h"
+#include "registers/JournalTransfer.h"
 
 // The appeals register's description of its transfer.
 const TJournalTransferDescription& ComplaintsJournalTransfer();

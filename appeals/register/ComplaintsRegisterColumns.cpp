@@ -3,7 +3,7 @@
 #include "appeals/register/ComplaintsRegisterRows.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "framework/grid/RegisterColumns.h"
+#include "registers/RegisterColumns.h"
 #include "platform/ResourceString.h"
 #include "shell/Csr.h"
 #include "shell/Commontypes.h"

@@ -11,7 +11,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "framework/grid/DocumentRegisterFrame.h"
+#include "registers/DocumentRegisterFrame.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEditData.h"

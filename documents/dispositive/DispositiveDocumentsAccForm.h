@@ -13,7 +13,7 @@
 // with a detail list focused re-reads only that list and the ones after it.
 #include "documents/dispositive/DispositiveDocumentsFilterBox.h"
 #include "framework/pickers/LookUpEditData.h"
-#include "settings/DocumentRegisterForm.h"
+#include "registers/DocumentRegisterForm.h"
 
 #include <QHash>
 #include <QString>

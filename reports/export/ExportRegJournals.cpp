@@ -5,7 +5,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "lookups/Cllsr.h"
-#include "lookups/RegJournalsChoice.h"
+#include "registers/RegJournalsChoice.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 

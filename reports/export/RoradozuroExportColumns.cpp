@@ -2,7 +2,7 @@
 
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "framework/grid/RegisterColumns.h"
+#include "registers/RegisterColumns.h"
 #include "reports/export/ExportColumnParams.h"
 #include "reports/export/Expsr.h"
 #include "shell/Csr.h"

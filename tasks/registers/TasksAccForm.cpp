@@ -20,7 +20,7 @@
 #include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
 #include "lookups/Disr.h"
-#include "lookups/RegJournalsChoice.h"
+#include "registers/RegJournalsChoice.h"
 #include "lookups/Shsr.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"

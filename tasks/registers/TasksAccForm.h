@@ -11,7 +11,7 @@
 // never commits.
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DetailPanels.h"
-#include "lookups/RegisterJournals.h"
+#include "registers/RegisterJournals.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/TasksRegisterQuery.h"
 #include "tasks/stages/TaskStageChange.h"

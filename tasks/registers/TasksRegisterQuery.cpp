@@ -4,7 +4,7 @@
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/Dsqlservice.h"
-#include "lookups/RegisterJournals.h"
+#include "registers/RegisterJournals.h"
 #include "platform/IBParam.h"
 
 #include <QStringList>

@@ -13,7 +13,7 @@
 #include "platform/IBDatabase.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
-#include "settings/DocumentRegisterForm.h"
+#include "registers/DocumentRegisterForm.h"
 #include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
 #include "platform/report/Report.h"

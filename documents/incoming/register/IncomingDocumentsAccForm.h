@@ -14,7 +14,7 @@
 #include "documents/incoming/register/IncomingFilterBox.h"
 #include "documents/incoming/register/IncomingRegisterQuery.h"
 #include "framework/forms/DBExtForm.h"
-#include "lookups/RegisterJournals.h"
+#include "registers/RegisterJournals.h"
 #include "tasks/registers/RegisterTaskStages.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "framework/grid/RegisterColumns.h"
+#include "registers/RegisterColumns.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 

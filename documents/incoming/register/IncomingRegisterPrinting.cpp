@@ -5,7 +5,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
-#include "lookups/DocumentIdList.h"
+#include "registers/DocumentIdList.h"
 #include "platform/IBError.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"

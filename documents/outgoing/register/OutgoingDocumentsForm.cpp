@@ -22,7 +22,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "framework/grid/DocumentRegisterFrame.h"
+#include "registers/DocumentRegisterFrame.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/PersonalizedLookUps.h"

@@ -10,9 +10,9 @@
 // list) on one read-only transaction; the work query has a write transaction of its own that
 // fails at once on a lock, for the journal checks, the counts and the record actions.
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
-#include "framework/grid/DocumentRegisterFrame.h"
+#include "registers/DocumentRegisterFrame.h"
 #include "framework/pickers/LookUpEditData.h"
-#include "settings/DocumentRegisterForm.h"
+#include "registers/DocumentRegisterForm.h"
 
 #include <QHash>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
-#include "lookups/DocumentIdList.h"
+#include "registers/DocumentIdList.h"
 #include "platform/IBError.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"

@@ -2,7 +2,7 @@
 // renumbering and the report of several appeals, one appeal in message boxes, an appeal
 // locked by a card elsewhere refused at once, a missing right that stops the run, and a whole
 // large register chosen at once.
-#include "lookups/DocumentIdList.h"
+#include "registers/DocumentIdList.h"
 #include "appeals/register/ComplaintsJournalTransfer.h"
 #include "appeals/register/Crsr.h"
 #include "framework/foundation/DBExtFormDataModule.h"

@@ -8,7 +8,7 @@
 
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/RegisterColumns.h"
+#include "registers/RegisterColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/MemTable.h"
 #include "platform/export/XlsxDataExporter.h"

@@ -2,7 +2,7 @@
 // its own (the appeals' view and procedures under other texts and caller codes): a document the
 // other connection holds is refused at once while the rest are moved, each committed as it goes;
 // the refusal texts and the caller codes are the description's.
-#include "lookups/JournalTransfer.h"
+#include "registers/JournalTransfer.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBError.h"

@@ -2,7 +2,7 @@
 // REG_JOURNALS_SELECT_VIEW for the register's types (gone and foreign ids dropped, a journal
 // taken when none is left, the caption naming them) and the stored values' round trip. The list
 // after another current journal is chosen has its table in the task register's query tests.
-#include "lookups/RegisterJournals.h"
+#include "registers/RegisterJournals.h"
 
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/DBExtFBRegistry.h"

@@ -1,4 +1,4 @@
-#include "settings/DocumentRegisterForm.h"
+#include "registers/DocumentRegisterForm.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
@@ -19,7 +19,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
-#include "lookups/JournalTransfer.h"
+#include "registers/JournalTransfer.h"
 #include "lookups/Shsr.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"

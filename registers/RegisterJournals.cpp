@@ -1,4 +1,4 @@
-#include "lookups/RegisterJournals.h"
+#include "registers/RegisterJournals.h"
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -6,7 +6,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "lookups/CommonListLookUps.h"
-#include "lookups/RegJournalsChoice.h"
+#include "registers/RegJournalsChoice.h"
 #include "lookups/Shsr.h"
 #include "platform/IBQuery.h"
 

@@ -1,4 +1,4 @@
-#include "lookups/RegJournalsChoice.h"
+#include "registers/RegJournalsChoice.h"
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Dsqlservice.h"

@@ -1,4 +1,4 @@
-#include "lookups/DocumentsDeletion.h"
+#include "registers/DocumentsDeletion.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"

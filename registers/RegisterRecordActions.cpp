@@ -1,4 +1,4 @@
-#include "lookups/RegisterRecordActions.h"
+#include "registers/RegisterRecordActions.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"

@@ -8,10 +8,10 @@
 // and statements in its description and builds its own quick filter, columns and queries.
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DetailPanels.h"
-#include "framework/grid/DocumentRegisterFrame.h"
+#include "registers/DocumentRegisterFrame.h"
 #include "framework/pickers/LookUpEditData.h"
-#include "lookups/RegisterJournals.h"
-#include "lookups/RegisterRecordActions.h"
+#include "registers/RegisterJournals.h"
+#include "registers/RegisterRecordActions.h"
 #include "platform/ResourceString.h"
 
 #include <QString>

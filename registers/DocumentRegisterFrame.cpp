@@ -1,4 +1,4 @@
-#include "framework/grid/DocumentRegisterFrame.h"
+#include "registers/DocumentRegisterFrame.h"
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"

@@ -1,4 +1,4 @@
-#include "lookups/JournalTransfer.h"
+#include "registers/JournalTransfer.h"
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/Dbprogressbardirect.h"
@@ -7,7 +7,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "lookups/CommonListLookUps.h"
-#include "lookups/DocumentIdList.h"
+#include "registers/DocumentIdList.h"
 #include "lookups/Shsr.h"
 #include "shell/Lookupresultdata.h"
 #include "shell/Messageeditor.h"

@@ -1,4 +1,4 @@
-#include "lookups/DocumentIdList.h"
+#include "registers/DocumentIdList.h"
 
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"

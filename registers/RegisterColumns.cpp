@@ -1,4 +1,4 @@
-#include "framework/grid/RegisterColumns.h"
+#include "registers/RegisterColumns.h"
 
 #include "framework/foundation/RegisterRows.h"
 #include "framework/grid/DBExtGrid.h"
