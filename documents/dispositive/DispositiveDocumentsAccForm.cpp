@@ -3,27 +3,19 @@
 #include "documents/dispositive/DispositiveDocumentsColumns.h"
 #include "documents/dispositive/DispositiveDocumentsQuery.h"
 #include "documents/dispositive/DispositiveRegisterParts.h"
-#include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
-#include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridColumns.h"
 #include "framework/grid/RegisterColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Documentrecords.h"
-#include "shell/Editorlaunchers.h"
-#include "shell/Systemversionchecker.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -76,7 +68,6 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
     buildActions();
     buildMenus();
 
-    OriginalsEnabled = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
     startSignedRegister([this] { return new TDispositiveDocFilter(LocalDataModule, Settings.StoreKind != 0); },
                         kDateMask, GetApplicationSettings().DateMaskedEdit);
 }
@@ -108,24 +99,13 @@ void TDispositiveDocumentsAccForm::buildActions()
     acPrint->setVisible(false);
     acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
     acPrintPreview->setVisible(false);
-    acShowAffirmationSign = signAction("acShowAffirmationSign", QStringLiteral("Засвідчення"),
-                                       QStringLiteral("Відображувати осіб, що засвідчили документ"), false);
-    acShowExecutivesSign = signAction("acShowExecutivesSign", QStringLiteral("Підготовка"),
-                                      QStringLiteral("Відображувати осіб, що підготували документ"), false);
-    acShowAdjustmentSign = signAction("acShowAdjustmentSign", QStringLiteral("Узгодження"),
-                                      QStringLiteral("Відображувати осіб, що узгодили документ"), false);
-    acShowControlSign = signAction("acShowControlSign", QStringLiteral("Контроль"),
-                                   QStringLiteral("Відображувати осіб, що здійснюють контроль виконання документа"), true);
-    setSignatureTypes({acShowAffirmationSign, acShowExecutivesSign, acShowAdjustmentSign, acShowControlSign});
-
-    // The focus shortcuts of the quick filter; they carry no caption.
-    acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), TermStartEdit, false);
-    acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), DocNumEdit, false);
-    acContentFiltering = focusAction("acContentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), ContentEdit, true);
-
-    AfterAction();
-    BindActionButton(OriginalsButton, acOriginals);
-    BindActionButton(CloseButton, acClose);
+    buildSignatureTypes(false, [this] {
+        acShowControlSign =
+            signAction("acShowControlSign", QStringLiteral("Контроль"),
+                       QStringLiteral("Відображувати осіб, що здійснюють контроль виконання документа"), true);
+        return std::vector<QAction*>{acShowControlSign};
+    });
+    buildFilterShortcuts(TermStartEdit, DocNumEdit, ContentEdit);
 }
 
 void TDispositiveDocumentsAccForm::buildMenus()
@@ -166,8 +146,6 @@ void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key,
     if (!beginQueryData())
         return;
     TWaitCursor cursor(crSQLWait);
-    detailTimer_->stop();
-    DocumentsGrid->clearSelection();
     TIBQuery* documents = DocumentsQuery->Query();
     const bool refreshMode = !rebuild && !key.IsEmpty() && documents->Active() &&
                              !documents->RefreshSQL().join(QString()).trimmed().isEmpty();

@@ -6,26 +6,17 @@
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "documents/outgoing/register/OutgoingJournalTransfer.h"
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
-#include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
-#include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "reports/engine/CardsSelector.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Documentrecords.h"
-#include "shell/Editorlaunchers.h"
-#include "shell/Systemversionchecker.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -79,7 +70,6 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
     buildActions();
     buildMenus();
 
-    OriginalsEnabled = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
     startSignedRegister([this] { return new TOutgoingDocFilter(LocalDataModule, Settings.StoreKind != 0); }, kDateMask,
                         GetApplicationSettings().DateMaskedEdit);
 }
@@ -146,24 +136,11 @@ void TOutgoingDocumentsForm::buildActions()
 {
     buildCommands();
     acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
-    acShowAffirmationSign = signAction("acShowAffirmationSign", QStringLiteral("Засвідчення"),
-                                       QStringLiteral("Відображувати осіб, що засвідчили документ"), true);
-    acShowExecutivesSign = signAction("acShowExecutivesSign", QStringLiteral("Підготовка"),
-                                      QStringLiteral("Відображувати осіб, що підготували документ"), false);
-    acShowAdjustmentSign = signAction("acShowAdjustmentSign", QStringLiteral("Узгодження"),
-                                      QStringLiteral("Відображувати осіб, що узгодили документ"), false);
-    setSignatureTypes({acShowAffirmationSign, acShowExecutivesSign, acShowAdjustmentSign});
-
-    // The focus shortcuts of the quick filter; they carry no caption.
-    acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), TermStartEdit, false);
-    acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), DocNumEdit, false);
-    acMainDocumentFiltering =
-        focusAction("acMainDocumentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), MainDocNumEdit, false);
-    acContentFiltering = focusAction("acContentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), ContentEdit, true);
-
-    AfterAction();
-    BindActionButton(OriginalsButton, acOriginals);
-    BindActionButton(CloseButton, acClose);
+    buildSignatureTypes(true);
+    buildFilterShortcuts(TermStartEdit, DocNumEdit, ContentEdit, [this] {
+        acMainDocumentFiltering =
+            focusAction("acMainDocumentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), MainDocNumEdit, false);
+    });
 }
 
 void TOutgoingDocumentsForm::buildMenus()
@@ -236,8 +213,6 @@ void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     if (!beginQueryData())
         return;
     TWaitCursor cursor(crSQLWait);
-    detailTimer_->stop();
-    DocumentsGrid->clearSelection();
     TIBQuery* documents = DocumentsQuery->Query();
     const bool refreshMode = !rebuild && documents->Active() && !documents->RefreshSQL().join(QString()).trimmed().isEmpty();
     const bool details = DetailPanel->isVisible();

@@ -7,6 +7,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/RegisterColumns.h"
 #include "lookups/PersonalizedLookUps.h"
@@ -21,9 +22,12 @@
 #include "shell/Clientactions.h"
 #include "shell/Mainimages.h"
 #include "shell/Regjournalworkparams.h"
+#include "shell/Systemversionchecker.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -92,13 +96,38 @@ void TSignedDocumentRegisterForm::makeGrids()
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] { DocumentsGridDblClick(); });
 }
 
-void TSignedDocumentRegisterForm::setSignatureTypes(std::initializer_list<QAction*> types)
+void TSignedDocumentRegisterForm::buildSignatureTypes(bool affirmationChecked,
+                                                      const std::function<std::vector<QAction*>()>& more)
 {
-    signatureTypes_.assign(types);
+    acShowAffirmationSign = signAction("acShowAffirmationSign", QStringLiteral("Засвідчення"),
+                                       QStringLiteral("Відображувати осіб, що засвідчили документ"), affirmationChecked);
+    acShowExecutivesSign = signAction("acShowExecutivesSign", QStringLiteral("Підготовка"),
+                                      QStringLiteral("Відображувати осіб, що підготували документ"), false);
+    acShowAdjustmentSign = signAction("acShowAdjustmentSign", QStringLiteral("Узгодження"),
+                                      QStringLiteral("Відображувати осіб, що узгодили документ"), false);
+    signatureTypes_ = {acShowAffirmationSign, acShowExecutivesSign, acShowAdjustmentSign};
+    if (more)
+        for (QAction* own : more())
+            signatureTypes_.push_back(own);
     connect(acDetailsView, &QAction::enabledChanged, this, [this](bool enabled) {
         for (QAction* a : signatureTypes_)
             a->setEnabled(enabled);
     });
+}
+
+void TSignedDocumentRegisterForm::buildFilterShortcuts(TLazyEdit* term, TLazyEdit* number, TLazyEdit* content,
+                                                       const std::function<void()>& between)
+{
+    // They carry no caption.
+    acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), term, false);
+    acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), number, false);
+    if (between)
+        between();
+    acContentFiltering = focusAction("acContentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), content, true);
+
+    AfterAction();
+    BindActionButton(OriginalsButton, acOriginals);
+    BindActionButton(CloseButton, acClose);
 }
 
 int TSignedDocumentRegisterForm::SignatureFilter() const
@@ -144,6 +173,8 @@ bool TSignedDocumentRegisterForm::beginQueryData()
             ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
         return false;
     }
+    detailTimer_->stop();
+    DocumentsGrid->clearSelection();
     return true;
 }
 
@@ -268,6 +299,11 @@ void TSignedDocumentRegisterForm::cardVanished()
     }
     ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
     RefreshRecords(Variant(), nullptr, true);
+}
+
+bool TSignedDocumentRegisterForm::originalsInstalled() const
+{
+    return Database && CheckProgramUnitVersion(Database, QStringLiteral("ORIG2"), 1) == puvEqual;
 }
 
 Variant TSignedDocumentRegisterForm::currentDocument() const

@@ -69,8 +69,14 @@ protected:
                                                          const std::function<void()>& grids);
     // The three grids keyed by the kind's columns; a double click on a document opens its card.
     void makeGrids();
-    // The commands of the signature types, bit 0 the first; they follow the details' command.
-    void setSignatureTypes(std::initializer_list<QAction*> types);
+    // The commands of the signature types every such register has (affirmation, preparation,
+    // agreement; the first checked when asked), then the kind's own that more makes, bit 0 the
+    // first; they follow the details' command.
+    void buildSignatureTypes(bool affirmationChecked, const std::function<std::vector<QAction*>()>& more = {});
+    // The focus shortcuts of the quick filter (the term, the number, what between makes, the
+    // content), the commands' first state and the buttons bound to theirs.
+    void buildFilterShortcuts(TLazyEdit* term, TLazyEdit* number, TLazyEdit* content,
+                              const std::function<void()>& between = {});
     // The dialog of the chosen documents' cards over the current journal; null when the command
     // ends (another window active, or no journal, the user told).
     bool fillCardsParams(TCardsSelectorParams& params);
@@ -78,7 +84,8 @@ protected:
     virtual TDocumentRegisterPrinter& printer() = 0;
 
     // ---- Reading the lists ----
-    // The first steps of a read: false (the lists closed, the user told) without a journal.
+    // The first steps of a read, the details' delay stopped and the chosen rows let go; false
+    // (the lists closed, the user told) without a journal.
     bool beginQueryData();
     // The documents list built and opened anew with its one-row refresh.
     void openDocuments();
@@ -107,6 +114,8 @@ protected:
     void cardVanished();
     // No right to view the document: refused and the list read again.
     void cardRefused();
+    // Whether the database has the originals' module of this version.
+    bool originalsInstalled() const;
     // The key of the grid's current document, the work query's transaction, the focus to the list.
     Variant currentDocument() const;
     TIBTransaction* serviceTransaction() const;
@@ -182,10 +191,11 @@ protected:
     {
     }
 
-    // The last steps of the making, the window built: the filters object, the quick filter bound
+    // The last steps of the making, the window built: the originals, the filters object, the quick filter bound
     // to it, the statements over it, the dates' mask, the lists and the journals.
     template <class MakeFilter> void startSignedRegister(MakeFilter makeFilter, const QString& dateMask, bool masked)
     {
+        OriginalsEnabled = originalsInstalled();
         Filter = makeFilter();
         Filters = Filter;
         QuickFilter.Bind();
