@@ -16,6 +16,7 @@
 #include "shell/Csr.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 
 namespace {
 

@@ -12,13 +12,14 @@
 // fails at once on a lock, for the journal checks, the counts and the record actions. A re-run
 // with a detail list focused re-reads only that list and the ones after it.
 #include "documents/dispositive/DispositiveDocumentsFilterBox.h"
-#include "framework/pickers/LookUpEditData.h"
-#include "registers/DocumentRegisterForm.h"
+#include "documents/dispositive/DispositiveDocumentsQuery.h"
+#include "documents/outgoing/register/SignedDocumentRegister.h"
+#include "filters/Localfilters.h"
+#include "shell/Documentrecords.h"
 
 #include <QHash>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,39 +28,24 @@ class QCheckBox;
 class QGroupBox;
 class QToolButton;
 class QWidget;
-class DispositiveDocumentsQuery;
 class TDBExtGridColumn;
-class TDispositiveDocData;
-class TDispositiveDocFilter;
 class TDocumentRegisterPrinter;
-class TIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TRoradozuroReportEngine;
 
-class TDispositiveDocumentsAccForm : public TDocumentRegisterForm {
+class TDispositiveDocumentsAccForm
+    : public TSignedDocumentRegisterOf<TDispositiveDocFilter, DispositiveDocumentsQuery, TDispositiveDocumentsFilterBox,
+                                       TDispositiveDocData> {
     Q_OBJECT
 public:
     TDispositiveDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                  TDBFormFilter* openParams);
     ~TDispositiveDocumentsAccForm() override;
 
-    // The quick filter, first of the members: the window's names of its controls refer to it.
-    TDispositiveDocumentsFilterBox QuickFilter;
-
-    // ---- Layout ----
-    QGroupBox*& FilterBox = QuickFilter.Box;
-    QToolButton*& FindButton = QuickFilter.FindButton;
-    QToolButton*& ClearFilterButton = QuickFilter.ClearFilterButton;
-    QToolButton*& AdvFilteringButton = QuickFilter.AdvFilteringButton;
-    TLazyEdit*& TermStartEdit = QuickFilter.TermStartEdit;
-    TLazyEdit*& TermStopEdit = QuickFilter.TermStopEdit;
-    TLazyEdit*& DocNumEdit = QuickFilter.DocNumEdit;
-    TLazyEdit*& ContentEdit = QuickFilter.ContentEdit;
+    // ---- Layout ---- (the quick filter's own, beside those every such register has)
     TLookUpEdit*& DocTypeEdit = QuickFilter.DocTypeEdit;
-    TLookUpEdit*& OfficialEdit = QuickFilter.OfficialEdit;
-    TLazyComboBox*& SignTypeBox = QuickFilter.SignTypeBox;
     QCheckBox*& NotInureBox = QuickFilter.NotInureBox;
     QCheckBox*& InureBox = QuickFilter.InureBox;
     QCheckBox*& ExpireBox = QuickFilter.ExpireBox;
@@ -67,30 +53,13 @@ public:
     // ---- Commands ----
     QAction* acShowControlSign = nullptr;
 
-    // ---- State ----
-    TDispositiveDocFilter* Filter = nullptr;        // the window's filters object
-
     // ---- Hooks ----
-    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
-    bool ValidateFilters(TDBFormFilter* filters) override;
-    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
-                           TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    // The document the user stands on (0 for none), which the list read again returns to.
-    std::int32_t GetCurrentRecordId() override;
-    void ClearFilters() override;
-    bool IsExtendedFilterActive() override;
-    void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    bool ShowExtendedFilter() override;
-    void ApplyFilters(TDBFormFilter* filters) override;
-    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
 
     // ---- Operations ----
     // The move of the chosen documents into another journal of dispositive documents.
     void ChangeDocRegJournal() override;
-    // The signature types the signatures list shows: bit 0 affirmation … bit 3 control.
-    int SignatureFilter() const override;
-    void SetSignatureFilter(int bits) override;
+    // The signature types of the signatures list: bit 0 affirmation … bit 3 control.
     // The document information and the registry (made on first use, living with the window).
     TDocumentRegisterPrinter& Reports();
     // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
@@ -99,19 +68,16 @@ public:
 protected:
 
 private:
-    TSearchButtons searchButtons() const override;
     void buildWindow();
     void buildGrids();
     void buildActions();
     void buildMenus();
-    void syncQueryState() const;
-    void updateRecordGroup(bool present);
+    void syncQueryState() const override;
     int focusLevel() const;
-    void addRecord() override;
-    void editRecord() override;
-    void storeCard(TDispositiveDocData& data, bool adding, bool readOnly);
+    TDocumentRegisterPrinter& printer() override;
+    void newDocument(TDispositiveDocData& data) override;
+    void documentStored(const Variant& id, bool adding) override;
 
-    std::unique_ptr<DispositiveDocumentsQuery> query_;
     std::unique_ptr<TDocumentRegisterPrinter> reports_;
     QHash<const TDBExtGridColumn*, int> columnTags_;
 };

@@ -7,39 +7,26 @@
 // Guarantees: a date that does not read keeps the focus in its edit and stops the reading with
 // the user told; the number edit takes digits, "_", "%" and blanks only; an official typed
 // without a choice is searched by its name; at least one of the three states stays ticked.
+#include "documents/outgoing/register/SignedDocumentsFilterBox.h"
+
 #include <QString>
 
 #include <functional>
 
 class QCheckBox;
-class QGroupBox;
-class QToolButton;
 class TDBExtForm;
 class TDispositiveDocFilter;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 
-class TDispositiveDocumentsFilterBox {
+class TDispositiveDocumentsFilterBox : public TSignedDocumentsFilterBox {
 public:
     // filter answers the window's filters object (made after the box).
     TDispositiveDocumentsFilterBox(TDBExtForm& window, std::function<TDispositiveDocFilter&()> filter);
 
-    QGroupBox* Box = nullptr;
-    TLazyEdit* TermStartEdit = nullptr;
-    TLazyEdit* TermStopEdit = nullptr;
-    TLazyEdit* DocNumEdit = nullptr;
     TLookUpEdit* DocTypeEdit = nullptr;
-    TLookUpEdit* OfficialEdit = nullptr;
-    TLazyComboBox* SignTypeBox = nullptr;
-    TLazyEdit* ContentEdit = nullptr;
     QCheckBox* NotInureBox = nullptr;
     QCheckBox* InureBox = nullptr;
     QCheckBox* ExpireBox = nullptr;
-    QToolButton* FindButton = nullptr;
-    QToolButton* ClearFilterButton = nullptr;
-    QToolButton* AdvFilteringButton = nullptr;
 
     // Binds the lookup edits to the filter's lookups (once the filter exists).
     void Bind();
@@ -47,16 +34,13 @@ public:
     bool Read(TDispositiveDocFilter& filter);
     // The filter into the box; the fields the extended selection restricts are disabled.
     void Show(const TDispositiveDocFilter& filter);
-    void SetDateMask(const QString& mask);
     // The state bits of the three boxes (1 not yet in force, 2 in force, 4 no longer in force).
     int States() const;
 
 private:
     void build();
-    bool checkDate(TLazyEdit* edit, double& date);
     // The box just unticked leaves the next one ticked when it was the last one.
     void keepOneState(QCheckBox* unticked);
 
-    TDBExtForm& window_;
     std::function<TDispositiveDocFilter&()> filter_;
 };

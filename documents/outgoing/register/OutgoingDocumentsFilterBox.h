@@ -7,35 +7,24 @@
 // Guarantees: a date that does not read keeps the focus in its edit and stops the reading with
 // the user told; the number edit takes digits, "_", "%" and blanks only; a correspondent or an
 // official typed without a choice is searched by its name.
+#include "documents/outgoing/register/SignedDocumentsFilterBox.h"
+
 #include <QString>
 
 #include <functional>
 
-class QGroupBox;
-class QToolButton;
 class TDBExtForm;
-class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TOutgoingDocFilter;
 
-class TOutgoingDocumentsFilterBox {
+class TOutgoingDocumentsFilterBox : public TSignedDocumentsFilterBox {
 public:
     // filter answers the window's filters object (made after the box).
     TOutgoingDocumentsFilterBox(TDBExtForm& window, std::function<TOutgoingDocFilter&()> filter);
 
-    QGroupBox* Box = nullptr;
-    TLazyEdit* TermStartEdit = nullptr;
-    TLazyEdit* TermStopEdit = nullptr;
-    TLazyEdit* DocNumEdit = nullptr;
     TLazyEdit* MainDocNumEdit = nullptr;
-    TLazyEdit* ContentEdit = nullptr;
     TLookUpEdit* CorrespondentEdit = nullptr;
-    TLookUpEdit* OfficialEdit = nullptr;
-    TLazyComboBox* SignTypeBox = nullptr;
-    QToolButton* FindButton = nullptr;
-    QToolButton* ClearFilterButton = nullptr;
-    QToolButton* AdvFilteringButton = nullptr;
 
     // Binds the lookup edits to the filter's lookups (once the filter exists).
     void Bind();
@@ -43,15 +32,9 @@ public:
     bool Read(TOutgoingDocFilter& filter);
     // The filter into the box.
     void Show(const TOutgoingDocFilter& filter);
-    // The date edits take the mask of the dates typed in place.
-    void SetDateMask(const QString& mask);
-    // Whether a key typed into the number edit is kept.
-    static bool NumberKeyAccepted(const QString& text);
 
 private:
     void build();
-    bool checkDate(TLazyEdit* edit, double& date, bool silent);
 
-    TDBExtForm& window_;
     std::function<TOutgoingDocFilter&()> filter_;
 };

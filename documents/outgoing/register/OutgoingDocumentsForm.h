@@ -10,14 +10,15 @@
 // list) on one read-only transaction; the work query has a write transaction of its own that
 // fails at once on a lock, for the journal checks, the counts and the record actions.
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
+#include "documents/outgoing/register/OutgoingDocumentsQuery.h"
+#include "documents/outgoing/register/SignedDocumentRegister.h"
+#include "filters/Localfilters.h"
 #include "registers/DocumentRegisterFrame.h"
-#include "framework/pickers/LookUpEditData.h"
-#include "registers/DocumentRegisterForm.h"
+#include "shell/Documentrecords.h"
 
 #include <QHash>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,69 +26,37 @@ class QAction;
 class QGroupBox;
 class QToolButton;
 class QWidget;
-class OutgoingDocumentsQuery;
 class TDBExtGridColumn;
-class TIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TOutgoingRegisterPrinter;
-class TOutgoingDocData;
 class TRoradozuroReportEngine;
-class TOutgoingDocFilter;
 
-class TOutgoingDocumentsForm : public TDocumentRegisterForm {
+class TOutgoingDocumentsForm
+    : public TSignedDocumentRegisterOf<TOutgoingDocFilter, OutgoingDocumentsQuery, TOutgoingDocumentsFilterBox,
+                                       TOutgoingDocData> {
     Q_OBJECT
 public:
     TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                            TDBFormFilter* openParams);
     ~TOutgoingDocumentsForm() override;
 
-    // The quick filter, first of the members: the window's names of its controls refer to it.
-    TOutgoingDocumentsFilterBox QuickFilter;
-
-    // ---- Layout ----
-    QGroupBox*& FilterBox = QuickFilter.Box;
-    QToolButton*& FindButton = QuickFilter.FindButton;
-    QToolButton*& ClearFilterButton = QuickFilter.ClearFilterButton;
-    QToolButton*& AdvFilteringButton = QuickFilter.AdvFilteringButton;
-    TLazyEdit*& TermStartEdit = QuickFilter.TermStartEdit;
-    TLazyEdit*& TermStopEdit = QuickFilter.TermStopEdit;
-    TLazyEdit*& DocNumEdit = QuickFilter.DocNumEdit;
+    // ---- Layout ---- (the quick filter's own, beside those every such register has)
     TLazyEdit*& MainDocNumEdit = QuickFilter.MainDocNumEdit;
-    TLazyEdit*& ContentEdit = QuickFilter.ContentEdit;
     TLookUpEdit*& CorrespondentEdit = QuickFilter.CorrespondentEdit;
-    TLookUpEdit*& OfficialEdit = QuickFilter.OfficialEdit;
-    TLazyComboBox*& SignTypeBox = QuickFilter.SignTypeBox;
 
     // ---- Commands ----
     QAction* acMainDocumentFiltering = nullptr;
 
-    // ---- State ----
-    TOutgoingDocFilter* Filter = nullptr;           // the window's filters object
-
     // ---- Hooks ----
-    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
-    bool ValidateFilters(TDBFormFilter* filters) override;
-    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
-                           TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    // The document the user stands on (0 for none), which the list read again returns to.
-    std::int32_t GetCurrentRecordId() override;
-    void ClearFilters() override;
-    bool IsExtendedFilterActive() override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    bool ShowExtendedFilter() override;
-    void ApplyFilters(TDBFormFilter* filters) override;
-    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
-    void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // ---- Operations ----
     // The move of the chosen documents into another journal of outgoing documents.
     void ChangeDocRegJournal() override;
-    // The signature types the signatures list shows: bit 0 affirmation, 1 preparation, 2 agreement.
-    int SignatureFilter() const override;
-    void SetSignatureFilter(int bits) override;
+    // The signature types of the signatures list: bit 0 affirmation, 1 preparation, 2 agreement.
     // While shown, the window gives way only as far as the documents keep their minimum height
     // beside the details and the signatures their minimum width beside the mailing list; the
     // details and the mailing list grow only as far as that.
@@ -105,7 +74,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TSearchButtons searchButtons() const override;
     void detailsShownChanged() override;
     void buildWindow();
     void buildGrids();
@@ -113,15 +81,12 @@ private:
     void buildMenus();
     void showCardsSelector(const QString& caption, std::function<bool(QWidget*, TDBActionClass, const QString&)> print);
     int joinMask() const;
-    void syncQueryState() const;
-    void updateRecordGroup(bool present);
-    // Moves the list to the document; nothing moves when the list does not hold it.
-    void locateDocument(const Variant& id);
-    void addRecord() override;
-    void editRecord() override;
-    void storeCard(TOutgoingDocData& data, bool adding, bool readOnly);
+    void syncQueryState() const override;
+    void updateRecordGroup(bool present) override;
+    TDocumentRegisterPrinter& printer() override;
+    void newDocument(TOutgoingDocData& data) override;
+    void documentStored(const Variant& id, bool adding) override;
 
-    std::unique_ptr<OutgoingDocumentsQuery> query_;
     std::unique_ptr<TOutgoingRegisterPrinter> reports_;
     QHash<const TDBExtGridColumn*, int> columnGroups_;
     rz::grid::TDocumentRegisterFrame frame_;

@@ -7,7 +7,10 @@
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "lookups/RegisterSearchConditions.h"
+#include "framework/foundation/Variantservice.h"
 #include "platform/IBParam.h"
+#include "platform/IBQuery.h"
+#include "shell/Documentrecords.h"
 #include "shell/ApplicationSettings.h"
 
 namespace {
@@ -139,4 +142,57 @@ TFreeNumberProcedures OutgoingDocumentsQuery::FreeNumberProcedures()
 {
     return {QStringLiteral("SELECT * FROM WF$GETFREEOUTGOINGNUMBER(:JOURNAL,:YEAR,:HELD)"),
             QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")};
+}
+
+void OutgoingDocumentsQuery::ReadDocument(TIBQuery& query, TOutgoingDocData& d)
+{
+    TIBQuery* q = &query;
+    const auto valueOf = [q](const char* name) {
+        TField* f = q->FindField(QString::fromLatin1(name));
+        return f ? f->Value() : Variant::Null();
+    };
+    d.Id = valueOf("OUTGOING_DOC_ID");
+    d.OUTGOING_DOC_DATE = q->FieldByName(QStringLiteral("OUTGOING_DOC_DATE")).Value().ToDateTime();
+    d.OUTGOING_DOC_NUM = q->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).Value().ToInt();
+    d.NOMENCLATURE_ID.Key = valueOf("NOMENCLATURE_ID");
+    d.NOMENCLATURE_ID.SetValue(0, valueOf("NOMENCLATURE_CODE"));
+    d.NOMENCLATURE_ID.SetValue(1, valueOf("NOMENCLATURE_NAME"));
+    d.DOC_TYPE_ID.Key = valueOf("DOC_TYPE_ID");
+    d.DOC_TYPE_ID.SetValue(0, valueOf("DOC_TYPE_NAME"));
+    d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key = valueOf("ADD_OUTGOING_DOC_CLASSIFY_ID");
+    d.ADD_OUTGOING_DOC_CLASSIFY_ID.SetValue(0, valueOf("ADD_OUTGOING_DOC_CLASSIFY_NAME"));
+    d.INCOMING_DOC_NUM = VarToStrDef(valueOf("INCOMING_DOC_NUM"), QString());
+    d.INCOMING_DOC_DATE = VarToDateTimeDef(valueOf("INCOMING_DOC_DATE"), 0);
+    d.DOC_CONTENT = q->FieldByName(QStringLiteral("DOC_CONTENT")).Value().ToString();
+    d.PAGES_COUNT = q->FieldByName(QStringLiteral("PAGES_COUNT")).Value().ToInt();
+    d.DOC_ATTACHMENT = VarToStrDef(valueOf("DOC_ATTACHMENT"), QString());
+    d.FILE_NUMBER = VarToStrDef(valueOf("FILE_NUMBER"), QString());
+    d.VOLUME_NUMBER = VarToStrDef(valueOf("VOLUME_NUMBER"), QString());
+    d.PAGE_NUMBER = VarToIntDef(valueOf("PAGE_NUMBER"), 0);
+    d.VENALITY_INFO = q->FieldByName(QStringLiteral("VENALITY_INFO")).Value().ToBool() ? 1 : 0;
+}
+
+void OutgoingDocumentsQuery::SetDocumentParams(TIBQuery& q, const TOutgoingDocData& d)
+{
+    const auto param = [&q](const char* name) -> TParam& { return q.ParamByName(QString::fromLatin1(name)); };
+    param("ID").SetValue(d.Id);
+    param("DOCDATE").SetAsDate(d.OUTGOING_DOC_DATE);
+    param("DOCNUM").SetAsInteger(d.OUTGOING_DOC_NUM);
+    param("NOMENCLATUREID").SetValue(d.NOMENCLATURE_ID.Key);
+    param("DOCTYPEID").SetValue(d.DOC_TYPE_ID.Key);
+    param("ADDCLASSIFYID").SetValue(d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key);
+    if (d.INCOMING_DOC_NUM.isEmpty()) {
+        param("INCOMENUM").Clear();
+        param("INCOMEDATE").Clear();
+    } else {
+        param("INCOMENUM").SetValue(Variant(d.INCOMING_DOC_NUM));
+        param("INCOMEDATE").SetAsDate(d.INCOMING_DOC_DATE);
+    }
+    param("CONTENT").SetValue(Variant(d.DOC_CONTENT));
+    param("PAGES").SetAsInteger(d.PAGES_COUNT);
+    param("ATTACHMENT").SetValue(StrToVariant(d.DOC_ATTACHMENT));
+    param("FILENUM").SetValue(StrToVariant(d.FILE_NUMBER));
+    param("VOLUMENUM").SetValue(StrToVariant(d.VOLUME_NUMBER));
+    param("PAGENUM").SetValue(IdToVariant(d.PAGE_NUMBER));
+    param("VENALITY").SetAsInteger(d.VENALITY_INFO ? 1 : 0);
 }

@@ -11,6 +11,8 @@
 #include <functional>
 
 struct TFreeNumberProcedures;
+class TIBQuery;
+class TOutgoingDocData;
 class TOutgoingDocFilter;
 class TParam;
 class TTerm;
@@ -34,6 +36,10 @@ public:
     static QString MakeSentDateCondition(int sendingBit, const QString& dateColumn, const TTerm& sentDate);
     // The filter's sending ways keep fax as 2 and e-mail as 4; the mailing list the other way.
     static int MailingListSendingTypes(int docSendType);
+    // The parameters of the insert and the update from the card's record.
+    static void SetDocumentParams(TIBQuery& query, const TOutgoingDocData& data);
+    // The card's record from the row of the card statement.
+    static void ReadDocument(TIBQuery& query, TOutgoingDocData& data);
     // How a free number of an outgoing journal is held and given back.
     static TFreeNumberProcedures FreeNumberProcedures();
 

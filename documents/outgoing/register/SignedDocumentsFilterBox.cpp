@@ -1,0 +1,206 @@
+#include "documents/outgoing/register/SignedDocumentsFilterBox.h"
+
+#include "filters/CategoryItemsHandbook.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kOfficialsKind = 1;
+constexpr unsigned kOfficialsAccessMask = 0x100;
+
+const QRegularExpression& numberPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("[0-9_% ]*"));
+    return pattern;
+}
+
+} // namespace
+
+TSignedDocumentsFilterBox::TSignedDocumentsFilterBox(TDBExtForm& window, std::function<TTerm&()> term)
+    : window_(window), term_(std::move(term))
+{
+}
+
+bool TSignedDocumentsFilterBox::NumberKeyAccepted(const QString& text)
+{
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(numberPattern().pattern()));
+    return whole.match(text).hasMatch();
+}
+
+QGridLayout* TSignedDocumentsFilterBox::makeBox(const QString& caption)
+{
+    Box = new QGroupBox(caption);
+    Box->setObjectName(QStringLiteral("FilterBox"));
+    auto* grid = new QGridLayout(Box);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
+void TSignedDocumentsFilterBox::shape(QWidget* control, const char* name, const QString& hint, int width) const
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setToolTip(hint);
+    if (width > 0)
+        control->setMaximumWidth(window_.ScaleValue(width));
+}
+
+QLabel* TSignedDocumentsFilterBox::label(const QString& text) const
+{
+    return new QLabel(text, Box);
+}
+
+void TSignedDocumentsFilterBox::makeTermEdits()
+{
+    const QString termHint = QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації");
+    TermStartEdit = named(new TLazyEdit(Box), "TermStartEdit", termHint, 80);
+    TermStopEdit = named(new TLazyEdit(Box), "TermStopEdit", termHint, 80);
+    for (TLazyEdit* e : {TermStartEdit, TermStopEdit})
+        e->setAlignment(Qt::AlignCenter);
+    DocNumEdit = named(new TLazyEdit(Box), "DocNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за номером документа"), 80);
+    DocNumEdit->setValidator(new QRegularExpressionValidator(numberPattern(), DocNumEdit));
+}
+
+void TSignedDocumentsFilterBox::makeContentEdit()
+{
+    ContentEdit = named(new TLazyEdit(Box), "ContentEdit", QStringLiteral("Ctrl+Shift+С – фільтр за змістом документа"), 0);
+    ContentEdit->setText(QStringLiteral("%"));
+}
+
+TLookUpEdit* TSignedDocumentsFilterBox::makeLookUpEdit(const char* name, const QString& hint)
+{
+    auto* e = named(new TLookUpEdit(Box), name, hint, 0);
+    e->SetDefaultText(QStringLiteral("%"));
+    e->SetEditorEnabled(true);
+    return e;
+}
+
+void TSignedDocumentsFilterBox::makeOfficialEdit()
+{
+    OfficialEdit = makeLookUpEdit("OfficialEdit", QStringLiteral("Посадова особа"));
+    OfficialEdit->SetButtonWidth(0);
+}
+
+void TSignedDocumentsFilterBox::makeSignTypeBox(const QStringList& types)
+{
+    SignTypeBox = named(new TLazyComboBox(Box), "SignTypeBox", QStringLiteral("Підпис"), 110);
+    SignTypeBox->addItems(types);
+    SignTypeBox->setCurrentIndex(0);
+}
+
+void TSignedDocumentsFilterBox::makeTools()
+{
+    const auto tool = [this](const char* name) {
+        auto* b = new QToolButton(Box);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
+        return b;
+    };
+    FindButton = tool("FindButton");
+    ClearFilterButton = tool("ClearFilterButton");
+    AdvFilteringButton = tool("AdvFilteringButton");
+}
+
+void TSignedDocumentsFilterBox::addTermRow(QGridLayout* grid)
+{
+    grid->addWidget(label(QStringLiteral("Дата з")), 0, 0);
+    grid->addWidget(TermStartEdit, 0, 1);
+    grid->addWidget(label(QStringLiteral("по")), 0, 2);
+    grid->addWidget(TermStopEdit, 0, 3);
+    grid->addWidget(label(QStringLiteral("Номер")), 0, 4);
+    grid->addWidget(DocNumEdit, 0, 5);
+}
+
+void TSignedDocumentsFilterBox::addOfficialRow(QGridLayout* grid, int row)
+{
+    grid->addWidget(label(QStringLiteral("Посадова особа")), row, 0);
+    auto* official = new QHBoxLayout;
+    official->addWidget(OfficialEdit, 1);
+    official->addWidget(label(QStringLiteral("Підпис")));
+    official->addWidget(SignTypeBox);
+    grid->addLayout(official, row, 1, 1, 7);
+}
+
+void TSignedDocumentsFilterBox::bindTermChecks()
+{
+    for (auto [e, start] : {std::pair{TermStartEdit, true}, std::pair{TermStopEdit, false}}) {
+        e->OnCanSetNextControl = [this, e = e, start = start](QObject*, bool& canSet) {
+            TTerm& term = term_();
+            canSet = checkDate(e, start ? term.StartTerm : term.StopTerm);
+        };
+    }
+}
+
+void TSignedDocumentsFilterBox::bindOfficial(TVariantLookUpData& official)
+{
+    OfficialEdit->SetData(&official);
+    TDBExtForm* form = &window_;
+    OfficialEdit->OnSelectData = [form](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto officials = std::make_unique<TOfficialsLookUp>(form, form->Database, e);
+        officials->SetUseShortName(false);
+        officials->AccessMask = kOfficialsAccessMask;
+        lookUp = std::move(officials);
+    };
+    OfficialEdit->OnLookUpDirectory = [form](TLookUpEditData* data) {
+        OpenCategoryItemsHandbook(form, kOfficialsKind, data ? data->Key : Variant());
+    };
+}
+
+bool TSignedDocumentsFilterBox::checkDate(TLazyEdit* edit, double& date)
+{
+    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr, TSilent::No);
+}
+
+void TSignedDocumentsFilterBox::SetDateMask(const QString& mask)
+{
+    for (TLazyEdit* edit : {TermStartEdit, TermStopEdit})
+        edit->SetEditMask(mask);
+}
+
+void TSignedDocumentsFilterBox::readCommon(QString& number, QString& content, TVariantLookUpData& official,
+                                           std::int32_t& signType)
+{
+    number = DocNumEdit->text().trimmed();
+    content = ContentEdit->text().trimmed();
+    // A name typed without a choice is searched as it is.
+    if (official.Key.IsEmptyOrNull())
+        official.SetValue(0, Variant(OfficialEdit->text().trimmed()));
+    signType = qMax(0, SignTypeBox->currentIndex());
+}
+
+bool TSignedDocumentsFilterBox::readTerm(TTerm& term)
+{
+    return checkDate(TermStartEdit, term.StartTerm) && checkDate(TermStopEdit, term.StopTerm);
+}
+
+void TSignedDocumentsFilterBox::showCommon(const TTerm& term, const QString& number, const QString& content,
+                                           std::int32_t signType, const TVariantLookUpData& official)
+{
+    term.ShowDates(TermStartEdit, TermStopEdit);
+    DocNumEdit->setText(number);
+    ContentEdit->setText(content);
+    SignTypeBox->setCurrentIndex(signType >= 0 && signType < SignTypeBox->count() ? signType : 0);
+    OfficialEdit->UpdateText(VarToStrDef(official.GetValue(0), QString()));
+}
+
+void TSignedDocumentsFilterBox::enableOfficial(bool enabled)
+{
+    OfficialEdit->setEnabled(enabled);
+    SignTypeBox->setEnabled(OfficialEdit->isEnabled());
+}
