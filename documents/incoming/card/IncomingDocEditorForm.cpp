@@ -19,7 +19,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/SplitterExtents.h"
@@ -35,6 +34,7 @@
 #include "lookups/Disr.h"
 #include "lookups/Lusr.h"
 #include "lookups/PersonalizedListLookUps.h"
+#include "lookups/RegisteredCardStore.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -918,25 +918,9 @@ bool TIncomingDocEditorForm::CloseQuery()
         ExecResult = 1;
         return true;
     }
-    if (existing_ && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            dropWork();
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (!number_.StoreThenRelease([this] { return storeDocument(); }, LocalDataModule, card_->RegJournalParams.Id, this,
-                                  isVisible()))
-        return false;
-    data_.Id = card_->Id;
-    data_.RefreshMode = existing_ ? 2 : 1;
-    data_.Changed = true;
-    ExecResult = 1;
-    return true;
+    return rz::lookups::StoreRegisteredCard({.Card = this, .Number = &number_, .JournalId = &card_->RegJournalParams.Id,
+                                             .Existing = existing_, .Store = [this] { return storeDocument(); },
+                                             .Drop = [this] { dropWork(); }, .DocumentId = &card_->Id, .Data = &data_});
 }
 
 QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)
