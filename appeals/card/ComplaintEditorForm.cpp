@@ -6,6 +6,7 @@
 
 #include "appeals/card/Acsr.h"
 #include "appeals/card/AddressPickList.h"
+#include "appeals/card/ComplaintCardEntries.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "appeals/card/ComplaintChecks.h"
 #include "appeals/card/ComplaintLinkedWindows.h"
@@ -16,7 +17,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -30,6 +30,7 @@
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
+#include "lookups/RegisteredCardStore.h"
 #include "platform/Format.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
@@ -166,7 +167,7 @@ TComplaintEditorForm::TComplaintEditorForm(TSimpleDocEditData& data, QWidget* ow
       addressPickList_(std::make_unique<TAddressPickList>()), Beep(addressPickList_->Beep),
       AddressPopupRows(addressPickList_->Rows), AddressPopupWidth(addressPickList_->Width),
       page_(std::make_unique<TComplaintQuestionsPage>(*this)), checks_(std::make_unique<TComplaintChecks>(*this)),
-      batches_(std::make_unique<TComplaintQuestionBatches>(*this)),
+      entries_(std::make_unique<TComplaintCardEntries>(*this)), batches_(std::make_unique<TComplaintQuestionBatches>(*this)),
       linkedWindows_(std::make_unique<TComplaintLinkedWindows>(*this)),
       declarantSearch_(std::make_unique<TDeclarantSearch>(*this)), data_(data),
       complaint_(std::make_unique<TComplaintData>()),
@@ -240,11 +241,11 @@ void TComplaintEditorForm::buildWindow()
         ApplyRoradozurOubjectType();
     });
     connect(DeclarantSexBox, &QComboBox::currentIndexChanged, this, [this] { undeterminedSexAccepted_ = false; });
-    connect(ComplKindBox, &QComboBox::activated, this, [this](int kind) { kindChanged(kind); });
-    wireLookUps();
-    wireEntry();
+    connect(ComplKindBox, &QComboBox::activated, this, [this](int kind) { entries_->KindChanged(kind); });
+    entries_->WireLookUps();
+    entries_->WireEntry();
     buildQuestionActions();
-    buildAddressPickList();
+    entries_->BuildAddressPickList();
 }
 
 QWidget* TComplaintEditorForm::buildMainSheet()
@@ -336,204 +337,6 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     grid->addWidget(registration, 1, 0);
     grid->setRowStretch(2, 1);
     return sheet;
-}
-
-void TComplaintEditorForm::wireLookUps()
-{
-    // The list handbooks open modally on the edit's record; nothing is taken back from them.
-    const auto listHandbook = [this](TWindowCode code) {
-        return [this, code](TLookUpEditData* data) {
-            TDBFormFilter params(nullptr, false);
-            if (data)
-                params.Key = data->Key;
-            OpenWindowByCode(code, this, true, &params, nullptr, nullptr, false);
-        };
-    };
-    DeclarantCategoryEdit->OnLookUpDirectory = listHandbook(wcDeclarantCategories);
-    SocialStatusEdit->OnLookUpDirectory = listHandbook(wcDeclarantSocialStatuses);
-    ObtainTypeEdit->OnLookUpDirectory = listHandbook(wcObtainingTypes);
-    AddClassificationEdit->OnLookUpDirectory = listHandbook(wcAddComplClassify);
-    DeclarantCategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TDeclarantCategoriesLookUp>(this, Database, edit);
-    };
-    SocialStatusEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TSocialStatusLookUp>(this, Database, edit);
-    };
-    AddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAddressesLookUp>(this, Database, edit);
-    };
-    // The handbook of geonyms opens on the card's geonym; nothing is taken back from it.
-    AddressEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TDBFormFilter params(nullptr, false);
-        params.Key = complaint_->ADDRESS_ID.Key;
-        OpenWindowByCode(wcAddressesHB, this, true, &params, nullptr, nullptr, false);
-    };
-    AdminUnitEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAdminUnitsLookUp>(this, Database, edit);
-    };
-    AdminUnitEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        OpenCategoryItemsHandbook(this, 4, complaint_->ADMIN_UNIT_ID.Key);
-    };
-    ObtainTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
-        const int kind = ComplKindBox->currentIndex();
-        types->ComplaintKinds = kind <= 0 ? 1 : 2 * kind;
-        types->JournalId = complaint_->RegJournalParams.Id;
-        types->PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
-        lookUp = std::move(types);
-    };
-    FirstOfficialEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        OpenCategoryItemsHandbook(this, 1, complaint_->FIRST_OFFICIAL_ID.Key);
-    };
-    FirstOfficialEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
-        officials->SetUseShortName(false);
-        officials->WhatConsider = ComplKindBox->currentIndex() + 1;
-        officials->RegJournalParams = complaint_->RegJournalParams;
-        officials->PAG = Variant(QStringLiteral("0x0C9C0002,0x0C9C0036"));
-        lookUp = std::move(officials);
-    };
-    // The right to hand the questions over follows the addressee: only to one the user may
-    // hand over to.
-    FirstOfficialEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
-        TComplaintData& c = *complaint_;
-        if (!changed || !(c.RegJournalParams.FMainAccessRights & 0x20u))
-            return;
-        bool allowed = false;
-        if (c.FIRST_OFFICIAL_ID.HasValue()) {
-            TVariantLookUpData probe(3);
-            TLookUpRequest request;
-            request.Data = &probe;
-            TOfficialsLookUp officials(this, Database, request);
-            officials.RegJournalParams = c.RegJournalParams;
-            officials.MainOfficial = std::make_unique<TVariantLookUpData>(3);
-            officials.MainOfficial->Assign(c.FIRST_OFFICIAL_ID);
-            officials.PAG = Variant(QStringLiteral("0x0C9C0065"));
-            officials.LoadByKey(c.FIRST_OFFICIAL_ID.Key, 0, true);
-            allowed = probe.HasValue();
-        }
-        rights_ = allowed ? rights_ | 0x20u : rights_ & ~0x20u;
-        c.ACCESS_RIGHTS = rights_;
-        updateQuestionActions();
-    };
-    AddClassificationEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto classify = std::make_unique<TAddComplClassifyLookUp>(this, Database, edit);
-        classify->JournalId = complaint_->RegJournalParams.Id;
-        lookUp = std::move(classify);
-    };
-}
-
-void TComplaintEditorForm::wireEntry()
-{
-    // Enter leaves a field only with an acceptable entry; a read-only field has nothing to check.
-    for (TLazyEdit* edit : {DeclarantNameEdit, FullAddressEdit, RegisterDateEdit, RegisterTimeEdit, NumberEdit,
-                            TallyNumberEdit, CitizenNumEdit, QuesrionsOnCardEdit, AffairPagesEdit, StorageTermEdit})
-        edit->OnCanSetNextControl = [this, edit](QObject*, bool& canSet) {
-            canSet = edit->isReadOnly() || (!(edit == FullAddressEdit && IsAddressPickListShown()) && checks_->CheckField(edit));
-        };
-    for (QObject* watched : std::initializer_list<QObject*>{NumberEdit, TallyNumberEdit, DeclarantNameEdit, NoteMemo,
-                                                             QuestionsGrid})
-        watched->installEventFilter(this);
-    // The grid moves the list to its current row first: the content shown is that row's.
-    connect(QuestionsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { page_->ShowCurrentQuestion(); });
-    connect(QuestionsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        if (acEditQuestion->isEnabled())
-            acEditQuestion->trigger();
-    });
-    DeclarantCategoryEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
-        TComplaintData& c = *complaint_;
-        // A category brings its usual social status to a new appeal that has none yet.
-        if (!changed || c.HasId() || c.DECLARANT_SOCIAL_STATUS_ID.HasValue())
-            return;
-        const Variant status = c.DECLARANT_CATEGORY_ID.GetValue(2);
-        if (status.IsEmptyOrNull())
-            return;
-        c.DECLARANT_SOCIAL_STATUS_ID.Key = status;
-        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, c.DECLARANT_CATEGORY_ID.GetValue(3));
-        c.DECLARANT_SOCIAL_STATUS_ID.UpdateEditors(nullptr);
-    };
-    AddressEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
-        TComplaintData& c = *complaint_;
-        if (!changed || c.HasId() || !c.ADDRESS_ID.HasValue())
-            return;
-        // The base address starts the full one, ready for the house and the flat.
-        FullAddressEdit->setText(c.ADDRESS_ID.Text + QStringLiteral(", "));
-        FullAddressEdit->deselect();
-        FullAddressEdit->end(false);
-        c.ADMIN_UNIT_ID.Key = c.ADDRESS_ID.AdminUnit.Key;
-        c.ADMIN_UNIT_ID.SetValue(0, Variant(c.ADDRESS_ID.AdminUnit.Text));
-        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
-    };
-    auto focusing = [this](const char* name, const QKeySequence& keys, std::function<QWidget*()> target) {
-        auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, target] {
-            QWidget* control = target();
-            if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
-                PageControl->setCurrentWidget(MainSheet);
-                control->setFocus();
-            }
-        });
-        addAction(action);
-        return action;
-    };
-    acNumber = focusing("acNumber", QKeySequence(QStringLiteral("Shift+Ctrl+N")), [this] { return NumberEdit; });
-    acAddInfo = focusing("acAddInfo", QKeySequence(), [this]() -> QWidget* {
-        return AddInfoEdit->isReadOnly() ? nullptr : AddInfoEdit;
-    });
-    acAddress = focusing("acAddress", QKeySequence(QStringLiteral("Shift+Ctrl+A")), [this]() -> QWidget* {
-        return complaint_->RegJournalParams.GetDeclAddressByHandbook() ? static_cast<QWidget*>(FullAddressEdit)
-                                                                        : static_cast<QWidget*>(AddressEdit);
-    });
-    auto page = [this](const char* name, const char* keys, int index) {
-        auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, index] {
-            if (index != PageControl->currentIndex() && PageControl->isTabVisible(index))
-                PageControl->setCurrentIndex(index);
-        });
-        addAction(action);
-    };
-    page("acMainSheet", "Alt+1", 0);
-    page("acQuestionsSheet", "Alt+2", 1);
-    page("acAddPropertiesSheet", "Alt+3", 2);
-}
-
-void TComplaintEditorForm::kindChanged(int kind)
-{
-    TComplaintData& c = *complaint_;
-    if (readOnly_) {
-        ComplKindBox->setCurrentIndex(c.COMPLAINT_KIND);
-        return;
-    }
-    // An addressee who does not consider this kind of appeal no longer fits it.
-    if (c.FIRST_OFFICIAL_ID.HasValue()) {
-        const Variant consider = c.FIRST_OFFICIAL_ID.GetValue(2);
-        if (!consider.IsEmptyOrNull() && !(consider.ToInt() & (kind + 1)))
-            c.FIRST_OFFICIAL_ID.Clear(true);
-    }
-    if (!c.OBTAIN_TYPE_ID.HasValue())
-        return;
-    const int kindBit = 1 << std::max(0, kind);
-    const Variant kinds = c.OBTAIN_TYPE_ID.GetValue(2);
-    if (kinds.IsEmptyOrNull() || (kinds.ToInt() & kindBit))
-        return;
-    const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
-    const QString code = (kind == 0 ? settings.DefOralOTCode : settings.DefWrittenOTCode).trimmed();
-    c.OBTAIN_TYPE_ID.Clear(true);
-    if (c.HasId() || code.isEmpty())
-        return;
-    TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
-    types.ComplaintKinds = kindBit;
-    types.JournalId = c.RegJournalParams.Id;
-    types.PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
-    types.LoadByKey(Variant(code.toUpper()), 1, true);
-    ObtainTypeEdit->UpdateText();
 }
 
 // ---- Opening ------------------------------------------------------------------------------------
@@ -1021,55 +824,9 @@ void TComplaintEditorForm::ReleaseFreeComplaintNumber()
 
 bool TComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return TDBExtForm::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (watched == NumberEdit) {
-        bool handled = false;
-        numberEditKey(key, handled);
-        if (handled)
-            return true;
-    }
-    if (watched == NumberEdit || watched == TallyNumberEdit) {
-        // Only digits reach the number fields; pasted text is checked when the field is left.
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9')
-            && !(key->modifiers() & Qt::ControlModifier))
-            return true;
-    }
-    if (watched == DeclarantNameEdit && enter) {
-        bool handled = false;
-        declarantSearch_->NameKey(key, handled);
-        if (handled)
-            return true;
-    }
-    if (watched == NoteMemo && key->key() == Qt::Key_Escape) {
-        acCancel->trigger();
+    if (event->type() == QEvent::KeyPress && entries_ && entries_->KeyPress(watched, static_cast<QKeyEvent*>(event)))
         return true;
-    }
-    if (watched == QuestionsGrid && enter) {
-        OkButton->setFocus();
-        return true;
-    }
     return TDBExtForm::eventFilter(watched, event);
-}
-
-void TComplaintEditorForm::numberEditKey(QKeyEvent* event, bool& handled)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || !(event->modifiers() & Qt::ControlModifier) || complaint_->HasId() || readOnly_)
-        return;
-    handled = true;
-    if (!CheckDateEdit(this, RegisterDateEdit, &complaint_->COMPLAINT_DATE, TAllowEmpty::No, nullptr, TClearTime::No)) {
-        RegisterDateEdit->setFocus();
-        return;
-    }
-    const std::int32_t number = TakeFreeComplaintNumber(YearOf(complaint_->COMPLAINT_DATE));
-    if (number == -1)
-        return;
-    complaint_->COMPLAINT_NUM = number;
-    NumberEdit->setText(QString::number(number));
 }
 
 // ---- Checks -------------------------------------------------------------------------------------
@@ -1254,25 +1011,9 @@ bool TComplaintEditorForm::CloseQuery()
         ExecResult = 1;
         return true;
     }
-    if (existing_ && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            dropWork();
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (!number_.StoreThenRelease([this] { return writeAppeal(); }, LocalDataModule, complaint_->RegJournalParams.Id,
-                                  this, isVisible()))
-        return false;
-    data_.Id = complaint_->Id;
-    data_.RefreshMode = existing_ ? 2 : 1;
-    data_.Changed = true;
-    ExecResult = 1;
-    return true;
+    return rz::lookups::StoreRegisteredCard({.Card = this, .Number = &number_, .JournalId = &complaint_->RegJournalParams.Id,
+                                             .Existing = existing_, .Store = [this] { return writeAppeal(); },
+                                             .Drop = [this] { dropWork(); }, .DocumentId = &complaint_->Id, .Data = &data_});
 }
 
 // ---- Questions handed over and closed together; the linked windows ------------------------------
@@ -1440,24 +1181,4 @@ void TComplaintEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustom
         page_->RecordAction(TQuestionAction::Edit);
     else if (actionClass == TDBActionClass(typeid(TDBFDuplicateRecord)))
         page_->RecordAction(TQuestionAction::Duplicate);
-}
-
-// ---- Address pick list ---------------------------------------------------------------------------
-
-void TComplaintEditorForm::buildAddressPickList()
-{
-    addressPickList_->OnTake = [this](const TAddressPickList::TPick& pick) {
-        TComplaintData& c = *complaint_;
-        c.ADDRESS_ID.Key = pick.AddressId;
-        c.ADDRESS_ID.Text = pick.Address;
-        c.ADDRESS_ID.UpdateEditors(nullptr);
-        c.ADMIN_UNIT_ID.Key = pick.AdminUnitId;
-        c.ADMIN_UNIT_ID.SetValue(0, Variant(pick.AdminUnitName));
-        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
-    };
-    addressPickList_->Attach(FullAddressEdit, Database, LocalDataModule, kReadContext,
-                             [] { return CurrentEditorsSettings().ComplaintEditor.AddressesAutoPopup; });
-    AddressPickList = addressPickList_->List;
-    AddressRefreshTimer = addressPickList_->RefreshTimer;
-    FullAddressEditButton = addressPickList_->EditButton;
 }

@@ -237,6 +237,7 @@ private:
     static constexpr std::int32_t kAddPropertiesContext = 0xB014;
     int questionsTopState_ = 0;
     // The parts of the card, each with its own state and events, reach its record and controls.
+    friend class TComplaintCardEntries;
     friend class TComplaintChecks;
     friend class TComplaintLinkedWindows;
     friend class TComplaintQuestionBatches;
@@ -245,9 +246,6 @@ private:
 
     void buildWindow();
     QWidget* buildMainSheet();
-    void wireLookUps();
-    void wireEntry();
-    void kindChanged(int kind);
     bool construct();
     bool openNew();
     bool openExisting();
@@ -272,10 +270,10 @@ private:
     void updateQuestionActions();
     void dropSavepoint();
     bool writeUnderSavepoint(std::int32_t context, const std::function<void()>& write);
-    void numberEditKey(QKeyEvent* event, bool& handled);
 
     std::unique_ptr<TComplaintQuestionsPage> page_;
     std::unique_ptr<TComplaintChecks> checks_;
+    std::unique_ptr<class TComplaintCardEntries> entries_;
     std::unique_ptr<TComplaintQuestionBatches> batches_;
     std::unique_ptr<TComplaintLinkedWindows> linkedWindows_;
     std::unique_ptr<TDeclarantSearch> declarantSearch_;
@@ -290,7 +288,6 @@ private:
     bool readOnlyRequest_ = false;
     bool inserted_ = false;
     bool waysBusy_ = false;
-    void buildAddressPickList();
     bool existing_ = false;
     // The user has let the declarant's sex stay undetermined for the subject and sex as they stand
     // (or the appeal was stored so): the checks do not ask it again until either changes.

@@ -4,6 +4,7 @@
 
 #include "filters/CategoryItemsHandbook.h"
 #include "appeals/question/QuestionRepeatedState.h"
+#include "appeals/question/QuestionTaskCommands.h"
 #include "appeals/question/QuestionTaskLists.h"
 #include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
 
@@ -86,7 +87,6 @@ const QString kOfficialAccess = QStringLiteral("0x0C9C0002,0x0C9C0065");
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
-constexpr std::int32_t kCardCode = 0xB000;
 constexpr std::int32_t kInsertedCode = 0x1B000;
 constexpr std::int32_t kNotInsertedCode = 0x1B001;
 
@@ -109,7 +109,8 @@ QString trimmed(const QString& text)
 
 TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question, QWidget* owner,
                                                    TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), question_(question)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), question_(question),
+      commands_(std::make_unique<TQuestionTaskCommands>(*this))
 {
     setObjectName(QStringLiteral("ComplQuestionEditorForm"));
     HelpContext = 2;
@@ -174,8 +175,8 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
                                    AddGuiltiesGrid},
         MainTaskContentMemo, AddTaskContentMemo);
     lists_->SetUp(LocalDataModule);
-    setUpStageActions();
-    setUpRecordActions();
+    commands_->SetUpStageActions();
+    commands_->SetUpRecordActions();
     connectHandlers();
     loading_ = true;
     fillControls();
@@ -188,6 +189,7 @@ TComplQuestionEditorForm::~TComplQuestionEditorForm()
     // The record outlives the card: its lookup data must forget the card's edits.
     for (TLookUpEdit* edit : findChildren<TLookUpEdit*>())
         edit->SetData(nullptr);
+    commands_.reset();
     lists_.reset();
 }
 
@@ -976,20 +978,6 @@ void RegisterQuestionCardWindows()
     ShowComplQuestionEditor.RegisterCard<TComplQuestionEditorForm>();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Task lists.
-
-namespace {
-
-const ResourceString _strTaskMDC{kContext, "Ви дійсно бажаєте видалити обрані доручення?"};
-const ResourceString _strTaskDC{kContext, "Ви дійсно бажаєте видалити обране доручення?"};
-const ResourceString _strTaskEM1{kContext, "Обране доручення вже прийняте до виконання та не може бути видалено."};
-const ResourceString _strTaskEM2{kContext,
-                                 "Одне з обраних доручень вже прийняте до виконання та не може бути видалено."};
-const ResourceString _strTaskEM6{kContext, "Ви не маєте права на видалення обраного доручення."};
-const ResourceString _strTaskEM7{kContext, "Ви не маєте права на видалення одного з обраних доручень."};
-
-} // namespace
 
 TDBExtGrid* TComplQuestionEditorForm::ListGrid(int list) const
 {
@@ -1128,352 +1116,31 @@ void TComplQuestionEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryCon
     extents_->Write(*s.operator->(), paneValues(), [this](int v) { return UnscaleValue(v); });
 }
 
+bool TComplQuestionEditorForm::LockCurrentTask() { return commands_->LockCurrentTask(); }
+
+void TComplQuestionEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    commands_->DoRecordAction(actionClass, action);
+}
+
+bool TComplQuestionEditorForm::TaskStagesListAllowed() const { return commands_->TaskStagesListAllowed(); }
+
+bool TComplQuestionEditorForm::ChangeStateAllowed(QAction* action) const { return commands_->ChangeStateAllowed(action); }
+
+// The focus handlers may still ask while the card goes.
+void TComplQuestionEditorForm::UpdateStageActions()
+{
+    if (commands_)
+        commands_->UpdateStageActions();
+}
+
+void TComplQuestionEditorForm::TaskStagesListExecute() { commands_->TaskStagesListExecute(); }
+
+void TComplQuestionEditorForm::ChangeStateExecute(QAction* action) { commands_->ChangeStateExecute(action); }
+
 void TComplQuestionEditorForm::SetSettings(const TDBExtFormSettings& settings)
 {
     TDBExtForm::SetSettings(settings);
     Settings.AutoDataQuery = true;
     SaveFlags &= std::uint8_t(~(0x01 | 0x04 | 0x20));
-}
-
-bool TComplQuestionEditorForm::LockCurrentTask()
-{
-    if (!serviceQuery_)
-        return false;
-    TIBQuery* tasks = ListQuery(QuestionPages->currentIndex() == kMainPage ? 0 : 3);
-    try {
-        return LockTask(*serviceQuery_->Query(),
-                        tasks->Active() && !tasks->IsEmpty() ? tasks->FieldByName(QStringLiteral("TASK_ID")).Value()
-                                                             : Variant::Null(),
-                        this);
-    } catch (const EIBError& e) {
-        serviceQuery_->Query()->Close();
-        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
-        return false;
-    }
-}
-
-void TComplQuestionEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
-        auto* grid = qobject_cast<TDBExtGrid*>(QApplication::focusWidget());
-        if (!grid || !LocalDataModule)
-            return;
-        TUserActionsFilter filter;
-        filter.ObjectName = grid == MainTasksGrid || grid == AddTasksGrid ? QStringLiteral("TASKS")
-                                                                          : QStringLiteral("TASK_PARTS");
-        grid->GetRecordId(filter.RecordId);
-        OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
-        return;
-    }
-    const bool deleting = actionClass == TDBActionClass(typeid(TDBFDeleteRecord));
-    const bool adding = actionClass == TDBActionClass(typeid(TDBFAddRecord));
-    if (!deleting && !adding && actionClass != TDBActionClass(typeid(TDBFEditRecord)))
-        return;
-    const int page = QuestionPages->currentIndex();
-    if (page != kMainPage && page != kAddControlPage)
-        return;
-    const int list = page == kMainPage ? 0 : 3;
-    if (deleting)
-        deleteTasks(list);
-    else
-        editTask(list, adding);
-}
-
-void TComplQuestionEditorForm::deleteTasks(int list)
-{
-    const std::int32_t remembered = currentList_;
-    currentList_ = list;
-    TDBExtGrid* grid = ListGrid(list);
-    const QString ids = grid->GetSelectedIds();
-    if (ids.trimmed().isEmpty())
-        return;
-    const bool several = ids.contains(u',');
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, several ? _strTaskMDC : _strTaskDC, kAsk) != IDYES)
-        return;
-    TIBQuery* q = serviceQuery_->Query();
-    const TQueryKind kind(TQueryOperation::List, list);
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(
-            QStringLiteral("SUM(T.IS_LINKED) AS LINKED,SUM(T.IS_ACCEPT_BY_EXECUTIVE) AS ACCEPT_BY_EXECUTIVE,"
-                           "SUM(IIF(BIN_AND(T.ACCESS_RIGHTS,:DEL_RIGHT)=:DEL_RIGHT,0,1)) AS CANTDELETE"),
-            TOrderBy::Without, kind, TFilterConditions::Without, TJoins::OfVisibleColumns,
-            MakeInCondition(QString(), QStringLiteral("T.TASK_ID"), ids)));
-        SetQueryParams(q, kind, Variant(), Variant());
-        q->ParamByName(QStringLiteral("DEL_RIGHT")).SetAsInteger(8);
-        q->Open();
-        const auto sum = [q](const char* name) {
-            const TField& field = q->FieldByName(QString::fromLatin1(name));
-            return field.IsNull() ? 0 : field.AsInteger();
-        };
-        const int linked = sum("LINKED") + sum("ACCEPT_BY_EXECUTIVE");
-        const int cantDelete = sum("CANTDELETE");
-        q->Close();
-        if (linked != 0 || cantDelete != 0) {
-            ShowMessageBox(this, linked != 0 ? (several ? _strTaskEM2 : _strTaskEM1) : (several ? _strTaskEM7 : _strTaskEM6),
-                           kRefuse);
-            SetCurrentList(remembered);
-            return;
-        }
-    } catch (const EIBError& e) {
-        q->Close();
-        SetCurrentList(remembered);
-        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
-        return;
-    }
-    try {
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Delete, list),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
-        q->ExecSQL();
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
-        return;
-    }
-    question_.Changed = true;
-    RefreshRecords(Variant(), nullptr, true);
-    UpdateControlStates();
-}
-
-void TComplQuestionEditorForm::editTask(int list, bool adding)
-{
-    const std::int32_t remembered = currentList_;
-    currentList_ = list;
-    TDBExtGrid* grid = ListGrid(list);
-    grid->clearSelection();
-    if (!CheckQuestionData(1, list == 0 ? 3 : 4))
-        return;
-    TIBQuery* tasks = ListQuery(list);
-    const bool empty = !tasks->Active() || tasks->IsEmpty();
-    TTaskData task;
-    task.FDocDate = complaint().COMPLAINT_DATE;
-    // The task record names the appeal as its document and the question as the part the task is
-    // given on (and linked to).
-    task.FDocumentId = complaint().Id;
-    task.FDocPartId = question_.Id;
-    task.FDocDesiredExecuteDate = question_.DESIRED_CONSIDERATION_DATE;
-    task.FFirstOfficial = question_.FIRST_OFFICIAL_ID;
-    task.FDocFirstOfficialDate = question_.FIRST_OFFICIAL_DATE;
-    task.FJournal = journal();
-    if (list == 3)
-        task.SetControlKind(TaskAdditionalControl);
-    if (adding) {
-        if (empty)
-            task.FManager = question_.FIRST_OFFICIAL_ID;
-        else
-            task.SetTaskType(ttSubordinate);
-    } else {
-        if (empty || !LockCurrentTask())
-            return;
-        task.Id = tasks->FieldByName(QStringLiteral("TASK_ID")).Value();
-        const std::int64_t rights = tasks->FieldByName(QStringLiteral("ACCESS_RIGHTS")).AsInteger();
-        // A task whose control is over (main control past phase 1, additional past phase 3)
-        // is edited with its control inactive.
-        const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
-        const std::int32_t kind = tasks->FieldByName(QStringLiteral("TASK_SUBTYPE")).AsInteger();
-        task.FControlInactive = (kind == TaskMainControl && phase != 1) || (kind == TaskAdditionalControl && phase != 3);
-        task.ReadOnly = (complaint().ACCESS_RIGHTS & 0x40u) ? (rights & 4) == 0 : true;
-    }
-    task.SaveOriginal();
-    if (!SetTaskStateSavepoint())
-        return;
-    bool shown = false;
-    try {
-        shown = runUnderTaskSavepoint(
-            [&] { return ShowTaskEditor(task, this, Database, Transaction) == 1 && task.IsModified(); });
-    } catch (...) {
-        SetCurrentList(remembered);
-        throw;
-    }
-    if (!shown) {
-        SetCurrentList(remembered);
-        return;
-    }
-    question_.Changed = true;
-    RefreshRecords(task.Id, nullptr, true);
-    UpdateControlStates();
-}
-
-bool TComplQuestionEditorForm::runUnderTaskSavepoint(const std::function<bool()>& show)
-{
-    if (!serviceQuery_)
-        return false;
-    return taskSavepoint_.Run(show, [this](const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Stage actions.
-
-namespace {
-
-const ResourceString _strTaskStageChanged{kContext, "Етап доручення було змінено іншим користувачем."};
-
-std::int64_t intOf(const TField& field)
-{
-    return field.IsNull() ? 0 : field.AsInt64();
-}
-
-} // namespace
-
-void TComplQuestionEditorForm::setUpStageActions()
-{
-    BuildTaskActions(this);
-    connect(acTaskStagesList, &QAction::triggered, this, [this] {
-        UpdateStageActions();
-        if (acTaskStagesList->isEnabled())
-            RunUserAction(this, [this] { TaskStagesListExecute(); });
-    });
-    for (QAction* action : {acChangeStageAsExecutive, acChangeStageAsManager})
-        connect(action, &QAction::triggered, this, [this, action] {
-            UpdateStageActions();
-            if (action->isEnabled())
-                RunUserAction(this, [this, action] { ChangeStateExecute(action); });
-        });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        focusMoved(now);
-        UpdateStageActions();
-    });
-    UpdateStageActions();
-}
-
-void TComplQuestionEditorForm::setUpRecordActions()
-{
-    for (int list = 0; list < 6; ++list) {
-        TDBExtGrid* grid = ListGrid(list);
-        QMenu* popup = list == 0 || list == 3 ? TasksPopupMenu : list == 1 || list == 4 ? ExecutivesPopupMenu
-                                                                                        : GuiltiesPopupMenu;
-        // A double click edits the task, in the tasks and executives lists alike.
-        BindListCommands(this, grid, popup, popup != GuiltiesPopupMenu, [this](TDBExtGrid* focused) {
-            focusMoved(focused);
-            UpdateStageActions();
-        });
-    }
-    TDBFCustomAction::UpdateAll();
-}
-
-void TComplQuestionEditorForm::focusMoved(QWidget* now)
-{
-    if (!now || now->window() != this || loading_ || (pageVeto_ && pageVeto_->Showing()))
-        return;
-    std::int32_t list = 6;
-    const std::pair<QWidget*, std::int32_t> areas[] = {
-        {MainExecutivesGrid, 1}, {AddExecutivesGrid, 4}, {MainTabSheet, 0},
-        {ResultsTabSheet, 2},   {AddControlTabSheet, 3}, {AddControlResultTabSheet, 5}};
-    for (const auto& [area, areaList] : areas)
-        if (area == now || area->isAncestorOf(now)) {
-            list = areaList;
-            break;
-        }
-    if (list == currentList_)
-        return;
-    if (list == 6)
-        dropRecordActions();
-    else
-        SetCurrentList(list);
-}
-
-bool TComplQuestionEditorForm::TaskStagesListAllowed() const
-{
-    const int page = QuestionPages->currentIndex();
-    const int list = page == kMainPage ? 1 : page == kResultsPage ? 2 : page == kAddControlPage ? 4
-                   : page == kAddControlResultPage ? 5 : -1;
-    if (list < 0 || currentList_ != list)
-        return false;
-    TIBQuery* q = ListQuery(list);
-    return q && q->Active() && !q->IsEmpty();
-}
-
-bool TComplQuestionEditorForm::ChangeStateAllowed(QAction* action) const
-{
-    auto* grid = qobject_cast<TDBExtGrid*>(focusWidget());
-    if (!action || !grid)
-        return false;
-    const int tag = action->data().toInt();
-    int list = -1;
-    for (int i : {0, 1, 3, 4})
-        if (ListGrid(i) == grid)
-            list = i;
-    if (list < 0 || ((list == 0 || list == 3) && tag != 0))
-        return false;
-    TIBQuery* q = ListQuery(list);
-    if (!q || !q->Active() || q->IsEmpty() || intOf(q->FieldByName(QStringLiteral("IS_LOCKED_BY_CHILD"))) != 0)
-        return false;
-    const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
-    if ((list < 3 && phase != 1) || (list >= 3 && phase != 3))
-        return false;
-    return intOf(q->FieldByName(tag == 1 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
-                                         : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP")))
-           != 0;
-}
-
-void TComplQuestionEditorForm::UpdateStageActions()
-{
-    if (!acTaskStagesList)
-        return;
-    acTaskStagesList->setEnabled(TaskStagesListAllowed());
-    acChangeStageAsExecutive->setEnabled(ChangeStateAllowed(acChangeStageAsExecutive));
-    acChangeStageAsManager->setEnabled(ChangeStateAllowed(acChangeStageAsManager));
-}
-
-void TComplQuestionEditorForm::TaskStagesListExecute()
-{
-    TIBQuery* q = ListQuery(currentList_);
-    if (!q || !q->Active() || q->IsEmpty())
-        return;
-    TTaskStagesFilter filter(nullptr, false);
-    filter.LoadTaskHeader = true;
-    filter.IgnoreClosedDocs = true;
-    filter.TaskData.Key = q->FieldByName(QStringLiteral("TASK_ID")).Value();
-    filter.TaskData.SetValue(7, q->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
-    const int page = QuestionPages->currentIndex();
-    const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
-    filter.ReadOnly = page == kResultsPage || page == kAddControlResultPage || (page == kMainPage && phase != 1)
-                      || (page == kAddControlPage && phase != 3);
-    const bool changed = runUnderTaskSavepoint([&] {
-        OpenWindowByCode(wcTaskStagesList, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
-        return filter.Changed;
-    });
-    if (changed) {
-        question_.Changed = true;
-        RefreshRecords(Variant(), this, false);
-    }
-}
-
-void TComplQuestionEditorForm::ChangeStateExecute(QAction* action)
-{
-    if (!action || !serviceQuery_ || !LockCurrentTask())
-        return;
-    const bool additional = QuestionPages->currentIndex() != kMainPage;
-    const int tasksList = additional ? 3 : 0;
-    const bool asExecutive = action->data().toInt() == 1;
-    TTaskStageData stage;
-    stage.FOnLineAccounting = usesTimes();
-    TIBQuery* q = serviceQuery_->Query();
-    // Reads the row again; a row that another user moved on is told and the lists are read
-    // again; false when nothing may be chosen any more.
-    const auto fresh = [&](TIBQuery* row, const QString& mapField) {
-        const TStageRowState state = CompareStageRows(*row, *q, mapField);
-        if (state == TStageRowState::Unchanged)
-            return true;
-        ShowMessageBox(this, _strTaskStageChanged, MB_OK | MB_ICONWARNING);
-        RefreshRecords(Variant(), this, false);
-        return state == TStageRowState::Changed;
-    };
-    try {
-        if (!lists_->ReadStageChange(q, currentList_, tasksList, asExecutive, complaint().RegJournalParams.Id.ToString(),
-                                     fresh, stage))
-            return;
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
-        return;
-    }
-    if (runUnderTaskSavepoint([&] { return ShowTaskStageEditor(stage, this, Database, Transaction) == 1; })) {
-        question_.Changed = true;
-        RefreshRecords(Variant(), this, false);
-    }
 }

@@ -46,6 +46,9 @@ class TAddPropertiesEditFrame;
 class TComplQuestionEditorForm : public TDBExtForm, public TQuestionCardControls, public TQuestionTaskActions {
     Q_OBJECT
 public:
+    // The code of the card's errors in its task lists.
+    static constexpr std::int32_t kCardCode = 0xB000;
+
     TComplQuestionEditorForm(TComplQuestionData& question, QWidget* owner, TIBDatabase* database,
                              TIBTransaction* transaction);
     ~TComplQuestionEditorForm() override;
@@ -165,20 +168,13 @@ private:
     void closeChanged(bool main, bool checked);
     void revert(TLazyCheckBox* box);
     void dropRecordActions();
-    void deleteTasks(int list);
-    void editTask(int list, bool adding);
-    void setUpStageActions();
-    void setUpRecordActions();
-    // The list that the focus stands in makes itself current, and leaving the pages' lists
-    // takes the record commands away.
-    void focusMoved(QWidget* now);
     void setListActions(std::int32_t list);
-    // Shows a window that writes tasks or stages under the card's task savepoint: kept when it
-    // answers accepted, taken back otherwise and when it fails (the failure then goes on).
-    bool runUnderTaskSavepoint(const std::function<bool()>& show);
     void openHandbook(TWindowCode code, TLookUpEditData* data, int categoryKind);
 
+    friend class TQuestionTaskCommands;
+
     TComplQuestionData& question_;
+    std::unique_ptr<class TQuestionTaskCommands> commands_;
     TEXIBQuery* serviceQuery_ = nullptr;
     bool loading_ = false;
     std::int32_t currentList_ = 0;

@@ -12,6 +12,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/IBError.h"
@@ -73,7 +74,6 @@ TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWi
 {
     setObjectName(QStringLiteral("PrerecordCQEditorForm"));
     buildWindow();
-    buildActions();
     wireLookUps();
     if (LocalDataModule && LocalDataModule->Database()) {
         ListQuery = LocalDataModule->AddQuery(true, true, 0);
@@ -92,12 +92,6 @@ TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWi
         edit->UpdateText();
     ContentEdit->setText(data_.COMPL_QUESTION_CONTENT);
     ErrandsMemo->setPlainText(data_.ERRANDS);
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFRecordActionsList>();
 }
 
 TPrerecordCQEditorForm::~TPrerecordCQEditorForm()
@@ -139,8 +133,6 @@ void TPrerecordCQEditorForm::buildWindow()
     ExecutivesGrid->DefaultQueriedFields = QStringLiteral("EXECUTIVE_OFFICIAL_NAME");
     ExecutivesGrid->DefaultSettingsPath = QStringLiteral("ExecutivesGrid");
     ExecutivesGrid->DynamicQueryFields = true;
-    ExecutivesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    ExecutivesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     struct Col {
         const char* field;
         const char* caption;
@@ -164,23 +156,7 @@ void TPrerecordCQEditorForm::buildWindow()
         if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_NAME"))
             column->SetCanBeHide(false);
     }
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(GridsPanel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    EditButton = button("EditButton");
-    DeleteButton = button("DeleteButton");
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    auto* grids = new QHBoxLayout(GridsPanel);
-    grids->setContentsMargins(2, 2, 2, 2);
-    grids->addWidget(ExecutivesGrid, 1);
-    grids->addLayout(buttons);
+    records_ = std::make_unique<rz::lookups::TCardRecordList>(this, *this, ExecutivesGrid, GridsPanel);
 
     ErrandsPanel = new QWidget;
     ErrandsPanel->setObjectName(QStringLiteral("ErrandsPanel"));
@@ -231,36 +207,6 @@ void TPrerecordCQEditorForm::buildWindow()
     CancelButton = parts.CancelButton;
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(560), ScaleValue(460));
-    connect(ExecutivesGrid, &QAbstractItemView::doubleClicked, this,
-            [this] { RunUserAction(this, [this] { acEditRecord->trigger(); }); });
-}
-
-void TPrerecordCQEditorForm::buildActions()
-{
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    addActions({acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acRefreshRecords});
-    auto* menu = new QMenu(this);
-    menu->addActions({acAddRecord, acEditRecord, acDeleteRecord});
-    menu->addSeparator();
-    menu->addAction(acRecordActionsList);
-    menu->addSeparator();
-    menu->addAction(acRecordsCount);
-    menu->addSeparator();
-    menu->addAction(acRefreshRecords);
-    connect(ExecutivesGrid, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& at) { menu->popup(ExecutivesGrid->viewport()->mapToGlobal(at)); });
-    AfterAction();
 }
 
 Variant TPrerecordCQEditorForm::prerecordDepartment() const
@@ -352,45 +298,26 @@ void TPrerecordCQEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     if (!ListQuery)
         return;
     TIBQuery* list = ListQuery->Query();
-    try {
-        if (rebuild || !list->Active()) {
-            list->Close();
-            const QString fields = ExecutivesGrid->GetQueryFields();
-            list->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kList), TFilterConditions::With,
-                                            TJoins::OfVisibleColumns, {}));
-            list->RefreshSQL() = QStringList{BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kRefresh),
-                                                            TFilterConditions::With, TJoins::OfVisibleColumns, {})};
-            list->Open();
-        } else if (!key.IsEmpty() && list->Locate(QStringLiteral("PRERECORDED_ERRAND_ID"), key)) {
-            list->Refresh();
-        }
-    } catch (const EIBError& error) {
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
-        ProcessDatabaseError(LocalDataModule, error, kCardListCode, this, {}, true);
+    using TOpened = rz::lookups::TCardRecordList::TOpened;
+    const TOpened opened =
+        records_->Open(list, QStringLiteral("PRERECORDED_ERRAND_ID"), key, rebuild, kList, kRefresh, kCardListCode);
+    if (opened == TOpened::Failed)
         return;
-    }
-    const bool rows = list->Active() && !list->IsEmpty();
-    if (rows)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
-    else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
-    if (rows && !key.IsEmpty())
+    if (opened == TOpened::Rows && !key.IsEmpty())
         list->Locate(QStringLiteral("PRERECORDED_ERRAND_ID"), key);
     ExecutivesGrid->SyncCurrentRecord();
 }
 
 void TPrerecordCQEditorForm::BeforeAction()
 {
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        UnbindActionButton(b);
+    if (records_)
+        records_->ReleaseButtons();
 }
 
 void TPrerecordCQEditorForm::AfterAction()
 {
-    // The record actions have no pictures of their own: the buttons keep their captions.
-    BindActionButton(AddButton, acAddRecord);
-    BindActionButton(EditButton, acEditRecord);
-    BindActionButton(DeleteButton, acDeleteRecord);
+    if (records_)
+        records_->BindButtons();
 }
 
 QString TPrerecordCQEditorForm::GetSettingsPath(bool forSaving)
@@ -493,26 +420,8 @@ bool TPrerecordCQEditorForm::InsertQuestion()
 
 void TPrerecordCQEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    if (!isClass(actionClass, typeid(TDBFRecordsCount)) || !WorkQuery)
-        return;
-    TIBQuery* q = WorkQuery->Query();
-    std::int64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kList),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        q->Open();
-        result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
-        return;
-    }
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    report->FormatMessage({Variant::FromInt64(result)});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    if (isClass(actionClass, typeid(TDBFRecordsCount)) && WorkQuery)
+        records_->ReportCount(WorkQuery, kList, recordErrorCode(), action);
 }
 
 void TPrerecordCQEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -538,24 +447,8 @@ void TPrerecordCQEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCust
 
 void TPrerecordCQEditorForm::deleteExecutive()
 {
-    Variant id;
-    ExecutivesGrid->GetRecordId(id);
-    if (id.IsEmptyOrNull())
+    if (!records_->DeleteCurrent(WorkQuery, kDelete, Rcsr::_strPrerecordedExecutiveDC, kCardDeleteCode))
         return;
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, Rcsr::_strPrerecordedExecutiveDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kDelete), TFilterConditions::Without,
-                                     TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCardDeleteCode, this, {}, true);
-        return;
-    }
     data_.QuestionFlag = 1;
     RefreshRecords(Variant(), this, true);
 }

@@ -6,6 +6,9 @@
 // first, and the executives' rows are written at once; the caller's savepoint keeps or undoes
 // all of it by the card's answer.
 #include "framework/forms/DBExtForm.h"
+#include "lookups/CardRecordList.h"
+
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -13,19 +16,13 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
 class TEXIBQuery;
 class TLazyEdit;
 class TLazyMemo;
 class TLookUpEdit;
 class TPrerecordQuestionData;
 
-class TPrerecordCQEditorForm : public TDBExtForm {
+class TPrerecordCQEditorForm : public TDBExtForm, public rz::lookups::TCardRecordCommands {
     Q_OBJECT
 public:
     TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
@@ -41,21 +38,12 @@ public:
     QSplitter* ResolutionSplitter = nullptr;
     QGroupBox* GridsPanel = nullptr;
     TDBExtGrid* ExecutivesGrid = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
     QWidget* ErrandsPanel = nullptr;
     TLazyMemo* ErrandsMemo = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
     TEXIBQuery* ListQuery = nullptr;
     TEXIBQuery* WorkQuery = nullptr;
 
@@ -86,7 +74,6 @@ protected:
 
 private:
     void buildWindow();
-    void buildActions();
     void wireLookUps();
     // The organisation of the pre-record: the lookups offer what it may choose.
     Variant prerecordDepartment() const;
@@ -95,6 +82,7 @@ private:
     // The code of a record error: the question stored by this card, or one that was there.
     std::int32_t recordErrorCode() const;
 
+    std::unique_ptr<rz::lookups::TCardRecordList> records_;
     TPrerecordQuestionData& data_;
     bool questionInserted_ = false;
     QString prevQuestionName_;

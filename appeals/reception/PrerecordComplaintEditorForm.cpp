@@ -17,6 +17,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -97,7 +98,6 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
     setObjectName(QStringLiteral("PrerecordComplaintEditorForm"));
     buildWindow();
     buildQuestions();
-    buildActions();
     wireLookUps();
     wireEntry();
     const bool classified = data_.ADD_CLASSIFY_REQ != 0;
@@ -131,12 +131,6 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
     OfficialEdit->setEnabled(!prepared);
     ReceptionEdit->setEnabled(!prepared);
     acCommit->setEnabled(data_.PRERECORD_STATE < 2);
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFRecordActionsList>();
 }
 
 TPrerecordComplaintEditorForm::~TPrerecordComplaintEditorForm()
@@ -246,8 +240,6 @@ void TPrerecordComplaintEditorForm::buildQuestions()
     QuestionsGrid->RecordIdFieldName = QStringLiteral("PRERECORDED_QUESTION_ID");
     QuestionsGrid->DefaultSettingsPath = QStringLiteral("QuestionsGrid");
     QuestionsGrid->DynamicQueryFields = true;
-    QuestionsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    QuestionsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     struct Col {
         const char* field;
         const char* caption;
@@ -270,53 +262,7 @@ void TPrerecordComplaintEditorForm::buildQuestions()
             column->Alignment = taCenter;
     }
     FindExtColumn(QuestionsGrid, QStringLiteral("COMPL_QUESTION_CONTENT"))->SetCanBeHide(false);
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(QuestionsGroupBox);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    EditButton = button("EditButton");
-    DeleteButton = button("DeleteButton");
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    auto* box = new QHBoxLayout(QuestionsGroupBox);
-    box->setContentsMargins(2, 2, 2, 2);
-    box->addWidget(QuestionsGrid, 1);
-    box->addLayout(buttons);
-    connect(QuestionsGrid, &QAbstractItemView::doubleClicked, this,
-            [this] { RunUserAction(this, [this] { acEditRecord->trigger(); }); });
-}
-
-void TPrerecordComplaintEditorForm::buildActions()
-{
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    addActions({acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acRefreshRecords});
-    auto* menu = new QMenu(this);
-    menu->addActions({acAddRecord, acEditRecord, acDeleteRecord});
-    menu->addSeparator();
-    menu->addAction(acRecordActionsList);
-    menu->addSeparator();
-    menu->addAction(acRecordsCount);
-    menu->addSeparator();
-    menu->addAction(acRefreshRecords);
-    connect(QuestionsGrid, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& at) { menu->popup(QuestionsGrid->viewport()->mapToGlobal(at)); });
-    AfterAction();
+    records_ = std::make_unique<rz::lookups::TCardRecordList>(this, *this, QuestionsGrid, QuestionsGroupBox);
 }
 
 void TPrerecordComplaintEditorForm::wireLookUps()
@@ -837,51 +783,32 @@ void TPrerecordComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key
     if (!ListQuery)
         return;
     TIBQuery* list = ListQuery->Query();
-    try {
-        if (rebuild || !list->Active()) {
-            list->Close();
-            const QString fields = QuestionsGrid->GetQueryFields();
-            list->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kQuestions),
-                                            TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-            list->RefreshSQL() = QStringList{BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kQuestionAgain),
-                                                            TFilterConditions::With, TJoins::OfVisibleColumns, {})};
-            list->Open();
-        } else if (!key.IsEmpty() && list->Locate(QStringLiteral("PRERECORDED_QUESTION_ID"), key)) {
-            list->Refresh();
-        }
-    } catch (const EIBError& error) {
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
-        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+    using TOpened = rz::lookups::TCardRecordList::TOpened;
+    const TOpened opened = records_->Open(list, QStringLiteral("PRERECORDED_QUESTION_ID"), key, rebuild, kQuestions,
+                                          kQuestionAgain, recordErrorCode());
+    if (opened == TOpened::Failed)
         return;
-    }
-    const bool rows = list->Active() && !list->IsEmpty();
-    if (rows)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
-    else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
     Variant target = key;
     if (data_.FirstQuestionId != 0) {
         target = Variant(data_.FirstQuestionId);
         data_.FirstQuestionId = 0;
         QuestionsGrid->setFocus();
     }
-    if (rows && !target.IsEmpty())
+    if (opened == TOpened::Rows && !target.IsEmpty())
         list->Locate(QStringLiteral("PRERECORDED_QUESTION_ID"), target);
     QuestionsGrid->SyncCurrentRecord();
 }
 
 void TPrerecordComplaintEditorForm::BeforeAction()
 {
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        UnbindActionButton(b);
+    if (records_)
+        records_->ReleaseButtons();
 }
 
 void TPrerecordComplaintEditorForm::AfterAction()
 {
-    // The record actions have no pictures of their own: the buttons keep their captions.
-    BindActionButton(AddButton, acAddRecord);
-    BindActionButton(EditButton, acEditRecord);
-    BindActionButton(DeleteButton, acDeleteRecord);
+    if (records_)
+        records_->BindButtons();
 }
 
 QString TPrerecordComplaintEditorForm::GetSettingsPath(bool forSaving)
@@ -931,27 +858,8 @@ void TPrerecordComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegist
 
 void TPrerecordComplaintEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    if (!isCardAction(actionClass, typeid(TDBFRecordsCount)) || !WorkQuery)
-        return;
-    TIBQuery* q = WorkQuery->Query();
-    std::int64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
-                                     TQueryKind::FromCode(kQuestions), TFilterConditions::Without,
-                                     TJoins::OfVisibleColumns, {}));
-        q->Open();
-        result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
-        return;
-    }
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    report->FormatMessage({Variant::FromInt64(result)});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    if (isCardAction(actionClass, typeid(TDBFRecordsCount)) && WorkQuery)
+        records_->ReportCount(WorkQuery, kQuestions, recordErrorCode(), action);
 }
 
 void TPrerecordComplaintEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -972,24 +880,8 @@ void TPrerecordComplaintEditorForm::DoRecordAction(TDBActionClass actionClass, T
 
 void TPrerecordComplaintEditorForm::deleteQuestion()
 {
-    Variant id;
-    QuestionsGrid->GetRecordId(id);
-    if (id.IsEmptyOrNull())
+    if (!records_->DeleteCurrent(WorkQuery, kQuestionDelete, Acsr::_strComplQuestionDC, kQuestionDeleteCode))
         return;
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, Acsr::_strComplQuestionDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kQuestionDelete),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kQuestionDeleteCode, this, {}, true);
-        return;
-    }
     data_.PrerecordFlag = 1;
     RefreshRecords(Variant(), this, true);
 }

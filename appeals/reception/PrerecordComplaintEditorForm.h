@@ -6,6 +6,7 @@
 // the savepoint "PrerecordState"; everything else goes back in the record for the caller to
 // write, commit or roll back.
 #include "framework/forms/DBExtForm.h"
+#include "lookups/CardRecordList.h"
 
 #include <memory>
 
@@ -15,19 +16,13 @@ class QKeyEvent;
 class QPushButton;
 class TAddressPickList;
 class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
 class TEXIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TPrerecordComplaintData;
 
-class TPrerecordComplaintEditorForm : public TDBExtForm {
+class TPrerecordComplaintEditorForm : public TDBExtForm, public rz::lookups::TCardRecordCommands {
     Q_OBJECT
 public:
     static const QString SavepointName; // "PrerecordState"
@@ -58,19 +53,10 @@ public:
     TLookUpEdit* AddClassificationEdit = nullptr;
     QGroupBox* QuestionsGroupBox = nullptr;
     TDBExtGrid* QuestionsGrid = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
     TEXIBQuery* ListQuery = nullptr;
     TEXIBQuery* WorkQuery = nullptr;
     std::unique_ptr<TAddressPickList> AddressPickList;
@@ -106,7 +92,6 @@ protected:
 private:
     void buildWindow();
     void buildQuestions();
-    void buildActions();
     void wireLookUps();
     void wireEntry();
     void fillDefaults();
@@ -117,6 +102,7 @@ private:
     void editQuestion(bool add);
     std::int32_t recordErrorCode() const;
 
+    std::unique_ptr<rz::lookups::TCardRecordList> records_;
     TPrerecordComplaintData& data_;
     bool prerecordInserted_ = false;
     // The number the card proposed itself; a reception chosen later proposes its own over it.

@@ -3,6 +3,7 @@
 #include "appeals/card/Acsr.h"
 #include "properties/AddPropertiesPage.h"
 #include "appeals/card/ComplaintCardStatements.h"
+#include "documents/incoming/card/IncomingCardChecks.h"
 #include "documents/incoming/card/IncomingCardPages.h"
 #include "documents/incoming/card/IncomingCardStatements.h"
 #include "documents/incoming/card/IncomingCardTasks.h"
@@ -18,7 +19,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/SplitterExtents.h"
@@ -34,6 +34,7 @@
 #include "lookups/Disr.h"
 #include "lookups/Lusr.h"
 #include "lookups/PersonalizedListLookUps.h"
+#include "lookups/RegisteredCardStore.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -75,51 +76,11 @@ const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strIncomingDocEdit{"IncomingDocEditor", "Редагування даних про вхідний документ"};
 const ResourceString _strIncomingDocAdd{"IncomingDocEditor", "Додавання даних про вхідний документ"};
-const ResourceString _strRegisterDocDateEM1{"IncomingDocEditor", "Дата реєстрації документа не може бути раніш за %s."};
-const ResourceString _strRegisterDocDateEM2{"IncomingDocEditor",
-                                            "Дата реєстрації документа не може бути пізніша за %s."};
-const ResourceString _strIncomingDocEM2{"IncomingDocEditor", "Вхідний документ з номером %u вже зареєстровано у %u році."};
-const ResourceString _strIncomingDocEM3{"IncomingDocEditor", "Не визначено тип вхідного документа."};
-const ResourceString _strIncomingDocEM23{
-    "IncomingDocEditor", "Не визначено класифікацію вхідного документа за додатковим класифікатором."};
-const ResourceString _strIncomingDocEM24{"IncomingDocEditor",
-                                         "Не визначено справу вхідного документа за номенклатурою справ."};
-const ResourceString _strDocObtainTypeEM1{"IncomingDocEditor", "Не вказано варіант надходження документа."};
-const ResourceString _strIncomingDocEM7{
-    "IncomingDocEditor", "Не визначена адреса кореспондента. Ви дійсно бажаєте зберегти ці дані?"};
-const ResourceString _strIncomingDocEM29{"IncomingDocEditor",
-                                         "Документ від кореспондента \"%s\" за номером %s вже зареєстрований в "
-                                         "поточному реєстраційному журналі %s під номером %s."};
-const ResourceString _strFirstOfficialDateEM1{"IncomingDocEditor", "Дата передачі на виконання не може бути раніш за %s."};
-const ResourceString _strFirstOfficialDateEM2{"IncomingDocEditor", "Дата передачі на виконання не може бути пізніша за %s."};
-const ResourceString _strFirstOfficialDateEM3{"IncomingDocEditor",
-                                              "Дата передачі на виконання не повинна бути раніш за дату реєстрації документа."};
-const ResourceString _strFirstOfficialDateEM4{"IncomingDocEditor",
-                                              "Не визначено посадову особу, яка здійснює первинний розгляд документа."};
-const ResourceString _strIncomingDocEM26{"IncomingDocEditor",
-                                         "Бажана дата вирішення не може бути раніш за дату реєстрації документа."};
-const ResourceString _strIncomingDocEM27{
-    "IncomingDocEditor", "Бажана дата вирішення не може бути пізніша за %s (%u %s від дати реєстрації документа)."};
-const ResourceString _strIncomingDocEM28{"IncomingDocEditor",
-                                         "Бажана дата вирішення пізніша за %s (%u %s від дати реєстрації документа). "
-                                         "Ви дійсно бажаєте зберегти ці дані?"};
-const ResourceString _strIncomingDocEM14{"IncomingDocEditor", "Не вказано дату вихідного документа."};
 const ResourceString _strCloseUnclosedSelfDocTasks{
     "IncomingDocEditor",
     "По документу існують незавершені власні доручення. Для зачинення документа необхідно завершити або скасувати ці "
     "доручення. Бажаєте виконати автоматичне завершення/скасування власних незавершених доручень по документу?"};
-const ResourceString _strTermInHours{"IncomingDocEditor", "годин"};
-const ResourceString _strTermInDays{"IncomingDocEditor", "діб"};
-const ResourceString _strConfirmEnteredData{"IncomingDocEditor", "\r\nВи дійсно бажаєте зберегти ці дані?"};
-const ResourceString _strIncomingDocEM8{"IncomingDocEditor", "Не визначено зміст документа."};
 
-
-QString trimmedRight(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
 
 void setDate(TLazyEdit* edit, TDateTime value)
 {
@@ -138,7 +99,7 @@ void setTime(TLazyEdit* edit, TDateTime value, bool onLine)
 TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data),
-      card_(std::make_unique<TIncomingDocData>()),
+      card_(std::make_unique<TIncomingDocData>()), checks_(std::make_unique<TIncomingCardChecks>(*this)),
       number_({QStringLiteral("SELECT * FROM WF$GETFREEINCOMINGNUMBER(:JOURNAL,:YEAR,:HELD)"),
                QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")},
               kAddContext)
@@ -802,35 +763,6 @@ void TIncomingDocEditorForm::ProposeDesiredDate()
     setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, journal.UseOnLineAccounting());
 }
 
-bool TIncomingDocEditorForm::CheckDesiredDateTerm()
-{
-    const TIncomingDocData& d = *card_;
-    const TRegJournalWorkParams& journal = d.RegJournalParams;
-    const TDateTime desired = d.DESIRED_CONSIDERATION_DATE;
-    if (desired == 0)
-        return true;
-    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(desired))
-        return refuse(ExecutionSheet, _strIncomingDocEM26, DesiredExecuteDateEdit);
-    const TDateTime limit = d.INCOMING_DOC_DATE + journal.GetTermDays();
-    if (journal.GetTermLimitationType() == 2)
-        return true;
-    const bool keepsTimes = journal.UseOnLineAccounting();
-    if ((keepsTimes ? desired : Trunc(desired)) <= (keepsTimes ? limit : Trunc(limit)))
-        return true;
-    const std::initializer_list<Variant> args{
-        Variant(keepsTimes ? DateTimeToStr(limit) : DateToStr(limit)), Variant(journal.GetMaxExecutionTerm()),
-        Variant((journal.GetTermUnitsFlag() ? _strTermInHours : _strTermInDays).toString())};
-    bool passes = false;
-    if (journal.GetTermLimitationType() == 1)
-        passes = ShowMessageBox(this, Format(_strIncomingDocEM28, args), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
-                 == IDYES;
-    else
-        ShowMessageBox(this, Format(_strIncomingDocEM27, args), MB_OK | MB_ICONERROR);
-    if (!passes && DesiredExecuteDateEdit->isEnabled() && DesiredExecuteDateEdit->isVisible())
-        DesiredExecuteDateEdit->setFocus();
-    return passes;
-}
-
 std::int32_t TIncomingDocEditorForm::TakeFreeIncomingNumber(std::int32_t year)
 {
     return number_.Take(LocalDataModule, card_->RegJournalParams.Id, year, this, true);
@@ -838,287 +770,12 @@ std::int32_t TIncomingDocEditorForm::TakeFreeIncomingNumber(std::int32_t year)
 
 // ---- Checks -------------------------------------------------------------------------------------
 
-bool TIncomingDocEditorForm::refuse(QWidget* page, const QString& message, QWidget* focus)
-{
-    pageVeto_->Show(PageControl->indexOf(page));
-    ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
-    return false;
-}
-
-bool TIncomingDocEditorForm::checkRegistration()
-{
-    TIncomingDocData& d = *card_;
-    const TRegJournalWorkParams& journal = d.RegJournalParams;
-    pageVeto_->Show(PageControl->indexOf(MainSheet));
-    // A date fixed to the current time is the one the card took, whatever the edits hold.
-    if (journal.FRegisterDateRestriction.IsFixedToCurrent())
-        showRegistrationDate();
-    else if (!CheckDateEdit(this, DocDateEdit, &d.INCOMING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
-             || !CheckTimeEdit(this, DocTimeEdit, &d.INCOMING_DOC_DATE,
-                               journal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
-                               TClearDate::No))
-        return false;
-    if (Trunc(journal.FDocViewTerm.StartTerm) != 0 && journal.FDocViewTerm.StartTerm > d.INCOMING_DOC_DATE)
-        return refuse(MainSheet, Format(_strRegisterDocDateEM1, {Variant(DateToStr(journal.FDocViewTerm.StartTerm))}),
-                      DocDateEdit);
-    if (Trunc(journal.FDocViewTerm.StopTerm) != 0 && d.INCOMING_DOC_DATE > journal.FDocViewTerm.StopTerm)
-        return refuse(MainSheet, Format(_strRegisterDocDateEM2, {Variant(DateToStr(journal.FDocViewTerm.StopTerm))}),
-                      DocDateEdit);
-    // The window the journal opens for the registration around the time the document was created.
-    TDateTime bound = 0;
-    const bool keepsTimes = journal.UseOnLineAccounting();
-    const int place = journal.FRegisterDateRestriction.Place(d.INCOMING_DOC_DATE, d.CREATION_DATE, keepsTimes, bound);
-    if (place != 0)
-        return refuse(MainSheet,
-                      Format(place < 0 ? _strRegisterDocDateEM1 : _strRegisterDocDateEM2,
-                             {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
-                      DocDateEdit);
-    TIntegerLimits positive;
-    positive.CheckMin = true;
-    positive.MinValue = 0;
-    positive.MinInclusive = false;
-    positive.MinMessage = _strIncomingDocEM1;
-    if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.INCOMING_DOC_NUM, TAllowEmpty::No, nullptr,
-                          positive))
-        return false;
-    TIBQuery* q = workQuery_->Query();
-    q->Close();
-    q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM INCOMING_DOCUMENTS_VIEW WHERE INCOMING_DOC_ID!=:ID "
-                                 "AND REG_JOURNAL_ID=:JOURNAL AND INCOMING_DOC_YEAR=:YEAR AND INCOMING_DOC_NUM=:NUM"));
-    q->ParamByName(QStringLiteral("ID")).SetValue(Variant(d.Id.IsEmptyOrNull() ? 0 : d.Id.ToInt()));
-    q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
-    q->ParamByName(QStringLiteral("YEAR")).SetValue(Variant(YearOf(d.INCOMING_DOC_DATE)));
-    q->ParamByName(QStringLiteral("NUM")).SetValue(Variant(d.INCOMING_DOC_NUM));
-    q->Open();
-    const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-    q->Close();
-    if (taken != 0)
-        return refuse(MainSheet,
-                      Format(_strIncomingDocEM2, {Variant(d.INCOMING_DOC_NUM), Variant(YearOf(d.INCOMING_DOC_DATE))}),
-                      DocNumberEdit);
-    const auto chosen = [](TLookUpEdit* edit, const TLookUpEditData& data) {
-        return edit->isReadOnly() || !data.Key.IsEmptyOrNull();
-    };
-    if (!chosen(DocTypeEdit, d.DOC_TYPE_ID))
-        return refuse(MainSheet, _strIncomingDocEM3, DocTypeEdit);
-    if (!chosen(NomenclatureCodeEdit, d.NOMENCLATURE_ID))
-        return refuse(MainSheet, _strIncomingDocEM24, NomenclatureCodeEdit);
-    if (AddClassifyEdit->isVisibleTo(this) && !chosen(AddClassifyEdit, d.ADD_INCOMING_DOC_CLASSIFY_ID)) {
-        const std::int32_t mode = journal.GetAddDocClassifyMode();
-        if (mode == 3)
-            return refuse(MainSheet, _strIncomingDocEM23, AddClassifyEdit);
-        if (mode == 2
-            && ShowMessageBox(this, _strIncomingDocEM23.toString() + _strConfirmEnteredData.toString(),
-                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
-            AddClassifyEdit->setFocus();
-            return false;
-        }
-    }
-    if (!chosen(ObtainTypeEdit, d.OBTAIN_TYPE_ID))
-        return refuse(MainSheet, _strDocObtainTypeEM1, ObtainTypeEdit);
-    if (!DirectToEdit->isReadOnly() && d.DIRECT_TO_ID.Key.IsEmptyOrNull()) {
-        const QString typed = DirectToEdit->text().trimmed();
-        if (!journal.GetAddresseeByHandbook())
-            d.DIRECT_TO_ID.SetValue(0, StrToVariant(typed));
-        else if (!typed.isEmpty() && typed != QStringLiteral("%"))
-            return refuse(MainSheet, Format(Lusr::_strOfficialLEM1, {Variant(typed)}), DirectToEdit);
-        else
-            d.DIRECT_TO_ID.Clear(false);
-    }
-    return true;
-}
-
-bool TIncomingDocEditorForm::checkReceipt()
-{
-    TIncomingDocData& d = *card_;
-    const TRegJournalWorkParams& journal = d.RegJournalParams;
-    pageVeto_->Show(PageControl->indexOf(MainSheet));
-    TObtainingWayData& w = d.OBTAIN_WAY_ID;
-    if (!CheckDateEdit(this, OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
-        return false;
-    w.CORR_DOC_NUM = OutgoingNumEdit->text().trimmed();
-    if (!CorrespondentEdit->isReadOnly() && w.CORR_ID.Key.IsEmptyOrNull()) {
-        const QString name = CorrespondentEdit->text().trimmed();
-        if (journal.GetIncCorrByHandbook() || name.isEmpty())
-            return refuse(MainSheet, _strIncomingDocEM5, CorrespondentEdit);
-        w.CORR_ID.SetValue(1, Variant(name));
-    }
-    const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
-    w.CORR_ADDRESS = AddressEdit->text().trimmed();
-    if (w.CORR_ADDRESS.isEmpty() && !ExecutionCheckBox->isChecked() && settings.CheckCorrAddress
-        && ShowMessageBox(this, _strIncomingDocEM7, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
-        AddressEdit->setFocus();
-        return false;
-    }
-    if (settings.CheckCorrDocNum && !w.CORR_DOC_NUM.isEmpty() && !isRegisteredBefore(settings.CheckCorrDocNumWD))
-        return false;
-    w.ADD_OBTAIN_INFO = AddInfoEdit->text().trimmed();
-    const QString content = trimmedRight(ContentMemo->toPlainText());
-    d.DOC_CONTENT = content;
-    if (content.isEmpty())
-        return refuse(MainSheet, _strIncomingDocEM8, ContentMemo);
-    TIntegerLimits pages;
-    pages.CheckMin = true;
-    pages.MinInclusive = false;
-    pages.MinMessage = _strIncomingDocEM9;
-    if (!CheckIntegerEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, pages))
-        return false;
-    d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
-    d.DOC_CONTROL_TYPE = ControlTypeBox->isChecked() ? 1 : 0;
-    d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
-    return true;
-}
-
-// The same document from the same correspondent registered before in the journal: the user
-// decides whether it is registered again. An existing document whose correspondent and number
-// stand as loaded is not searched again.
-bool TIncomingDocEditorForm::isRegisteredBefore(bool withDate)
-{
-    const TIncomingDocData& d = *card_;
-    const TObtainingWayData& w = d.OBTAIN_WAY_ID;
-    const QString name = VarToStrDef(w.CORR_ID.GetValue(1), QString());
-    if (const TIncomingDocData* loaded = d.GetOriginal())
-        if (loaded->OBTAIN_WAY_ID.CORR_ID.GetValue(1) == w.CORR_ID.GetValue(1)
-            && loaded->OBTAIN_WAY_ID.CORR_DOC_NUM == w.CORR_DOC_NUM)
-            return true;
-    TIBQuery* q = workQuery_->Query();
-    q->Close();
-    q->SetSQLText(QStringLiteral(
-        "SELECT * FROM WF$FINDINCDOCDUPLICATE(:JOURNALID,:CURRDOCID,:CURRDOCDATE,:CORRNAME,:CORRNUM,:CORRDATE)"));
-    q->ParamByName(QStringLiteral("JOURNALID")).SetValue(d.RegJournalParams.Id);
-    q->ParamByName(QStringLiteral("CURRDOCID")).SetValue(d.Id);
-    q->ParamByName(QStringLiteral("CURRDOCDATE")).SetValue(DateToVariant(d.INCOMING_DOC_DATE));
-    // The blanks of the name match any run of characters, so that spacing does not hide it.
-    q->ParamByName(QStringLiteral("CORRNAME")).SetValue(Variant(QString(name).replace(u' ', u'%')));
-    q->ParamByName(QStringLiteral("CORRNUM")).SetValue(Variant(w.CORR_DOC_NUM));
-    q->ParamByName(QStringLiteral("CORRDATE")).SetValue(withDate ? DateToVariant(w.CORR_DOC_DATE) : Variant::Null());
-    q->Open();
-    const bool found = !q->IsEmpty() && !q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).IsNull();
-    QString text;
-    if (found)
-        text = Format(_strIncomingDocEM29,
-                      {Variant(name), Variant(w.CORR_DOC_NUM),
-                       Variant(DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime())),
-                       Variant(q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString())});
-    q->Close();
-    if (!found)
-        return true;
-    if (ShowMessageBox(this, text + _strConfirmEnteredData.toString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
-        == IDYES)
-        return true;
-    pageVeto_->Show(PageControl->indexOf(MainSheet));
-    OutgoingNumEdit->setFocus();
-    return false;
-}
-
-bool TIncomingDocEditorForm::checkTransfer()
-{
-    TIncomingDocData& d = *card_;
-    if (ExecutionCheckBox->ReadOnly() || !ExecutionCheckBox->isEnabled())
-        return true;
-    if (!ExecutionCheckBox->isChecked()) {
-        d.DOC_FILLING_PHASE = 0;
-        d.FIRST_OFFICIAL_DATE = 0;
-        d.DESIRED_CONSIDERATION_DATE = 0;
-        return true;
-    }
-    d.DOC_FILLING_PHASE = 1;
-    if (!d.FIRST_OFFICIAL_ID.HasValue())
-        return refuse(ExecutionSheet, _strFirstOfficialDateEM4, FirstOfficialEdit);
-    const bool keepsTimes = d.RegJournalParams.UseOnLineAccounting();
-    const auto timeMayBeEmpty = [keepsTimes](TDateTime date) {
-        return !keepsTimes || Trunc(date) == 0 ? TAllowEmpty::Yes : TAllowEmpty::No;
-    };
-    if (!FirstOfficialDateEdit->isReadOnly()) {
-        pageVeto_->Show(PageControl->indexOf(ExecutionSheet));
-        if (!CheckDateEdit(this, FirstOfficialDateEdit, &d.FIRST_OFFICIAL_DATE, TAllowEmpty::Yes, nullptr,
-                           TClearTime::No)
-            || !CheckTimeEdit(this, FirstOfficialTimeEdit, &d.FIRST_OFFICIAL_DATE,
-                              timeMayBeEmpty(d.FIRST_OFFICIAL_DATE), nullptr, TClearDate::No))
-            return false;
-        TDateTime bound = 0;
-        const int place = d.RegJournalParams.FToExecuteDateRestriction.Place(
-            d.FIRST_OFFICIAL_DATE, d.FIRST_OFFICIAL_CREATION_DATE, keepsTimes, bound);
-        if (place != 0)
-            return refuse(ExecutionSheet,
-                          Format(place < 0 ? _strFirstOfficialDateEM1 : _strFirstOfficialDateEM2,
-                                 {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
-                          FirstOfficialDateEdit);
-    }
-    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(d.FIRST_OFFICIAL_DATE))
-        return refuse(ExecutionSheet, _strFirstOfficialDateEM3, FirstOfficialDateEdit);
-    if (!DesiredExecuteDateEdit->isReadOnly()) {
-        pageVeto_->Show(PageControl->indexOf(ExecutionSheet));
-        if (!CheckDateEdit(this, DesiredExecuteDateEdit, &d.DESIRED_CONSIDERATION_DATE, TAllowEmpty::Yes, nullptr,
-                           TClearTime::No)
-            || !CheckTimeEdit(this, DesiredExecuteTimeEdit, &d.DESIRED_CONSIDERATION_DATE,
-                              timeMayBeEmpty(d.DESIRED_CONSIDERATION_DATE), nullptr, TClearDate::No))
-            return false;
-        if (!CheckDesiredDateTerm())
-            return false;
-    }
-    return true;
-}
-
-bool TIncomingDocEditorForm::checkClosing()
-{
-    TIncomingDocData& d = *card_;
-    if (!ClosedCheckBox->isChecked()) {
-        d.DOC_FILLING_PHASE = ExecutionCheckBox->isChecked() ? 1 : 0;
-        return true;
-    }
-    d.DOC_FILLING_PHASE = 2;
-    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
-    if (!CheckDateEdit(this, CloseDateEdit, &d.CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
-        || !CheckTimeEdit(this, CloseTimeEdit, &d.CLOSE_DATE,
-                          d.RegJournalParams.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
-                          TClearDate::No))
-        return false;
-    if (Trunc(d.FIRST_OFFICIAL_DATE) > Trunc(d.CLOSE_DATE))
-        return refuse(ResultsSheet, _strIncomingDocEM13, CloseDateEdit);
-    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
-    if (!CheckDateEdit(this, OutgoingDocDateEdit, &d.OUTGOING_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
-        return false;
-    if (Trunc(d.OUTGOING_DOC_DATE) != 0 && Trunc(d.INCOMING_DOC_DATE) > Trunc(d.OUTGOING_DOC_DATE))
-        return refuse(ResultsSheet, _strIncomingDocEM15, OutgoingDocDateEdit);
-    d.OUTGOING_DOC_NUM = OutgoingDocNumEdit->text().trimmed();
-    if (!d.OUTGOING_DOC_NUM.isEmpty() && Trunc(d.OUTGOING_DOC_DATE) == 0)
-        return refuse(ResultsSheet, _strIncomingDocEM14, OutgoingDocDateEdit);
-    if (d.OUTGOING_DOC_NUM.isEmpty() && Trunc(d.OUTGOING_DOC_DATE) != 0)
-        return refuse(ResultsSheet, _strIncomingDocEM16, OutgoingDocNumEdit);
-    d.FILE_NUMBER = FileNumEdit->text().trimmed();
-    d.VOLUME_NUMBER = VolumeNumEdit->text().trimmed();
-    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
-    return CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &d.PAGE_NUMBER, TAllowEmpty::Yes, nullptr,
-                            TIntegerLimits{});
-}
-
 bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
 {
-    // A card that may change nothing has nothing to take over or to check.
-    if (readOnly_ && ExecutionCheckBox->ReadOnly())
-        return true;
-    try {
-        if (!readOnly_ && firstStep == 1 && !checkRegistration())
-            return false;
-        if (!readOnly_ && firstStep <= 2 && lastStep >= 2 && !EnsureDocumentInserted(true))
-            return false;
-        if (!readOnly_ && firstStep <= 3 && lastStep >= 3 && !checkReceipt())
-            return false;
-        if (firstStep <= 4 && lastStep >= 4 && !checkTransfer())
-            return false;
-        if (firstStep <= 5 && lastStep >= 5)
-            card_->CONSIDERATION_CONTENT =
-                ExecutionCheckBox->isChecked() ? trimmedRight(ConsiderationContentMemo->toPlainText()) : QString();
-        if (firstStep <= 6 && lastStep >= 6 && !checkClosing())
-            return false;
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
-        return false;
-    }
-    // Step 7: the additional properties, which show their own messages and page.
-    return lastStep < 7 || !AddPropertiesBound(PropertiesFrame) || PropertiesFrame->CheckData();
+    return checks_->ValidateCardData(firstStep, lastStep);
 }
+
+bool TIncomingDocEditorForm::CheckDesiredDateTerm() { return checks_->CheckDesiredDateTerm(); }
 
 bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
 {
@@ -1261,25 +918,9 @@ bool TIncomingDocEditorForm::CloseQuery()
         ExecResult = 1;
         return true;
     }
-    if (existing_ && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            dropWork();
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (!number_.StoreThenRelease([this] { return storeDocument(); }, LocalDataModule, card_->RegJournalParams.Id, this,
-                                  isVisible()))
-        return false;
-    data_.Id = card_->Id;
-    data_.RefreshMode = existing_ ? 2 : 1;
-    data_.Changed = true;
-    ExecResult = 1;
-    return true;
+    return rz::lookups::StoreRegisteredCard({.Card = this, .Number = &number_, .JournalId = &card_->RegJournalParams.Id,
+                                             .Existing = existing_, .Store = [this] { return storeDocument(); },
+                                             .Drop = [this] { dropWork(); }, .DocumentId = &card_->Id, .Data = &data_});
 }
 
 QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)

@@ -190,6 +190,7 @@ private:
     friend class TIncomingCardPages;
     friend class TIncomingIncomeList;
     friend class TIncomingCardEntries;
+    friend class TIncomingCardChecks;
 
     bool construct();
     bool openNew();
@@ -203,19 +204,14 @@ private:
     void showRegistrationDate();
     void applyReadOnly();
     void updateRegistrationStates();
-    bool refuse(QWidget* page, const QString& message, QWidget* focus);
-    bool checkRegistration();
-    bool checkReceipt();
-    bool checkTransfer();
-    bool checkClosing();
     void updateTransferStates();
-    bool isRegisteredBefore(bool withDate);
     bool storeDocument();
     void dropWork();
 
     TSimpleDocEditData& data_;
     std::unique_ptr<TIncomingDocData> card_;
     std::unique_ptr<TIncomingCardTasks> tasks_;
+    std::unique_ptr<class TIncomingCardChecks> checks_;
     TFreeNumberReservation number_;
     class TIncomingCardEntries* entries_ = nullptr;
     class TEXIBQuery* workQuery_ = nullptr;

@@ -8,6 +8,7 @@
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
+#include "support/CardRun.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -133,13 +134,7 @@ protected:
     }
 
     // A statement of the other user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*other_);
-        const QVariant result = Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
-    }
+    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
     int count(const QString& sql, const QVariantList& values = {}) { return write(sql, values).toInt(); }
     int appealsInJournal() { return count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {journal_}); }
     int reservations()
@@ -213,25 +208,11 @@ protected:
     }
     static void toQuestions(TComplaintEditorForm* card) { card->PageControl->setCurrentWidget(card->QuestionsSheet); }
 
-    struct TRun {
-        int result = 0;
-        int shown = 0;
-        QStringList messages;
-    };
+    using TRun = TCardRun;
     TRun run(TSimpleDocEditData& data, const std::function<void(TComplaintEditorForm*)>& act,
              const QString& button = QStringLiteral("ОК"))
     {
-        TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TComplaintEditorForm> script([&](TComplaintEditorForm* card) {
-            act(card);
-            if (card->isVisible())
-                card->acCancel->trigger();
-        });
-        r.result = ShowComplaintEditor(data, nullptr, database_.get(), nullptr);
-        r.shown = script.Count;
-        r.messages = answers.Texts();
-        return r;
+        return RunCard<TComplaintEditorForm>([&] { return ShowComplaintEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
     std::unique_ptr<TIBDatabase> database_;
@@ -605,14 +586,7 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
 {
     const int id = storedAppeal(42);
     // The application's handler shows its own text for a lock conflict.
-    DatabaseErrorHandler = [](const EIBError& error, std::int32_t, QObject* owner, const TDatabaseErrorRaiseProc&,
-                              bool show) {
-        if (show)
-            ShowMessageBox(qobject_cast<QWidget*>(owner),
-                           IsLockConflict(error) ? Asr::_msgRecordIsLock.toString() : error.Message(),
-                           MB_OK | MB_ICONERROR);
-        return false;
-    };
+    TellLockConflictsAsTheApplication();
     auto holder = StartTransaction(*other_);
     Scalar(*holder, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), {id});
     TSimpleDocEditData data;

@@ -28,6 +28,7 @@
 #include "tasks/stages/Taskdata.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
+#include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -133,13 +134,7 @@ protected:
     }
 
     // A statement of the other user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*other_);
-        const QVariant result = Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
-    }
+    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
     int count(const QString& table)
     {
         return write(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE REG_JOURNAL_ID=:J").arg(table), {journal_}).toInt();
@@ -185,25 +180,11 @@ protected:
         data.ACCESS_RIGHTS = rights;
     }
 
-    struct TRun {
-        int result = 0;
-        int shown = 0;
-        QStringList messages;
-    };
+    using TRun = TCardRun;
     TRun run(TSimpleDocEditData& data, const std::function<void(TIncomingDocEditorForm*)>& act,
              const QString& button = QStringLiteral("ОК"))
     {
-        TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TIncomingDocEditorForm> script([&](TIncomingDocEditorForm* card) {
-            act(card);
-            if (card->isVisible())
-                card->acCancel->trigger();
-        });
-        r.result = ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr);
-        r.shown = script.Count;
-        r.messages = answers.Texts();
-        return r;
+        return RunCard<TIncomingDocEditorForm>([&] { return ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
     std::unique_ptr<TIBDatabase> database_;
@@ -1173,14 +1154,7 @@ TEST_F(IncomingCard, TheIncomeListStoresACompleteEditedWayAndShowsWhatTheWindowL
 TEST_F(IncomingCard, ADocumentLockedElsewhereOpensReadOnlyWithTheLockMessageAndStoresNothing)
 {
     const int id = storedDocument(8);
-    DatabaseErrorHandler = [](const EIBError& error, std::int32_t, QObject* owner, const TDatabaseErrorRaiseProc&,
-                              bool show) {
-        if (show)
-            ShowMessageBox(qobject_cast<QWidget*>(owner),
-                           IsLockConflict(error) ? Asr::_msgRecordIsLock.toString() : error.Message(),
-                           MB_OK | MB_ICONERROR);
-        return false;
-    };
+    TellLockConflictsAsTheApplication();
     auto holder = StartTransaction(*other_);
     Scalar(*holder, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
            {id});

@@ -1,0 +1,168 @@
+#include "lookups/CardRecordList.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rz::lookups {
+
+TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands, TDBExtGrid* grid, QWidget* box)
+    : card_(card), commands_(commands), grid_(grid)
+{
+    const auto button = [box](const char* name) {
+        auto* b = new QPushButton(box);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    commands.AddButton = button("AddButton");
+    commands.EditButton = button("EditButton");
+    commands.DeleteButton = button("DeleteButton");
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {commands.AddButton, commands.EditButton, commands.DeleteButton})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+
+    commands.acAddRecord = new TDBFAddRecord(card);
+    commands.acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    commands.acEditRecord = new TDBFEditRecord(card);
+    commands.acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    commands.acDeleteRecord = new TDBFDeleteRecord(card);
+    commands.acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    commands.acRecordActionsList = new TDBFRecordActionsList(card);
+    commands.acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    commands.acRecordsCount = new TDBFRecordsCount(card);
+    commands.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    commands.acRefreshRecords = new TDBFRefreshRecords(card);
+    commands.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    card->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord, commands.acRecordActionsList,
+                      commands.acRecordsCount, commands.acRefreshRecords});
+    auto* menu = new QMenu(card);
+    menu->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord});
+    menu->addSeparator();
+    menu->addAction(commands.acRecordActionsList);
+    menu->addSeparator();
+    menu->addAction(commands.acRecordsCount);
+    menu->addSeparator();
+    menu->addAction(commands.acRefreshRecords);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, card,
+                     [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    QObject::connect(grid, &QAbstractItemView::doubleClicked, card,
+                     [this, card] { RunUserAction(card, [this] { commands_.acEditRecord->trigger(); }); });
+    card->SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFAddRecord>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFRecordActionsList>();
+    BindButtons();
+}
+
+void TCardRecordList::ReleaseButtons() const
+{
+    for (QPushButton* b : {commands_.AddButton, commands_.EditButton, commands_.DeleteButton})
+        UnbindActionButton(b);
+}
+
+void TCardRecordList::BindButtons() const
+{
+    BindActionButton(commands_.AddButton, commands_.acAddRecord);
+    BindActionButton(commands_.EditButton, commands_.acEditRecord);
+    BindActionButton(commands_.DeleteButton, commands_.acDeleteRecord);
+}
+
+TCardRecordList::TOpened TCardRecordList::Open(TIBQuery* list, const QString& keyField, const Variant& key, bool rebuild,
+                           std::int32_t listKind, std::int32_t rowKind, std::int32_t errorCode) const
+{
+    try {
+        if (rebuild || !list->Active()) {
+            list->Close();
+            const QString fields = grid_->GetQueryFields();
+            list->SetSQLText(card_->BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(listKind),
+                                                   TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+            list->RefreshSQL() = QStringList{card_->BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(rowKind),
+                                                                   TFilterConditions::With, TJoins::OfVisibleColumns, {})};
+            list->Open();
+        } else if (!key.IsEmpty() && list->Locate(keyField, key)) {
+            list->Refresh();
+        }
+    } catch (const EIBError& error) {
+        card_->SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+        ProcessDatabaseError(card_->LocalDataModule, error, errorCode, card_, {}, true);
+        return TOpened::Failed;
+    }
+    const bool rows = list->Active() && !list->IsEmpty();
+    if (rows)
+        card_->SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+    else
+        card_->SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+    return rows ? TOpened::Rows : TOpened::Empty;
+}
+
+void TCardRecordList::ReportCount(TEXIBQuery* work, std::int32_t listKind, std::int32_t errorCode,
+                                  TDBFCustomAction* action) const
+{
+    TIBQuery* q = work->Query();
+    std::int64_t result = 0;
+    try {
+        q->Close();
+        q->SetSQLText(card_->BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                            TQueryKind::FromCode(listKind), TFilterConditions::Without,
+                                            TJoins::OfVisibleColumns, {}));
+        q->Open();
+        result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(card_->LocalDataModule, error, errorCode, card_, {}, true);
+        return;
+    }
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    report->FormatMessage({Variant::FromInt64(result)});
+    report->SetMessageReady(true);
+    report->SetMessageOwner(card_);
+}
+
+bool TCardRecordList::DeleteCurrent(TEXIBQuery* work, std::int32_t deleteKind, const QString& question,
+                                    std::int32_t errorCode) const
+{
+    Variant id;
+    grid_->GetRecordId(id);
+    if (id.IsEmptyOrNull())
+        return false;
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(card_, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return false;
+    TIBQuery* q = work->Query();
+    try {
+        q->Close();
+        q->SetSQLText(card_->BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(deleteKind),
+                                            TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
+        q->ExecSQL();
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(card_->LocalDataModule, error, errorCode, card_, {}, true);
+        return false;
+    }
+    return true;
+}
+
+} // namespace rz::lookups

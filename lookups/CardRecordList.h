@@ -1,0 +1,73 @@
+#pragma once
+// The list of records a card keeps beside its own entries (the questions of a pre-record, the
+// executives of a pre-recorded question): its grid in a group box beside the add, edit and delete
+// buttons; the six record commands of the card with their keys (F6, F4, F8, Ctrl+Shift+I,
+// Shift+F3, F5), offered by the card, and the grid's menu of them; a double click that edits the
+// row. The list opens with the card's statement of the list and of one row again, and the edit
+// and delete commands are offered while it has rows; the count and the deletion of a row run on
+// the card's work query. The card keeps its statements (by their kinds), codes and texts and
+// passes them in; a database error is told with the card's code and changes nothing else.
+#include <cstdint>
+
+class QPushButton;
+class QString;
+class QWidget;
+class TDBExtForm;
+class TDBExtGrid;
+class TDBFAddRecord;
+class TDBFCustomAction;
+class TDBFDeleteRecord;
+class TDBFEditRecord;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TEXIBQuery;
+class TIBQuery;
+class Variant;
+
+namespace rz::lookups {
+
+// The list's buttons and commands under the names the cards give them.
+struct TCardRecordCommands {
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+};
+
+class TCardRecordList {
+public:
+    // The buttons are made in the box, right of the grid, which fills the rest of it and
+    // selects one row; the commands bound to the buttons keep the buttons' captions. The card
+    // holds the commands, which must outlive the list.
+    TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands, TDBExtGrid* grid, QWidget* box);
+
+    // The buttons run nothing while a command of the card runs, and get their commands back
+    // when it has ended.
+    void ReleaseButtons() const;
+    void BindButtons() const;
+
+    // Opens the list (again when rebuild asks or it is closed) with the statements of the kinds
+    // over the grid's fields, or reads the row of key again; the edit and delete commands follow
+    // its rows. A database error, told with the code, withdraws them and answers Failed.
+    enum class TOpened { Failed, Empty, Rows };
+    TOpened Open(TIBQuery* list, const QString& keyField, const Variant& key, bool rebuild, std::int32_t listKind,
+              std::int32_t rowKind, std::int32_t errorCode) const;
+    // The count of the list's rows as the message of the count command.
+    void ReportCount(TEXIBQuery* work, std::int32_t listKind, std::int32_t errorCode, TDBFCustomAction* action) const;
+    // The current row deleted by the statement of the kind (parameter ID) once the user, when
+    // the settings ask, agrees; false when there was none, he said No, or it failed.
+    bool DeleteCurrent(TEXIBQuery* work, std::int32_t deleteKind, const QString& question, std::int32_t errorCode) const;
+
+private:
+    TDBExtForm* card_;
+    TCardRecordCommands& commands_;
+    TDBExtGrid* grid_;
+};
+
+} // namespace rz::lookups

@@ -1,0 +1,35 @@
+#include "lookups/RegisteredCardStore.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/FreeNumberReservation.h"
+#include "framework/foundation/Windowservice.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+
+namespace rz::lookups {
+
+bool StoreRegisteredCard(const TRegisteredCardStore& store)
+{
+    TDBExtForm* card = store.Card;
+    if (store.Existing && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(card, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            store.Drop();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (!store.Number->StoreThenRelease(store.Store, card->LocalDataModule, *store.JournalId, card, card->isVisible()))
+        return false;
+    store.Data->Id = *store.DocumentId;
+    store.Data->RefreshMode = store.Existing ? 2 : 1;
+    store.Data->Changed = true;
+    card->ExecResult = 1;
+    return true;
+}
+
+} // namespace rz::lookups

@@ -1,0 +1,34 @@
+#pragma once
+// The last step of OK on the card of a registered document that holds a free number of its
+// journal (an appeal, an incoming document), once its entries have passed their checks: a stored
+// document that changed is kept only when the user agrees (asked when the settings ask for
+// confirmations of changes): No closes the card without it, Cancel keeps the card open. The
+// document is stored before the number goes back; a stored one is handed to the register to
+// show, as new (1) or changed (2), and the card closes with OK.
+#include <functional>
+
+class TDBExtForm;
+class TFreeNumberReservation;
+class TSimpleDocEditData;
+class Variant;
+
+namespace rz::lookups {
+
+struct TRegisteredCardStore {
+    TDBExtForm* Card = nullptr;
+    TFreeNumberReservation* Number = nullptr;
+    const Variant* JournalId = nullptr;
+    bool Existing = false;
+    // Writes the document; false keeps the card open with its work and its number.
+    std::function<bool()> Store;
+    // Drops the card's work when the user keeps the document as it was.
+    std::function<void()> Drop;
+    // The document's key, read once it is stored.
+    const Variant* DocumentId = nullptr;
+    TSimpleDocEditData* Data = nullptr;
+};
+
+// True when the card may close.
+bool StoreRegisteredCard(const TRegisteredCardStore& store);
+
+} // namespace rz::lookups
