@@ -223,4 +223,34 @@ BEGIN
     VALUES (:REPORT_SYS_CODE, :REPORT_NAME, '1.0', :REG_JOURNAL_TYPE, 0, :TEMPLATE || ' </page>' || ASCII_CHAR(10) || '</report>');
 END^
 
+-- The bands the registers' printed forms share. The title of a documents registry with the
+-- journal and the period, and the opening of its data band and column header, which each
+-- registry completes with its own columns:
+CREATE FUNCTION SYS$REGISTRYREPORTTITLE
+RETURNS VARCHAR(2000) CHARACTER SET UTF8
+AS
+BEGIN
+  RETURN '  <reportTitle name="ReportTitle" height="60">
+   <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
+   <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
+  </reportTitle>
+  <data name="DataBand" dataSet="Data" height="20" stretch="1">
+   <header name="ColumnsHeader" height="24" reprintOnNewPage="1">
+';
+END^
+
+-- The tasks of a document with their executives and terms, within its information band:
+CREATE FUNCTION SYS$TASKSREPORTBAND
+RETURNS VARCHAR(2000) CHARACTER SET UTF8
+AS
+BEGIN
+  RETURN '    <data name="TasksBand" dataSet="TasksData" height="20" stretch="1">
+   <text name="TaskText" width="718" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;TasksData.&quot;TASK_DATE&quot;&gt;)] [&lt;TasksData.&quot;TASK_OFFICIAL&quot;&gt;]: [&lt;TasksData.&quot;TASK_CONTENT&quot;&gt;]</text>
+     <data name="PartsBand" dataSet="TaskPartsData" height="18" stretch="1">
+   <text name="PartText" left="40" width="678" height="18" font="Arial,8" autoHeight="1">[&lt;TaskPartsData.&quot;TASK_EXECUTIVE_NAME&quot;&gt;] до [DateToStr(&lt;TaskPartsData.&quot;EXECUTE_DATE&quot;&gt;)]</text>
+     </data>
+    </data>
+';
+END^
+
 SET TERM ; ^

@@ -25,23 +25,11 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCINFOREP', 'Інформація пр
    <text name="TermCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;DocData.&quot;CONSIDERATION_DATE&quot;&gt;)]</text>
    <text name="OfficialCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Розглянув</text>
    <text name="OfficialCaptionValue" top="154" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
-    <data name="TasksBand" dataSet="TasksData" height="20" stretch="1">
-   <text name="TaskText" width="718" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;TasksData.&quot;TASK_DATE&quot;&gt;)] [&lt;TasksData.&quot;TASK_OFFICIAL&quot;&gt;]: [&lt;TasksData.&quot;TASK_CONTENT&quot;&gt;]</text>
-     <data name="PartsBand" dataSet="TaskPartsData" height="18" stretch="1">
-   <text name="PartText" left="40" width="678" height="18" font="Arial,8" autoHeight="1">[&lt;TaskPartsData.&quot;TASK_EXECUTIVE_NAME&quot;&gt;] до [DateToStr(&lt;TaskPartsData.&quot;EXECUTE_DATE&quot;&gt;)]</text>
-     </data>
-    </data>
-   </data>
+' || SYS$TASKSREPORTBAND() || '   </data>
   </data>
 ', 2);
 
-EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCREGREP', 'Реєстр документів', 0, 'Реєстр вхідних документів журналу за період.', '  <reportTitle name="ReportTitle" height="60">
-   <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
-   <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
-  </reportTitle>
-  <data name="DataBand" dataSet="Data" height="20" stretch="1">
-   <header name="ColumnsHeader" height="24" reprintOnNewPage="1">
-    <text name="IndexCaption" left="0" width="110" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Індекс</text>
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCREGREP', 'Реєстр документів', 0, 'Реєстр вхідних документів журналу за період.', SYS$REGISTRYREPORTTITLE() || '    <text name="IndexCaption" left="0" width="110" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Індекс</text>
     <text name="DateCaption" left="110" width="80" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Дата</text>
     <text name="CorrCaption" left="190" width="190" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Кореспондент</text>
     <text name="ContentCaption" left="380" width="208" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Зміст</text>

@@ -30,13 +30,7 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('DDCINFOREP', 'Інформація пр
   </data>
 ', 2);
 
-EXECUTE PROCEDURE SYS$INSREGISTERREPORT('DDCREGREP', 'Реєстр документів', 8, 'Реєстр розпорядчих документів журналу за період.', '  <reportTitle name="ReportTitle" height="60">
-   <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
-   <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
-  </reportTitle>
-  <data name="DataBand" dataSet="Data" height="20" stretch="1">
-   <header name="ColumnsHeader" height="24" reprintOnNewPage="1">
-    <text name="IndexCaption" left="0" width="110" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Індекс</text>
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('DDCREGREP', 'Реєстр документів', 8, 'Реєстр розпорядчих документів журналу за період.', SYS$REGISTRYREPORTTITLE() || '    <text name="IndexCaption" left="0" width="110" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Індекс</text>
     <text name="DateCaption" left="110" width="80" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Дата</text>
     <text name="ContentCaption" left="190" width="300" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Стислий зміст</text>
     <text name="ListservCaption" left="490" width="228" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Розсилання</text>

@@ -3,7 +3,7 @@
 // any case, an unknown one is refused; the view names the user; the registers' tables are known;
 // the executives of tasks, the links between records, the appeals and their questions log their
 // changes themselves.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 #include "support/TaskTestData.h"
 
 #include "platform/IBError.h"
@@ -14,20 +14,15 @@ using namespace dbtest;
 
 namespace {
 
-class ActionsLogSchema : public ::testing::Test {
+class ActionsLogSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                     "VALUES (201, 'hnatiuk', 'Гнатюк Марія')"));
         dbtest::SignInAs(*tr_, 201);
     }
-    void TearDown() override { tr_->Rollback(); }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
 };
 
 TEST_F(ActionsLogSchema, APrintingIsLoggedForTheApplicationUserNow)

@@ -4,7 +4,7 @@
 // bindings and descriptions), the unique keys, the property locked once values exist, the
 // descriptions' bounds and their data type kept once values exist, the one row of a register's
 // join with its substitution text, and the levels of a category's way down from its root.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -23,24 +23,16 @@ const QString kBind = QStringLiteral(
 const QString kSaveValue =
     QStringLiteral("SELECT ADD_PROPERTY_ID FROM COMPL$UPDADDPROPERTYDATA(:ID,:LINK,1,:OBJ,:TS,:I,:N,:S)");
 
-class AddPropertiesSchema : public ::testing::Test {
+class AddPropertiesSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         actAs(1, true);
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                               "VALUES ('ДР', 'Журнал реквізитів') RETURNING REG_JOURNAL_ID"))
-                       .toInt();
+        journal_ = journalOfType(QStringLiteral("ДР"), {}, QStringLiteral("Журнал реквізитів"));
         appeal_ = Scalar(*tr_, kSaveAppeal, {journal_, 7}).toInt();
     }
-    void TearDown() override { tr_->Rollback(); }
 
-    void actAs(int userId, bool fullRights)
-    {
-        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
-    }
     int property(const QString& code, int attributes, const QString& list = {}, const QString& texts = {})
     {
         return Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
@@ -75,8 +67,6 @@ protected:
         return Scalar(*tr_, kSaveValue, {id, link, appeal_, QVariant(), QVariant(), QVariant(), text});
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
     int appeal_ = 0;
 };
@@ -232,12 +222,7 @@ TEST_F(AddPropertiesSchema, DocumentsValuesFollowTheDocumentsRights)
                                    {journal_})
                                 .toInt();
     constexpr int kUser = 900049;
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, "
-                                "'properties', 'Реквізити') MATCHING (USER_ID)"),
-           {kUser});
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, "
-                                "2047)"),
-           {kUser, journal_});
+    grant(kUser, journal_, 2047, QStringLiteral("properties"), QStringLiteral("Реквізити"));
     const QString save = QStringLiteral("SELECT ADD_PROPERTY_ID FROM COMPL$UPDADDPROPERTYDATA(NULL,:L,:T,:O,NULL,NULL,"
                                         "NULL,'с')");
     const QString access = QStringLiteral("SELECT REG_JOURNAL_ID, OBJECT_STATE, CAN_CHANGE FROM "

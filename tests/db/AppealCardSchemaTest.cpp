@@ -2,7 +2,7 @@
 // number on it, the reservation of free numbers (different numbers for two users, a number in
 // use never handed out, only one's own reservation dropped), the full information of one appeal,
 // the copy of an appeal, and the refusals of users without the rights.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -16,7 +16,7 @@ const QString kSave = QStringLiteral(
     "SELECT COMPLAINT_ID FROM COMPL$INSCOMPLAINT(:ID,:JOURNALID,:DATE,:NUM,:TALLY,0,0,1,1,NULL,NULL,:NAME,0,NULL,NULL,"
     "NULL,'вул. Лесі Українки, 5',NULL,NULL,0,NULL,NULL,1,NULL,NULL,NULL,NULL)");
 
-class AppealCardSchema : public ::testing::Test {
+class AppealCardSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
@@ -26,15 +26,7 @@ protected:
         SignInAs(*signIn, 1, true);
         signIn->Commit();
         tr_ = StartTransaction(*database_);
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                               "VALUES ('КР', 'Журнал картки') RETURNING REG_JOURNAL_ID"))
-                       .toInt();
-    }
-    void TearDown() override { tr_->Rollback(); }
-
-    void actAs(int userId, bool fullRights)
-    {
-        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
+        journal_ = journalOfType(QStringLiteral("КР"), {}, QStringLiteral("Журнал картки"));
     }
 
     QVariant save(const QVariant& id, int number, const QString& name = QStringLiteral("Заявник"),
@@ -43,8 +35,6 @@ protected:
         return Scalar(*tr_, kSave, {id, journal_, date, number, tally, name});
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
 };
 
@@ -177,10 +167,7 @@ TEST_F(AppealCardSchema, WritesBeyondTheRightsAreRefused)
     EXPECT_TRUE(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id}).isEmpty());
     EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"), {id}).isNull());
     // With the right to view only, the appeal is read but not changed.
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
-                                "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (2, :J, 1)"),
-           {journal_});
+    grant(2, journal_, 1, QStringLiteral("card-tests"), QStringLiteral("Перевірка картки"));
     EXPECT_EQ(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id}).size(), 1);
     EXPECT_THROW(save(id, 1, QStringLiteral("Змінений")), EIBError);
     EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT RJ_MAIN_ACCESS_RIGHTS FROM SYS$GETREGJOURNALPARAMS(:J)"), {journal_})

@@ -2,7 +2,7 @@
 // the database derives from the questions' phases, the registration numbers unique per journal
 // and year, the integer lists of any length in their order, and what stands in the way of
 // deleting an appeal or a question.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
@@ -17,29 +17,16 @@ using namespace dbtest;
 
 namespace {
 
-class AppealsSchema : public ::testing::Test {
+class AppealsSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         actAs(1, true);
         journal_ = journal("Ж1");
     }
-    void TearDown() override { tr_->Rollback(); }
 
-    void actAs(int userId, bool fullRights)
-    {
-        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-
-    int journal(const QString& code)
-    {
-        return Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                           "VALUES (:C, :N) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Журнал ") + code})
-            .toInt();
-    }
+    int journal(const QString& code) { return journalOfType(code, {}); }
 
     int appeal(int journal, int number, const QString& date = QStringLiteral("2026-03-10 10:00"), int tally = 0)
     {
@@ -73,8 +60,6 @@ protected:
             .toString();
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
 };
 
@@ -274,7 +259,6 @@ TEST_F(AppealsSchema, DeletionIsBlockedByTasksAndReferences)
     }
 }
 
-
 // Users with their rights in one journal; a write the rights do not allow is refused with the
 // engine's no-privilege error, whatever statement the client sends.
 TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
@@ -296,12 +280,7 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
     };
     for (const Case& c : cases) {
         actAs(1, true);
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
-               {c.user, QStringLiteral("user%1").arg(c.user)});
-        if (c.rights >= 0)
-            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                        "VALUES (:U, :J, :R)"),
-                   {c.user, journal_, c.rights});
+        grant(c.user, journal_, c.rights, QStringLiteral("user%1").arg(c.user));
         actAs(c.user, false);
         EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT ACCESS_RIGHTS FROM COMPL$GETCOMPLAINTACCESSRIGHTS(:J,:C,"
                                               "CAST('2026-03-10' AS TIMESTAMP),NULL,NULL)"),
@@ -423,12 +402,7 @@ TEST_F(AppealsSchema, JournalRightsHoldEveryBitTheCardsTest)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         actAs(1, true);
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
-               {c.user, QStringLiteral("user%1").arg(c.user)});
-        if (c.own >= 0)
-            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                        "VALUES (:U, :J, :R)"),
-                   {c.user, journal_, c.own});
+        grant(c.user, journal_, c.own, QStringLiteral("user%1").arg(c.user));
         actAs(c.user, c.fullRights);
         EXPECT_EQ(rights(), c.expected);
         EXPECT_EQ(rights()[2] & 0x7E6, c.fullRights ? 0x7E6 : 0x446) << "the card may be committed";
@@ -452,11 +426,7 @@ TEST_F(AppealsSchema, AQuestionOfAHandedOverAppealIsDeletedOnlyWithTheRightToCha
         actAs(1, true);
         const int plain = question(registered);
         const int open = question(handed);
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
-               {c.user, QStringLiteral("user%1").arg(c.user)});
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                    "VALUES (:U, :J, :R)"),
-               {c.user, journal_, c.rights});
+        grant(c.user, journal_, c.rights, QStringLiteral("user%1").arg(c.user));
         actAs(c.user, false);
         const auto goes = [&](int q) {
             try {
@@ -515,15 +485,8 @@ TEST_F(AppealsSchema, JournalTransferChecksAndRenumbers)
     const Case cases[] = {{21, -1, 4}, {22, 1, 5}, {23, 1 | 2, 0}};
     for (const Case& c : cases) {
         actAs(1, true);
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
-               {c.user, QStringLiteral("mover%1").arg(c.user)});
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                    "VALUES (:U, :J, 3)"),
-               {c.user, journal_});
-        if (c.targetRights >= 0)
-            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                        "VALUES (:U, :J, :R)"),
-                   {c.user, target, c.targetRights});
+        grant(c.user, journal_, 3, QStringLiteral("mover%1").arg(c.user));
+        grant(c.user, target, c.targetRights, QStringLiteral("mover%1").arg(c.user));
         actAs(c.user, false);
         EXPECT_EQ(check(other), c.result) << "user " << c.user;
         if (c.result != 0) {
@@ -636,7 +599,6 @@ TEST_F(AppealsSchema, JournalTransferRefusesALockedAppeal)
         << "once the card lets go";
 }
 
-
 // The register's statements of its three lists, with every optional join and condition the
 // database answers, run over an appeal with a handed-over question, a task and a
 // correspondent; and the contents of that task as plain text.
@@ -740,7 +702,6 @@ TEST_F(AppealsSchema, RegisterStatementsRunWithEveryJoin)
         << "no additional-control task";
 }
 
-
 // The register's printed forms find their templates, each a whole template over the data sets
 // its print callback hands it, named (and titled) after what it prints.
 TEST_F(AppealsSchema, PrintedFormsHaveTheirTemplates)
@@ -783,7 +744,6 @@ TEST_F(AppealsSchema, PrintedFormsHaveTheirTemplates)
                 << form.code << " reads " << dataSet;
     }
 }
-
 
 // The register's layout at its first opening: the typical template made for the screen, else a
 // template for any screen, else none.

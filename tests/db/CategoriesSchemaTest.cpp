@@ -1,7 +1,7 @@
 // The category trees: one table with the eight roots, the root of every category kept by the
 // triggers (also for a subtree that moves), the per-tree views the handbooks write through,
 // the procedure that lists a branch, and the obtaining types the selectors list.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -23,15 +23,8 @@ const KindView kKindViews[] = {
     {7, "DOC_TYPES_CATEGORIES_VIEW"},      {8, "NOM_OF_AFFAIR_CATEGORIES_VIEW"},
 };
 
-class CategoriesSchema : public ::testing::Test {
+class CategoriesSchema : public SchemaFixture {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-    }
-    void TearDown() override { tr_->Rollback(); }
-
     int add(const QString& name, int parent)
     {
         return Scalar(*tr_, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) "
@@ -62,9 +55,6 @@ protected:
                       {id})
             .toInt();
     }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
 };
 
 } // namespace

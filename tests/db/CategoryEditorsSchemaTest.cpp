@@ -4,7 +4,7 @@
 // and the population's rules (one figure per unit and date, at least one inhabitant); the
 // server's refusal of writes without an application user.
 #include "support/CategoryItemTables.h"
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -14,15 +14,8 @@ using namespace dbtest;
 
 namespace {
 
-class CategoryEditorsSchema : public ::testing::Test {
+class CategoryEditorsSchema : public SchemaFixture {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-    }
-    void TearDown() override { tr_->Rollback(); }
-
     QVariant value(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values); }
     int category(const QString& name, int parent)
     {
@@ -47,9 +40,6 @@ protected:
         }
         return false;
     }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
 };
 
 TEST_F(CategoryEditorsSchema, LoopRuleOfANewParent)

@@ -1,7 +1,7 @@
 // The category trees' own procedures: each tree's insert takes a parent of its own tree only,
 // and the lock of a category returns its key, nothing for one that is gone, and refuses a
 // category another transaction holds.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -23,22 +23,7 @@ const TreeInsert kInserts[] = {
     {7, "WF$INSDOCTYPECATEGORY"},           {8, "WF$INSNOMOFAFFAIRCATEGORY"},
 };
 
-class CategoryTreesSchema : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-    }
-    void TearDown() override
-    {
-        if (tr_->InTransaction())
-            tr_->Rollback();
-    }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-};
+class CategoryTreesSchema : public SchemaFixture {};
 
 } // namespace
 

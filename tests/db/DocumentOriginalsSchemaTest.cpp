@@ -4,7 +4,7 @@
 // on the document, elements without the edit right, the formats handbook without full rights),
 // one default format per type, and the originals going with their deleted appeal or dispositive
 // document.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
@@ -25,16 +25,13 @@ const QString kInsertFileElement = QStringLiteral(
 const QString kInsertPage = QStringLiteral("SELECT * FROM ORIG$INSDOCUMENTORIGINALELEMENT(:ORIGINALID,:DESCR,:ORDER,:RIGHTS,"
                                            ":JOINWITHPARENT,:IMAGE,:THUMB,NULL,:CHECKSUM,:IMAGESIZE)");
 
-class DocumentOriginalsSchema : public ::testing::Test {
+class DocumentOriginalsSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         actAs(1, true);
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                               "VALUES ('ОР', 'Журнал оригіналів') RETURNING REG_JOURNAL_ID"))
-                       .toInt();
+        journal_ = journalOfType(QStringLiteral("ОР"), {}, QStringLiteral("Журнал оригіналів"));
         appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
                                               "DECLARANT_NAME) VALUES (:J, '2026-03-10 10:00', 1, 'Заявник') "
                                               "RETURNING COMPLAINT_ID"),
@@ -48,25 +45,10 @@ protected:
         user(73, 0);
         actAs(71, false);
     }
-    void TearDown() override
-    {
-        if (tr_->InTransaction())
-            tr_->Rollback();
-    }
-
-    void actAs(int userId, bool fullRights)
-    {
-        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
-    }
 
     void user(int id, int rights)
     {
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
-                                    "VALUES (:U, :L, :N) MATCHING (USER_ID)"),
-               {id, QStringLiteral("orig%1").arg(id), QStringLiteral("Користувач %1").arg(id)});
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                    "VALUES (:U, :J, :R) MATCHING (USER_ID, REG_JOURNAL_ID)"),
-               {id, journal_, rights});
+        grant(id, journal_, rights, QStringLiteral("orig%1").arg(id), QStringLiteral("Користувач %1").arg(id));
     }
 
     int insertOriginal(const QString& name, int rights = 7)
@@ -96,8 +78,6 @@ protected:
 
     int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
     int appeal_ = 0;
     int fileFormat_ = 0;

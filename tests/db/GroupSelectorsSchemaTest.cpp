@@ -3,7 +3,7 @@
 // groups of another kind, repeated members and writers without the right are refused; the
 // report selector view lists the common templates only; a group of one record is that record's
 // alone.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -13,15 +13,13 @@ using namespace dbtest;
 
 namespace {
 
-class GroupSelectorsSchema : public ::testing::Test {
+class GroupSelectorsSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         dbtest::SignInAs(*tr_, 1, true);
     }
-    void TearDown() override { tr_->Rollback(); }
 
     int group(int kind)
     {
@@ -30,9 +28,6 @@ protected:
                       {kind})
             .toInt();
     }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
 };
 
 TEST_F(GroupSelectorsSchema, EveryMembershipViewWritesItsKindsMembers)

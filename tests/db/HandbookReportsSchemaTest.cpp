@@ -1,7 +1,7 @@
 // The category tree the handbook reports walk: each category followed by its subtree in the
 // order of SORT_ORDER and name, with its level, optionally without the unused branches or the
 // root; and the templates of the eight handbooks seeded under their codes.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,8 @@ using namespace dbtest;
 
 namespace {
 
-class HandbookReportsSchema : public ::testing::Test {
+class HandbookReportsSchema : public SchemaFixture {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-    }
-    void TearDown() override { tr_->Rollback(); }
-
     int add(const QString& name, int parent, int sortOrder, int dontUse = 0)
     {
         return Scalar(*tr_, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER, DONT_USE) "
@@ -36,9 +29,6 @@ protected:
             rows << q.Fields(0).AsString() + u'/' + q.Fields(1).AsString();
         return rows;
     }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
 };
 
 } // namespace

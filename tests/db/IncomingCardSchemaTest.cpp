@@ -2,7 +2,7 @@
 // taken number with a clear message, the full data with its terms and units, the free numbers
 // of an incoming journal, the search for the same document registered before, and the writes of
 // its ways and task deletions that the server refuses without the document's rights.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -16,34 +16,20 @@ const QString kSaveIncomingDocument = QStringLiteral(
     "SELECT INCOMING_DOC_ID FROM WF$INSINCOMINGDOCUMENT(:ID,:J,:D,:N,NULL,:T,NULL,NULL,NULL,NULL,:C,1,NULL,0,0,"
     "CURRENT_TIMESTAMP,1,:P,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL)");
 
-class IncomingCardSchema : public ::testing::Test {
+class IncomingCardSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         actAs(1, true);
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                                               "REG_JOURNAL_TYPE) VALUES ('ВК', 'Вхідні картки', 1) "
-                                               "RETURNING REG_JOURNAL_ID"))
-                       .toInt();
-    }
-    void TearDown() override { tr_->Rollback(); }
-
-    void actAs(int userId, bool fullRights)
-    {
-        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
+        journal_ = journalOfType(QStringLiteral("ВК"), 1, QStringLiteral("Вхідні картки"));
     }
 
     // A user of the journal with these rights, acting from now on.
     void actAsUserWith(int userId, int rights)
     {
         actAs(1, true);
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
-               {userId, QStringLiteral("card%1").arg(userId)});
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                    "VALUES (:U, :J, :R)"),
-               {userId, journal_, rights});
+        grant(userId, journal_, rights, QStringLiteral("card%1").arg(userId));
         actAs(userId, false);
     }
 
@@ -63,16 +49,7 @@ protected:
 
     bool allowed(const QString& sql, const QVariantList& values)
     {
-        Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_TRY"));
-        try {
-            Scalar(*tr_, sql, values);
-            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
-            return true;
-        } catch (const EIBError& e) {
-            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
-            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
-            return false;
-        }
+        return SchemaFixture::allowed(sql, values, Allowed::Undone);
     }
 
     // A task of the journal given on the document (a link of type 103).
@@ -94,8 +71,6 @@ protected:
                {type, journal_, document, task});
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
 };
 

@@ -2,7 +2,7 @@
 // rights the server holds to whoever writes, the number unique in a journal and year across
 // connections, what stands in the way of a deletion, the transfer judged twice, and the reports
 // that print nothing the user may not view.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 #include "support/TaskTestData.h"
 
 #include "platform/IBError.h"
@@ -14,43 +14,18 @@ using namespace dbtest;
 
 namespace {
 
-class IncomingDocumentsSchema : public ::testing::Test {
+class IncomingDocumentsSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         actAs(1, true);
         journal_ = journal(QStringLiteral("ВХ1"));
     }
-    void TearDown() override
-    {
-        if (tr_ && tr_->InTransaction())
-            tr_->Rollback();
-    }
 
-    void actAs(int userId, bool fullRights)
-    {
-        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    void addUser(int userId, int rights) { grant(userId, journal_, rights, QStringLiteral("incoming%1").arg(userId)); }
 
-    void addUser(int userId, int rights)
-    {
-        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
-               {userId, QStringLiteral("incoming%1").arg(userId)});
-        if (rights >= 0)
-            dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                        "VALUES (:U, :J, :R)"),
-                   {userId, journal_, rights});
-    }
-
-    int journal(const QString& code)
-    {
-        return Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                                           "REG_JOURNAL_TYPE) VALUES (:C, :N, 1) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Журнал ") + code})
-            .toInt();
-    }
+    int journal(const QString& code) { return journalOfType(code, 1); }
 
     int document(int journal, int number, int phase = 0, const QString& date = QStringLiteral("2026-03-10 10:00"))
     {
@@ -77,20 +52,9 @@ protected:
 
     bool allowed(const QString& sql, const QVariantList& values)
     {
-        Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_TRY"));
-        try {
-            Scalar(*tr_, sql, values);
-            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
-            return true;
-        } catch (const EIBError& e) {
-            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
-            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
-            return false;
-        }
+        return SchemaFixture::allowed(sql, values, Allowed::Undone);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
 };
 

@@ -4,7 +4,7 @@
 // reserved, the appeal made with its questions and the tasks of their errands), the deletes
 // refused while a reservation or an appeal refers to a pre-record, and the refusals of users
 // without rights.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -18,12 +18,11 @@ const QString kInsert = QStringLiteral(
     "SELECT PRERECORD_ID FROM COMPL$INSPRERECORDERCOMPLAINT(:DEPARTMENTID,:OFFICIALID,:SCHEDULEID,:DATE,:NUMBER,"
     ":NAME,2,0,1,NULL,NULL,NULL,'вул. Садова, 1',NULL,NULL,1,NULL,NULL,NULL,NULL,NULL)");
 
-class PrerecordsSchema : public ::testing::Test {
+class PrerecordsSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         actAs(1, true);
         department_ = Scalar(*tr_, QStringLiteral("INSERT INTO DEPARTMENT_INFO (DEP_FULL_NAME, DEP_SHORT_NAME) "
                                                   "VALUES ('Приймальня', 'П') RETURNING DEPARTMENT_INFO_ID"))
@@ -44,12 +43,6 @@ protected:
         executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_CODE, EXECUTIVE_NAME) "
                                                  "VALUES ('В1', 'Відділ житла') RETURNING EXECUTIVE_ID"))
                          .toInt();
-    }
-    void TearDown() override { tr_->Rollback(); }
-
-    void actAs(int userId, bool fullRights)
-    {
-        dbtest::SignInAs(*tr_, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     int insert(int number, const QString& name = QStringLiteral("Петренко Іван"))
@@ -88,8 +81,6 @@ protected:
         return Scalar(*tr_, sql, values).toInt();
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int department_ = 0, journal_ = 0, official_ = 0, reception_ = 0, executive_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // The settings tables and their procedures: key paths resolved and created without regard to
 // letter case, one row per name even with two writers, item counts and cascading deletes.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -17,23 +17,13 @@ const QString kKeyId = QStringLiteral("SELECT REG_KEY_ID FROM SYS$GETREGKEYID(:C
 const QString kNewValue = QStringLiteral("SELECT * FROM SYS$INSREGVALUE(:NAME,:TYPE,:KEY)");
 const QString kItems = QStringLiteral("SELECT KEYCOUNT + VALUECOUNT AS ITEMSCOUNT FROM SYS$GETKEYSUBITEMS(:ID,1)");
 
-class SettingsSchema : public ::testing::Test {
+// Every test works under a root key of its own and rolls back.
+class SettingsSchema : public SchemaFixture {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-    }
-    // Every test works under a root key of its own and rolls back.
-    void TearDown() override { tr_->Rollback(); }
-
     int keyId(int from, const QString& path, int create)
     {
         return Scalar(*tr_, kKeyId, {from, path, create}).toInt();
     }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
 };
 
 TEST_F(SettingsSchema, KeyPathsAreCreatedOnceAndFoundInAnyCase)

@@ -3,7 +3,7 @@
 // rows of a string, the copy of the values kept and put back in one transaction, the findings
 // of the values' test, the cascades, the two unique keys between two connections, the table
 // checks and the refusals of users without rights.
-#include "support/SchemaTestDatabase.h"
+#include "SchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -23,12 +23,11 @@ bool IsUniqueViolation(const EIBError& e)
     return e.HasGdsCode(335544665) || e.HasGdsCode(335544349) || e.HasGdsCode(335544345);
 }
 
-class StatReportsSchema : public ::testing::Test {
+class StatReportsSchema : public SchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        SchemaFixture::SetUp();
         FullRights rights(*tr_);
         department_ = Scalar(*tr_, QStringLiteral("INSERT INTO DEPARTMENT_INFO (DEP_FULL_NAME, DEP_SHORT_NAME) "
                                                   "VALUES ('Відділ звернень', 'ВЗ') RETURNING DEPARTMENT_INFO_ID"))
@@ -37,11 +36,6 @@ protected:
                                                 "RETURNING DEP_CATEGORY_ID"))
                         .toInt();
         org_ = organisation(QStringLiteral("Школа №1"));
-    }
-    void TearDown() override
-    {
-        if (tr_->InTransaction())
-            tr_->Rollback();
     }
 
     int organisation(const QString& name)
@@ -64,8 +58,6 @@ protected:
             .toInt();
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int department_ = 0;
     int category_ = 0;
     int org_ = 0;
