@@ -26,6 +26,7 @@
 #include "settings/InterfaceStyleRow.h"
 #include "settings/MailServerPage.h"
 #include "settings/SettingsDialogParts.h"
+#include "settings/SettingsLookUpEdits.h"
 #include "settings/SettingsPageParts.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
@@ -102,6 +103,7 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     : TDBExtForm(owner, database != nullptr, database, nullptr, -1, true, nullptr)
 {
     setObjectName(QStringLiteral("ApplicationSettingsEditorForm"));
+    lookUps_ = new TSettingsLookUpEdits(*this);
     setWindowTitle(_strCaption);
     resize(ScaleValue(700), ScaleValue(480));
     auto* holder = new TFullAppSettingsFilter(LocalDataModule, Settings.StoreKind != 0);
@@ -475,257 +477,17 @@ void TApplicationSettingsEditorForm::datePair(int page, const char* current, con
          });
 }
 
-TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name, const QString& label, TStep step,
-                                                      THandbookKind kind, QString& field, int valueCount, int textIndex,
-                                                      int codeIndex, std::int32_t complaintKinds)
-{
-    auto* e = new TLookUpEdit(pages_.value(page));
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDefaultText(QStringLiteral("%"));
-    e->SetTextIndex(textIndex);
-    handbookData_.push_back(std::make_unique<TVariantLookUpData>(valueCount));
-    TVariantLookUpData* data = handbookData_.back().get();
-    e->SetData(data);
-    labelled(page, label, e);
-    e->OnSelectData = [this, kind, complaintKinds](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        switch (kind) {
-        case hkAdminUnits: lookUp = std::make_unique<TAdminUnitsLookUp>(this, Database, edit); break;
-        case hkObtainingTypes: {
-            auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
-            types->ComplaintKinds = complaintKinds;
-            lookUp = std::move(types);
-            break;
-        }
-        case hkControlTypes: lookUp = std::make_unique<TComplControlTypeLookUp>(this, Database, edit); break;
-        case hkConsiderationResults: lookUp = std::make_unique<TConsiderationResultLookUp>(this, Database, edit); break;
-        case hkDocumentTypes: lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit); break;
-        case hkNomenclature: lookUp = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit); break;
-        }
-    };
-    // The handbooks by categories open on the edit's record.
-    if (const int categoryKind = kind == hkAdminUnits ? 4 : kind == hkDocumentTypes ? 7 : kind == hkNomenclature ? 8 : 0)
-        e->OnLookUpDirectory = [this, data, categoryKind](TLookUpEditData*) {
-            OpenCategoryItemsHandbook(this, categoryKind, data->Key);
-        };
-    // The list handbooks open on the edit's record too.
-    if (const TWindowCode code = kind == hkObtainingTypes       ? wcObtainingTypes
-                                 : kind == hkControlTypes         ? wcComplControlTypes
-                                 : kind == hkConsiderationResults ? wcConsiderationResults
-                                                                  : TWindowCode(0))
-        e->OnLookUpDirectory = [this, data, code](TLookUpEditData*) {
-            TDBFormFilter params(nullptr, false);
-            params.Key = data->Key;
-            OpenWindowByCode(code, this, true, &params, nullptr, nullptr, false);
-        };
-    bind(step,
-         [this, e, data, kind, &field] {
-             const bool readable = ResolveHandbookCode(kind, field, *data);
-             SetEnabledLook(e, readable);
-             e->UpdateText();
-         },
-         [e, data, codeIndex, &field] {
-             // A handbook the user may not read keeps its stored code.
-             if (e->isEnabled())
-                 field = data->HasValue() ? data->GetValue(codeIndex).ToString() : QString();
-             return true;
-         });
-    return e;
-}
-
-TLookUpEdit* TApplicationSettingsEditorForm::officialEdit(int page, const char* name, const QString& label, TStep step,
-                                                          QString& field, const QString& condition)
-{
-    auto* e = new TLookUpEdit(pages_.value(page));
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDefaultText(QStringLiteral("%"));
-    officialData_.push_back(std::make_unique<TCitizenPickUpLUData>());
-    TCitizenPickUpLUData* data = officialData_.back().get();
-    e->SetData(data);
-    labelled(page, label, e);
-    bindOfficials(e, true, condition);
-    e->OnLookUpDirectory = [this, data](TLookUpEditData*) { OpenCategoryItemsHandbook(this, 1, data->Key); };
-    bind(step,
-         [this, e, data, &field] {
-             SetEnabledLook(e, ResolveOfficialCode(field, *data, false));
-             e->UpdateText();
-         },
-         [e, data, &field] {
-             if (e->isEnabled())
-                 field = data->HasValue() ? data->SecondText : QString();
-             return true;
-         });
-    return e;
-}
-
-void TApplicationSettingsEditorForm::bindOfficials(TLookUpEdit* edit, bool fullNames, const QString& condition)
-{
-    edit->OnSelectData = [this, fullNames, condition](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, e);
-        if (fullNames)
-            officials->SetUseShortName(false);
-        officials->ExtraCondition = condition;
-        lookUp = std::move(officials);
-    };
-}
-
-TLookUpEdit* TApplicationSettingsEditorForm::recordEdit(int page, const char* name, const QString& label, TStep step,
-                                                        TVariantLookUpData& data, bool pattern)
-{
-    auto* e = new TLookUpEdit(pages_.value(page));
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDefaultText(QStringLiteral("%"));
-    e->SetData(&data);
-    labelled(page, label, e);
-    if (pattern) {
-        // Without a picked record the stored name is a pattern typed by the user.
-        e->SetButtonWidth(0);
-        bind(step,
-             [e, &data] {
-                 if (!data.HasValue())
-                     e->setText(data.GetValue(0).ToString());
-             },
-             [e, &data] {
-                 if (!data.HasValue())
-                     data.SetValue(0, Variant(e->text()));
-                 return true;
-             });
-    } else {
-        bind(step, [e] { e->UpdateText(); }, [] { return true; });
-    }
-    return e;
-}
-
-// ---- Handbook codes -------------------------------------------------------------------------------
+// ---- General pages ----------------------------------------------------------------------------
 
 bool TApplicationSettingsEditorForm::ResolveHandbookCode(THandbookKind kind, QString& code, TVariantLookUpData& data)
 {
-    if (!LocalDataModule || !LocalDataModule->Database())
-        return false;
-    TEXIBQuery* holder = LocalDataModule->AddQuery(false, false, 2);
-    TIBQuery* query = holder->Query();
-    TIBTransaction* transaction = holder->Transaction();
-    transaction->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                             QStringLiteral("nowait")};
-    const auto release = [&] { LocalDataModule->RemoveQuery(holder); };
-    try {
-        QString sql;
-        bool closedParam = false;
-        switch (kind) {
-        case hkAdminUnits:
-        case hkDocumentTypes:
-        case hkNomenclature:
-            sql = QStringLiteral("SELECT ID,CODE,NAME FROM ")
-                  + (kind == hkAdminUnits      ? QStringLiteral("ADMINISTRATIVE_UNITS_VIEW")
-                     : kind == hkDocumentTypes ? QStringLiteral("DOCUMENT_TYPES_VIEW")
-                                               : QStringLiteral("NOMENCLATURE_OF_AFFAIRS_VIEW"))
-                  + QStringLiteral(" WHERE DONT_USE=:CLOSED AND CODE=:CODE ORDER BY STOP_DATE DESC NULLS FIRST");
-            closedParam = true;
-            break;
-        case hkObtainingTypes:
-            sql = QStringLiteral("SELECT OBTAIN_TYPE_ID,OBTAIN_TYPE_NAME,COMPLAINT_KINDS,OBTAIN_TYPE_CODE FROM "
-                                 "OBTAINING_TYPES_VIEW WHERE OBTAIN_TYPE_CODE=:CODE");
-            break;
-        case hkControlTypes:
-            sql = QStringLiteral("SELECT FIRST 1 COMPL_CONTROL_TYPE_ID AS ID,COMPL_CONTROL_TYPE_CODE AS CODE,"
-                                 "COMPL_CONTROL_TYPE_NAME AS NAME FROM COMPL_CONTROL_TYPES_VIEW WHERE "
-                                 "COMPL_CONTROL_TYPE_CODE=:CODE");
-            break;
-        case hkConsiderationResults:
-            sql = QStringLiteral("SELECT FIRST 1 CONSIDERATION_RESULT_ID AS ID,CONSIDERATION_RESULT_NAME AS NAME,"
-                                 "CONSIDERATION_RESULT_CODE AS CODE FROM CONSIDERATION_RESULTS_VIEW WHERE "
-                                 "CONSIDERATION_RESULT_CODE=:CODE");
-            break;
-        }
-        query->SetSQLText(sql);
-        query->ParamByName(QStringLiteral("CODE")).SetAsString(code.trimmed());
-        if (closedParam)
-            query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(0);
-        query->Open();
-        if (query->IsEmpty() && closedParam) {
-            query->Close();
-            query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(1);
-            query->Open();
-        }
-        if (!query->IsEmpty()) {
-            const auto field = [query](const char* name) { return query->FieldByName(QString::fromLatin1(name)).Value(); };
-            switch (kind) {
-            case hkObtainingTypes:
-                data.Key = field("OBTAIN_TYPE_ID");
-                data.SetValue(0, field("OBTAIN_TYPE_CODE"));
-                data.SetValue(1, field("OBTAIN_TYPE_NAME"));
-                data.SetValue(2, field("COMPLAINT_KINDS"));
-                break;
-            case hkControlTypes:
-            case hkConsiderationResults:
-                data.Key = field("ID");
-                data.SetValue(0, field("NAME"));
-                data.SetValue(1, field("CODE"));
-                break;
-            default:
-                data.Key = field("ID");
-                data.SetValue(0, field("CODE"));
-                data.SetValue(1, field("NAME"));
-                break;
-            }
-        } else {
-            code.clear();
-            data.Clear(false);
-        }
-        query->Close();
-        transaction->Commit();
-        release();
-        return true;
-    } catch (const std::exception&) {
-        // Whatever kept the handbook from being read, its edit is disabled and the stored code
-        // kept: a commit must not lose a code only because it could not be shown.
-        if (transaction->Active())
-            transaction->Rollback();
-        release();
-        return false;
-    }
+    return lookUps_->ResolveHandbookCode(kind, code, data);
 }
 
 bool TApplicationSettingsEditorForm::ResolveOfficialCode(QString& code, TCitizenPickUpLUData& data, bool shortName)
 {
-    if (!LocalDataModule || !LocalDataModule->Database())
-        return false;
-    TEXIBQuery* holder = LocalDataModule->AddQuery(false, false, 2);
-    TIBQuery* query = holder->Query();
-    TIBTransaction* transaction = holder->Transaction();
-    try {
-        query->SetSQLText(QStringLiteral("SELECT FIRST 1 ID,CODE,NAME,SHORTNAME,WHAT_CONSIDER FROM CITIZEN_PICKUPS_VIEW "
-                                         "WHERE DONT_USE=:CLOSED AND ")
-                          + GetUpperFunctionName() + QStringLiteral("(CODE)=:CODE ORDER BY STOP_DATE DESC"));
-        query->ParamByName(QStringLiteral("CODE")).SetAsString(code.trimmed().toUpper());
-        query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(0);
-        query->Open();
-        if (query->IsEmpty()) {
-            query->Close();
-            query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(1);
-            query->Open();
-        }
-        if (!query->IsEmpty()) {
-            data.Key = query->FieldByName(QStringLiteral("ID")).Value();
-            data.Text = query->FieldByName(shortName ? QStringLiteral("SHORTNAME") : QStringLiteral("NAME")).AsString();
-            data.SecondText = query->FieldByName(QStringLiteral("CODE")).AsString();
-            data.Number = query->FieldByName(QStringLiteral("WHAT_CONSIDER")).AsInteger();
-        } else {
-            code.clear();
-            data.Clear(false);
-        }
-        query->Close();
-        transaction->Commit();
-        LocalDataModule->RemoveQuery(holder);
-        return true;
-    } catch (const std::exception&) {
-        if (transaction->Active())
-            transaction->Rollback();
-        LocalDataModule->RemoveQuery(holder);
-        return false;
-    }
+    return lookUps_->ResolveOfficialCode(code, data, shortName);
 }
-
-// ---- General pages ----------------------------------------------------------------------------
 
 void TApplicationSettingsEditorForm::buildGeneralPages()
 {
@@ -1023,10 +785,10 @@ void TApplicationSettingsEditorForm::buildEditorPages()
           stComplaint, c.DefComplaintKind);
     const QStringList modes = {QStringLiteral("Пропозиція"), QStringLiteral("Заява"), QStringLiteral("Скарга"), QStringLiteral("Запит")};
     index(911, "ComplModeBox", QStringLiteral("Вид"), modes, stComplaint, c.DefComplaintMode);
-    officialEdit(911, "DirectToEdit", QStringLiteral("Адресоване"), stComplaint, c.DefOfficialCode);
-    codeEdit(911, "AdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stComplaint, hkAdminUnits, c.DefAdminUnitCode, 2, 1, 0);
-    codeEdit(911, "OralObtainingTypeEdit", QStringLiteral("Усних"), stComplaint, hkObtainingTypes, c.DefOralOTCode, 3, 1, 0, 1);
-    codeEdit(911, "WrittenObtainingTypeEdit", QStringLiteral("Письмових"), stComplaint, hkObtainingTypes, c.DefWrittenOTCode, 3, 1, 0, 6);
+    lookUps_->OfficialEdit(911, "DirectToEdit", QStringLiteral("Адресоване"), stComplaint, c.DefOfficialCode);
+    lookUps_->CodeEdit(911, "AdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stComplaint, hkAdminUnits, c.DefAdminUnitCode, 2, 1, 0);
+    lookUps_->CodeEdit(911, "OralObtainingTypeEdit", QStringLiteral("Усних"), stComplaint, hkObtainingTypes, c.DefOralOTCode, 3, 1, 0, 1);
+    lookUps_->CodeEdit(911, "WrittenObtainingTypeEdit", QStringLiteral("Письмових"), stComplaint, hkObtainingTypes, c.DefWrittenOTCode, 3, 1, 0, 6);
 
     TComplQuestionEditorDefaults& q = e.ComplQuestionsEditor;
     QCheckBox* gen = box(92, "GenConsiderationDateBox", QStringLiteral("Автоматично визначати дату розгляду звернення"), stQuestion,
@@ -1044,8 +806,8 @@ void TApplicationSettingsEditorForm::buildEditorPages()
     };
     connect(gen, &QCheckBox::toggled, this, followGen);
     bind(stQuestion, followGen, [] { return true; });
-    codeEdit(92, "ControlTypeEdit", QStringLiteral("Перевірка та розгляд"), stQuestion, hkControlTypes, q.DefControlType, 2, 0, 1);
-    codeEdit(92, "ConsiderationResultEdit", QStringLiteral("Результат розгляду"), stQuestion, hkConsiderationResults,
+    lookUps_->CodeEdit(92, "ControlTypeEdit", QStringLiteral("Перевірка та розгляд"), stQuestion, hkControlTypes, q.DefControlType, 2, 0, 1);
+    lookUps_->CodeEdit(92, "ConsiderationResultEdit", QStringLiteral("Результат розгляду"), stQuestion, hkConsiderationResults,
              q.DefConsiderationResult, 2, 0, 1);
     auto* validity = new QComboBox(pages_.value(92));
     validity->setObjectName(QStringLiteral("ValidityBox"));
@@ -1070,10 +832,10 @@ void TApplicationSettingsEditorForm::buildEditorPages()
     index(951, "PRComplTypeBox", QStringLiteral("Суб'єкт"), {QStringLiteral("Індивідуальне"), QStringLiteral("Колективне")},
           stPrerecord, p.DefComplaintType);
     index(951, "PRComplModeBox", QStringLiteral("Вид"), modes, stPrerecord, p.DefComplaintMode);
-    officialEdit(951, "PROfficialEdit", QStringLiteral("Посадова особа"), stPrerecord, p.DefOfficialCode,
+    lookUps_->OfficialEdit(951, "PROfficialEdit", QStringLiteral("Посадова особа"), stPrerecord, p.DefOfficialCode,
                  QStringLiteral("PRERECORD=1"));
-    codeEdit(951, "PRAdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stPrerecord, hkAdminUnits, p.DefAdminUnitCode, 2, 1, 0);
-    codeEdit(951, "PRObtainTypeEdit", QStringLiteral("Варіант надходження"), stPrerecord, hkObtainingTypes, p.DefObtainTypeCode, 3, 1, 0, 1);
+    lookUps_->CodeEdit(951, "PRAdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stPrerecord, hkAdminUnits, p.DefAdminUnitCode, 2, 1, 0);
+    lookUps_->CodeEdit(951, "PRObtainTypeEdit", QStringLiteral("Варіант надходження"), stPrerecord, hkObtainingTypes, p.DefObtainTypeCode, 3, 1, 0, 1);
 
     TIncomingDocEditorDefaults& i = e.IncomingDocsEditor;
     box(93, "AutoCalcNewIncDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest, i.CalculateDocNum);
@@ -1099,17 +861,16 @@ void TApplicationSettingsEditorForm::buildEditorPages()
              i.DefRegDate, i.DefRegDateTime, false, false);
     datePair(931, "IncCurrentTimeButton", "IncOtherTimeButton", "IncOtherTimeEdit", QStringLiteral("Час реєстрації"), stIncoming,
              i.DefRegTime, i.DefRegDateTime, true, false);
-    codeEdit(931, "IncDocTypeEdit", QStringLiteral("Тип документа"), stIncoming, hkDocumentTypes, i.DefDocTypeCode, 2, 1, 0);
+    lookUps_->CodeEdit(931, "IncDocTypeEdit", QStringLiteral("Тип документа"), stIncoming, hkDocumentTypes, i.DefDocTypeCode, 2, 1, 0);
     // "Адресований": a typed text, or an official by code.
     auto* directTo = new TLookUpEdit(pages_.value(931));
     directTo->setObjectName(QStringLiteral("IncDirectToEdit"));
     directTo->setMaxLength(150);
     directTo->SetButtonWidth(0);
-    officialData_.push_back(std::make_unique<TCitizenPickUpLUData>());
-    TCitizenPickUpLUData* directData = officialData_.back().get();
+    TCitizenPickUpLUData* directData = lookUps_->NewOfficialData();
     directTo->SetData(directData);
     labelled(931, QStringLiteral("Адресований"), directTo);
-    pickOnRequest(directTo, directData, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
+    lookUps_->PickOnRequest(directTo, directData, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
         return std::make_unique<TOfficialsLookUp>(this, Database, request);
     }, true);
     bind(stIncoming,
@@ -1132,17 +893,17 @@ void TApplicationSettingsEditorForm::buildEditorPages()
              return true;
          });
     number(931, "IncPagesCountEdit", QStringLiteral("Кількість аркушів"), stIncoming, i.DefPagesCount);
-    codeEdit(931, "IncObtainTypeEdit", QStringLiteral("Варіанти надходження"), stIncoming, hkObtainingTypes, i.DefObtainTypeCode, 3, 1, 0, 8);
-    officialEdit(931, "IncDefCuratorEdit", QStringLiteral("Керівник"), stIncoming, i.DefFirstOfficialCode);
-    codeEdit(931, "IncNomenclatureEdit", QStringLiteral("Справа"), stIncoming, hkNomenclature, i.DefNomenclatureCode, 2, 1, 0);
+    lookUps_->CodeEdit(931, "IncObtainTypeEdit", QStringLiteral("Варіанти надходження"), stIncoming, hkObtainingTypes, i.DefObtainTypeCode, 3, 1, 0, 8);
+    lookUps_->OfficialEdit(931, "IncDefCuratorEdit", QStringLiteral("Керівник"), stIncoming, i.DefFirstOfficialCode);
+    lookUps_->CodeEdit(931, "IncNomenclatureEdit", QStringLiteral("Справа"), stIncoming, hkNomenclature, i.DefNomenclatureCode, 2, 1, 0);
 
     TOutgoingDocEditorDefaults& o = e.OutgoingDocsEditor;
     box(94, "AutoCalcNewOutDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest, o.CalculateDocNum);
     datePair(94, "OutCurrentDateButton", "OutOtherDateButton", "OutOtherDateEdit", QStringLiteral("Дата реєстрації"), stOutgoing,
              o.DefRegDate, o.DefRegDateTime, false, false);
-    codeEdit(94, "OutDocTypeEdit", QStringLiteral("Тип документа"), stOutgoing, hkDocumentTypes, o.DefDocTypeCode, 2, 1, 0);
+    lookUps_->CodeEdit(94, "OutDocTypeEdit", QStringLiteral("Тип документа"), stOutgoing, hkDocumentTypes, o.DefDocTypeCode, 2, 1, 0);
     number(94, "OutPagesCountEdit", QStringLiteral("Кількість аркушів"), stOutgoing, o.DefPagesCount);
-    codeEdit(94, "OutNomenclatureEdit", QStringLiteral("Справа"), stOutgoing, hkNomenclature, o.DefNomenclatureCode, 2, 1, 0);
+    lookUps_->CodeEdit(94, "OutNomenclatureEdit", QStringLiteral("Справа"), stOutgoing, hkNomenclature, o.DefNomenclatureCode, 2, 1, 0);
 
     TDispositiveDocEditorDefaults& d = e.DispositiveDocsEditor;
     box(96, "AutoCalcNewDispDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest,
@@ -1151,9 +912,9 @@ void TApplicationSettingsEditorForm::buildEditorPages()
         d.CalculateCopies);
     datePair(96, "DispCurrentDateButton", "DispOtherDateButton", "DispOtherDateEdit", QStringLiteral("Дата реєстрації"),
              stDispositive, d.DefRegDate, d.DefRegDateTime, false, false);
-    codeEdit(96, "DispDocTypeEdit", QStringLiteral("Тип документа"), stDispositive, hkDocumentTypes, d.DefDocTypeCode, 2, 1, 0);
+    lookUps_->CodeEdit(96, "DispDocTypeEdit", QStringLiteral("Тип документа"), stDispositive, hkDocumentTypes, d.DefDocTypeCode, 2, 1, 0);
     number(96, "DispPagesCountEdit", QStringLiteral("Кількість аркушів"), stDispositive, d.DefPagesCount);
-    codeEdit(96, "DispNomenclatureEdit", QStringLiteral("Справа"), stDispositive, hkNomenclature, d.DefNomenclatureCode, 2, 1, 0);
+    lookUps_->CodeEdit(96, "DispNomenclatureEdit", QStringLiteral("Справа"), stDispositive, hkNomenclature, d.DefNomenclatureCode, 2, 1, 0);
 }
 
 // ---- Register filters ------------------------------------------------------------------------------
@@ -1181,10 +942,10 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     TPrerecordsFilter& p = *h->PrerecordsFilter;
     text(107, "PrerecordDeclarantNameEdit", QStringLiteral("Заявник"), stPrerecordsFilter, p.Declarant);
     text(107, "PrerecordDeclarantAddressEdit", QStringLiteral("Адреса"), stPrerecordsFilter, p.Address);
-    bindOfficials(recordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false),
+    lookUps_->BindOfficials(lookUps_->RecordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false),
                   false, QStringLiteral("PRERECORD=1"));
     text(107, "PrerecordNumberEdit", QStringLiteral("Номер"), stPrerecordsFilter, p.Number);
-    TLookUpEdit* reception = recordEdit(107, "ReceptionEdit", QStringLiteral("Прийом"), stPrerecordsFilter, p.Reception, false);
+    TLookUpEdit* reception = lookUps_->RecordEdit(107, "ReceptionEdit", QStringLiteral("Прийом"), stPrerecordsFilter, p.Reception, false);
     reception->OnSelectData = [this, &p](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         if (!p.Official.HasValue()) {
             ShowMessageBox(this, _strPrerecordedComplaintEM1, MB_OK | MB_ICONERROR,
@@ -1217,7 +978,7 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     period(103, "IncomeRegStartEdit", "IncomeRegStopEdit", QStringLiteral("Зареєстрований з"), to, stIncomeFilter, i.Registration);
     period(103, "IncomeExecStartEdit", "IncomeExecStopEdit", QStringLiteral("Виконання з"), to, stIncomeFilter, i.Execution);
 
-    const TRequestLookUpMaker fullNameOfficials = [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
+    const TSettingsLookUpEdits::TRequestLookUpMaker fullNameOfficials = [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
         auto officials = std::make_unique<TOfficialsLookUp>(this, Database, request);
         officials->SetUseShortName(false);
         return officials;
@@ -1225,18 +986,18 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     TOutgoingDocFilter& o = *h->OutgoingDocFilter;
     text(104, "OutDocNumEdit", QStringLiteral("Номер документа"), stOutgoingFilter, o.DocNumber);
     TLookUpEdit* correspondent =
-        recordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true);
+        lookUps_->RecordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true);
     correspondent->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
     };
-    pickOnRequest(correspondent, &o.Correspondent, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
+    lookUps_->PickOnRequest(correspondent, &o.Correspondent, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
         return std::make_unique<TCorrespondentsLookUp>(this, Database, request);
     }, false);
     text(104, "IncomDocNumEdit", QStringLiteral("Номер вхідного документа"), stOutgoingFilter, o.MainDocNumber);
-    TLookUpEdit* outOfficial = recordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true);
-    bindOfficials(outOfficial, true);
-    pickOnRequest(outOfficial, &o.Official, fullNameOfficials, false);
-    recordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false)
+    TLookUpEdit* outOfficial = lookUps_->RecordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true);
+    lookUps_->BindOfficials(outOfficial, true);
+    lookUps_->PickOnRequest(outOfficial, &o.Official, fullNameOfficials, false);
+    lookUps_->RecordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false)
         ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
     };
@@ -1247,14 +1008,14 @@ void TApplicationSettingsEditorForm::buildFilterPages()
 
     TDispositiveDocFilter& d = *h->DispositiveDocFilter;
     text(105, "DispDocNumEdit", QStringLiteral("Номер документа"), stDispositiveFilter, d.DocNumber);
-    recordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false)
+    lookUps_->RecordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false)
         ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
     };
     text(105, "DispDocContentEdit", QStringLiteral("Зміст"), stDispositiveFilter, d.DocContent);
-    TLookUpEdit* dispOfficial = recordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true);
-    bindOfficials(dispOfficial, true);
-    pickOnRequest(dispOfficial, &d.Official, fullNameOfficials, false);
+    TLookUpEdit* dispOfficial = lookUps_->RecordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true);
+    lookUps_->BindOfficials(dispOfficial, true);
+    lookUps_->PickOnRequest(dispOfficial, &d.Official, fullNameOfficials, false);
     index(105, "DispSignTypeBox", QStringLiteral("Підпис"),
           {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Підготував"), QStringLiteral("Узгодив"),
            QStringLiteral("Контроль")},
@@ -1266,12 +1027,12 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     period(105, "DispRegStartEdit", "DispRegStopEdit", QStringLiteral("Зареєстрований з"), to, stDispositiveFilter, d.DocRegTerm);
 
     TTasksFilter& t = *h->TasksFilter;
-    bindOfficials(recordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false), false);
+    lookUps_->BindOfficials(lookUps_->RecordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false), false);
     auto* executiveClass = new QComboBox(pages_.value(106));
     executiveClass->setObjectName(QStringLiteral("TaskExecutiveClassBox"));
     executiveClass->addItems({QStringLiteral("Виконавець"), QStringLiteral("Куратор")});
     labelled(106, QString(), executiveClass);
-    TLookUpEdit* executive = recordEdit(106, "TaskExecutiveEdit", QString(), stTasksFilter, t.Executive, false);
+    TLookUpEdit* executive = lookUps_->RecordEdit(106, "TaskExecutiveEdit", QString(), stTasksFilter, t.Executive, false);
     // A curator is an official; the other class are the executives.
     executive->OnSelectData = [this, &t](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         if (t.ExecutiveClass == 1) {
@@ -1353,53 +1114,8 @@ void TApplicationSettingsEditorForm::ClearFilters()
         lastUser->setChecked(false);
 }
 
-void TApplicationSettingsEditorForm::pickOnRequest(TLookUpEdit* edit, TLookUpEditData* data, TRequestLookUpMaker make,
-                                                   bool moveOn)
-{
-    requestedPicks_.insert(edit, TRequestedPick{data, std::move(make), moveOn});
-    edit->installEventFilter(this);
-}
-
-void TApplicationSettingsEditorForm::runRequestedPick(TLookUpEdit* edit, bool typedText)
-{
-    const TRequestedPick& pick = requestedPicks_[edit];
-    const QString before = edit->text();
-    TLookUpRequest request;
-    request.Data = pick.data;
-    request.SearchText = typedText ? before.trimmed() : QString();
-    if (request.SearchText.isEmpty())
-        request.SearchText = QString(GetLikeWildcard());
-    bool picked = false;
-    RunUserAction(this, [&] {
-        std::unique_ptr<TDirectoryLookUp> lookUp = pick.make(request);
-        picked = lookUp->Execute(false) && pick.data->HasValue();
-    });
-    if (picked) {
-        edit->UpdateText();
-        if (pick.moveOn)
-            edit->GoToNextControl();
-    } else {
-        edit->setText(typedText ? request.SearchText : before);
-    }
-}
-
 bool TApplicationSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (requestedPicks_.contains(watched)) {
-        auto* edit = static_cast<TLookUpEdit*>(watched);
-        if (event->type() == QEvent::MouseButtonDblClick && !edit->isReadOnly()) {
-            runRequestedPick(edit, false);
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress && !edit->isReadOnly()) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                && key->modifiers().testFlag(Qt::ControlModifier)) {
-                runRequestedPick(edit, true);
-                return true;
-            }
-        }
-    }
     if (event->type() == QEvent::KeyPress && enterMoves_.contains(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -37,11 +37,14 @@ class TFullAppSettingsFilter;
 class TInterfaceStyleRow;
 class TLazyEdit;
 class TLookUpEdit;
+class TSettingsLookUpEdits;
 class TTerm;
 class TVariantLookUpData;
 
 class TApplicationSettingsEditorForm : public TDBExtForm {
     Q_OBJECT
+    friend class TSettingsLookUpEdits;
+
 public:
     TApplicationSettingsEditorForm(QWidget* owner, TIBDatabase* database);
     ~TApplicationSettingsEditorForm() override;
@@ -117,20 +120,7 @@ private:
     TLazyEdit* number(int page, const char* name, const QString& label, TStep step, std::int32_t& field);
     void datePair(int page, const char* current, const char* other, const char* edit, const QString& label, TStep step,
                   std::int32_t& flag, TDateTime& value, bool time, bool dropTime);
-    TLookUpEdit* codeEdit(int page, const char* name, const QString& label, TStep step, THandbookKind kind,
-                          QString& field, int valueCount, int textIndex, int codeIndex, std::int32_t complaintKinds = -1);
-    TLookUpEdit* officialEdit(int page, const char* name, const QString& label, TStep step, QString& field,
-                              const QString& condition = QString());
-    // The officials' lookup of the filter edits: full or short names, within the condition.
-    void bindOfficials(TLookUpEdit* edit, bool fullNames, const QString& condition = QString());
-    TLookUpEdit* recordEdit(int page, const char* name, const QString& label, TStep step, TVariantLookUpData& data,
-                            bool pattern);
     QLineEdit* labelled(int page, const QString& label, QWidget* control);
-    // An edit that holds a picked record or a typed text: a double click looks up everything, Ctrl+Enter
-    // looks up what is typed; when nothing is picked the text stays as it was, so a typed pattern survives.
-    using TRequestLookUpMaker = std::function<std::unique_ptr<TDirectoryLookUp>(const TLookUpRequest&)>;
-    void pickOnRequest(TLookUpEdit* edit, TLookUpEditData* data, TRequestLookUpMaker make, bool moveOn);
-    void runRequestedPick(TLookUpEdit* edit, bool typedText);
 
     void buildGeneralPages();
     void buildFoldersPage();
@@ -145,14 +135,7 @@ private:
     QMap<int, QWidget*> pages_;
     QMap<int, QString> pageCaptions_;
     std::vector<platform::KeyboardLayoutHandle> keyboardLayouts_;
-    std::vector<std::unique_ptr<TVariantLookUpData>> handbookData_;
-    std::vector<std::unique_ptr<TCitizenPickUpLUData>> officialData_;
-    struct TRequestedPick {
-        TLookUpEditData* data;
-        TRequestLookUpMaker make;
-        bool moveOn;
-    };
-    QMap<QObject*, TRequestedPick> requestedPicks_;
+    TSettingsLookUpEdits* lookUps_ = nullptr;
     TFoldersSettingsPage* folders_ = nullptr;
     TInterfaceStyleRow* styleRow_ = nullptr;
     TActiveEditorColorBox* colorBox_ = nullptr;

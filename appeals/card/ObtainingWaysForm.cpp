@@ -1,4 +1,7 @@
 #include "appeals/card/ObtainingWaysForm.h"
+#include "appeals/card/ObtainingWaysClosing.h"
+#include "appeals/card/ObtainingWaysTaskStages.h"
+#include "appeals/card/ObtainingWaysValues.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
@@ -75,22 +78,12 @@ const ResourceString _strTaskEM1 = RS("Обране доручення вже п
 const ResourceString _strTaskEM2 = RS("Одне з обраних доручень вже прийняте до виконання та не може бути видалено.");
 const ResourceString _strTaskEM3 =
     RS("Не можна одночасно видалити імпортовані доручення та доручення, додані в ручному режимі.");
-const ResourceString _strTaskEM5 =
-    RS("Не вказано жодного документа про надходження відповідно до яких сформовано зовнішні доручення.");
-const ResourceString _strObtainingWayEM1 = RS("Не визначено кореспондента, від якого безпосереднє надійшло звернення. "
-                                              "Ви дійсно бажаєте зберегти введені дані?");
-const ResourceString _strObtainingWayEM2 = RS("Кореспондент, від якого безпосереднє надійшло звернення не останній у "
-                                              "списку надходження. Ви дійсно бажаєте зберегти введені дані?");
-const ResourceString _strObtainingWayEM3 = RS("Не визначено кореспондента, від якого безпосереднє надійшов документ.");
-const ResourceString _strObtainingWayEM4 = RS("Кореспондент, від якого безпосереднє надійшов документ не останній у "
-                                              "списку надходження. Ви дійсно бажаєте зберегти введені дані?");
 const ResourceString _strObtainingWayEM5 = RS("Обраний документ про надходження не може бути видалений тому, що з ним "
                                               "пов’язані зовнішні доручення.");
 const ResourceString _strObtainingWayEM6 = RS("Деякі з обраних документів про надходження не можуть бути видалені "
                                               "тому, що з ними пов’язані зовнішні доручення.");
 const ResourceString _strNoWaysForTask = RS("Відсутні дані про надходження документа.");
 const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
-const ResourceString _strDocTitleTemplate21 = RS("%s %s від %s");
 
 struct TColumnText {
     const char* field;
@@ -129,47 +122,18 @@ const QString kTaskExtraFields = QStringLiteral(
     "P.IS_CLOSED_DOCS,P.CX_MANAGER_TASK_STAGES_MAP,P.CX_EXECUTIVE_TASK_STAGES_MAP,P.REG_JOURNAL_BIT_PARAMS");
 constexpr int kWaysMinHeight = 148;
 constexpr int kTasksHeight = 144;
-constexpr int kWindowCode = 0xF00C;
+constexpr int kWindowCode = TObtainWaysAndExtTasksEditorForm::CallerCode;
 constexpr int kHelpContext = 51;
 
-
-int intOf(TField& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
-
-QString textOf(TField& field)
-{
-    return field.IsNull() ? QString() : field.AsString();
-}
-
-TDateTime dateOf(TField& field)
-{
-    return field.IsNull() ? 0 : field.AsDateTime();
-}
-
-// Printf-style resource texts take their values in order.
-QString formatted(const QString& pattern, const QStringList& values)
-{
-    QString result;
-    int next = 0;
-    for (int i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] == u's') {
-            result += values.value(next++);
-            ++i;
-        } else {
-            result += pattern[i];
-        }
-    }
-    return result;
-}
 
 } // namespace
 
 TObtainWaysAndExtTasksEditorForm::TObtainWaysAndExtTasksEditorForm(QWidget* owner, TIBDatabase* database,
                                                                    TIBTransaction* transaction, bool modal,
                                                                    TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+      closing_(std::make_unique<TObtainingWaysClosing>(*this)),
+      taskStages_(std::make_unique<TObtainingWaysTaskStages>(*this))
 {
     setObjectName(QStringLiteral("ObtainWaysAndExtTasksEditorForm"));
     CurrentList = 2;
@@ -838,10 +802,10 @@ void TObtainWaysAndExtTasksEditorForm::deleteRecords()
                                 false, okTasksList, MakeInCondition(QString(), QStringLiteral("TASK_ID"), g->GetSelectedIds())));
         BindParams(q, okTasksList);
         q->Open();
-        const int count = intOf(q->FieldByName(QStringLiteral("CNT")));
-        const int parentLinks = intOf(q->FieldByName(QStringLiteral("PARENT_LINKS")));
-        const int links = intOf(q->FieldByName(QStringLiteral("LINKS")));
-        const int accepts = intOf(q->FieldByName(QStringLiteral("ACCEPTS")));
+        const int count = ObtainingWaysInt(q->FieldByName(QStringLiteral("CNT")));
+        const int parentLinks = ObtainingWaysInt(q->FieldByName(QStringLiteral("PARENT_LINKS")));
+        const int links = ObtainingWaysInt(q->FieldByName(QStringLiteral("LINKS")));
+        const int accepts = ObtainingWaysInt(q->FieldByName(QStringLiteral("ACCEPTS")));
         q->Close();
         if (links != 0 || accepts != 0) {
             ShowMessageBox(this, several ? _strTaskEM2 : _strTaskEM1, MB_OK | MB_ICONERROR);
@@ -856,7 +820,7 @@ void TObtainWaysAndExtTasksEditorForm::deleteRecords()
         q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS CNT FROM LINKS WHERE LINK_TYPE IN (106,107)")
                       + MakeInCondition(QStringLiteral(" AND "), QStringLiteral("CHILD_OBTAIN_WAY_ID"), g->GetSelectedIds()));
         q->Open();
-        const int count = intOf(q->FieldByName(QStringLiteral("CNT")));
+        const int count = ObtainingWaysInt(q->FieldByName(QStringLiteral("CNT")));
         q->Close();
         if (count != 0) {
             ShowMessageBox(this, several ? _strObtainingWayEM6 : _strObtainingWayEM5, MB_OK | MB_ICONERROR);
@@ -926,13 +890,13 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
     }
     way.Id = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).Value();
     way.ReadOnly = p.WaysReadOnly;
-    way.CORR_DOC_DATE = dateOf(q->FieldByName(QStringLiteral("CORR_DOC_DATE")));
-    way.CORR_DOC_NUM = textOf(q->FieldByName(QStringLiteral("CORR_DOC_NUM")));
+    way.CORR_DOC_DATE = ObtainingWaysDate(q->FieldByName(QStringLiteral("CORR_DOC_DATE")));
+    way.CORR_DOC_NUM = ObtainingWaysText(q->FieldByName(QStringLiteral("CORR_DOC_NUM")));
     way.CORR_ID.Key = q->FieldByName(QStringLiteral("CORR_ID")).Value();
     way.CORR_ID.SetValue(1, q->FieldByName(QStringLiteral("CORR_NAME")).Value());
-    way.CORR_ADDRESS = textOf(q->FieldByName(QStringLiteral("CORR_ADDRESS")));
-    way.ADD_OBTAIN_INFO = textOf(q->FieldByName(QStringLiteral("ADD_OBTAIN_INFO")));
-    way.DIRECTLY = intOf(q->FieldByName(QStringLiteral("DIRECTLY"))) != 0 ? 1 : 0;
+    way.CORR_ADDRESS = ObtainingWaysText(q->FieldByName(QStringLiteral("CORR_ADDRESS")));
+    way.ADD_OBTAIN_INFO = ObtainingWaysText(q->FieldByName(QStringLiteral("ADD_OBTAIN_INFO")));
+    way.DIRECTLY = ObtainingWaysInt(q->FieldByName(QStringLiteral("DIRECTLY"))) != 0 ? 1 : 0;
     q->Close();
     way.SaveOriginal();
     if (ShowObtainingWayEditor(way, this, LocalDataModule->Database(), LocalDataModule->GetTransaction()) != 1
@@ -1040,17 +1004,17 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
     task.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
     task.FObtainWay.SetValue(1, field("TASK_CORRESPONDENT_DATE").Value());
     task.FTaskParams = std::uint32_t(field("TASK_PARAMS").IsNull() ? 0 : field("TASK_PARAMS").AsInt64());
-    task.FTaskDate = dateOf(field("TASK_DATE"));
+    task.FTaskDate = ObtainingWaysDate(field("TASK_DATE"));
     task.FManager.Key = field("TASK_OFFICIAL_ID").Value();
     task.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
-    task.FContent = textOf(field("TASK_CONTENT"));
-    task.FExecutiveType = intOf(field("TASK_EXECUTIVE_TYPE"));
-    task.FExecuteDate = dateOf(field("EXECUTE_DATE"));
-    task.FExecutiveParams = intOf(field("TASK_PART_PARAMS"));
-    task.FAcceptedByExecutive = intOf(field("IS_ACCEPT_BY_EXECUTIVE")) != 0;
-    task.FIsLinked = intOf(field("IS_LINKED")) != 0;
-    task.FLocked = intOf(field("IS_LOCKED_BY_CHILD")) != 0;
-    task.FDocumentsClosed = intOf(field("IS_CLOSED_DOCS")) != 0;
+    task.FContent = ObtainingWaysText(field("TASK_CONTENT"));
+    task.FExecutiveType = ObtainingWaysInt(field("TASK_EXECUTIVE_TYPE"));
+    task.FExecuteDate = ObtainingWaysDate(field("EXECUTE_DATE"));
+    task.FExecutiveParams = ObtainingWaysInt(field("TASK_PART_PARAMS"));
+    task.FAcceptedByExecutive = ObtainingWaysInt(field("IS_ACCEPT_BY_EXECUTIVE")) != 0;
+    task.FIsLinked = ObtainingWaysInt(field("IS_LINKED")) != 0;
+    task.FLocked = ObtainingWaysInt(field("IS_LOCKED_BY_CHILD")) != 0;
+    task.FDocumentsClosed = ObtainingWaysInt(field("IS_CLOSED_DOCS")) != 0;
     task.ReadOnly = p.TasksReadOnly || imported || task.FAcceptedByExecutive || task.FIsLinked || task.FLocked
                     || task.FDocumentsClosed;
     task.FCorrespondentEditable = !imported;
@@ -1075,117 +1039,17 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
 
 void TObtainWaysAndExtTasksEditorForm::acTaskStagesListExecute()
 {
-    TIBQuery* tasks = listQuery(1);
-    if (CurrentList != 1 || !tasks || !tasks->Active() || tasks->IsEmpty())
-        return;
-    TasksGrid->clearSelection();
-    auto filter = std::make_unique<TTaskStagesFilter>(nullptr, false);
-    try {
-        StartSavepoint();
-        TIBQuery* q = WorkQuery->Query();
-        q->Close();
-        q->SetSQLText(BuildText(
-            QStringLiteral("P.REG_JOURNAL_BIT_PARAMS,P.TASK_ID,P.TASK_PART_ID,P.TASK_DATE,P.TASK_OBTAIN_WAY_ID,"
-                           "P.TASK_CORRESPONDENT_ID,P.TASK_CORRESPONDENT_NAME,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,"
-                           "P.EXECUTIVE_CLASS,P.TASK_EXECUTIVE_ID,P.TASK_EXECUTIVE_NAME,P.TASK_STAGE_TYPE,"
-                           "P.TASK_PART_PARAMS,P.MANAGER_TASK_STAGES_MAP,P.MANAGER_TERM_CHANGES_MAP,"
-                           "P.MANAGER_TS_DATE_RESTRICTION,P.EXECUTIVE_TASK_STAGES_MAP,P.EXECUTIVE_TS_DATE_RESTRICTION,"
-                           "P.IS_LOCKED_BY_CHILD,P.IS_CLOSED_DOCS"),
-            false, okTaskRow));
-        BindParams(q, okTaskRow);
-        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(tasks->FieldByName(QStringLiteral("TASK_ID")).Value());
-        q->ParamByName(QStringLiteral("LINK_ID")).SetValue(tasks->FieldByName(QStringLiteral("LINK_ID")).Value());
-        q->Open();
-        if (q->IsEmpty()) {
-            q->Close();
-            return;
-        }
-        const auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
-        TTaskStagesFilter& f = *filter;
-        f.OnLineAccounting = (intOf(field("REG_JOURNAL_BIT_PARAMS")) & 0x40) != 0;
-        f.TaskData.Key = field("TASK_ID").Value();
-        f.TaskData.SetValue(7, field("TASK_PART_ID").Value());
-        f.TaskData.SetValue(0, field("TASK_DATE").Value());
-        if (field("TASK_OBTAIN_WAY_ID").IsNull()) {
-            f.TaskData.SetValue(1, field("TASK_OFFICIAL_ID").Value());
-            f.TaskData.SetValue(2, field("TASK_OFFICIAL").Value());
-        } else {
-            f.TaskData.SetValue(6, Variant(1));
-            f.TaskData.SetValue(1, field("TASK_CORRESPONDENT_ID").Value());
-            f.TaskData.SetValue(2, field("TASK_CORRESPONDENT_NAME").Value());
-        }
-        f.TaskData.SetValue(3, field("EXECUTIVE_CLASS").Value());
-        f.TaskData.SetValue(4, field("TASK_EXECUTIVE_ID").Value());
-        f.TaskData.SetValue(5, field("TASK_EXECUTIVE_NAME").Value());
-        f.TaskPartParams = intOf(field("TASK_PART_PARAMS"));
-        f.TaskStageType = intOf(field("TASK_STAGE_TYPE"));
-        ReadTaskStageRights(q, f);
-        f.LimitedMode = intOf(field("IS_LOCKED_BY_CHILD")) != 0 || intOf(field("IS_CLOSED_DOCS")) != 0;
-        q->Close();
-    } catch (const EIBError& error) {
-        reportDatabaseError(error);
-        return;
-    }
-    OpenWindowByCode(wcTaskStagesList, this, true, filter.get(), LocalDataModule->GetTransaction(), nullptr, false);
-    if (filter->Changed) {
-        OpenWaysParams->Changed = true;
-        RefreshRecords(Variant(), this, false);
-    }
+    taskStages_->ShowCourseOfExecution();
 }
 
 void TObtainWaysAndExtTasksEditorForm::acTaskAccomplicesExecute()
 {
-    TIBQuery* tasks = listQuery(1);
-    if (!tasks || !tasks->Active() || tasks->IsEmpty())
-        return;
-    TasksGrid->clearSelection();
-    TTaskStagesFilter filter(nullptr, false);
-    const auto field = [tasks](const char* name) -> TField& { return tasks->FieldByName(QString::fromLatin1(name)); };
-    filter.OnLineAccounting = (intOf(field("REG_JOURNAL_BIT_PARAMS")) & 0x40) != 0;
-    filter.TaskData.Key = field("TASK_ID").Value();
-    filter.TaskData.SetValue(0, field("TASK_DATE").Value());
-    filter.TaskData.SetValue(1, field("TASK_OFFICIAL_ID").Value());
-    filter.TaskData.SetValue(2, field("TASK_OFFICIAL").Value());
-    filter.TaskData.SetValue(3, field("EXECUTIVE_CLASS").Value());
-    filter.TaskData.SetValue(4, field("TASK_EXECUTIVE_ID").Value());
-    filter.TaskData.SetValue(5, field("TASK_EXECUTIVE_NAME").Value());
-    filter.Key = field("TASK_PART_ID").Value();
-    OpenWindowByCode(wcTaskAccomplices, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+    taskStages_->ShowAccomplices();
 }
 
 void TObtainWaysAndExtTasksEditorForm::acChangeStateExecute(QAction* sender)
 {
-    if (!sender || !sender->isEnabled())
-        return;
-    TTaskStageData data;
-    data.FAsExecutive = ComponentTag(sender) == 1;
-    StartSavepoint();
-    const QString condition = data.GetSelectedTaskPartsCondition(TasksGrid, QStringLiteral("P"));
-    if (condition.isEmpty())
-        return;
-    const bool several = TasksGrid->SelectionType() == gstAll || !TasksGrid->SelectedRows().isEmpty();
-    const auto build = [this](const QString& fields, const QString& extra, std::int32_t kind, bool) {
-        return BuildText(fields, false, kind, extra);
-    };
-    const auto params = [this](TIBQuery* query, std::int32_t kind, bool) { BindParams(query, kind); };
-    std::int32_t workIndex = 0;
-    for (std::int32_t i = 0; i < LocalDataModule->QueryCount(); ++i)
-        if (LocalDataModule->GetQuery(i) == WorkQuery)
-            workIndex = i;
-    if (!data.PrepareRegisterTaskStageChange(this, LocalDataModule, kWindowCode, workIndex, build, params, okTasksList,
-                                             true, true, condition, several))
-        return;
-    BeforeAction();
-    try {
-        if (ShowTaskStageEditor(data, this, LocalDataModule->Database(), LocalDataModule->GetTransaction()) == 1) {
-            OpenWaysParams->Changed = true;
-            RefreshRecords(Variant(), this, data.FTaskPartIds.contains(u','));
-        }
-    } catch (...) {
-        AfterAction();
-        throw;
-    }
-    AfterAction();
+    taskStages_->ChangeStage(sender);
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------
@@ -1262,7 +1126,11 @@ bool TObtainWaysAndExtTasksEditorForm::CloseQuery()
     }
     bool allowed = false;
     try {
-        allowed = closingChecks();
+        allowed = closing_->Checks();
+        if (allowed && SavepointSet) {
+            WorkQuery->Commit(kSavepoint, false);
+            SavepointSet = false;
+        }
     } catch (const EIBError& error) {
         reportDatabaseError(error);
         allowed = false;
@@ -1272,149 +1140,13 @@ bool TObtainWaysAndExtTasksEditorForm::CloseQuery()
     return allowed;
 }
 
-bool TObtainWaysAndExtTasksEditorForm::closingChecks()
-{
-    if (!WorkQuery)
-        return true;
-    TIBQuery* q = WorkQuery->Query();
-    q->Close();
-    q->SetSQLText(BuildText(QStringLiteral("COUNT(*) AS RESULT,SUM(IS_PRINTED) AS DIRECTLY,"
-                                           "MAX(CASE IS_PRINTED WHEN 1 THEN DOC_DATE ELSE NULL END) AS DIRECTDATE"),
-                            false, okWaysList));
-    BindParams(q, okWaysList);
-    q->Open();
-    const int ways = intOf(q->FieldByName(QStringLiteral("RESULT")));
-    const int direct = intOf(q->FieldByName(QStringLiteral("DIRECTLY")));
-    const Variant directDate = q->FieldByName(QStringLiteral("DIRECTDATE")).Value();
-    q->Close();
-    bool allowed = true;
-    if (ways == 0) {
-        q->SetSQLText(BuildText(QStringLiteral("COUNT(*) AS RESULT"), false, okTasksList));
-        BindParams(q, okTasksList);
-        q->Open();
-        const int tasks = intOf(q->FieldByName(QStringLiteral("RESULT")));
-        q->Close();
-        if (tasks > 0) {
-            ShowMessageBox(this, _strTaskEM5, MB_OK | MB_ICONERROR, WaysGrid);
-            return false;
-        }
-    } else if (direct == 0) {
-        if (DocumentMode()) {
-            ShowMessageBox(this, _strObtainingWayEM3, MB_OK | MB_ICONERROR);
-            return false;
-        }
-        allowed = ShowMessageBox(this, _strObtainingWayEM1, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
-    } else if (!directDate.IsEmptyOrNull()) {
-        q->SetSQLText(BuildText(QStringLiteral("COUNT(*) AS RESULT "), false, okWaysList, QStringLiteral("DOC_DATE>:DIRECTDATE")));
-        BindParams(q, okWaysList);
-        q->ParamByName(QStringLiteral("DIRECTDATE")).SetValue(directDate);
-        q->Open();
-        const int later = intOf(q->FieldByName(QStringLiteral("RESULT")));
-        q->Close();
-        if (later > 0)
-            allowed = ShowMessageBox(this, DocumentMode() ? _strObtainingWayEM4 : _strObtainingWayEM2,
-                                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
-                      == IDYES;
-    }
-    if (allowed && SavepointSet) {
-        WorkQuery->Commit(kSavepoint, false);
-        SavepointSet = false;
-    }
-    return allowed;
-}
-
 void TObtainWaysAndExtTasksEditorForm::DoClose(TCloseAction& action)
 {
     TDBExtForm::DoClose(action);
     try {
-        handBackSummary();
+        closing_->HandBackSummary();
     } catch (const EIBError& error) {
         reportDatabaseError(error);
     }
 }
 
-void TObtainWaysAndExtTasksEditorForm::handBackSummary()
-{
-    if (!WorkQuery)
-        return;
-    TObtainingWaysFilter& p = *OpenWaysParams;
-    TIBQuery* q = WorkQuery->Query();
-    q->Close();
-    try {
-        q->SetSQLText(BuildText(QStringLiteral("MIN(DOC_DATE) AS FIRST_DATE,MAX(DOC_DATE) AS LAST_DATE,COUNT(*) AS WCOUNT"),
-                                false, okWaysList));
-        BindParams(q, okWaysList);
-        q->Open();
-        p.WaysCount = intOf(q->FieldByName(QStringLiteral("WCOUNT")));
-        p.FirstDate = dateOf(q->FieldByName(QStringLiteral("FIRST_DATE")));
-        p.LastDate = dateOf(q->FieldByName(QStringLiteral("LAST_DATE")));
-        q->Close();
-    } catch (const EIBError&) {
-        p.WaysCount = 0;
-        p.FirstDate = 0;
-        throw;
-    }
-    const bool document = DocumentMode();
-    if (p.WaysCount < 1) {
-        if (document) {
-            if (p.DirectWay)
-                p.DirectWay->Clear();
-        } else if (p.ComplaintData) {
-            p.ComplaintData->CORR_MAX_EXECUTE_TERM = 0;
-        }
-        return;
-    }
-    const auto term = [q] {
-        double value = q->FieldByName(QStringLiteral("MAX_EXECUTE_TERM")).IsNull()
-                           ? 0.0
-                           : double(q->FieldByName(QStringLiteral("MAX_EXECUTE_TERM")).AsInteger());
-        if (intOf(q->FieldByName(QStringLiteral("EXECUTE_TERM_UNITS"))) == 1)
-            value /= 24.0;
-        return value;
-    };
-    if (document) {
-        q->SetSQLText(BuildText(QStringLiteral("OBTAIN_WAY_ID,DOC_DATE,DOC_NUM,HIGHER_ORGANIZATION_ID,HIGHER_ORG_FULL_NAME,"
-                                               "ADDRESS,ADD_OBTAIN_INFO,MAX_EXECUTE_TERM,EXECUTE_TERM_UNITS"),
-                                false, okWaysList, QStringLiteral("IS_PRINTED=1")));
-        BindParams(q, okWaysList);
-        q->Open();
-        if (p.DirectWay) {
-            TObtainingWayData& way = *p.DirectWay;
-            if (q->IsEmpty()) {
-                way.Clear();
-            } else {
-                way.Id = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).Value();
-                way.CORR_ID.Key = q->FieldByName(QStringLiteral("HIGHER_ORGANIZATION_ID")).Value();
-                way.CORR_ID.SetValue(1, q->FieldByName(QStringLiteral("HIGHER_ORG_FULL_NAME")).Value());
-                way.CORR_ID.SetValue(4, Variant(term()));
-                if (!q->FieldByName(QStringLiteral("DOC_DATE")).IsNull())
-                    way.CORR_DOC_DATE = q->FieldByName(QStringLiteral("DOC_DATE")).AsDateTime();
-                way.CORR_DOC_NUM = textOf(q->FieldByName(QStringLiteral("DOC_NUM")));
-                way.CORR_ADDRESS = textOf(q->FieldByName(QStringLiteral("ADDRESS")));
-                way.ADD_OBTAIN_INFO = textOf(q->FieldByName(QStringLiteral("ADD_OBTAIN_INFO")));
-            }
-        }
-        q->Close();
-        return;
-    }
-    q->SetSQLText(BuildText(QStringLiteral("HIGHER_ORG_SHORT_NAME||',' AS HIGHER_ORG_SHORT_NAME, DOC_NUM, DOC_DATE, "
-                                           "MAX_EXECUTE_TERM,EXECUTE_TERM_UNITS"),
-                            false, okWaysList, QStringLiteral("IS_PRINTED=1")));
-    BindParams(q, okWaysList);
-    q->Open();
-    const bool named = !q->IsEmpty() && !q->FieldByName(QStringLiteral("HIGHER_ORG_SHORT_NAME")).IsNull();
-    if (!named) {
-        p.CorrDocName.clear();
-        if (p.ComplaintData)
-            p.ComplaintData->CORR_MAX_EXECUTE_TERM = 0;
-    } else {
-        const TDateTime date = dateOf(q->FieldByName(QStringLiteral("DOC_DATE")));
-        p.CorrDocName = formatted(_strDocTitleTemplate21,
-                                  {q->FieldByName(QStringLiteral("HIGHER_ORG_SHORT_NAME")).AsString(),
-                                   textOf(q->FieldByName(QStringLiteral("DOC_NUM"))),
-                                   Trunc(date) != 0 ? DateToStr(date) : QString()});
-        if (p.ComplaintData)
-            p.ComplaintData->CORR_MAX_EXECUTE_TERM = term();
-    }
-    q->Close();
-}

@@ -9,6 +9,8 @@
 // dates, the direct way's title or record) is handed back in the filter at every close.
 #include "framework/forms/DBExtForm.h"
 
+#include <memory>
+
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -17,6 +19,8 @@ class QSplitter;
 class QWidget;
 class EIBError;
 class TDBExtGrid;
+class TObtainingWaysClosing;
+class TObtainingWaysTaskStages;
 class TDBFAddRecord;
 class TDBFDeleteRecord;
 class TDBFEditRecord;
@@ -47,7 +51,13 @@ inline constexpr std::int32_t okLinksDelete = 0x100003;
 
 class TObtainWaysAndExtTasksEditorForm : public TDBExtForm {
     Q_OBJECT
+    friend class TObtainingWaysClosing;
+    friend class TObtainingWaysTaskStages;
+
 public:
+    // The window's code in the messages of its database errors.
+    static constexpr std::int32_t CallerCode = 0xF00C;
+
     // The opening parameters must be a TObtainingWaysFilter; otherwise the creation raises
     // "Incorrect filter type".
     TObtainWaysAndExtTasksEditorForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -148,10 +158,10 @@ private:
     void editWay(bool adding);
     void editTask(bool adding);
     void showRecordActions();
-    bool closingChecks();
-    void handBackSummary();
     void reportDatabaseError(const EIBError& error);
 
     TEXIBQuery* waysQuery_ = nullptr;
     TEXIBQuery* tasksQuery_ = nullptr;
+    std::unique_ptr<TObtainingWaysClosing> closing_;
+    std::unique_ptr<TObtainingWaysTaskStages> taskStages_;
 };

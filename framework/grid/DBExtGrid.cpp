@@ -1,5 +1,6 @@
 #include "framework/grid/DBExtGrid.h"
 
+#include "framework/grid/DBExtGridCellDelegate.h"
 #include "framework/grid/DBExtGroupHeader.h"
 #include "framework/grid/DBExtRowHeader.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -31,115 +32,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-namespace {
-
-// Firebird's type codes of the columns a result set describes (the null flag stripped).
-constexpr unsigned kSqlVarying = 448;
-constexpr unsigned kSqlText = 452;
-constexpr unsigned kSqlDouble = 480;
-constexpr unsigned kSqlFloat = 482;
-constexpr unsigned kSqlLong = 496;
-constexpr unsigned kSqlShort = 500;
-constexpr unsigned kSqlTimestamp = 510;
-constexpr unsigned kSqlDFloat = 530;
-constexpr unsigned kSqlTime = 560;
-constexpr unsigned kSqlDate = 570;
-constexpr unsigned kSqlInt64 = 580;
-
-bool isIntegerType(unsigned type) { return type == kSqlShort || type == kSqlLong || type == kSqlInt64; }
-bool isFloatType(unsigned type) { return type == kSqlDouble || type == kSqlFloat || type == kSqlDFloat; }
-bool isNumericType(unsigned type) { return isIntegerType(type) || isFloatType(type); }
-
-QString quoted(const QString& text)
-{
-    QString result = text;
-    result.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + result + u'\'';
-}
-
-// A number as SQL reads it: "." as the decimal separator, no grouping.
-QString numberLiteral(const TField& field)
-{
-    if (isFloatType(field.SQLType()))
-        return QString::number(field.AsFloat(), 'g', 17);
-    const std::int64_t unscaled = field.AsUnscaled();
-    const int scale = -field.Scale();
-    if (scale <= 0)
-        return QString::number(unscaled);
-    const bool negative = unscaled < 0;
-    QString digits = QString::number(negative ? -(unscaled) : unscaled);
-    if (digits.size() <= scale)
-        digits = QString(scale - digits.size() + 1, u'0') + digits;
-    digits.insert(digits.size() - scale, u'.');
-    return negative ? u'-' + digits : digits;
-}
-
-QStringList textLines(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = t.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The items of a SELECT list: split at the commas outside parentheses and quotes.
-QStringList selectItems(const QString& list)
-{
-    QStringList items;
-    int depth = 0;
-    bool inQuote = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const QChar c = list.at(i);
-        if (c == u'\'')
-            inQuote = !inQuote;
-        else if (inQuote)
-            continue;
-        else if (c == u'(')
-            ++depth;
-        else if (c == u')')
-            depth = std::max(depth - 1, 0);
-        else if (c == u',' && depth == 0) {
-            items << list.mid(start, i - start);
-            start = i + 1;
-        }
-    }
-    items << list.mid(start);
-    return items;
-}
-
-bool isDateTimeType(unsigned type) { return type == kSqlDate || type == kSqlTime || type == kSqlTimestamp; }
-
-bool readsAsInt32(const QString& text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok;
-}
-
-} // namespace
-
-QString GridCellText(const TDBExtGridColumn& column, const TField& field)
-{
-    const auto text = [&]() -> QString {
-        if (field.IsNull())
-            return {};
-        if (column.OnGetText)
-            return column.OnGetText(field);
-        if (!column.KeyList.isEmpty() || column.DisplayFormat.isEmpty())
-            return column.DisplayText(field.AsString());
-        const unsigned type = field.SQLType();
-        if (isNumericType(type))
-            return FormatFloat(column.DisplayFormat, field.AsFloat());
-        if (isDateTimeType(type))
-            return FormatDateTime(column.DisplayFormat, field.AsDateTime());
-        return field.AsString();
-    }();
-    return text.isEmpty() ? column.EmptyText : text;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The view's model: the grid's columns over the query's lazily fetched rows.
@@ -377,149 +269,6 @@ private:
     std::vector<int> fields_;
 };
 
-// The advance of a cell's text in its font. The cells of a column repeat their values and a
-// window opened again shows the same texts: each measure shaped the text anew before its
-// painting shaped it once more. Kept per font and its pixel size on the screen; forgotten when
-// the fonts the application knows change.
-qreal CellTextAdvance(const QFont& font, const QFontMetricsF& metrics, qreal ascent, const QString& text)
-{
-    struct Kept {
-        QFont font;
-        qreal ascent = -1;
-        QHash<QString, qreal> advances;
-    };
-    static Kept* kept = [] {
-        auto* k = new Kept;
-        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [k] { k->advances.clear(); });
-        return k;
-    }();
-    constexpr qsizetype kKeptTexts = 4096;
-    if (kept->ascent != ascent || !(kept->font == font)) {
-        kept->font = font;
-        kept->ascent = ascent;
-        kept->advances.clear();
-    }
-    return rz::grid::TKeptHeaderSizes<QString, qreal>::Find(kept->advances, text, kKeptTexts,
-                                                            [&] { return metrics.horizontalAdvance(text); });
-}
-
-// Draws a cell with its column's word wrap; a cell of a column with images shows the image of
-// its value, centred, in place of the text.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(TDBExtGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const int column = index.column();
-        const rz::forms::TImageList* images =
-            column >= 0 && column < grid_->Columns().Count() ? grid_->Columns()[column]->ImageList : nullptr;
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-        if (!images) {
-            if (!paintSingleLine(painter, opt, style))
-                style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-            return;
-        }
-        // The cell's background, selection and focus without its text, then the image.
-        opt.text.clear();
-        opt.icon = QIcon();
-        opt.features &= ~QStyleOptionViewItem::HasDecoration;
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-        const QVariant value = index.data(TDBExtGrid::ImageIndexRole);
-        const int image = value.isValid() ? value.toInt() : -1;
-        if (image < 0 || image >= images->size())
-            return;
-        const QSize size = opt.decorationSize.isValid() ? opt.decorationSize : QSize(16, 16);
-        QRect target(QPoint(0, 0), size.boundedTo(opt.rect.size()));
-        target.moveCenter(opt.rect.center());
-        const QIcon::Mode mode = !(opt.state & QStyle::State_Enabled)  ? QIcon::Disabled
-                                 : (opt.state & QStyle::State_Selected) ? QIcon::Selected
-                                                                        : QIcon::Normal;
-        images->at(image).paint(painter, target, Qt::AlignCenter, mode);
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const int column = index.column();
-        if (column >= 0 && column < grid_->Columns().Count() && grid_->Columns()[column]->WordWrap)
-            option->features |= QStyleOptionViewItem::WrapText;
-        else
-            option->features &= ~QStyleOptionViewItem::WrapText;
-    }
-
-private:
-    // A cell of plain text on one line, drawn as the style draws it but without its general item
-    // layout, which shapes the text several times to place a check box and an icon the grid's
-    // cells never have: the style's background, the text in the palette's colour, elided in the
-    // style's margins, and the focus frame. False when the cell needs the general layout (a
-    // check box, an icon, word wrap, a line break in the text, an editor open, a style sheet
-    // that may draw items its own way).
-    static bool paintSingleLine(QPainter* painter, const QStyleOptionViewItem& opt, QStyle* style)
-    {
-        constexpr auto kFeatures = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
-                                   QStyleOptionViewItem::WrapText;
-        if ((opt.features & kFeatures) || (opt.state & QStyle::State_Editing) ||
-            opt.direction != Qt::LeftToRight)
-            return false;
-        const QWidget* widget = opt.widget;
-        if (std::strcmp(style->metaObject()->className(), "QStyleSheetStyle") == 0)
-            return false;
-        for (const QChar c : opt.text)
-            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-                return false;
-        painter->save();
-        painter->setClipRect(opt.rect);
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
-            group = QPalette::Inactive;
-        if (!opt.text.isEmpty()) {
-            painter->setPen(opt.palette.color(
-                group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-            painter->setFont(opt.font);
-            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-            const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
-            // Elided only when the text's own width exceeds the cell, and placed as the style
-            // places its one line: the line's whole pixel height aligned in the cell, the text's
-            // advance aligned across it.
-            const QFontMetricsF metrics(opt.font);
-            const qreal ascent = metrics.ascent();
-            qreal advance = CellTextAdvance(opt.font, metrics, ascent, opt.text);
-            QString shown = opt.text;
-            if (advance > textRect.width()) {
-                shown = opt.fontMetrics.elidedText(opt.text, opt.textElideMode, textRect.width());
-                advance = CellTextAdvance(opt.font, metrics, ascent, shown);
-            }
-            const int lineHeight = int(std::ceil(ascent + metrics.descent()));
-            const QRect line = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignVertical_Mask,
-                                                   QSize(textRect.width(), lineHeight), textRect);
-            qreal x = textRect.left();
-            if (opt.displayAlignment & Qt::AlignRight)
-                x += textRect.width() - advance;
-            else if (opt.displayAlignment & Qt::AlignHCenter)
-                x += (textRect.width() - advance) / 2;
-            painter->drawText(QPointF(x, line.top() + ascent), shown);
-        }
-        if (opt.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(opt);
-            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
-            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            focus.backgroundColor = opt.palette.color(
-                group, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-        }
-        painter->restore();
-        return true;
-    }
-
-    TDBExtGrid* grid_;
-};
-
 // ---------------------------------------------------------------------------------------------
 // The grid
 
@@ -532,7 +281,7 @@ TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
     // Only the cells of editable columns take an editor (see the model's flags); a double click
     // stays the window's.
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(new TDBExtGridCellDelegate(this));
     setHorizontalHeader(new rz::grid::TDBExtGroupHeader(this));
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
@@ -557,7 +306,7 @@ bool TDBExtGrid::IsSummaryColumn(int columnIndex) const
     if (!query_ || columnIndex < 0 || columnIndex >= columns_.Count())
         return false;
     TField* field = query_->FindField(columns_[columnIndex]->FieldName);
-    return field && (isNumericType(field->SQLType()) || field->SQLType() == kSqlTime);
+    return field && (rz::grid::IsNumericSqlType(field->SQLType()) || rz::grid::IsTimeSqlType(field->SQLType()));
 }
 
 void TDBExtGrid::ShowTitleMenu(int columnIndex, const QPoint& screenPoint)
@@ -1030,17 +779,6 @@ bool AppendFieldToDataHint(TDBExtGrid* grid, TDBExtGridColumn* column, int row, 
 // ---------------------------------------------------------------------------------------------
 // Column summaries
 
-QString FormatSecondsAsTime(std::int64_t s)
-{
-    const QString t(FormatSettings.TimeSeparator);
-    const std::int64_t hours = (s % 86400) / 3600;
-    const std::int64_t minutes = (s % 3600) / 60;
-    const std::int64_t seconds = s % 60;
-    QString text = s > 86399 ? QString::number(s / 86400) + t : QString();
-    return text + Format(QStringLiteral("%0:.2u%3:s%1:.2u%3:s%2:.2u"),
-                         {Variant::FromInt64(hours), Variant::FromInt64(minutes), Variant::FromInt64(seconds), Variant(t)});
-}
-
 void TDBExtGrid::ShowColumnSummary(int columnIndex, TColumnSummaryFunction function)
 {
     if (!query_ || !query_->Active() || columnIndex < 0 || columnIndex >= columns_.Count())
@@ -1049,8 +787,8 @@ void TDBExtGrid::ShowColumnSummary(int columnIndex, TColumnSummaryFunction funct
     if (!field)
         return;
     const unsigned type = field->SQLType();
-    const bool isTime = type == kSqlTime;
-    if (!isNumericType(type) && !isTime)
+    const bool isTime = rz::grid::IsTimeSqlType(type);
+    if (!rz::grid::IsNumericSqlType(type) && !isTime)
         return;
     const int fieldIndex = field->Index();
 
@@ -1122,34 +860,6 @@ void TDBExtGrid::ShowColumnSummary(int columnIndex, TColumnSummaryFunction funct
 // ---------------------------------------------------------------------------------------------
 // Query support
 
-QString ExtractFieldAlias(const QString& item)
-{
-    // The alias follows the last AS outside parentheses and quotes: an expression may hold casts
-    // of its own ("DECODE(S,0,CAST('Ф' AS VARCHAR(1)),NULL) AS STATE").
-    int as = -1;
-    int depth = 0;
-    bool quoted = false;
-    for (int i = 0; i < item.size(); ++i) {
-        const QChar c = item[i];
-        if (c == u'\'')
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == u'(')
-            ++depth;
-        else if (c == u')')
-            depth = std::max(depth - 1, 0);
-        else if (depth == 0 && c.isSpace() && item.mid(i, 4).compare(QStringLiteral(" AS "), Qt::CaseInsensitive) == 0)
-            as = i;
-    }
-    if (as >= 0)
-        return item.mid(as + 4).trimmed();
-    const int dot = item.indexOf(u'.');
-    if (dot >= 0)
-        return item.mid(dot + 1).trimmed();
-    return item.trimmed();
-}
-
 QString TDBExtGrid::GetQueryFields() const
 {
     QString result = RecordIdFieldName;
@@ -1159,7 +869,7 @@ QString TDBExtGrid::GetQueryFields() const
     auto listed = [&result](const QString& item) {
         const QString text = item.trimmed();
         const QString alias = ExtractFieldAlias(text);
-        for (const QString& part : selectItems(result)) {
+        for (const QString& part : rz::grid::SelectListItems(result)) {
             const QString p = part.trimmed();
             if (p == text || ExtractFieldAlias(p) == alias)
                 return true;
@@ -1210,28 +920,6 @@ Variant& TDBExtGrid::GetRecordId(Variant& value) const
         return value;
     value = field->IsNull() ? Variant::Null() : field->Value();
     return value;
-}
-
-QString FieldValueToSQLText(const TField& field)
-{
-    if (field.IsNull())
-        return {};
-    const unsigned type = field.SQLType();
-    if (isNumericType(type))
-        return numberLiteral(field);
-    switch (type) {
-    case kSqlText:
-    case kSqlVarying:
-        return quoted(field.AsString());
-    case kSqlDate:
-        return quoted(SqlDateText(field.AsDateTime()));
-    case kSqlTime:
-        return quoted(SqlTimeText(field.AsDateTime()));
-    case kSqlTimestamp:
-        return quoted(SqlDateText(field.AsDateTime()) + u' ' + SqlTimeText(field.AsDateTime(), true));
-    default:
-        return {};
-    }
 }
 
 QList<int> TDBExtGrid::SelectedRows() const
@@ -1356,55 +1044,3 @@ QString TDBExtGrid::GetSelectedIds()
     return GetSelectedValues(RecordIdFieldName, QStringLiteral(","));
 }
 
-void SetLookupColumnLists(TDBExtGridColumn* column, const QString& keyTexts, const QString& pickTexts,
-                          bool clearKeys, const rz::forms::TImageList* images)
-{
-    if (!column)
-        return;
-    if (!column->KeyList.join(QString()).trimmed().isEmpty()) {
-        const QStringList texts = textLines(keyTexts);
-        const QStringList picks = textLines(pickTexts);
-        int j = 0;
-        int k = 0;
-        QString expression;
-        for (int i = 0; i < column->KeyList.size(); ++i) {
-            const QString key = column->KeyList.at(i);
-            if (key.isEmpty())
-                continue;
-            if (!column->DontQueriedField && j < texts.size()) {
-                const QString text = texts.at(j);
-                const QString keyLiteral = readsAsInt32(key) ? key : quoted(key);
-                // A cast to VARCHAR(0) is refused by the server: an empty text takes one character.
-                const auto length = std::max<qsizetype>(text.size(), 1);
-                AppendSQLPart(expression,
-                              QStringLiteral("%1,CAST(%2 AS VARCHAR(%3))").arg(keyLiteral, quoted(text)).arg(length),
-                              QStringLiteral(","), TPartPlacement::SeparatorBefore);
-                if (!clearKeys)
-                    column->KeyList[i] = text;
-                ++j;
-            }
-            if (!clearKeys && k < picks.size()) {
-                while (column->PickList.size() <= i)
-                    column->PickList << QString();
-                column->PickList[i] = picks.at(k);
-                ++k;
-            }
-        }
-        if (!expression.isEmpty()) {
-            const QString base = column->QueryFieldName.isEmpty() ? column->FieldName : column->QueryFieldName;
-            column->QueryFieldName = QStringLiteral("DECODE(%1,%2,NULL)").arg(base, expression);
-        }
-        if (clearKeys)
-            column->KeyList.clear();
-    }
-    if (images) {
-        column->ImageList = images;
-        if (TDBExtGrid* grid = column->Collection() ? column->Collection()->Grid() : nullptr)
-            grid->viewport()->update();
-    }
-}
-
-void SetLookupColumnTexts(TDBExtGridColumn* column, const QString& texts)
-{
-    SetLookupColumnLists(column, texts, QString(), true, nullptr);
-}

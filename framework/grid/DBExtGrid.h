@@ -7,6 +7,7 @@
 // its layout in a settings store.
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DBExtGridFieldText.h"
 #include "framework/grid/DBExtGridLayout.h"
 #include "platform/Variants.h"
 
@@ -246,24 +247,8 @@ private:
 // shows the field: callers name the columns their window declares.
 TDBExtGridColumn* FindExtColumn(const TDBExtGrid* grid, const QString& fieldName);
 
-// The text a cell of the column shows for the field's value: the pick item of a coded or pictured
-// value, the column's own text or display format, else the field's text; the column's EmptyText
-// where that is empty. What the grid draws as text and what its exports write.
-QString GridCellText(const TDBExtGridColumn& column, const TField& field);
-
-// The result name of a select item: "C.STATE AS S" gives S, "AR.RIGHTS" gives RIGHTS.
-QString ExtractFieldAlias(const QString& item);
-// A field's value as written into an SQL list; empty for null and for types with no literal.
-QString FieldValueToSQLText(const TField& field);
-// Makes the column's query field a DECODE of its keys into the texts (one item per line),
-// so the server returns, sorts and exports the text shown.
-void SetLookupColumnLists(TDBExtGridColumn* column, const QString& keyTexts, const QString& pickTexts,
-                          bool clearKeys, const rz::forms::TImageList* images);
-void SetLookupColumnTexts(TDBExtGridColumn* column, const QString& texts);
 // A data hint that adds a field of the hovered row: the default hint, a line break and the
 // field's text, up twice as long. False (the default hint shows) when the grid's query has no
 // rows or the field is null or empty in that row.
 bool AppendFieldToDataHint(TDBExtGrid* grid, TDBExtGridColumn* column, int row, const QString& fieldName,
                            TDataHintParams& params);
-// Whole seconds as [days:]hh:mm:ss with the locale's time separator.
-QString FormatSecondsAsTime(std::int64_t seconds);

@@ -4,6 +4,7 @@
 #include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesExport.h"
+#include "originals/images/DocImagesPages.h"
 #include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/DocImagesStrings.h"
@@ -49,10 +50,6 @@ int64_t physicalMemory()
     return pages > 0 && size > 0 ? int64_t(pages) * size : int64_t(1) << 30;
 }
 
-QString formatted(const QString& text, const QString& value)
-{
-    return QString(text).replace(QStringLiteral("%s"), value);
-}
 
 }
 
@@ -60,6 +57,7 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
     : TDBExtForm(owner, false, nullptr, nullptr, iconIndex, modal, nullptr), FParams(params)
 {
     setObjectName(QStringLiteral("DocImagesForm"));
+    FPagesPart = std::make_unique<TDocImagesPages>(*this);
     InitImageEx(FUndoImage);
     setWindowTitle(FParams->Caption);
     if (FParams->SettingsStore)
@@ -443,113 +441,34 @@ void TDocImagesForm::AppendPage(std::unique_ptr<TImageListData> page)
 void TDocImagesForm::Activate()
 {
     TDBExtForm::Activate();
-    LoadPages();
+    FPagesPart->LoadPages();
 }
 
-void TDocImagesForm::NormalizeImage(TImageDataEx& image)
-{
-    if (!TestImage(image.Image))
-        return;
-    if (IsGrayFormat(image.Image.Format)) {
-        image.ColorClass = ccGray;
-        ConvertImage(image.Image, ifGray8);
-    } else if (image.Image.Format == ifBinary) {
-        image.ColorClass = ccBlackWhite;
-    } else {
-        image.ColorClass = ccColor;
-        ConvertImage(image.Image, ifR8G8B8);
-    }
-    // A page without a resolution reads as 72 pixels per inch.
-    if (image.XDpi < 1)
-        image.XDpi = 72;
-    if (image.YDpi < 1)
-        image.YDpi = 72;
-}
+// ---- Pages ------------------------------------------------------------------------------------
 
 void TDocImagesForm::LoadPages()
 {
-    if (FPagesLoaded)
-        return;
-    FPagesLoaded = true;
-    if (!FParams->OnGetImageCount || !FParams->OnLoadImage)
-        return;
-    int count = FParams->OnGetImageCount(this);
-    if (count <= 0)
-        return;
-    if (FParams->MaxImageCount != 0)
-        count = std::min(count, FParams->MaxImageCount);
-    TWaitCursor wait;
-    if (count > 1)
-        ShowProgress(this, 0, 0);
-    for (int i = 0; i < count; ++i) {
-        auto page = NewPage(psUnchanged);
-        TImageData thumbnail;
-        if (!FParams->OnLoadImage(this, i, nullptr, i == 0 ? &page->Image : nullptr, &thumbnail, page->RecData.get()))
-            break;
-        page->RecData->SaveOriginal();
-        bool usable = true;
-        if (!TestImage(thumbnail)) {
-            if (i > 0 && !FParams->OnLoadImage(this, i, nullptr, &page->Image, nullptr, page->RecData.get()))
-                usable = false;
-            else if (!TestImage(page->Image.Image))
-                usable = false;
-        }
-        if (usable) {
-            NormalizeImage(page->Image);
-            const bool fullImage = TestImage(page->Image.Image);
-            const QIcon icon = TestImage(thumbnail) ? QIcon(QPixmap::fromImage(ToQImage(thumbnail)))
-                                                    : ThumbnailIcon(page->Image);
-            page->ThumbnailId = FNextThumbnailId++;
-            auto* item = new QListWidgetItem(icon, QString());
-            item->setData(Qt::UserRole, page->ThumbnailId);
-            ThumbnailList->addItem(item);
-            FPages.push_back(std::move(page));
-            FCurrentIndex = int(FPages.size()) - 1;
-            FCurrentPage = FPages.back().get();
-            if (FCurrentIndex == 0) {
-                SelectThumbnail(0);
-                ShowCurrentImage(true);
-                Zoom->Apply();
-                UpdateStatusBar();
-                UpdateDescription();
-            } else if (fullImage) {
-                // Only the first page's pixels stay; the others come back when shown.
-                if (ReleasePageMemory()) {
-                    FreeImageEx(FCurrentPage->Image);
-                    if (FCurrentPage->Cached && FCurrentPage->FileName.isEmpty())
-                        FCurrentPage->Cached = false;
-                }
-                FCurrentPage->Cached = !FCurrentPage->FileName.isEmpty();
-            }
-            StatusPanels[5]->setText(QString::number(ThumbnailList->count()));
-        }
-        if (count > 1)
-            ShowProgress(this, 1, uint8_t(100 * (i + 1) / count));
-    }
-    if (count > 1)
-        ShowProgress(this, 2, 100);
-    FCurrentIndex = FPages.empty() ? -1 : 0;
-    FCurrentPage = FPages.empty() ? nullptr : FPages.front().get();
-    if (FCurrentPage)
-        SelectThumbnail(0);
-    UpdateStatusBar();
-    UpdateDescription();
-    UpdateActions();
+    FPagesPart->LoadPages();
 }
 
-bool TDocImagesForm::LoadCurrentPixels()
+bool TDocImagesForm::ImportFile(const QString& fileName, bool replace)
 {
-    if (!FCurrentPage)
-        return false;
-    if (FCurrentPage->Cached)
-        return LoadTempImageFile(FCurrentPage->FileName, FCurrentPage->Image);
-    if (!FParams->OnLoadImage)
-        return false;
-    const TImageProgress progress = [this](QObject* s, int stage, uint8_t p) { ShowProgress(s, stage, p); };
-    const bool ok = FParams->OnLoadImage(this, FCurrentIndex, &progress, &FCurrentPage->Image, nullptr,
-                                         FCurrentPage->RecData.get());
-    NormalizeImage(FCurrentPage->Image);
-    return ok;
+    return FPagesPart->ImportFile(fileName, replace);
+}
+
+void TDocImagesForm::acImageImportExecute()
+{
+    FPagesPart->ImportChosenFiles();
+}
+
+bool TDocImagesForm::CheckPages()
+{
+    return FPagesPart->CheckPages();
+}
+
+bool TDocImagesForm::WritePages()
+{
+    return FPagesPart->WritePages();
 }
 
 // ---- Page switch -----------------------------------------------------------------------------
@@ -575,7 +494,7 @@ void TDocImagesForm::ImageUpdateTimerTimer()
     }
     FCurrentPage = page;
     FCurrentIndex = PageIndexOf(page);
-    LoadCurrentPixels();
+    FPagesPart->LoadCurrentPixels();
     ShowCurrentImage(false);
     Zoom->Apply();
     UpdateStatusBar();
@@ -773,134 +692,6 @@ void TDocImagesForm::acUndoExecute()
     FUndoKind = FUndoKind == 1 ? 2 : 1;
 }
 
-// ---- Adding pages ----------------------------------------------------------------------------
-
-void TDocImagesForm::TakePixels(TImageListData* target, TImageDataEx& pixels)
-{
-    // The viewer swaps the two images through a temporary; the old pixels go with the source.
-    TImageDataEx temporary;
-    AssignImageEx(target->Image, temporary);
-    AssignImageEx(pixels, target->Image);
-    AssignImageEx(temporary, pixels);
-}
-
-bool TDocImagesForm::ImportFile(const QString& fileName, bool replace)
-{
-    repaint();
-    TWaitCursor wait;
-    if (replace)
-        SaveUndo();
-    else
-        ClearUndo();
-    const bool pixelsWereThere = FCurrentPage && TestImage(FCurrentPage->Image.Image);
-    if (!ReleasePageMemory()) {
-        if (replace)
-            ClearUndo();
-        return false;
-    }
-    std::vector<TLoadedImage> images;
-    QString error;
-    const bool firstOnly = replace && FCurrentPage;
-    if (!LoadImagesFromFile(fileName, images, &error, firstOnly) || images.empty()) {
-        ShowMessageBox(this, formatted(Disr::_strImageEM1, fileName), MB_OK | MB_ICONERROR);
-        if (replace)
-            ClearUndo();
-        if (FCurrentPage && pixelsWereThere && !TestImage(FCurrentPage->Image.Image))
-            LoadCurrentPixels();
-        return false;
-    }
-    const int screenDpi = QGuiApplication::primaryScreen()
-        ? int(QGuiApplication::primaryScreen()->logicalDotsPerInch())
-        : 96;
-    bool first = true;
-    for (TLoadedImage& loaded : images) {
-        auto page = NewPage(psNew);
-        page->Image.Image = loaded.Image;
-        page->Image.XDpi = loaded.XDpi > 0 ? int(loaded.XDpi) : screenDpi;
-        page->Image.YDpi = loaded.YDpi > 0 ? int(loaded.YDpi) : screenDpi;
-        NormalizeImage(page->Image);
-        if (replace && FCurrentPage) {
-            ReplaceCurrentPixels(page->Image);
-            break;
-        }
-        if (!first && !ReleasePageMemory())
-            break;
-        first = false;
-        AddNewPage(std::move(page));
-        if (FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount)
-            break;
-    }
-    ShowCurrentImage(true);
-    Zoom->Apply();
-    UpdateStatusBar();
-    UpdateDescription();
-    return true;
-}
-
-void TDocImagesForm::ReplaceCurrentPixels(TImageDataEx& pixels)
-{
-    FUndoAction = 99;
-    if (FCurrentPage->State != psNew)
-        FCurrentPage->State = psModified;
-    FCurrentPage->RecData->ImageChanged = true;
-    FCurrentPage->Dirty = true;
-    TakePixels(FCurrentPage, pixels);
-    UpdateThumbnail();
-}
-
-void TDocImagesForm::AddNewPage(std::unique_ptr<TImageListData> page)
-{
-    if (FParams->MaxImageCount == 1 && ThumbnailList->count() == 0 && FPages.size() == 1) {
-        // A single-page viewer whose page was deleted takes the new pixels into that page.
-        std::unique_ptr<TImageListData> reused = std::move(FPages.front());
-        FPages.clear();
-        reused->State = psModified;
-        TakePixels(reused.get(), page->Image);
-        reused->RecData->ImageChanged = true;
-        reused->Dirty = true;
-        page = std::move(reused);
-    }
-    page->Dirty = true;
-    AppendPage(std::move(page));
-}
-
-void TDocImagesForm::acImageImportExecute()
-{
-    const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-    const bool full = FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount;
-    QStringList files;
-    if (full || shift || FParams->MaxImageCount == 1) {
-        const QString one = QFileDialog::getOpenFileName(this, Disr::_strImageImportHint);
-        if (!one.isEmpty())
-            files << one;
-    } else {
-        files = QFileDialog::getOpenFileNames(this, Disr::_strImageImportHint);
-    }
-    if (files.isEmpty())
-        return;
-    if (FParams->MaxImageCount == 1) {
-        ImportFile(files.front(), true);
-        return;
-    }
-    int room = int(files.size());
-    if (FParams->MaxImageCount != 0)
-        room = std::min(room, FParams->MaxImageCount - ThumbnailList->count());
-    if (room > 1)
-        ShowProgress(this, 0, 0);
-    int done = 0;
-    for (const QString& file : files) {
-        if (FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount && !shift)
-            break;
-        if (!ImportFile(file, shift || full))
-            break;
-        ++done;
-        if (room > 1)
-            ShowProgress(this, 1, uint8_t(std::min(100, 100 * done / room)));
-    }
-    if (room > 1)
-        ShowProgress(this, 2, 100);
-}
-
 // ---- Effects ---------------------------------------------------------------------------------
 
 void TDocImagesForm::ApplyEffect(int tag, const TEffectValues& given)
@@ -991,7 +782,7 @@ void TDocImagesForm::acDeleteImageExecute()
         SelectThumbnail(position);
         FCurrentPage = PageOfThumbnail(position);
         FCurrentIndex = PageIndexOf(FCurrentPage);
-        LoadCurrentPixels();
+        FPagesPart->LoadCurrentPixels();
     }
     ShowCurrentImage(true);
     Zoom->Apply();
@@ -1171,7 +962,7 @@ void TDocImagesForm::ShowProgress(QObject*, int stage, uint8_t percent)
     if (stage == 1 && percent == FLastProgress)
         return;
     FLastProgress = percent;
-    StatusPanels[0]->setText(formatted(Disr::_strProgressText, QString::number(percent)));
+    StatusPanels[0]->setText(Disr::FormatImageText(Disr::_strProgressText, QString::number(percent)));
     StatusBar->repaint();
 }
 
@@ -1341,98 +1132,9 @@ bool TDocImagesForm::CloseQuery()
             return true;
         }
     }
-    if (!CheckPages())
+    if (!FPagesPart->CheckPages())
         return false;
-    return WritePages();
-}
-
-bool TDocImagesForm::CheckPages()
-{
-    for (int p = 0; p < ThumbnailList->count(); ++p) {
-        TImageListData* page = PageOfThumbnail(p);
-        if (!page || !(page->State == psNew || (page->State == psModified && page->RecData->ImageChanged)))
-            continue;
-        TImageDataEx copy;
-        const TImageDataEx* image = &page->Image;
-        if (!TestImage(page->Image.Image) && page->Cached && !page->FileName.isEmpty()) {
-            LoadTempImageFile(page->FileName, copy);
-            image = &copy;
-        }
-        if (!page->RecData->ValidateImage(this, *image)) {
-            SelectThumbnail(p);
-            ImageUpdateTimerTimer();
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TDocImagesForm::WritePages()
-{
-    if (!FParams->OnSaveImage || FPages.empty())
-        return true;
-    TWaitCursor wait;
-    const int n = int(FPages.size());
-    if (n > 1)
-        ShowProgress(this, 0, 0);
-    bool ok = true;
-    std::vector<int> deleted;
-    for (int i = 0; i < int(FPages.size()) && ok; ++i) {
-        TImageListData* page = FPages[size_t(i)].get();
-        if (page->State == psDeleted) {
-            ok = FParams->OnSaveImage(this, i, nullptr, nullptr, nullptr, page->RecData.get(), psDeleted);
-            if (ok)
-                deleted.push_back(i);
-        } else if (page->State != psUnchanged) {
-            TImageDataEx fromFile;
-            const TImageDataEx* image = &page->Image;
-            const bool readFile = page->State == psNew || page->RecData->ImageChanged;
-            if (!TestImage(page->Image.Image) && readFile && page->Cached && !page->FileName.isEmpty()) {
-                LoadTempImageFile(page->FileName, fromFile);
-                image = &fromFile;
-            }
-            if (readFile && !TestImage(image->Image)) {
-                // A page must never be stored empty: the opener would keep a page without pixels.
-                const int position = std::max(0, [&] {
-                    for (int p = 0; p < ThumbnailList->count(); ++p)
-                        if (PageOfThumbnail(p) == page)
-                            return p;
-                    return -1;
-                }());
-                ShowMessageBox(this, QString(Disr::_strImageEM6).replace(QStringLiteral("%d"), QString::number(position + 1)),
-                               MB_OK | MB_ICONERROR);
-                ok = false;
-                break;
-            }
-            const int row = ThumbnailIndexOf(i);
-            TImageData thumbnail;
-            if (QListWidgetItem* item = ThumbnailList->item(row)) {
-                thumbnail = FromQImage(item->icon().pixmap(96, 96).toImage());
-                if (page->Image.ColorClass != ccColor)
-                    ConvertImage(thumbnail, ifGray8);
-            }
-            if (n > 1)
-                ShowProgress(this, 1, uint8_t(std::max(0, (100 * (i + 1) - 50) / n)));
-            TImageDataEx handed;
-            CloneImageEx(*image, handed);
-            ok = FParams->OnSaveImage(this, i, nullptr, &handed, &thumbnail, page->RecData.get(), page->State);
-            if (ok) {
-                page->State = psUnchanged;
-                page->RecData->ImageChanged = false;
-                page->RecData->SaveOriginal();
-            }
-        }
-        if (n > 1)
-            ShowProgress(this, 1, uint8_t(std::min(100, 100 * (i + 1) / n)));
-    }
-    if (n > 1)
-        ShowProgress(this, 2, 100);
-    // A deleted page the opener accepted leaves the list, so that a later commit deletes
-    // nothing twice.
-    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it)
-        FPages.erase(FPages.begin() + *it);
-    FCurrentIndex = FCurrentPage ? PageIndexOf(FCurrentPage) : -1;
-    return ok;
+    return FPagesPart->WritePages();
 }
 
 void TDocImagesForm::ExportImages(int tag, const QString& fileName, int type)
@@ -1465,7 +1167,7 @@ void TDocImagesForm::ExportImages(int tag, const QString& fileName, int type)
                                  LoadTempImageFile(page->FileName, image);
                              else if (FParams->OnLoadImage)
                                  FParams->OnLoadImage(this, index, nullptr, &image, nullptr, page->RecData.get());
-                             NormalizeImage(image);
+                             TDocImagesPages::NormalizeImage(image);
                              return image;
                          },
                          page->RecData.get()});

@@ -35,10 +35,12 @@ class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
 class QToolBar;
+class TDocImagesPages;
 class TDocImagesZoom;
 class TImageBox;
 
 class TDocImagesForm : public TDBExtForm {
+    friend class TDocImagesPages;
     Q_OBJECT
 public:
     TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t iconIndex = -1, bool modal = true);
@@ -157,10 +159,6 @@ private:
     std::unique_ptr<TImageListData> NewPage(int state);
     // Appends the page with its thumbnail and makes it current.
     void AppendPage(std::unique_ptr<TImageListData> page);
-    void TakePixels(TImageListData* target, TImageDataEx& pixels);
-    // A received image into the current page (replace mode), or as a new page.
-    void ReplaceCurrentPixels(TImageDataEx& pixels);
-    void AddNewPage(std::unique_ptr<TImageListData> page);
     QIcon ThumbnailIcon(const TImageDataEx& image) const;
     imaging::TImageData MakeThumbnail(int size, const TImageDataEx& image, imaging::TResizeFilter filter) const;
     void UpdateThumbnail();
@@ -168,8 +166,6 @@ private:
     int PageIndexOf(const TImageListData* page) const;
     int SelectedThumbnail() const;
     void SelectThumbnail(int index);
-    bool LoadCurrentPixels();
-    void NormalizeImage(TImageDataEx& image);
     void ShowCurrentImage(bool redraw);
     void UpdateSelectionSize();
     void UpdateDescription();
@@ -211,6 +207,7 @@ private:
     TDocImagesParams* FParams;
     TDocImagesSettings FImageSettings;
     std::vector<std::unique_ptr<TImageListData>> FPages;
+    std::unique_ptr<TDocImagesPages> FPagesPart;
     int FCurrentIndex = -1;
     TImageListData* FCurrentPage = nullptr;
     int FLastScrollPos = 0;

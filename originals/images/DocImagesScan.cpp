@@ -3,6 +3,7 @@
 // and shows how far a sheet has come, the sheets received as pages, the countdown between the
 // sheets of a manual multi-page scan, and stopping, which drops the sheet being read at once.
 #include "originals/images/DocImagesForm.h"
+#include "originals/images/DocImagesPages.h"
 #include "originals/images/DocImagesZoom.h"
 
 #include "framework/foundation/Windowservice.h"
@@ -294,9 +295,9 @@ void TDocImagesForm::AcquireImage(const QImage& picture, double xDpi, double yDp
     page->Image.XDpi = int(xDpi);
     page->Image.YDpi = int(yDpi);
     if (replace)
-        ReplaceCurrentPixels(page->Image);
+        FPagesPart->ReplaceCurrentPixels(page->Image);
     else
-        AddNewPage(std::move(page));
+        FPagesPart->AddNewPage(std::move(page));
     ShowCurrentImage(true);
     Zoom->Apply();
     UpdateStatusBar();

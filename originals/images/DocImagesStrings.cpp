@@ -103,4 +103,9 @@ const ResourceString _strPrint{"Disr", "Друк"};
 const ResourceString _strPrintHint{"Disr", "Друкувати зображення"};
 const ResourceString _strImagesSettings{"Disr", "Настроювання"};
 const ResourceString _strImagesSettingsHint{"Disr", "Настроювання режимів роботи із зображеннями"};
+
+QString FormatImageText(const QString& text, const QString& value)
+{
+    return QString(text).replace(QStringLiteral("%s"), value);
+}
 }

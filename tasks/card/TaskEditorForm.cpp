@@ -1,4 +1,5 @@
 #include "tasks/card/TaskEditorForm.h"
+#include "tasks/card/TaskCardLists.h"
 
 #include "properties/AddPropertiesPage.h"
 
@@ -93,23 +94,17 @@ constexpr int kAddProperties = TTaskEditorForm::AddPropertiesTag;
 
 constexpr std::int32_t kTaskInsert = 0x40003;
 constexpr std::int32_t kTaskUpdate = 0x80003;
-constexpr std::int32_t kExecutiveInsert = 0x40000;
-constexpr std::int32_t kExecutiveUpdate = 0x80000;
-constexpr std::int32_t kExecutivesDelete = 0x100000;
-constexpr std::int32_t kGroundsDelete = 0x100001;
-constexpr std::int32_t kDocumentLinksDelete = 0x100002;
+constexpr std::int32_t kExecutiveInsert = TTaskEditorForm::ExecutiveInsertKind;
+constexpr std::int32_t kExecutiveUpdate = TTaskEditorForm::ExecutiveUpdateKind;
+constexpr std::int32_t kExecutivesDelete = TTaskEditorForm::ExecutivesDeleteKind;
+constexpr std::int32_t kGroundsDelete = TTaskEditorForm::GroundsDeleteKind;
+constexpr std::int32_t kDocumentLinksDelete = TTaskEditorForm::DocumentLinksDeleteKind;
 
 const QString kExecutivesFrom = QStringLiteral(
     " FROM TASK_PARTS_VIEW P LEFT JOIN COMPL$GETTASKACCESSRIGHTS(P.REG_JOURNAL_ID,P.TASK_ID,P.TASK_TYPE,"
     "P.TASK_OFFICIAL_ID,P.TASK_EXECUTIVE_TYPE,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,NULL,P.TASK_PART_ID,P.CURATOR_ID,"
     "P.EXECUTIVE_ID) AR ON 1=1 LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(P.TASK_ID,P.TASK_PART_ID,P.TASK_EXECUTIVE_TYPE,"
     "P.EXECUTE_DATE,P.TASK_STAGE_TYPE,P.REG_JOURNAL_BIT_PARAMS) G ON 1=1 WHERE P.TASK_ID=:TASKID AND P.TASK_PART_ID IS NOT NULL");
-const QString kGroundsContextClean = QStringLiteral(
-    "DELETE FROM LINKS L1 WHERE L1.LINK_TYPE=105 AND L1.CHILD_TASK_ID=:CONTEXTTASKID AND "
-    "L1.PARENT_COMPL_QUESTION_ID!=:CONTEXTCOMPQUESTIONID AND NOT EXISTS(SELECT * FROM LINKS L2 INNER JOIN LINKS L3 ON "
-    "L3.LINK_TYPE=105 AND L3.CHILD_TASK_ID=L2.PARENT_TASK_ID WHERE L2.LINK_TYPE IN (202,203) AND "
-    "L2.CHILD_TASK_ID=:CONTEXTTASKID AND L3.PARENT_COMPL_QUESTION_ID=L1.PARENT_COMPL_QUESTION_ID)");
-const QString kGroundsSavepoint = QStringLiteral("TaskLinksState");
 
 
 // A lowest and a highest bound of the task's own date and the documents' column: a missing
@@ -150,7 +145,8 @@ TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& 
 } // namespace
 
 TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), task_(task)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), task_(task),
+      lists_(std::make_unique<TTaskCardLists>(*this))
 {
     setObjectName(QStringLiteral("TaskEditorForm"));
     HelpContext = 88;
@@ -840,24 +836,6 @@ void TTaskEditorForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, cons
         query->ParamByName(QStringLiteral("TASKID")).SetValue(task_.HasId() ? task_.Id : Variant::Null());
     }
 }
-
-// The parameters of the executives' statements from the part the list action passes.
-static void setPartParams(TIBQuery& q, const TTaskPartData& part, bool inserting)
-{
-    if (inserting)
-        q.ParamByName(QStringLiteral("TASKID")).SetValue(part.Task ? part.Task->Id : Variant::Null());
-    else
-        q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(part.Id);
-    const bool curator = part.EXECUTIVE_CLASS == 1;
-    q.ParamByName(QStringLiteral("CURATORID")).SetValue(curator ? part.TASK_EXECUTIVE_ID.Key : Variant::Null());
-    q.ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(curator ? Variant::Null() : part.TASK_EXECUTIVE_ID.Key);
-    q.ParamByName(QStringLiteral("TYPE")).SetAsInteger(part.TASK_EXECUTIVE_TYPE);
-    // A part without its own term takes the task's; the date 0 would be a date of 1899.
-    q.ParamByName(QStringLiteral("EXECUTEDATE")).SetValue(DateTimeToVariant(part.EXECUTE_DATE));
-    q.ParamByName(QStringLiteral("TASKPARTINFO")).SetValue(StrToVariant(part.TASK_PART_INFO));
-    q.ParamByName(QStringLiteral("PARAMS")).SetAsInteger(part.TASK_PART_PARAMS);
-}
-
 void TTaskEditorForm::refreshSheet(int tag, const Variant& key)
 {
     TEXIBQuery* listQuery = tag >= 0 && tag < 3 ? listQueries_[std::size_t(tag)] : nullptr;
@@ -968,21 +946,21 @@ void TTaskEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomActio
     try {
         if (sheet == kExecutives) {
             if (deleting)
-                deleteExecutives();
+                lists_->DeleteExecutives();
             else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
-                addExecutive();
+                lists_->AddExecutive();
             else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
-                editExecutive();
+                lists_->EditExecutive();
         } else if (sheet == kGrounds) {
             if (deleting)
-                deleteGrounds();
+                lists_->DeleteGrounds();
             else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
-                addGrounds();
+                lists_->AddGrounds();
         } else if (sheet == kDocuments) {
             if (deleting)
-                deleteDocumentLinks();
+                lists_->DeleteDocumentLinks();
             else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
-                addDocumentLink();
+                lists_->AddDocumentLink();
         }
     } catch (const EIBError& e) {
         workQuery_->Query()->Close();
@@ -999,219 +977,6 @@ void TTaskEditorForm::showRecordActions()
     filter.ObjectName = sheet == kExecutives ? QStringLiteral("TASK_PARTS") : QStringLiteral("LINKS");
     ListGrid(sheet)->GetRecordId(filter.RecordId);
     OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
-}
-
-void TTaskEditorForm::deleteExecutives()
-{
-    if (listQueries_[kExecutives]->Query()->IsEmpty())
-        return;
-    const bool several = severalChosen(ExecutivesGrid);
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, several ? Esr::_strTaskPartMDC : Esr::_strTaskPartDC,
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
-    const QString ids = ExecutivesGrid->GetSelectedIds();
-    const int locked = workCount(
-        BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kExecutives),
-                       TFilterConditions::Without, TJoins::All,
-                       QStringLiteral("(IS_LINKED=1 OR IS_ACCEPT_BY_EXECUTIVE=1) ")
-                           + MakeInCondition(QStringLiteral("AND"), QStringLiteral("P.TASK_PART_ID"), ids)),
-        QStringLiteral("RESULT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); });
-    if (locked != 0) {
-        ShowMessageBox(this, several ? Esr::_strTaskPartEM6 : Esr::_strTaskPartEM5, MB_OK | MB_ICONERROR);
-        return;
-    }
-    TIBQuery& q = *workQuery_->Query();
-    q.Close();
-    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kExecutivesDelete),
-                                TFilterConditions::Without, TJoins::All, QString()));
-    q.ExecSQL();
-    task_.Changed = true;
-    refreshSheet(kExecutives, Variant());
-}
-
-void TTaskEditorForm::addExecutive()
-{
-    TTaskPartData part;
-    part.Task = &task_;
-    if (task_.GetControlKind() == TaskMainControl)
-        part.EXECUTE_DATE = ContextDateBounds[cdbMinDesiredConsDate];
-    const int responsible = workCount(
-        BuildQueryText(QStringLiteral("COUNT(*) AS EXECUTIVES_CNT"), TOrderBy::Without, TQueryKind::FromCode(kExecutives),
-                       TFilterConditions::Without, TJoins::All, QStringLiteral("P.TASK_EXECUTIVE_TYPE=0")),
-        QStringLiteral("EXECUTIVES_CNT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); });
-    if (responsible > 0)
-        part.TASK_EXECUTIVE_TYPE = 1;
-    if (ShowTaskPartEditor(part, this, Database, Transaction) != 1)
-        return;
-    TIBQuery& q = *workQuery_->Query();
-    q.Close();
-    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kExecutiveInsert),
-                                TFilterConditions::Without, TJoins::All, QString()));
-    setPartParams(q, part, true);
-    q.Open();
-    const Variant id = q.FieldByName(QStringLiteral("TASK_PART_ID")).Value();
-    q.Close();
-    task_.Changed = true;
-    refreshSheet(kExecutives, id);
-}
-
-void TTaskEditorForm::editExecutive()
-{
-    if (listQueries_[kExecutives]->Query()->IsEmpty())
-        return;
-    TTaskPartData part;
-    part.Task = &task_;
-    TIBQuery& q = *workQuery_->Query();
-    q.Close();
-    q.SetSQLText(QStringLiteral("SELECT * FROM TASK_PARTS_VIEW WHERE TASK_ID=:TASKID AND TASK_PART_ID=:TASKPARTID"));
-    q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id);
-    ExecutivesGrid->GetRecordId(part.Id);
-    q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(part.Id);
-    q.Open();
-    if (q.IsEmpty()) {
-        q.Close();
-        return;
-    }
-    part.EXECUTIVE_CLASS = IntOrZero(q, "EXECUTIVE_CLASS");
-    part.TASK_EXECUTIVE_ID.Key = q.FieldByName(QStringLiteral("TASK_EXECUTIVE_ID")).Value();
-    part.TASK_EXECUTIVE_ID.SetValue(0, q.FieldByName(QStringLiteral("TASK_EXECUTIVE_NAME")).Value());
-    part.TASK_EXECUTIVE_TYPE = IntOrZero(q, "TASK_EXECUTIVE_TYPE");
-    part.EXECUTE_DATE = DateOrZero(q, "EXECUTE_DATE");
-    part.TASK_PART_PARAMS = IntOrZero(q, "TASK_PART_PARAMS");
-    part.TASK_PART_INFO = VarToStr(q.FieldByName(QStringLiteral("TASK_PART_INFO")).Value());
-    part.IS_LINKED = IntOrZero(q, "IS_LINKED") == 1 || IntOrZero(q, "IS_ACCEPT_BY_EXECUTIVE") == 1 ? 1 : 0;
-    part.ReadOnly = task_.ReadOnly || task_.FLocked;
-    q.Close();
-    part.SaveOriginal();
-    if (ShowTaskPartEditor(part, this, Database, Transaction) != 1 || !part.IsModified())
-        return;
-    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kExecutiveUpdate),
-                                TFilterConditions::Without, TJoins::All, QString()));
-    setPartParams(q, part, false);
-    q.ExecSQL();
-    task_.Changed = true;
-    refreshSheet(kExecutives, part.Id);
-}
-
-void TTaskEditorForm::deleteGrounds()
-{
-    if (listQueries_[kGrounds]->Query()->IsEmpty())
-        return;
-    const bool several = severalChosen(ParentTasksGrid);
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, several ? Cesr::_strTaskLinkMDC : Cesr::_strTaskLinkDC,
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
-    const int cyclic = workCount(
-        BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kGrounds),
-                       TFilterConditions::Without, TJoins::All,
-                       MakeInCondition(QString(), QStringLiteral("LINK_ID"), ParentTasksGrid->GetSelectedIds()).trimmed()
-                           + QStringLiteral(" AND LINK_TYPE = 205")),
-        QStringLiteral("RESULT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); });
-    if (cyclic != 0) {
-        ShowMessageBox(this, several ? Cesr::_strTaskEM24 : Cesr::_strTaskEM25, MB_OK | MB_ICONERROR);
-        return;
-    }
-    workQuery_->StartTransaction(kGroundsSavepoint, false);
-    TIBQuery& q = *workQuery_->Query();
-    try {
-        q.Close();
-        q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kGroundsDelete),
-                                    TFilterConditions::Without, TJoins::All, QString()));
-        q.ExecSQL();
-        if (task_.FJournal.FType == 0 && task_.GetTaskType() > ttMain && !task_.FDocPartId.IsEmptyOrNull()) {
-            q.SetSQLText(kGroundsContextClean);
-            q.ParamByName(QStringLiteral("CONTEXTTASKID")).SetValue(task_.Id);
-            q.ParamByName(QStringLiteral("CONTEXTCOMPQUESTIONID")).SetValue(task_.FDocPartId);
-            q.ExecSQL();
-        }
-        workQuery_->Commit(kGroundsSavepoint, false);
-    } catch (const EIBError&) {
-        try {
-            q.Close();
-            workQuery_->Rollback(kGroundsSavepoint, false);
-        } catch (const EIBError&) {
-        }
-        throw;
-    }
-    task_.Changed = true;
-    refreshSheet(kGrounds, Variant());
-}
-
-void TTaskEditorForm::deleteDocumentLinks()
-{
-    TIBQuery* list = listQueries_[kDocuments]->Query();
-    if (list->IsEmpty())
-        return;
-    const bool several = severalChosen(DocumentsGrid);
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, several ? Cesr::_strTaskDocLinkMDC : Cesr::_strTaskDocLinkDC,
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
-    if (!several) {
-        const TField& type = list->FieldByName(QStringLiteral("REG_JOURNAL_TYPE"));
-        const Variant part = list->FieldByName(QStringLiteral("DOC_PART_ID")).Value();
-        const Variant document = list->FieldByName(QStringLiteral("DOC_ID")).Value();
-        const bool question = (type.IsNull() ? 0 : type.AsInteger()) == 0 && !task_.FDocPartId.IsEmptyOrNull()
-                              && !part.IsEmptyOrNull() && part.ToInt64() == task_.FDocPartId.ToInt64();
-        const bool incoming = (type.IsNull() ? 1 : type.AsInteger()) == 3 && !task_.FDocumentId.IsEmptyOrNull()
-                              && !document.IsEmptyOrNull() && document.ToInt64() == task_.FDocumentId.ToInt64();
-        if (question || incoming) {
-            ShowMessageBox(this, Cesr::_strTaskEM18, MB_OK | MB_ICONERROR);
-            return;
-        }
-    }
-    TIBQuery& q = *workQuery_->Query();
-    q.Close();
-    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDocumentLinksDelete),
-                                TFilterConditions::Without, TJoins::All, QString()));
-    q.ParamByName(QStringLiteral("DOCID")).SetValue(task_.FJournal.FType == 1 ? task_.FDocumentId : task_.FDocPartId);
-    q.ExecSQL();
-    task_.Changed = true;
-    RecomputeContextDateBounds();
-    refreshSheet(kDocuments, Variant());
-}
-
-void TTaskEditorForm::addDocumentLink()
-{
-    TIBQuery* grounds = listQueries_[kGrounds]->Query();
-    if ((!grounds->Active() || grounds->IsEmpty()) && task_.GetTaskType() > ttMain) {
-        ShowMessageBox(this, task_.GetTaskType() == ttSubordinate ? Cesr::_strTaskEM11 : Cesr::_strTaskEM12,
-                       MB_OK | MB_ICONERROR);
-        showGrounds();
-        return;
-    }
-    TIBQuery* documents = listQueries_[kDocuments]->Query();
-    if (!documents->Active() || documents->IsEmpty())
-        refreshSheet(kDocuments, Variant());
-    if (runLinker<TTaskDocumentsLinkerForm>()) {
-        task_.Changed = true;
-        RecomputeContextDateBounds();
-        refreshSheet(kDocuments, Variant());
-    }
-}
-
-void TTaskEditorForm::addGrounds()
-{
-    if (runLinker<TParentTasksLinkerForm>()) {
-        task_.Changed = true;
-        refreshSheet(kGrounds, Variant());
-    }
-}
-
-template <class Linker> bool TTaskEditorForm::runLinker()
-{
-    // Shown again while it closes to apply a reset of its settings.
-    for (;;) {
-        auto* form = CreateDBExtForm<Linker>(this, &task_, Database, Transaction);
-        QPointer<Linker> shown(form);
-        const bool accepted = form->Execute() == 1;
-        const bool reset = shown && shown->ClosedByReset;
-        delete shown.data();
-        if (!reset)
-            return accepted;
-    }
 }
 
 // ---- Checks -----------------------------------------------------------------------------------

@@ -19,8 +19,10 @@
 #include "framework/forms/DBExtForm.h"
 
 #include <array>
+#include <memory>
 
 class QAction;
+class TTaskCardLists;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -68,10 +70,18 @@ class TTaskEditorForm : public TDBExtForm {
     Q_OBJECT
     // The checks work on the card's task, statements and controls.
     friend class TTaskCardChecks;
+    // So do the commands of its lists.
+    friend class TTaskCardLists;
 
 public:
     // The sheets' Tags.
     enum TSheetTag { ExecutivesTag, GroundsTag, DocumentsTag, NextTasksTag, AddPropertiesTag };
+    // The kinds of the card's writing statements in BuildQueryText's numbering.
+    static constexpr std::int32_t ExecutiveInsertKind = 0x40000;
+    static constexpr std::int32_t ExecutiveUpdateKind = 0x80000;
+    static constexpr std::int32_t ExecutivesDeleteKind = 0x100000;
+    static constexpr std::int32_t GroundsDeleteKind = 0x100001;
+    static constexpr std::int32_t DocumentLinksDeleteKind = 0x100002;
 
     TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
     ~TTaskEditorForm() override;
@@ -205,15 +215,6 @@ private:
     void reportDatabaseError(const EIBError& error);
     // The selection of a list as the rows the user chose: several, all or the current one.
     bool severalChosen(TDBExtGrid* grid) const;
-    void deleteExecutives();
-    void addExecutive();
-    void editExecutive();
-    void deleteGrounds();
-    void addGrounds();
-    // Shows a linker on the card's task and transaction; true when it linked anything.
-    template <class Linker> bool runLinker();
-    void deleteDocumentLinks();
-    void addDocumentLink();
     void showRecordActions();
     bool storeOnAccept();
     void showGrounds();
@@ -221,6 +222,7 @@ private:
     TTaskData& task_;
     std::array<TEXIBQuery*, 3> listQueries_{};
     TEXIBQuery* workQuery_ = nullptr;
+    std::unique_ptr<TTaskCardLists> lists_;
     TResolutionTemplates* templates_ = nullptr;
     bool constructing_ = true;
 };

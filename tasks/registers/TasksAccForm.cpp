@@ -53,6 +53,8 @@
 #include "properties/AddPropertyColumns.h"
 #include "properties/ColumnPartParams.h"
 #include "tasks/registers/TasksRegisterCommands.h"
+#include "tasks/registers/TasksRegisterDetails.h"
+#include "tasks/registers/TasksRegisterStages.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -82,7 +84,6 @@ const ResourceString _strTasksBox = RS("Перелік доручень");
 const ResourceString _strLinkedDocumentsBox = RS("Перелік пов’язаних документів");
 const ResourceString _strAccomplicesBox = RS("Співвиконавці доручення");
 const ResourceString _strTaskContentTemplateCaption = RS("Шаблон формування змісту доручення");
-const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 
 #undef RS
 
@@ -94,14 +95,12 @@ const QString kTaskFixedFields = QStringLiteral(
     "AR.CX_MANAGER_TASK_STAGES_MAP,AR.MANAGER_TERM_CHANGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,"
     "AR.MANAGER_TS_DATE_RESTRICTION,AR.EXECUTIVE_TASK_STAGES_MAP,AR.CX_EXECUTIVE_TASK_STAGES_MAP,"
     "AR.EXECUTIVE_TS_DATE_RESTRICTION,P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS");
-constexpr std::int32_t kCallerCode = 0xB01F;
+constexpr std::int32_t kCallerCode = TTasksAccForm::CallerCode;
 constexpr int kContentDelay = 150;
 constexpr int kButtonsStrip = 36;
-constexpr int kTasksMinHeight = 258;
 constexpr int kDetailMinHeight = 95;
 constexpr int kContentHeight = 101;
 constexpr int kAccomplicesWidth = 302;
-constexpr int kContentMinWidth = 300;
 
 // The value of a field of a fetched row; Empty when the statement has no such field.
 Variant RowValue(TIBQuery* q, int row, const QString& name)
@@ -131,6 +130,8 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
 {
     setObjectName(QStringLiteral("TasksAccForm"));
     HelpContext = 6002;
+    stages_ = std::make_unique<TTasksRegisterStages>(*this);
+    details_ = std::make_unique<TTasksRegisterDetails>(*this);
     TaskContentTemplate = kDefaultContentTemplate;
     OwnTransaction = transaction == nullptr;
     OriginalsModule = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
@@ -236,7 +237,7 @@ void TTasksAccForm::buildWindow()
     (new QVBoxLayout(TasksBox))->addWidget(TasksGrid);
     TasksPanel = new QWidget;
     TasksPanel->setObjectName(QStringLiteral("TasksPanel"));
-    TasksPanel->setMinimumHeight(ScaleValue(kTasksMinHeight));
+    TasksPanel->setMinimumHeight(ScaleValue(TTasksRegisterDetails::TasksMinHeight));
     auto* tasksLayout = new QVBoxLayout(TasksPanel);
     tasksLayout->setContentsMargins(0, 0, 0, 0);
     tasksLayout->addWidget(FilterBox);
@@ -253,13 +254,13 @@ void TTasksAccForm::buildWindow()
     MarkActiveEditor(TaskContentMemo);
     (new QVBoxLayout(TaskContentBox))->addWidget(TaskContentMemo);
     TaskContentPanel = panel("TaskContentPanel", TaskContentBox);
-    TaskContentPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
+    TaskContentPanel->setMinimumWidth(ScaleValue(TTasksRegisterDetails::ContentMinWidth));
 
     AccomplicesGroupBox = new QGroupBox(_strAccomplicesBox);
     AccomplicesGroupBox->setObjectName(QStringLiteral("AccomplicesGroupBox"));
     (new QVBoxLayout(AccomplicesGroupBox))->addWidget(AccomplicesGrid);
     AccomplicesPanel = panel("AccomplicesPanel", AccomplicesGroupBox);
-    AccomplicesPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
+    AccomplicesPanel->setMinimumWidth(ScaleValue(TTasksRegisterDetails::ContentMinWidth));
 
     AccomplicesSplitter = rz::forms::MakePanelSplitter(Qt::Horizontal, "AccomplicesSplitter", TaskContentPanel,
                                                        AccomplicesPanel, ScaleValue(9));
@@ -609,7 +610,7 @@ void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool
             linkedDocs_->Query()->SetSQLText(BuildTasksQueryText(DocumentsGrid->GetQueryFields(), true, QString(), false,
                                                                  true, TasksRegisterQuery::kLinkedDocs));
         }
-        openDetails();
+        details_->Open();
         return;
     }
     const bool refresh = !rebuild && parts->Active() && !parts->RefreshSQL().isEmpty();
@@ -665,141 +666,46 @@ void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool
     TasksAfterScroll();
 }
 
+// ---- Detail panels ----------------------------------------------------------------------------
+
 void TTasksAccForm::TasksAfterScroll()
 {
-    if (!TasksContentTimer)
-        return;
-    UpdateActions();
-    TasksContentTimer->stop();
-    if (content_)
-        content_->Query()->Close();
-    if (DetailPanel->isVisible())
-        TasksContentTimer->start();
-}
-
-void TTasksAccForm::openDetails()
-{
-    TIBQuery* parts = taskParts_->Query();
-    const bool current = parts->Active() && !parts->IsEmpty();
-    const Variant task = current ? parts->FieldByName(QStringLiteral("TASK_ID")).Value() : Variant::Null();
-    const Variant part = current ? parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value() : Variant::Null();
-    const auto open = [&](TEXIBQuery* detail, TDBExtGrid* grid, QWidget* shown) {
-        TIBQuery* q = detail->Query();
-        q->Close();
-        if (!shown->isVisible() || q->SQL().join(QString()).trimmed().isEmpty())
-            return;
-        if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
-            p->SetValue(task);
-        if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
-            p->SetValue(part);
-        q->Open();
-        grid->SyncCurrentRecord();
-    };
-    open(accomplices_, AccomplicesGrid, AccomplicesPanel);
-    open(linkedDocs_, DocumentsGrid, DocumentsPanel);
-    UpdateActions();
+    details_->FollowCurrentRow();
 }
 
 void TTasksAccForm::UpdateTasksContent()
 {
-    if (!TasksContentTimer || !taskParts_)
-        return;
-    TasksContentTimer->stop();
-    TIBQuery* c = content_->Query();
-    c->Close();
-    TIBQuery* parts = taskParts_->Query();
-    if (!parts->Active() || parts->IsEmpty()) {
-        TaskContentMemo->clear();
-        openDetails();
-        return;
-    }
-    if (TaskContentPanel->isVisible()) {
-        c->ParamByName(QStringLiteral("TASK_ID")).SetValue(parts->FieldByName(QStringLiteral("TASK_ID")).Value());
-        c->ParamByName(QStringLiteral("FULLCONTENT"))
-            .SetAsInteger((acByTasksList->isChecked() ? 1 : 0) + (acDescTasksOrder->isChecked() ? 2 : 0));
-        c->ParamByName(QStringLiteral("CONTENTTEMPLATE")).SetAsString(TaskContentTemplate);
-        TaskContentBox->setTitle(acByTasksList->isChecked() ? TasksContentOfListText : TasksContentOfTaskText);
-        c->Open();
-        TaskContentMemo->setPlainText(c->IsEmpty() || c->FieldByName(QStringLiteral("TASK_CONTENT")).IsNull()
-                                          ? QString()
-                                          : c->FieldByName(QStringLiteral("TASK_CONTENT")).AsString());
-    }
-    openDetails();
-}
-
-// ---- Detail panels ----------------------------------------------------------------------------
-
-void TTasksAccForm::setContentAreaVisible()
-{
-    const bool content = !TaskContentPanel->isHidden() || AccomplicesArea.Shown();
-    ContentArea.SetShown(content);
-    const bool any = content || LinkedDocsArea.Shown();
-    if (DetailArea.SetShown(any) && any)
-        DetailArea.Place((content ? TasksHeight : 0) + (LinkedDocsArea.Shown() ? LinkedDocsHeight : 0),
-                         ScaleValue(kTasksMinHeight));
-    if (content && LinkedDocsArea.Shown())
-        DocumentsSplitter->setSizes({TasksHeight, LinkedDocsHeight});
-    if (!TaskContentPanel->isHidden() && AccomplicesArea.Shown())
-        AccomplicesArea.Place(AccomplicesWidth, ScaleValue(kContentMinWidth));
+    details_->Update();
 }
 
 bool TTasksAccForm::DetailPartFits(bool documents) const
 {
-    // Sizes mean nothing before the window is shown (the settings restore the parts then).
-    if (!isVisible())
-        return true;
-    const int handle = DetailSplitter->handleWidth();
-    if (documents)
-        return LinkedDocsArea.Shown()
-               || rz::forms::FitsBelow(*TasksPanel, DocumentsPanel->minimumHeight(), handle + (ContentArea.Shown() ? 1 : 0));
-    return ContentArea.Shown()
-           || rz::forms::FitsBelow(*TasksPanel, ContentAndAccomplPanel->minimumHeight(),
-                                   handle + (LinkedDocsArea.Shown() ? 1 : 0));
+    return details_->PartFits(documents);
 }
 
 void TTasksAccForm::SetTaskContentVisible(bool show)
 {
-    if (show == !TaskContentPanel->isHidden())
-        return;
-    if (!show) {
-        content_->Query()->Close();
-        AccomplicesArea.Remember();
-    }
-    TaskContentPanel->setVisible(show);
-    acTaskContentView->setChecked(show);
-    setContentAreaVisible();
-    if (show && isVisible())
-        UpdateTasksContent();
+    details_->SetTaskContentVisible(show);
 }
 
 void TTasksAccForm::SetAccomplicesVisible(bool show)
 {
-    if (show == AccomplicesArea.Shown())
-        return;
-    if (!show) {
-        // Beside the content only: alone it spans the whole width.
-        if (!TaskContentPanel->isHidden())
-            AccomplicesArea.Remember();
-        accomplices_->Query()->Close();
-    }
-    AccomplicesPanel->setVisible(show);
-    acAccomplicesView->setChecked(show);
-    setContentAreaVisible();
-    if (show && isVisible())
-        openDetails();
+    details_->SetAccomplicesVisible(show);
 }
 
 void TTasksAccForm::SetLinkedDocsVisible(bool show)
 {
-    if (show == LinkedDocsArea.Shown())
-        return;
-    if (!show)
-        linkedDocs_->Query()->Close();
-    LinkedDocsArea.SetShown(show);
-    acLinkedDocsView->setChecked(show);
-    setContentAreaVisible();
-    if (show && isVisible())
-        openDetails();
+    details_->SetLinkedDocsVisible(show);
+}
+
+void TTasksAccForm::PrintDocumentInfo()
+{
+    details_->PrintDocumentInfo();
+}
+
+void TTasksAccForm::acOriginalsExecute()
+{
+    details_->ShowOriginals();
 }
 
 // ---- Journals ---------------------------------------------------------------------------------
@@ -1164,15 +1070,6 @@ TEXIBQuery* TTasksAccForm::focusedTasksQuery() const
     return focusedGrid() == AccomplicesGrid ? accomplices_ : taskParts_;
 }
 
-TTaskStateSavepoint& TTasksAccForm::stageSavepoint()
-{
-    // The service query and whether its transaction is the window's own are known once the
-    // window's queries are made.
-    stageSavepoint_.SetQuery(ServiceQuery);
-    stageSavepoint_.SetWholeTransaction(OwnTransaction);
-    return stageSavepoint_;
-}
-
 void TTasksAccForm::UpdateActions()
 {
     if (!acTaskStagesList || !taskParts_)
@@ -1216,144 +1113,17 @@ void TTasksAccForm::UpdateActions()
 
 void TTasksAccForm::acTaskStagesListExecute()
 {
-    TIBQuery* parts = taskParts_ ? taskParts_->Query() : nullptr;
-    TIBQuery* focused = taskParts_ ? focusedTasksQuery()->Query() : nullptr;
-    if (!parts || !parts->Active() || parts->IsEmpty() || !focused->Active() || focused->IsEmpty())
-        return;
-    if (focusedGrid() != AccomplicesGrid)
-        TasksGrid->clearSelection();
-    TTaskStagesFilter filter(nullptr, false);
-    filter.PartsViewName = Filter->OpenMode != 0 ? QStringLiteral("TASK_PARTS_VIEW") : QStringLiteral("TASK_PARTS_REG_VIEW");
-    filter.LoadTaskHeader = true;
-    filter.TaskData.Key = parts->FieldByName(QStringLiteral("TASK_ID")).Value();
-    filter.TaskData.SetValue(7, focused->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
-    const auto tell = [this](const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
-    };
-    try {
-        // What was begun is undone before an error is told.
-        const bool changed = stageSavepoint().Run(
-            [&] {
-                OpenWindowByCode(wcTaskStagesList, this, true, &filter, ServiceQuery->Transaction(), nullptr, false);
-                return filter.Changed;
-            },
-            tell);
-        if (changed) {
-            if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
-                opening->Changed = true;
-            RefreshRecords(Variant(), this, false);
-        }
-    } catch (const EIBError& error) {
-        tell(error);
-    }
+    stages_->ShowCourseOfExecution();
 }
 
 void TTasksAccForm::acChangeStateExecute(QAction* sender)
 {
-    if (!sender || !taskParts_)
-        return;
-    TIBQuery* focused = focusedTasksQuery()->Query();
-    if (!focused->Active() || focused->IsEmpty())
-        return;
-    TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
-    const int kind = grid->property("Tag").toInt();
-    TTaskStageData stage;
-    stage.FAsExecutive = ComponentTag(sender) == 1;
-    TIBQuery* parts = taskParts_->Query();
-    const Variant task = parts->FieldByName(QStringLiteral("TASK_ID")).Value();
-    const Variant part = parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
-    const auto build = [this](const QString& fields, const QString& extra, std::int32_t queryKind, bool applyFilters) {
-        return BuildTasksQueryText(fields, false, extra, false, applyFilters, queryKind);
-    };
-    // The co-executors' statement takes the current task of the task list, as their list does.
-    const auto params = [this, task, part](TIBQuery* q, std::int32_t queryKind, bool) {
-        if (queryKind == TasksRegisterQuery::kTaskParts) {
-            SetQueryParams(q, qkList, Variant(), Variant());
-            return;
-        }
-        if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
-            p->SetValue(task);
-        if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
-            p->SetValue(part);
-    };
-    const auto tell = [this](const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode | 0x10000, this, {}, true);
-    };
-    try {
-        // The tasks are locked inside the savepoint: a refused change keeps no lock on the
-        // tasks it read.
-        const bool stored = stageSavepoint().Run(
-            [&] {
-                const QString condition = stage.GetSelectedTaskPartsCondition(grid, QStringLiteral("P"));
-                const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
-                return stage.PrepareRegisterTaskStageChange(this, LocalDataModule, kCallerCode,
-                                                            LocalDataModule->IndexOfQuery(ServiceQuery), build, params,
-                                                            kind, true, false, condition, several)
-                       && ShowTaskStageEditor(stage, this, Database, ServiceQuery->Transaction()) == 1;
-            },
-            tell);
-        if (stored) {
-            if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
-                opening->Changed = true;
-            RefreshRecords(Variant(), this, stage.FRegJournalIds.split(u',', Qt::SkipEmptyParts).size() > 1);
-        }
-    } catch (const EIBError& error) {
-        tell(error);
-    }
+    stages_->ChangeStage(sender);
 }
 
 void TTasksAccForm::acTaskDocumentsExecute(QAction* sender)
 {
-    if (!sender || !taskParts_)
-        return;
-    TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
-    TIBQuery* focused = focusedTasksQuery()->Query();
-    if (!focused->Active() || focused->IsEmpty())
-        return;
-    grid->clearSelection();
-    const Variant task = focused->FieldByName(QStringLiteral("TASK_ID")).Value();
-    const Variant part = focused->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
-    const bool personal = sender == acPersonalTaskDocuments;
-    // The executive's name joins the title when the answers are those of one executive.
-    const bool withExecutive = personal || part.IsEmptyOrNull();
-    TTaskDocumentsFilter filter(nullptr, false);
-    if (personal && !part.IsEmptyOrNull()) {
-        filter.ObjectType = 1;
-        filter.ObjectData.Key = part;
-    } else {
-        filter.ObjectType = 2;
-        filter.ObjectData.Key = task;
-    }
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT P.TASK_OFFICIAL")
-                      + (withExecutive ? QStringLiteral("||' => '||P.TASK_EXECUTIVE_NAME") : QString())
-                      + QStringLiteral(" AS TASK_FROM, P.TASK_DATE FROM ")
-                      + (Filter->OpenMode != 0 ? QStringLiteral("TASK_PARTS_VIEW") : QStringLiteral("TASK_PARTS_REG_VIEW"))
-                      + QStringLiteral(" P WHERE P.TASK_ID=:TASK_ID AND (CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR "
-                                       "P.TASK_PART_ID=:TASK_PART_ID)"));
-        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(task);
-        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(part);
-        q->Open();
-        if (!q->IsEmpty()) {
-            const QString from = q->FieldByName(QStringLiteral("TASK_FROM")).IsNull()
-                                     ? QString() : q->FieldByName(QStringLiteral("TASK_FROM")).AsString();
-            const QString date = q->FieldByName(QStringLiteral("TASK_DATE")).IsNull()
-                                     ? QString()
-                                     : DateToStr(q->FieldByName(QStringLiteral("TASK_DATE")).AsDateTime());
-            filter.ObjectData.SetValue(0, Variant(QStringLiteral("%1 від %2").arg(from, date)));
-        }
-        q->Close();
-        commitService();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
-        return;
-    }
-    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
-    if (filter.Changed)
-        RefreshRecords(Variant(), this, false);
+    stages_->ShowTaskDocuments(sender);
 }
 
 void TTasksAccForm::acTaskContentTemplateExecute()
@@ -1369,102 +1139,6 @@ void TTasksAccForm::acTaskContentTemplateExecute()
         return;
     TaskContentTemplate = data.GetText();
     UpdateTasksContent();
-}
-
-// ---- Linked documents -------------------------------------------------------------------------
-
-namespace {
-
-// The linked-documents list codes an incoming document as 3.
-constexpr int kIncomingJournalType = 3;
-
-} // namespace
-
-void TTasksAccForm::PrintDocumentInfo()
-{
-    TIBQuery* docs = linkedDocs_ ? linkedDocs_->Query() : nullptr;
-    if (!docs || !docs->Active() || docs->IsEmpty() || !ServiceQuery)
-        return;
-    const bool incoming = VarToIntDef(docs->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value(), 0)
-                          == kIncomingJournalType;
-    // The journal's own template is preferred: its id, not its type, is the suffix.
-    const Variant journal = docs->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
-    TIBQuery* pages = ServiceQuery->Query();
-    std::vector<std::unique_ptr<TIBQuery>> queries;
-    const auto add = [&](const QString& sql) {
-        queries.push_back(std::make_unique<TIBQuery>(Database, ServiceQuery->Transaction()));
-        queries.back()->SetSQLText(sql);
-        return queries.back().get();
-    };
-    try {
-        pages->Close();
-        pages->SetSQLText(QStringLiteral("SELECT CAST(:DOC_ID AS INTEGER) AS DOC_ID FROM RDB$DATABASE"));
-        pages->ParamByName(QStringLiteral("DOC_ID")).SetValue(docs->FieldByName(QStringLiteral("DOC_ID")).Value());
-        pages->Open();
-        TIBQuery* doc = add(QStringLiteral("SELECT * FROM ")
-                            + (incoming ? QStringLiteral("WF$GETINCOMINGDOCINFOREPORT") : QStringLiteral("COMPL$GETCOMPLAINTINFOREPORT"))
-                            + QStringLiteral("(:DOC_ID)"));
-        TIBQuery* tasks = add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKSREPORT(:REG_JOURNAL_TYPE,:")
-                              + (incoming ? QStringLiteral("INCOMING_DOC_ID") : QStringLiteral("COMPLAINT_ID")) + QStringLiteral(",1)"));
-        TIBQuery* parts = add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"));
-        TIBQuery* user = add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
-        for (TIBQuery* q : {doc, tasks, parts, user})
-            q->Prepare();
-        user->Open();
-        auto engine = std::make_unique<TRoradozuroReportEngine>(this, Database, nullptr, 0x77FF);
-        engine->WindowCode = kCallerCode;
-        engine->AddDataSet(QStringLiteral("Pages"), pages, true);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("DocData"), doc, true))->SetMasterSource(pages);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("TasksData"), tasks, true))->SetMasterSource(doc);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("TaskPartsData"), parts, true))->SetMasterSource(tasks);
-        engine->AddDataSet(QStringLiteral("UserInfo"), user, true);
-        if (engine->LoadTemplate(incoming ? QStringLiteral("IDCINFOREP") : QStringLiteral("CCINFOREP"), journal, 2)) {
-            engine->Report()->OnReportError = [this](const QString& message) {
-                ShowMessageBox(this, message, MB_OK | MB_ICONERROR);
-            };
-            if (OnPrepareReportEngine)
-                OnPrepareReportEngine(*engine);
-            engine->ExecuteAction(TDBActionClass(typeid(TDBFPrintPreview)), nullptr, TClearLastReport::Yes, -1.0);
-        } else if (const QString text = engine->GetErrorText(); !text.isEmpty()) {
-            ShowMessageBox(this, text, MB_OK | MB_ICONERROR);
-        }
-        engine.reset();
-        queries.clear();
-        pages->Close();
-        commitService();
-    } catch (const EIBError& error) {
-        queries.clear();
-        reportDatabaseError(error, kCallerCode);
-    }
-}
-
-void TTasksAccForm::acOriginalsExecute()
-{
-    if (!OriginalsModule) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    TIBQuery* docs = linkedDocs_ ? linkedDocs_->Query() : nullptr;
-    if (!DocumentsPanel->isVisible() || !docs || !docs->Active() || docs->IsEmpty())
-        return;
-    DocumentsGrid->clearSelection();
-    const auto text = [docs](const char* name) {
-        TField& f = docs->FieldByName(QString::fromLatin1(name));
-        return f.IsNull() ? QString() : f.AsString();
-    };
-    TField& date = docs->FieldByName(QStringLiteral("DOC_DATE"));
-    TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
-    // The list codes an incoming document as 3; its originals are of kind 1.
-    filter.DocumentKind =
-        VarToIntDef(docs->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value(), 0) == kIncomingJournalType ? 1 : 0;
-    filter.DocumentId = docs->FieldByName(QStringLiteral("DOC_ID")).Value();
-    filter.Caption = Format(Disr::_strDocOriginalCaption,
-                            QStringList{Format(_strDocTitleTemplate,
-                                               QStringList{text("DOC_TYPE_NAME"), text("DOC_INDEX"),
-                                                           date.IsNull() ? QString() : DateToStr(date.AsDateTime())})});
-    filter.ReadOnly = true;
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
 }
 
 // ---- Export and analysis ----------------------------------------------------------------------

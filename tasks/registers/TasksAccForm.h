@@ -61,13 +61,21 @@ class TLazyEdit;
 class TLookUpEdit;
 class TTasksFilter;
 class TTasksFilterBox;
+class TTasksRegisterDetails;
+class TTasksRegisterStages;
 class TVariantLookUpData;
 class EIBError;
 class TRoradozuroReportEngine;
 
 class TTasksAccForm : public TDBExtForm {
     Q_OBJECT
+    friend class TTasksRegisterDetails;
+    friend class TTasksRegisterStages;
+
 public:
+    // The window's code in the messages of its database errors.
+    static constexpr std::int32_t CallerCode = 0xB01F;
+
     TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                   TDBFormFilter* openParams);
     ~TTasksAccForm() override;
@@ -277,8 +285,6 @@ private:
     void buildFilterBox();
     void buildGrids();
     void buildActions();
-    void setContentAreaVisible();
-    void openDetails();
     void saveJournals();
     int joinMask(const TDBExtGrid* grid) const;
     QString propertyJoin(const TDBExtGrid* grid, int index) const;
@@ -288,7 +294,6 @@ private:
     TDBExtGrid* focusedGrid() const;
     void editRecord();
     void showRecordActions();
-    TTaskStateSavepoint& stageSavepoint();
     TEXIBQuery* focusedTasksQuery() const;
     // The store of the default template of the window and the screen size, or none.
     std::unique_ptr<TBaseRegistryController> defaultTemplateStore();
@@ -297,5 +302,6 @@ private:
     TEXIBQuery* content_ = nullptr;
     TEXIBQuery* accomplices_ = nullptr;
     TEXIBQuery* linkedDocs_ = nullptr;
-    TTaskStateSavepoint stageSavepoint_{SavepointName};
+    std::unique_ptr<TTasksRegisterStages> stages_;
+    std::unique_ptr<TTasksRegisterDetails> details_;
 };
