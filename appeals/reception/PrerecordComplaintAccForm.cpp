@@ -88,7 +88,7 @@ bool IsClass(TDBActionClass actionClass, const std::type_info& type) { return ac
 TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDatabase* database,
                                                        TIBTransaction* transaction, bool modal,
                                                        TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+    : TRegisterForm(owner, database, transaction, -1, modal, openParams, kSettingsName),
       QuickFilter(*this, [this]() -> TPrerecordsFilter& { return *PrerecordsFilter; },
                   [this]() -> const TVariantLookUpData& { return CurrentDepartment; })
 {
@@ -176,15 +176,9 @@ void TPrerecordComplaintAccForm::buildWindow()
 {
     resize(ScaleValue(760), ScaleValue(460));
     setMinimumWidth(ScaleValue(600));
-    auto* listPanel = new QWidget;
-    listPanel->setObjectName(QStringLiteral("RoradozuroPanel"));
-    listPanel->setMinimumHeight(ScaleValue(200));
-    RoradozuroBox = new QGroupBox(QStringLiteral("Перелік громадян, записаних на прийом"), listPanel);
+    RoradozuroBox = new QGroupBox(QStringLiteral("Перелік громадян, записаних на прийом"));
     RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
-    auto* top = new QVBoxLayout(listPanel);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(FilterBox);
-    top->addWidget(RoradozuroBox, 1);
+    QWidget* listPanel = makeListPanel("RoradozuroPanel", FilterBox, RoradozuroBox, 200);
 
     QuestionsBox = new QGroupBox(QStringLiteral("Перелік порушених питань"));
     QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
@@ -204,53 +198,22 @@ void TPrerecordComplaintAccForm::buildWindow()
     QSplitter* detailSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", listPanel, DetailPanel, 3);
     questionsPanel_ = rz::forms::TDetailPanel(detailSplitter, DetailPanel, ScaleValue(120));
 
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    (new QVBoxLayout(MainPanel))->addWidget(detailSplitter);
-    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
-
+    makeMainPanel(detailSplitter);
     buildGrids();
-
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    EditButton = button("EditButton");
-    DeleteButton = button("DeleteButton");
-    CloseButton = button("CloseButton");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    AddButton = makeButton("AddButton");
+    EditButton = makeButton("EditButton");
+    DeleteButton = makeButton("DeleteButton");
+    CloseButton = makeButton("CloseButton");
+    layOutWindow(mainButtons());
     detailFollower_ = new rz::forms::TRowFollower(this, kDetailDelay, [this] { refreshDetails(); });
 }
 
 void TPrerecordComplaintAccForm::buildGrids()
 {
-    const auto grid = [this](QGroupBox* box, const char* name, const char* idField, const char* queried, bool several) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(name);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = QString::fromLatin1(queried);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        (new QVBoxLayout(box))->addWidget(g);
-        box->layout()->setContentsMargins(2, 2, 2, 2);
-        return g;
-    };
-    RoradozuroGrid = grid(RoradozuroBox, "RoradozuroGrid", "C.PRERECORD_ID AS PRERECORD_ID",
-                          "C.PRERECORD_STATE AS STATE", true);
-    QuestionsGrid = grid(QuestionsBox, "QuestionsGrid", "PRERECORDED_QUESTION_ID", "PRERECORD_ID", false);
-    ExecutivesGrid = grid(ExecutivesBox, "ExecutivesGrid", "", "EXECUTIVE_ID", false);
+    RoradozuroGrid = makeListGrid(RoradozuroBox, "RoradozuroGrid", "C.PRERECORD_ID AS PRERECORD_ID",
+                                  "C.PRERECORD_STATE AS STATE");
+    QuestionsGrid = makeListGrid(QuestionsBox, "QuestionsGrid", "PRERECORDED_QUESTION_ID", "PRERECORD_ID", false);
+    ExecutivesGrid = makeListGrid(ExecutivesBox, "ExecutivesGrid", "", "EXECUTIVE_ID", false);
 
     struct Col {
         const char* field;
@@ -347,62 +310,23 @@ void TPrerecordComplaintAccForm::buildGrids()
 void TPrerecordComplaintAccForm::buildActions()
 {
     TPrerecordComplaintAccForm* const w = this;
-    acAddRecord = new TDBFAddRecord(w);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(w);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(w);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordActionsList = new TDBFRecordActionsList(w);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    makeRecordCommands();
     acQuestionsCount = new TDBFQuestionsCount(w);
     acDeclarantsCount = new TDBFDeclarantsCount(w);
-    acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setVisible(false);
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acSaveSettings = new TDBFSaveSettings(w);
-    acResetSettings = new TDBFResetSettings(w);
-    acMainButtonsState = new TDBFMainButtonsState(w);
-    acPrint = new TDBFPrint(w);
-    acPrint->setText(QStringLiteral("Друк РКК"));
-    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = new TDBFPrintPreview(w);
-    acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    makeListCommands(false);
+    makePrintCommands(QStringLiteral("Друк РКК"), QStringLiteral("Друк реєстраційно-контрольної картки"),
+                      QStringLiteral("Попередній перегляд РКК"), {});
     rz::pickers::AddWindowActions(
         w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acQuestionsCount,
             acDeclarantsCount, acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
             acResetSettings, acMainButtonsState, acPrint, acPrintPreview});
-    acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+    makeGridCommands();
 
     const auto plain = [w](const char* name, const QString& caption, const QKeySequence& key) {
-        auto* a = new QAction(caption, w);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        w->addAction(a);
-        return a;
+        return w->plainAction(name, caption, key);
     };
-    const auto checkable = [&plain](const char* name, const QString& caption, const QKeySequence& key) {
-        QAction* a = plain(name, caption, key);
-        a->setCheckable(true);
-        return a;
+    const auto checkable = [w](const char* name, const QString& caption, const QKeySequence& key) {
+        return w->checkableAction(name, caption, key);
     };
     acQuestionsView = checkable("acQuestionsView", QStringLiteral("Питання"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     acExecutivesView = checkable("acExecutivesView", QStringLiteral("Виконавці"), QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -471,9 +395,7 @@ void TPrerecordComplaintAccForm::buildActions()
         if (w->isActiveWindow())
             w->valueToFilter("ADDRESS", &TPrerecordsFilter::Address);
     });
-    acClose = plain("acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, w, &QWidget::close);
-    BindActionButton(CloseButton, acClose);
+    makeCloseCommand();
 }
 
 void TPrerecordComplaintAccForm::buildMenus()
@@ -590,8 +512,6 @@ void TPrerecordComplaintAccForm::ShowFormTemplates()
 {
     OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
 }
-
-QString TPrerecordComplaintAccForm::GetTemplatesName() { return kSettingsName; }
 
 QString TPrerecordComplaintAccForm::GetSettingsPath(bool)
 {
@@ -1348,83 +1268,74 @@ void TPrerecordComplaintAccForm::editRecord(bool add)
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-void TPrerecordComplaintAccForm::LoadSettings(TBaseRegistryController* store)
+TDBExtGrid* TPrerecordComplaintAccForm::mainGrid() const { return RoradozuroGrid; }
+
+QList<QPushButton*> TPrerecordComplaintAccForm::mainButtons() const
 {
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
+    return {AddButton, EditButton, DeleteButton, CloseButton};
+}
+
+void TPrerecordComplaintAccForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+}
+
+void TPrerecordComplaintAccForm::SetShowMainButtons(bool show)
+{
+    TDBExtForm::SetShowMainButtons(show);
+}
+
+// A store with more than its one value of the department is the window's own.
+std::unique_ptr<TBaseRegistryController> TPrerecordComplaintAccForm::defaultTemplate(TBaseRegistryController& store)
+{
+    if (!WorkQuery || store.GetTotalItemsCount() > 1)
+        return nullptr;
+    std::unique_ptr<TBaseRegistryController> fromTemplate;
+    try {
+        fromTemplate = OpenDefaultFormTemplate(*WorkQuery->Query(), Database, GetTemplatesName(),
+                                               QSize(CurrentScreenWidth(), CurrentScreenHeight()));
+        WorkQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackWork();
+        reportDatabaseError(error, kCallerCode, true);
     }
-    // A window without a saved state takes the database's default template for this screen.
-    if (WorkQuery && store->GetTotalItemsCount() <= 1) {
-        try {
-            if (std::unique_ptr<TBaseRegistryController> fromTemplate =
-                    OpenDefaultFormTemplate(*WorkQuery->Query(), Database, GetTemplatesName(),
-                                            QSize(CurrentScreenWidth(), CurrentScreenHeight()))) {
-                own = std::move(fromTemplate);
-                store = own.get();
-            }
-            WorkQuery->Transaction()->Commit();
-        } catch (const EIBError& error) {
-            rollbackWork();
-            reportDatabaseError(error, kCallerCode, true);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
+    return fromTemplate;
+}
+
+void TPrerecordComplaintAccForm::readRegisterSettings(TBaseRegistryController& store)
+{
     if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("QuestionsHeight")))
-            questionsPanel_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("QuestionsHeight")));
-        if (store->ValueExists(QStringLiteral("ExecutivesWidth")))
-            executivesPanel_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("ExecutivesWidth")));
+        if (store.ValueExists(QStringLiteral("QuestionsHeight")))
+            questionsPanel_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("QuestionsHeight")));
+        if (store.ValueExists(QStringLiteral("ExecutivesWidth")))
+            executivesPanel_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("ExecutivesWidth")));
     }
     if (SaveFlags & sfElements) {
-        const auto toggle = [store](const char* name, QAction* action) {
-            if (action->isEnabled() && store->ValueExists(QString::fromLatin1(name))
-                && store->ReadBool(QString::fromLatin1(name)) != action->isChecked())
+        const auto toggle = [&store](const char* name, QAction* action) {
+            if (action->isEnabled() && store.ValueExists(QString::fromLatin1(name))
+                && store.ReadBool(QString::fromLatin1(name)) != action->isChecked())
                 action->trigger();
         };
         toggle("ShowQuestions", acQuestionsView);
         toggle("ShowExecutives", acExecutivesView);
-        if (store->ValueExists(QStringLiteral("ExecutivesByComplaint"))
-            && !store->ReadBool(QStringLiteral("ExecutivesByComplaint")))
+        if (store.ValueExists(QStringLiteral("ExecutivesByComplaint"))
+            && !store.ReadBool(QStringLiteral("ExecutivesByComplaint")))
             acByComplQuestion->trigger();
     }
 }
 
-void TPrerecordComplaintAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TPrerecordComplaintAccForm::writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store)
 {
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
     if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
-        store->WriteBool(QStringLiteral("ShowExecutives"), acExecutivesView->isChecked());
-        store->WriteBool(QStringLiteral("ExecutivesByComplaint"), acByComplaint->isChecked());
+        store.WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
+        store.WriteBool(QStringLiteral("ShowExecutives"), acExecutivesView->isChecked());
+        store.WriteBool(QStringLiteral("ExecutivesByComplaint"), acByComplaint->isChecked());
     }
     if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("QuestionsHeight"), UnscaleValue(questionsPanel_.Size()));
-        store->WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(executivesPanel_.Size()));
+        store.WriteInteger(QStringLiteral("QuestionsHeight"), UnscaleValue(questionsPanel_.Size()));
+        store.WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(executivesPanel_.Size()));
     }
 }
-
-void TPrerecordComplaintAccForm::SaveSettingsAsTemplate() { SaveFormTemplate(this, Database, nullptr); }
 
 // The department is remembered at every close, whatever the saving of the settings; without
 // one the value goes.
@@ -1436,9 +1347,4 @@ void TPrerecordComplaintAccForm::DoClose(TCloseAction&)
     std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
     if (store && store->OpenKey(path, true))
         CurrentDepartment.SaveToStore(store.get(), QStringLiteral("LastDepartmentId"));
-}
-
-void TPrerecordComplaintAccForm::ReturnedTo()
-{
-    RoradozuroGrid->RefreshShownList();
 }
