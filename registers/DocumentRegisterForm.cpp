@@ -54,25 +54,13 @@ Variant valueOf(TIBQuery* q, const char* name)
     return f ? f->Value() : Variant::Null();
 }
 
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    form->addAction(a);
-    return a;
-}
-
 } // namespace
 
 TDocumentRegisterForm::TDocumentRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                              bool modal, TDBFormFilter* openParams,
                                              TDocumentRegisterDescription description)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
-      Journals(*this, description.Journals),
+    : TJournalRegisterForm(owner, database, transaction, -1, modal, openParams, description.SettingsName,
+                           description.Journals),
       records_(*this, description.Records),
       description_(std::move(description))
 {
@@ -114,41 +102,13 @@ rz::grid::TDocumentRegisterFrame TDocumentRegisterForm::buildFrame(QGroupBox* fi
 void TDocumentRegisterForm::buildCommands()
 {
     TDocumentRegisterForm* const w = this;
-    acAddRecord = new TDBFAddRecord(w);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    makeRecordCommands();
     acDuplicateRecord = new TDBFDuplicateRecord(w);
     acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     acDuplicateRecord->setVisible(false);
-    acEditRecord = new TDBFEditRecord(w);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(w);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(w);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acSaveSettings = new TDBFSaveSettings(w);
-    acResetSettings = new TDBFResetSettings(w);
-    acMainButtonsState = new TDBFMainButtonsState(w);
-    acPrint = new TDBFPrint(w);
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = new TDBFPrintPreview(w);
-    acPrintPreview->setText(QStringLiteral("Попередній перегляд"));
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acRegJournals = new TDBFRegJournals(w);
-    acAddRegJournals = new TDBFAddRegJournals(w);
-    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
-    acCommonDocInfo = new TDBFCommonDocInfo(w);
-    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
+    makeListCommands(true);
+    makePrintCommands({}, {}, QStringLiteral("Попередній перегляд"), {});
+    makeJournalCommands();
     rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                       acRecordActionsList, acActivateDataGrid, acRefreshRecords, acClearFilters,
                                       acAdvFiltering, acSaveSettings, acResetSettings, acMainButtonsState, acPrint,
@@ -163,18 +123,18 @@ void TDocumentRegisterForm::buildCommands()
     acDataAggregate = new TDBGDataAggregateAction(w);
     rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
 
-    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
+    acClose = plainAction("acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
     connect(acClose, &QAction::triggered, w, &QWidget::close);
-    acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
+    acUserActionsSelector = plainAction("acUserActionsSelector", QStringLiteral("Відбір за діями"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
     acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
-    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"));
+    acOriginals = plainAction("acOriginals", QStringLiteral("Оригінали"));
     acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setToolTip(QStringLiteral("Оригінали документів"));
     acOriginals->setEnabled(false);
     connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
-    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Підписи, розсилання"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    acDetailsView = plainAction("acDetailsView", QStringLiteral("Підписи, розсилання"), QKeySequence(Qt::CTRL | Qt::Key_D));
     acDetailsView->setToolTip(QStringLiteral("Показати чи сховати підписи та список розсилання документа"));
     acDetailsView->setCheckable(true);
     connect(acDetailsView, &QAction::triggered, w, [w](bool checked) {
@@ -186,7 +146,7 @@ void TDocumentRegisterForm::buildCommands()
 QAction* TDocumentRegisterForm::signAction(const char* name, const QString& caption, const QString& hint, bool checked)
 {
     TDocumentRegisterForm* const w = this;
-    QAction* a = plainAction(w, name, caption);
+    QAction* a = plainAction(name, caption);
     a->setToolTip(hint);
     a->setCheckable(true);
     a->setChecked(checked);
@@ -197,7 +157,7 @@ QAction* TDocumentRegisterForm::signAction(const char* name, const QString& capt
 QAction* TDocumentRegisterForm::focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd)
 {
     TDocumentRegisterForm* const w = this;
-    QAction* a = plainAction(w, name, QString(), key);
+    QAction* a = plainAction(name, QString(), key);
     connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
         if (!w->isActiveWindow() || !edit->isEnabled())
             return;
@@ -329,24 +289,10 @@ void TDocumentRegisterForm::detachLists()
 
 void TDocumentRegisterForm::transferDocuments(const TJournalTransferDescription& described)
 {
-    TJournalTransferRequest request;
-    request.Owner = this;
-    request.Database = Database;
-    request.DataModule = LocalDataModule;
-    request.WriteQuery = ServiceQuery;
-    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
-    request.PickTarget = OnPickTargetJournal;
-    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-    TransferToJournal(described, request);
+    TransferToJournal(described, transferRequest(ServiceQuery));
 }
 
 // ---- Journals ---------------------------------------------------------------------------------
-
-void TDocumentRegisterForm::SetCurrentJournal(const Variant& id, const QString& name)
-{
-    Journals.SetCurrent(id, name);
-}
 
 void TDocumentRegisterForm::ApplyRegJournals()
 {
@@ -370,32 +316,30 @@ void TDocumentRegisterForm::ApplyRegJournals()
     setWindowTitle(description_.Title);
 }
 
-void TDocumentRegisterForm::SelectCurrentJournal()
+void TDocumentRegisterForm::refreshJournals()
 {
-    if (Journals.ChooseCurrent()) {
-        ApplyRegJournals();
-        DocumentsGrid->setFocus();
-        update();
-        RefreshRecords(Variant(), nullptr, true);
-    }
+    ApplyRegJournals();
 }
 
-void TDocumentRegisterForm::SelectAdditionalJournals()
+// A choice of additional journals leaves the focus where it was.
+void TDocumentRegisterForm::journalsChanged(bool currentChosen)
 {
-    if (Journals.ChooseAdditional()) {
-        ApplyRegJournals();
-        RefreshRecords(Variant(), nullptr, true);
+    ApplyRegJournals();
+    if (currentChosen) {
+        DocumentsGrid->setFocus();
+        update();
     }
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+void TDocumentRegisterForm::transferChosenDocuments()
+{
+    ChangeDocRegJournal();
 }
 
 void TDocumentRegisterForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
-    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
-        SelectCurrentJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
-        SelectAdditionalJournals();
-    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
-        ChangeDocRegJournal();
+    doJournalAction(actionClass);
 }
 
 // ---- Commands' buttons ------------------------------------------------------------------------
@@ -671,11 +615,7 @@ void TDocumentRegisterForm::releaseHeldNumber(std::int32_t& number, std::int32_t
 
 void TDocumentRegisterForm::DocumentsGridDblClick()
 {
-    TDBFCustomAction::UpdateAll();
-    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
-        acOriginals->trigger();
-    else if (acEditRecord->isEnabled())
-        acEditRecord->trigger();
+    OpenFromList(acOriginals);
 }
 
 void TDocumentRegisterForm::acOriginalsExecute()
@@ -738,109 +678,52 @@ void TDocumentRegisterForm::ShowFormTemplates()
 
 QString TDocumentRegisterForm::GetTemplatesName() { return description_.TemplatesName; }
 
-QString TDocumentRegisterForm::GetSettingsPath(bool forSaving)
+TDBExtGrid* TDocumentRegisterForm::mainGrid() const { return DocumentsGrid; }
+
+QList<QPushButton*> TDocumentRegisterForm::mainButtons() const
 {
-    return GetApplicationSettings().GetWindowSettingsPath(description_.SettingsName, !forSaving);
+    return {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton};
 }
 
-void TDocumentRegisterForm::SetSettings(const TDBExtFormSettings&)
+std::unique_ptr<TBaseRegistryController> TDocumentRegisterForm::defaultTemplate(TBaseRegistryController& store)
 {
-    SaveFlags |= sfExtendedFilters;
-}
-
-void TDocumentRegisterForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
-        b->setVisible(show);
-    MainButtonsShown = show;
-    AfterAction();
-}
-
-void TDocumentRegisterForm::SaveSettingsAsTemplate()
-{
-    SaveFormTemplate(this, Database, nullptr);
-}
-
-void TDocumentRegisterForm::LoadSettings(TBaseRegistryController* store)
-{
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
+    try {
+        return defaultTemplateOn(ServiceQuery, store);
+    } catch (const EIBError& error) {
+        records_.Fail(error, description_.Records.CheckCode);
     }
-    // A window without a saved state takes the database's default template for this screen.
-    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        try {
-            if (auto templateStore = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(), screen)) {
-                own = std::move(templateStore);
-                store = own.get();
-            }
-            ServiceQuery->Transaction()->Commit();
-        } catch (const EIBError& error) {
-            records_.Fail(error, description_.Records.CheckCode);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
+    return nullptr;
+}
+
+void TDocumentRegisterForm::readRegisterSettings(TBaseRegistryController& store)
+{
     if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("DetailsHeight")))
-            details_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight")));
-        if (store->ValueExists(QStringLiteral("MailingListWidth"))) {
-            mailing_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("MailingListWidth")));
+        if (store.ValueExists(QStringLiteral("DetailsHeight")))
+            details_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("DetailsHeight")));
+        if (store.ValueExists(QStringLiteral("MailingListWidth"))) {
+            mailing_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("MailingListWidth")));
             mailing_.Place(mailing_.Extent, SignaturesPanel->minimumWidth());
         }
     }
     if (SaveFlags & sfElements) {
-        if (store->ValueExists(QStringLiteral("ShowDetails"))
-            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
+        if (store.ValueExists(QStringLiteral("ShowDetails"))
+            && store.ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
             acDetailsView->trigger();
         const int byDefault = description_.DefaultSignatureFilter;
         std::int32_t signatures = byDefault;
-        store->ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, byDefault);
+        store.ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, byDefault);
         SetSignatureFilter(signatures);
     }
 }
 
-void TDocumentRegisterForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TDocumentRegisterForm::writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store)
 {
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
     if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
-        store->WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
+        store.WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
+        store.WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
     }
     if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
-        store->WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
+        store.WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
+        store.WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
     }
-}
-
-void TDocumentRegisterForm::DoClose(TCloseAction&)
-{
-    Journals.Save();
-}
-
-void TDocumentRegisterForm::ReturnedTo()
-{
-    DocumentsGrid->RefreshShownList();
 }

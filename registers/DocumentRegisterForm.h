@@ -6,10 +6,10 @@
 // stored state (the details shown, their sizes and the signature types, a window without a saved
 // state taking the database's default template). Each register names its table, texts, codes
 // and statements in its description and builds its own quick filter, columns and queries.
-#include "framework/forms/DBExtForm.h"
 #include "framework/forms/DetailPanels.h"
-#include "registers/DocumentRegisterFrame.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "registers/DocumentRegisterFrame.h"
+#include "registers/JournalRegisterForm.h"
 #include "registers/RegisterJournals.h"
 #include "registers/RegisterRecordActions.h"
 #include "platform/ResourceString.h"
@@ -31,31 +31,9 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAddRegJournals;
-class TDBFAdvFiltering;
-class TDBFChangeDocRegJournal;
-class TDBFClearFilters;
-class TDBFCommonDocInfo;
-class TDBFDeleteRecord;
-class TDBFDocumentsRegistry;
 class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFRegJournals;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
 class TDBGDataAggregateAction;
 class TDBGDataExportAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
 class TEXIBQuery;
 class TIBQuery;
 class TLazyEdit;
@@ -92,7 +70,7 @@ struct TDocumentRegisterDescription {
     ResourceString DocTitleTemplate{"", ""};
 };
 
-class TDocumentRegisterForm : public TDBExtForm {
+class TDocumentRegisterForm : public TJournalRegisterForm {
     Q_OBJECT
 public:
     TDocumentRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -100,7 +78,6 @@ public:
     ~TDocumentRegisterForm() override;
 
     // ---- Layout ----
-    QWidget* MainPanel = nullptr;
     QWidget* DocumentsPanel = nullptr;
     QGroupBox* DocumentsBox = nullptr;
     TDBExtGrid* DocumentsGrid = nullptr;
@@ -112,42 +89,15 @@ public:
     QWidget* MailingListPanel = nullptr;
     QGroupBox* MailingListBox = nullptr;
     TDBExtGrid* MailingListGrid = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
     QPushButton* OriginalsButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QMenu* DocumentsListPopupMenu = nullptr;
     QMenu* SignaturesListPopupMenu = nullptr;
     QMenu* MailingListPopupMenu = nullptr;
 
     // ---- Commands ----
-    TDBFAddRecord* acAddRecord = nullptr;
     TDBFDuplicateRecord* acDuplicateRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFAdvFiltering* acAdvFiltering = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFPrint* acPrint = nullptr;
-    TDBFPrintPreview* acPrintPreview = nullptr;
-    TDBFRegJournals* acRegJournals = nullptr;
-    TDBFAddRegJournals* acAddRegJournals = nullptr;
-    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
-    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
-    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
-    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
     TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
     TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
-    QAction* acClose = nullptr;
     QAction* acTermFiltering = nullptr;
     QAction* acNumberFiltering = nullptr;
     QAction* acContentFiltering = nullptr;
@@ -160,8 +110,6 @@ public:
 
     // ---- State ----
     std::unique_ptr<TUserActionsSelectorFilter> UserActionsFilter; // never filled here
-    rz::lookups::TRegisterJournals Journals;         // the current and the listed journals
-    TVariantLookUpData& CurrentJournal = Journals.Current;
     QString& LastJournals = Journals.List;
     TEXIBQuery* DocumentsQuery = nullptr;
     TEXIBQuery* SignaturesQuery = nullptr;
@@ -173,35 +121,22 @@ public:
     // ---- Hooks ----
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
-    void SetShowMainButtons(bool show) override;
-    void SaveSettingsAsTemplate() override;
     void BeforeAction() override;
     void AfterAction() override;
-    // Back in the window, the list shows what other users changed meanwhile.
-    void ReturnedTo() override;
     void ShowFormTemplates() override;
     QString GetTemplatesName() override;
-    QString GetSettingsPath(bool forSaving) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // ---- Operations ----
     // Checks the journals against the database and writes the caption; a database error goes on
     // with the first journal of the register's type.
     void ApplyRegJournals();
-    void SelectCurrentJournal();
-    void SelectAdditionalJournals();
-    void SetCurrentJournal(const Variant& id, const QString& name);
     // The move of the chosen documents into another journal of the register's type.
     virtual void ChangeDocRegJournal() = 0;
     // Shows or hides the signatures and the mailing list.
     void SetDetailsVisible(bool show);
     // The detail lists re-read at once for the current document (what the delay does).
     void RefreshDetails();
-    // The choice of the transfer's target journal; empty: the journals lookup.
-    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
     // The originals of the current document.
     void acOriginalsExecute();
     void DocumentsGridDblClick();
@@ -211,7 +146,14 @@ public:
     rz::lookups::TRegisterRecordActions& RecordActions() { return records_; }
 
 protected:
-    void DoClose(TCloseAction& action) override;
+    TDBExtGrid* mainGrid() const override;
+    QList<QPushButton*> mainButtons() const override;
+    std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
+    void readRegisterSettings(TBaseRegistryController& store) override;
+    void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) override;
+    void refreshJournals() override;
+    void journalsChanged(bool currentChosen) override;
+    void transferChosenDocuments() override;
 
     // The register's card: a new document in the current journal, the current one.
     virtual void addRecord() = 0;

@@ -1,7 +1,9 @@
 #include "appeals/reception/PrerecordComplaintAccForm.h"
 
 #include "appeals/reception/PrerecordCardsPrinting.h"
+#include "appeals/reception/PrerecordRow.h"
 #include "appeals/reception/PrerecordStages.h"
+#include "appeals/reception/PrerecordsRegisterColumns.h"
 #include "appeals/reception/Rcsr.h"
 #include "appeals/register/ComplaintsRegisterRows.h"
 #include "filters/Commonlocalfilters.h"
@@ -29,7 +31,6 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/DefaultFormTemplate.h"
-#include "settings/FormTemplateSaver.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -37,7 +38,6 @@
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
-#include "shell/Mainimages.h"
 #include "shell/Receptionrecords.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "reports/engine/CardsSelector.h"
@@ -47,12 +47,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using rz::reception::TStageTransition;
 
@@ -88,7 +86,7 @@ bool IsClass(TDBActionClass actionClass, const std::type_info& type) { return ac
 TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDatabase* database,
                                                        TIBTransaction* transaction, bool modal,
                                                        TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+    : TRegisterForm(owner, database, transaction, -1, modal, openParams, kSettingsName),
       QuickFilter(*this, [this]() -> TPrerecordsFilter& { return *PrerecordsFilter; },
                   [this]() -> const TVariantLookUpData& { return CurrentDepartment; })
 {
@@ -176,15 +174,9 @@ void TPrerecordComplaintAccForm::buildWindow()
 {
     resize(ScaleValue(760), ScaleValue(460));
     setMinimumWidth(ScaleValue(600));
-    auto* listPanel = new QWidget;
-    listPanel->setObjectName(QStringLiteral("RoradozuroPanel"));
-    listPanel->setMinimumHeight(ScaleValue(200));
-    RoradozuroBox = new QGroupBox(QStringLiteral("Перелік громадян, записаних на прийом"), listPanel);
+    RoradozuroBox = new QGroupBox(QStringLiteral("Перелік громадян, записаних на прийом"));
     RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
-    auto* top = new QVBoxLayout(listPanel);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(FilterBox);
-    top->addWidget(RoradozuroBox, 1);
+    QWidget* listPanel = makeListPanel("RoradozuroPanel", FilterBox, RoradozuroBox, 200);
 
     QuestionsBox = new QGroupBox(QStringLiteral("Перелік порушених питань"));
     QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
@@ -204,139 +196,24 @@ void TPrerecordComplaintAccForm::buildWindow()
     QSplitter* detailSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", listPanel, DetailPanel, 3);
     questionsPanel_ = rz::forms::TDetailPanel(detailSplitter, DetailPanel, ScaleValue(120));
 
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    (new QVBoxLayout(MainPanel))->addWidget(detailSplitter);
-    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
-
+    makeMainPanel(detailSplitter);
     buildGrids();
-
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    EditButton = button("EditButton");
-    DeleteButton = button("DeleteButton");
-    CloseButton = button("CloseButton");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    AddButton = makeButton("AddButton");
+    EditButton = makeButton("EditButton");
+    DeleteButton = makeButton("DeleteButton");
+    CloseButton = makeButton("CloseButton");
+    layOutWindow(mainButtons());
     detailFollower_ = new rz::forms::TRowFollower(this, kDetailDelay, [this] { refreshDetails(); });
 }
 
 void TPrerecordComplaintAccForm::buildGrids()
 {
-    const auto grid = [this](QGroupBox* box, const char* name, const char* idField, const char* queried, bool several) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(name);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = QString::fromLatin1(queried);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        (new QVBoxLayout(box))->addWidget(g);
-        box->layout()->setContentsMargins(2, 2, 2, 2);
-        return g;
-    };
-    RoradozuroGrid = grid(RoradozuroBox, "RoradozuroGrid", "C.PRERECORD_ID AS PRERECORD_ID",
-                          "C.PRERECORD_STATE AS STATE", true);
-    QuestionsGrid = grid(QuestionsBox, "QuestionsGrid", "PRERECORDED_QUESTION_ID", "PRERECORD_ID", false);
-    ExecutivesGrid = grid(ExecutivesBox, "ExecutivesGrid", "", "EXECUTIVE_ID", false);
+    RoradozuroGrid = makeListGrid(RoradozuroBox, "RoradozuroGrid", "C.PRERECORD_ID AS PRERECORD_ID",
+                                  "C.PRERECORD_STATE AS STATE");
+    QuestionsGrid = makeListGrid(QuestionsBox, "QuestionsGrid", "PRERECORDED_QUESTION_ID", "PRERECORD_ID", false);
+    ExecutivesGrid = makeListGrid(ExecutivesBox, "ExecutivesGrid", "", "EXECUTIVE_ID", false);
 
-    struct Col {
-        const char* field;
-        const char* caption;
-        bool visible;
-        int tag;
-        const char* expression;
-        int width;
-    };
-    const Col prerecordColumns[] = {
-        {"DIRECT_TO", "Розглянуто", false, 1, "C.DIRECT_TO", 120},
-        {"DIRECT_TO_POST_NAME", "Посада", false, 1, "C.DIRECT_TO_POST_NAME", 100},
-        {"RECEPTION_DATE", "Прийом", true, 0, "C.RECEPTION_DATE", 80},
-        {"REGISTER_DATE", "Дата", false, 1, "C.REGISTER_DATE", 80},
-        {"REGISTER_YEAR", "Рік", false, 1, "EXTRACT(YEAR FROM C.REGISTER_DATE)", 40},
-        {"REGISTER_MONTH", "Місяць", false, 1, "EXTRACT(MONTH FROM C.REGISTER_DATE)", 30},
-        {"REGISTER_QUARTER", "Квартал", false, 1, "CEIL(EXTRACT(MONTH FROM C.REGISTER_DATE)/3.0)", 30},
-        {"REGISTER_NUMBER", "Номер", true, 1, "C.REGISTER_NUMBER", 50},
-        {"COMPLAINT_TYPE", "Сб", false, 1, "C.COMPLAINT_TYPE", 22},
-        {"COMPLAINT_MODE", "В", false, 1, "C.COMPLAINT_MODE", 22},
-        {"DECLARANT_NAME", "Заявник", true, 1, "C.DECLARANT_NAME", 180},
-        {"DECLARANT_SEX", "Ст", false, 0, "C.DECLARANT_SEX", 22},
-        {"CATEGORY_SHORT_NAME", "Категорія", true, 1, "C.CATEGORY_SHORT_NAME", 90},
-        {"CATEGORY_FULL_NAME", "Категорія", false, 0, "C.CATEGORY_FULL_NAME", 120},
-        {"SOCIAL_STATUS_SHORT_NAME", "Соціальний статус", false, 0, "C.SOCIAL_STATUS_SHORT_NAME", 100},
-        {"SOCIAL_STATUS_NAME", "Соціальний статус", false, 0, "C.SOCIAL_STATUS_NAME", 120},
-        {"DECLARANT_COUNT", "Заявників", false, 1, "C.DECLARANT_COUNT", 40},
-        {"ADMIN_UNIT_NAME", "Адміністративна одиниця", false, 1, "C.ADMIN_UNIT_NAME", 120},
-        {"ADDRESS", "Адреса", true, 1, "C.ADDRESS", 200},
-        {"BASE_ADDRESS", "Базова адреса", false, 2, "A.ADDRESS", 150},
-        {"TELEPHONE", "Телефон", false, 1, "C.TELEPHONE", 80},
-        {"OBTAIN_TYPE_CODE", "Варіант", false, 0, "C.OBTAIN_TYPE_CODE", 40},
-        {"OBTAIN_TYPE_NAME", "Варіант надходження", false, 0, "C.OBTAIN_TYPE_NAME", 120},
-        {"ADD_RECEIVE_INFO", "Додатково", false, 1, "C.ADD_RECEIVE_INFO", 120},
-        {"CLASSIFY_CODE", "КДК", false, 0, "C.CLASSIFY_CODE", 50},
-        {"CLASSIFY_NAME", "Назва ДК", false, 0, "C.CLASSIFY_NAME", 120},
-        {"QUESTIONS_COUNT", "Питань", false, 1, "C.QUESTIONS_COUNT", 40},
-        {"PRERECORD_STATE", "С", true, 1, "C.PRERECORD_STATE", 22},
-        {"RESERVED_COMPLAINT_NUM", "Номер звернення", false, 0, "C.RESERVED_COMPLAINT_NUM", 60},
-        {"COMPLAINT_INDEX", "Індекс", false, 4, "J.COMPLAINT_INDEX", 80},
-        {"REG_JOURNAL_CODE", "Код журналу", false, 4, "J.REG_JOURNAL_CODE", 60},
-        {"REG_JOURNAL_NAME", "Назава журналу", false, 4, "J.REG_JOURNAL_NAME", 120},
-        {"QUESTIONSLIST", "Питання", false, 8, "Q.QUESTIONSLIST", 200},
-        {"SORT_ORDER", "Порядок", true, 0, "C.SORT_ORDER", 40},
-    };
-    for (const Col& c : prerecordColumns) {
-        TDBExtGridColumn* column = RoradozuroGrid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption),
-                                                             QString::fromLatin1(c.expression), c.width);
-        column->SetVisible(c.visible);
-        columnTags_.insert(column, c.tag);
-    }
-    const auto add = [](TDBExtGrid* g, const char* field, const char* caption, bool visible, int width,
-                        bool canHide = true) {
-        TDBExtGridColumn* column = g->AddColumn(QString::fromLatin1(field), QString::fromUtf8(caption), QString(), width);
-        column->SetVisible(visible);
-        if (!canHide)
-            column->SetCanBeHide(false);
-    };
-    add(QuestionsGrid, "COMPL_QUESTION_NUM", "№", true, 30);
-    add(QuestionsGrid, "QUESTION_CODE", "Код", false, 50);
-    add(QuestionsGrid, "COMPL_QUESTION_CONTENT", "Зміст питання", true, 300, false);
-    add(QuestionsGrid, "ADD_CQ_CLASSIFY_CODE", "Код ДК", false, 50);
-    add(QuestionsGrid, "ADD_CQ_CLASSIFY_NAME", "Назва ДК", false, 120);
-    add(ExecutivesGrid, "EXECUTIVE_CODE", "Код", false, 50);
-    add(ExecutivesGrid, "EXECUTIVE_NAME", "Назва виконавця", true, 200, false);
-    add(ExecutivesGrid, "EXECUTIVE_OFFICIAL_NAME", "Керівник", false, 120);
-    add(ExecutivesGrid, "ADD_CE_INFO", "Додатково", false, 120);
-
-    // The codes of the subject type, the mode and the sex; the stages as their images and letters.
-    const auto codes = [this](const char* field, const QString& texts) {
-        TDBExtGridColumn* column = FindExtColumn(RoradozuroGrid, QString::fromLatin1(field));
-        column->KeyList.clear();
-        for (int k = 0; k < ResourceLines(texts).size(); ++k)
-            column->KeyList << QString::number(k);
-        SetLookupColumnTexts(column, texts);
-    };
-    codes("COMPLAINT_TYPE", Csr::_strComplaintTypeKeyList);
-    codes("COMPLAINT_MODE", Csr::_strComplaintModeKeyList);
-    codes("DECLARANT_SEX", Csr::_strGenderKeyList);
-    TDBExtGridColumn* stage = FindExtColumn(RoradozuroGrid, QStringLiteral("PRERECORD_STATE"));
-    stage->KeyList = QStringList{QString(), QString(), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1"),
-                                 QString(), QStringLiteral("2")};
-    SetLookupColumnLists(stage, Csr::_strPrerecordComplStagesKeyList, Csr::_strPrerecordComplStagesList, false,
-                         GetCommonImageList());
-    stage->ImageList = GetCommonImageList();
-    stage->AutoFitColWidth = false;
+    DeclarePrerecordsRegisterColumns(RoradozuroGrid, QuestionsGrid, ExecutivesGrid, columnTags_);
 
     connect(RoradozuroGrid, &QAbstractItemView::doubleClicked, this,
             [this] { RunUserAction(this, [this] { acEditRecord->trigger(); }); });
@@ -347,72 +224,27 @@ void TPrerecordComplaintAccForm::buildGrids()
 void TPrerecordComplaintAccForm::buildActions()
 {
     TPrerecordComplaintAccForm* const w = this;
-    acAddRecord = new TDBFAddRecord(w);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(w);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(w);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordActionsList = new TDBFRecordActionsList(w);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    makeRecordCommands();
     acQuestionsCount = new TDBFQuestionsCount(w);
     acDeclarantsCount = new TDBFDeclarantsCount(w);
-    acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setVisible(false);
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acSaveSettings = new TDBFSaveSettings(w);
-    acResetSettings = new TDBFResetSettings(w);
-    acMainButtonsState = new TDBFMainButtonsState(w);
-    acPrint = new TDBFPrint(w);
-    acPrint->setText(QStringLiteral("Друк РКК"));
-    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = new TDBFPrintPreview(w);
-    acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    makeListCommands(false);
+    makePrintCommands(QStringLiteral("Друк РКК"), QStringLiteral("Друк реєстраційно-контрольної картки"),
+                      QStringLiteral("Попередній перегляд РКК"), {});
     rz::pickers::AddWindowActions(
         w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acQuestionsCount,
             acDeclarantsCount, acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
             acResetSettings, acMainButtonsState, acPrint, acPrintPreview});
-    acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+    makeGridCommands();
 
-    const auto plain = [w](const char* name, const QString& caption, const QKeySequence& key) {
-        auto* a = new QAction(caption, w);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        w->addAction(a);
-        return a;
-    };
-    const auto checkable = [&plain](const char* name, const QString& caption, const QKeySequence& key) {
-        QAction* a = plain(name, caption, key);
-        a->setCheckable(true);
-        return a;
-    };
-    acQuestionsView = checkable("acQuestionsView", QStringLiteral("Питання"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    acExecutivesView = checkable("acExecutivesView", QStringLiteral("Виконавці"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    acQuestionsView = w->checkableAction("acQuestionsView", QStringLiteral("Питання"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    acExecutivesView = w->checkableAction("acExecutivesView", QStringLiteral("Виконавці"), QKeySequence(Qt::CTRL | Qt::Key_E));
     acExecutivesView->setEnabled(false);
     connect(acQuestionsView, &QAction::triggered, w, [w](bool on) { RunUserAction(w, [w, on] { w->setQuestionsShown(on); }); });
     connect(acExecutivesView, &QAction::triggered, w,
             [w](bool on) { RunUserAction(w, [w, on] { w->setExecutivesShown(on); }); });
     auto* mode = new QActionGroup(w);
-    acByComplaint = checkable("acByComplaint", QStringLiteral("За попереднім записом вцілому"), {});
-    acByComplQuestion = checkable("acByComplQuestion", QStringLiteral("Окремо по кожному питанню"), {});
+    acByComplaint = w->checkableAction("acByComplaint", QStringLiteral("За попереднім записом вцілому"), {});
+    acByComplQuestion = w->checkableAction("acByComplQuestion", QStringLiteral("Окремо по кожному питанню"), {});
     mode->addAction(acByComplaint);
     mode->addAction(acByComplQuestion);
     acByComplaint->setChecked(true);
@@ -421,7 +253,7 @@ void TPrerecordComplaintAccForm::buildActions()
 
     const auto stageAction = [&](const char* name, const QString& caption, const QString& hint, const QKeySequence& key,
                                  TStageTransition kind) {
-        QAction* a = plain(name, caption, key);
+        QAction* a = w->plainAction(name, caption, key);
         a->setToolTip(hint);
         connect(a, &QAction::triggered, w, [w, kind] {
             if (w->isActiveWindow() || !w->isVisible())
@@ -443,7 +275,7 @@ void TPrerecordComplaintAccForm::buildActions()
 
     // Focus shortcuts of the filter and the row values taken into it.
     const auto focus = [&](const char* name, const QKeySequence& key, QWidget* edit, bool caretAtEnd) {
-        QAction* a = plain(name, QString(), key);
+        QAction* a = w->plainAction(name, QString(), key);
         connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
             if (!w->isActiveWindow() || !edit->isEnabled())
                 return;
@@ -461,8 +293,8 @@ void TPrerecordComplaintAccForm::buildActions()
         focus("acDeclarantFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QuickFilter.DeclarantEdit, true);
     acAddressFiltering =
         focus("acAddressFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), QuickFilter.AddressEdit, true);
-    acDeclarantToFilter = plain("acDeclarantToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Z));
-    acAddressToFilter = plain("acAddressToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A));
+    acDeclarantToFilter = w->plainAction("acDeclarantToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Z));
+    acAddressToFilter = w->plainAction("acAddressToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A));
     connect(acDeclarantToFilter, &QAction::triggered, w, [w] {
         if (w->isActiveWindow())
             w->valueToFilter("DECLARANT_NAME", &TPrerecordsFilter::Declarant);
@@ -471,9 +303,7 @@ void TPrerecordComplaintAccForm::buildActions()
         if (w->isActiveWindow())
             w->valueToFilter("ADDRESS", &TPrerecordsFilter::Address);
     });
-    acClose = plain("acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, w, &QWidget::close);
-    BindActionButton(CloseButton, acClose);
+    makeCloseCommand();
 }
 
 void TPrerecordComplaintAccForm::buildMenus()
@@ -590,8 +420,6 @@ void TPrerecordComplaintAccForm::ShowFormTemplates()
 {
     OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
 }
-
-QString TPrerecordComplaintAccForm::GetTemplatesName() { return kSettingsName; }
 
 QString TPrerecordComplaintAccForm::GetSettingsPath(bool)
 {
@@ -1191,48 +1019,7 @@ bool TPrerecordComplaintAccForm::readRecord(TPrerecordComplaintData& data)
         q->Close();
         return false;
     }
-    const auto value = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).Value(); };
-    const auto text = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
-    const auto integer = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsInteger(); };
-    data.DEPARTMENT_INFO_ID.Key = value("DEPARTMENT_INFO_ID");
-    data.CITIZEN_PICKUP_ID.Key = value("CITIZEN_PICKUP_ID");
-    data.CITIZEN_PICKUP_ID.Text = text("SHORTNAME");
-    data.CITIZEN_PICKUP_ID.Number = integer("WHAT_CONSIDER");
-    data.RECEPTION_SCHEDULE_ID.Key = value("RECEPTION_SCHEDULE_ID");
-    data.RECEPTION_SCHEDULE_ID.SetValue(0, value("RECEPTION_DATE_STR"));
-    data.REGISTER_DATE = q->FieldByName(QStringLiteral("REGISTER_DATE")).AsDateTime();
-    data.REGISTER_NUMBER = integer("REGISTER_NUMBER");
-    data.DECLARANT_NAME = text("DECLARANT_NAME");
-    data.DECLARANT_SEX = integer("DECLARANT_SEX");
-    data.COMPLAINT_TYPE = integer("COMPLAINT_TYPE");
-    data.DECLARANT_COUNT = integer("DECLARANT_COUNT");
-    data.DECLARANT_CATEGORY_ID.Key = value("DECLARANT_CATEGORY_ID");
-    data.DECLARANT_CATEGORY_ID.SetValue(1, value("CATEGORY_FULL_NAME"));
-    data.DECLARANT_SOCIAL_STATUS_ID.Key = value("DECLARANT_SOCIAL_STATUS_ID");
-    data.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, value("SOCIAL_STATUS_NAME"));
-    data.ADDRESS_ID.Key = value("ADDRESS_ID");
-    if (!data.ADDRESS_ID.Key.IsNull()) {
-        data.ADDRESS_ID.Text = text("BASE_ADDRESS");
-        data.ADDRESS_ID.AdminUnit.Key = value("BASE_ADMIN_UNIT_ID");
-        data.ADDRESS_ID.AdminUnit.Text = text("BASE_ADMIN_UNIT_NAME");
-    }
-    data.ADDRESS = text("ADDRESS");
-    data.TELEPHONE = text("TELEPHONE");
-    data.ADMIN_UNIT_ID.Key = value("ADMIN_UNIT_ID");
-    data.ADMIN_UNIT_ID.Text = text("ADMIN_UNIT_NAME");
-    data.COMPLAINT_MODE = integer("COMPLAINT_MODE");
-    data.OBTAIN_TYPE_ID.Key = value("OBTAIN_TYPE_ID");
-    data.OBTAIN_TYPE_ID.SetValue(1, value("OBTAIN_TYPE_NAME"));
-    data.OBTAIN_TYPE_ID.SetValue(2, value("COMPLAINT_KINDS"));
-    data.ADD_RECEIVE_INFO = text("ADD_RECEIVE_INFO");
-    data.ADD_COMPL_CLASSIFY_ID.Key = value("ADD_COMPL_CLASSIFY_ID");
-    if (!data.ADD_COMPL_CLASSIFY_ID.Key.IsNull())
-        data.ADD_COMPL_CLASSIFY_ID.Text = text("ADD_COMPL_CLASSIFY_NAME");
-    data.SORT_ORDER = integer("SORT_ORDER");
-    data.PRERECORD_STATE = integer("PRERECORD_STATE");
-    data.QUESTIONS_COUNT = integer("QUESTIONS_COUNT");
-    if (!value("ADD_CLASSIFY_REQ").IsNull())
-        data.ADD_CLASSIFY_REQ = integer("ADD_CLASSIFY_REQ");
+    ReadPrerecordRow(*q, data);
     q->Close();
     return true;
 }
@@ -1244,28 +1031,7 @@ bool TPrerecordComplaintAccForm::storeRecord(TPrerecordComplaintData& data, bool
         q->Close();
         q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Update),
                                      TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        const auto set = [q](const char* name, const Variant& v) { q->ParamByName(QString::fromLatin1(name)).SetValue(v); };
-        set("OFFICIALID", data.CITIZEN_PICKUP_ID.Key);
-        set("SCHEDULEID", data.RECEPTION_SCHEDULE_ID.Key);
-        set("DATE", Variant::FromDateTime(data.REGISTER_DATE));
-        set("NUMBER", Variant(data.REGISTER_NUMBER));
-        set("NAME", Variant(data.DECLARANT_NAME));
-        set("SEX", Variant(data.DECLARANT_SEX));
-        set("TYPE", Variant(data.COMPLAINT_TYPE));
-        set("DECLARANTCOUNT", Variant(data.DECLARANT_COUNT));
-        set("CATEGORYID", data.DECLARANT_CATEGORY_ID.Key);
-        set("SOCIALSTATUSID", data.DECLARANT_SOCIAL_STATUS_ID.Key);
-        set("ADDRESSID", data.ADDRESS_ID.Key);
-        set("ADDRESS", Variant(data.ADDRESS));
-        set("TELEPHONE", StrToVariant(data.TELEPHONE));
-        set("ADMINUNITID", data.ADMIN_UNIT_ID.Key);
-        set("MODE", Variant(data.COMPLAINT_MODE));
-        set("OBTAINTYPEID", data.OBTAIN_TYPE_ID.Key);
-        set("ADDRECIVEINFO", StrToVariant(data.ADD_RECEIVE_INFO));
-        set("ADDCOMPLCLASSIFYID", data.ADD_COMPL_CLASSIFY_ID.Key);
-        set("NOTE", Variant::Null());
-        set("SORTORDER", IdToVariant(data.SORT_ORDER));
-        set("ID", data.Id);
+        SetPrerecordParams(*q, data);
         q->ExecSQL();
         WorkQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
@@ -1348,83 +1114,74 @@ void TPrerecordComplaintAccForm::editRecord(bool add)
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-void TPrerecordComplaintAccForm::LoadSettings(TBaseRegistryController* store)
+TDBExtGrid* TPrerecordComplaintAccForm::mainGrid() const { return RoradozuroGrid; }
+
+QList<QPushButton*> TPrerecordComplaintAccForm::mainButtons() const
 {
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
+    return {AddButton, EditButton, DeleteButton, CloseButton};
+}
+
+void TPrerecordComplaintAccForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+}
+
+void TPrerecordComplaintAccForm::SetShowMainButtons(bool show)
+{
+    TDBExtForm::SetShowMainButtons(show);
+}
+
+// A store with more than its one value of the department is the window's own.
+std::unique_ptr<TBaseRegistryController> TPrerecordComplaintAccForm::defaultTemplate(TBaseRegistryController& store)
+{
+    if (!WorkQuery || store.GetTotalItemsCount() > 1)
+        return nullptr;
+    std::unique_ptr<TBaseRegistryController> fromTemplate;
+    try {
+        fromTemplate = OpenDefaultFormTemplate(*WorkQuery->Query(), Database, GetTemplatesName(),
+                                               QSize(CurrentScreenWidth(), CurrentScreenHeight()));
+        WorkQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackWork();
+        reportDatabaseError(error, kCallerCode, true);
     }
-    // A window without a saved state takes the database's default template for this screen.
-    if (WorkQuery && store->GetTotalItemsCount() <= 1) {
-        try {
-            if (std::unique_ptr<TBaseRegistryController> fromTemplate =
-                    OpenDefaultFormTemplate(*WorkQuery->Query(), Database, GetTemplatesName(),
-                                            QSize(CurrentScreenWidth(), CurrentScreenHeight()))) {
-                own = std::move(fromTemplate);
-                store = own.get();
-            }
-            WorkQuery->Transaction()->Commit();
-        } catch (const EIBError& error) {
-            rollbackWork();
-            reportDatabaseError(error, kCallerCode, true);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
+    return fromTemplate;
+}
+
+void TPrerecordComplaintAccForm::readRegisterSettings(TBaseRegistryController& store)
+{
     if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("QuestionsHeight")))
-            questionsPanel_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("QuestionsHeight")));
-        if (store->ValueExists(QStringLiteral("ExecutivesWidth")))
-            executivesPanel_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("ExecutivesWidth")));
+        if (store.ValueExists(QStringLiteral("QuestionsHeight")))
+            questionsPanel_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("QuestionsHeight")));
+        if (store.ValueExists(QStringLiteral("ExecutivesWidth")))
+            executivesPanel_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("ExecutivesWidth")));
     }
     if (SaveFlags & sfElements) {
-        const auto toggle = [store](const char* name, QAction* action) {
-            if (action->isEnabled() && store->ValueExists(QString::fromLatin1(name))
-                && store->ReadBool(QString::fromLatin1(name)) != action->isChecked())
+        const auto toggle = [&store](const char* name, QAction* action) {
+            if (action->isEnabled() && store.ValueExists(QString::fromLatin1(name))
+                && store.ReadBool(QString::fromLatin1(name)) != action->isChecked())
                 action->trigger();
         };
         toggle("ShowQuestions", acQuestionsView);
         toggle("ShowExecutives", acExecutivesView);
-        if (store->ValueExists(QStringLiteral("ExecutivesByComplaint"))
-            && !store->ReadBool(QStringLiteral("ExecutivesByComplaint")))
+        if (store.ValueExists(QStringLiteral("ExecutivesByComplaint"))
+            && !store.ReadBool(QStringLiteral("ExecutivesByComplaint")))
             acByComplQuestion->trigger();
     }
 }
 
-void TPrerecordComplaintAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TPrerecordComplaintAccForm::writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store)
 {
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
     if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
-        store->WriteBool(QStringLiteral("ShowExecutives"), acExecutivesView->isChecked());
-        store->WriteBool(QStringLiteral("ExecutivesByComplaint"), acByComplaint->isChecked());
+        store.WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
+        store.WriteBool(QStringLiteral("ShowExecutives"), acExecutivesView->isChecked());
+        store.WriteBool(QStringLiteral("ExecutivesByComplaint"), acByComplaint->isChecked());
     }
     if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("QuestionsHeight"), UnscaleValue(questionsPanel_.Size()));
-        store->WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(executivesPanel_.Size()));
+        store.WriteInteger(QStringLiteral("QuestionsHeight"), UnscaleValue(questionsPanel_.Size()));
+        store.WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(executivesPanel_.Size()));
     }
 }
-
-void TPrerecordComplaintAccForm::SaveSettingsAsTemplate() { SaveFormTemplate(this, Database, nullptr); }
 
 // The department is remembered at every close, whatever the saving of the settings; without
 // one the value goes.
@@ -1436,9 +1193,4 @@ void TPrerecordComplaintAccForm::DoClose(TCloseAction&)
     std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
     if (store && store->OpenKey(path, true))
         CurrentDepartment.SaveToStore(store.get(), QStringLiteral("LastDepartmentId"));
-}
-
-void TPrerecordComplaintAccForm::ReturnedTo()
-{
-    RoradozuroGrid->RefreshShownList();
 }

@@ -11,9 +11,9 @@
 // the record lock, the record actions and the stage changes, and it is ended after each.
 #include "appeals/reception/PrerecordsFilterBox.h"
 #include "appeals/reception/PrerecordsRegisterQuery.h"
-#include "framework/forms/DBExtForm.h"
 #include "framework/forms/DetailPanels.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "registers/RegisterForm.h"
 
 #include <QHash>
 
@@ -30,25 +30,8 @@ class QToolButton;
 class TDBExtGrid;
 class TRoradozuroReportEngine;
 class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
 class TDBFQuestionsCount;
 class TDBFDeclarantsCount;
-class TDBGColManagerAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
 class TEXIBQuery;
 class TPrerecordComplaintData;
 class TPrerecordsFilter;
@@ -57,7 +40,7 @@ namespace rz::reception {
 enum class TStageTransition;
 }
 
-class TPrerecordComplaintAccForm : public TDBExtForm {
+class TPrerecordComplaintAccForm : public TRegisterForm {
     Q_OBJECT
 public:
     TPrerecordComplaintAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -67,7 +50,6 @@ public:
     TPrerecordsFilterBox QuickFilter;
 
     // ---- Layout ----
-    QWidget* MainPanel = nullptr;
     QGroupBox*& FilterBox = QuickFilter.Box;
     QGroupBox* RoradozuroBox = nullptr;
     TDBExtGrid* RoradozuroGrid = nullptr;
@@ -78,10 +60,6 @@ public:
     QWidget* ExecutivesPanel = nullptr;
     QGroupBox* ExecutivesBox = nullptr;
     TDBExtGrid* ExecutivesGrid = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QToolButton*& FindButton = QuickFilter.FindButton;
     QToolButton*& ClearFilterButton = QuickFilter.ClearFilterButton;
     QToolButton*& AdvFilteringButton = QuickFilter.AdvFilteringButton;
@@ -90,25 +68,8 @@ public:
     QMenu* ExecutivesPopupMenu = nullptr;
 
     // ---- Commands ----
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
     TDBFQuestionsCount* acQuestionsCount = nullptr;
     TDBFDeclarantsCount* acDeclarantsCount = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFAdvFiltering* acAdvFiltering = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFPrint* acPrint = nullptr;
-    TDBFPrintPreview* acPrintPreview = nullptr;
-    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
     QAction* acQuestionsView = nullptr;
     QAction* acExecutivesView = nullptr;
     QAction* acByComplaint = nullptr;
@@ -123,7 +84,6 @@ public:
     QAction* acAddressFiltering = nullptr;
     QAction* acDeclarantToFilter = nullptr;
     QAction* acAddressToFilter = nullptr;
-    QAction* acClose = nullptr;
 
     // ---- State ----
     TPrerecordsFilter* PrerecordsFilter = nullptr; // the form's filters object
@@ -143,24 +103,21 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     // The pre-record the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
-    // Back in the window, the list shows what other users changed meanwhile.
-    void ReturnedTo() override;
     void BeforeAction() override;
     void ClearFilters() override;
     void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
-    QString GetTemplatesName() override;
     QString GetSettingsPath(bool forSaving) override;
+    // The register's main buttons stay shown and its extended filters are never stored.
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void SetShowMainButtons(bool show) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool LockSelectedRecords() override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void AfterAction() override;
     bool ShowExtendedFilter() override;
     void ApplyFilters(TDBFormFilter* filters) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void SaveSettingsAsTemplate() override;
 
     // ---- Operations ----
     // The stage change of the chosen pre-records, then the changed rows re-read in place.
@@ -175,6 +132,11 @@ public:
 
 protected:
     void DoClose(TCloseAction& action) override;
+    TDBExtGrid* mainGrid() const override;
+    QList<QPushButton*> mainButtons() const override;
+    std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
+    void readRegisterSettings(TBaseRegistryController& store) override;
+    void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) override;
 
 private:
     void buildWindow();

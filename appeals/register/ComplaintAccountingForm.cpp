@@ -120,10 +120,10 @@ QString TComplaintAccountingForm::DefaultTaskContentTemplate()
 
 TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                    bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+    : TJournalRegisterForm(owner, database, transaction, -1, modal, openParams, kSettingsName,
+                           {_strRoradozuroTitle, QStringLiteral("0"), false}),
       QuickFilter(*this, [this]() -> TRoradozuroFilter& { return *RoradozuroFilter; },
-                  [this] { RefreshRecords(Variant(), nullptr, true); }),
-      Journals(*this, {_strRoradozuroTitle, QStringLiteral("0"), false})
+                  [this] { RefreshRecords(Variant(), nullptr, true); })
 {
     setObjectName(QStringLiteral("ComplaintAccountingForm"));
     HelpContext = 3;
@@ -254,15 +254,9 @@ void TComplaintAccountingForm::buildWindow()
     resize(ScaleValue(743), ScaleValue(396 + 36));
     setMinimumWidth(ScaleValue(747));
 
-    RoradozuroPanel = new QWidget;
-    RoradozuroPanel->setObjectName(QStringLiteral("RoradozuroPanel"));
-    RoradozuroPanel->setMinimumHeight(ScaleValue(206));
-    RoradozuroBox = new QGroupBox(_strRoradozuroBox, RoradozuroPanel);
+    RoradozuroBox = new QGroupBox(_strRoradozuroBox);
     RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
-    auto* top = new QVBoxLayout(RoradozuroPanel);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(FilterBox);
-    top->addWidget(RoradozuroBox, 1);
+    RoradozuroPanel = makeListPanel("RoradozuroPanel", FilterBox, RoradozuroBox, 206);
 
     QuestionsBox = new QGroupBox(_strQuestionsBox);
     QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
@@ -307,35 +301,16 @@ void TComplaintAccountingForm::buildWindow()
     detailSplitter->setSizes({ScaleValue(260), ScaleValue(110)});
     connect(detailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
 
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    (new QVBoxLayout(MainPanel))->addWidget(detailSplitter);
-    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
-
+    makeMainPanel(detailSplitter);
     buildGrids();
-
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    DuplicateButton = button("DuplicateButton");
-    EditButton = button("EditButton");
-    DeleteButton = button("DeleteButton");
-    OriginalsButton = button("OriginalsButton");
-    AnswersButton = button("AnswersButton");
-    CloseButton = button("CloseButton");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {AddButton, DuplicateButton, EditButton, DeleteButton, OriginalsButton, AnswersButton,
-                           CloseButton})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    AddButton = makeButton("AddButton");
+    DuplicateButton = makeButton("DuplicateButton");
+    EditButton = makeButton("EditButton");
+    DeleteButton = makeButton("DeleteButton");
+    OriginalsButton = makeButton("OriginalsButton");
+    AnswersButton = makeButton("AnswersButton");
+    CloseButton = makeButton("CloseButton");
+    layOutWindow(mainButtons());
 
     TasksContentTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { UpdateTasksContent(); }))->Timer();
     FlashTimer = new QTimer(this);
@@ -346,28 +321,15 @@ void TComplaintAccountingForm::buildWindow()
 
 void TComplaintAccountingForm::buildGrids()
 {
-    const auto grid = [this](QGroupBox* box, const char* name, const char* idField, const char* queried, bool several) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(name);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = QString::fromLatin1(queried);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        (new QVBoxLayout(box))->addWidget(g);
-        box->layout()->setContentsMargins(2, 2, 2, 2);
-        return g;
-    };
-    RoradozuroGrid = grid(RoradozuroBox, "RoradozuroGrid", "C.COMPLAINT_ID AS COMPLAINT_ID",
+    RoradozuroGrid = makeListGrid(RoradozuroBox, "RoradozuroGrid", "C.COMPLAINT_ID AS COMPLAINT_ID",
                           "C.REG_JOURNAL_ID,C.HIGH_CONTROL,C.COMPLAINT_STATE AS COMPL_STATE,C.COMPLAINT_KIND AS KIND,"
                           "C.DIRECT_TO_ID,AR.ACCESS_RIGHTS,CURRENT_DATE",
                           true);
     SetComponentTag(RoradozuroGrid, 0);
-    QuestionsGrid = grid(QuestionsBox, "QuestionsGrid", "COMPL_QUESTION_ID",
+    QuestionsGrid = makeListGrid(QuestionsBox, "QuestionsGrid", "COMPL_QUESTION_ID",
                          "Q.COMPLAINT_ID,Q.DIRECTLY_BY_PERSONAL_RECEPTION,Q.COMPL_QUESTION_FILLING_PHASE", false);
     SetComponentTag(QuestionsGrid, 1);
-    TasksGrid = grid(TasksGroupBox, "TasksGrid", "P.TASK_PART_ID",
+    TasksGrid = makeListGrid(TasksGroupBox, "TasksGrid", "P.TASK_PART_ID",
                      "L.IS_EXTERNAL,L.COMPLAINT_ID,L.COMPL_QUESTION_ID,P.REG_JOURNAL_ID,P.TASK_ID,P.EXECUTIVE_CLASS,"
                      "P.TASK_EXECUTIVE_NAME,P.TASK_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,AR.MANAGER_TASK_STAGES_MAP,"
                      "AR.CX_MANAGER_TASK_STAGES_MAP,AR.MANAGER_TERM_CHANGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,"
@@ -497,13 +459,6 @@ bool TComplaintAccountingForm::IsExtendedFilterActive()
     return RoradozuroFilter && RoradozuroFilter->ExtendedFilter.IsActive();
 }
 
-QString TComplaintAccountingForm::GetTemplatesName() { return kSettingsName; }
-
-QString TComplaintAccountingForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
 void TComplaintAccountingForm::syncQueryState() const
 {
     ComplaintsRegisterQuery& q = *query_;
@@ -552,11 +507,6 @@ void TComplaintAccountingForm::SetQueryParams(TIBQuery* query, TQueryKind queryK
 
 // ---- Journals -------------------------------------------------------------------------------
 
-void TComplaintAccountingForm::SetCurrentJournal(const Variant& id, const QString& name)
-{
-    Journals.SetCurrent(id, name);
-}
-
 void TComplaintAccountingForm::UpdateJournalsCaption()
 {
     if (!WriteQuery) {
@@ -568,35 +518,16 @@ void TComplaintAccountingForm::UpdateJournalsCaption()
         WriteQuery->Transaction()->Commit();
 }
 
-void TComplaintAccountingForm::SelectCurrentJournal()
-{
-    if (Journals.ChooseCurrent())
-        journalsChanged();
-}
-
-void TComplaintAccountingForm::SelectAdditionalJournals()
-{
-    if (Journals.ChooseAdditional())
-        journalsChanged();
-}
-
-void TComplaintAccountingForm::journalsChanged()
+void TComplaintAccountingForm::refreshJournals()
 {
     UpdateJournalsCaption();
-    RoradozuroGrid->setFocus();
-    update();
-    RefreshRecords(Variant(), nullptr, true);
 }
 
 void TComplaintAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
-    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
-        SelectCurrentJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
-        SelectAdditionalJournals();
-    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
-        ChangeRegJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+    if (doJournalAction(actionClass))
+        return;
+    if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
         ShowRegisterCardReport(printouts_.RegisterCardArgs(actionClass));
 }
 
@@ -1084,11 +1015,7 @@ void TComplaintAccountingForm::editRecord(TDBActionClass actionClass)
 
 void TComplaintAccountingForm::RoradozuroGridDblClick()
 {
-    TDBFCustomAction::UpdateAll();
-    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
-        acOriginals->trigger();
-    else if (acEditRecord->isEnabled())
-        acEditRecord->trigger();
+    OpenFromList(acOriginals);
 }
 
 void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
@@ -1270,18 +1197,14 @@ void TComplaintAccountingForm::acMakeAffairExecute()
     printouts_.MakeAffairCovers();
 }
 
+void TComplaintAccountingForm::transferChosenDocuments()
+{
+    ChangeRegJournal();
+}
+
 void TComplaintAccountingForm::ChangeRegJournal()
 {
-    TJournalTransferRequest request;
-    request.Owner = this;
-    request.Database = Database;
-    request.DataModule = LocalDataModule;
-    request.WriteQuery = WriteQuery;
-    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = IntegerListText(RoradozuroGrid->GetSelectedIds());
-    request.PickTarget = OnPickTargetJournal;
-    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-    ::ChangeRegJournal(request);
+    ::ChangeRegJournal(transferRequest(WriteQuery));
 }
 
 
@@ -1295,64 +1218,39 @@ bool TComplaintAccountingForm::GetDocumentTitle(QString& title, TDBExtGrid* grid
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-void TComplaintAccountingForm::SetSettings(const TDBExtFormSettings&)
+TDBExtGrid* TComplaintAccountingForm::mainGrid() const { return RoradozuroGrid; }
+
+QList<QPushButton*> TComplaintAccountingForm::mainButtons() const
 {
-    SaveFlags |= sfExtendedFilters;
+    return {AddButton, DuplicateButton, EditButton, DeleteButton, OriginalsButton, AnswersButton, CloseButton};
 }
 
-void TComplaintAccountingForm::SetShowMainButtons(bool show)
+std::unique_ptr<TBaseRegistryController> TComplaintAccountingForm::defaultTemplate(TBaseRegistryController& store)
 {
-    if (show == MainButtonsShown)
-        return;
-    for (QPushButton* b : {AddButton, DuplicateButton, EditButton, DeleteButton, OriginalsButton, AnswersButton, CloseButton})
-        b->setVisible(show);
-    MainButtonsShown = show;
-    AfterAction();
+    return defaultTemplateOn(WriteQuery, store);
 }
 
-void TComplaintAccountingForm::SaveSettingsAsTemplate()
+void TComplaintAccountingForm::loadFormSettings(TBaseRegistryController* store)
 {
-    SaveFormTemplate(this, Database, nullptr);
+    // The property columns of the three lists read their descriptions through shared look-ups.
+    TAddPropertyColumnsReading reading;
+    TJournalRegisterForm::loadFormSettings(store);
 }
 
-void TComplaintAccountingForm::LoadSettings(TBaseRegistryController* store)
+void TComplaintAccountingForm::readRegisterSettings(TBaseRegistryController& store)
 {
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    // A window without a saved state takes the database's default template for this screen.
-    std::unique_ptr<TBaseRegistryController> templateStore;
-    if (WriteQuery && store->GetTotalItemsCount() <= 2) {
-        templateStore = OpenDefaultFormTemplate(*this, *WriteQuery, GetTemplatesName());
-        if (templateStore) {
-            own.reset();
-            store = templateStore.get();
-        }
-    }
-    {
-        // The property columns of the three lists read their descriptions through shared look-ups.
-        TAddPropertyColumnsReading reading;
-        TDBExtForm::LoadSettings(store);
-    }
-    store->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    store.ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
     if (SaveFlags & sfElements) {
-        const auto toggle = [store](const char* name, QAction* action) {
-            if (store->ValueExists(QString::fromLatin1(name)) && store->ReadBool(QString::fromLatin1(name)) != action->isChecked())
+        const auto toggle = [&store](const char* name, QAction* action) {
+            if (store.ValueExists(QString::fromLatin1(name)) && store.ReadBool(QString::fromLatin1(name)) != action->isChecked())
                 action->trigger();
         };
         toggle("ShowQuestions", acQuestionsView);
         toggle("ShowResolutions", acTasksContentView);
         toggle("ShowExecutives", acTasksView);
-        if (store->ValueExists(QStringLiteral("ShowMainExecutives"))) {
+        if (store.ValueExists(QStringLiteral("ShowMainExecutives"))) {
             // 0 is what the saving writes for the main-control tasks: it restores them.
-            const int value = store->ReadInteger(QStringLiteral("ShowMainExecutives"));
+            const int value = store.ReadInteger(QStringLiteral("ShowMainExecutives"));
             QAction* own = value == 0 ? acShowMainTasks : value == 1 ? acShowAddTasks : value == 2 ? acShowCurrentTasks
                            : value > 2 ? acShowAllTasks : nullptr;
             if (own) {
@@ -1360,14 +1258,14 @@ void TComplaintAccountingForm::LoadSettings(TBaseRegistryController* store)
                 updateTasksCaption();
             }
         }
-        if (store->ValueExists(QStringLiteral("ExecutivesByComplaint")) && store->ReadBool(QStringLiteral("ExecutivesByComplaint")))
+        if (store.ValueExists(QStringLiteral("ExecutivesByComplaint")) && store.ReadBool(QStringLiteral("ExecutivesByComplaint")))
             acByComplaintTasks->setChecked(true);
-        else if (store->ValueExists(QStringLiteral("ExecutivesByComplaint")))
+        else if (store.ValueExists(QStringLiteral("ExecutivesByComplaint")))
             acByQuestionTasks->setChecked(true);
-        store->ReadIntegerDef(QStringLiteral("TaskContentType"), TaskContentType, 65);
+        store.ReadIntegerDef(QStringLiteral("TaskContentType"), TaskContentType, 65);
     }
     if (SaveFlags & sfMainFilters) {
-        store->ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, 319);
+        store.ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, 319);
         for (QAction* a : {acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks,
                            acShowFinishOffTasks, acShowClosedTasks, acShowAbortedTasks, acShowExecutiveTasks,
                            acShowCuratorTasks, acShowExternalTasks})
@@ -1376,44 +1274,19 @@ void TComplaintAccountingForm::LoadSettings(TBaseRegistryController* store)
     ChangeTaskContentUpdate();
 }
 
-void TComplaintAccountingForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TComplaintAccountingForm::writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store)
 {
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    store->WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    store.WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
     if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
-        store->WriteBool(QStringLiteral("ShowResolutions"), acTasksContentView->isChecked());
-        store->WriteIntegerDef(QStringLiteral("TaskContentType"), TaskContentType, 65);
-        store->WriteBool(QStringLiteral("ShowExecutives"), acTasksView->isChecked());
-        store->WriteInteger(QStringLiteral("ShowMainExecutives"), (acShowAddTasks->isChecked() ? 1 : 0)
+        store.WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
+        store.WriteBool(QStringLiteral("ShowResolutions"), acTasksContentView->isChecked());
+        store.WriteIntegerDef(QStringLiteral("TaskContentType"), TaskContentType, 65);
+        store.WriteBool(QStringLiteral("ShowExecutives"), acTasksView->isChecked());
+        store.WriteInteger(QStringLiteral("ShowMainExecutives"), (acShowAddTasks->isChecked() ? 1 : 0)
                                                                       + (acShowCurrentTasks->isChecked() ? 2 : 0)
                                                                       + (acShowAllTasks->isChecked() ? 4 : 0));
-        store->WriteBool(QStringLiteral("ExecutivesByComplaint"), acByComplaintTasks->isChecked());
+        store.WriteBool(QStringLiteral("ExecutivesByComplaint"), acByComplaintTasks->isChecked());
     }
     if (SaveFlags & sfMainFilters)
-        store->WriteIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, 319);
-}
-
-void TComplaintAccountingForm::DoClose(TCloseAction&)
-{
-    Journals.Save();
-}
-
-void TComplaintAccountingForm::ReturnedTo()
-{
-    RoradozuroGrid->RefreshShownList();
+        store.WriteIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, 319);
 }

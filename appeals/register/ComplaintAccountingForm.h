@@ -16,9 +16,8 @@
 #include "appeals/register/ComplaintsRegisterPrintouts.h"
 #include "appeals/register/ComplaintsRegisterQuery.h"
 #include "appeals/register/ComplaintsTaskOperations.h"
-#include "framework/forms/DBExtForm.h"
 #include "framework/pickers/LookUpEditData.h"
-#include "registers/RegisterJournals.h"
+#include "registers/JournalRegisterForm.h"
 #include "shell/Reportdialoglaunchers.h"
 
 #include <QHash>
@@ -43,31 +42,9 @@ class EIBError;
 class TDBExtGrid;
 class TDBExtGridColumn;
 struct TDataHintParams;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
 class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
 class TDBFQuestionsCount;
 class TDBFDeclarantsCount;
-class TDBFRegJournals;
-class TDBFAddRegJournals;
-class TDBFChangeDocRegJournal;
-class TDBFCommonDocInfo;
-class TDBFDocumentsRegistry;
-class TDBGColManagerAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
 class TEXIBQuery;
 class TIBQuery;
 class TLazyCheckBox;
@@ -75,9 +52,8 @@ class TLazyEdit;
 class TRoradozuroFilter;
 class TRoradozuroReportEngine;
 class TComplaintsRegisterPrinter;
-class TTextLUData;
 
-class TComplaintAccountingForm : public TDBExtForm {
+class TComplaintAccountingForm : public TJournalRegisterForm {
     Q_OBJECT
 public:
     TComplaintAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -91,7 +67,6 @@ public:
     TComplaintsFilterBox QuickFilter;
 
     // ---- Layout ----
-    QWidget* MainPanel = nullptr;
     QWidget* RoradozuroPanel = nullptr;
     QGroupBox*& FilterBox = QuickFilter.Box;
     QGroupBox* RoradozuroBox = nullptr;
@@ -107,13 +82,9 @@ public:
     QWidget* TasksPanel = nullptr;
     QGroupBox* TasksGroupBox = nullptr;
     TDBExtGrid* TasksGrid = nullptr;
-    QPushButton* AddButton = nullptr;
     QPushButton* DuplicateButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
     QPushButton* OriginalsButton = nullptr;
     QPushButton* AnswersButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QToolButton*& FindButton = QuickFilter.FindButton;
     QToolButton*& ClearFilterButton = QuickFilter.ClearFilterButton;
     QToolButton*& ImportButton = QuickFilter.ImportButton;
@@ -142,35 +113,12 @@ public:
     TLazyCheckBox*& OnlyCurrentDocumentsBox = QuickFilter.OnlyCurrentDocumentsBox;
 
     // ---- Commands ----
-    TDBFAddRecord* acAddRecord = nullptr;
     TDBFDuplicateRecord* acDuplicateRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFAdvFiltering* acAdvFiltering = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFPrint* acPrint = nullptr;
-    TDBFPrintPreview* acPrintPreview = nullptr;
-    TDBFRegJournals* acRegJournals = nullptr;
-    TDBFAddRegJournals* acAddRegJournals = nullptr;
-    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
-    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
-    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
     TDBFQuestionsCount* acQuestionsCount = nullptr;
     TDBFDeclarantsCount* acDeclarantsCount = nullptr;
-    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
     QAction* acMakeAffair = nullptr;
     QAction* acMakeAddControlCards = nullptr;
     QAction* acAnswerNumber = nullptr;
-    QAction* acClose = nullptr;
     QAction* acImport = nullptr;
     QAction* acImportFromTasks = nullptr;
     QAction* acUserActionsSelector = nullptr;
@@ -228,8 +176,6 @@ public:
 
     // ---- State ----
     TRoradozuroFilter* RoradozuroFilter = nullptr; // the form's filters object
-    rz::lookups::TRegisterJournals Journals;        // the current and the listed journals
-    TVariantLookUpData& CurrentJournal = Journals.Current; // key REG_JOURNAL_ID, value 0 its name
     QString& LastJournals = Journals.List;          // ids of the listed journals, joined by ","
     QString TaskContentTemplate;
     std::int32_t TaskContentType = 65;
@@ -251,25 +197,16 @@ public:
     void ClearFilters() override;
     // The appeal the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
-    // Back in the window, the list shows what other users changed meanwhile.
-    void ReturnedTo() override;
     void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
-    QString GetTemplatesName() override;
-    QString GetSettingsPath(bool forSaving) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void AfterAction() override;
     bool ShowExtendedFilter() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
-    void SetShowMainButtons(bool show) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void SaveSettingsAsTemplate() override;
 
     // ---- Operations ----
     // Checks the current journal and the listed ones against the database and writes the caption.
@@ -277,8 +214,6 @@ public:
     void SetQuestionsVisible(bool visible);
     void SetTasksContentVisible(bool visible);
     void SetTasksVisible(bool visible);
-    void SelectCurrentJournal();
-    void SelectAdditionalJournals();
     // The one-line title of the focused appeal, question or task row; false for an empty list or
     // a database error (the outputs untouched then).
     bool GetDocumentTitle(QString& title, TDBExtGrid* grid, QString* typeText, std::int32_t* accessRights,
@@ -290,8 +225,6 @@ public:
     // The detail lists re-read at once for the current rows above them (what the delay does).
     void RefreshDetails();
     void RoradozuroGridDblClick();
-    // The journal the register works on, as the journal choice sets it.
-    void SetCurrentJournal(const Variant& id, const QString& name);
     // The focused list level: 0 appeals, 1 questions, 2 tasks.
     int FocusLevel() const;
     // The number of statements the contents pane ran (each rebuild opens one).
@@ -311,8 +244,6 @@ public:
     void ChangeRegJournal();
     // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
-    // The choice of the transfer's target journal; empty: the journals lookup.
-    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
 
     // ---- Task operations ----
     // The course of execution of the current task (window of the task stages).
@@ -359,7 +290,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool CloseQuery() override;
-    void DoClose(TCloseAction& action) override;
+    TDBExtGrid* mainGrid() const override;
+    QList<QPushButton*> mainButtons() const override;
+    std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
+    void loadFormSettings(TBaseRegistryController* store) override;
+    void readRegisterSettings(TBaseRegistryController& store) override;
+    void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) override;
+    void refreshJournals() override;
+    void transferChosenDocuments() override;
 
 private:
     void buildWindow();
@@ -373,7 +311,6 @@ private:
     void updateRecordGroup(bool present);
     void updateTasksCaption();
     void rollbackWrite();
-    void journalsChanged();
     bool isFocused(const QWidget* grid) const;
 
     // The parts of the window: the task operations and the panes reach its lists, its write

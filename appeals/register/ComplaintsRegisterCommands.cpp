@@ -38,59 +38,17 @@ QAction* checkAction(QWidget* form, const char* name, const QString& caption, in
     return a;
 }
 
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    form->addAction(a);
-    return a;
-}
-
 } // namespace
 
 void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
 {
     TComplaintAccountingForm* const w = &window;
-    w->acAddRecord = new TDBFAddRecord(w);
-    w->acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    w->makeRecordCommands();
     w->acDuplicateRecord = new TDBFDuplicateRecord(w);
     w->acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    w->acEditRecord = new TDBFEditRecord(w);
-    w->acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    w->acDeleteRecord = new TDBFDeleteRecord(w);
-    w->acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    w->acRecordActionsList = new TDBFRecordActionsList(w);
-    w->acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    w->acRecordsCount = new TDBFRecordsCount(w);
-    w->acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    w->acActivateDataGrid = new TDBFActivateDataGrid(w);
-    w->acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    w->acRefreshRecords = new TDBFRefreshRecords(w);
-    w->acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    w->acClearFilters = new TDBFClearFilters(w);
-    w->acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    w->acAdvFiltering = new TDBFAdvFiltering(w);
-    w->acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    // The filter box's buttons show only the pictures of their commands.
-    SetSearchCommandPictures(w->acRefreshRecords, w->acClearFilters, w->acAdvFiltering);
-    w->acSaveSettings = new TDBFSaveSettings(w);
-    w->acResetSettings = new TDBFResetSettings(w);
-    w->acMainButtonsState = new TDBFMainButtonsState(w);
-    w->acPrint = new TDBFPrint(w);
-    w->acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
-    w->acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    w->acPrintPreview = new TDBFPrintPreview(w);
-    w->acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
-    w->acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    w->acRegJournals = new TDBFRegJournals(w);
-    w->acAddRegJournals = new TDBFAddRegJournals(w);
-    w->acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
-    w->acCommonDocInfo = new TDBFCommonDocInfo(w);
-    w->acDocumentsRegistry = new TDBFDocumentsRegistry(w);
+    w->makeListCommands(true);
+    w->makePrintCommands(QStringLiteral("Реєстраційно-контрольна картка"), {}, QStringLiteral("Попередній перегляд РКК"), {});
+    w->makeJournalCommands();
     w->acQuestionsCount = new TDBFQuestionsCount(w);
     w->acDeclarantsCount = new TDBFDeclarantsCount(w);
     rz::pickers::AddWindowActions(
@@ -99,41 +57,35 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
                w->acMainButtonsState, w->acPrint, w->acPrintPreview, w->acRegJournals, w->acAddRegJournals, w->acChangeDocRegJournal,
                w->acCommonDocInfo, w->acDocumentsRegistry, w->acQuestionsCount, w->acDeclarantsCount});
     // The registration-control card and its preview wait for their dialog (see updateRecordGroup).
-    w->acSelRowsCount = new TDBGSelRowsCountAction(w);
-    w->acSortManager = new TDBGSortManagerAction(w);
-    w->acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    w->acColManager = new TDBGColManagerAction(w);
-    w->acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {w->acSelRowsCount, w->acSortManager, w->acColManager});
+    w->makeGridCommands();
 
-    w->acMakeAffair = plainAction(w, "acMakeAffair", QStringLiteral("Обкладинка справи"), QKeySequence(Qt::Key_F7));
-    w->acMakeAddControlCards = plainAction(w, "acMakeAddControlCards", QStringLiteral("Картка додаткового контролю"),
+    w->acMakeAffair = w->plainAction("acMakeAffair", QStringLiteral("Обкладинка справи"), QKeySequence(Qt::Key_F7));
+    w->acMakeAddControlCards = w->plainAction("acMakeAddControlCards", QStringLiteral("Картка додаткового контролю"),
                                         QKeySequence(Qt::SHIFT | Qt::Key_F7));
     w->acMakeAffair->setToolTip(QStringLiteral("Формування обкладинки справи"));
     QObject::connect(w->acMakeAffair, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acMakeAffairExecute(); }); });
-    w->acAnswerNumber = plainAction(w, "acAnswerNumber", QStringLiteral("Номери відповідей"),
+    w->acAnswerNumber = w->plainAction("acAnswerNumber", QStringLiteral("Номери відповідей"),
                                  QKeySequence(Qt::ALT | Qt::Key_F7));
     QObject::connect(w->acMakeAddControlCards, &QAction::triggered, w,
             [w] { RunUserAction(w, [w] { w->acMakeAddControlCardsExecute(); }); });
     QObject::connect(w->acAnswerNumber, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acAnswerNumberExecute(); }); });
-    w->acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
-    QObject::connect(w->acClose, &QAction::triggered, w, &QWidget::close);
-    w->acImport = plainAction(w, "acImport", QString());
+    w->makeCloseCommand();
+    w->acImport = w->plainAction("acImport", QString());
     w->acImport->setToolTip(QStringLiteral("Імпорт доручень по зверненнях, спрямованих до виконання"));
-    w->acImportFromTasks = plainAction(w, "acImportFromTasks", QStringLiteral("Імпорт з реєстру доручень"),
+    w->acImportFromTasks = w->plainAction("acImportFromTasks", QStringLiteral("Імпорт з реєстру доручень"),
                                     QKeySequence(Qt::CTRL | Qt::Key_I));
     w->acImportFromTasks->setEnabled(false);
     w->acImportFromTasks->setVisible(false);
     // The import button shows the picture of the import it offers.
     w->acImportFromTasks->setIcon(ShellPicture(QStringLiteral("register-tasks")));
     w->acImport->setIcon(w->acImportFromTasks->icon());
-    w->acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
+    w->acUserActionsSelector = w->plainAction("acUserActionsSelector", QStringLiteral("Відбір за діями"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
     w->acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
 
     // Focus shortcuts of the quick filter and the row values taken into it.
     const auto focusAction = [w](const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd) {
-        QAction* a = plainAction(w, name, QString(), key);
+        QAction* a = w->plainAction(name, QString(), key);
         QObject::connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
             if (!w->isActiveWindow() || !edit->isEnabled())
                 return;
@@ -153,7 +105,7 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
     w->acConsiderationFiltering = focusAction("acConsiderationFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                                            w->ConsiderationStartEdit, false);
     const auto rowToFilter = [w](const char* name, const QKeySequence& key, const char* field, QString TRoradozuroFilter::*value) {
-        QAction* a = plainAction(w, name, QString(), key);
+        QAction* a = w->plainAction(name, QString(), key);
         QObject::connect(a, &QAction::triggered, w, [w, field, value] {
             if (!HasRows(w->AppealsQuery))
                 return;
@@ -171,16 +123,16 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
                                     &TRoradozuroFilter::Address);
 
     // The panes.
-    w->acQuestionsView = plainAction(w, "acQuestionsView", QStringLiteral("Питання"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    w->acQuestionsView = w->plainAction("acQuestionsView", QStringLiteral("Питання"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     w->acQuestionsView->setCheckable(true);
     QObject::connect(w->acQuestionsView, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acQuestionsViewExecute(); }); });
     w->acTasksContentView =
-        plainAction(w, "acTasksContentView", QStringLiteral("Зміст доручень"), QKeySequence(Qt::CTRL | Qt::Key_R));
+        w->plainAction("acTasksContentView", QStringLiteral("Зміст доручень"), QKeySequence(Qt::CTRL | Qt::Key_R));
     w->acTasksContentView->setCheckable(true);
     w->acTasksContentView->setEnabled(false);
     QObject::connect(w->acTasksContentView, &QAction::triggered, w,
             [w] { RunUserAction(w, [w] { w->acTasksContentViewExecute(); }); });
-    w->acTasksView = plainAction(w, "acTasksView", QStringLiteral("Доручення"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    w->acTasksView = w->plainAction("acTasksView", QStringLiteral("Доручення"), QKeySequence(Qt::CTRL | Qt::Key_T));
     w->acTasksView->setCheckable(true);
     w->acTasksView->setEnabled(false);
     QObject::connect(w->acTasksView, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acTasksViewExecute(); }); });
@@ -232,32 +184,32 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
     for (QAction* a : {w->acTCByComplaint, w->acTCByComplQuestion, w->acTCByTask, w->acByExternalTasks, w->acByMainTasks, w->acByAddTasks,
                        w->acByCurrentTasks, w->acByAbortedTasks, w->acDescTasksOrder})
         QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ChangeTaskContentExecute(a); }); });
-    w->acTaskContentTemplate = plainAction(w, "acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
+    w->acTaskContentTemplate = w->plainAction("acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
     QObject::connect(w->acTaskContentTemplate, &QAction::triggered, w,
             [w] { RunUserAction(w, [w] { w->acTaskContentTemplateExecute(); }); });
 
     // Task operations of the task registers.
     // F7 is also the affair cover's: the course of execution takes it only in the tasks grid.
-    w->acTaskStagesList = plainAction(w, "acTaskStagesList", QStringLiteral("Хід виконання доручення"));
+    w->acTaskStagesList = w->plainAction("acTaskStagesList", QStringLiteral("Хід виконання доручення"));
     w->removeAction(w->acTaskStagesList);
     w->acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
     w->acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     w->TasksGrid->addAction(w->acTaskStagesList);
-    w->acChangeStageAsManager = plainAction(w, "acChangeStageAsManager", QStringLiteral("Змінити етап - керівник"),
+    w->acChangeStageAsManager = w->plainAction("acChangeStageAsManager", QStringLiteral("Змінити етап - керівник"),
                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-    w->acChangeStageAsExecutive = plainAction(w, "acChangeStageAsExecutive", QStringLiteral("Змінити етап - виконавець"),
+    w->acChangeStageAsExecutive = w->plainAction("acChangeStageAsExecutive", QStringLiteral("Змінити етап - виконавець"),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    w->acSelfTasks = plainAction(w, "acSelfTasks", QStringLiteral("Власні доручення"), QKeySequence(Qt::CTRL | Qt::Key_F9));
-    w->acExternalTasks = plainAction(w, "acExternalTasks", QStringLiteral("Зовнішні доручення"),
+    w->acSelfTasks = w->plainAction("acSelfTasks", QStringLiteral("Власні доручення"), QKeySequence(Qt::CTRL | Qt::Key_F9));
+    w->acExternalTasks = w->plainAction("acExternalTasks", QStringLiteral("Зовнішні доручення"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-    w->acAllTasks = plainAction(w, "acAllTasks", QStringLiteral("Будь-які доручення"),
+    w->acAllTasks = w->plainAction("acAllTasks", QStringLiteral("Будь-які доручення"),
                              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9));
-    w->acTaskDocuments = plainAction(w, "acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
-    w->acTaskDocumentsII = plainAction(w, "acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    w->acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
+    w->acTaskDocuments = w->plainAction("acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
+    w->acTaskDocumentsII = w->plainAction("acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    w->acOriginals = w->plainAction("acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
     w->acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    w->acToExecute = plainAction(w, "acToExecute", QStringLiteral("Передати на розгляд"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    w->acAllDocMaterials = plainAction(w, "acAllDocMaterials", QStringLiteral("Матеріали"), QKeySequence(Qt::ALT | Qt::Key_F9));
+    w->acToExecute = w->plainAction("acToExecute", QStringLiteral("Передати на розгляд"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    w->acAllDocMaterials = w->plainAction("acAllDocMaterials", QStringLiteral("Матеріали"), QKeySequence(Qt::ALT | Qt::Key_F9));
     for (QAction* a : {w->acMakeAffair, w->acMakeAddControlCards, w->acAnswerNumber, w->acTaskStagesList, w->acChangeStageAsManager,
                        w->acChangeStageAsExecutive, w->acSelfTasks, w->acExternalTasks, w->acAllTasks, w->acTaskDocuments,
                        w->acTaskDocumentsII, w->acOriginals, w->acToExecute, w->acAllDocMaterials})
@@ -278,7 +230,6 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
         QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acTaskDocumentsExecute(a); }); });
     QObject::connect(w->acAllDocMaterials, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acAllDocMaterialsExecute(); }); });
 
-    BindActionButton(w->CloseButton, w->acClose);
     BindActionButton(w->OriginalsButton, w->acOriginals);
     BindActionButton(w->AnswersButton, w->acTaskDocuments);
     BindPictureButton(w->ImportButton, w->acImport);

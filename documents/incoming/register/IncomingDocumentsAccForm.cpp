@@ -91,18 +91,6 @@ constexpr std::int32_t kDeleteCode = 0x1B014;
 constexpr int kContentDelay = 150;
 constexpr int kButtonsRow = 31;
 
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    form->addAction(a);
-    return a;
-}
-
 QAction* contentAction(QWidget* form, const char* name, const QString& caption, int tag, QActionGroup* group)
 {
     auto* a = new QAction(caption, form);
@@ -123,10 +111,11 @@ QString TIncomingDocumentsAccForm::DefaultTaskContentTemplate()
 
 TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                      bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, 56, modal, openParams),
-      FilterPanel(*this, [this]() -> TIncomeDocumentsFilter& { return *Filter; }),
-      Journals(*this, {_strIncomingTitle, QStringLiteral("1"), false})
+    : TJournalRegisterForm(owner, database, transaction, 56, modal, openParams, kSettingsName,
+                           {_strIncomingTitle, QStringLiteral("1"), false}),
+      FilterPanel(*this, [this]() -> TIncomeDocumentsFilter& { return *Filter; })
 {
+    SavesAsForSaving = true;
     setObjectName(QStringLiteral("IncomingDocumentsAccForm"));
     HelpContext = 54;
     TaskContentTemplate = DefaultTaskContentTemplate();
@@ -232,13 +221,7 @@ void TIncomingDocumentsAccForm::buildWindow()
 
     DocumentsBox = new QGroupBox(_strDocumentsBox);
     DocumentsBox->setObjectName(QStringLiteral("DocumentsBox"));
-    DocumentsPanel = new QWidget;
-    DocumentsPanel->setObjectName(QStringLiteral("DocumentsPanel"));
-    DocumentsPanel->setMinimumHeight(ScaleValue(206));
-    auto* top = new QVBoxLayout(DocumentsPanel);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(FilterBox);
-    top->addWidget(DocumentsBox, 1);
+    DocumentsPanel = makeListPanel("DocumentsPanel", FilterBox, DocumentsBox, 206);
 
     ContentBox = new QGroupBox;
     ContentBox->setObjectName(QStringLiteral("ContentBox"));
@@ -264,35 +247,18 @@ void TIncomingDocumentsAccForm::buildWindow()
     DetailPanel->setVisible(false);
     QSplitter* detail = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", DocumentsPanel, DetailPanel, 3);
     detail->setSizes({ScaleValue(260), ScaleValue(110)});
+    makeMainPanel(detail);
 
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    (new QVBoxLayout(MainPanel))->addWidget(detail);
-    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
-
-    const auto grid = [this](QGroupBox* box, const char* name, const char* idField, const char* queried, int tag) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(name);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = QString::fromLatin1(queried);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        SetComponentTag(g, tag);
-        (new QVBoxLayout(box))->addWidget(g);
-        box->layout()->setContentsMargins(2, 2, 2, 2);
-        return g;
-    };
-    DocumentsGrid = grid(DocumentsBox, "DocumentsGrid", "D.INCOMING_DOC_ID AS INCOMING_DOC_ID",
-                         "D.REG_JOURNAL_ID,D.FIRST_OFFICIAL_ID,D.DOC_CONTROL_TYPE,D.DOC_STATE,AR.ACCESS_RIGHTS,CURRENT_DATE", 0);
-    TasksGrid = grid(TasksGroupBox, "TasksGrid", "P.TASK_PART_ID",
+    DocumentsGrid = makeListGrid(DocumentsBox, "DocumentsGrid", "D.INCOMING_DOC_ID AS INCOMING_DOC_ID",
+                                 "D.REG_JOURNAL_ID,D.FIRST_OFFICIAL_ID,D.DOC_CONTROL_TYPE,D.DOC_STATE,AR.ACCESS_RIGHTS,CURRENT_DATE");
+    SetComponentTag(DocumentsGrid, 0);
+    TasksGrid = makeListGrid(TasksGroupBox, "TasksGrid", "P.TASK_PART_ID",
                      "L.IS_EXTERNAL,L.INCOMING_DOC_ID,P.REG_JOURNAL_ID,P.TASK_ID,P.EXECUTIVE_CLASS,P.TASK_EXECUTIVE_NAME,"
                      "P.TASK_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,AR.MANAGER_TASK_STAGES_MAP,AR.CX_MANAGER_TASK_STAGES_MAP,"
                      "AR.MANAGER_TERM_CHANGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,"
                      "AR.EXECUTIVE_TASK_STAGES_MAP,AR.CX_EXECUTIVE_TASK_STAGES_MAP,AR.EXECUTIVE_TS_DATE_RESTRICTION,"
-                     "P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS",
-                     2);
+                     "P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS");
+    SetComponentTag(TasksGrid, 2);
     DeclareIncomingRegisterColumns(DocumentsGrid, TasksGrid, columnTags_);
     // The spare columns show properties of the documents and of their tasks of incoming journals;
     // the date columns a part of their value.
@@ -308,26 +274,13 @@ void TIncomingDocumentsAccForm::buildWindow()
             processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
         };
 
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    AddButton = button("AddButton");
-    EditButton = button("EditButton");
-    OriginalsButton = button("OriginalsButton");
-    AnswersButton = button("AnswersButton");
-    DeleteButton = button("DeleteButton");
-    CloseButton = button("CloseButton");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    AddButton = makeButton("AddButton");
+    EditButton = makeButton("EditButton");
+    OriginalsButton = makeButton("OriginalsButton");
+    AnswersButton = makeButton("AnswersButton");
+    DeleteButton = makeButton("DeleteButton");
+    CloseButton = makeButton("CloseButton");
+    layOutWindow({AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton});
 
     ContentUpdateTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { ContentUpdate(); }))->Timer();
 }
@@ -335,58 +288,21 @@ void TIncomingDocumentsAccForm::buildWindow()
 void TIncomingDocumentsAccForm::buildActions()
 {
     TIncomingDocumentsAccForm* const w = this;
-    acAddRecord = new TDBFAddRecord(w);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(w);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(w);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordActionsList = new TDBFRecordActionsList(w);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acSaveSettings = new TDBFSaveSettings(w);
-    acResetSettings = new TDBFResetSettings(w);
-    acMainButtonsState = new TDBFMainButtonsState(w);
-    acRegJournals = new TDBFRegJournals(w);
-    acAddRegJournals = new TDBFAddRegJournals(w);
-    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
-    acPrint = new TDBFPrint(w);
-    acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
-    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = new TDBFPrintPreview(w);
-    acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
-    acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acCommonDocInfo = new TDBFCommonDocInfo(w);
-    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
+    makeRecordCommands();
+    makeListCommands(true);
+    makeJournalCommands();
+    makePrintCommands(QStringLiteral("Реєстраційно-контрольна картка"), QStringLiteral("Друк реєстраційно-контрольної картки"),
+                      QStringLiteral("Попередній перегляд РКК"),
+                      QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
     rz::pickers::AddWindowActions(w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                       acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
                                       acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals,
                                       acChangeDocRegJournal, acPrint, acPrintPreview, acCommonDocInfo,
                                       acDocumentsRegistry});
-    acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+    makeGridCommands();
 
-    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, w, &QWidget::close);
-    BindActionButton(CloseButton, acClose);
-    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Зміст, доручення"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    acDetailsView->setCheckable(true);
+    makeCloseCommand();
+    acDetailsView = checkableAction("acDetailsView", QStringLiteral("Зміст, доручення"), QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(acDetailsView, &QAction::triggered, w, [w] {
         if (w->isVisible() && !w->isActiveWindow()) {
             w->acDetailsView->setChecked(!w->acDetailsView->isChecked());
@@ -397,7 +313,7 @@ void TIncomingDocumentsAccForm::buildActions()
 
     // The focus shortcuts of the filter box, each only while this window is the active one.
     const auto focusAction = [w](const char* name, Qt::Key key, TLazyEdit* edit, bool caretAtEnd) {
-        QAction* a = plainAction(w, name, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | key));
+        QAction* a = w->plainAction(name, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | key));
         connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
             if (!w->isActiveWindow() || !edit->isEnabled())
                 return;
@@ -432,25 +348,25 @@ void TIncomingDocumentsAccForm::buildActions()
 
     // The tasks. F7 is the course of execution's in the tasks list only; Ctrl+Shift+E is the
     // execution filter's, so the change of stage as executive shows no key.
-    acTaskStagesList = plainAction(w, "acTaskStagesList", QStringLiteral("Хід виконання доручення"));
+    acTaskStagesList = plainAction("acTaskStagesList", QStringLiteral("Хід виконання доручення"));
     removeAction(acTaskStagesList);
     acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
     acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     TasksGrid->addAction(acTaskStagesList);
     connect(acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { rz::tasks::ShowTaskStages(w->taskList()); }); });
-    acTaskDocuments = plainAction(w, "acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
-    acTaskDocumentsII = plainAction(w, "acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    acTaskDocuments = plainAction("acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
+    acTaskDocumentsII = plainAction("acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
     for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
         connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowTaskDocuments(a); }); });
     BindActionButton(AnswersButton, acTaskDocuments);
-    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
+    acOriginals = plainAction("acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
     acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setEnabled(false);
     connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
     BindActionButton(OriginalsButton, acOriginals);
-    acChaneStageAsManager = plainAction(w, "acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
+    acChaneStageAsManager = plainAction("acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-    acChaneStageAsExecutive = plainAction(w, "acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
+    acChaneStageAsExecutive = plainAction("acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
     for (auto [a, executive] : {std::pair{acChaneStageAsManager, false}, std::pair{acChaneStageAsExecutive, true}})
         connect(a, &QAction::triggered, w, [w, executive = executive] {
             RunUserAction(w, [w, executive] { rz::tasks::ChangeTaskStage(w->taskList(), executive); });
@@ -473,7 +389,7 @@ void TIncomingDocumentsAccForm::buildActions()
     for (QAction* a : tasksFilterActions())
         a->setChecked(TasksFilter & (1 << ComponentTag(a)));
     const auto tasksAction = [w](const char* name, const QString& caption, const QKeySequence& key, int tag) {
-        QAction* a = plainAction(w, name, caption, key);
+        QAction* a = w->plainAction(name, caption, key);
         SetComponentTag(a, tag);
         a->setEnabled(false);
         connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowDocumentTasks(a); }); });
@@ -483,7 +399,7 @@ void TIncomingDocumentsAccForm::buildActions()
     acExternalTasks = tasksAction("acExternalTasks", QStringLiteral("Зовнішні доручення"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), 2);
     acAllTasks = tasksAction("acAllTasks", QStringLiteral("Будь-які доручення"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9), 0);
-    acTaskContentTemplate = plainAction(w, "acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
+    acTaskContentTemplate = plainAction("acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
     connect(acTaskContentTemplate, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->EditTaskContentTemplate(); }); });
 }
 
@@ -753,13 +669,7 @@ void TIncomingDocumentsAccForm::buildMenus()
             [this] { RunUserAction(this, [this] { TasksGridDblClick(ctrlDoubleClick_); }); });
     // A double click edits the document, or with Ctrl opens its originals.
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        RunUserAction(this, [this] {
-            TDBFCustomAction::UpdateAll();
-            if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
-                acOriginals->trigger();
-            else if (acEditRecord->isEnabled())
-                acEditRecord->trigger();
-        });
+        RunUserAction(this, [this] { OpenFromList(acOriginals); });
     });
 }
 
@@ -795,13 +705,6 @@ void TIncomingDocumentsAccForm::ShowFormTemplates()
 bool TIncomingDocumentsAccForm::IsExtendedFilterActive()
 {
     return Filter && Filter->ExtendedFilter.IsActive();
-}
-
-QString TIncomingDocumentsAccForm::GetTemplatesName() { return kSettingsName; }
-
-QString TIncomingDocumentsAccForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
 }
 
 void TIncomingDocumentsAccForm::syncQueryState() const
@@ -840,6 +743,11 @@ void TIncomingDocumentsAccForm::SetQueryParams(TIBQuery* query, TQueryKind query
 
 // ---- Journals ---------------------------------------------------------------------------------
 
+void TIncomingDocumentsAccForm::refreshJournals()
+{
+    RefreshJournals();
+}
+
 void TIncomingDocumentsAccForm::RefreshJournals()
 {
     if (!ServiceQuery) {
@@ -863,50 +771,23 @@ void TIncomingDocumentsAccForm::RefreshJournals()
     }
 }
 
-void TIncomingDocumentsAccForm::SelectCurrentJournal()
-{
-    if (Journals.ChooseCurrent())
-        journalsChanged();
-}
-
-void TIncomingDocumentsAccForm::SelectAdditionalJournals()
-{
-    if (Journals.ChooseAdditional())
-        journalsChanged();
-}
-
-void TIncomingDocumentsAccForm::journalsChanged()
-{
-    RefreshJournals();
-    DocumentsGrid->setFocus();
-    update();
-    RefreshRecords(Variant(), nullptr, true);
-}
-
 void TIncomingDocumentsAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
-    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
-        SelectCurrentJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
-        SelectAdditionalJournals();
-    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
-        ChangeDocumentsRegJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+    if (doJournalAction(actionClass))
+        return;
+    if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
         printouts_->ShowCardsDialog(actionClass);
+}
+
+void TIncomingDocumentsAccForm::transferChosenDocuments()
+{
+    ChangeDocumentsRegJournal();
 }
 
 void TIncomingDocumentsAccForm::ChangeDocumentsRegJournal()
 {
-    TJournalTransferRequest request;
-    request.Owner = this;
-    request.Database = Database;
-    request.DataModule = LocalDataModule;
-    request.WriteQuery = ServiceQuery;
-    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
-    request.PickTarget = OnPickTargetJournal;
+    TJournalTransferRequest request = transferRequest(ServiceQuery);
     request.ShowReport = OnShowTransferReport;
-    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
     TransferToJournal(IncomingJournalTransfer(), request);
 }
 
@@ -1320,119 +1201,72 @@ void TIncomingDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, 
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-void TIncomingDocumentsAccForm::SetSettings(const TDBExtFormSettings&)
+TDBExtGrid* TIncomingDocumentsAccForm::mainGrid() const { return DocumentsGrid; }
+
+QList<QPushButton*> TIncomingDocumentsAccForm::mainButtons() const
 {
-    SaveFlags |= sfExtendedFilters;
+    return {AddButton, EditButton, AnswersButton, DeleteButton, CloseButton};
 }
 
-void TIncomingDocumentsAccForm::SetShowMainButtons(bool show)
+void TIncomingDocumentsAccForm::mainButtonsShownChanged(bool shown)
 {
-    if (show == MainButtonsShown)
-        return;
     const int row = ScaleValue(kButtonsRow);
-    for (QPushButton* b : {AddButton, EditButton, AnswersButton, DeleteButton, CloseButton})
-        b->setVisible(show);
     if (isVisible())
-        resize(width(), height() + (show ? row : -row));
-    MainButtonsShown = show;
-    AfterAction();
+        resize(width(), height() + (shown ? row : -row));
 }
 
-void TIncomingDocumentsAccForm::SaveSettingsAsTemplate()
+// The template's key is opened, never made; a database error is shown and the window's own
+// store stays.
+std::unique_ptr<TBaseRegistryController> TIncomingDocumentsAccForm::defaultTemplate(TBaseRegistryController& store)
 {
-    SaveFormTemplate(this, Database, nullptr);
-}
-
-void TIncomingDocumentsAccForm::showEvent(QShowEvent* event)
-{
-    TDBExtForm::showEvent(event);
-}
-
-void TIncomingDocumentsAccForm::LoadSettings(TBaseRegistryController* store)
-{
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
+    try {
+        return defaultTemplateOn(ServiceQuery, store);
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
     }
-    // A window without a saved state of its own takes the database's default template for the
-    // screen; the template's key is opened, never made.
-    std::unique_ptr<TBaseRegistryController> templateStore;
-    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
-        try {
-            templateStore = OpenDefaultFormTemplate(*this, *ServiceQuery, GetTemplatesName());
-        } catch (const EIBError& error) {
-            rollbackService();
-            ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
-        }
-        if (templateStore) {
-            own.reset();
-            store = templateStore.get();
-        }
-    }
-    TDBExtForm::LoadSettings(store);
-    store->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    return nullptr;
+}
+
+void TIncomingDocumentsAccForm::readRegisterSettings(TBaseRegistryController& store)
+{
+    store.ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
     if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("DetailsHeight")))
-            DetailPanel->resize(DetailPanel->width(), ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight"))));
-        if (store->ValueExists(QStringLiteral("ExecutivesWidth")))
-            TasksPanel->resize(ScaleValue(store->ReadInteger(QStringLiteral("ExecutivesWidth"))), TasksPanel->height());
+        if (store.ValueExists(QStringLiteral("DetailsHeight")))
+            DetailPanel->resize(DetailPanel->width(), ScaleValue(store.ReadInteger(QStringLiteral("DetailsHeight"))));
+        if (store.ValueExists(QStringLiteral("ExecutivesWidth")))
+            TasksPanel->resize(ScaleValue(store.ReadInteger(QStringLiteral("ExecutivesWidth"))), TasksPanel->height());
     }
     if (SaveFlags & sfElements) {
-        if (store->ValueExists(QStringLiteral("ShowDetails"))
-            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
+        if (store.ValueExists(QStringLiteral("ShowDetails"))
+            && store.ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
             SetDetailsVisible(!acDetailsView->isChecked());
-        store->ReadIntegerDef(QStringLiteral("ContentType"), ContentType, kDefaultContentType);
+        store.ReadIntegerDef(QStringLiteral("ContentType"), ContentType, kDefaultContentType);
         // A stored content kind alone keeps the default scope and own tasks beside it.
         if (ContentType <= 7)
             ContentType |= kDefaultContentType;
     }
     if (SaveFlags & sfMainFilters) {
-        store->ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
+        store.ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
         for (QAction* a : tasksFilterActions())
             a->setChecked(TasksFilter & (1 << ComponentTag(a)));
     }
     UpdateContentCaption();
 }
 
-void TIncomingDocumentsAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TIncomingDocumentsAccForm::writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store)
 {
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(true);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    store->WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    store.WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
     if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(DetailPanel->height()));
-        store->WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(TasksPanel->width()));
+        store.WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(DetailPanel->height()));
+        store.WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(TasksPanel->width()));
     }
     if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
-        store->WriteIntegerDef(QStringLiteral("ContentType"), ContentType, kDefaultContentType);
+        store.WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
+        store.WriteIntegerDef(QStringLiteral("ContentType"), ContentType, kDefaultContentType);
     }
     if (SaveFlags & sfMainFilters)
-        store->WriteIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
-}
-
-void TIncomingDocumentsAccForm::DoClose(TCloseAction&)
-{
-    Journals.Save();
+        store.WriteIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
 }
 
 // ---- Originals ----------------------------------------------------------------------------------
@@ -1494,9 +1328,4 @@ void TIncomingDocumentsAccForm::acOriginalsExecute()
         update();
         RefreshRecords(id, this, false);
     }
-}
-
-void TIncomingDocumentsAccForm::ReturnedTo()
-{
-    DocumentsGrid->RefreshShownList();
 }

@@ -13,8 +13,7 @@
 // runs one statement, not one per row passed.
 #include "documents/incoming/register/IncomingFilterBox.h"
 #include "documents/incoming/register/IncomingRegisterQuery.h"
-#include "framework/forms/DBExtForm.h"
-#include "registers/RegisterJournals.h"
+#include "registers/JournalRegisterForm.h"
 #include "tasks/registers/RegisterTaskStages.h"
 
 #include <QHash>
@@ -29,7 +28,6 @@ class QAction;
 class QGroupBox;
 class QMenu;
 class QPushButton;
-class QShowEvent;
 class QTextEdit;
 class QTimer;
 class QToolButton;
@@ -37,35 +35,12 @@ class QWidget;
 class TDBExtGrid;
 class TIncomingRegisterPrintouts;
 class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBFRegJournals;
-class TDBFAddRegJournals;
-class TDBFChangeDocRegJournal;
-class TDBFCommonDocInfo;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFDocumentsRegistry;
 class TRoradozuroReportEngine;
-class TTextLUData;
-class TDBGColManagerAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
 class TEXIBQuery;
 class TIBQuery;
 class TIncomeDocumentsFilter;
 
-class TIncomingDocumentsAccForm : public TDBExtForm {
+class TIncomingDocumentsAccForm : public TJournalRegisterForm {
     Q_OBJECT
 public:
     TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -80,7 +55,6 @@ public:
     TIncomingFilterBox FilterPanel;
 
     // ---- Layout ----
-    QWidget* MainPanel = nullptr;
     QWidget* DocumentsPanel = nullptr;
     QGroupBox*& FilterBox = FilterPanel.Box;
     QGroupBox* DocumentsBox = nullptr;
@@ -92,41 +66,14 @@ public:
     QWidget* TasksPanel = nullptr;
     QGroupBox* TasksGroupBox = nullptr;
     TDBExtGrid* TasksGrid = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
     QPushButton* OriginalsButton = nullptr;
     QPushButton* AnswersButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QMenu* RoradozuroListPopupMenu = nullptr;
     QMenu* TasksListPopupMenu = nullptr;
     QMenu* ContentPopupMenu = nullptr;
     QTimer* ContentUpdateTimer = nullptr;
 
     // ---- Commands ----
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFAdvFiltering* acAdvFiltering = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFRegJournals* acRegJournals = nullptr;
-    TDBFAddRegJournals* acAddRegJournals = nullptr;
-    TDBFPrint* acPrint = nullptr;
-    TDBFPrintPreview* acPrintPreview = nullptr;
-    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
-    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
-    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
-    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
-    QAction* acClose = nullptr;
     QAction* acDetailsView = nullptr;
     QAction* acTermFiltering = nullptr;
     QAction* acNumberFiltering = nullptr;
@@ -170,8 +117,6 @@ public:
 
     // ---- State ----
     TIncomeDocumentsFilter* Filter = nullptr;   // the form's filters object
-    rz::lookups::TRegisterJournals Journals;    // the current and the listed journals
-    TVariantLookUpData& CurrentJournal = Journals.Current;
     QString& AdditionalJournals = Journals.List;
     QString TaskContentTemplate;
     std::int32_t ContentType = kDefaultContentType;
@@ -188,37 +133,24 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     // The document the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
-    // Back in the window, the list shows what other users changed meanwhile.
-    void ReturnedTo() override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
     void BeforeAction() override;
     void AfterAction() override;
     void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
-    QString GetTemplatesName() override;
-    QString GetSettingsPath(bool forSaving) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool ShowExtendedFilter() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
     void ApplyFilters(TDBFormFilter* filters) override;
-    void SetShowMainButtons(bool show) override;
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void SaveSettingsAsTemplate() override;
 
     // ---- Operations ----
     // Checks the journals against the database and writes the caption; a database error is
     // shown and the journals stay as they were.
     void RefreshJournals();
-    void SelectCurrentJournal();
-    void SelectAdditionalJournals();
     // The move of the chosen documents into another journal.
     void ChangeDocumentsRegJournal();
-    // The choice of the transfer's target journal; empty: the journals lookup.
-    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
     // Called with each report engine before it prints or previews (where to print, say).
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
     // Called with each registration-control cards' dialog before it is shown.
@@ -261,9 +193,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool CloseQuery() override;
-    void DoClose(TCloseAction& action) override;
+    TDBExtGrid* mainGrid() const override;
+    QList<QPushButton*> mainButtons() const override;
+    void mainButtonsShownChanged(bool shown) override;
+    std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
+    void readRegisterSettings(TBaseRegistryController& store) override;
+    void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) override;
+    void refreshJournals() override;
+    void transferChosenDocuments() override;
 
 private:
     void buildWindow();
@@ -276,7 +214,6 @@ private:
     void editRecord(TDBActionClass actionClass);
     void showRecordActions();
     void rollbackService();
-    void journalsChanged();
     bool isFocused(const QWidget* widget) const;
     TEXIBQuery* followedList() const;
     QList<QAction*> tasksFilterActions() const;

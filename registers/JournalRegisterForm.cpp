@@ -1,0 +1,84 @@
+#include "registers/JournalRegisterForm.h"
+
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "shell/Clientactions.h"
+
+#include <utility>
+
+TJournalRegisterForm::TJournalRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                           std::int32_t iconIndex, bool modal, TDBFormFilter* openParams,
+                                           QString settingsName, rz::lookups::TRegisterJournalsDescription journals)
+    : TRegisterForm(owner, database, transaction, iconIndex, modal, openParams, std::move(settingsName)),
+      Journals(*this, std::move(journals))
+{
+}
+
+TJournalRegisterForm::~TJournalRegisterForm() = default;
+
+void TJournalRegisterForm::makeJournalCommands()
+{
+    acRegJournals = new TDBFRegJournals(this);
+    acAddRegJournals = new TDBFAddRegJournals(this);
+    acChangeDocRegJournal = new TDBFChangeDocRegJournal(this);
+    acCommonDocInfo = new TDBFCommonDocInfo(this);
+    acDocumentsRegistry = new TDBFDocumentsRegistry(this);
+}
+
+void TJournalRegisterForm::SetCurrentJournal(const Variant& id, const QString& name)
+{
+    Journals.SetCurrent(id, name);
+}
+
+void TJournalRegisterForm::SelectCurrentJournal()
+{
+    if (Journals.ChooseCurrent())
+        journalsChanged(true);
+}
+
+void TJournalRegisterForm::SelectAdditionalJournals()
+{
+    if (Journals.ChooseAdditional())
+        journalsChanged(false);
+}
+
+void TJournalRegisterForm::journalsChanged(bool)
+{
+    refreshJournals();
+    mainGrid()->setFocus();
+    update();
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+bool TJournalRegisterForm::doJournalAction(TDBActionClass actionClass)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
+        SelectCurrentJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
+        SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        transferChosenDocuments();
+    else
+        return false;
+    return true;
+}
+
+TJournalTransferRequest TJournalRegisterForm::transferRequest(TEXIBQuery* writeQuery)
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = writeQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = IntegerListText(mainGrid()->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    return request;
+}
+
+void TJournalRegisterForm::DoClose(TCloseAction&)
+{
+    Journals.Save();
+}

@@ -1,0 +1,275 @@
+#include "registers/RegisterForm.h"
+
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtActions.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "settings/FormTemplateSaver.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Mainimages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+TRegisterForm::TRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, std::int32_t iconIndex,
+                             bool modal, TDBFormFilter* openParams, QString settingsName)
+    : TDBExtForm(owner, database != nullptr, database, transaction, iconIndex, modal, openParams),
+      settingsName_(std::move(settingsName))
+{
+}
+
+TRegisterForm::~TRegisterForm() = default;
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TRegisterForm::makeRecordCommands()
+{
+    acAddRecord = new TDBFAddRecord(this);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acEditRecord = new TDBFEditRecord(this);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+}
+
+void TRegisterForm::makeListCommands(bool extendedFilter)
+{
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acClearFilters = new TDBFClearFilters(this);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acAdvFiltering = new TDBFAdvFiltering(this);
+    if (extendedFilter)
+        acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    else
+        acAdvFiltering->setVisible(false);
+    // The filter box's buttons show only the pictures of their commands.
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acMainButtonsState = new TDBFMainButtonsState(this);
+}
+
+void TRegisterForm::makePrintCommands(const QString& print, const QString& printHint, const QString& preview,
+                                      const QString& previewHint)
+{
+    acPrint = new TDBFPrint(this);
+    if (!print.isEmpty())
+        acPrint->setText(print);
+    if (!printHint.isEmpty())
+        acPrint->setToolTip(printHint);
+    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = new TDBFPrintPreview(this);
+    acPrintPreview->setText(preview);
+    if (!previewHint.isEmpty())
+        acPrintPreview->setToolTip(previewHint);
+    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+}
+
+void TRegisterForm::makeGridCommands()
+{
+    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    acColManager = new TDBGColManagerAction(this);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    rz::pickers::AddGridActions(this, nullptr, {acSelRowsCount, acSortManager, acColManager});
+}
+
+void TRegisterForm::makeCloseCommand()
+{
+    acClose = plainAction("acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
+    connect(acClose, &QAction::triggered, this, &QWidget::close);
+    BindActionButton(CloseButton, acClose);
+}
+
+QAction* TRegisterForm::plainAction(const char* name, const QString& caption, const QKeySequence& key)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    addAction(a);
+    return a;
+}
+
+QAction* TRegisterForm::checkableAction(const char* name, const QString& caption, const QKeySequence& key)
+{
+    QAction* a = plainAction(name, caption, key);
+    a->setCheckable(true);
+    return a;
+}
+
+TDBExtGrid* TRegisterForm::makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried,
+                                        bool several)
+{
+    auto* g = new TDBExtGrid(box);
+    g->setObjectName(QString::fromLatin1(name));
+    g->DefaultSettingsPath = QString::fromLatin1(name);
+    g->RecordIdFieldName = QString::fromLatin1(idField);
+    g->DefaultQueriedFields = QString::fromLatin1(queried);
+    g->DynamicQueryFields = true;
+    g->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    (new QVBoxLayout(box))->addWidget(g);
+    box->layout()->setContentsMargins(2, 2, 2, 2);
+    return g;
+}
+
+QPushButton* TRegisterForm::makeButton(const char* name)
+{
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* TRegisterForm::makeListPanel(const char* name, QGroupBox* filterBox, QGroupBox* listBox, int minimumHeight)
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setMinimumHeight(ScaleValue(minimumHeight));
+    auto* top = new QVBoxLayout(panel);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(filterBox);
+    top->addWidget(listBox, 1);
+    return panel;
+}
+
+void TRegisterForm::makeMainPanel(QWidget* content)
+{
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    (new QVBoxLayout(MainPanel))->addWidget(content);
+    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void TRegisterForm::layOutWindow(const QList<QPushButton*>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(MainPanel, 1);
+    layout->addLayout(row);
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+QString TRegisterForm::GetTemplatesName() { return settingsName_; }
+
+QString TRegisterForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(settingsName_, !forSaving);
+}
+
+void TRegisterForm::SetSettings(const TDBExtFormSettings&)
+{
+    SaveFlags |= sfExtendedFilters;
+}
+
+void TRegisterForm::SaveSettingsAsTemplate()
+{
+    SaveFormTemplate(this, Database, nullptr);
+}
+
+void TRegisterForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    for (QPushButton* b : mainButtons())
+        b->setVisible(show);
+    mainButtonsShownChanged(show);
+    MainButtonsShown = show;
+    AfterAction();
+}
+
+std::unique_ptr<TBaseRegistryController> TRegisterForm::defaultTemplateOn(TEXIBQuery* query, TBaseRegistryController& store,
+                                                                         int savedItems)
+{
+    if (!query || store.GetTotalItemsCount() > savedItems)
+        return nullptr;
+    return OpenDefaultFormTemplate(*this, *query, GetTemplatesName());
+}
+
+void TRegisterForm::loadFormSettings(TBaseRegistryController* store)
+{
+    TDBExtForm::LoadSettings(store);
+}
+
+void TRegisterForm::LoadSettings(TBaseRegistryController* store)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        const QString path = GetSettingsPath(false);
+        if (path.isEmpty())
+            return;
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    // A window without a saved state takes the database's default template for this screen.
+    if (std::unique_ptr<TBaseRegistryController> fromTemplate = defaultTemplate(*store)) {
+        own = std::move(fromTemplate);
+        store = own.get();
+    }
+    loadFormSettings(store);
+    readRegisterSettings(*store);
+}
+
+void TRegisterForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags)
+        return;
+    const QString path = GetSettingsPath(SavesAsForSaving);
+    if (!store && path.isEmpty())
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    writeRegisterSettings(flags, *store);
+}
+
+void TRegisterForm::OpenFromList(QAction* originals)
+{
+    TDBFCustomAction::UpdateAll();
+    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && originals->isEnabled())
+        originals->trigger();
+    else if (acEditRecord->isEnabled())
+        acEditRecord->trigger();
+}
+
+void TRegisterForm::ReturnedTo()
+{
+    mainGrid()->RefreshShownList();
+}

@@ -1,0 +1,151 @@
+#pragma once
+// What every register window shares: the commands it makes the same way (the record commands,
+// the list and settings commands, the printouts, the grid commands and the close, each under its
+// usual key), its list grids and main buttons, and its stored state: the window's settings key
+// under its settings name, a window without a saved state taking the database's default template,
+// the form's own values first and the register's own after them, the main buttons shown or hidden
+// together, and the list read again when the user comes back. A register names its settings name
+// and its buttons, and reads and writes only what its own panes keep.
+#include "framework/forms/DBExtForm.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+class TBaseRegistryController;
+class TDBExtGrid;
+class TDBFActivateDataGrid;
+class TDBFAddRecord;
+class TDBFAdvFiltering;
+class TDBFClearFilters;
+class TDBFDeleteRecord;
+class TDBFEditRecord;
+class TDBFMainButtonsState;
+class TDBFPrint;
+class TDBFPrintPreview;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGColManagerAction;
+class TDBGSelRowsCountAction;
+class TDBGSortManagerAction;
+class TEXIBQuery;
+
+class TRegisterForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, std::int32_t iconIndex, bool modal,
+                  TDBFormFilter* openParams, QString settingsName);
+    ~TRegisterForm() override;
+
+    // ---- Layout ----
+    QWidget* MainPanel = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    // ---- Commands ----
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFAdvFiltering* acAdvFiltering = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+    TDBFPrint* acPrint = nullptr;
+    TDBFPrintPreview* acPrintPreview = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    QAction* acClose = nullptr;
+
+    // ---- Hooks ----
+    QString GetTemplatesName() override;
+    QString GetSettingsPath(bool forSaving) override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void SaveSettingsAsTemplate() override;
+    void SetShowMainButtons(bool show) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    // Back in the window, the list shows what other users changed meanwhile.
+    void ReturnedTo() override;
+
+    // A double click on the main list: with Ctrl the originals (while their command is enabled),
+    // else the card of the row.
+    void OpenFromList(QAction* originals);
+
+    // ---- Making (the register's constructor and its builders) ----
+    // The record commands under their keys: add F6, edit F4, delete F8, the action log of the row
+    // Ctrl+Shift+I, the count Shift+F3.
+    void makeRecordCommands();
+    // The list's commands: to the list Ctrl+L, refresh F5, clear the filters Ctrl+Alt+C, the
+    // extended filter Ctrl+F5 (hidden without one), their pictures on the filter box's buttons;
+    // the settings commands and the main buttons' one.
+    void makeListCommands(bool extendedFilter);
+    // The printout of the current record Ctrl+P and its preview Ctrl+Shift+P.
+    void makePrintCommands(const QString& print, const QString& printHint, const QString& preview,
+                           const QString& previewHint);
+    // The grid commands: the chosen rows' count, the sort manager Ctrl+Alt+O and the column
+    // manager Ctrl+Alt+M, added to the window.
+    void makeGridCommands();
+    // The close on Esc, on the close button.
+    void makeCloseCommand();
+    // A plain command of the window (a window shortcut when key is given).
+    QAction* plainAction(const char* name, const QString& caption, const QKeySequence& key = {});
+    // A checkable command of the window.
+    QAction* checkableAction(const char* name, const QString& caption, const QKeySequence& key = {});
+
+    // A list grid filling box: its settings path and id field named, the fields it always reads,
+    // its columns read as shown, its own context menu.
+    TDBExtGrid* makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried, bool several = true);
+    // A main button of the window (never the default one).
+    QPushButton* makeButton(const char* name);
+    // The panel of the filter box over the titled list box.
+    QWidget* makeListPanel(const char* name, QGroupBox* filterBox, QGroupBox* listBox, int minimumHeight);
+    // MainPanel, holding content.
+    void makeMainPanel(QWidget* content);
+    // MainPanel over the row of buttons (pushed to the right) at the bottom of the window.
+    void layOutWindow(const QList<QPushButton*>& buttons);
+
+protected:
+    const QString& settingsName() const { return settingsName_; }
+
+    // The register's list the window refreshes and returns to.
+    virtual TDBExtGrid* mainGrid() const = 0;
+    // The main buttons, shown or hidden together, in their order.
+    virtual QList<QPushButton*> mainButtons() const = 0;
+    // Told once the main buttons were shown or hidden, before the buttons are bound again.
+    virtual void mainButtonsShownChanged(bool /*shown*/) {}
+    // The database's default template for a window whose own key holds no saved state (store);
+    // none keeps store.
+    virtual std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) = 0;
+    // The default template on query (its transaction committed) when store holds at most
+    // savedItems values: what most registers do; database errors pass to the caller.
+    std::unique_ptr<TBaseRegistryController> defaultTemplateOn(TEXIBQuery* query, TBaseRegistryController& store,
+                                                                int savedItems = 2);
+    // The form's own values (the base form's reading unless the register wraps it).
+    virtual void loadFormSettings(TBaseRegistryController* store);
+    // What the register's own panes keep, after the form's own values.
+    virtual void readRegisterSettings(TBaseRegistryController& store) = 0;
+    virtual void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) = 0;
+    // Which path the saving writes to when it opens the key itself (GetSettingsPath's argument).
+    bool SavesAsForSaving = false;
+
+private:
+    QString settingsName_;
+};
