@@ -9,52 +9,27 @@
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_dispositive_register
-#include "BenchDatabase.h"
-#include "BenchSchemaDatabase.h"
 #include "CardBench.h"
-#include "FirstScreenBench.h"
+#include "SignedRegisterBench.h"
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 #include "documents/dispositive/DispositiveDocumentsAccForm.h"
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/forms/DBExtStandardActions.h"
-#include "platform/FirebirdEnvironment.h"
-#include "platform/IBError.h"
-#include "platform/IBQuery.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
-#include "platform/report/Report.h"
 #include "reports/engine/DocumentRegisterPrinter.h"
-#include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int kDocuments = 100000;
-constexpr int kRegistryDocuments = 1000;
-const int kRuns = BenchRuns(3);
-
-TDispositiveDocumentsAccForm* makeRegister(TIBDatabase& db)
-{
-    return CreateDBExtForm<TDispositiveDocumentsAccForm>(nullptr, &db, nullptr, false, nullptr);
-}
-
-FirstScreenRun openRegister(TIBDatabase& db)
-{
-    return OpenFirstScreen([&db] { return makeRegister(db); },
-                           [](QWidget* w) { return static_cast<TDispositiveDocumentsAccForm*>(w)->DocumentsQuery->Query(); });
-}
+const QString kSettings = QStringLiteral("DispositiveDocAccounting");
 
 // Journal 1 holds the many orders of 2025, in force, five minutes apart; journal 2 the registry's, one day
 // of 2027 a minute apart. Every order has a signature and one of ten executives to send it to.
@@ -82,8 +57,8 @@ QString fillStatement()
                "VALUES (:D, 0, 'Посадовець ' || MOD(:I, 100)); "
                "INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID) VALUES (:D, MOD(:I, 10) + 1); "
                "I = I + 1; END END")
-        .arg(kDocuments + kRegistryDocuments)
-        .arg(kDocuments);
+        .arg(kSignedBenchDocuments + kSignedBenchRegistryDocuments)
+        .arg(kSignedBenchDocuments);
 }
 
 // What the user does in the card: the content, the pages, four signatures and two addressees, OK.
@@ -130,105 +105,59 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("dispositive.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
-        ExecuteBenchStatement(db, fillStatement());
-        RecomputeIndexStatistics(db);
-        const QString settings = QStringLiteral("DispositiveDocAccounting");
-        StoreLastJournals(settings, 1, QStringLiteral("1"));
-
-        openRegister(db); // warms the caches and the statement's compilation
-        const long before = ResidentKb();
-        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openRegister(db); });
-        const long after = ResidentKb();
-        PrintHandbookFirstScreen("dispositive documents", kDocuments, figures);
-        std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
-        std::fflush(stdout);
-
-        // The registry's rows, fetched bare.
-        const ScreenStatement registryRows{
-            QStringLiteral("SELECT D.* FROM DISPOSITIVE_DOCS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
-                           "D.DISPOSITIVE_DOC_DATE>='2027-03-01' AND D.DISPOSITIVE_DOC_DATE<'2027-03-02' "
-                           "ORDER BY CAST(D.DISPOSITIVE_DOC_DATE AS DATE),D.DISPOSITIVE_DOC_NUM"),
-            {},
-            kRegistryDocuments};
-        std::printf("the registry's %d rows bare:   %8.1f ms\n", kRegistryDocuments, BareScreen(db, registryRows));
-        std::fflush(stdout);
-
-        StoreLastJournals(settings, 2, QStringLiteral("2"));
-        TDispositiveDocumentsAccForm* form = makeRegister(db);
-        const QString pdf = dir.filePath(QStringLiteral("registry.pdf"));
-        form->OnPrepareReportEngine = [&pdf](TRoradozuroReportEngine& engine) {
-            engine.Report()->PrintOptions().ShowDialog = false;
-            engine.Report()->PrintOptions().OutputFileName = pdf;
-        };
-        QList<double> registry;
-        const long beforeRegistry = ResidentKb();
-        for (int i = 0; i < kRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            if (!form->Reports().PrintDocumentsRegistry(form, TDBActionClass(typeid(TDBFPrint)), EncodeDate(2027, 3, 1),
-                                                        EncodeDate(2027, 3, 2)))
-                throw Exception(QStringLiteral("the registry was not printed"));
-            registry << double(t.nsecsElapsed()) / 1e6;
-        }
-        std::printf("registry of %d documents into a PDF file: %8.1f ms (target under 2000), %lld bytes, "
-                    "resident memory %+ld KB over %d printouts\n",
-                    kRegistryDocuments, Best(registry), (long long)QFileInfo(pdf).size(), ResidentKb() - beforeRegistry,
-                    kRuns);
-        delete form;
-
-        // New orders through the card in journal 1 of the many.
-        StoreLastJournals(settings, 1, QStringLiteral("1"));
-        GetApplicationSettings().Confirmations.DataChanging = false;
-        RegisterDispositiveDocumentsWindows();
-        form = makeRegister(db);
-        form->show();
-        QString failure;
-        ModalScript<TDispositiveDocEditorForm> cards([&failure](TDispositiveDocEditorForm* card) {
-            try {
-                fillCard(card);
-            } catch (const std::exception& e) {
-                failure += QString::fromUtf8(e.what());
-                card->acCancel->trigger();
-            }
-        });
-        QList<double> card;
-        for (int i = 0; i <= kRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            form->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr);
-            if (i > 0) // the first run warms the caches and the statements' compilation
-                card << double(t.nsecsElapsed()) / 1e6;
-            if (!cards.Messages.isEmpty())
-                failure += cards.Messages.join(QStringLiteral(" / "));
-            if (!failure.isEmpty())
-                throw Exception(failure);
-        }
-        delete form;
-        {
-            TIBTransaction tr(&db);
-            tr.StartTransaction();
-            int added = 0;
-            BareStatement(db, tr,
-                          QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE IS_COMPLITE_RECORD=1 AND "
-                                         "DOC_CONTENT='Про чергові відпустки' AND (SELECT COUNT(*) FROM "
-                                         "DISPOSITIVE_MAILING_LIST M WHERE M.DISPOSITIVE_DOC_ID=DISPOSITIVE_DOCUMENTS."
-                                         "DISPOSITIVE_DOC_ID)=2"),
-                          &added);
-            tr.Commit();
-            if (added != kRuns + 1)
-                throw Exception(QStringLiteral("%1 orders were committed of %2").arg(added).arg(kRuns + 1));
-        }
-        std::printf("new order with 4 signatures and 2 addressees, accepted and committed over %d documents: "
-                    "%8.1f ms median, %8.1f ms best of %d (target under 300)\n",
-                    kDocuments, median(card), *std::min_element(card.begin(), card.end()), kRuns);
+        RunSignedRegisterBench<TDispositiveDocumentsAccForm>(
+            {"dispositive.fdb", "dispositive documents", kSettings, fillStatement(),
+             QStringLiteral("SELECT D.* FROM DISPOSITIVE_DOCS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
+                            "D.DISPOSITIVE_DOC_DATE>='2027-03-01' AND D.DISPOSITIVE_DOC_DATE<'2027-03-02' "
+                            "ORDER BY CAST(D.DISPOSITIVE_DOC_DATE AS DATE),D.DISPOSITIVE_DOC_NUM"),
+             true},
+            [](TIBDatabase& db, int runs) {
+                // New orders through the card in journal 1 of the many.
+                StoreLastJournals(kSettings, 1, QStringLiteral("1"));
+                GetApplicationSettings().Confirmations.DataChanging = false;
+                RegisterDispositiveDocumentsWindows();
+                TDispositiveDocumentsAccForm* form = MakeSignedRegister<TDispositiveDocumentsAccForm>(db);
+                form->show();
+                QString failure;
+                ModalScript<TDispositiveDocEditorForm> cards([&failure](TDispositiveDocEditorForm* card) {
+                    try {
+                        fillCard(card);
+                    } catch (const std::exception& e) {
+                        failure += QString::fromUtf8(e.what());
+                        card->acCancel->trigger();
+                    }
+                });
+                QList<double> card;
+                for (int i = 0; i <= runs; ++i) {
+                    QElapsedTimer t;
+                    t.start();
+                    form->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr);
+                    if (i > 0) // the first run warms the caches and the statements' compilation
+                        card << double(t.nsecsElapsed()) / 1e6;
+                    if (!cards.Messages.isEmpty())
+                        failure += cards.Messages.join(QStringLiteral(" / "));
+                    if (!failure.isEmpty())
+                        throw Exception(failure);
+                }
+                delete form;
+                {
+                    TIBTransaction tr(&db);
+                    tr.StartTransaction();
+                    int added = 0;
+                    BareStatement(db, tr,
+                                  QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE IS_COMPLITE_RECORD=1 AND "
+                                                 "DOC_CONTENT='Про чергові відпустки' AND (SELECT COUNT(*) FROM "
+                                                 "DISPOSITIVE_MAILING_LIST M WHERE M.DISPOSITIVE_DOC_ID=DISPOSITIVE_DOCUMENTS."
+                                                 "DISPOSITIVE_DOC_ID)=2"),
+                                  &added);
+                    tr.Commit();
+                    if (added != runs + 1)
+                        throw Exception(QStringLiteral("%1 orders were committed of %2").arg(added).arg(runs + 1));
+                }
+                std::printf("new order with 4 signatures and 2 addressees, accepted and committed over %d documents: "
+                            "%8.1f ms median, %8.1f ms best of %d (target under 300)\n",
+                            kSignedBenchDocuments, median(card), *std::min_element(card.begin(), card.end()), runs);
+            });
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

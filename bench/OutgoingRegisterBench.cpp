@@ -7,42 +7,15 @@
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_outgoing_register
-#include "BenchDatabase.h"
-#include "BenchSchemaDatabase.h"
-#include "FirstScreenBench.h"
+#include "SignedRegisterBench.h"
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
-#include "framework/forms/DBExtStandardActions.h"
-#include "framework/foundation/DBExtFormDataModule.h"
-#include "platform/FirebirdEnvironment.h"
-#include "platform/IBError.h"
-#include "platform/IBQuery.h"
-#include "platform/report/Report.h"
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
-#include "reports/engine/Reportsengine.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-
-constexpr int kDocuments = 100000;
-constexpr int kRegistryDocuments = 1000;
-const int kRuns = BenchRuns(3);
-
-TOutgoingDocumentsForm* makeRegister(TIBDatabase& db)
-{
-    return CreateDBExtForm<TOutgoingDocumentsForm>(nullptr, &db, nullptr, false, nullptr);
-}
-
-FirstScreenRun openRegister(TIBDatabase& db)
-{
-    return OpenFirstScreen([&db] { return makeRegister(db); },
-                           [](QWidget* w) { return static_cast<TOutgoingDocumentsForm*>(w)->DocumentsQuery->Query(); });
-}
 
 // Journal 1 holds the many documents of 2027, five minutes apart; journal 2 the registry's, one
 // day of 2027 a minute apart. Every document has a signature and a correspondent.
@@ -64,8 +37,8 @@ QString fillStatement()
                "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
                "VALUES (:I, 'Кореспондент ' || MOD(:I, 1000), 1); "
                "I = I + 1; END END")
-        .arg(kDocuments + kRegistryDocuments)
-        .arg(kDocuments);
+        .arg(kSignedBenchDocuments + kSignedBenchRegistryDocuments)
+        .arg(kSignedBenchDocuments);
 }
 
 } // namespace
@@ -74,57 +47,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("outgoing.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
-        ExecuteBenchStatement(db, fillStatement());
-        RecomputeIndexStatistics(db);
-        const QString settings = QStringLiteral("OutgiongDocAccounting");
-        StoreLastJournals(settings, 1, QStringLiteral("1"));
-
-        openRegister(db); // warms the caches and the statement's compilation
-        const long before = ResidentKb();
-        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openRegister(db); });
-        const long after = ResidentKb();
-        PrintHandbookFirstScreen("outgoing documents", kDocuments, figures);
-        std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
-
-        std::fflush(stdout);
-
-        // The registry's rows, fetched bare.
-        const ScreenStatement registryRows{
-            QStringLiteral("SELECT D.* FROM OUTGOING_DOCUMENTS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
-                           "D.OUTGOING_DOC_DATE>='2027-03-01' AND D.OUTGOING_DOC_DATE<'2027-03-02' "
-                           "ORDER BY CAST(D.OUTGOING_DOC_DATE AS DATE),D.OUTGOING_DOC_NUM"),
-            {},
-            kRegistryDocuments};
-        std::printf("the registry's %d rows bare:   %8.1f ms\n", kRegistryDocuments, BareScreen(db, registryRows));
-        std::fflush(stdout);
-
-        StoreLastJournals(settings, 2, QStringLiteral("2"));
-        TOutgoingDocumentsForm* form = makeRegister(db);
-        const QString pdf = dir.filePath(QStringLiteral("registry.pdf"));
-        form->OnPrepareReportEngine = [&pdf](TRoradozuroReportEngine& engine) {
-            engine.Report()->PrintOptions().ShowDialog = false;
-            engine.Report()->PrintOptions().OutputFileName = pdf;
-        };
-        QList<double> registry;
-        for (int i = 0; i < kRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            if (!form->Reports().PrintDocumentsRegistry(form, TDBActionClass(typeid(TDBFPrint)),
-                                                        EncodeDate(2027, 3, 1), EncodeDate(2027, 3, 2)))
-                throw Exception(QStringLiteral("the registry was not printed"));
-            registry << double(t.nsecsElapsed()) / 1e6;
-        }
-        std::printf("registry of %d documents into a PDF file: %8.1f ms (target under 2000), %lld bytes\n",
-                    kRegistryDocuments, Best(registry), (long long)QFileInfo(pdf).size());
-        delete form;
+        RunSignedRegisterBench<TOutgoingDocumentsForm>(
+            {"outgoing.fdb", "outgoing documents", QStringLiteral("OutgiongDocAccounting"), fillStatement(),
+             QStringLiteral("SELECT D.* FROM OUTGOING_DOCUMENTS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
+                            "D.OUTGOING_DOC_DATE>='2027-03-01' AND D.OUTGOING_DOC_DATE<'2027-03-02' "
+                            "ORDER BY CAST(D.OUTGOING_DOC_DATE AS DATE),D.OUTGOING_DOC_NUM"),
+             false});
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/ListItemChecks.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -131,22 +132,14 @@ bool TPrerecordExecutiveEditorForm::takeOver()
         return false;
     }
     if (checkQuery_) {
-        TIBQuery& q = *checkQuery_->Query();
-        int others = 0;
-        try {
-            q.Close();
+        const int others = rz::lookups::CountOtherItems(this, checkQuery_, kWindowCode, [this](TIBQuery& q) {
             q.ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
             q.ParamByName(QStringLiteral("QUESTIONID"))
                 .SetValue(data_.Question ? Variant(VarToId(data_.Question->Id)) : Variant::Null());
             q.ParamByName(QStringLiteral("EXECUTIVEID")).SetAsInteger(VarToId(data_.EXECUTIVE_ID.Key));
-            q.Open();
-            others = q.FieldByName(QStringLiteral("RESULT")).AsInteger();
-            q.Close();
-        } catch (const EIBError& error) {
-            q.Close();
-            ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        });
+        if (others < 0)
             return false;
-        }
         if (others > 0
             && ShowMessageBox(this, Format(Rcsr::_strPrerecordedExecutiveEM2, QStringList{data_.EXECUTIVE_ID.Text}),
                               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, ExecutiveEdit)

@@ -8,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/ListItemChecks.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -197,10 +198,7 @@ bool TDispListservItemEditorForm::takeOver()
         return false;
     }
     if (checkQuery_) {
-        TIBQuery& q = *checkQuery_->Query();
-        int others = 0;
-        try {
-            q.Close();
+        const int others = rz::lookups::CountOtherItems(this, checkQuery_, kWindowCode, [this](TIBQuery& q) {
             q.SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM ") +
                          (data_.TemplateMode ? QStringLiteral("TEMPLATE_MAILING_LIST_VIEW WHERE MAILING_LIST_TEMPLATE_ID")
                                              : QStringLiteral("DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_DOC_ID")) +
@@ -210,14 +208,9 @@ bool TDispListservItemEditorForm::takeOver()
             q.ParamByName(QStringLiteral("DOCID")).SetAsInteger(data_.OwnerId);
             q.ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
             q.ParamByName(QStringLiteral("CORRID")).SetValue(data_.EXECUTIVE_ID.Key);
-            q.Open();
-            others = q.FieldByName(QStringLiteral("RESULT")).AsInteger();
-            q.Close();
-        } catch (const EIBError& error) {
-            q.Close();
-            ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        });
+        if (others < 0)
             return false;
-        }
         if (others > 0) {
             ShowMessageBox(this, Format(_strCorrespondentExists, QStringList{data_.EXECUTIVE_ID.GetText(0)}), MB_OK | MB_ICONERROR,
                            CorrespondentEdit);

@@ -1,6 +1,7 @@
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 
 #include "documents/dispositive/DispositiveDocumentsQuery.h"
+#include "documents/outgoing/card/SignedDocumentCard.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -56,11 +57,6 @@ const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 const ResourceString _strDispositiveDocEdit = RS("Редагування даних про розпорядчий документ");
 const ResourceString _strDispositiveDocAdd = RS("Додавання даних про розпорядчий документ");
 const ResourceString _strGroupBox = RS("Розпорядчий документ");
-const ResourceString _strDate = RS("Дата");
-const ResourceString _strNumber = RS("Номер");
-const ResourceString _strType = RS("Тип");
-const ResourceString _strCase = RS("Справа");
-const ResourceString _strAddClassify = RS("Додаткова класифікація документа");
 const ResourceString _strTermStart = RS("Термін дії з");
 const ResourceString _strTermStop = RS("до");
 const ResourceString _strCopies = RS("Примірників");
@@ -188,30 +184,17 @@ TDispositiveDocEditorForm::~TDispositiveDocEditorForm()
 
 void TDispositiveDocEditorForm::buildWindow()
 {
-    GroupBox = new QGroupBox(_strGroupBox, this);
-    GroupBox->setObjectName(QStringLiteral("GroupBox"));
-    auto* inner = new QVBoxLayout(GroupBox);
-    inner->addWidget(buildHeader());
-    Splitter = new QSplitter(Qt::Vertical, GroupBox);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(buildTop());
-    Splitter->addWidget(buildBottom());
-    Splitter->setStretchFactor(1, 1);
-    inner->addWidget(Splitter, 1);
-    inner->addWidget(buildFooter());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
-    OriginalsButton = new QPushButton(_strOriginals, this);
-    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    const rz::documents::TSignedCardFrame frame = rz::documents::BuildSignedCardFrame(
+        this, _strGroupBox, "GroupBox", _strOriginals, [this] { return buildHeader(); }, [this] { return buildTop(); },
+        [this] { return buildBottom(); }, [this] { return buildFooter(); });
+    GroupBox = frame.Group;
+    Splitter = frame.Splitter;
+    acCommit = frame.Buttons.Commit;
+    acCancel = frame.Buttons.Cancel;
+    OkButton = frame.Buttons.CommitButton;
+    CancelButton = frame.Buttons.CancelButton;
+    OriginalsButton = frame.OriginalsButton;
     OriginalsButton->setAutoDefault(false);
-    if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
-        row->insertWidget(0, OriginalsButton);
     setMinimumWidth(ScaleValue(450));
     resize(ScaleValue(557), ScaleValue(497));
 }
@@ -234,35 +217,10 @@ QWidget* TDispositiveDocEditorForm::buildHeader()
     AddClassifyEdit = control<TLookUpEdit>(HeaderPanel, "AddClassifyEdit",
                                            "Класифікація документа за додатковим класифікатором");
     AddClassifyEdit->SetDataNeeded(false);
-    const int dateWidth = std::max(ScaleValue(75), DocDateEdit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")));
-    for (TLazyEdit* e : {DocDateEdit, DocNumberEdit}) {
-        e->setFixedWidth(dateWidth);
-        e->setAlignment(Qt::AlignCenter);
-    }
-    NomenclatureCodeEdit->setFixedWidth(ScaleValue(90));
-    QLabel* dateCaption = caption(HeaderPanel, _strDate, DocDateEdit);
-    QLabel* caseCaption = caption(HeaderPanel, _strCase, NomenclatureCodeEdit);
-    const int captionWidth = std::max(dateCaption->sizeHint().width(), caseCaption->sizeHint().width());
-    dateCaption->setFixedWidth(captionWidth);
-    caseCaption->setFixedWidth(captionWidth);
-    auto* first = new QHBoxLayout;
-    first->addWidget(dateCaption);
-    first->addWidget(DocDateEdit);
-    first->addWidget(caption(HeaderPanel, _strNumber, DocNumberEdit));
-    first->addWidget(DocNumberEdit);
-    first->addWidget(caption(HeaderPanel, _strType, DocTypeEdit));
-    first->addWidget(DocTypeEdit, 1);
-    rows->addLayout(first);
-    auto* second = new QHBoxLayout;
-    second->addWidget(caseCaption);
-    second->addWidget(NomenclatureCodeEdit);
-    second->addWidget(NomenclatureNameEdit, 1);
-    rows->addLayout(second);
-    auto* third = new QHBoxLayout;
-    AddClassifyLabel = caption(HeaderPanel, _strAddClassify, AddClassifyEdit);
-    third->addWidget(AddClassifyLabel);
-    third->addWidget(AddClassifyEdit, 1);
-    rows->addLayout(third);
+    rz::documents::FixDateWidths(this, {DocDateEdit, DocNumberEdit});
+    AddClassifyLabel = rz::documents::LayOutSignedCardHeader(
+        this, HeaderPanel, [rows](int, QHBoxLayout* row) { rows->addLayout(row); }, DocDateEdit, nullptr, DocNumberEdit,
+        DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit);
     return HeaderPanel;
 }
 
@@ -308,11 +266,7 @@ QWidget* TDispositiveDocEditorForm::buildFooter()
     TermStopEdit = control<TLazyEdit>(FooterPanel, "TermStopEdit", "Припинення дії документа");
     CopiesEdit = control<TLazyEdit>(FooterPanel, "CopiesEdit", "Кількість примірників документа");
     digitsOnly(CopiesEdit);
-    const int dateWidth = std::max(ScaleValue(75), TermStartEdit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")));
-    for (TLazyEdit* e : {TermStartEdit, TermStopEdit, CopiesEdit}) {
-        e->setAlignment(Qt::AlignCenter);
-        e->setFixedWidth(dateWidth);
-    }
+    rz::documents::FixDateWidths(this, {TermStartEdit, TermStopEdit, CopiesEdit});
     row->addWidget(caption(FooterPanel, _strTermStart, TermStartEdit));
     row->addWidget(TermStartEdit);
     row->addWidget(caption(FooterPanel, _strTermStop, TermStopEdit));
@@ -416,10 +370,7 @@ void TDispositiveDocEditorForm::shapeCard()
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, TermStartEdit, TermStopEdit})
             e->SetEditMask(kDateMask);
-    const std::int32_t classifyMode = journal.GetAddDocClassifyMode();
-    AddClassifyLabel->setVisible(classifyMode != 0);
-    AddClassifyEdit->setVisible(classifyMode != 0);
-    AddClassifyEdit->SetDataNeeded(classifyMode == 3);
+    const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
     if (classifyMode == 0)
         resize(width(), height() - AddClassifyEdit->sizeHint().height());
     // The tabs are shaped before the first query, which the creation runs.
@@ -441,12 +392,7 @@ void TDispositiveDocEditorForm::shapeCard()
          .ObjectId = data_.HasId() ? data_.Id : Null(), .CancelAction = acCancel, .ErrorWindowCode = 0xB01C});
     if (AddPropertiesBound(PropertiesFrame))
         PageMap[next++] = 5;
-    if (next == 0) {
-        BottomPanel->hide();
-        BottomPanel->setMinimumHeight(0);
-    } else {
-        PageControl->setCurrentIndex(PageMap[0]);
-    }
+    rz::documents::ShowCardTabs(BottomPanel, PageControl, next, PageMap[0]);
     DocTypeEdit->SetData(&data_.DOC_TYPE_ID);
     NomenclatureCodeEdit->SetData(&data_.NOMENCLATURE_ID);
     NomenclatureNameEdit->SetData(&data_.NOMENCLATURE_ID);
@@ -529,15 +475,12 @@ void TDispositiveDocEditorForm::ApplyAccessState()
 
 std::int32_t TDispositiveDocEditorForm::TakeFreeDispositiveNumber(std::int32_t year)
 {
-    if (!LocalDataModule)
-        return -1;
-    return number_.Take(LocalDataModule, data_.RegJournalParams.Id, year, this, isVisible());
+    return rz::documents::TakeCardNumber(this, number_, data_.RegJournalParams.Id, year);
 }
 
 void TDispositiveDocEditorForm::ReleaseFreeDispositiveNumber()
 {
-    if (LocalDataModule)
-        number_.Release(LocalDataModule, data_.RegJournalParams.Id, this, isVisible());
+    rz::documents::ReleaseCardNumber(this, number_, data_.RegJournalParams.Id);
 }
 
 bool TDispositiveDocEditorForm::TakeNumberForDate()
@@ -753,29 +696,15 @@ void TDispositiveDocEditorForm::acOriginalsExecute()
         return;
     if (!rz::lookups::DocumentOriginalsAvailable(this, Database))
         return;
-    TDocOriginalsFilter filter;
     const QString type = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString());
-    QString index;
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        index = rz::lookups::DocumentIndexOrNumber(
-            q, QStringLiteral("SELECT DISPOSITIVE_DOC_INDEX FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID=:ID"),
-            VarToId(data_.Id), data_.DISPOSITIVE_DOC_NUM);
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, kReadCode, this, {}, true);
-        return;
-    }
-    filter.DocumentKind = 3;
-    filter.DocumentId = Variant(VarToId(data_.Id));
-    filter.Caption = Format(Disr::_strDocOriginalCaption,
-                            {Variant(Format(_strDocTitleTemplate, {Variant(type), Variant(index),
-                                                                   Variant(DateToStr(data_.DISPOSITIVE_DOC_DATE))}))});
-    filter.DefaultName = type;
-    filter.DocumentText = type;
-    filter.ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u));
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, WorkQuery->Transaction(), nullptr, false);
-    if (filter.OriginalsChanged)
+    if (rz::documents::OpenCardOriginals(
+            this, WorkQuery,
+            {.Kind = 3, .DocumentId = Variant(VarToId(data_.Id)),
+             .IndexStatement = QStringLiteral(
+                 "SELECT DISPOSITIVE_DOC_INDEX FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID=:ID"),
+             .Number = data_.DISPOSITIVE_DOC_NUM, .Date = data_.DISPOSITIVE_DOC_DATE, .Type = type,
+             .TitleTemplate = _strDocTitleTemplate, .NamesDocument = true,
+             .ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u)), .ErrorCode = kReadCode}))
         data_.Changed = true;
 }
 

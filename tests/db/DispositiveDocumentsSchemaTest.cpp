@@ -4,7 +4,7 @@
 // validity at the edges of its term, the lists that go with their document and whose items never
 // reach another document's, and the transfer to another journal with its refusals and
 // renumbering.
-#include "DocumentSchemaFixture.h"
+#include "SignedDocumentsSchemaFixture.h"
 
 #include "platform/IBError.h"
 
@@ -27,11 +27,11 @@ const QString kInsertSign =
 const QString kMailItem = QStringLiteral(
     "SELECT DISPOSITIVE_MAILING_LIST_ID FROM WF$INSDISPDOCMAILINGLISTPART(:DOCID,:CORRID,NULL,:COPIES,:ADDSENDINFO)");
 
-class DispositiveDocumentsSchema : public DocumentSchemaFixture {
+class DispositiveDocumentsSchema : public SignedDocumentsSchemaFixture {
 protected:
     void SetUp() override
     {
-        DocumentSchemaFixture::SetUp();
+        SignedDocumentsSchemaFixture::SetUp();
         journal_ = journal(QStringLiteral("Р1"));
     }
 
@@ -94,29 +94,7 @@ TEST_F(DispositiveDocumentsSchema, InsertThenSaveUnderTheKeyLeavesOneRow)
 
 TEST_F(DispositiveDocumentsSchema, ASecondConnectionCannotStoreATakenNumber)
 {
-    tr_->Commit();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
-    const int id = document(journal_, 7);
-
-    auto other = Connect(SharedSchemaDatabase());
-    auto otherTr = StartTransaction(*other);
-    actAs(*otherTr, 1, true);
-    const QString insert = QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
-                                          "DISPOSITIVE_DOC_NUM) VALUES (:J, '2026-11-20', 7)");
-    EXPECT_THROW(Scalar(*otherTr, insert, {journal_}), EIBError) << "taken by an uncommitted document";
-    tr_->Commit();
-    otherTr->Rollback();
-    otherTr = StartTransaction(*other);
-    actAs(*otherTr, 1, true);
-    EXPECT_THROW(Scalar(*otherTr, insert, {journal_}), EIBError) << "taken by a committed document";
-    otherTr->Rollback();
-
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
-    Scalar(*tr_, QStringLiteral("DELETE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:ID"), {id});
-    Scalar(*tr_, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {journal_});
-    tr_->Commit();
+    checkATakenNumberIsRefused(QStringLiteral("DISPOSITIVE"), journal_, [this] { return document(journal_, 7); });
 }
 
 TEST_F(DispositiveDocumentsSchema, RightsAreRefusedOnTheServer)

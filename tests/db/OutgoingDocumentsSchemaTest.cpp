@@ -3,7 +3,7 @@
 // connections, free numbers held until given back, the users' rights refused on the server, the
 // lists that go with their document and whose items never reach another document's, their
 // summaries, and the transfer to another journal with its refusals and renumbering.
-#include "DocumentSchemaFixture.h"
+#include "SignedDocumentsSchemaFixture.h"
 
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
@@ -21,11 +21,11 @@ const QString kSaveOutgoing = QStringLiteral(
     "EXECUTE PROCEDURE WF$INSOUTGOINGDOCUMENT(:ID,:JOURNALID,:DOCDATE,:DOCNUM,:NOMENCLATUREID,:DOCTYPEID,"
     ":ADDCLASSIFYID,:INCOMENUM,:INCOMEDATE,:CONTENT,:PAGES,:ATTACHMENT,:FILENUM,:VOLUMENUM,:PAGENUM,:VENALITY)");
 
-class OutgoingDocumentsSchema : public DocumentSchemaFixture {
+class OutgoingDocumentsSchema : public SignedDocumentsSchemaFixture {
 protected:
     void SetUp() override
     {
-        DocumentSchemaFixture::SetUp();
+        SignedDocumentsSchemaFixture::SetUp();
         journal_ = journal(QStringLiteral("В1"));
     }
 
@@ -88,32 +88,13 @@ TEST_F(OutgoingDocumentsSchema, InsertThenSaveUnderTheKeyLeavesOneRow)
 
 TEST_F(OutgoingDocumentsSchema, ASecondConnectionCannotStoreATakenNumber)
 {
-    tr_->Commit();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
-    const int id = document(journal_, 7);
-
-    auto other = Connect(SharedSchemaDatabase());
-    auto otherTr = StartTransaction(*other);
-    actAs(*otherTr, 1, true);
-    const QString insert = QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
-                                          "OUTGOING_DOC_NUM) VALUES (:J, '2026-11-20', 7)");
-    EXPECT_THROW(Scalar(*otherTr, insert, {journal_}), EIBError) << "taken by an uncommitted document";
-    tr_->Commit();
-    otherTr->Rollback();
-    otherTr = StartTransaction(*other);
-    actAs(*otherTr, 1, true);
-    EXPECT_THROW(Scalar(*otherTr, insert, {journal_}), EIBError) << "taken by a committed document";
-    Scalar(*otherTr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
-                                    "OUTGOING_DOC_NUM) VALUES (:J, '2027-01-10', 7)"),
-           {journal_});
-    otherTr->Rollback();
-
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
-    Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
-    Scalar(*tr_, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {journal_});
-    tr_->Commit();
+    checkATakenNumberIsRefused(QStringLiteral("OUTGOING"), journal_, [this] { return document(journal_, 7); },
+                               [this](TIBTransaction& other) {
+                                   Scalar(other, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, "
+                                                                "OUTGOING_DOC_DATE, OUTGOING_DOC_NUM) VALUES (:J, "
+                                                                "'2027-01-10', 7)"),
+                                          {journal_});
+                               });
 }
 
 TEST_F(OutgoingDocumentsSchema, RightsAreRefusedOnTheServer)

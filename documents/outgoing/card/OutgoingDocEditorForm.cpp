@@ -1,6 +1,7 @@
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 
 #include "documents/outgoing/card/OutgoingCardLists.h"
+#include "documents/outgoing/card/SignedDocumentCard.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "properties/AddPropertiesPage.h"
@@ -66,11 +67,6 @@ const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 const ResourceString _strOutgoingDocEdit{"OutgoingDocEditor", "Редагування даних про вихідний документ"};
 const ResourceString _strOutgoingDocAdd{"OutgoingDocEditor", "Додавання даних про вихідний документ"};
 const ResourceString _strDocumentGroup{"OutgoingDocEditor", "Вихідний документ"};
-const ResourceString _strDate{"OutgoingDocEditor", "Дата"};
-const ResourceString _strNumber{"OutgoingDocEditor", "Номер"};
-const ResourceString _strType{"OutgoingDocEditor", "Тип"};
-const ResourceString _strCase{"OutgoingDocEditor", "Справа"};
-const ResourceString _strAddClassify{"OutgoingDocEditor", "Додаткова класифікація документа"};
 const ResourceString _strMainDoc{"OutgoingDocEditor", "Відповідь на вхідний номер"};
 const ResourceString _strFrom{"OutgoingDocEditor", "від"};
 const ResourceString _strFileNum{"OutgoingDocEditor", "Справа №"};
@@ -168,39 +164,25 @@ TOutgoingDocEditorForm::~TOutgoingDocEditorForm()
 void TOutgoingDocEditorForm::buildWindow()
 {
     setMinimumSize(ScaleValue(548), ScaleValue(522));
-    auto* group = new QGroupBox(_strDocumentGroup, this);
-    group->setObjectName(QStringLiteral("DocumentGroupBox"));
-    auto* inner = new QVBoxLayout(group);
-    inner->addWidget(buildHeader());
-    Splitter = new QSplitter(Qt::Vertical, group);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(buildTop());
-    Splitter->addWidget(buildBottom());
+    const rz::documents::TSignedCardFrame frame = rz::documents::BuildSignedCardFrame(
+        this, _strDocumentGroup, "DocumentGroupBox", _strOriginals, [this] { return buildHeader(); },
+        [this] { return buildTop(); }, [this] { return buildBottom(); }, [this] { return buildFooter(); });
+    Splitter = frame.Splitter;
     // The lists take what the window grows by; the content keeps its height.
     Splitter->setStretchFactor(0, 0);
-    Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({ScaleValue(120), ScaleValue(300)});
     extents_ = new TSplitterExtents(this);
     extents_->Watch(Splitter);
-    inner->addWidget(Splitter, 1);
-    inner->addWidget(buildFooter());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
-    OriginalsButton = new QPushButton(_strOriginals, this);
-    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    acCommit = frame.Buttons.Commit;
+    acCancel = frame.Buttons.Cancel;
+    OkButton = frame.Buttons.CommitButton;
+    CancelButton = frame.Buttons.CancelButton;
+    OriginalsButton = frame.OriginalsButton;
     acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginals, QKeySequence(Qt::Key_F12));
     acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setEnabled(IsWindowRegistered(wcDocOriginalsList));
     connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
     BindActionButton(OriginalsButton, acOriginals);
-    if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
-        row->insertWidget(0, OriginalsButton);
     resize(ScaleValue(556), ScaleValue(600));
     pageVeto_ = new TPageChangeVeto(PageControl, [](int) { return true; });
     // Alt+1 ... Alt+5 go to the n-th visible tab.
@@ -238,37 +220,11 @@ QWidget* TOutgoingDocEditorForm::buildHeader()
     MainDocNumEdit->setMaxLength(50);
     MainDocDateEdit = control<TLazyEdit>(HeaderPanel, "MainDocDateEdit", "Дата вхідного документа, на який надається відповідь");
     MainDocDateEdit->setMaxLength(10);
-    const int dateWidth = std::max(ScaleValue(75), DocDateEdit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")));
-    for (TLazyEdit* e : {DocDateEdit, DocTimeEdit, DocNumberEdit, MainDocDateEdit}) {
-        e->setFixedWidth(dateWidth);
-        e->setAlignment(Qt::AlignCenter);
-    }
-    NomenclatureCodeEdit->setFixedWidth(ScaleValue(90));
+    rz::documents::FixDateWidths(this, {DocDateEdit, DocTimeEdit, DocNumberEdit, MainDocDateEdit});
     // Each row its own line, so that a long caption never squeezes the short fields of another.
-    QLabel* dateCaption = caption(HeaderPanel, _strDate, DocDateEdit);
-    QLabel* caseCaption = caption(HeaderPanel, _strCase, NomenclatureCodeEdit);
-    const int captionWidth = std::max(dateCaption->sizeHint().width(), caseCaption->sizeHint().width());
-    dateCaption->setFixedWidth(captionWidth);
-    caseCaption->setFixedWidth(captionWidth);
-    auto* first = new QHBoxLayout;
-    first->addWidget(dateCaption);
-    first->addWidget(DocDateEdit);
-    first->addWidget(DocTimeEdit);
-    first->addWidget(caption(HeaderPanel, _strNumber, DocNumberEdit));
-    first->addWidget(DocNumberEdit);
-    first->addWidget(caption(HeaderPanel, _strType, DocTypeEdit));
-    first->addWidget(DocTypeEdit, 1);
-    grid->addLayout(first, 0, 0);
-    auto* second = new QHBoxLayout;
-    second->addWidget(caseCaption);
-    second->addWidget(NomenclatureCodeEdit);
-    second->addWidget(NomenclatureNameEdit, 1);
-    grid->addLayout(second, 1, 0);
-    auto* third = new QHBoxLayout;
-    AddClassifyLabel = caption(HeaderPanel, _strAddClassify, AddClassifyEdit);
-    third->addWidget(AddClassifyLabel);
-    third->addWidget(AddClassifyEdit, 1);
-    grid->addLayout(third, 2, 0);
+    AddClassifyLabel = rz::documents::LayOutSignedCardHeader(
+        this, HeaderPanel, [grid](int row, QHBoxLayout* layout) { grid->addLayout(layout, row, 0); }, DocDateEdit,
+        DocTimeEdit, DocNumberEdit, DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit);
     auto* fourth = new QHBoxLayout;
     fourth->addWidget(caption(HeaderPanel, _strMainDoc, MainDocNumEdit));
     fourth->addWidget(MainDocNumEdit, 1);
@@ -366,10 +322,7 @@ void TOutgoingDocEditorForm::shapeCard()
             e->SetEditMask(kDateMask);
     if (settings.TimeMaskedEdit)
         DocTimeEdit->SetEditMask(kTimeMask);
-    const std::int32_t classifyMode = journal.GetAddDocClassifyMode();
-    AddClassifyLabel->setVisible(classifyMode != 0);
-    AddClassifyEdit->setVisible(classifyMode != 0);
-    AddClassifyEdit->SetDataNeeded(classifyMode == 3);
+    const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
     if (classifyMode == 0) {
         const int lower = ScaleValue(30);
         setMinimumHeight(minimumHeight() - lower);
@@ -393,12 +346,7 @@ void TOutgoingDocEditorForm::shapeCard()
          .ErrorWindowCode = data_.HasId() ? kUpdateCode : kInsertCode});
     if (AddPropertiesBound(PropertiesFrame))
         PageMap[next++] = 4;
-    if (next == 0) {
-        BottomPanel->hide();
-        BottomPanel->setMinimumHeight(0);
-    } else {
-        PageControl->setCurrentIndex(PageMap[0]);
-    }
+    rz::documents::ShowCardTabs(BottomPanel, PageControl, next, PageMap[0]);
     DocTimeEdit->setFocusPolicy(journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus);
     DocTypeEdit->SetData(&data_.DOC_TYPE_ID);
     NomenclatureCodeEdit->SetData(&data_.NOMENCLATURE_ID);
@@ -485,15 +433,12 @@ void TOutgoingDocEditorForm::ApplyEditRights()
 
 std::int32_t TOutgoingDocEditorForm::TakeFreeOutgoingNumber(std::int32_t year)
 {
-    if (!LocalDataModule)
-        return -1;
-    return number_.Take(LocalDataModule, data_.RegJournalParams.Id, year, this, isVisible());
+    return rz::documents::TakeCardNumber(this, number_, data_.RegJournalParams.Id, year);
 }
 
 void TOutgoingDocEditorForm::ReleaseFreeOutgoingNumber()
 {
-    if (LocalDataModule)
-        number_.Release(LocalDataModule, data_.RegJournalParams.Id, this, isVisible());
+    rz::documents::ReleaseCardNumber(this, number_, data_.RegJournalParams.Id);
 }
 
 // ---- Checks -------------------------------------------------------------------------------------
@@ -996,27 +941,14 @@ void TOutgoingDocEditorForm::acOriginalsExecute()
         return;
     if (!rz::lookups::DocumentOriginalsAvailable(this, LocalDataModule->Database()))
         return;
-    TDocOriginalsFilter filter;
-    filter.DocumentKind = 2;
-    filter.DocumentId = data_.Id;
-    const QString typeName = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString());
-    TIBQuery* q = checkQuery_->Query();
-    try {
-        const QString number = rz::lookups::DocumentIndexOrNumber(
-            q, QStringLiteral("SELECT OUTGOING_DOC_INDEX FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID=:ID"),
-            VarToId(data_.Id), data_.OUTGOING_DOC_NUM);
-        filter.Caption = Format(Disr::_strDocOriginalCaption,
-                                {Variant(Format(QStringLiteral("%s %s від %s"),
-                                                {Variant(typeName), Variant(number),
-                                                 Variant(DateToStr(data_.OUTGOING_DOC_DATE))}))});
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
-        return;
-    }
-    filter.DefaultName = typeName;
-    filter.ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u));
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, checkQuery_->Transaction(), nullptr, false);
-    if (filter.OriginalsChanged)
+    if (rz::documents::OpenCardOriginals(
+            this, checkQuery_,
+            {.Kind = 2, .DocumentId = data_.Id,
+             .IndexStatement =
+                 QStringLiteral("SELECT OUTGOING_DOC_INDEX FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID=:ID"),
+             .Number = data_.OUTGOING_DOC_NUM, .Date = data_.OUTGOING_DOC_DATE,
+             .Type = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString()), .TitleTemplate = QStringLiteral("%s %s від %s"),
+             .NamesDocument = false, .ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u)),
+             .ErrorCode = 0xB015}))
         data_.Changed = true;
 }

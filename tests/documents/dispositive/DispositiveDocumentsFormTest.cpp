@@ -34,7 +34,7 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
-#include "support/DocumentRegisterFixture.h"
+#include "support/SignedRegisterTest.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
@@ -60,10 +60,10 @@ const QString kTitle = QStringLiteral("Реєстр розпорядчих до�
 const QString kSettings = QStringLiteral("DispositiveDocAccounting");
 
 class DispositiveRegister
-    : public registertest::DocumentRegisterTest<TDispositiveDocumentsAccForm, TDispositiveDocData> {
+    : public registertest::SignedRegisterTest<TDispositiveDocumentsAccForm, TDispositiveDocData> {
 protected:
     DispositiveRegister()
-        : DocumentRegisterTest({kSettings, 3, QStringLiteral("DISPOSITIVE"), QStringLiteral("Наказ")},
+        : SignedRegisterTest({kSettings, 3, QStringLiteral("DISPOSITIVE"), QStringLiteral("Наказ")},
                                ShowDispositiveDocEditor)
     {
     }
@@ -92,22 +92,7 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
     EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1"));
 
     const int second = journal(QStringLiteral("Р2"));
-    QString possible;
-    DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
-        possible = d->PossibleQueryText();
-        d->acMoveAllToRight->trigger();
-        d->acCommit->trigger();
-    });
-    form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
-    EXPECT_EQ(script.Count, 1);
-    EXPECT_TRUE(possible.contains(QStringLiteral("REG_JOURNAL_TYPE=3 AND REG_JOURNAL_ID!=%1").arg(first)))
-        << possible.toStdString();
-    QStringList listed = form_->LastJournals.split(u',');
-    listed.sort();
-    QStringList expected{QString::number(first), QString::number(second)};
-    expected.sort();
-    EXPECT_EQ(listed, expected);
-    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1, Р2"));
+    checkAdditionalJournalsChosen(first, second, kTitle + QStringLiteral(" - Журнал Р1, Р2"));
     form_->close();
     formtest::ProcessReleases();
     auto store = CreateRegistryController(nullptr, false);
@@ -272,14 +257,7 @@ TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
         for (const char* part : {"РН-1", "Наказ О'Нейлу", "Коваль", "Відділ кадрів"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     }
-    {
-        SCOPED_TRACE("documents of two journals are refused, an empty choice prints nothing");
-        ModalAnswerer answerer;
-        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
-        EXPECT_EQ(answerer.Texts().size(), 1);
-        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
-        EXPECT_EQ(prints.Count, 1);
-    }
+    checkForeignDocumentsRefused(reports, prints, first, foreign);
     {
         SCOPED_TRACE("the registry of today with its mailing lists");
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));

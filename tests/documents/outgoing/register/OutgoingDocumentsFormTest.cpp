@@ -32,7 +32,7 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
-#include "support/DocumentRegisterFixture.h"
+#include "support/SignedRegisterTest.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
@@ -58,10 +58,10 @@ namespace {
 const QString kTitle = QStringLiteral("Реєстр вихідних документів");
 const QString kSettings = QStringLiteral("OutgiongDocAccounting");
 
-class OutgoingRegister : public registertest::DocumentRegisterTest<TOutgoingDocumentsForm, TOutgoingDocData> {
+class OutgoingRegister : public registertest::SignedRegisterTest<TOutgoingDocumentsForm, TOutgoingDocData> {
 protected:
     OutgoingRegister()
-        : DocumentRegisterTest({kSettings, 2, QStringLiteral("OUTGOING"), QStringLiteral("Відповідь")}, ShowOutgoingDocEditor)
+        : SignedRegisterTest({kSettings, 2, QStringLiteral("OUTGOING"), QStringLiteral("Відповідь")}, ShowOutgoingDocEditor)
     {
     }
 
@@ -93,22 +93,7 @@ TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
 
     // The additional journals are the other journals of outgoing documents, the current one kept.
     const int second = journal(QStringLiteral("В3"));
-    QString possible;
-    DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
-        possible = d->PossibleQueryText();
-        d->acMoveAllToRight->trigger();
-        d->acCommit->trigger();
-    });
-    form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
-    EXPECT_EQ(script.Count, 1);
-    EXPECT_TRUE(possible.contains(QStringLiteral("REG_JOURNAL_TYPE=2 AND REG_JOURNAL_ID!=%1").arg(first)))
-        << possible.toStdString();
-    QStringList listed = form_->LastJournals.split(u',');
-    listed.sort();
-    QStringList expected{QString::number(first), QString::number(second)};
-    expected.sort();
-    EXPECT_EQ(listed, expected);
-    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал В1, В3"));
+    checkAdditionalJournalsChosen(first, second, kTitle + QStringLiteral(" - Журнал В1, В3"));
     form_->LastJournals = QString::number(first);
     form_->close();
     formtest::ProcessReleases();
@@ -266,14 +251,7 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
         for (const char* part : {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     }
-    {
-        SCOPED_TRACE("documents of two journals are refused, an empty choice prints nothing");
-        ModalAnswerer answerer;
-        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
-        EXPECT_EQ(answerer.Texts().size(), 1);
-        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
-        EXPECT_EQ(prints.Count, 1);
-    }
+    checkForeignDocumentsRefused(reports, prints, first, foreign);
     {
         SCOPED_TRACE("the registry of today");
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));

@@ -1,0 +1,87 @@
+#pragma once
+// What the cards of outgoing and of dispositive documents share beyond every document card's
+// parts: the window's frame (the titled group with the header, the content over the lists and the
+// footer, the Originals button before OK and Cancel), the header's rows of the date, number and
+// type, of the case and of the additional classification, the fixed width of their date entries,
+// the journal's demand of the classification, the tabs shown, the free number the card holds,
+// and the originals of the document. Each card makes its own entries, in its own order, and
+// names its texts, statements and codes.
+#include "settings/SettingsDialogParts.h"
+
+#include "platform/Variants.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QWidget;
+class TDBExtForm;
+class TEXIBQuery;
+class TFreeNumberReservation;
+class TLazyEdit;
+class TLookUpEdit;
+class TRegJournalWorkParams;
+
+namespace rz::documents {
+
+struct TSignedCardFrame {
+    QGroupBox* Group = nullptr;
+    QSplitter* Splitter = nullptr;       // the top panel over the bottom one, which takes the growth
+    TCommitCancelParts Buttons;
+    QPushButton* OriginalsButton = nullptr;
+};
+
+// The panels are made in the order header, top, bottom, footer.
+TSignedCardFrame BuildSignedCardFrame(TDBExtForm* card, const QString& caption, const char* groupName,
+                                      const QString& originals, const std::function<QWidget*()>& header,
+                                      const std::function<QWidget*()>& top, const std::function<QWidget*()>& bottom,
+                                      const std::function<QWidget*()>& footer);
+
+// The header's rows with their captions, the date's and the case's of one width, the case's code
+// of a fixed width: the date, what stands after it (may be null), the number and the type on the
+// first; the case's code and name on the second; the additional classification on the third. place
+// puts each row (0 … 2) into the header; the classification's caption is answered.
+QLabel* LayOutSignedCardHeader(TDBExtForm* card, QWidget* panel, const std::function<void(int row, QHBoxLayout*)>& place,
+                               TLazyEdit* date, QWidget* afterDate, TLazyEdit* number, TLookUpEdit* type,
+                               TLookUpEdit* caseCode, TLookUpEdit* caseName, TLookUpEdit* addClassify);
+
+// The date entries (and others as wide) as wide as a date, centred.
+void FixDateWidths(TDBExtForm* card, std::initializer_list<TLazyEdit*> entries);
+
+// The classification shown as the journal asks for it, required in its mode 3; its mode.
+std::int32_t ShowAddClassification(const TRegJournalWorkParams& journal, QLabel* label, TLookUpEdit* edit);
+
+// The tabs' panel hidden when no tab is shown, else the first shown tab current.
+void ShowCardTabs(QWidget* bottom, QTabWidget* tabs, int shown, int first);
+
+// The free number of the year the card holds for the journal (-1 without a database or when none
+// is given), and its release.
+std::int32_t TakeCardNumber(TDBExtForm* card, TFreeNumberReservation& number, const Variant& journal,
+                            std::int32_t year);
+void ReleaseCardNumber(TDBExtForm* card, TFreeNumberReservation& number, const Variant& journal);
+
+// The originals of the stored document in their window, titled by the document's type, index (or
+// number) and date; true when they changed. An error of reading the index is shown with code.
+struct TCardOriginals {
+    int Kind = 0;                        // the kind the originals know the documents by
+    Variant DocumentId;
+    QString IndexStatement;              // the document's index (:ID)
+    std::int32_t Number = 0;
+    double Date = 0;
+    QString Type;
+    QString TitleTemplate;               // "%s %s від %s"
+    bool NamesDocument = false;          // the type is also the text of the document in the window
+    bool ReadOnly = false;
+    std::int32_t ErrorCode = 0;
+};
+bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals& originals);
+
+} // namespace rz::documents
