@@ -22,6 +22,7 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
@@ -469,22 +470,11 @@ void TOfficialEditorForm::buildActions()
 
     acSaveSettings = new TDBFSaveSettings(this);
     acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
     acDuplicateRecord = new TDBFDuplicateRecord(this);
     acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acRefreshRecords, acResetSettings, acAddRecord,
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList});
@@ -978,23 +968,11 @@ void TOfficialEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCu
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || ActiveDataGrid == agNone || !workQuery_)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
+    rz::lookups::ReportRowCount(this, workQuery_->Query(), [&](TIBQuery* q) {
         const TQueryKind kind(TQueryOperation::List, ActiveDataGrid);
         q->SetSQLText(BuildQueryText(kCount, TOrderBy::Without, kind, TFilterConditions::With, TJoins::All, QString()));
         SetQueryParams(q, kind, Variant(), Variant());
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, workErrorCode(), this, {}, true);
-        return;
-    }
-    report->SetMessageOwner(this);
-    report->SetMessageReady(true);
+    }, workErrorCode(), action);
 }
 
 Variant TOfficialEditorForm::currentReception() const

@@ -17,6 +17,7 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -265,20 +266,9 @@ void TAdminUnitEditorForm::buildActions()
     acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acActivateDataGrid, acRefreshRecords, acResetSettings,
                                          acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList});
@@ -531,22 +521,10 @@ void TAdminUnitEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFC
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !workQuery_)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
+    rz::lookups::ReportRowCount(this, workQuery_->Query(), [&](TIBQuery* q) {
         q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
                                      TFilterConditions::With, TJoins::All, QString()));
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kHandbookCode, this, {}, true);
-        return;
-    }
-    report->SetMessageOwner(this);
-    report->SetMessageReady(true);
+    }, kHandbookCode, action);
 }
 
 Variant TAdminUnitEditorForm::currentFigure() const
