@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -337,8 +338,7 @@ void TPrerecordCQEditorForm::LoadSettings(TBaseRegistryController* store)
     if (!store && GetSettingsPath(false).isEmpty())
         return;
     TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    const TFormSettingsStore s(*this, store, false);
     if (!s)
         return;
     std::int32_t height = 0;
@@ -355,8 +355,7 @@ void TPrerecordCQEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryContr
     if (!flags || (!store && GetSettingsPath(true).isEmpty()))
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    const TFormSettingsStore s(*this, store, true);
     if (!s)
         return;
     if (flags & sfSize)

@@ -11,6 +11,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -828,8 +829,7 @@ void TPrerecordComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
     if (!store && GetSettingsPath(false).isEmpty())
         return;
     TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    const TFormSettingsStore s(*this, store, false);
     if (!s)
         return;
     if (!(GetSaveFlags() & sfSize))
@@ -846,8 +846,7 @@ void TPrerecordComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegist
     if (!flags || (!store && GetSettingsPath(true).isEmpty()))
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    const TFormSettingsStore s(*this, store, true);
     if (!s)
         return;
     if (!(flags & sfSize))
