@@ -21,6 +21,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "handbooks/categories/EditorChecks.h"
 #include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
@@ -291,25 +292,11 @@ QWidget* TOfficialEditorForm::buildMainPage()
     rz::forms::TypeInEnglishWhileFocused(EMailEdit);
     DescriptionMemo->installEventFilter(this);
     connect(VerballyBox, &QCheckBox::clicked, this, [this] { ApplyEditState(); });
-    const auto required = [this](TLazyEdit* edit, const ResourceString& message) {
-        edit->OnCanSetNextControl = [this, edit, &message](QObject*, bool& canSet) {
-            canSet = !edit->text().trimmed().isEmpty();
-            if (!canSet)
-                RefuseEntry(this, message, edit);
-        };
-    };
-    required(CodeEdit, Ofsr::_strOfficialEM1);
-    required(LastnameEdit, Ofsr::_strOfficialEM2);
-    required(FirstnameEdit, Ofsr::_strOfficialEM3);
-    required(MiddlenameEdit, Ofsr::_strOfficialEM4);
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &data_.START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &data_.START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::RequireTextOnEnter(this, CodeEdit, Ofsr::_strOfficialEM1);
+    rz::editors::RequireTextOnEnter(this, LastnameEdit, Ofsr::_strOfficialEM2);
+    rz::editors::RequireTextOnEnter(this, FirstnameEdit, Ofsr::_strOfficialEM3);
+    rz::editors::RequireTextOnEnter(this, MiddlenameEdit, Ofsr::_strOfficialEM4);
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, data_.START_STOP_DATE);
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(wcReceptionCategories, this, Database, edit);
     };

@@ -17,6 +17,7 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "platform/Format.h"
@@ -229,24 +230,9 @@ void TAdminUnitEditorForm::buildWindow()
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(377), ScaleValue(407));
 
-    CodeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = !CodeEdit->text().trimmed().isEmpty();
-        if (!canSet)
-            RefuseEntry(this, Esr::_strAdminUnitEM2, CodeEdit);
-    };
-    NameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = !NameEdit->text().trimmed().isEmpty();
-        if (!canSet)
-            RefuseEntry(this, Esr::_strAdminUnitEM3, NameEdit);
-    };
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &data_.START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &data_.START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::RequireTextOnEnter(this, CodeEdit, Esr::_strAdminUnitEM2);
+    rz::editors::RequireTextOnEnter(this, NameEdit, Esr::_strAdminUnitEM3);
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, data_.START_STOP_DATE);
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(wcAdminUnitCategories, this, Database, edit);
     };

@@ -264,14 +264,7 @@ void TRegJournalParamsEditForm::buildMainPage()
         if (!canSet)
             ShowMessageBox(this, Hesr::_strRegJournalEM2, MB_OK | MB_ICONERROR, NameEdit);
     };
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &Data.USED_START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &Data.USED_START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, Data.USED_START_STOP_DATE);
     connect(TypeBox, &QComboBox::currentIndexChanged, this, [this](int type) {
         if (!loading_ && type >= 0)
             typeChanged(type);
