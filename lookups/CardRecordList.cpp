@@ -18,6 +18,41 @@
 
 namespace rz::lookups {
 
+void MakeRecordCommandActions(TDBExtForm* window, TRecordCommandActions& actions)
+{
+    actions.acAddRecord = new TDBFAddRecord(window);
+    actions.acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    actions.acEditRecord = new TDBFEditRecord(window);
+    actions.acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    actions.acDeleteRecord = new TDBFDeleteRecord(window);
+    actions.acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    actions.acRecordsCount = new TDBFRecordsCount(window);
+    actions.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    actions.acRecordActionsList = new TDBFRecordActionsList(window);
+    actions.acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    actions.acRefreshRecords = new TDBFRefreshRecords(window);
+    actions.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+}
+
+void ReportRowCount(TDBExtForm* window, TIBQuery* query, const std::function<void(TIBQuery*)>& prepare,
+                    std::int32_t errorCode, TDBFCustomAction* action)
+{
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    try {
+        query->Close();
+        prepare(query);
+        query->Open();
+        report->FormatMessage({Variant::FromInt64(query->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        query->Close();
+    } catch (const EIBError& error) {
+        query->Close();
+        ProcessDatabaseError(window->LocalDataModule, error, errorCode, window, {}, true);
+        return;
+    }
+    report->SetMessageOwner(window);
+    report->SetMessageReady(true);
+}
+
 TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands, TDBExtGrid* grid, QWidget* box)
     : card_(card), commands_(commands), grid_(grid)
 {
@@ -41,18 +76,7 @@ TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands
     layout->addWidget(grid, 1);
     layout->addLayout(buttons);
 
-    commands.acAddRecord = new TDBFAddRecord(card);
-    commands.acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    commands.acEditRecord = new TDBFEditRecord(card);
-    commands.acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    commands.acDeleteRecord = new TDBFDeleteRecord(card);
-    commands.acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    commands.acRecordActionsList = new TDBFRecordActionsList(card);
-    commands.acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    commands.acRecordsCount = new TDBFRecordsCount(card);
-    commands.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    commands.acRefreshRecords = new TDBFRefreshRecords(card);
-    commands.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    MakeRecordCommandActions(card, commands);
     card->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord, commands.acRecordActionsList,
                       commands.acRecordsCount, commands.acRefreshRecords});
     auto* menu = new QMenu(card);
@@ -120,25 +144,11 @@ TCardRecordList::TOpened TCardRecordList::Open(TIBQuery* list, const QString& ke
 void TCardRecordList::ReportCount(TEXIBQuery* work, std::int32_t listKind, std::int32_t errorCode,
                                   TDBFCustomAction* action) const
 {
-    TIBQuery* q = work->Query();
-    std::int64_t result = 0;
-    try {
-        q->Close();
+    ReportRowCount(card_, work->Query(), [&](TIBQuery* q) {
         q->SetSQLText(card_->BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                             TQueryKind::FromCode(listKind), TFilterConditions::Without,
                                             TJoins::OfVisibleColumns, {}));
-        q->Open();
-        result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(card_->LocalDataModule, error, errorCode, card_, {}, true);
-        return;
-    }
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    report->FormatMessage({Variant::FromInt64(result)});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(card_);
+    }, errorCode, action);
 }
 
 bool TCardRecordList::DeleteCurrent(TEXIBQuery* work, std::int32_t deleteKind, const QString& question,

@@ -8,6 +8,7 @@
 // the card's work query. The card keeps its statements (by their kinds), codes and texts and
 // passes them in; a database error is told with the card's code and changes nothing else.
 #include <cstdint>
+#include <functional>
 
 class QPushButton;
 class QString;
@@ -27,17 +28,31 @@ class Variant;
 
 namespace rz::lookups {
 
-// The list's buttons and commands under the names the cards give them.
-struct TCardRecordCommands {
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
+// The record commands of a window's list under the names the windows give them.
+struct TRecordCommandActions {
     TDBFAddRecord* acAddRecord = nullptr;
     TDBFEditRecord* acEditRecord = nullptr;
     TDBFDeleteRecord* acDeleteRecord = nullptr;
     TDBFRecordsCount* acRecordsCount = nullptr;
     TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
+};
+
+// Makes the commands, the window's own, with their keys: F6, F4, F8, Shift+F3, Ctrl+Shift+I, F5.
+// The window adds them where it wants them to work.
+void MakeRecordCommandActions(TDBExtForm* window, TRecordCommandActions& actions);
+
+// The count of a window's rows as the message of its count command: `prepare` gives the query,
+// closed before and after, the statement with its RESULT and the parameters. A database error is
+// told with the code and leaves no message.
+void ReportRowCount(TDBExtForm* window, TIBQuery* query, const std::function<void(TIBQuery*)>& prepare,
+                    std::int32_t errorCode, TDBFCustomAction* action);
+
+// The list's buttons beside its commands.
+struct TCardRecordCommands : TRecordCommandActions {
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
 };
 
 class TCardRecordList {

@@ -18,6 +18,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/FreeNumberReservation.h"
@@ -747,8 +748,7 @@ void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
     if (!store && GetSettingsPath(false).isEmpty())
         return;
     TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    const TFormSettingsStore s(*this, store, false);
     if (!s)
         return;
     if (!(GetSaveFlags() & sfSize))
@@ -773,8 +773,7 @@ void TComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryControl
     if (!flags || (!store && GetSettingsPath(true).isEmpty()))
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    const TFormSettingsStore s(*this, store, true);
     if (!s)
         return;
     if (!(flags & sfSize))

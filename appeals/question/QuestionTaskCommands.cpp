@@ -344,16 +344,7 @@ void TQuestionTaskCommands::ChangeStateExecute(QAction* action)
     TTaskStageData stage;
     stage.FOnLineAccounting = card_.usesTimes();
     TIBQuery* q = card_.serviceQuery_->Query();
-    // Reads the row again; a row that another user moved on is told and the lists are read
-    // again; false when nothing may be chosen any more.
-    const auto fresh = [&](TIBQuery* row, const QString& mapField) {
-        const TStageRowState state = CompareStageRows(*row, *q, mapField);
-        if (state == TStageRowState::Unchanged)
-            return true;
-        ShowMessageBox(&card_, _strTaskStageChanged, MB_OK | MB_ICONWARNING);
-        card_.RefreshRecords(Variant(), &card_, false);
-        return state == TStageRowState::Changed;
-    };
+    const TFreshRow fresh = StageRowStillFresh(&card_, q, _strTaskStageChanged);
     try {
         if (!card_.lists_->ReadStageChange(q, card_.currentList_, tasksList, asExecutive, card_.complaint().RegJournalParams.Id.ToString(),
                                      fresh, stage))

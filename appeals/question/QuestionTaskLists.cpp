@@ -1,9 +1,11 @@
 #include "appeals/question/QuestionTaskLists.h"
 
 #include "properties/AddPropertyColumns.h"
+#include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBField.h"
@@ -13,6 +15,7 @@
 #include "shell/Csr.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/stages/Cesr.h"
+#include "tasks/stages/TaskStageChange.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAbstractItemView>
@@ -442,6 +445,18 @@ bool TQuestionTaskLists::ReadStageChange(TIBQuery* q, int list, int tasksList, b
         SetQueryParams(query, TQueryKind(TQueryOperation::List, tasksList));
     };
     return ReadTaskStageChange(*q, *Query(part ? list : tasksList), part, asExecutive, journal, statements, fresh, stage);
+}
+
+TFreshRow StageRowStillFresh(TDBExtForm* card, TIBQuery* fresh, const QString& message)
+{
+    return [card, fresh, message](TIBQuery* row, const QString& mapField) {
+        const TStageRowState state = CompareStageRows(*row, *fresh, mapField);
+        if (state == TStageRowState::Unchanged)
+            return true;
+        ShowMessageBox(card, message, MB_OK | MB_ICONWARNING);
+        card->RefreshRecords(Variant(), card, false);
+        return state == TStageRowState::Changed;
+    };
 }
 
 bool ReadTaskStageChange(TIBQuery& query, TIBQuery& row, bool partRow, bool asExecutive, const QString& journal,

@@ -15,6 +15,7 @@
 #include <functional>
 
 class TComplQuestionData;
+class TDBExtForm;
 class TDBExtGrid;
 class TIBQuery;
 class TLazyMemo;
@@ -30,6 +31,10 @@ void SetUpDocumentTaskGrids(TDBExtGrid* tasks, const QString& tasksQueried, TDBE
 
 // Whether the row the list shows may still change: false once told why.
 using TFreshRow = std::function<bool(TIBQuery* shown, const QString& mapField)>;
+// The row read again in `fresh` against the one the card shows: a row that another user moved
+// on is told with the message and the card's lists are read again; the change goes on while the
+// fresh row still allows one.
+TFreshRow StageRowStillFresh(TDBExtForm* card, TIBQuery* fresh, const QString& message);
 
 // The statements of a card's lists that read a row again before its stage changes: one part by
 // TASK_ID and TASK_PART_ID over the part fields, one task over its stage fields (with the list's

@@ -21,7 +21,9 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
@@ -290,25 +292,11 @@ QWidget* TOfficialEditorForm::buildMainPage()
     rz::forms::TypeInEnglishWhileFocused(EMailEdit);
     DescriptionMemo->installEventFilter(this);
     connect(VerballyBox, &QCheckBox::clicked, this, [this] { ApplyEditState(); });
-    const auto required = [this](TLazyEdit* edit, const ResourceString& message) {
-        edit->OnCanSetNextControl = [this, edit, &message](QObject*, bool& canSet) {
-            canSet = !edit->text().trimmed().isEmpty();
-            if (!canSet)
-                RefuseEntry(this, message, edit);
-        };
-    };
-    required(CodeEdit, Ofsr::_strOfficialEM1);
-    required(LastnameEdit, Ofsr::_strOfficialEM2);
-    required(FirstnameEdit, Ofsr::_strOfficialEM3);
-    required(MiddlenameEdit, Ofsr::_strOfficialEM4);
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &data_.START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &data_.START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::RequireTextOnEnter(this, CodeEdit, Ofsr::_strOfficialEM1);
+    rz::editors::RequireTextOnEnter(this, LastnameEdit, Ofsr::_strOfficialEM2);
+    rz::editors::RequireTextOnEnter(this, FirstnameEdit, Ofsr::_strOfficialEM3);
+    rz::editors::RequireTextOnEnter(this, MiddlenameEdit, Ofsr::_strOfficialEM4);
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, data_.START_STOP_DATE);
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(wcReceptionCategories, this, Database, edit);
     };
@@ -469,22 +457,11 @@ void TOfficialEditorForm::buildActions()
 
     acSaveSettings = new TDBFSaveSettings(this);
     acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
     acDuplicateRecord = new TDBFDuplicateRecord(this);
     acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acRefreshRecords, acResetSettings, acAddRecord,
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList});
@@ -978,23 +955,11 @@ void TOfficialEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCu
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || ActiveDataGrid == agNone || !workQuery_)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
+    rz::lookups::ReportRowCount(this, workQuery_->Query(), [&](TIBQuery* q) {
         const TQueryKind kind(TQueryOperation::List, ActiveDataGrid);
         q->SetSQLText(BuildQueryText(kCount, TOrderBy::Without, kind, TFilterConditions::With, TJoins::All, QString()));
         SetQueryParams(q, kind, Variant(), Variant());
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, workErrorCode(), this, {}, true);
-        return;
-    }
-    report->SetMessageOwner(this);
-    report->SetMessageReady(true);
+    }, workErrorCode(), action);
 }
 
 Variant TOfficialEditorForm::currentReception() const

@@ -12,6 +12,7 @@
 // takes into the record, which the caller stores after OK before it commits. A cancel is
 // followed by the caller's rollback, which takes every row the card wrote with it.
 #include "framework/forms/DBExtForm.h"
+#include "lookups/CardRecordList.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,7 @@ class TLazyMemo;
 class TLookUpEdit;
 class TOfficialData;
 
-class TOfficialEditorForm : public TDBExtForm {
+class TOfficialEditorForm : public TDBExtForm, public rz::lookups::TRecordCommandActions {
     Q_OBJECT
 public:
     TOfficialEditorForm(TOfficialData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
@@ -93,14 +94,8 @@ public:
     QAction* acEditDeputyList = nullptr;
     QAction* acGenerateSchedule = nullptr;
     TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBFResetSettings* acResetSettings = nullptr;
-    TDBFAddRecord* acAddRecord = nullptr;
     TDBFDuplicateRecord* acDuplicateRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
     TDBGColManagerAction* acColManager = nullptr;
 

@@ -12,7 +12,6 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
-#include "lookups/CardRecordList.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/IBError.h"
@@ -70,17 +69,12 @@ bool isClass(TDBActionClass actionClass, const std::type_info& type) { return ac
 
 TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordListCard(owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("PrerecordCQEditorForm"));
     buildWindow();
     wireLookUps();
-    if (LocalDataModule && LocalDataModule->Database()) {
-        ListQuery = LocalDataModule->AddQuery(true, true, 0);
-        WorkQuery = LocalDataModule->AddQuery(false, true, 0);
-        ListQuery->Query()->SetKeyFields(QStringLiteral("PRERECORDED_ERRAND_ID"));
-        ExecutivesGrid->SetDataSet(ListQuery->Query());
-    }
+    OpenQueries(QStringLiteral("PRERECORDED_ERRAND_ID"), false);
     const bool classified = data_.ADD_CLASSIFY_REQ != 0;
     AddClassifyLabel->setVisible(classified);
     AddClassifyEdit->setVisible(classified);
@@ -92,12 +86,6 @@ TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWi
         edit->UpdateText();
     ContentEdit->setText(data_.COMPL_QUESTION_CONTENT);
     ErrandsMemo->setPlainText(data_.ERRANDS);
-}
-
-TPrerecordCQEditorForm::~TPrerecordCQEditorForm()
-{
-    if (ListQuery)
-        ExecutivesGrid->SetDataSet(nullptr);
 }
 
 void TPrerecordCQEditorForm::buildWindow()
@@ -156,7 +144,7 @@ void TPrerecordCQEditorForm::buildWindow()
         if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_NAME"))
             column->SetCanBeHide(false);
     }
-    records_ = std::make_unique<rz::lookups::TCardRecordList>(this, *this, ExecutivesGrid, GridsPanel);
+    BuildRecordList(ExecutivesGrid, GridsPanel, kList);
 
     ErrandsPanel = new QWidget;
     ErrandsPanel->setObjectName(QStringLiteral("ErrandsPanel"));
@@ -257,7 +245,7 @@ void TPrerecordCQEditorForm::wireLookUps()
     };
 }
 
-std::int32_t TPrerecordCQEditorForm::recordErrorCode() const { return questionInserted_ ? kCardInsertCode : kCardEditCode; }
+std::int32_t TPrerecordCQEditorForm::RecordErrorCode() const { return questionInserted_ ? kCardInsertCode : kCardEditCode; }
 
 QString TPrerecordCQEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
                                                TFilterConditions, TJoins, const QString&)
@@ -300,7 +288,7 @@ void TPrerecordCQEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     TIBQuery* list = ListQuery->Query();
     using TOpened = rz::lookups::TCardRecordList::TOpened;
     const TOpened opened =
-        records_->Open(list, QStringLiteral("PRERECORDED_ERRAND_ID"), key, rebuild, kList, kRefresh, kCardListCode);
+        Records().Open(list, QStringLiteral("PRERECORDED_ERRAND_ID"), key, rebuild, kList, kRefresh, kCardListCode);
     if (opened == TOpened::Failed)
         return;
     if (opened == TOpened::Rows && !key.IsEmpty())
@@ -308,41 +296,15 @@ void TPrerecordCQEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     ExecutivesGrid->SyncCurrentRecord();
 }
 
-void TPrerecordCQEditorForm::BeforeAction()
-{
-    if (records_)
-        records_->ReleaseButtons();
-}
-
-void TPrerecordCQEditorForm::AfterAction()
-{
-    if (records_)
-        records_->BindButtons();
-}
-
 QString TPrerecordCQEditorForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordedQuestionEditor"), !forSaving);
 }
 
-void TPrerecordCQEditorForm::SetSettings(const TDBExtFormSettings& settings)
+void TPrerecordCQEditorForm::LoadCardSettings(TBaseRegistryController& s)
 {
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoDataQuery = true;
-    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
-}
-
-void TPrerecordCQEditorForm::LoadSettings(TBaseRegistryController* store)
-{
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
-    if (!s)
-        return;
     std::int32_t height = 0;
-    if ((GetSaveFlags() & sfSize) && s->ValueExists(kGridsHeight) && s->ReadIntegerDef(kGridsHeight, height, 0)
+    if ((GetSaveFlags() & sfSize) && s.ValueExists(kGridsHeight) && s.ReadIntegerDef(kGridsHeight, height, 0)
         && height > 0) {
         const int total = ResolutionSplitter->height() > 0 ? ResolutionSplitter->height() : ScaleValue(300);
         const int grids = std::max(ScaleValue(height), GridsPanel->minimumHeight());
@@ -350,17 +312,10 @@ void TPrerecordCQEditorForm::LoadSettings(TBaseRegistryController* store)
     }
 }
 
-void TPrerecordCQEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TPrerecordCQEditorForm::SaveCardSettings(std::uint8_t flags, TBaseRegistryController& s)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
-    if (!s)
-        return;
     if (flags & sfSize)
-        s->WriteInteger(kGridsHeight, UnscaleValue(GridsPanel->height()));
+        s.WriteInteger(kGridsHeight, UnscaleValue(GridsPanel->height()));
 }
 
 bool TPrerecordCQEditorForm::eventFilter(QObject* watched, QEvent* event)
@@ -418,12 +373,6 @@ bool TPrerecordCQEditorForm::InsertQuestion()
     return true;
 }
 
-void TPrerecordCQEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (isClass(actionClass, typeid(TDBFRecordsCount)) && WorkQuery)
-        records_->ReportCount(WorkQuery, kList, recordErrorCode(), action);
-}
-
 void TPrerecordCQEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
     // The executives need their question: it is checked and, when new, stored first.
@@ -447,7 +396,7 @@ void TPrerecordCQEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCust
 
 void TPrerecordCQEditorForm::deleteExecutive()
 {
-    if (!records_->DeleteCurrent(WorkQuery, kDelete, Rcsr::_strPrerecordedExecutiveDC, kCardDeleteCode))
+    if (!Records().DeleteCurrent(WorkQuery, kDelete, Rcsr::_strPrerecordedExecutiveDC, kCardDeleteCode))
         return;
     data_.QuestionFlag = 1;
     RefreshRecords(Variant(), this, true);
@@ -477,7 +426,7 @@ void TPrerecordCQEditorForm::editExecutive(bool add)
             q->Close();
         } catch (const EIBError& error) {
             q->Close();
-            ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+            ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
             return;
         }
         executive.SaveOriginal();
@@ -507,7 +456,7 @@ void TPrerecordCQEditorForm::editExecutive(bool add)
         }
     } catch (const EIBError& error) {
         q->Close();
-        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
         return;
     }
     data_.QuestionFlag = 1;

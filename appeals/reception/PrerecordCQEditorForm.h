@@ -5,10 +5,7 @@
 // inserted at the first action on its executives or when the card is accepted, whichever comes
 // first, and the executives' rows are written at once; the caller's savepoint keeps or undoes
 // all of it by the card's answer.
-#include "framework/forms/DBExtForm.h"
-#include "lookups/CardRecordList.h"
-
-#include <memory>
+#include "lookups/RecordListCard.h"
 
 class QAction;
 class QGroupBox;
@@ -16,18 +13,16 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class TDBExtGrid;
-class TEXIBQuery;
 class TLazyEdit;
 class TLazyMemo;
 class TLookUpEdit;
 class TPrerecordQuestionData;
 
-class TPrerecordCQEditorForm : public TDBExtForm, public rz::lookups::TCardRecordCommands {
+class TPrerecordCQEditorForm : public TRecordListCard {
     Q_OBJECT
 public:
     TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
                            TIBTransaction* transaction);
-    ~TPrerecordCQEditorForm() override;
 
     QGroupBox* QuestionBox = nullptr;
     TLookUpEdit* CodeEdit = nullptr;
@@ -44,8 +39,6 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
-    TEXIBQuery* ListQuery = nullptr;
-    TEXIBQuery* WorkQuery = nullptr;
 
     // Mode 1 checks and copies the entries into the record; 2 and 3 also store a new question.
     bool CheckQuestionData(int mode);
@@ -62,13 +55,11 @@ public:
 
 protected:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void BeforeAction() override;
-    void AfterAction() override;
     QString GetSettingsPath(bool forSaving) override;
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void LoadCardSettings(TBaseRegistryController& store) override;
+    void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store) override;
+    // The code of a record error: the question stored by this card, or one that was there.
+    std::int32_t RecordErrorCode() const override;
     bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,10 +70,7 @@ private:
     Variant prerecordDepartment() const;
     void deleteExecutive();
     void editExecutive(bool add);
-    // The code of a record error: the question stored by this card, or one that was there.
-    std::int32_t recordErrorCode() const;
 
-    std::unique_ptr<rz::lookups::TCardRecordList> records_;
     TPrerecordQuestionData& data_;
     bool questionInserted_ = false;
     QString prevQuestionName_;

@@ -17,7 +17,6 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
-#include "lookups/CardRecordList.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -92,8 +91,7 @@ TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& 
 
 TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaintData& data, QWidget* owner,
                                                              TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr),
-      AddressPickList(std::make_unique<TAddressPickList>()), data_(data)
+    : TRecordListCard(owner, database, transaction), AddressPickList(std::make_unique<TAddressPickList>()), data_(data)
 {
     setObjectName(QStringLiteral("PrerecordComplaintEditorForm"));
     buildWindow();
@@ -102,12 +100,8 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
     wireEntry();
     const bool classified = data_.ADD_CLASSIFY_REQ != 0;
     AddClassificationEdit->setEnabled(classified);
-    if (LocalDataModule && LocalDataModule->Database()) {
-        ListQuery = LocalDataModule->AddQuery(true, true, 0);
-        // With a data source: the earlier declarants are chosen from its rows.
-        WorkQuery = LocalDataModule->AddQuery(true, true, 0);
-        ListQuery->Query()->SetKeyFields(QStringLiteral("PRERECORDED_QUESTION_ID"));
-        QuestionsGrid->SetDataSet(ListQuery->Query());
+    // The work query with a data source: the earlier declarants are chosen from its rows.
+    if (OpenQueries(QStringLiteral("PRERECORDED_QUESTION_ID"), true)) {
         AddressPickList->OnTake = [this](const TAddressPickList::TPick& pick) {
             data_.ADDRESS_ID.Key = pick.AddressId;
             data_.ADDRESS_ID.Text = pick.Address;
@@ -133,11 +127,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
     acCommit->setEnabled(data_.PRERECORD_STATE < 2);
 }
 
-TPrerecordComplaintEditorForm::~TPrerecordComplaintEditorForm()
-{
-    if (ListQuery)
-        QuestionsGrid->SetDataSet(nullptr);
-}
+TPrerecordComplaintEditorForm::~TPrerecordComplaintEditorForm() = default;
 
 void TPrerecordComplaintEditorForm::buildWindow()
 {
@@ -262,7 +252,7 @@ void TPrerecordComplaintEditorForm::buildQuestions()
             column->Alignment = taCenter;
     }
     FindExtColumn(QuestionsGrid, QStringLiteral("COMPL_QUESTION_CONTENT"))->SetCanBeHide(false);
-    records_ = std::make_unique<rz::lookups::TCardRecordList>(this, *this, QuestionsGrid, QuestionsGroupBox);
+    BuildRecordList(QuestionsGrid, QuestionsGroupBox, kQuestions);
 }
 
 void TPrerecordComplaintEditorForm::wireLookUps()
@@ -418,7 +408,7 @@ bool TPrerecordComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
             search.Query = WorkQuery;
             search.ScopeField = QStringLiteral("DEPARTMENT_INFO_ID");
             search.ScopeKey = rz::reception::KeyOrNull(data_.DEPARTMENT_INFO_ID.Key);
-            search.ErrorCode = recordErrorCode();
+            search.ErrorCode = RecordErrorCode();
             search.NameEdit = DeclarantNameEdit;
             search.SexBox = DeclarantSexBox;
             search.FullAddressEdit = FullAddressEdit;
@@ -472,7 +462,7 @@ void TPrerecordComplaintEditorForm::ComputeNumber(bool& handled)
         q->Close();
     } catch (const EIBError& error) {
         q->Close();
-        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
         handled = true;
     }
 }
@@ -595,7 +585,7 @@ void TPrerecordComplaintEditorForm::applyCitizenCount()
     CitizenNumEdit->setText(collective ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
-std::int32_t TPrerecordComplaintEditorForm::recordErrorCode() const
+std::int32_t TPrerecordComplaintEditorForm::RecordErrorCode() const
 {
     return data_.HasId() && !prerecordInserted_ ? kStoredCode : kNewCode;
 }
@@ -618,7 +608,7 @@ bool TPrerecordComplaintEditorForm::checkNumberUnique()
         q->Close();
     } catch (const EIBError& error) {
         q->Close();
-        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
         return false;
     }
     if (clashes == 0)
@@ -784,8 +774,8 @@ void TPrerecordComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key
         return;
     TIBQuery* list = ListQuery->Query();
     using TOpened = rz::lookups::TCardRecordList::TOpened;
-    const TOpened opened = records_->Open(list, QStringLiteral("PRERECORDED_QUESTION_ID"), key, rebuild, kQuestions,
-                                          kQuestionAgain, recordErrorCode());
+    const TOpened opened = Records().Open(list, QStringLiteral("PRERECORDED_QUESTION_ID"), key, rebuild, kQuestions,
+                                          kQuestionAgain, RecordErrorCode());
     if (opened == TOpened::Failed)
         return;
     Variant target = key;
@@ -799,67 +789,28 @@ void TPrerecordComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key
     QuestionsGrid->SyncCurrentRecord();
 }
 
-void TPrerecordComplaintEditorForm::BeforeAction()
-{
-    if (records_)
-        records_->ReleaseButtons();
-}
-
-void TPrerecordComplaintEditorForm::AfterAction()
-{
-    if (records_)
-        records_->BindButtons();
-}
-
 QString TPrerecordComplaintEditorForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordedComplaintEditor"), !forSaving);
 }
 
-void TPrerecordComplaintEditorForm::SetSettings(const TDBExtFormSettings& settings)
+void TPrerecordComplaintEditorForm::LoadCardSettings(TBaseRegistryController& s)
 {
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoDataQuery = true;
-    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
-}
-
-void TPrerecordComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
-{
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
-    if (!s)
-        return;
     if (!(GetSaveFlags() & sfSize))
         return;
     std::int32_t value = 0;
-    if (s->ValueExists(kPopupRows) && s->ReadIntegerDef(kPopupRows, value, 7) && value > 0)
+    if (s.ValueExists(kPopupRows) && s.ReadIntegerDef(kPopupRows, value, 7) && value > 0)
         AddressPickList->Rows = value;
-    if (s->ValueExists(kPopupWidth) && s->ReadIntegerDef(kPopupWidth, value, 0) && value > 0)
+    if (s.ValueExists(kPopupWidth) && s.ReadIntegerDef(kPopupWidth, value, 0) && value > 0)
         AddressPickList->Width = ScaleValue(value);
 }
 
-void TPrerecordComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TPrerecordComplaintEditorForm::SaveCardSettings(std::uint8_t flags, TBaseRegistryController& s)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
-    if (!s)
-        return;
     if (!(flags & sfSize))
         return;
-    s->WriteInteger(kPopupRows, AddressPickList->Rows);
-    s->WriteInteger(kPopupWidth, UnscaleValue(AddressPickList->Width > 0 ? AddressPickList->Width : FullAddressEdit->width()));
-}
-
-void TPrerecordComplaintEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (isCardAction(actionClass, typeid(TDBFRecordsCount)) && WorkQuery)
-        records_->ReportCount(WorkQuery, kQuestions, recordErrorCode(), action);
+    s.WriteInteger(kPopupRows, AddressPickList->Rows);
+    s.WriteInteger(kPopupWidth, UnscaleValue(AddressPickList->Width > 0 ? AddressPickList->Width : FullAddressEdit->width()));
 }
 
 void TPrerecordComplaintEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -880,7 +831,7 @@ void TPrerecordComplaintEditorForm::DoRecordAction(TDBActionClass actionClass, T
 
 void TPrerecordComplaintEditorForm::deleteQuestion()
 {
-    if (!records_->DeleteCurrent(WorkQuery, kQuestionDelete, Acsr::_strComplQuestionDC, kQuestionDeleteCode))
+    if (!Records().DeleteCurrent(WorkQuery, kQuestionDelete, Acsr::_strComplQuestionDC, kQuestionDeleteCode))
         return;
     data_.PrerecordFlag = 1;
     RefreshRecords(Variant(), this, true);
@@ -929,7 +880,7 @@ void TPrerecordComplaintEditorForm::editQuestion(bool add)
         WorkQuery->SetSavepoint(SavepointName);
     } catch (const EIBError& error) {
         q->Close();
-        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
         return;
     }
     const int result = ShowPrerecordCQEditor(question, this, Database, Transaction);
@@ -949,7 +900,7 @@ void TPrerecordComplaintEditorForm::editQuestion(bool add)
             q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(question.Id));
             q->ExecSQL();
         },
-        [this](const EIBError& error) { ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true); });
+        [this](const EIBError& error) { ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true); });
     if (!written)
         return;
     data_.PrerecordFlag = 1;

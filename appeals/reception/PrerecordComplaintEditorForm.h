@@ -5,8 +5,7 @@
 // question is added or when the card is accepted; the questions are written at once, each under
 // the savepoint "PrerecordState"; everything else goes back in the record for the caller to
 // write, commit or roll back.
-#include "framework/forms/DBExtForm.h"
-#include "lookups/CardRecordList.h"
+#include "lookups/RecordListCard.h"
 
 #include <memory>
 
@@ -16,13 +15,12 @@ class QKeyEvent;
 class QPushButton;
 class TAddressPickList;
 class TDBExtGrid;
-class TEXIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TPrerecordComplaintData;
 
-class TPrerecordComplaintEditorForm : public TDBExtForm, public rz::lookups::TCardRecordCommands {
+class TPrerecordComplaintEditorForm : public TRecordListCard {
     Q_OBJECT
 public:
     static const QString SavepointName; // "PrerecordState"
@@ -57,8 +55,6 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
-    TEXIBQuery* ListQuery = nullptr;
-    TEXIBQuery* WorkQuery = nullptr;
     std::unique_ptr<TAddressPickList> AddressPickList;
 
     // Mode 1 checks and copies the entries into the record; 2 also stores a new pre-record; 3
@@ -78,14 +74,11 @@ public:
 
 protected:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void BeforeAction() override;
-    void AfterAction() override;
     QString GetSettingsPath(bool forSaving) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
-    // Beside the base's values, the rows and the width of the address pick list.
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    // The rows and the width of the address pick list.
+    void LoadCardSettings(TBaseRegistryController& store) override;
+    void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store) override;
+    std::int32_t RecordErrorCode() const override;
     bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,9 +93,7 @@ private:
     bool checkNumberUnique();
     void deleteQuestion();
     void editQuestion(bool add);
-    std::int32_t recordErrorCode() const;
 
-    std::unique_ptr<rz::lookups::TCardRecordList> records_;
     TPrerecordComplaintData& data_;
     bool prerecordInserted_ = false;
     // The number the card proposed itself; a reception chosen later proposes its own over it.

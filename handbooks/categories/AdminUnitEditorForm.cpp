@@ -17,6 +17,8 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -228,24 +230,9 @@ void TAdminUnitEditorForm::buildWindow()
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(377), ScaleValue(407));
 
-    CodeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = !CodeEdit->text().trimmed().isEmpty();
-        if (!canSet)
-            RefuseEntry(this, Esr::_strAdminUnitEM2, CodeEdit);
-    };
-    NameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = !NameEdit->text().trimmed().isEmpty();
-        if (!canSet)
-            RefuseEntry(this, Esr::_strAdminUnitEM3, NameEdit);
-    };
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &data_.START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &data_.START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::RequireTextOnEnter(this, CodeEdit, Esr::_strAdminUnitEM2);
+    rz::editors::RequireTextOnEnter(this, NameEdit, Esr::_strAdminUnitEM3);
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, data_.START_STOP_DATE);
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(wcAdminUnitCategories, this, Database, edit);
     };
@@ -265,20 +252,9 @@ void TAdminUnitEditorForm::buildActions()
     acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acActivateDataGrid, acRefreshRecords, acResetSettings,
                                          acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList});
@@ -531,22 +507,10 @@ void TAdminUnitEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFC
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !workQuery_)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
+    rz::lookups::ReportRowCount(this, workQuery_->Query(), [&](TIBQuery* q) {
         q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
                                      TFilterConditions::With, TJoins::All, QString()));
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kHandbookCode, this, {}, true);
-        return;
-    }
-    report->SetMessageOwner(this);
-    report->SetMessageReady(true);
+    }, kHandbookCode, action);
 }
 
 Variant TAdminUnitEditorForm::currentFigure() const

@@ -8,6 +8,7 @@
 // wrote. The code must be unique among the units whose periods overlap, the name among those
 // in use (the user may keep a repeated name).
 #include "framework/forms/DBExtForm.h"
+#include "lookups/CardRecordList.h"
 
 class QAction;
 class QGroupBox;
@@ -37,7 +38,7 @@ class TLazyGroupBox;
 class TLazyMemo;
 class TLookUpEdit;
 
-class TAdminUnitEditorForm : public TDBExtForm {
+class TAdminUnitEditorForm : public TDBExtForm, public rz::lookups::TRecordCommandActions {
     Q_OBJECT
 public:
     TAdminUnitEditorForm(TAdministrativeUnitData& data, QWidget* owner, TIBDatabase* database,
@@ -66,13 +67,7 @@ public:
     QAction* acPersonification = nullptr;
     TDBFSaveSettings* acSaveSettings = nullptr;
     TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBFResetSettings* acResetSettings = nullptr;
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBGSortAction* acSortAction = nullptr;
     TDBGVisibleAction* acVisibleAction = nullptr;
     TDBGSelRowsCountAction* acSelRowsCountAction = nullptr;

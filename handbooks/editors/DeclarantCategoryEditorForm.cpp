@@ -168,14 +168,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
     CodeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = RequireText(this, CodeEdit, texts(isStatus()).EmptyCode);
     };
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &data_.USED_START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &data_.USED_START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, data_.USED_START_STOP_DATE);
     SocialStatusEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TSocialStatusLookUp>(this, Database, edit);
     };

@@ -8,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "handbooks/editors/RecordEditorTexts.h"
 #include "lookups/CategoriesLookUp.h"
 #include "platform/Format.h"
@@ -93,14 +94,7 @@ void THandbookRecordEditorForm::buildFrame()
         StartTermEdit->SetEditMask(kDateMask);
         StopTermEdit->SetEditMask(kDateMask);
     }
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &base_.START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &base_.START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, base_.START_STOP_DATE);
 }
 
 void THandbookRecordEditorForm::Place(QWidget* control, const QString& label, int row, int column, int span)

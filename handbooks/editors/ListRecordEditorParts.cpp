@@ -1,6 +1,9 @@
 #include "handbooks/editors/ListRecordEditorParts.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/IBError.h"
@@ -68,6 +71,23 @@ bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus)
 bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message)
 {
     return !edit->text().trimmed().isEmpty() || RefuseEntry(owner, message, edit);
+}
+
+void RequireTextOnEnter(QWidget* owner, TLazyEdit* edit, const QString& message)
+{
+    edit->OnCanSetNextControl = [owner, edit, message](QObject*, bool& canSet) {
+        canSet = RequireText(owner, edit, message);
+    };
+}
+
+void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& term)
+{
+    start->OnCanSetNextControl = [owner, start, &term](QObject*, bool& canSet) {
+        canSet = CheckDateEdit(owner, start, &term.StartTerm, TAllowEmpty::No, nullptr, TClearTime::Yes);
+    };
+    stop->OnCanSetNextControl = [owner, stop, &term](QObject*, bool& canSet) {
+        canSet = CheckDateEdit(owner, stop, &term.StopTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
+    };
 }
 
 void TypeInCapitals(QLineEdit* edit)

@@ -19,6 +19,8 @@ class QWidget;
 class TDBExtForm;
 class TEXIBQuery;
 class TIBQuery;
+class TLazyEdit;
+class TTerm;
 
 namespace rz::editors {
 
@@ -41,6 +43,11 @@ bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus);
 
 // True when the edit's text without its surrounding blanks is not empty; else the refusal.
 bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message);
+// Enter leaves the edit only with text in it; else the refusal.
+void RequireTextOnEnter(QWidget* owner, TLazyEdit* edit, const QString& message);
+// Enter leaves the edits of a term only with a date that reads, moved into the term: the start
+// must be given, the stop may stay empty; the times are cleared.
+void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& term);
 
 // What is typed into the edit appears in capitals.
 void TypeInCapitals(QLineEdit* edit);

@@ -20,6 +20,7 @@
 #include "handbooks/editors/ListRecordEditorParts.h"
 #include "handbooks/editors/RegJournalParamWords.h"
 #include "handbooks/editors/RegJournalSaving.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/CategoryLookUps.h"
 #include "filters/JournalMultiSelector.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -263,14 +264,7 @@ void TRegJournalParamsEditForm::buildMainPage()
         if (!canSet)
             ShowMessageBox(this, Hesr::_strRegJournalEM2, MB_OK | MB_ICONERROR, NameEdit);
     };
-    StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StartTermEdit, &Data.USED_START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
-                               TClearTime::Yes);
-    };
-    StopTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckDateEdit(this, StopTermEdit, &Data.USED_START_STOP_DATE.StopTerm, TAllowEmpty::Yes, nullptr,
-                               TClearTime::Yes);
-    };
+    rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, Data.USED_START_STOP_DATE);
     connect(TypeBox, &QComboBox::currentIndexChanged, this, [this](int type) {
         if (!loading_ && type >= 0)
             typeChanged(type);
@@ -707,18 +701,7 @@ void TRegJournalParamsEditForm::buildPropertiesPage()
         buttons->addWidget(b);
     linksLayout->addLayout(buttons);
 
-    acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                          acRefreshRecords});
     acAddPropertiesEditPreview =
@@ -867,23 +850,11 @@ void TRegJournalParamsEditForm::DoLocalReportAction(TDBActionClass actionClass, 
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !propertiesPageActive() || !WorkQuery)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
+    rz::lookups::ReportRowCount(this, WorkQuery->Query(), [&](TIBQuery* q) {
         q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
                                      TFilterConditions::With, TJoins::All, QString()));
         bindLinkParams(q, Data.Id, ObjectType());
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, 0x1F01C, this, {}, true);
-        return;
-    }
-    report->SetMessageOwner(this);
-    report->SetMessageReady(true);
+    }, 0x1F01C, action);
 }
 
 Variant TRegJournalParamsEditForm::currentLink() const

@@ -6,6 +6,7 @@
 // is accepted; a stored one is left to the caller, which writes what the editor accepted and
 // commits or rolls back everything together. The editor keeps no window state of its own.
 #include "framework/forms/DBExtForm.h"
+#include "lookups/CardRecordList.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ class TLookUpEdit;
 class TPageChangeVeto;
 class TRegJournalData;
 
-class TRegJournalParamsEditForm : public TDBExtForm {
+class TRegJournalParamsEditForm : public TDBExtForm, public rz::lookups::TRecordCommandActions {
     Q_OBJECT
 public:
     TRegJournalParamsEditForm(TRegJournalData& data, QWidget* owner, TIBDatabase* database,
@@ -94,12 +95,6 @@ public:
     QPushButton* PropertyAddButton = nullptr;
     QPushButton* PropertyEditButton = nullptr;
     QPushButton* PropertyDeleteButton = nullptr;
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
     QAction* acAddPropertiesEditPreview = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
     TDBGColManagerAction* acColManager = nullptr;

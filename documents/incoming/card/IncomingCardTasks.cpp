@@ -492,16 +492,7 @@ void TIncomingCardTasks::ChangeState(bool asExecutive)
     TTaskStageData stage;
     stage.FOnLineAccounting = d.RegJournalParams.UseOnLineAccounting();
     TIBQuery* q = work()->Query();
-    // A row that another user moved on is told once and the lists' rows are read again; the change
-    // goes on while the fresh row still allows one.
-    const auto fresh = [&](TIBQuery* row, const QString& mapField) {
-        const TStageRowState state = CompareStageRows(*row, *q, mapField);
-        if (state == TStageRowState::Unchanged)
-            return true;
-        ShowMessageBox(&card_, _strTaskStageChanged, MB_OK | MB_ICONWARNING);
-        card_.RefreshRecords(Variant(), &card_, false);
-        return state == TStageRowState::Changed;
-    };
+    const TFreshRow fresh = StageRowStillFresh(&card_, q, _strTaskStageChanged);
     const bool part = mode_ == Executives;
     TStageRowStatements statements;
     statements.PartRow = BuildQueryText(QString::fromLatin1(kStageRowPartFields), false, kExecutiveRow, {});
