@@ -3,14 +3,7 @@
 -- dates with the movements between them ("TASKSREP02"). They read the datasets "Data",
 -- "UserInfo" and "DepartmentInfo" and the variables "StartDate", "StopDate", "CalcDate".
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE)
-  VALUES ('TASKSREP01', 'Звіт по дорученнях, спрямованих до виконання', '1.0', '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Звіт по дорученнях, спрямованих до виконання" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Доручення, надані за період, за виконавцями: їх етапи станом на дату розрахунку, порушення, доопрацювання та документи.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="78">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('TASKSREP01', 'Звіт по дорученнях, спрямованих до виконання', 0, 'Доручення, надані за період, за виконавцями: їх етапи станом на дату розрахунку, порушення, доопрацювання та документи.', '  <reportTitle name="ReportTitle" height="78">
    <text name="TitleText" width="718" height="28" font="Arial,13,bold" align="center" valign="center">Звіт по дорученнях, спрямованих до виконання</text>
    <text name="DepartmentText" top="30" width="718" height="20" font="Arial,9" align="center">[&lt;DepartmentInfo.&quot;DEP_FULL_NAME&quot;&gt;]</text>
    <text name="PeriodText" top="52" width="718" height="20" font="Arial,9,italic" align="center">Доручення надані з [DateToStr(StartDate)] по [DateToStr(StopDate)], станом на [DateToStr(CalcDate)]</text>
@@ -48,21 +41,9 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLA
   <reportSummary name="ReportSummary" height="44">
    <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
   </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 1);
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE)
-  VALUES ('TASKSREP02', 'Звіт про стан виконання поточних доручень', '1.0', '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Звіт про стан виконання поточних доручень" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Поточні доручення за виконавцями: їх етапи на кінцеву дату і на дату розрахунку та рух між ними.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="78">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('TASKSREP02', 'Звіт про стан виконання поточних доручень', 0, 'Поточні доручення за виконавцями: їх етапи на кінцеву дату і на дату розрахунку та рух між ними.', '  <reportTitle name="ReportTitle" height="78">
    <text name="TitleText" width="718" height="28" font="Arial,13,bold" align="center" valign="center">Звіт про стан виконання поточних доручень</text>
    <text name="DepartmentText" top="30" width="718" height="20" font="Arial,9" align="center">[&lt;DepartmentInfo.&quot;DEP_FULL_NAME&quot;&gt;]</text>
    <text name="PeriodText" top="52" width="718" height="20" font="Arial,9,italic" align="center">Період з [DateToStr(StopDate)] по [DateToStr(CalcDate)]</text>
@@ -94,9 +75,4 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLA
   <reportSummary name="ReportSummary" height="44">
    <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
   </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 1);

@@ -105,14 +105,7 @@ LEFT JOIN ADDRESS_TYPES T ON T.ADDRESS_TYPE_ID = A.ADDRESS_TYPE_ID
 LEFT JOIN ADMINISTRATIVE_UNITS U ON U.ADMIN_UNIT_ID = A.ADMIN_UNIT_ID
 LEFT JOIN ADDRESSES P ON P.ADDRESS_ID = A.PARENT_ADDRESS_ID;
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE)
-  VALUES ('ADDRHB', 'Довідник геонімів', '1.0', '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Довідник геонімів" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Усі геоніми довідника з типом, адміністративною одиницею та коментарем.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="34">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ADDRHB', 'Довідник геонімів', 0, 'Усі геоніми довідника з типом, адміністративною одиницею та коментарем.', '  <reportTitle name="ReportTitle" height="34">
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Довідник геонімів</text>
   </reportTitle>
   <pageHeader name="PageHeader" height="20">
@@ -127,12 +120,4 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLA
    <text name="UnitText" left="410" width="160" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADMIN_UNIT_NAME&quot;&gt;]</text>
    <text name="CommentText" left="570" width="148" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;COMMENT&quot;&gt;]</text>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);

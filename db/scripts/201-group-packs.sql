@@ -107,14 +107,7 @@ END^
 
 SET TERM ; ^
 
-INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE)
-  VALUES ('GRPPACK', 'Пакет груп відбору', '1.0', '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Пакет груп відбору" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <description>Групи пакета у їх порядку з типом і кількістю даних.</description>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="34">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('GRPPACK', 'Пакет груп відбору', 0, 'Групи пакета у їх порядку з типом і кількістю даних.', '  <reportTitle name="ReportTitle" height="34">
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Пакет груп відбору «[&lt;GroupPackName&gt;]»</text>
   </reportTitle>
   <pageHeader name="PageHeader" height="20">
@@ -131,14 +124,6 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLA
    <text name="CountText" left="450" width="70" height="18" font="Arial,9" frame="all">[&lt;Data.&quot;MEMBERS_COUNT&quot;&gt;]</text>
    <text name="CommentText" left="520" width="198" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DATA_GROUP_COMMENT&quot;&gt;]</text>
   </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <line name="FooterLine" width="718" height="0"/>
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+', 2);
 
 COMMIT;

@@ -231,7 +231,7 @@ BEGIN
 END^
 
 -- One incoming document as the task card's documents linker lists it, with the user's rights.
-ALTER PROCEDURE WF$GETINCOMINGDOCLINKINFO (
+CREATE PROCEDURE WF$GETINCOMINGDOCLINKINFO (
   DOCUMENTID INTEGER
 ) RETURNS (
   REG_JOURNAL_ID INTEGER,

@@ -63,6 +63,17 @@ BEGIN
   SUSPEND;
 END^
 
+-- A list of names as the registers' columns show it, with one name more: the names joined by
+-- commas; a name that would take the list past 2,000 characters (or no name) is left out.
+CREATE FUNCTION WF$ADDTONAMESLIST (NAMES VARCHAR(2000) CHARACTER SET UTF8, NAME VARCHAR(302) CHARACTER SET UTF8)
+RETURNS VARCHAR(2000) CHARACTER SET UTF8
+AS
+BEGIN
+  IF (CHAR_LENGTH(COALESCE(NAMES, '')) + CHAR_LENGTH(NAME) < 1990) THEN
+    RETURN COALESCE(NAMES || ', ', '') || NAME;
+  RETURN NAMES;
+END^
+
 -- The addressees of an outgoing document in the order they were added, one row.
 CREATE PROCEDURE WF$GETOUTGOINGDOCCORRLIST (
   DOCID INTEGER
@@ -79,8 +90,7 @@ BEGIN
       ORDER BY MAILING_LIST_ID
       INTO NAME
   DO
-    IF (CHAR_LENGTH(COALESCE(MAILING_LIST, '')) + CHAR_LENGTH(NAME) < 1990) THEN
-      MAILING_LIST = COALESCE(MAILING_LIST || ', ', '') || NAME;
+    MAILING_LIST = WF$ADDTONAMESLIST(MAILING_LIST, NAME);
   SUSPEND;
 END^
 
@@ -132,8 +142,7 @@ BEGIN
         '$Mn', COALESCE(' ' || NULLIF(MIDDLENAME, ''), '')),
         '$Fi', COALESCE(' ' || NULLIF(LEFT(FIRSTNAME, 1), '') || '.', '')),
         '$Mi', COALESCE(NULLIF(LEFT(MIDDLENAME, 1), '') || '.', '')));
-    IF (CHAR_LENGTH(COALESCE(SIGNATURES_LIST, '')) + CHAR_LENGTH(NAME) < 1990) THEN
-      SIGNATURES_LIST = COALESCE(SIGNATURES_LIST || ', ', '') || NAME;
+    SIGNATURES_LIST = WF$ADDTONAMESLIST(SIGNATURES_LIST, NAME);
     ITEMS = ITEMS + 1;
   END
   SUSPEND;

@@ -29,6 +29,18 @@ protected:
         journal_ = journalOfType(QStringLiteral("КР"), {}, QStringLiteral("Журнал картки"));
     }
 
+    // User 2 views the journal's appeals registered from 1 March 2026, 00:00, until 10 May 2026,
+    // 09:00, and nothing else.
+    void viewFromMarchUntilMayTenth()
+    {
+        grant(2, journal_, -1, QStringLiteral("card-tests"), QStringLiteral("Перевірка картки"));
+        dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, "
+                                                           "ACCESS_RIGHTS, DOC_VIEW_START_DATE, DOC_VIEW_STOP_DATE) "
+                                                           "VALUES (2, :J, 1, TIMESTAMP '2026-03-01 00:00', "
+                                                           "TIMESTAMP '2026-05-10 09:00')"),
+                                      {journal_});
+    }
+
     QVariant save(const QVariant& id, int number, const QString& name = QStringLiteral("Заявник"),
                   const QString& date = QStringLiteral("2026-05-04 10:30"), int tally = 0)
     {
@@ -198,12 +210,7 @@ TEST_F(AppealCardSchema, DeclarantsOfferedAreThoseOfTheAppealsTheUserMaySee)
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), all);
     actAs(2, false);
     EXPECT_TRUE(Scalar(*tr_, offered, {journal_}).isNull()) << "no rights in the journal";
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
-                                "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
-                                "DOC_VIEW_START_DATE, DOC_VIEW_STOP_DATE) VALUES (2, :J, 1, TIMESTAMP '2026-03-01 00:00', "
-                                "TIMESTAMP '2026-05-10 09:00')"),
-           {journal_});
+    viewFromMarchUntilMayTenth();
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), QStringLiteral("Декларант 2"))
         << "the period's start is in it, its stop is not";
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}), Scalar(*tr_, seen, {journal_}));
@@ -281,12 +288,7 @@ TEST_F(AppealCardSchema, DeclarantsOfferedAreTheSameWithTheNameBeginning)
     actAs(2, false);
     compare("no rights");
     EXPECT_EQ(Scalar(*tr_, whole, {journal_}).toInt(), 0);
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
-                                "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
-                                "DOC_VIEW_START_DATE, DOC_VIEW_STOP_DATE) VALUES (2, :J, 1, TIMESTAMP '2026-03-01 00:00', "
-                                "TIMESTAMP '2026-05-10 09:00')"),
-           {journal_});
+    viewFromMarchUntilMayTenth();
     compare("viewing period");
     EXPECT_EQ(Scalar(*tr_, search, {journal_, QStringLiteral("Пет%П%")}).toString().toUpper(),
               QStringLiteral("ПЕТРЕНКО ПАВЛО/3/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|ПЕТРЕНКО ПАВЛИНА/1/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|"

@@ -1,6 +1,7 @@
 // The category trees: one table with the eight roots, the root of every category kept by the
 // triggers (also for a subtree that moves), the per-tree views the handbooks write through,
 // the procedure that lists a branch, and the obtaining types the selectors list.
+#include "CategoryTreeKinds.h"
 #include "SchemaFixture.h"
 
 #include "platform/IBError.h"
@@ -10,18 +11,6 @@
 using namespace dbtest;
 
 namespace {
-
-struct KindView {
-    int root;
-    const char* view;
-};
-
-const KindView kKindViews[] = {
-    {1, "CITIZEN_PICKUP_CATEGORIES_VIEW"}, {2, "SELF_EXECUTIVE_CATEGORIES_VIEW"},
-    {3, "CHILD_EXECUTIVE_CATEGORIES_VIEW"}, {4, "ADMIN_UNIT_CATEGORIES_VIEW"},
-    {5, "QUESTION_CATEGORIES_VIEW"},       {6, "HIGH_ORG_CATEGORIES_VIEW"},
-    {7, "DOC_TYPES_CATEGORIES_VIEW"},      {8, "NOM_OF_AFFAIR_CATEGORIES_VIEW"},
-};
 
 class CategoriesSchema : public SchemaFixture {
 protected:
@@ -62,7 +51,7 @@ protected:
 TEST_F(CategoriesSchema, EachKindViewListsItsRootWithItsSubtree)
 {
     QList<int> added;
-    for (const KindView& kind : kKindViews) {
+    for (const CategoryTreeKind& kind : kCategoryTreeKinds) {
         const int child = add(QStringLiteral("Розділ %1").arg(kind.root), kind.root);
         const int grandChild = add(QStringLiteral("Підрозділ %1").arg(kind.root), child);
         EXPECT_EQ(ids(QStringLiteral("SELECT CATEGORY_ID FROM %1 ORDER BY CATEGORY_ID").arg(kind.view)),

@@ -1,6 +1,7 @@
 // The category trees' own procedures: each tree's insert takes a parent of its own tree only,
 // and the lock of a category returns its key, nothing for one that is gone, and refuses a
 // category another transaction holds.
+#include "CategoryTreeKinds.h"
 #include "SchemaFixture.h"
 
 #include "platform/IBError.h"
@@ -11,29 +12,17 @@ using namespace dbtest;
 
 namespace {
 
-struct TreeInsert {
-    int root;
-    const char* procedure;
-};
-
-const TreeInsert kInserts[] = {
-    {1, "COMPL$INSCITIZENPICKUPCATEGORY"}, {2, "COMPL$INSSELFEXECUTIVECATEGORY"},
-    {3, "COMPL$INSCHILDEXECUTIVECATEGORY"}, {4, "COMPL$INSADMINUNITCATEGORY"},
-    {5, "COMPL$INSQUESTIONCATEGORY"},       {6, "COMPL$INSHIGHORGCATEGORY"},
-    {7, "WF$INSDOCTYPECATEGORY"},           {8, "WF$INSNOMOFAFFAIRCATEGORY"},
-};
-
 class CategoryTreesSchema : public SchemaFixture {};
 
 } // namespace
 
 TEST_F(CategoryTreesSchema, EachTreeInsertsUnderAParentOfItsOwnTreeOnly)
 {
-    for (const TreeInsert& insert : kInserts) {
-        SCOPED_TRACE(insert.procedure);
+    for (const CategoryTreeKind& tree : kCategoryTreeKinds) {
+        SCOPED_TRACE(tree.insertProcedure);
         const QString call = QStringLiteral("SELECT CATEGORY_ID FROM %1(:NAME,:SUMMARYNAME,:SORTORDER,:STATE,:PARENT)")
-                                 .arg(QString::fromLatin1(insert.procedure));
-        const int id = Scalar(*tr_, call, {QStringLiteral("Розділ"), QStringLiteral(""), 0, 1, insert.root}).toInt();
+                                 .arg(QString::fromLatin1(tree.insertProcedure));
+        const int id = Scalar(*tr_, call, {QStringLiteral("Розділ"), QStringLiteral(""), 0, 1, tree.root}).toInt();
         ASSERT_GE(id, 100);
         const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT CATEGORY_NAME, SUMMARY_CATEGORY_NAME, SORT_ORDER, "
                                                                "DONT_USE, TOP_LEVEL_CATEGORY_ID FROM CATEGORIES WHERE "
@@ -44,10 +33,10 @@ TEST_F(CategoryTreesSchema, EachTreeInsertsUnderAParentOfItsOwnTreeOnly)
         EXPECT_FALSE(row[1].isNull()) << "an empty summary stays a text";
         EXPECT_EQ(row[2].toInt(), 0);
         EXPECT_EQ(row[3].toInt(), 1);
-        EXPECT_EQ(row[4].toInt(), insert.root);
+        EXPECT_EQ(row[4].toInt(), tree.root);
         // A parent deeper in the tree is taken, one of another tree or none is refused.
         EXPECT_GE(Scalar(*tr_, call, {QStringLiteral("Підрозділ"), QStringLiteral("Разом"), 2, 0, id}).toInt(), 100);
-        const int other = insert.root % 8 + 1;
+        const int other = tree.root % 8 + 1;
         EXPECT_THROW(Scalar(*tr_, call, {QStringLiteral("Чужий"), QStringLiteral(""), 0, 0, other}), EIBError);
         EXPECT_THROW(Scalar(*tr_, call, {QStringLiteral("Без батька"), QStringLiteral(""), 0, 0, QVariant()}), EIBError);
     }

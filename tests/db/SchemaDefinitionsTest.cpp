@@ -19,10 +19,9 @@ namespace {
 
 // "KIND NAME" of the objects declared empty first and given their body once later, because
 // procedures that call each other need one of them to exist first, or because the lists of an
-// earlier area read a record of a later one (the incoming document a task is given on, or that
-// the task card's documents linker offers). A procedure that calls only itself is created whole.
-const QStringList kStubbedObjects = {QStringLiteral("PROCEDURE WF$GETINCOMINGDOCBRIEF"),
-                                     QStringLiteral("PROCEDURE WF$GETINCOMINGDOCLINKINFO")};
+// earlier area read a record of a later one (the incoming document a task is given on). A
+// procedure that calls only itself is created whole.
+const QStringList kStubbedObjects = {QStringLiteral("PROCEDURE WF$GETINCOMINGDOCBRIEF")};
 
 // "KIND NAME" of the object a statement defines, or an empty text. Tables and views share their
 // names, as generators and sequences do.
