@@ -104,7 +104,7 @@ TRoradozuroFilter::TRoradozuroFilter(TLocalDataModule* dataModule, bool useDatab
     TRoradozuroFilter::Clear(1, false);
 }
 
-void TRoradozuroFilter::Clear(std::uint8_t groups, bool reload)
+void TRoradozuroFilter::ClearMainValues()
 {
     Address = AnyText;
     Declarant = AnyText;
@@ -114,14 +114,6 @@ void TRoradozuroFilter::Clear(std::uint8_t groups, bool reload)
     Registration.Clear();
     ComplQuestionState = 7;
     OnlyCurrentDocuments = false;
-    if (groups != 0)
-        ExtendedFilter.Clear(1, true);
-    TDBFormFilter::Clear(groups, reload);
-}
-
-QString TRoradozuroFilter::GetSettingsPath(bool forSaving)
-{
-    return FilterDefaultsPath(QStringLiteral("RoradozuroFilter"), forSaving);
 }
 
 // ---- TPrerecordsFilter -----------------------------------------------------------------------
@@ -196,13 +188,10 @@ TComplDataExportFilter::TComplDataExportFilter(TLocalDataModule* dataModule, boo
 {
 }
 
-void TComplDataExportFilter::Clear(std::uint8_t groups, bool reload)
+void TComplDataExportFilter::ClearMainValues()
 {
     Consideration.Clear();
     Registration.Clear();
-    if (groups != 0)
-        ExtendedFilter.Clear(1, true);
-    TDBFormFilter::Clear(groups, reload);
 }
 
 // ---- TRepeatedlyRoradozuroFilter -------------------------------------------------------------
@@ -307,7 +296,7 @@ TIncomeDocumentsFilter::TIncomeDocumentsFilter(TLocalDataModule* dataModule, boo
     TIncomeDocumentsFilter::Clear(1, false);
 }
 
-void TIncomeDocumentsFilter::Clear(std::uint8_t groups, bool reload)
+void TIncomeDocumentsFilter::ClearMainValues()
 {
     CorrDocNum = AnyText;
     Correspondent = AnyText;
@@ -317,14 +306,6 @@ void TIncomeDocumentsFilter::Clear(std::uint8_t groups, bool reload)
     Registration.Clear();
     DocState = 3;
     OnlyCurrentDocuments = false;
-    if (groups != 0)
-        ExtendedFilter.Clear(1, true);
-    TDBFormFilter::Clear(groups, reload);
-}
-
-QString TIncomeDocumentsFilter::GetSettingsPath(bool forSaving)
-{
-    return FilterDefaultsPath(QStringLiteral("IncomingDocsFilter"), forSaving);
 }
 
 // ---- TIncomingDataExportFilter ---------------------------------------------------------------
@@ -334,13 +315,10 @@ TIncomingDataExportFilter::TIncomingDataExportFilter(TLocalDataModule* dataModul
 {
 }
 
-void TIncomingDataExportFilter::Clear(std::uint8_t groups, bool reload)
+void TIncomingDataExportFilter::ClearMainValues()
 {
     Execution.Clear();
     Registration.Clear();
-    if (groups != 0)
-        ExtendedFilter.Clear(1, true);
-    TDBFormFilter::Clear(groups, reload);
 }
 
 // ---- TComplexOutDocFilter, TOutgoingDocFilter ------------------------------------------------
@@ -357,7 +335,7 @@ TOutgoingDocFilter::TOutgoingDocFilter(TLocalDataModule* dataModule, bool useDat
     TOutgoingDocFilter::Clear(1, false);
 }
 
-void TOutgoingDocFilter::Clear(std::uint8_t groups, bool reload)
+void TOutgoingDocFilter::ClearMainValues()
 {
     clearPick(Correspondent, AnyText);
     DocNumber.clear();
@@ -367,14 +345,6 @@ void TOutgoingDocFilter::Clear(std::uint8_t groups, bool reload)
     clearPick(DocType);
     clearPick(Official, AnyText);
     SignType = 0;
-    if (groups != 0)
-        ExtendedFilter.Clear(1, true);
-    TDBFormFilter::Clear(groups, reload);
-}
-
-QString TOutgoingDocFilter::GetSettingsPath(bool forSaving)
-{
-    return FilterDefaultsPath(QStringLiteral("OutgoingDocsFilter"), forSaving);
 }
 
 void TOutgoingDocFilter::ReadMore(TOutgoingDocFilter& loaded, TBaseRegistryController& store) const
@@ -422,7 +392,7 @@ TDispositiveDocFilter::TDispositiveDocFilter(TLocalDataModule* dataModule, bool 
     TDispositiveDocFilter::Clear(1, false);
 }
 
-void TDispositiveDocFilter::Clear(std::uint8_t groups, bool reload)
+void TDispositiveDocFilter::ClearMainValues()
 {
     DocContent = AnyText;
     DocNumber.clear();
@@ -431,16 +401,6 @@ void TDispositiveDocFilter::Clear(std::uint8_t groups, bool reload)
     clearPick(DocType);
     clearPick(Official, AnyText);
     SignType = 0;
-    // Like every register filter: otherwise clearing the boxes left the extended conditions in
-    // force.
-    if (groups != 0)
-        ExtendedFilter.Clear(1, true);
-    TDBFormFilter::Clear(groups, reload);
-}
-
-QString TDispositiveDocFilter::GetSettingsPath(bool forSaving)
-{
-    return FilterDefaultsPath(QStringLiteral("DispositiveDocsFilter"), forSaving);
 }
 
 void TDispositiveDocFilter::ReadMore(TDispositiveDocFilter& loaded, TBaseRegistryController& store) const

@@ -88,6 +88,26 @@ public:
 
     std::unique_ptr<TDBFormFilter> Clone() const override { return CloneFilter(self()); }
 
+    // The main values to their defaults (the record's ClearMainValues), the extended part with
+    // any group (else clearing the boxes would leave the extended conditions in force), then the
+    // base with the arguments given.
+    void Clear(std::uint8_t groups, bool reload) override
+    {
+        self().ClearMainValues();
+        if (groups != 0)
+            ExtendedFilter.Clear(1, true);
+        TDBFormFilter::Clear(groups, reload);
+    }
+
+    // A register's record: its defaults key Self::DefaultsKey; an export window's has none.
+    QString GetSettingsPath(bool forSaving) override
+    {
+        if constexpr (requires { Self::DefaultsKey; })
+            return rz::filtervalues::FilterDefaultsPath(QString::fromLatin1(Self::DefaultsKey), forSaving);
+        else
+            return TDBFormFilter::GetSettingsPath(forSaving);
+    }
+
 private:
     Self& self() { return static_cast<Self&>(*this); }
     const Self& self() const { return static_cast<const Self&>(*this); }
@@ -228,9 +248,10 @@ public:
     TRoradozuroFilter(const TRoradozuroFilter&) = delete;
     TRoradozuroFilter& operator=(const TRoradozuroFilter& other) { return Assign(other); }
 
-    void Clear(std::uint8_t groups, bool reload) override;
-    QString GetSettingsPath(bool forSaving) override;
+    // The main values to their defaults.
+    void ClearMainValues();
 
+    static constexpr const char* DefaultsKey = "RoradozuroFilter";
     static constexpr bool ExtendedInSubKey = false;
     static constexpr bool ExtendedWithMainValuesOnly = false;
 
@@ -289,7 +310,8 @@ public:
     TComplDataExportFilter(const TComplDataExportFilter&) = delete;
     TComplDataExportFilter& operator=(const TComplDataExportFilter& other) { return Assign(other); }
 
-    void Clear(std::uint8_t groups, bool reload) override;
+    // The main values to their defaults.
+    void ClearMainValues();
 
     static constexpr bool ExtendedInSubKey = false;
     static constexpr bool ExtendedWithMainValuesOnly = false;
@@ -395,9 +417,10 @@ public:
     TIncomeDocumentsFilter(const TIncomeDocumentsFilter&) = delete;
     TIncomeDocumentsFilter& operator=(const TIncomeDocumentsFilter& other) { return Assign(other); }
 
-    void Clear(std::uint8_t groups, bool reload) override;
-    QString GetSettingsPath(bool forSaving) override;
+    // The main values to their defaults.
+    void ClearMainValues();
 
+    static constexpr const char* DefaultsKey = "IncomingDocsFilter";
     static constexpr bool ExtendedInSubKey = true;
     static constexpr bool ExtendedWithMainValuesOnly = false;
 
@@ -425,7 +448,8 @@ public:
     TIncomingDataExportFilter(const TIncomingDataExportFilter&) = delete;
     TIncomingDataExportFilter& operator=(const TIncomingDataExportFilter& other) { return Assign(other); }
 
-    void Clear(std::uint8_t groups, bool reload) override;
+    // The main values to their defaults.
+    void ClearMainValues();
 
     static constexpr bool ExtendedInSubKey = false;
     static constexpr bool ExtendedWithMainValuesOnly = false;
@@ -496,9 +520,10 @@ public:
     TOutgoingDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TOutgoingDocFilter& operator=(const TOutgoingDocFilter& other) { return Assign(other); }
 
-    void Clear(std::uint8_t groups, bool reload) override;
-    QString GetSettingsPath(bool forSaving) override;
+    // The main values to their defaults.
+    void ClearMainValues();
 
+    static constexpr const char* DefaultsKey = "OutgoingDocsFilter";
     static constexpr bool ExtendedInSubKey = true;
     static constexpr bool ExtendedWithMainValuesOnly = true;
 
@@ -571,9 +596,10 @@ public:
     TDispositiveDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TDispositiveDocFilter& operator=(const TDispositiveDocFilter& other) { return Assign(other); }
 
-    void Clear(std::uint8_t groups, bool reload) override;
-    QString GetSettingsPath(bool forSaving) override;
+    // The main values to their defaults.
+    void ClearMainValues();
 
+    static constexpr const char* DefaultsKey = "DispositiveDocsFilter";
     static constexpr bool ExtendedInSubKey = true;
     static constexpr bool ExtendedWithMainValuesOnly = true;
 

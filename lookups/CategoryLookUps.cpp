@@ -33,20 +33,69 @@ int ScrollBarExtent() { return QApplication::style()->pixelMetric(QStyle::PM_Scr
 
 QString IdText(TIBQuery* dataSet, const char* field) { return dataSet->FieldByName(F(field)).AsString(); }
 
+// The handbooks: captions, window code, list width past the scroll bar and height, access groups,
+// categories view with its root and image, settings key, the chosen record's statement, the
+// column of the edit's text, and the not-found message.
+const TCategoryLookUpKind kOfficials{
+    Lusr::_strOfficialDFC, Lusr::_strOfficialNameLB, Lusr::_strOfficialCB, Lusr::_strOfficialLEM1,
+    wcCitizenPickUps, 258, 202, 0x0C940000, 0x0C980009,
+    "CITIZEN_PICKUP_CATEGORIES_VIEW", 1, 24, "Lookups\\CitizenPickups", "", 0};
+const TCategoryLookUpKind kExecutives{
+    Lusr::_strExecutiveDFC, Lusr::_strExecutiveNameLB, Lusr::_strExecutiveCB, Lusr::_strExecutiveLEM1,
+    wcExecutives, 298, 202, 0x0CA40000, 0x0CA8000A,
+    "SELF_EXECUTIVE_CATEGORIES_VIEW", 2, 26, "Lookups\\Executives",
+    "SELECT ID,NAME,CODE FROM EXECUTIVES_VIEW WHERE ID=", 1};
+const TCategoryLookUpKind kQuestions{
+    Lusr::_strQuestionNameDFC, Lusr::_strQuestionNameLB, Lusr::_strQuestionNameCB, Lusr::_strQuestionLEM1,
+    wcQuestions, 340, 256, 0x0CD40000, 0x0CD80008,
+    "QUESTION_CATEGORIES_VIEW", 5, 28, "Lookups\\Questions",
+    "SELECT ID,CODE,NAME,MAX_EXECUTE_TERM,EXECUTE_TERM_UNITS FROM QUESTIONS_VIEW WHERE ID=", 0};
+const TCategoryLookUpKind kAccountableOrgs{
+    Lusr::_strAccountableOrgDFC, Lusr::_strAccountableOrgNameLB, Lusr::_strAccountableOrgCB,
+    Lusr::_strAccountableOrgLEM1, wcAccountableOrgs, 318, 202, 0x0CB40000, 0,
+    "CHILD_EXECUTIVE_CATEGORIES_VIEW", 3, 36, "Lookups\\AccountableOrgs",
+    "SELECT A.ACCOUNTABLE_ORGANIZATION_ID,A.DEP_IDENT_CODE,A.ACCOUNTABLE_ORG_NAME,A.DEP_CATEGORY_ID,"
+    "D.DEP_CATEGORY_NAME FROM ACCOUNTABLE_ORGANIZATIONS A LEFT JOIN DEPARTMENT_CATEGORIES_VIEW D ON "
+    "A.DEP_CATEGORY_ID=D.DEP_CATEGORY_ID WHERE A.ACCOUNTABLE_ORGANIZATION_ID=", 1};
+const TCategoryLookUpKind kAdminUnits{
+    Lusr::_strAdminUnitDFC, Lusr::_strAdminUnitLB, Lusr::_strQuestionNameCB, Lusr::_strAdminUnitLEM1,
+    wcAdministrativeUnits, 258, 202, 0x0CC40000, 0,
+    "ADMIN_UNIT_CATEGORIES_VIEW", 4, 46, "Lookups\\AdministrativeUnits",
+    "SELECT ID,NAME,CODE FROM ADMINISTRATIVE_UNITS_VIEW WHERE ID=", 0};
+const TCategoryLookUpKind kCorrespondents{
+    Lusr::_strCorrespondentsDFC, Lusr::_strCorrespondentsNameLB, Lusr::_strCorrespondentsCB,
+    Lusr::_strCorrespondentsLEM1, wcHighOrganizations, 328, 202, 0x0CE40000, 0,
+    "HIGH_ORG_CATEGORIES_VIEW", 6, 49, "Lookups\\HigherOrganizations",
+    "SELECT * FROM HIGHER_ORGANIZATIONS_VIEW WHERE ID=", 0};
+const TDatedCategoryKind kDocumentTypes{
+    {Lusr::_strDocTypeDFC, Lusr::_strDocTypeNameLB, Lusr::_strDocTypeNameCB, Lusr::_strDocTypeLEM1,
+     wcDocumentTypes, 388, 256, 0x0CF40000, 0x0CF80006,
+     "DOC_TYPES_CATEGORIES_VIEW", 7, 53, "Lookups\\DocumentTypes",
+     "SELECT * FROM DOCUMENT_TYPES_VIEW WHERE ID=", 0},
+    "DOCUMENT_TYPES_VIEW", "D", Lusr::_strDocTypeCodeCHH, Lusr::_strDocTypeNameCHH};
+const TDatedCategoryKind kNomOfAffairs{
+    {Lusr::_strNomAffairDFC, Lusr::_strNomAffairNameLB, Lusr::_strNomAffairNameCB, Lusr::_strNomAffairLEM1,
+     wcNomenclatureOfAffairs, 388, 256, 0x0D040000, 0x0D080007,
+     "NOM_OF_AFFAIR_CATEGORIES_VIEW", 8, 58, "Lookups\\NomenclatureOfAffairs",
+     "SELECT A.* FROM NOMENCLATURE_OF_AFFAIRS_VIEW A WHERE A.ID=", 0},
+    "NOMENCLATURE_OF_AFFAIRS_VIEW", "A", Lusr::_strNomAffairCodeCHH, Lusr::_strNomAffairNameCHH};
+
 } // namespace
 
 // ---- TPersonalizedCategoryLookUp ----
 
 TPersonalizedCategoryLookUp::TPersonalizedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
-                                                         TLookUpEdit* edit)
-    : TCustomCategoryListLookUp(ownerForm, database, edit, nullptr)
+                                                         TLookUpEdit* edit, const TCategoryLookUpKind& kind)
+    : TCustomCategoryListLookUp(ownerForm, database, edit, nullptr), kind_(kind)
 {
+    applyKind();
 }
 
 TPersonalizedCategoryLookUp::TPersonalizedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
-                                                         const TLookUpRequest& request)
-    : TCustomCategoryListLookUp(ownerForm, database, request, nullptr)
+                                                         const TLookUpRequest& request, const TCategoryLookUpKind& kind)
+    : TCustomCategoryListLookUp(ownerForm, database, request, nullptr), kind_(kind)
 {
+    applyKind();
 }
 
 TPersonalizedCategoryLookUp::~TPersonalizedCategoryLookUp() = default;
@@ -78,9 +127,29 @@ QString TPersonalizedCategoryLookUp::GetSearchSQL()
     return BuildSearchSQL();
 }
 
-void TPersonalizedCategoryLookUp::InitCategoryTree(const QString& table, std::int32_t rootId, std::int32_t imageInUse,
-                                                   const QString& settingsKey)
+QString TPersonalizedCategoryLookUp::GetItemSQL(TIBQuery* dataSet)
 {
+    return F(kind_.ItemSelect) + IdText(dataSet, "ID");
+}
+
+void TPersonalizedCategoryLookUp::NotFound() { ShowLookUpNotFound(*this, kind_.NotFoundMessage); }
+
+void TPersonalizedCategoryLookUp::InitForm(TCategoryLookUpForm* window)
+{
+    ClampAndMoveColumn(window, kind_.TextColumnTag);
+}
+
+void TPersonalizedCategoryLookUp::applyKind()
+{
+    FormCaption = kind_.FormCaption;
+    ListCaption = kind_.ListCaption;
+    WindowCode = kind_.WindowCode;
+    StateFilterCaption = kind_.StateFilterCaption;
+    ListWidth = ScrollBarExtent() + kind_.ListWidth;
+    ListHeight = kind_.ListHeight;
+    DAG = kind_.DAG;
+    if (kind_.JAG != 0)
+        JAG = kind_.JAG;
     TreeWidth = 216;
     HasStateFilter = true;
     ShowPassiveCategoryBox = true;
@@ -93,15 +162,15 @@ void TPersonalizedCategoryLookUp::InitCategoryTree(const QString& table, std::in
     s.SetStateField(F("DONT_USE"));
     s.SetState(Variant(0));
     s.SetLineTreeQuery(F("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
-    s.SetTable(table);
-    s.SetRootId(Variant(rootId));
+    s.SetTable(F(kind_.CategoriesView));
+    s.SetRootId(Variant(kind_.RootId));
     s.SetShowRoot(true);
     s.SetStateFiltered(true);
     s.SetDefaultOrderField(F("SORT_ORDER"));
     s.SetDefaultOrderMarker(smUpEh);
-    imageInUse_ = imageInUse;
+    imageInUse_ = kind_.ImageInUse;
     TreeImages = DefaultFormSettings.ImageList;
-    SetLookUpSettingsKey(*this, settingsKey);
+    SetLookUpSettingsKey(*this, F(kind_.SettingsKey));
 }
 
 TLookUpColumnDef TPersonalizedCategoryLookUp::StateColumn(std::int32_t tag)
@@ -161,34 +230,18 @@ Variant TPersonalizedCategoryLookUp::TermValue(TIBQuery* q)
 // ---- TOfficialsLookUp ----
 
 TOfficialsLookUp::TOfficialsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TPersonalizedCategoryLookUp(ownerForm, database, edit)
+    : TPersonalizedCategoryLookUp(ownerForm, database, edit, kOfficials),
+      MainOfficial(std::make_unique<TVariantLookUpData>(1))
 {
-    initLookUp();
 }
 
 TOfficialsLookUp::TOfficialsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request)
-    : TPersonalizedCategoryLookUp(ownerForm, database, request)
+    : TPersonalizedCategoryLookUp(ownerForm, database, request, kOfficials),
+      MainOfficial(std::make_unique<TVariantLookUpData>(1))
 {
-    initLookUp();
 }
 
 TOfficialsLookUp::~TOfficialsLookUp() = default;
-
-void TOfficialsLookUp::initLookUp()
-{
-    MainOfficial = std::make_unique<TVariantLookUpData>(1);
-    useShortName_ = true;
-    WhatConsider = 3;
-    FormCaption = Lusr::_strOfficialDFC;
-    ListCaption = Lusr::_strOfficialNameLB;
-    WindowCode = wcCitizenPickUps;
-    StateFilterCaption = Lusr::_strOfficialCB;
-    ListWidth = ScrollBarExtent() + 258;
-    ListHeight = 202;
-    DAG = 0x0C940000;
-    JAG = 0x0C980009;
-    InitCategoryTree(F("CITIZEN_PICKUP_CATEGORIES_VIEW"), 1, 24, F("Lookups\\CitizenPickups"));
-}
 
 TOfficialsLookUp& TOfficialsLookUp::SetUseShortName(bool value)
 {
@@ -280,10 +333,6 @@ bool TOfficialsLookUp::SelectRecord(TIBQuery* q)
     return true;
 }
 
-void TOfficialsLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strOfficialLEM1); }
-
-void TOfficialsLookUp::InitForm(TCategoryLookUpForm* window) { ClampAndMoveColumn(window, 0); }
-
 void TOfficialsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window)
 {
     Tags.Add(add, window,
@@ -313,20 +362,9 @@ void TOfficialsLookUp::LoadByKey(const Variant& key, std::int32_t keyKind, bool 
 // ---- TExecutivesLookUp ----
 
 TExecutivesLookUp::TExecutivesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TPersonalizedCategoryLookUp(ownerForm, database, edit)
+    : TPersonalizedCategoryLookUp(ownerForm, database, edit, kExecutives)
 {
-    FormCaption = Lusr::_strExecutiveDFC;
-    ListCaption = Lusr::_strExecutiveNameLB;
-    WindowCode = wcExecutives;
-    StateFilterCaption = Lusr::_strExecutiveCB;
-    ListWidth = ScrollBarExtent() + 298;
-    ListHeight = 202;
-    DAG = 0x0CA40000;
-    JAG = 0x0CA8000A;
-    InitCategoryTree(F("SELF_EXECUTIVE_CATEGORIES_VIEW"), 2, 26, F("Lookups\\Executives"));
 }
-
-TExecutivesLookUp::~TExecutivesLookUp() = default;
 
 QString TExecutivesLookUp::BuildSearchSQL()
 {
@@ -346,11 +384,6 @@ QString TExecutivesLookUp::BuildSearchSQL()
                           fields, TextIndex == 1 ? F("E.CODE") : F("E.NAME"));
 }
 
-QString TExecutivesLookUp::GetItemSQL(TIBQuery* dataSet)
-{
-    return F("SELECT ID,NAME,CODE FROM EXECUTIVES_VIEW WHERE ID=") + IdText(dataSet, "ID");
-}
-
 bool TExecutivesLookUp::SelectRecord(TIBQuery* q)
 {
     if (auto* text = dynamic_cast<TTextLUData*>(Data)) {
@@ -361,10 +394,6 @@ bool TExecutivesLookUp::SelectRecord(TIBQuery* q)
     }
     return true;
 }
-
-void TExecutivesLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strExecutiveLEM1); }
-
-void TExecutivesLookUp::InitForm(TCategoryLookUpForm* window) { ClampAndMoveColumn(window, 1); }
 
 void TExecutivesLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window)
 {
@@ -378,31 +407,14 @@ void TExecutivesLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUp
 // ---- TQuestionsLookUp ----
 
 TQuestionsLookUp::TQuestionsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TPersonalizedCategoryLookUp(ownerForm, database, edit)
+    : TPersonalizedCategoryLookUp(ownerForm, database, edit, kQuestions)
 {
-    FormCaption = Lusr::_strQuestionNameDFC;
-    ListCaption = Lusr::_strQuestionNameLB;
-    WindowCode = wcQuestions;
-    StateFilterCaption = Lusr::_strQuestionNameCB;
-    ListWidth = ScrollBarExtent() + 340;
-    ListHeight = 256;
-    DAG = 0x0CD40000;
-    JAG = 0x0CD80008;
-    InitCategoryTree(F("QUESTION_CATEGORIES_VIEW"), 5, 28, F("Lookups\\Questions"));
 }
-
-TQuestionsLookUp::~TQuestionsLookUp() = default;
 
 QString TQuestionsLookUp::BuildSearchSQL()
 {
     return CategorySearch(F("SELECT Q.ID,Q.CODE,Q.NAME,Q.DONT_USE FROM QUESTIONS_VIEW Q WHERE "), F("Q"),
                           {F("Q.NAME"), F("Q.CODE")}, TextIndex == 1 ? F("Q.NAME") : F("Q.CODE"));
-}
-
-QString TQuestionsLookUp::GetItemSQL(TIBQuery* dataSet)
-{
-    return F("SELECT ID,CODE,NAME,MAX_EXECUTE_TERM,EXECUTE_TERM_UNITS FROM QUESTIONS_VIEW ") + F("WHERE ID=")
-           + IdText(dataSet, "ID");
 }
 
 bool TQuestionsLookUp::SelectRecord(TIBQuery* q)
@@ -415,8 +427,6 @@ bool TQuestionsLookUp::SelectRecord(TIBQuery* q)
     return true;
 }
 
-void TQuestionsLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strQuestionLEM1); }
-void TQuestionsLookUp::InitForm(TCategoryLookUpForm* window) { ClampAndMoveColumn(window, 0); }
 
 void TQuestionsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window)
 {
@@ -429,32 +439,14 @@ void TQuestionsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpF
 // ---- TAccountableOrgsLookUp ----
 
 TAccountableOrgsLookUp::TAccountableOrgsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TPersonalizedCategoryLookUp(ownerForm, database, edit)
+    : TPersonalizedCategoryLookUp(ownerForm, database, edit, kAccountableOrgs)
 {
-    FormCaption = Lusr::_strAccountableOrgDFC;
-    ListCaption = Lusr::_strAccountableOrgNameLB;
-    WindowCode = wcAccountableOrgs;
-    StateFilterCaption = Lusr::_strAccountableOrgCB;
-    ListWidth = ScrollBarExtent() + 318;
-    ListHeight = 202;
-    DAG = 0x0CB40000;
-    InitCategoryTree(F("CHILD_EXECUTIVE_CATEGORIES_VIEW"), 3, 36, F("Lookups\\AccountableOrgs"));
 }
-
-TAccountableOrgsLookUp::~TAccountableOrgsLookUp() = default;
 
 QString TAccountableOrgsLookUp::BuildSearchSQL()
 {
     return CategorySearch(F("SELECT A.ID,A.CODE,A.NAME,A.DONT_USE FROM ACCOUNTABLE_ORGANIZATIONS_VIEW A WHERE "), F("A"),
                           {F("A.NAME"), F("A.CODE")}, TextIndex == 1 ? F("A.CODE") : F("A.NAME"));
-}
-
-QString TAccountableOrgsLookUp::GetItemSQL(TIBQuery* dataSet)
-{
-    return F("SELECT A.ACCOUNTABLE_ORGANIZATION_ID,A.DEP_IDENT_CODE,A.ACCOUNTABLE_ORG_NAME,A.DEP_CATEGORY_ID,"
-             "D.DEP_CATEGORY_NAME FROM ACCOUNTABLE_ORGANIZATIONS A LEFT JOIN DEPARTMENT_CATEGORIES_VIEW D ON "
-             "A.DEP_CATEGORY_ID=D.DEP_CATEGORY_ID WHERE A.ACCOUNTABLE_ORGANIZATION_ID=")
-           + IdText(dataSet, "ID");
 }
 
 bool TAccountableOrgsLookUp::SelectRecord(TIBQuery* q)
@@ -471,8 +463,6 @@ bool TAccountableOrgsLookUp::SelectRecord(TIBQuery* q)
     return true;
 }
 
-void TAccountableOrgsLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strAccountableOrgLEM1); }
-void TAccountableOrgsLookUp::InitForm(TCategoryLookUpForm* window) { ClampAndMoveColumn(window, 1); }
 
 void TAccountableOrgsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window)
 {
@@ -485,29 +475,14 @@ void TAccountableOrgsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryL
 // ---- TAdminUnitsLookUp ----
 
 TAdminUnitsLookUp::TAdminUnitsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TPersonalizedCategoryLookUp(ownerForm, database, edit)
+    : TPersonalizedCategoryLookUp(ownerForm, database, edit, kAdminUnits)
 {
-    FormCaption = Lusr::_strAdminUnitDFC;
-    ListCaption = Lusr::_strAdminUnitLB;
-    WindowCode = wcAdministrativeUnits;
-    StateFilterCaption = Lusr::_strQuestionNameCB;
-    ListWidth = ScrollBarExtent() + 258;
-    ListHeight = 202;
-    DAG = 0x0CC40000;
-    InitCategoryTree(F("ADMIN_UNIT_CATEGORIES_VIEW"), 4, 46, F("Lookups\\AdministrativeUnits"));
 }
-
-TAdminUnitsLookUp::~TAdminUnitsLookUp() = default;
 
 QString TAdminUnitsLookUp::BuildSearchSQL()
 {
     return CategorySearch(F("SELECT U.ID,U.CODE,U.NAME,U.DONT_USE FROM ADMINISTRATIVE_UNITS_VIEW U WHERE "), F("U"),
                           {F("U.NAME"), F("U.CODE")}, TextIndex <= 0 ? F("U.CODE") : F("U.NAME"));
-}
-
-QString TAdminUnitsLookUp::GetItemSQL(TIBQuery* dataSet)
-{
-    return F("SELECT ID,NAME,CODE FROM ADMINISTRATIVE_UNITS_VIEW WHERE ID=") + IdText(dataSet, "ID");
 }
 
 bool TAdminUnitsLookUp::SelectRecord(TIBQuery* q)
@@ -524,8 +499,6 @@ bool TAdminUnitsLookUp::SelectRecord(TIBQuery* q)
     return true;
 }
 
-void TAdminUnitsLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strAdminUnitLEM1); }
-void TAdminUnitsLookUp::InitForm(TCategoryLookUpForm* window) { ClampAndMoveColumn(window, 0); }
 
 void TAdminUnitsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window)
 {
@@ -538,41 +511,20 @@ void TAdminUnitsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUp
 // ---- TCorrespondentsLookUp ----
 
 TCorrespondentsLookUp::TCorrespondentsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TPersonalizedCategoryLookUp(ownerForm, database, edit)
+    : TPersonalizedCategoryLookUp(ownerForm, database, edit, kCorrespondents)
 {
-    initLookUp();
 }
 
 TCorrespondentsLookUp::TCorrespondentsLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
                                              const TLookUpRequest& request)
-    : TPersonalizedCategoryLookUp(ownerForm, database, request)
+    : TPersonalizedCategoryLookUp(ownerForm, database, request, kCorrespondents)
 {
-    initLookUp();
-}
-
-TCorrespondentsLookUp::~TCorrespondentsLookUp() = default;
-
-void TCorrespondentsLookUp::initLookUp()
-{
-    FormCaption = Lusr::_strCorrespondentsDFC;
-    ListCaption = Lusr::_strCorrespondentsNameLB;
-    WindowCode = wcHighOrganizations;
-    StateFilterCaption = Lusr::_strCorrespondentsCB;
-    ListWidth = ScrollBarExtent() + 328;
-    ListHeight = 202;
-    DAG = 0x0CE40000;
-    InitCategoryTree(F("HIGH_ORG_CATEGORIES_VIEW"), 6, 49, F("Lookups\\HigherOrganizations"));
 }
 
 QString TCorrespondentsLookUp::BuildSearchSQL()
 {
     return CategorySearch(F("SELECT H.ID,H.CODE,H.NAME,H.DONT_USE FROM HIGHER_ORGANIZATIONS_VIEW H WHERE "), F("H"),
                           {F("H.NAME"), F("H.CODE")}, TextIndex <= 0 ? F("H.CODE") : F("H.NAME"));
-}
-
-QString TCorrespondentsLookUp::GetItemSQL(TIBQuery* dataSet)
-{
-    return F("SELECT * FROM HIGHER_ORGANIZATIONS_VIEW WHERE ID=") + IdText(dataSet, "ID");
 }
 
 bool TCorrespondentsLookUp::SelectRecord(TIBQuery* q)
@@ -591,8 +543,6 @@ bool TCorrespondentsLookUp::SelectRecord(TIBQuery* q)
     return true;
 }
 
-void TCorrespondentsLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strCorrespondentsLEM1); }
-void TCorrespondentsLookUp::InitForm(TCategoryLookUpForm* window) { ClampAndMoveColumn(window, 0); }
 
 void TCorrespondentsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window)
 {
@@ -604,11 +554,23 @@ void TCorrespondentsLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLo
 
 // ---- TDatedCategoryLookUp ----
 
+TDatedCategoryLookUp::TDatedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
+                                           const TDatedCategoryKind& kind)
+    : TPersonalizedCategoryLookUp(ownerForm, database, edit, kind.Kind), dated_(kind)
+{
+}
+
+TDatedCategoryLookUp::TDatedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
+                                           const TLookUpRequest& request, const TDatedCategoryKind& kind)
+    : TPersonalizedCategoryLookUp(ownerForm, database, request, kind.Kind), dated_(kind)
+{
+}
+
 QString TDatedCategoryLookUp::BuildSearchSQL()
 {
-    const QString a = Alias;
+    const QString a = F(dated_.Alias);
     return CategorySearch(F("SELECT ") + a + F(".ID,") + a + F(".CODE,") + a + F(".NAME,") + a + F(".DONT_USE FROM ")
-                              + View + F(" ") + a + F(" WHERE "),
+                              + F(dated_.View) + F(" ") + a + F(" WHERE "),
                           a, {a + F(".NAME"), a + F(".CODE")}, TextIndex <= 0 ? a + F(".CODE") : a + F(".NAME"));
 }
 
@@ -639,14 +601,14 @@ void TDatedCategoryLookUp::AddColumns(TCategoryLookUpAddColumn add, TCategoryLoo
 {
     Tags.Add(add, window,
              {StateColumn(2),
-              {F("CODE"), Csr::_strCodeCH, CodeHint, 60, false, 0, Col::Centred},
-              {F("NAME"), Csr::_strNameCH, NameHint, 300, false, 1}});
+              {F("CODE"), Csr::_strCodeCH, dated_.CodeHint, 60, false, 0, Col::Centred},
+              {F("NAME"), Csr::_strNameCH, dated_.NameHint, 300, false, 1}});
 }
 
 void TDatedCategoryLookUp::LoadByKey(const Variant& key, std::int32_t keyKind, bool silent)
 {
-    const QString a = Alias;
-    QStringList lines{F("SELECT ") + a + F(".* FROM ") + View + F(" ") + a + F(" WHERE ")
+    const QString a = F(dated_.Alias);
+    QStringList lines{F("SELECT ") + a + F(".* FROM ") + F(dated_.View) + F(" ") + a + F(" WHERE ")
                       + GetAccessCondition(a + F(".ID"), F(" AND "))};
     if (keyKind == 0)
         lines << a + F(".ID=:ID");
@@ -655,84 +617,26 @@ void TDatedCategoryLookUp::LoadByKey(const Variant& key, std::int32_t keyKind, b
     LoadLookUpByKey(*this, lines, key, silent);
 }
 
-// ---- TDocumentTypesLookUp ----
+// ---- TDocumentTypesLookUp, TNomOfAffairssLookUp ----
 
 TDocumentTypesLookUp::TDocumentTypesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TDatedCategoryLookUp(ownerForm, database, edit)
+    : TDatedCategoryLookUp(ownerForm, database, edit, kDocumentTypes)
 {
-    initLookUp();
 }
 
 TDocumentTypesLookUp::TDocumentTypesLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
                                            const TLookUpRequest& request)
-    : TDatedCategoryLookUp(ownerForm, database, request)
+    : TDatedCategoryLookUp(ownerForm, database, request, kDocumentTypes)
 {
-    initLookUp();
 }
-
-TDocumentTypesLookUp::~TDocumentTypesLookUp() = default;
-
-void TDocumentTypesLookUp::initLookUp()
-{
-    View = F("DOCUMENT_TYPES_VIEW");
-    Alias = F("D");
-    CodeHint = Lusr::_strDocTypeCodeCHH;
-    NameHint = Lusr::_strDocTypeNameCHH;
-    FormCaption = Lusr::_strDocTypeDFC;
-    ListCaption = Lusr::_strDocTypeNameLB;
-    WindowCode = wcDocumentTypes;
-    StateFilterCaption = Lusr::_strDocTypeNameCB;
-    ListWidth = ScrollBarExtent() + 388;
-    ListHeight = 256;
-    DAG = 0x0CF40000;
-    JAG = 0x0CF80006;
-    InitCategoryTree(F("DOC_TYPES_CATEGORIES_VIEW"), 7, 53, F("Lookups\\DocumentTypes"));
-}
-
-QString TDocumentTypesLookUp::GetItemSQL(TIBQuery* dataSet)
-{
-    return F("SELECT * FROM DOCUMENT_TYPES_VIEW ") + F("WHERE ID=") + IdText(dataSet, "ID");
-}
-
-void TDocumentTypesLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strDocTypeLEM1); }
-
-// ---- TNomOfAffairssLookUp ----
 
 TNomOfAffairssLookUp::TNomOfAffairssLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TDatedCategoryLookUp(ownerForm, database, edit)
+    : TDatedCategoryLookUp(ownerForm, database, edit, kNomOfAffairs)
 {
-    initLookUp();
 }
 
 TNomOfAffairssLookUp::TNomOfAffairssLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
                                            const TLookUpRequest& request)
-    : TDatedCategoryLookUp(ownerForm, database, request)
+    : TDatedCategoryLookUp(ownerForm, database, request, kNomOfAffairs)
 {
-    initLookUp();
 }
-
-TNomOfAffairssLookUp::~TNomOfAffairssLookUp() = default;
-
-void TNomOfAffairssLookUp::initLookUp()
-{
-    View = F("NOMENCLATURE_OF_AFFAIRS_VIEW");
-    Alias = F("A");
-    CodeHint = Lusr::_strNomAffairCodeCHH;
-    NameHint = Lusr::_strNomAffairNameCHH;
-    FormCaption = Lusr::_strNomAffairDFC;
-    ListCaption = Lusr::_strNomAffairNameLB;
-    WindowCode = wcNomenclatureOfAffairs;
-    StateFilterCaption = Lusr::_strNomAffairNameCB;
-    ListWidth = ScrollBarExtent() + 388;
-    ListHeight = 256;
-    DAG = 0x0D040000;
-    JAG = 0x0D080007;
-    InitCategoryTree(F("NOM_OF_AFFAIR_CATEGORIES_VIEW"), 8, 58, F("Lookups\\NomenclatureOfAffairs"));
-}
-
-QString TNomOfAffairssLookUp::GetItemSQL(TIBQuery* dataSet)
-{
-    return F("SELECT A.* FROM NOMENCLATURE_OF_AFFAIRS_VIEW A ") + F("WHERE A.ID=") + IdText(dataSet, "ID");
-}
-
-void TNomOfAffairssLookUp::NotFound() { ShowLookUpNotFound(*this, Lusr::_strNomAffairLEM1); }

@@ -15,13 +15,38 @@
 
 #include <cstdint>
 
+class ResourceString;
 class TVariantLookUpData;
+
+// What tells one handbook's category lookup from another's: the window's captions and list
+// size, its window code, the access groups, the tree of the handbook's categories with the image
+// of a category in use and the settings key, what the chosen record is read again with (its id
+// appended), the tag of the column the edit's text comes from, and the not-found message.
+struct TCategoryLookUpKind {
+    const ResourceString& FormCaption;
+    const ResourceString& ListCaption;
+    const ResourceString& StateFilterCaption;
+    const ResourceString& NotFoundMessage;
+    std::int32_t WindowCode;
+    std::int32_t ListWidth; // past the scroll bar's extent
+    std::int32_t ListHeight;
+    std::int32_t DAG;
+    std::int32_t JAG; // 0: the journals list no records of the handbook
+    const char* CategoriesView;
+    std::int32_t RootId;
+    std::int32_t ImageInUse;
+    const char* SettingsKey;
+    const char* ItemSelect;
+    std::int32_t TextColumnTag;
+};
 
 // A category list lookup within the user's rights and a registration journal.
 class TPersonalizedCategoryLookUp : public TCustomCategoryListLookUp, public TLookUpAccess {
 public:
-    TPersonalizedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
-    TPersonalizedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request);
+    TPersonalizedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
+                                const TCategoryLookUpKind& kind);
+    TPersonalizedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request,
+                                const TCategoryLookUpKind& kind);
     ~TPersonalizedCategoryLookUp() override;
 
     TRegJournalWorkParams RegJournalParams;
@@ -34,11 +59,13 @@ public:
     void InitTree(TDBTreeNode* node, TIBQuery* dataSet) override;
     // The heir's statement; none (nothing is found) after a failed journal load.
     QString GetSearchSQL() override;
+    // The kind's statement of the chosen record, by its id.
+    QString GetItemSQL(TIBQuery* dataSet) override;
+    void NotFound() override;
+    // The text index clamped to the first two fields, its column moved next to the state column.
+    void InitForm(TCategoryLookUpForm* window) override;
 
 protected:
-    // What every category lookup sets alike: the tree of the category view under the root, the
-    // state boxes, the tree width and the settings key.
-    void InitCategoryTree(const QString& table, std::int32_t rootId, std::int32_t imageInUse, const QString& settingsKey);
     virtual QString BuildSearchSQL() = 0;
     // The state column every list starts with.
     static TLookUpColumnDef StateColumn(std::int32_t tag);
@@ -62,6 +89,12 @@ protected:
     TLookUpColumnTags Tags;
 
 private:
+    // What every category lookup sets alike from its kind: the captions, sizes and codes, the
+    // tree of the category view under the root, the state boxes, the tree width and the settings
+    // key.
+    void applyKind();
+
+    const TCategoryLookUpKind& kind_;
     std::int32_t imageInUse_ = -1;
     bool journalFailed_ = false;
 };
@@ -85,9 +118,7 @@ public:
 
     bool SelectRecord(TIBQuery* dataSet) override;
     QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
     void SetQueryParams(TIBQuery* query, std::int32_t queryKind, TIBQuery* itemQuery) override;
-    void InitForm(TCategoryLookUpForm* window) override;
     void AddColumns(TCategoryLookUpAddColumn addColumn, TCategoryLookUpForm* window) override;
     // Key kind 0 the id, 1 the code (the row without a stop date first); no window, no message.
     void LoadByKey(const Variant& key, std::int32_t keyKind, bool silent);
@@ -96,7 +127,6 @@ protected:
     QString BuildSearchSQL() override;
 
 private:
-    void initLookUp();
     QString nameField() const;
     bool restrictsToMainOfficial() const;
     QString mainOfficialCondition() const;
@@ -108,12 +138,8 @@ private:
 class TExecutivesLookUp : public TPersonalizedCategoryLookUp {
 public:
     TExecutivesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
-    ~TExecutivesLookUp() override;
 
     bool SelectRecord(TIBQuery* dataSet) override;
-    QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
-    void InitForm(TCategoryLookUpForm* window) override;
     void AddColumns(TCategoryLookUpAddColumn addColumn, TCategoryLookUpForm* window) override;
 
 protected:
@@ -124,12 +150,8 @@ protected:
 class TQuestionsLookUp : public TPersonalizedCategoryLookUp {
 public:
     TQuestionsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
-    ~TQuestionsLookUp() override;
 
     bool SelectRecord(TIBQuery* dataSet) override;
-    QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
-    void InitForm(TCategoryLookUpForm* window) override;
     void AddColumns(TCategoryLookUpAddColumn addColumn, TCategoryLookUpForm* window) override;
 
 protected:
@@ -140,12 +162,8 @@ protected:
 class TAccountableOrgsLookUp : public TPersonalizedCategoryLookUp {
 public:
     TAccountableOrgsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
-    ~TAccountableOrgsLookUp() override;
 
     bool SelectRecord(TIBQuery* dataSet) override;
-    QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
-    void InitForm(TCategoryLookUpForm* window) override;
     void AddColumns(TCategoryLookUpAddColumn addColumn, TCategoryLookUpForm* window) override;
 
 protected:
@@ -156,12 +174,8 @@ protected:
 class TAdminUnitsLookUp : public TPersonalizedCategoryLookUp {
 public:
     TAdminUnitsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
-    ~TAdminUnitsLookUp() override;
 
     bool SelectRecord(TIBQuery* dataSet) override;
-    QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
-    void InitForm(TCategoryLookUpForm* window) override;
     void AddColumns(TCategoryLookUpAddColumn addColumn, TCategoryLookUpForm* window) override;
 
 protected:
@@ -173,26 +187,31 @@ class TCorrespondentsLookUp : public TPersonalizedCategoryLookUp {
 public:
     TCorrespondentsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
     TCorrespondentsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request);
-    ~TCorrespondentsLookUp() override;
 
     bool SelectRecord(TIBQuery* dataSet) override;
-    QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
-    void InitForm(TCategoryLookUpForm* window) override;
     void AddColumns(TCategoryLookUpAddColumn addColumn, TCategoryLookUpForm* window) override;
 
 protected:
     QString BuildSearchSQL() override;
-
-private:
-    void initLookUp();
 };
 
 // The document types and the nomenclature of affairs: a code, a name and a term, loaded also
-// by key without a window.
+// by key without a window. The kind adds the view with its alias and the hints of the two
+// columns.
+struct TDatedCategoryKind {
+    TCategoryLookUpKind Kind;
+    const char* View;
+    const char* Alias;
+    const ResourceString& CodeHint;
+    const ResourceString& NameHint;
+};
+
 class TDatedCategoryLookUp : public TPersonalizedCategoryLookUp {
 public:
-    using TPersonalizedCategoryLookUp::TPersonalizedCategoryLookUp;
+    TDatedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
+                         const TDatedCategoryKind& kind);
+    TDatedCategoryLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request,
+                         const TDatedCategoryKind& kind);
 
     bool SelectRecord(TIBQuery* dataSet) override;
     // With no value list or one of a single value the edit shows the name: text index 1.
@@ -203,35 +222,19 @@ public:
 
 protected:
     QString BuildSearchSQL() override;
-    // The view and its alias; the hints of the two columns.
-    QString View;
-    QString Alias;
-    QString CodeHint;
-    QString NameHint;
+
+private:
+    const TDatedCategoryKind& dated_;
 };
 
 class TDocumentTypesLookUp : public TDatedCategoryLookUp {
 public:
     TDocumentTypesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
     TDocumentTypesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request);
-    ~TDocumentTypesLookUp() override;
-
-    QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
-
-private:
-    void initLookUp();
 };
 
 class TNomOfAffairssLookUp : public TDatedCategoryLookUp {
 public:
     TNomOfAffairssLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);
     TNomOfAffairssLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request);
-    ~TNomOfAffairssLookUp() override;
-
-    QString GetItemSQL(TIBQuery* dataSet) override;
-    void NotFound() override;
-
-private:
-    void initLookUp();
 };

@@ -36,156 +36,58 @@ void SetTexts(QAction* action, const QString& caption, const QString& hint, cons
     action->setShortcuts(keys);
 }
 
+// What the user reads of a command: its caption, hint and shortcut, and a second shortcut where
+// it has one.
+struct TCommandTexts {
+    TDBFCommandKind Kind;
+    const ResourceString& Caption;
+    const ResourceString& Hint;
+    const ResourceString& ShortCut;
+    const ResourceString* SecondShortCut;
+};
+
+const TCommandTexts kCommandTexts[] = {
+    {TDBFCommandKind::RefreshRecords, Dbfsa::_strSearchRecordsCaption, Dbfsa::_strSearchRecordsHint, Dbfsa::_strSearchRecordsShortCut, nullptr},
+    {TDBFCommandKind::ClearFilters, Dbfsa::_strClearConditionsCaption, Dbfsa::_strClearConditionsHint, Dbfsa::_strClearConditionsShortCut, nullptr},
+    {TDBFCommandKind::ActivateDataGrid, Dbfsa::_strActivateDataGridCaption, Dbfsa::_strActivateDataGridHint, Dbfsa::_strActivateDataGridShortCut, &Dbfsa::_strActivateDataGridAddShortCut},
+    {TDBFCommandKind::AdvFiltering, Dbfsa::_strAdvFilteringCaption, Dbfsa::_strAdvFilteringHint, Dbfsa::_strAdvFilteringShortCut, nullptr},
+    {TDBFCommandKind::ResetSettings, Dbfsa::_strResetWindowSettingsCaption, Dbfsa::_strResetWindowSettingsHint, Dbfsa::_strResetWindowSettingsShortCut, nullptr},
+    {TDBFCommandKind::SaveSettings, Dbfsa::_strSaveWindowSettingsCaption, Dbfsa::_strSaveWindowSettingsHint, Dbfsa::_strSaveWindowSettingsShortCut, nullptr},
+    {TDBFCommandKind::SaveSettingsAsTemplate, Dbfsa::_strSaveWindowSettingsTCaption, Dbfsa::_strSaveWindowSettingsTHint, Dbfsa::_strSaveWindowSettingsTShortCut, nullptr},
+    {TDBFCommandKind::FormTemplates, Dbfsa::_strFormTemplatesCaption, Dbfsa::_strFormTemplatesHint, Dbfsa::_strFormTemplatesShortCut, nullptr},
+    {TDBFCommandKind::MainButtonsState, Dbfsa::_strShowMainButtonsCaption, Dbfsa::_strShowMainButtonsHint, Dbfsa::_strShowMainButtonsShortCut, nullptr},
+    {TDBFCommandKind::MaximizedFormSize, Dbfsa::_strMaximizedFormSizeCaption, Dbfsa::_strMaximizedFormSizeHint, Dbfsa::_strMaximizedFormSizeShortCut, nullptr},
+    {TDBFCommandKind::AddRecord, Dbfsa::_strAddRecordCaption, Dbfsa::_strAddRecordHint, Dbfsa::_strAddRecordShortCut, nullptr},
+    {TDBFCommandKind::AddChanges, Dbfsa::_strAddChangesCaption, Dbfsa::_strAddChangesHint, Dbfsa::_strAddChangesShortCut, nullptr},
+    {TDBFCommandKind::DuplicateRecord, Dbfsa::_strDuplicateRecordCaption, Dbfsa::_strDuplicateRecordHint, Dbfsa::_strDuplicateRecordShortCut, nullptr},
+    {TDBFCommandKind::EditRecord, Dbfsa::_strEditRecordCaption, Dbfsa::_strEditRecordHint, Dbfsa::_strEditRecordShortCut, nullptr},
+    {TDBFCommandKind::DeleteRecord, Dbfsa::_strDeleteRecordCaption, Dbfsa::_strDeleteRecordHint, Dbfsa::_strDeleteRecordShortCut, nullptr},
+    {TDBFCommandKind::ChangesList, Dbfsa::_strChangesListCaption, Dbfsa::_strChangesListHint, Dbfsa::_strChangesListShortCut, nullptr},
+    {TDBFCommandKind::RecordActionsList, Dbfsa::_strRecordActionsListCaption, Dbfsa::_strRecordActionsListHint, Dbfsa::_strRecordActionsListShortCut, nullptr},
+    {TDBFCommandKind::RecordsCount, Dbfsa::_strNumRecordsCaption, Dbfsa::_strNumRecordsHint, Dbfsa::_strNumRecordsShortCut, nullptr},
+    {TDBFCommandKind::Print, Dbfsa::_strPrintCaption, Dbfsa::_strPrintHint, Dbfsa::_strPrintShortCut, nullptr},
+    {TDBFCommandKind::PrintPreview, Dbfsa::_strPrintPreviewCaption, Dbfsa::_strPrintPreviewHint, Dbfsa::_strPrintPreviewShortCut, nullptr},
+    {TDBFCommandKind::ModifyReport, Dbfsa::_strModifyReportCaption, Dbfsa::_strModifyReportHint, Dbfsa::_strModifyReportShortCut, &Dbfsa::_strModifyReportShortCutII},
+};
+
 } // namespace
 
-TDBFRefreshRecords::TDBFRefreshRecords(QObject* owner) : TDBFCustomAction(owner)
+void rz::forms::SetCommandTexts(QAction* action, TDBFCommandKind kind)
 {
-    SetTexts(this, Dbfsa::_strSearchRecordsCaption, Dbfsa::_strSearchRecordsHint, Dbfsa::_strSearchRecordsShortCut);
+    for (const TCommandTexts& texts : kCommandTexts)
+        if (texts.Kind == kind) {
+            SetTexts(action, texts.Caption, texts.Hint, texts.ShortCut,
+                     texts.SecondShortCut ? QString(*texts.SecondShortCut) : QString());
+            return;
+        }
 }
 
-TDBFRefreshRecords::~TDBFRefreshRecords() = default;
+TDBFMainButtonsState::TDBFMainButtonsState(QObject* owner) : TDBFCommandAction(owner) { setCheckable(true); }
 
-TDBFClearFilters::TDBFClearFilters(QObject* owner) : TDBFCustomAction(owner)
+TDBFRecordsCount::TDBFRecordsCount(QObject* owner) : TDBFCommandAction(owner)
 {
-    SetTexts(this, Dbfsa::_strClearConditionsCaption, Dbfsa::_strClearConditionsHint, Dbfsa::_strClearConditionsShortCut);
-}
-
-TDBFClearFilters::~TDBFClearFilters() = default;
-
-TDBFActivateDataGrid::TDBFActivateDataGrid(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strActivateDataGridCaption, Dbfsa::_strActivateDataGridHint, Dbfsa::_strActivateDataGridShortCut, Dbfsa::_strActivateDataGridAddShortCut);
-}
-
-TDBFActivateDataGrid::~TDBFActivateDataGrid() = default;
-
-TDBFAdvFiltering::TDBFAdvFiltering(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strAdvFilteringCaption, Dbfsa::_strAdvFilteringHint, Dbfsa::_strAdvFilteringShortCut);
-}
-
-TDBFAdvFiltering::~TDBFAdvFiltering() = default;
-
-TDBFResetSettings::TDBFResetSettings(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strResetWindowSettingsCaption, Dbfsa::_strResetWindowSettingsHint, Dbfsa::_strResetWindowSettingsShortCut);
-}
-
-TDBFResetSettings::~TDBFResetSettings() = default;
-
-TDBFSaveSettings::TDBFSaveSettings(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strSaveWindowSettingsCaption, Dbfsa::_strSaveWindowSettingsHint, Dbfsa::_strSaveWindowSettingsShortCut);
-}
-
-TDBFSaveSettings::~TDBFSaveSettings() = default;
-
-TDBFSaveSettingsAsTemplate::TDBFSaveSettingsAsTemplate(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strSaveWindowSettingsTCaption, Dbfsa::_strSaveWindowSettingsTHint, Dbfsa::_strSaveWindowSettingsTShortCut);
-}
-
-TDBFSaveSettingsAsTemplate::~TDBFSaveSettingsAsTemplate() = default;
-
-TDBFFormTemplates::TDBFFormTemplates(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strFormTemplatesCaption, Dbfsa::_strFormTemplatesHint, Dbfsa::_strFormTemplatesShortCut);
-}
-
-TDBFFormTemplates::~TDBFFormTemplates() = default;
-
-TDBFMainButtonsState::TDBFMainButtonsState(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strShowMainButtonsCaption, Dbfsa::_strShowMainButtonsHint, Dbfsa::_strShowMainButtonsShortCut);
-    setCheckable(true);
-}
-
-TDBFMainButtonsState::~TDBFMainButtonsState() = default;
-
-TDBFMaximizedFormSize::TDBFMaximizedFormSize(QObject* owner) : TDBFCustomAction(owner)
-{
-    SetTexts(this, Dbfsa::_strMaximizedFormSizeCaption, Dbfsa::_strMaximizedFormSizeHint, Dbfsa::_strMaximizedFormSizeShortCut);
-}
-
-TDBFMaximizedFormSize::~TDBFMaximizedFormSize() = default;
-
-TDBFAddRecord::TDBFAddRecord(QObject* owner) : TDBFCustomRecordAction(owner)
-{
-    SetTexts(this, Dbfsa::_strAddRecordCaption, Dbfsa::_strAddRecordHint, Dbfsa::_strAddRecordShortCut);
-}
-
-TDBFAddRecord::~TDBFAddRecord() = default;
-
-TDBFAddChanges::TDBFAddChanges(QObject* owner) : TDBFCustomRecordAction(owner)
-{
-    SetTexts(this, Dbfsa::_strAddChangesCaption, Dbfsa::_strAddChangesHint, Dbfsa::_strAddChangesShortCut);
-}
-
-TDBFAddChanges::~TDBFAddChanges() = default;
-
-TDBFDuplicateRecord::TDBFDuplicateRecord(QObject* owner) : TDBFCustomRecordAction(owner)
-{
-    SetTexts(this, Dbfsa::_strDuplicateRecordCaption, Dbfsa::_strDuplicateRecordHint, Dbfsa::_strDuplicateRecordShortCut);
-}
-
-TDBFDuplicateRecord::~TDBFDuplicateRecord() = default;
-
-TDBFEditRecord::TDBFEditRecord(QObject* owner) : TDBFCustomRecordAction(owner)
-{
-    SetTexts(this, Dbfsa::_strEditRecordCaption, Dbfsa::_strEditRecordHint, Dbfsa::_strEditRecordShortCut);
-}
-
-TDBFEditRecord::~TDBFEditRecord() = default;
-
-TDBFDeleteRecord::TDBFDeleteRecord(QObject* owner) : TDBFCustomRecordAction(owner)
-{
-    SetTexts(this, Dbfsa::_strDeleteRecordCaption, Dbfsa::_strDeleteRecordHint, Dbfsa::_strDeleteRecordShortCut);
-}
-
-TDBFDeleteRecord::~TDBFDeleteRecord() = default;
-
-TDBFChangesList::TDBFChangesList(QObject* owner) : TDBFCustomRecordAction(owner)
-{
-    SetTexts(this, Dbfsa::_strChangesListCaption, Dbfsa::_strChangesListHint, Dbfsa::_strChangesListShortCut);
-}
-
-TDBFChangesList::~TDBFChangesList() = default;
-
-TDBFRecordActionsList::TDBFRecordActionsList(QObject* owner) : TDBFCustomRecordAction(owner)
-{
-    SetTexts(this, Dbfsa::_strRecordActionsListCaption, Dbfsa::_strRecordActionsListHint, Dbfsa::_strRecordActionsListShortCut);
-}
-
-TDBFRecordActionsList::~TDBFRecordActionsList() = default;
-
-TDBFRecordsCount::TDBFRecordsCount(QObject* owner) : TDBFCustomLocalReportAction(owner)
-{
-    SetTexts(this, Dbfsa::_strNumRecordsCaption, Dbfsa::_strNumRecordsHint, Dbfsa::_strNumRecordsShortCut);
     Message = Dbfsa::_strNumRecordsMessage;
 }
-
-TDBFRecordsCount::~TDBFRecordsCount() = default;
-
-TDBFPrint::TDBFPrint(QObject* owner) : TDBFCustomOtherAction(owner)
-{
-    SetTexts(this, Dbfsa::_strPrintCaption, Dbfsa::_strPrintHint, Dbfsa::_strPrintShortCut);
-}
-
-TDBFPrint::~TDBFPrint() = default;
-
-TDBFPrintPreview::TDBFPrintPreview(QObject* owner) : TDBFCustomOtherAction(owner)
-{
-    SetTexts(this, Dbfsa::_strPrintPreviewCaption, Dbfsa::_strPrintPreviewHint, Dbfsa::_strPrintPreviewShortCut);
-}
-
-TDBFPrintPreview::~TDBFPrintPreview() = default;
-
-TDBFModifyReport::TDBFModifyReport(QObject* owner) : TDBFCustomOtherAction(owner)
-{
-    SetTexts(this, Dbfsa::_strModifyReportCaption, Dbfsa::_strModifyReportHint, Dbfsa::_strModifyReportShortCut, Dbfsa::_strModifyReportShortCutII);
-}
-
-TDBFModifyReport::~TDBFModifyReport() = default;
 // ---- enabling and executing ----
 
 namespace {

@@ -11,47 +11,59 @@
 #include <QList>
 
 
+// The generic commands, each one action class; their captions, hints and shortcuts stand in
+// one table of the unit.
+enum class TDBFCommandKind {
+    RefreshRecords, ClearFilters, ActivateDataGrid, AdvFiltering, ResetSettings, SaveSettings,
+    SaveSettingsAsTemplate, FormTemplates, MainButtonsState, MaximizedFormSize, AddRecord, AddChanges,
+    DuplicateRecord, EditRecord, DeleteRecord, ChangesList, RecordActionsList, RecordsCount, Print,
+    PrintPreview, ModifyReport
+};
+
 namespace rz::forms {
 // A shortcut text ("Ctrl+Alt+C", "Alt+Ctrl+Shift+P") as a key combination; empty for none.
 QKeySequence ShortCutFromText(const QString& text);
+// The command's caption, hint (tool tip and status tip) and shortcuts on the action.
+void SetCommandTexts(QAction* action, TDBFCommandKind kind);
 }
 
-// Runs the window's query again (no BeforeAction or AfterAction).
-class TDBFRefreshRecords : public TDBFCustomAction {
-    Q_OBJECT
+// An action of one family (record, local report, other, or a window command of its own)
+// carrying one command's texts; the family decides what the command does.
+template <class TFamily, TDBFCommandKind Kind> class TDBFCommandAction : public TFamily {
 public:
-    explicit TDBFRefreshRecords(QObject* owner = nullptr);
-    ~TDBFRefreshRecords() override;
+    explicit TDBFCommandAction(QObject* owner = nullptr) : TFamily(owner) { rz::forms::SetCommandTexts(this, Kind); }
+};
+
+template <TDBFCommandKind Kind> using TDBFWindowCommand = TDBFCommandAction<TDBFCustomAction, Kind>;
+
+// Runs the window's query again (no BeforeAction or AfterAction).
+class TDBFRefreshRecords : public TDBFWindowCommand<TDBFCommandKind::RefreshRecords> {
+public:
+    using TDBFCommandAction::TDBFCommandAction;
     void ExecuteTarget(QObject* target) override;
 };
 
 // Clears the window's filters; enabled only for a window with a filters object.
-class TDBFClearFilters : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFClearFilters : public TDBFWindowCommand<TDBFCommandKind::ClearFilters> {
 public:
-    explicit TDBFClearFilters(QObject* owner = nullptr);
-    ~TDBFClearFilters() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
 };
 
 // Moves the focus to the next grid of the window (Shift: the previous); enabled whenever the
 // window has a grid that can take the focus, whatever it lists.
-class TDBFActivateDataGrid : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFActivateDataGrid : public TDBFWindowCommand<TDBFCommandKind::ActivateDataGrid> {
 public:
-    explicit TDBFActivateDataGrid(QObject* owner = nullptr);
-    ~TDBFActivateDataGrid() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
 };
 
 // The extended filter; its icon tells whether one is active.
-class TDBFAdvFiltering : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFAdvFiltering : public TDBFWindowCommand<TDBFCommandKind::AdvFiltering> {
 public:
-    explicit TDBFAdvFiltering(QObject* owner = nullptr);
-    ~TDBFAdvFiltering() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
 
@@ -67,138 +79,68 @@ private:
 };
 
 // Deletes the window's saved state and closes the window.
-class TDBFResetSettings : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFResetSettings : public TDBFWindowCommand<TDBFCommandKind::ResetSettings> {
 public:
-    explicit TDBFResetSettings(QObject* owner = nullptr);
-    ~TDBFResetSettings() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void ExecuteTarget(QObject* target) override;
 };
 
 // Saves the elements of the window's state that the user picks.
-class TDBFSaveSettings : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFSaveSettings : public TDBFWindowCommand<TDBFCommandKind::SaveSettings> {
 public:
-    explicit TDBFSaveSettings(QObject* owner = nullptr);
-    ~TDBFSaveSettings() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void ExecuteTarget(QObject* target) override;
 };
 
 // Saves the window's layout as a template; needs TDBFSaveSettings listed too and a templates
 // name.
-class TDBFSaveSettingsAsTemplate : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFSaveSettingsAsTemplate : public TDBFWindowCommand<TDBFCommandKind::SaveSettingsAsTemplate> {
 public:
-    explicit TDBFSaveSettingsAsTemplate(QObject* owner = nullptr);
-    ~TDBFSaveSettingsAsTemplate() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
 };
 
 // The window's templates; needs a templates name.
-class TDBFFormTemplates : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFFormTemplates : public TDBFWindowCommand<TDBFCommandKind::FormTemplates> {
 public:
-    explicit TDBFFormTemplates(QObject* owner = nullptr);
-    ~TDBFFormTemplates() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
 };
 
 // Shows or hides the window's main buttons; checked while they are shown.
-class TDBFMainButtonsState : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFMainButtonsState : public TDBFWindowCommand<TDBFCommandKind::MainButtonsState> {
 public:
     explicit TDBFMainButtonsState(QObject* owner = nullptr);
-    ~TDBFMainButtonsState() override;
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
 };
 
 // Fits a sizeable MDI child to the main window; its SupportedActions are not asked.
-class TDBFMaximizedFormSize : public TDBFCustomAction {
-    Q_OBJECT
+class TDBFMaximizedFormSize : public TDBFWindowCommand<TDBFCommandKind::MaximizedFormSize> {
 public:
-    explicit TDBFMaximizedFormSize(QObject* owner = nullptr);
-    ~TDBFMaximizedFormSize() override;
+    using TDBFCommandAction::TDBFCommandAction;
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
 };
 
-class TDBFAddRecord : public TDBFCustomRecordAction {
-    Q_OBJECT
-public:
-    explicit TDBFAddRecord(QObject* owner = nullptr);
-    ~TDBFAddRecord() override;
-};
+// The record commands: the window's DoRecordAction with the action.
+class TDBFAddRecord : public TDBFCommandAction<TDBFCustomRecordAction, TDBFCommandKind::AddRecord> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFAddChanges : public TDBFCommandAction<TDBFCustomRecordAction, TDBFCommandKind::AddChanges> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFDuplicateRecord : public TDBFCommandAction<TDBFCustomRecordAction, TDBFCommandKind::DuplicateRecord> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFEditRecord : public TDBFCommandAction<TDBFCustomRecordAction, TDBFCommandKind::EditRecord> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFDeleteRecord : public TDBFCommandAction<TDBFCustomRecordAction, TDBFCommandKind::DeleteRecord> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFChangesList : public TDBFCommandAction<TDBFCustomRecordAction, TDBFCommandKind::ChangesList> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFRecordActionsList : public TDBFCommandAction<TDBFCustomRecordAction, TDBFCommandKind::RecordActionsList> { using TDBFCommandAction::TDBFCommandAction; };
 
-class TDBFAddChanges : public TDBFCustomRecordAction {
-    Q_OBJECT
-public:
-    explicit TDBFAddChanges(QObject* owner = nullptr);
-    ~TDBFAddChanges() override;
-};
-
-class TDBFDuplicateRecord : public TDBFCustomRecordAction {
-    Q_OBJECT
-public:
-    explicit TDBFDuplicateRecord(QObject* owner = nullptr);
-    ~TDBFDuplicateRecord() override;
-};
-
-class TDBFEditRecord : public TDBFCustomRecordAction {
-    Q_OBJECT
-public:
-    explicit TDBFEditRecord(QObject* owner = nullptr);
-    ~TDBFEditRecord() override;
-};
-
-class TDBFDeleteRecord : public TDBFCustomRecordAction {
-    Q_OBJECT
-public:
-    explicit TDBFDeleteRecord(QObject* owner = nullptr);
-    ~TDBFDeleteRecord() override;
-};
-
-class TDBFChangesList : public TDBFCustomRecordAction {
-    Q_OBJECT
-public:
-    explicit TDBFChangesList(QObject* owner = nullptr);
-    ~TDBFChangesList() override;
-};
-
-class TDBFRecordActionsList : public TDBFCustomRecordAction {
-    Q_OBJECT
-public:
-    explicit TDBFRecordActionsList(QObject* owner = nullptr);
-    ~TDBFRecordActionsList() override;
-};
-
-class TDBFRecordsCount : public TDBFCustomLocalReportAction {
-    Q_OBJECT
+// The count of the window's records, shown in the count message.
+class TDBFRecordsCount : public TDBFCommandAction<TDBFCustomLocalReportAction, TDBFCommandKind::RecordsCount> {
 public:
     explicit TDBFRecordsCount(QObject* owner = nullptr);
-    ~TDBFRecordsCount() override;
 };
 
-class TDBFPrint : public TDBFCustomOtherAction {
-    Q_OBJECT
-public:
-    explicit TDBFPrint(QObject* owner = nullptr);
-    ~TDBFPrint() override;
-};
-
-class TDBFPrintPreview : public TDBFCustomOtherAction {
-    Q_OBJECT
-public:
-    explicit TDBFPrintPreview(QObject* owner = nullptr);
-    ~TDBFPrintPreview() override;
-};
-
-class TDBFModifyReport : public TDBFCustomOtherAction {
-    Q_OBJECT
-public:
-    explicit TDBFModifyReport(QObject* owner = nullptr);
-    ~TDBFModifyReport() override;
-};
-
+// Printing, its preview and the change of the report: the window's DoOtherAction.
+class TDBFPrint : public TDBFCommandAction<TDBFCustomOtherAction, TDBFCommandKind::Print> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFPrintPreview : public TDBFCommandAction<TDBFCustomOtherAction, TDBFCommandKind::PrintPreview> { using TDBFCommandAction::TDBFCommandAction; };
+class TDBFModifyReport : public TDBFCommandAction<TDBFCustomOtherAction, TDBFCommandKind::ModifyReport> { using TDBFCommandAction::TDBFCommandAction; };

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <set>
+#include <stdexcept>
 
 TGridManagerRunner ShowColumnsManager = RunColumnsManager;
 TGridManagerRunner ShowSortManager = RunSortManager;
@@ -200,26 +201,16 @@ void TDBGActions::setTexts(const QString& caption, const QString& hint, const QS
     setShortcut(shortCut.isEmpty() ? QKeySequence() : QKeySequence(shortCut, QKeySequence::PortableText));
 }
 
-// --- Sorting menu -----------------------------------------------------------------------------
+// --- The commands ----------------------------------------------------------------------------
 
-TDBGSortAction::TDBGSortAction(QObject* owner) : TDBGActions(owner)
-{
-    setTexts(Dbga::_strSortingCaption, Dbga::_strSortingHint, Dbga::_strSortingShortCut);
-}
+namespace {
 
-void TDBGSortAction::UpdateTarget(QObject* target)
+void executeSort(TDBGActions& action, TDBExtGrid* grid)
 {
-    TDBExtGrid* grid = GetTargetGrid(target);
-    setEnabled(grid && (grid->OptionsEh & dghAutoSortMarking) && hasSortableColumn(grid));
-}
-
-void TDBGSortAction::ExecuteTarget(QObject* target)
-{
-    auto* menu = qobject_cast<QMenu*>(ActionComponent);
-    TDBExtGrid* grid = GetTargetGrid(target);
-    if (!menu || !grid)
+    auto* menu = qobject_cast<QMenu*>(action.ActionComponent);
+    if (!menu)
         return;
-    SetGrid(grid);
+    action.SetGrid(grid);
     QPointer<TDBExtGrid> g(grid);
     auto handler = [g](QAction* clicked) {
         if (!g)
@@ -260,29 +251,20 @@ void TDBGSortAction::ExecuteTarget(QObject* target)
     });
 }
 
-// --- Visible-columns menu ---------------------------------------------------------------------
-
-TDBGVisibleAction::TDBGVisibleAction(QObject* owner) : TDBGActions(owner)
+bool anyColumnCanBeHidden(const TDBExtGrid& grid)
 {
-    setTexts(Dbga::_strVisibleCaption, Dbga::_strVisibleHint, Dbga::_strVisibleShortCut);
+    for (int i = 0; i < grid.Columns().Count(); ++i)
+        if (grid.Columns()[i]->CanBeHide())
+            return true;
+    return false;
 }
 
-void TDBGVisibleAction::UpdateTarget(QObject* target)
+void executeVisible(TDBGActions& action, TDBExtGrid* grid)
 {
-    bool enabled = false;
-    if (TDBExtGrid* grid = GetTargetGrid(target))
-        for (int i = 0; i < grid->Columns().Count() && !enabled; ++i)
-            enabled = grid->Columns()[i]->CanBeHide();
-    setEnabled(enabled);
-}
-
-void TDBGVisibleAction::ExecuteTarget(QObject* target)
-{
-    auto* menu = qobject_cast<QMenu*>(ActionComponent);
-    TDBExtGrid* grid = GetTargetGrid(target);
-    if (!menu || !grid)
+    auto* menu = qobject_cast<QMenu*>(action.ActionComponent);
+    if (!menu)
         return;
-    SetGrid(grid);
+    action.SetGrid(grid);
     QPointer<TDBExtGrid> g(grid);
     rebuildMenu(menu, [&] {
         auto& columns = grid->Columns();
@@ -311,97 +293,83 @@ void TDBGVisibleAction::ExecuteTarget(QObject* target)
     });
 }
 
-// --- Selected rows ----------------------------------------------------------------------------
-
-TDBGSelRowsCountAction::TDBGSelRowsCountAction(QObject* owner) : TDBGActions(owner)
+bool selectsRows(const TDBExtGrid& grid)
 {
-    setTexts(Dbga::_strSelRowsCountCaption, Dbga::_strSelRowsCountHint, Dbga::_strSelRowsCountShortCut);
+    return grid.selectionMode() == QAbstractItemView::MultiSelection
+           || grid.selectionMode() == QAbstractItemView::ExtendedSelection;
 }
 
-void TDBGSelRowsCountAction::UpdateTarget(QObject* target)
+void showSelectedRowsCount(TDBGActions&, TDBExtGrid* grid)
 {
-    TDBExtGrid* grid = GetTargetGrid(target);
-    setEnabled(grid && (grid->selectionMode() == QAbstractItemView::MultiSelection ||
-                        grid->selectionMode() == QAbstractItemView::ExtendedSelection));
-}
-
-void TDBGSelRowsCountAction::ExecuteTarget(QObject* target)
-{
-    TDBExtGrid* grid = GetTargetGrid(target);
-    if (!grid)
-        return;
     const QString text = QString(Dbga::_strSelRowsCountMsg).replace("%u", QString::number(grid->SelectedRows().size()));
     ShowMessageBox(GetOwnerForm(grid), text, 0x40);
 }
 
-// --- Managers ---------------------------------------------------------------------------------
+bool sortsByMarkers(const TDBExtGrid& grid) { return grid.OptionsEh & dghAutoSortMarking; }
 
-TDBGColManagerAction::TDBGColManagerAction(QObject* owner) : TDBGActions(owner)
+// What one command is: its texts, when it is enabled for a grid, and what it does there.
+struct TDBGCommand {
+    TDBGCommandKind Kind;
+    const ResourceString& Caption;
+    const ResourceString& Hint;
+    const ResourceString& ShortCut;
+    bool (*Enabled)(const TDBExtGrid& grid);
+    void (*Execute)(TDBGActions& action, TDBExtGrid* grid);
+};
+
+const TDBGCommand kCommands[] = {
+    {TDBGCommandKind::Sort, Dbga::_strSortingCaption, Dbga::_strSortingHint, Dbga::_strSortingShortCut,
+     [](const TDBExtGrid& grid) { return sortsByMarkers(grid) && hasSortableColumn(&grid); }, executeSort},
+    {TDBGCommandKind::Visible, Dbga::_strVisibleCaption, Dbga::_strVisibleHint, Dbga::_strVisibleShortCut,
+     anyColumnCanBeHidden, executeVisible},
+    {TDBGCommandKind::SelRowsCount, Dbga::_strSelRowsCountCaption, Dbga::_strSelRowsCountHint,
+     Dbga::_strSelRowsCountShortCut, selectsRows, showSelectedRowsCount},
+    {TDBGCommandKind::ColManager, Dbga::_strColManagerCaption, Dbga::_strColManagerHint, Dbga::_strColManagerShortCut,
+     [](const TDBExtGrid&) { return true; },
+     [](TDBGActions& action, TDBExtGrid* grid) { runManager(ShowColumnsManager, grid, action.HelpContext); }},
+    {TDBGCommandKind::SortManager, Dbga::_strSortManagerCaption, Dbga::_strSortManagerHint,
+     Dbga::_strSortManagerShortCut, sortsByMarkers,
+     [](TDBGActions& action, TDBExtGrid* grid) { runManager(ShowSortManager, grid, action.HelpContext); }},
+    {TDBGCommandKind::DataExport, Dbga::_strDataExportCaption, Dbga::_strDataExportHint, Dbga::_strDataExportShortCut,
+     [](const TDBExtGrid& grid) { return bool(grid.OnDataExport); },
+     [](TDBGActions&, TDBExtGrid* grid) {
+         if (grid->OnDataExport)
+             grid->OnDataExport(grid);
+     }},
+    {TDBGCommandKind::DataAggregate, Dbga::_strDataAggregateCaption, Dbga::_strDataAggregateHint,
+     Dbga::_strDataAggregateShortCut, [](const TDBExtGrid& grid) { return bool(grid.OnDataAggregate); },
+     [](TDBGActions&, TDBExtGrid* grid) {
+         if (grid->OnDataAggregate)
+             grid->OnDataAggregate(grid);
+     }},
+};
+
+const TDBGCommand& commandOf(TDBGCommandKind kind)
 {
-    setTexts(Dbga::_strColManagerCaption, Dbga::_strColManagerHint, Dbga::_strColManagerShortCut);
+    for (const TDBGCommand& command : kCommands)
+        if (command.Kind == kind)
+            return command;
+    throw std::logic_error("grid command without a description");
 }
 
-void TDBGColManagerAction::UpdateTarget(QObject* target) { setEnabled(GetTargetGrid(target) != nullptr); }
+} // namespace
 
-void TDBGColManagerAction::ExecuteTarget(QObject* target)
+TDBGCommandAction::TDBGCommandAction(QObject* owner, TDBGCommandKind kind) : TDBGActions(owner), kind_(kind)
+{
+    const TDBGCommand& command = commandOf(kind);
+    setTexts(command.Caption, command.Hint, command.ShortCut);
+}
+
+void TDBGCommandAction::UpdateTarget(QObject* target)
+{
+    const TDBExtGrid* grid = GetTargetGrid(target);
+    setEnabled(grid && commandOf(kind_).Enabled(*grid));
+}
+
+void TDBGCommandAction::ExecuteTarget(QObject* target)
 {
     if (TDBExtGrid* grid = GetTargetGrid(target))
-        runManager(ShowColumnsManager, grid, HelpContext);
-}
-
-TDBGSortManagerAction::TDBGSortManagerAction(QObject* owner) : TDBGActions(owner)
-{
-    setTexts(Dbga::_strSortManagerCaption, Dbga::_strSortManagerHint, Dbga::_strSortManagerShortCut);
-}
-
-void TDBGSortManagerAction::UpdateTarget(QObject* target)
-{
-    TDBExtGrid* grid = GetTargetGrid(target);
-    setEnabled(grid && (grid->OptionsEh & dghAutoSortMarking));
-}
-
-void TDBGSortManagerAction::ExecuteTarget(QObject* target)
-{
-    if (TDBExtGrid* grid = GetTargetGrid(target))
-        runManager(ShowSortManager, grid, HelpContext);
-}
-
-// --- Export and analysis ----------------------------------------------------------------------
-
-TDBGDataExportAction::TDBGDataExportAction(QObject* owner) : TDBGActions(owner)
-{
-    setTexts(Dbga::_strDataExportCaption, Dbga::_strDataExportHint, Dbga::_strDataExportShortCut);
-}
-
-void TDBGDataExportAction::UpdateTarget(QObject* target)
-{
-    TDBExtGrid* grid = GetTargetGrid(target);
-    setEnabled(grid && bool(grid->OnDataExport));
-}
-
-void TDBGDataExportAction::ExecuteTarget(QObject* target)
-{
-    TDBExtGrid* grid = GetTargetGrid(target);
-    if (grid && grid->OnDataExport)
-        grid->OnDataExport(grid);
-}
-
-TDBGDataAggregateAction::TDBGDataAggregateAction(QObject* owner) : TDBGActions(owner)
-{
-    setTexts(Dbga::_strDataAggregateCaption, Dbga::_strDataAggregateHint, Dbga::_strDataAggregateShortCut);
-}
-
-void TDBGDataAggregateAction::UpdateTarget(QObject* target)
-{
-    TDBExtGrid* grid = GetTargetGrid(target);
-    setEnabled(grid && bool(grid->OnDataAggregate));
-}
-
-void TDBGDataAggregateAction::ExecuteTarget(QObject* target)
-{
-    TDBExtGrid* grid = GetTargetGrid(target);
-    if (grid && grid->OnDataAggregate)
-        grid->OnDataAggregate(grid);
+        commandOf(kind_).Execute(*this, grid);
 }
 
 // --- Title menu -------------------------------------------------------------------------------

@@ -58,61 +58,36 @@ private:
     QPointer<TDBExtGrid> grid_;
 };
 
-class TDBGSortAction : public TDBGActions {
+// The grid commands, each one action class.
+enum class TDBGCommandKind { Sort, Visible, SelRowsCount, ColManager, SortManager, DataExport, DataAggregate };
+
+// A grid action doing one command of the table in the unit: its texts, when it is enabled for a
+// grid and what it does there.
+class TDBGCommandAction : public TDBGActions {
     Q_OBJECT
 public:
-    explicit TDBGSortAction(QObject* owner = nullptr);
+    TDBGCommandAction(QObject* owner, TDBGCommandKind kind);
     void UpdateTarget(QObject* target) override;
     void ExecuteTarget(QObject* target) override;
+
+private:
+    TDBGCommandKind kind_;
 };
 
-class TDBGVisibleAction : public TDBGActions {
-    Q_OBJECT
+template <TDBGCommandKind Kind> class TDBGCommandActionOf : public TDBGCommandAction {
 public:
-    explicit TDBGVisibleAction(QObject* owner = nullptr);
-    void UpdateTarget(QObject* target) override;
-    void ExecuteTarget(QObject* target) override;
+    explicit TDBGCommandActionOf(QObject* owner = nullptr) : TDBGCommandAction(owner, Kind) {}
 };
 
-class TDBGSelRowsCountAction : public TDBGActions {
-    Q_OBJECT
-public:
-    explicit TDBGSelRowsCountAction(QObject* owner = nullptr);
-    void UpdateTarget(QObject* target) override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TDBGColManagerAction : public TDBGActions {
-    Q_OBJECT
-public:
-    explicit TDBGColManagerAction(QObject* owner = nullptr);
-    void UpdateTarget(QObject* target) override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TDBGSortManagerAction : public TDBGActions {
-    Q_OBJECT
-public:
-    explicit TDBGSortManagerAction(QObject* owner = nullptr);
-    void UpdateTarget(QObject* target) override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TDBGDataExportAction : public TDBGActions {
-    Q_OBJECT
-public:
-    explicit TDBGDataExportAction(QObject* owner = nullptr);
-    void UpdateTarget(QObject* target) override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TDBGDataAggregateAction : public TDBGActions {
-    Q_OBJECT
-public:
-    explicit TDBGDataAggregateAction(QObject* owner = nullptr);
-    void UpdateTarget(QObject* target) override;
-    void ExecuteTarget(QObject* target) override;
-};
+// The sorting and visible-columns menus (ActionComponent), the count of the selected rows, the
+// column and sort managers, the grid's data export and analysis events.
+class TDBGSortAction : public TDBGCommandActionOf<TDBGCommandKind::Sort> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGVisibleAction : public TDBGCommandActionOf<TDBGCommandKind::Visible> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGSelRowsCountAction : public TDBGCommandActionOf<TDBGCommandKind::SelRowsCount> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGColManagerAction : public TDBGCommandActionOf<TDBGCommandKind::ColManager> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGSortManagerAction : public TDBGCommandActionOf<TDBGCommandKind::SortManager> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGDataExportAction : public TDBGCommandActionOf<TDBGCommandKind::DataExport> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGDataAggregateAction : public TDBGCommandActionOf<TDBGCommandKind::DataAggregate> { using TDBGCommandActionOf::TDBGCommandActionOf; };
 
 // Adds the ascending, descending and unsorted items under the menu, each tagged (data) with the
 // sort marker it sets and checked for the column's current marker.
