@@ -9,9 +9,9 @@
 #include "framework/pickers/LookUpEditData.h"
 #include "reports/engine/CardsChoice.h"
 #include "reports/engine/Rsr.h"
+#include "reports/printed/AppealCardsPrintParts.h"
 #include "reports/printed/Prsr.h"
 #include "shell/ApplicationSettings.h"
-#include "tasks/registers/CardTasksFilterForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,15 +77,7 @@ TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& arg
     };
     ExecutivesListBox = box("ExecutivesListBox", Prsr::_strExecutivesList, Prsr::_strExecutivesListAddHint, 16);
     ExecutionDateBox = box("ExecutionDateBox", Prsr::_strExecutionDate, Prsr::_strExecutionDateHint, 32);
-    TasksFilterButton = new QPushButton(Prsr::_strTasksFilter, WhatPrintGroupBox);
-    TasksFilterButton->setObjectName(QStringLiteral("TasksFilterButton"));
-    TasksFilterButton->setAutoDefault(false);
-    connect(TasksFilterButton, &QPushButton::clicked, this, [this] { TasksFilterButtonClick(); });
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addSpacing(ScaleValue(16));
-    filterRow->addWidget(TasksFilterButton);
-    filterRow->addStretch();
-    what->addLayout(filterRow);
+    TasksFilterButton = AddCardTasksFilterButton(this, WhatPrintGroupBox, what, [this] { TasksFilterButtonClick(); });
     params->addWidget(WhatPrintGroupBox);
     layout->addWidget(ParamsGroupBox);
     Actions = CreateReportDialogActions(this, layout);
@@ -130,8 +122,7 @@ std::int32_t TAddControlCardRepForm::OptionFlags() const
 
 void TAddControlCardRepForm::TasksFilterButtonClick()
 {
-    auto* filter = new TCardTasksFilterForm(this, &TaskPeriod, &TaskTypesMask, &TaskStagesMask);
-    filter->exec();
+    ShowCardTasksFilter(this, TaskPeriod, TaskTypesMask, TaskStagesMask);
 }
 
 QString TAddControlCardRepForm::GetSettingsPath(bool forSaving)
@@ -159,8 +150,7 @@ void TAddControlCardRepForm::LoadSettings(TBaseRegistryController* store)
         else if (what == 2)
             OnlyFrameButton->setChecked(true);
     }
-    s->ReadIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->ReadIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    ReadCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
     UpdateControlsState();
 }
 
@@ -174,8 +164,7 @@ void TAddControlCardRepForm::SaveSettings(std::uint8_t flags, TBaseRegistryContr
     s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), true);
     s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), true);
     s->WriteInteger(QStringLiteral("WhatPrint"), AddCardButton->isChecked() ? 1 : OnlyFrameButton->isChecked() ? 2 : 0);
-    s->WriteIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->WriteIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    WriteCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
 }
 
 void TAddControlCardRepForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -185,22 +174,10 @@ void TAddControlCardRepForm::DoOtherAction(TDBActionClass actionClass, TDBFCusto
     RunShowingErrors(this, [&] {
         QString ids;
         if (!OnlyFrameButton->isChecked()) {
-            TCardsNumbersSearch search;
-            search.Grid = args_.Grid;
-            search.Alias = QStringLiteral("C");
-            search.IdField = QStringLiteral("COMPLAINT_ID");
-            search.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
-            search.DateField = QStringLiteral("COMPLAINT_DATE");
-            search.BaseCondition = QStringLiteral("C.REG_JOURNAL_ID=:CARDSJOURNALID");
-            search.QueryFlags = TQueryKind::FromCode(args_.QueryOption);
-            search.QueryTextBuilder = args_.BuildQueryText;
             const Variant journal = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
-            search.QueryParamsSetter = [this, journal](TIBQuery* q, TQueryKind kind, const Variant& v1, const Variant& v2) {
-                if (args_.SetQueryParams)
-                    args_.SetQueryParams(q, kind, v1, v2);
-                if (TParam* p = q->FindParam(QStringLiteral("CARDSJOURNALID")))
-                    p->SetValue(journal);
-            };
+            TCardsNumbersSearch search =
+                AppealCardsSearch(args_.Grid, args_.QueryOption, args_.BuildQueryText, args_.SetQueryParams, journal);
+            search.BaseCondition = AppealCardsJournalCondition;
             if (!Cards->ChosenIds(search, ids))
                 return;
         }

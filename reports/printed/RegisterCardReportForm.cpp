@@ -18,9 +18,9 @@
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rsr.h"
+#include "reports/printed/AppealCardsPrintParts.h"
 #include "reports/printed/Prsr.h"
 #include "shell/ApplicationSettings.h"
-#include "tasks/registers/CardTasksFilterForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,15 +92,8 @@ TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& 
     ConsiderInfoBox = box("ConsiderInfoBox", Prsr::_strConsiderInfo, Prsr::_strConsiderInfoHint, false, 0);
     ExecutivesListBox = box("ExecutivesListBox", Prsr::_strExecutivesList, QString(), false, 16);
     ExecutionDateBox = box("ExecutionDateBox", Prsr::_strExecutionDate, QString(), false, 32);
-    TasksFilterButton = new QPushButton(Prsr::_strTasksFilter, ComponentsGroupBox);
-    TasksFilterButton->setObjectName(QStringLiteral("TasksFilterButton"));
-    TasksFilterButton->setAutoDefault(false);
-    connect(TasksFilterButton, &QPushButton::clicked, this, [this] { TasksFilterButtonClick(); });
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addSpacing(ScaleValue(16));
-    filterRow->addWidget(TasksFilterButton);
-    filterRow->addStretch();
-    components->addLayout(filterRow);
+    TasksFilterButton =
+        AddCardTasksFilterButton(this, ComponentsGroupBox, components, [this] { TasksFilterButtonClick(); });
     ExecutionInfoBox = box("ExecutionInfoBox", Prsr::_strExecutionInfo, Prsr::_strExecutionInfoHint, false, 0);
     params->addWidget(ComponentsGroupBox);
     Cards = new TCardsChoice(this, params,
@@ -221,8 +214,7 @@ QString TRegisterCardReportForm::ComponentsText(std::int32_t components) const
 
 void TRegisterCardReportForm::TasksFilterButtonClick()
 {
-    auto* filter = new TCardTasksFilterForm(this, &TaskPeriod, &TaskTypesMask, &TaskStagesMask);
-    filter->exec();
+    ShowCardTasksFilter(this, TaskPeriod, TaskTypesMask, TaskStagesMask);
 }
 
 QString TRegisterCardReportForm::GetSettingsPath(bool forSaving)
@@ -255,8 +247,7 @@ void TRegisterCardReportForm::LoadSettings(TBaseRegistryController* store)
     readBox("IsFirstDirectPerson", FirstDirectPersonBox);
     readBox("PrintExecutivesList", ExecutivesListBox);
     readBox("PrintExecutionDate", ExecutionDateBox);
-    s->ReadIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->ReadIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    ReadCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
     updateControlsState();
 }
 
@@ -277,8 +268,7 @@ void TRegisterCardReportForm::SaveSettings(std::uint8_t flags, TBaseRegistryCont
     s->WriteBoolDef(QStringLiteral("IsFirstDirectPerson"), FirstDirectPersonBox->isChecked(), true);
     s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), false);
     s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), false);
-    s->WriteIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->WriteIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    WriteCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
 }
 
 void TRegisterCardReportForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -312,24 +302,11 @@ bool TRegisterCardReportForm::chooseCards(QString& ids, Variant& journal)
         journal = rowValue(grid, QStringLiteral("REG_JOURNAL_ID"));
         return true;
     }
-    TCardsNumbersSearch search;
-    search.Grid = grid;
-    search.Alias = QStringLiteral("C");
-    search.IdField = QStringLiteral("COMPLAINT_ID");
-    search.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
-    search.DateField = QStringLiteral("COMPLAINT_DATE");
-    search.QueryFlags = TQueryKind::FromCode(args_.Flags);
-    if (args_.BuildQueryText)
-        search.QueryTextBuilder = args_.BuildQueryText;
     const Variant current = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
-    search.QueryParamsSetter = [this, current](TIBQuery* q, TQueryKind kind, const Variant& v1, const Variant& v2) {
-        if (args_.SetQueryParams)
-            args_.SetQueryParams(q, kind, v1, v2);
-        if (TParam* p = q->FindParam(QStringLiteral("CARDSJOURNALID")))
-            p->SetValue(current);
-    };
+    TCardsNumbersSearch search =
+        AppealCardsSearch(grid, args_.Flags, args_.BuildQueryText, args_.SetQueryParams, current);
     if (Cards->NumbersButton->isChecked()) {
-        search.BaseCondition = QStringLiteral("C.REG_JOURNAL_ID=:CARDSJOURNALID");
+        search.BaseCondition = AppealCardsJournalCondition;
         if (!Cards->NumbersIds(search, ids))
             return false;
         journal = current;
