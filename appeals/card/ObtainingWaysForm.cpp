@@ -20,6 +20,7 @@
 #include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -183,13 +184,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     setMinimumSize(ScaleValue(450), ScaleValue(358));
 
     const auto grid = [this](QGroupBox* box, const char* name, const char* path, const char* idField) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(path);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        TDBExtGrid* g = NewListGrid(box, name, path, idField);
         g->installEventFilter(this);
         g->viewport()->installEventFilter(this);
         return g;

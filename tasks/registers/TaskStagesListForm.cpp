@@ -15,6 +15,7 @@
 #include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
@@ -188,14 +189,7 @@ void TTaskStagesListForm::buildWindow()
 
     const auto grid = [this](QGroupBox* box, const char* name, const char* path, const char* idField,
                              const char* queried) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(path);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = QString::fromLatin1(queried);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        TDBExtGrid* g = NewListGrid(box, name, path, idField, QString::fromLatin1(queried));
         (new QVBoxLayout(box))->addWidget(g);
         return g;
     };
@@ -338,15 +332,8 @@ void TTaskStagesListForm::buildActions()
                                              {{acOriginals}, {acRecordActionsList}, {acRecordsCount, acSelRowsCount},
                                               {acSortManager, acColManager}, {acRefreshRecords}});
 
-    for (auto [grid, menu] : {std::pair{StagesGrid, StagesPopupMenu}, std::pair{DocumentsGrid, DocumentsPopupMenu}}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, menu](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            UpdateActions();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-    }
+    for (auto [grid, menu] : {std::pair{StagesGrid, StagesPopupMenu}, std::pair{DocumentsGrid, DocumentsPopupMenu}})
+        PopUpGridMenu(this, grid, menu, {acColManager, acSortManager, acSelRowsCount}, [this] { UpdateActions(); });
     TriggerOnDoubleClick(StagesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     TriggerOnDoubleClick(DocumentsGrid, acOriginals, [this] { UpdateActions(); });
     StagesGrid->installEventFilter(this);
