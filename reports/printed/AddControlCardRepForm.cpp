@@ -28,9 +28,10 @@ const QString kSettingsName = QStringLiteral("ReportParams\\ACC");
 } // namespace
 
 TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& args)
-    : TDBExtForm(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
+    : TReportParamsDialog(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
 {
     setObjectName(QStringLiteral("AddControlCardRepForm"));
+    ReportSettingsName = kSettingsName;
     setWindowTitle(Prsr::_strAddControlCaption);
     HelpContext = 36;
     setProperty("HelpContext", 36);
@@ -125,46 +126,31 @@ void TAddControlCardRepForm::TasksFilterButtonClick()
     ShowCardTasksFilter(this, TaskPeriod, TaskTypesMask, TaskStagesMask);
 }
 
-QString TAddControlCardRepForm::GetSettingsPath(bool forSaving)
+void TAddControlCardRepForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TAddControlCardRepForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
     for (TLazyCheckBox* b : {ExecutivesListBox, ExecutionDateBox}) {
         bool value = b->isChecked();
-        s->ReadBoolDef(b == ExecutivesListBox ? QStringLiteral("PrintExecutivesList") : QStringLiteral("PrintExecutionDate"),
+        s.ReadBoolDef(b == ExecutivesListBox ? QStringLiteral("PrintExecutivesList") : QStringLiteral("PrintExecutionDate"),
                        value, b->isChecked());
         b->setChecked(value);
     }
-    if (s->ValueExists(QStringLiteral("WhatPrint"))) {
-        const int what = s->ReadInteger(QStringLiteral("WhatPrint"));
+    if (s.ValueExists(QStringLiteral("WhatPrint"))) {
+        const int what = s.ReadInteger(QStringLiteral("WhatPrint"));
         if (what == 1)
             AddCardButton->setChecked(true);
         else if (what == 2)
             OnlyFrameButton->setChecked(true);
     }
-    ReadCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
+    ReadCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
     UpdateControlsState();
 }
 
-void TAddControlCardRepForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TAddControlCardRepForm::WriteReportParams(TBaseRegistryController& s)
 {
-    Q_UNUSED(flags);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
-    s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), true);
-    s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), true);
-    s->WriteInteger(QStringLiteral("WhatPrint"), AddCardButton->isChecked() ? 1 : OnlyFrameButton->isChecked() ? 2 : 0);
-    WriteCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
+    s.WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), true);
+    s.WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), true);
+    s.WriteInteger(QStringLiteral("WhatPrint"), AddCardButton->isChecked() ? 1 : OnlyFrameButton->isChecked() ? 2 : 0);
+    WriteCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
 }
 
 void TAddControlCardRepForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)

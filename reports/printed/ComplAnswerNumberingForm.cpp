@@ -61,10 +61,11 @@ QString fieldText(TIBQuery& q, const char* name)
 } // namespace
 
 TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Variant& appealId, TIBDatabase* database)
-    : TDBExtForm(owner, database != nullptr, database, nullptr, -1, true, nullptr),
+    : TReportParamsDialog(owner, database != nullptr, database, nullptr, -1, true, nullptr),
       ViewDataSet(std::make_unique<TMemTable>(documentFields())), ReportDataSet(std::make_unique<TMemTable>(documentFields()))
 {
     setObjectName(QStringLiteral("ComplAnswerNumberingForm"));
+    ReportSettingsName = kSettingsName;
     setWindowTitle(Prsr::_strAnswerNumberingCaption);
     setFont(SmallFormFont(font()));
     setMinimumSize(ScaleValue(406), ScaleValue(400));
@@ -288,39 +289,29 @@ bool TComplAnswerNumberingForm::eventFilter(QObject* watched, QEvent* event)
     return TDBExtForm::eventFilter(watched, event);
 }
 
-QString TComplAnswerNumberingForm::GetSettingsPath(bool forSaving)
+void TComplAnswerNumberingForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TComplAnswerNumberingForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
-    if (s->ValueExists(QStringLiteral("ReverseDocOrder")))
-        ReverseDocOrderBox->setChecked(s->ReadBool(QStringLiteral("ReverseDocOrder")));
-    if (s->ValueExists(QStringLiteral("FontName"))) {
-        const QString name = s->ReadString(QStringLiteral("FontName"));
+    if (s.ValueExists(QStringLiteral("ReverseDocOrder")))
+        ReverseDocOrderBox->setChecked(s.ReadBool(QStringLiteral("ReverseDocOrder")));
+    if (s.ValueExists(QStringLiteral("FontName"))) {
+        const QString name = s.ReadString(QStringLiteral("FontName"));
         // A font that is not installed gives way to the default one.
         setFontName(FontNameBox->findText(name, Qt::MatchFixedString) >= 0 ? name : kDefaultFont);
     }
-    if (s->ValueExists(QStringLiteral("FontSize"))) {
-        const int index = s->ReadInteger(QStringLiteral("FontSize"));
+    if (s.ValueExists(QStringLiteral("FontSize"))) {
+        const int index = s.ReadInteger(QStringLiteral("FontSize"));
         if (index >= 0 && index < FontSizeEdit->count())
             FontSizeEdit->setCurrentIndex(index);
     }
     std::int32_t style = 0;
-    s->ReadIntegerDef(QStringLiteral("FontStyle"), style, 0);
+    s.ReadIntegerDef(QStringLiteral("FontStyle"), style, 0);
     BoldBox->setChecked(style & 1);
     ItalicBox->setChecked(style & 2);
     UnderlineBox->setChecked(style & 4);
     StrikeOutBox->setChecked(style & 8);
     std::int32_t top = TopMarginUpDown->value(), left = LeftMarginUpDown->value();
-    s->ReadIntegerDef(QStringLiteral("TopMargin"), top, top);
-    s->ReadIntegerDef(QStringLiteral("LeftMargin"), left, left);
+    s.ReadIntegerDef(QStringLiteral("TopMargin"), top, top);
+    s.ReadIntegerDef(QStringLiteral("LeftMargin"), left, left);
     TopMarginUpDown->setValue(top);
     LeftMarginUpDown->setValue(left);
 }
@@ -338,16 +329,17 @@ void TComplAnswerNumberingForm::SaveSettings(std::uint8_t flags, TBaseRegistryCo
     if (GetSettingsPath(true).isEmpty() || !GetApplicationSettings().SaveReportSettings)
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
-    s->WriteBoolDef(QStringLiteral("ReverseDocOrder"), ReverseDocOrderBox->isChecked(), false);
-    s->WriteStringDef(QStringLiteral("FontName"), FontNameBox->currentText(), kDefaultFont);
-    s->WriteIntegerDef(QStringLiteral("FontSize"), FontSizeEdit->currentIndex(), kDefaultFontSize);
-    s->WriteIntegerDef(QStringLiteral("FontStyle"), FontStyle(), 0);
-    s->WriteIntegerDef(QStringLiteral("TopMargin"), TopMarginUpDown->value(), kDefaultTop);
-    s->WriteIntegerDef(QStringLiteral("LeftMargin"), LeftMarginUpDown->value(), kDefaultLeft);
+    TReportParamsDialog::SaveSettings(flags, store);
+}
+
+void TComplAnswerNumberingForm::WriteReportParams(TBaseRegistryController& s)
+{
+    s.WriteBoolDef(QStringLiteral("ReverseDocOrder"), ReverseDocOrderBox->isChecked(), false);
+    s.WriteStringDef(QStringLiteral("FontName"), FontNameBox->currentText(), kDefaultFont);
+    s.WriteIntegerDef(QStringLiteral("FontSize"), FontSizeEdit->currentIndex(), kDefaultFontSize);
+    s.WriteIntegerDef(QStringLiteral("FontStyle"), FontStyle(), 0);
+    s.WriteIntegerDef(QStringLiteral("TopMargin"), TopMarginUpDown->value(), kDefaultTop);
+    s.WriteIntegerDef(QStringLiteral("LeftMargin"), LeftMarginUpDown->value(), kDefaultLeft);
 }
 
 void TComplAnswerNumberingForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)

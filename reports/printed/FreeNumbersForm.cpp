@@ -40,9 +40,10 @@ int currentYear() { return QDate::currentDate().year(); }
 } // namespace
 
 TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
-    : TDBExtForm(owner, true, database, nullptr, -1, true, nullptr), JournalData(std::make_unique<TVariantLookUpData>(3))
+    : TReportParamsDialog(owner, true, database, nullptr, -1, true, nullptr), JournalData(std::make_unique<TVariantLookUpData>(3))
 {
     setObjectName(QStringLiteral("FreeNumbersForm"));
+    ReportSettingsName = kSettingsName;
     setWindowTitle(Prsr::_strFreeNumbersCaption);
     HelpContext = 40;
     setProperty("HelpContext", 40);
@@ -156,48 +157,34 @@ bool TFreeNumbersForm::checkNumber(TLazyEdit* edit, std::int32_t& target)
     return true;
 }
 
-QString TFreeNumbersForm::GetSettingsPath(bool forSaving)
+void TFreeNumbersForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TFreeNumbersForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
-    if (s->ValueExists(QStringLiteral("RegJournalId")) && Database) {
+    if (s.ValueExists(QStringLiteral("RegJournalId")) && Database) {
         TRegJournalsLookUp journals(this, Database, RegJournalEdit, QString());
-        journals.LoadByKey(Variant(s->ReadInteger(QStringLiteral("RegJournalId"))), 0, true);
+        journals.LoadByKey(Variant(s.ReadInteger(QStringLiteral("RegJournalId"))), 0, true);
         RegJournalEdit->UpdateText();
     }
     const std::pair<const char*, std::pair<std::int32_t*, TLazyEdit*>> numbers[] = {
         {"FirstNumber", {&FirstNumber, FirstNumEdit}}, {"LastNumber", {&LastNumber, LastNumEdit}}};
     for (const auto& [name, target] : numbers) {
-        if (!s->ValueExists(QString::fromLatin1(name)))
+        if (!s.ValueExists(QString::fromLatin1(name)))
             continue;
-        *target.first = s->ReadInteger(QString::fromLatin1(name));
+        *target.first = s.ReadInteger(QString::fromLatin1(name));
         target.second->setText(*target.first > 0 ? QString::number(*target.first) : QString());
     }
-    if (s->ValueExists(QStringLiteral("Year")))
-        YearUpDown->setValue(s->ReadInteger(QStringLiteral("Year")));
-    if (s->ValueExists(QStringLiteral("Columns")))
-        ColumnsUpDown->setValue(s->ReadInteger(QStringLiteral("Columns")));
+    if (s.ValueExists(QStringLiteral("Year")))
+        YearUpDown->setValue(s.ReadInteger(QStringLiteral("Year")));
+    if (s.ValueExists(QStringLiteral("Columns")))
+        ColumnsUpDown->setValue(s.ReadInteger(QStringLiteral("Columns")));
 }
 
-void TFreeNumbersForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
+void TFreeNumbersForm::WriteReportParams(TBaseRegistryController& s)
 {
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
-    s->WriteInteger(QStringLiteral("RegJournalId"), VarToIntDef(JournalData->Key, 0));
-    s->WriteInteger(QStringLiteral("FirstNumber"), FirstNumber);
-    s->WriteInteger(QStringLiteral("LastNumber"), LastNumber);
-    s->WriteIntegerDef(QStringLiteral("Year"), YearUpDown->value(), currentYear());
-    s->WriteIntegerDef(QStringLiteral("Columns"), ColumnsUpDown->value(), kDefaultColumns);
+    s.WriteInteger(QStringLiteral("RegJournalId"), VarToIntDef(JournalData->Key, 0));
+    s.WriteInteger(QStringLiteral("FirstNumber"), FirstNumber);
+    s.WriteInteger(QStringLiteral("LastNumber"), LastNumber);
+    s.WriteIntegerDef(QStringLiteral("Year"), YearUpDown->value(), currentYear());
+    s.WriteIntegerDef(QStringLiteral("Columns"), ColumnsUpDown->value(), kDefaultColumns);
 }
 
 void TFreeNumbersForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)

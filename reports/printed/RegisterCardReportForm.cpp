@@ -54,9 +54,10 @@ Variant rowValue(TDBExtGrid* grid, const QString& field)
 } // namespace
 
 TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& args)
-    : TDBExtForm(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
+    : TReportParamsDialog(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
 {
     setObjectName(QStringLiteral("RegisterCardReportForm"));
+    ReportSettingsName = kSettingsName;
     setWindowTitle(Prsr::_strRegisterCardCaption);
     HelpContext = 10;
     setProperty("HelpContext", 10);
@@ -217,21 +218,11 @@ void TRegisterCardReportForm::TasksFilterButtonClick()
     ShowCardTasksFilter(this, TaskPeriod, TaskTypesMask, TaskStagesMask);
 }
 
-QString TRegisterCardReportForm::GetSettingsPath(bool forSaving)
+void TRegisterCardReportForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TRegisterCardReportForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
-    const auto readBox = [s](const char* name, TLazyCheckBox* b) {
+    const auto readBox = [&s](const char* name, TLazyCheckBox* b) {
         bool value = b->isChecked();
-        s->ReadBoolDef(QString::fromLatin1(name), value, b->isChecked());
+        s.ReadBoolDef(QString::fromLatin1(name), value, b->isChecked());
         b->setChecked(value);
     };
     if (!GetApplicationSettings().RCCPrintSettings.AutoDetectPrintPhase) {
@@ -240,35 +231,30 @@ void TRegisterCardReportForm::LoadSettings(TBaseRegistryController* store)
                                                                      {"IsConsiderInfo", ConsiderInfoBox},
                                                                      {"IsExecutionInfo", ExecutionInfoBox}};
         for (const auto& [name, b] : components)
-            if (s->ValueExists(QString::fromLatin1(name)))
-                b->setChecked(s->ReadBool(QString::fromLatin1(name)));
+            if (s.ValueExists(QString::fromLatin1(name)))
+                b->setChecked(s.ReadBool(QString::fromLatin1(name)));
     }
     readBox("IsFirstDirectDate", FirstDirectDateBox);
     readBox("IsFirstDirectPerson", FirstDirectPersonBox);
     readBox("PrintExecutivesList", ExecutivesListBox);
     readBox("PrintExecutionDate", ExecutionDateBox);
-    ReadCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
+    ReadCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
     updateControlsState();
 }
 
-void TRegisterCardReportForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TRegisterCardReportForm::WriteReportParams(TBaseRegistryController& s)
 {
-    Q_UNUSED(flags);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
     if (!GetApplicationSettings().RCCPrintSettings.AutoDetectPrintPhase) {
-        s->WriteBool(QStringLiteral("IsCardSheet"), CardSheetBox->isChecked());
-        s->WriteBool(QStringLiteral("IsComplaintInfo"), ComplaintInfoBox->isChecked());
-        s->WriteBool(QStringLiteral("IsConsiderInfo"), ConsiderInfoBox->isChecked());
-        s->WriteBool(QStringLiteral("IsExecutionInfo"), ExecutionInfoBox->isChecked());
+        s.WriteBool(QStringLiteral("IsCardSheet"), CardSheetBox->isChecked());
+        s.WriteBool(QStringLiteral("IsComplaintInfo"), ComplaintInfoBox->isChecked());
+        s.WriteBool(QStringLiteral("IsConsiderInfo"), ConsiderInfoBox->isChecked());
+        s.WriteBool(QStringLiteral("IsExecutionInfo"), ExecutionInfoBox->isChecked());
     }
-    s->WriteBoolDef(QStringLiteral("IsFirstDirectDate"), FirstDirectDateBox->isChecked(), true);
-    s->WriteBoolDef(QStringLiteral("IsFirstDirectPerson"), FirstDirectPersonBox->isChecked(), true);
-    s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), false);
-    s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), false);
-    WriteCardTasksMasks(*s, TaskStagesMask, TaskTypesMask);
+    s.WriteBoolDef(QStringLiteral("IsFirstDirectDate"), FirstDirectDateBox->isChecked(), true);
+    s.WriteBoolDef(QStringLiteral("IsFirstDirectPerson"), FirstDirectPersonBox->isChecked(), true);
+    s.WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), false);
+    s.WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), false);
+    WriteCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
 }
 
 void TRegisterCardReportForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
