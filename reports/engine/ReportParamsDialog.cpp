@@ -1,8 +1,12 @@
 #include "reports/engine/ReportParamsDialog.h"
 
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Windowservice.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "shell/ApplicationSettings.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -24,4 +28,24 @@ void TReportParamsDialog::SaveSettings(std::uint8_t, TBaseRegistryController* st
     std::unique_ptr<TBaseRegistryController> own;
     if (TBaseRegistryController* s = ReportSettingsStore(this, store, true, own))
         WriteReportParams(*s);
+}
+
+void TReportParamsDialog::SetDialogFrame(const char* name, const QString& settingsName, const QString& caption,
+                                         int helpContext)
+{
+    setObjectName(QString::fromLatin1(name));
+    ReportSettingsName = settingsName;
+    setWindowTitle(caption);
+    HelpContext = helpContext;
+    setProperty("HelpContext", helpContext);
+    SetBorderStyle(bsDialog);
+    setFont(SmallFormFont(font()));
+}
+
+QVBoxLayout* TReportParamsDialog::AddParamsBox(const QString& title)
+{
+    auto* layout = new QVBoxLayout(this);
+    ParamsGroupBox = new QGroupBox(title, this);
+    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    return layout;
 }

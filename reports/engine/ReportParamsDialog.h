@@ -7,10 +7,15 @@
 
 #include <QString>
 
+class QGroupBox;
+class QVBoxLayout;
+
 class TReportParamsDialog : public TDBExtForm {
     Q_OBJECT
 public:
     using TDBExtForm::TDBExtForm;
+
+    QGroupBox* ParamsGroupBox = nullptr;
 
     QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
@@ -18,6 +23,13 @@ public:
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
 protected:
+    // The dialog's name, caption and help topic, in a fixed dialog border and the small font,
+    // keeping its settings under the name.
+    void SetDialogFrame(const char* name, const QString& settingsName, const QString& caption, int helpContext);
+    // The dialog's vertical layout, holding the group box of its parameters (ParamsGroupBox),
+    // whose layout the heir fills.
+    QVBoxLayout* AddParamsBox(const QString& title);
+
     // The name under which the dialog keeps its settings; set by the heir's constructor.
     QString ReportSettingsName;
     virtual void ReadReportParams(TBaseRegistryController& store) = 0;

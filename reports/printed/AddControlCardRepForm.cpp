@@ -30,17 +30,8 @@ const QString kSettingsName = QStringLiteral("ReportParams\\ACC");
 TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& args)
     : TReportParamsDialog(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
 {
-    setObjectName(QStringLiteral("AddControlCardRepForm"));
-    ReportSettingsName = kSettingsName;
-    setWindowTitle(Prsr::_strAddControlCaption);
-    HelpContext = 36;
-    setProperty("HelpContext", 36);
-    SetBorderStyle(bsDialog);
-    setFont(SmallFormFont(font()));
-
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    SetDialogFrame("AddControlCardRepForm", kSettingsName, Prsr::_strAddControlCaption, 36);
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* params = new QVBoxLayout(ParamsGroupBox);
     Cards = new TCardsChoice(this, params,
                              {Prsr::_strCardsBox, Prsr::_strCurrentCard, Prsr::_strCurrentCardHint, Prsr::_strSelectedCards,

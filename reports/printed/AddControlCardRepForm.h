@@ -28,7 +28,6 @@ public:
     // whether the boxes are enabled or not).
     std::int32_t OptionFlags() const;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     QGroupBox* WhatPrintGroupBox = nullptr;
     TCardsChoice* Cards = nullptr;
     QRadioButton* MainCardButton = nullptr;

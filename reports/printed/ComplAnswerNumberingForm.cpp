@@ -70,9 +70,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     setFont(SmallFormFont(font()));
     setMinimumSize(ScaleValue(406), ScaleValue(400));
 
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
         auto* l = new QLabel(text, ParamsGroupBox);

@@ -37,7 +37,6 @@ public:
     // 1 bold, 2 italic, 4 underlined, 8 struck out.
     int FontStyle() const;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     TLazyEdit* DateEdit = nullptr;
     TLazyEdit* NumberEdit = nullptr;
     TDBExtGrid* DocumentsGrid = nullptr;
@@ -63,8 +62,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-protected:
     void ReadReportParams(TBaseRegistryController& s) override;
     void WriteReportParams(TBaseRegistryController& s) override;
 

@@ -42,17 +42,8 @@ int currentYear() { return QDate::currentDate().year(); }
 TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     : TReportParamsDialog(owner, true, database, nullptr, -1, true, nullptr), JournalData(std::make_unique<TVariantLookUpData>(3))
 {
-    setObjectName(QStringLiteral("FreeNumbersForm"));
-    ReportSettingsName = kSettingsName;
-    setWindowTitle(Prsr::_strFreeNumbersCaption);
-    HelpContext = 40;
-    setProperty("HelpContext", 40);
-    SetBorderStyle(bsDialog);
-    setFont(SmallFormFont(font()));
-
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    SetDialogFrame("FreeNumbersForm", kSettingsName, Prsr::_strFreeNumbersCaption, 40);
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
         auto* l = new QLabel(text, ParamsGroupBox);

@@ -25,7 +25,6 @@ public:
     TFreeNumbersForm(QWidget* owner, TIBDatabase* database);
     ~TFreeNumbersForm() override;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     TLookUpEdit* RegJournalEdit = nullptr;
     TLazyEdit* FirstNumEdit = nullptr;
     TLazyEdit* LastNumEdit = nullptr;
@@ -44,8 +43,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-protected:
     void ReadReportParams(TBaseRegistryController& s) override;
     void WriteReportParams(TBaseRegistryController& s) override;
 

@@ -56,17 +56,8 @@ Variant rowValue(TDBExtGrid* grid, const QString& field)
 TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& args)
     : TReportParamsDialog(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
 {
-    setObjectName(QStringLiteral("RegisterCardReportForm"));
-    ReportSettingsName = kSettingsName;
-    setWindowTitle(Prsr::_strRegisterCardCaption);
-    HelpContext = 10;
-    setProperty("HelpContext", 10);
-    SetBorderStyle(bsDialog);
-    setFont(SmallFormFont(font()));
-
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    SetDialogFrame("RegisterCardReportForm", kSettingsName, Prsr::_strRegisterCardCaption, 10);
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* params = new QVBoxLayout(ParamsGroupBox);
     ComponentsGroupBox = new QGroupBox(Prsr::_strComponentsBox, ParamsGroupBox);
     ComponentsGroupBox->setObjectName(QStringLiteral("ComponentsGroupBox"));

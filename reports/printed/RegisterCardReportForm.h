@@ -38,7 +38,6 @@ public:
     // "бланк картки, дані про звернення": the captions of the components of the mask, in order.
     QString ComponentsText(std::int32_t components) const;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     QGroupBox* ComponentsGroupBox = nullptr;
     TLazyCheckBox* CardSheetBox = nullptr;
     TLazyCheckBox* ComplaintInfoBox = nullptr;
