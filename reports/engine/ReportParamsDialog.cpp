@@ -1,5 +1,6 @@
 #include "reports/engine/ReportParamsDialog.h"
 
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "reports/engine/ReportDialogParts.h"
@@ -48,4 +49,11 @@ QVBoxLayout* TReportParamsDialog::AddParamsBox(const QString& title)
     ParamsGroupBox = new QGroupBox(title, this);
     ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
     return layout;
+}
+
+void TReportParamsDialog::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
+        return;
+    RunShowingErrors(this, [&] { PrintReport(actionClass); });
 }

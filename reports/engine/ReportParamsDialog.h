@@ -21,6 +21,8 @@ public:
     void LoadSettings(TBaseRegistryController* store) override;
     // The report parameters only: the window's place and size are not kept.
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    // Print and preview run the heir's printout; what goes wrong in it is shown over the dialog.
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 protected:
     // The dialog's name, caption and help topic, in a fixed dialog border and the small font,
@@ -34,4 +36,6 @@ protected:
     QString ReportSettingsName;
     virtual void ReadReportParams(TBaseRegistryController& store) = 0;
     virtual void WriteReportParams(TBaseRegistryController& store) = 0;
+    // The printout for print (TDBFPrint) or preview (TDBFPrintPreview).
+    virtual void PrintReport(TDBActionClass actionClass) = 0;
 };

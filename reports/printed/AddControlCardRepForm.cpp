@@ -144,29 +144,25 @@ void TAddControlCardRepForm::WriteReportParams(TBaseRegistryController& s)
     WriteCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
 }
 
-void TAddControlCardRepForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TAddControlCardRepForm::PrintReport(TDBActionClass actionClass)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
+    QString ids;
+    if (!OnlyFrameButton->isChecked()) {
+        const Variant journal = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
+        TCardsNumbersSearch search =
+            AppealCardsSearch(args_.Grid, args_.QueryOption, args_.BuildQueryText, args_.SetQueryParams, journal);
+        search.BaseCondition = AppealCardsJournalCondition;
+        if (!Cards->ChosenIds(search, ids))
+            return;
+    }
+    if (ids.length() > kMaxIdsLength) {
+        ShowMessageBox(this, Rsr::_strRegisterCardsEM4, MB_ICONERROR);
         return;
-    RunShowingErrors(this, [&] {
-        QString ids;
-        if (!OnlyFrameButton->isChecked()) {
-            const Variant journal = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
-            TCardsNumbersSearch search =
-                AppealCardsSearch(args_.Grid, args_.QueryOption, args_.BuildQueryText, args_.SetQueryParams, journal);
-            search.BaseCondition = AppealCardsJournalCondition;
-            if (!Cards->ChosenIds(search, ids))
-                return;
-        }
-        if (ids.length() > kMaxIdsLength) {
-            ShowMessageBox(this, Rsr::_strRegisterCardsEM4, MB_ICONERROR);
-            return;
-        }
-        if (!args_.Print) {
-            close();
-            return;
-        }
-        std::int32_t flags = OptionFlags();
-        FinishReportAction(this, args_.Print(this, actionClass, TaskStagesMask, TaskTypesMask, TaskPeriod, flags, ids));
-    });
+    }
+    if (!args_.Print) {
+        close();
+        return;
+    }
+    std::int32_t flags = OptionFlags();
+    FinishReportAction(this, args_.Print(this, actionClass, TaskStagesMask, TaskTypesMask, TaskPeriod, flags, ids));
 }

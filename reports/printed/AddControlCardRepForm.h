@@ -42,7 +42,6 @@ public:
     std::int32_t TaskTypesMask = 14;
     TTerm TaskPeriod;
 
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     void UpdateControlsState();
     void TasksFilterButtonClick();
@@ -50,6 +49,7 @@ public:
 protected:
     void ReadReportParams(TBaseRegistryController& s) override;
     void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     bool severalSelected() const;

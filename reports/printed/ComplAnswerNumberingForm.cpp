@@ -340,13 +340,11 @@ void TComplAnswerNumberingForm::WriteReportParams(TBaseRegistryController& s)
     s.WriteIntegerDef(QStringLiteral("LeftMargin"), LeftMarginUpDown->value(), kDefaultLeft);
 }
 
-void TComplAnswerNumberingForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TComplAnswerNumberingForm::PrintReport(TDBActionClass actionClass)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
-        return;
     if (!appeal_)
         return;
-    RunShowingErrors(this, [&] { run(actionClass); });
+    run(actionClass);
 }
 
 void TComplAnswerNumberingForm::run(TDBActionClass actionClass)

@@ -56,7 +56,6 @@ public:
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SetSettings(const TDBExtFormSettings& settings) override;
 
@@ -64,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ReadReportParams(TBaseRegistryController& s) override;
     void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     void loadDocuments(const Variant& appealId);

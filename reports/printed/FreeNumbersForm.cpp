@@ -178,20 +178,16 @@ void TFreeNumbersForm::WriteReportParams(TBaseRegistryController& s)
     s.WriteIntegerDef(QStringLiteral("Columns"), ColumnsUpDown->value(), kDefaultColumns);
 }
 
-void TFreeNumbersForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TFreeNumbersForm::PrintReport(TDBActionClass actionClass)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
-        return;
     if (!data_)
         return;
-    RunShowingErrors(this, [&] {
-        if (run(actionClass))
-            FinishReportAction(this, true);
-        else {
-            raise();
-            activateWindow();
-        }
-    });
+    if (run(actionClass))
+        FinishReportAction(this, true);
+    else {
+        raise();
+        activateWindow();
+    }
 }
 
 bool TFreeNumbersForm::run(TDBActionClass actionClass)

@@ -39,12 +39,12 @@ public:
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ReadReportParams(TBaseRegistryController& s) override;
     void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     bool checkNumber(TLazyEdit* edit, std::int32_t& target);

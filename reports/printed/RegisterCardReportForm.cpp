@@ -34,7 +34,6 @@ constexpr std::int32_t kWindowCode = 0xA000;
 constexpr int kMaxIdsLength = 8096;
 const QString kSettingsName = QStringLiteral("ReportParams\\RCC");
 
-bool isClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
 
 void commit(TIBTransaction* transaction)
 {
@@ -248,26 +247,22 @@ void TRegisterCardReportForm::WriteReportParams(TBaseRegistryController& s)
     WriteCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
 }
 
-void TRegisterCardReportForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TRegisterCardReportForm::PrintReport(TDBActionClass actionClass)
 {
-    if (!isClass(actionClass, typeid(TDBFPrint)) && !isClass(actionClass, typeid(TDBFPrintPreview)))
-        return;
     if (!cards_)
         return;
-    RunShowingErrors(this, [&] {
-        bool done = false;
-        try {
-            done = print(actionClass);
-        } catch (const EIBError& error) {
-            for (TEXIBQuery* q : {cards_, data_})
-                if (q->Transaction()->InTransaction())
-                    q->Transaction()->Rollback();
-            ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, nullptr, true);
-            return;
-        }
-        if (done)
-            FinishReportAction(this, true);
-    });
+    bool done = false;
+    try {
+        done = print(actionClass);
+    } catch (const EIBError& error) {
+        for (TEXIBQuery* q : {cards_, data_})
+            if (q->Transaction()->InTransaction())
+                q->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, nullptr, true);
+        return;
+    }
+    if (done)
+        FinishReportAction(this, true);
 }
 
 bool TRegisterCardReportForm::chooseCards(QString& ids, Variant& journal)

@@ -64,13 +64,13 @@ public:
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     void TasksFilterButtonClick();
 
 protected:
     void ReadReportParams(TBaseRegistryController& s) override;
     void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     void updateControlsState();
