@@ -3,7 +3,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
-#include "reports/engine/ReportDialogParts.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QGroupBox>
@@ -56,4 +55,10 @@ void TReportParamsDialog::DoOtherAction(TDBActionClass actionClass, TDBFCustomAc
     if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
         return;
     RunShowingErrors(this, [&] { PrintReport(actionClass); });
+}
+
+void TReportParamsDialog::AddDialogActions(QVBoxLayout* layout)
+{
+    layout->addWidget(ParamsGroupBox);
+    Actions = CreateReportDialogActions(this, layout, TPrintShortcuts::CtrlP);
 }

@@ -4,6 +4,7 @@
 // window's own settings and written on their own, in the store of the report settings (see
 // ReportSettingsStore: nothing is read or written where the user keeps no report settings).
 #include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportDialogParts.h"
 
 #include <QString>
 
@@ -16,6 +17,7 @@ public:
     using TDBExtForm::TDBExtForm;
 
     QGroupBox* ParamsGroupBox = nullptr;
+    TReportDialogActions Actions;
 
     QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
@@ -31,6 +33,9 @@ protected:
     // The dialog's vertical layout, holding the group box of its parameters (ParamsGroupBox),
     // whose layout the heir fills.
     QVBoxLayout* AddParamsBox(const QString& title);
+    // The parameters' box, filled, on the layout, and under it the print, preview and cancel
+    // buttons (Ctrl+P and Ctrl+Shift+P).
+    void AddDialogActions(QVBoxLayout* layout);
 
     // The name under which the dialog keeps its settings; set by the heir's constructor.
     QString ReportSettingsName;

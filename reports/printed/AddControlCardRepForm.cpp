@@ -71,10 +71,7 @@ TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& arg
     ExecutionDateBox = box("ExecutionDateBox", Prsr::_strExecutionDate, Prsr::_strExecutionDateHint, 32);
     TasksFilterButton = AddCardTasksFilterButton(this, WhatPrintGroupBox, what, [this] { TasksFilterButtonClick(); });
     params->addWidget(WhatPrintGroupBox);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     Cards->SetPrintButton(Actions.PrintButton);
 
     MainCardButton->setChecked(true);

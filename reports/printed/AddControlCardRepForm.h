@@ -36,7 +36,6 @@ public:
     TLazyCheckBox* ExecutivesListBox = nullptr;
     TLazyCheckBox* ExecutionDateBox = nullptr;
     QPushButton* TasksFilterButton = nullptr;
-    TReportDialogActions Actions;
 
     std::int32_t TaskStagesMask = 127;
     std::int32_t TaskTypesMask = 14;

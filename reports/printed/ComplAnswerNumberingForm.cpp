@@ -73,10 +73,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return ReportLabel(ParamsGroupBox, name, text, buddy);
     };
     const auto edit = [this](const char* name, const ResourceString& hint) {
         auto* e = new TLazyEdit(ParamsGroupBox);
@@ -180,10 +177,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     StrikeOutBox = style("StrikeOutBox", Prsr::_strStrikeOut);
     fontLayout->addLayout(styles, 1, 0, 1, 4);
     grid->addWidget(fontBox, 3, 0, 1, 4);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     setFontName(kDefaultFont);
     DateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
@@ -277,13 +271,8 @@ int TComplAnswerNumberingForm::FontStyle() const
 
 bool TComplAnswerNumberingForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == TopMarginUpDown || watched == LeftMarginUpDown) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown
-            && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Return
-            && key != Qt::Key_Enter)
-            return true;
-    }
+    if ((watched == TopMarginUpDown || watched == LeftMarginUpDown) && RefusedBySteppedBox(event))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

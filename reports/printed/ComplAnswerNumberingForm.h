@@ -49,7 +49,6 @@ public:
     TLazyCheckBox* ItalicBox = nullptr;
     TLazyCheckBox* UnderlineBox = nullptr;
     TLazyCheckBox* StrikeOutBox = nullptr;
-    TReportDialogActions Actions;
 
     std::unique_ptr<TMemTable> ViewDataSet;     // the documents as the grid shows and edits them
     std::unique_ptr<TMemTable> ReportDataSet;   // the ticked ones in print order, during a run

@@ -46,10 +46,7 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return ReportLabel(ParamsGroupBox, name, text, buddy);
     };
     RegJournalEdit = new TLookUpEdit(ParamsGroupBox);
     RegJournalEdit->setObjectName(QStringLiteral("RegJournalEdit"));
@@ -88,10 +85,7 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     grid->addWidget(YearUpDown, 2, 1);
     grid->addWidget(label("ColumnsLabel", Prsr::_strColumns, ColumnsUpDown), 2, 2);
     grid->addWidget(ColumnsUpDown, 2, 3);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     resize(ScaleValue(420), sizeHint().height());
 
     FirstNumEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkNumber(FirstNumEdit, FirstNumber); };
@@ -123,13 +117,8 @@ TFreeNumbersForm::~TFreeNumbersForm() = default;
 
 bool TFreeNumbersForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == YearUpDown && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown
-            && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Return
-            && key != Qt::Key_Enter)
-            return true;
-    }
+    if (watched == YearUpDown && RefusedBySteppedBox(event))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

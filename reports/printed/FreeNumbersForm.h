@@ -30,7 +30,6 @@ public:
     TLazyEdit* LastNumEdit = nullptr;
     QSpinBox* YearUpDown = nullptr;
     QSpinBox* ColumnsUpDown = nullptr;
-    TReportDialogActions Actions;
 
     std::unique_ptr<TVariantLookUpData> JournalData;   // key REG_JOURNAL_ID; name, code, type
     std::int32_t FirstNumber = 0;

@@ -92,10 +92,7 @@ TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& 
                               Prsr::_strSelectedCardsHint, Prsr::_strNumbers, Prsr::_strNumbersHint, Prsr::_strCardsList,
                               Prsr::_strCardsListHint},
                              kWindowCode);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     Cards->SetPrintButton(Actions.PrintButton);
 
     acForming = CreateDialogAction(this, "acForming", Prsr::_strForming, Prsr::_strForming, QKeySequence(Qt::ALT | Qt::Key_1));

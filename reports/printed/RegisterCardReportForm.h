@@ -49,7 +49,6 @@ public:
     TLazyCheckBox* ExecutionDateBox = nullptr;
     QPushButton* TasksFilterButton = nullptr;
     TCardsChoice* Cards = nullptr;
-    TReportDialogActions Actions;
     QAction* acForming = nullptr;
     QAction* acExecuting = nullptr;
     QAction* acExecuteResults = nullptr;
