@@ -41,7 +41,6 @@ public:
     std::int32_t TaskTypesMask = 14;
     TTerm TaskPeriod;
 
-
     void UpdateControlsState();
     void TasksFilterButtonClick();
 

@@ -38,7 +38,6 @@ public:
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ReadReportParams(TBaseRegistryController& s) override;

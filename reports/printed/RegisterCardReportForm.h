@@ -63,7 +63,6 @@ public:
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-
     void TasksFilterButtonClick();
 
 protected:
