@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
@@ -18,15 +19,8 @@ const ResourceString _strCaption{"DeclAutoComplite", "Автоматичне з�
 const ResourceString _strList{"DeclAutoComplite", "Перелік варіантів для автоматичного заповнення"};
 const ResourceString _strGenders{"DeclAutoComplite", "Ч\nЖ\nН"};
 
-struct TColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    int width;
-    bool visible;
-};
 
-const TColumnText kColumns[] = {
+const TGridColumnText kColumns[] = {
     {"DECLARANT_NAME", {"DeclAutoComplite", "ПІБ заявника"}, {"DeclAutoComplite", "Прізвище, ім’я та по батькові заявника"}, 170, true},
     {"CATEGORY_SHORT_NAME", {"DeclAutoComplite", "Категорія"}, {"DeclAutoComplite", "Категорія заявника"}, 80, true},
     {"ADDRESS", {"DeclAutoComplite", "Адреса"}, {"DeclAutoComplite", "Адреса заявника"}, 150, true},
@@ -55,11 +49,7 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
     ListGrid->DefaultSettingsPath = QStringLiteral("Grid");
     ListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (const TColumnText& c : kColumns) {
-        TDBExtGridColumn* column = ListGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), c.width);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(ListGrid, kColumns);
     TDBExtGridColumn* sex = FindExtColumn(ListGrid, QStringLiteral("DECLARANT_SEX"));
     sex->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     sex->PickList = _strGenders.toString().split(u'\n');

@@ -17,8 +17,10 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -85,14 +87,7 @@ const ResourceString _strObtainingWayEM6 = RS("Деякі з обраних до
 const ResourceString _strNoWaysForTask = RS("Відсутні дані про надходження документа.");
 const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
 
-struct TColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    int width;
-    bool visible;
-};
-const TColumnText kWayColumns[] = {
+const TGridColumnText kWayColumns[] = {
     {"IS_PRINTED", RS("Н"), RS("Ознака безпосереднього надходження"), 19, true},
     {"DOC_DATE", RS("Дата"), RS("Дата документа кореспондента"), 65, true},
     {"DOC_NUM", RS("Номер"), RS("Номер документа кореспондента"), 80, true},
@@ -100,7 +95,7 @@ const TColumnText kWayColumns[] = {
     {"ADDRESS", RS("Адреса"), RS("Адреса кореспондента"), 170, true},
     {"ADD_OBTAIN_INFO", RS("Додаткова інформація"), RS("Додаткова інформація про документ"), 200, false},
 };
-const TColumnText kTaskColumns[] = {
+const TGridColumnText kTaskColumns[] = {
     {"TASK_EXECUTIVE_TYPE", RS("Т"), RS("Тип виконавця"), 19, false},
     {"TASK_DATE", RS("Дата"), RS("Дата та час формування доручення"), 65, true},
     {"TASK_OFFICIAL", RS("Керівник"), RS("Керівник доручення"), 100, true},
@@ -189,13 +184,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     setMinimumSize(ScaleValue(450), ScaleValue(358));
 
     const auto grid = [this](QGroupBox* box, const char* name, const char* path, const char* idField) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(path);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        TDBExtGrid* g = NewListGrid(box, name, path, idField);
         g->installEventFilter(this);
         g->viewport()->installEventFilter(this);
         return g;
@@ -236,11 +225,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     EditButton = listButton(DocumentsBox, "EditButton");
     DeleteButton = listButton(DocumentsBox, "DeleteButton");
     box(WaysPanel, DocumentsBox, _strDocumentsBox, WaysGrid, {AddButton, EditButton, DeleteButton});
-    for (const TColumnText& c : kWayColumns) {
-        TDBExtGridColumn* column = WaysGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), c.width);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(WaysGrid, kWayColumns);
     TDBExtGridColumn* printed = FindExtColumn(WaysGrid, QStringLiteral("IS_PRINTED"));
     printed->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
     printed->PickList = {QString(), QStringLiteral("√")};
@@ -260,11 +245,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     EditButtonII = listButton(TasksBox, "EditButtonII");
     DeleteButtonII = listButton(TasksBox, "DeleteButtonII");
     box(TasksPanel, TasksBox, _strTasksBox, TasksGrid, {AddButtonII, EditButtonII, DeleteButtonII});
-    for (const TColumnText& c : kTaskColumns) {
-        TDBExtGridColumn* column = TasksGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), c.width);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(TasksGrid, kTaskColumns);
     const auto taskColumn = [this](const char* field) { return FindExtColumn(TasksGrid, QString::fromLatin1(field)); };
     const QList<QIcon>* images = GetCommonImageList();
     TDBExtGridColumn* executiveType = taskColumn("TASK_EXECUTIVE_TYPE");

@@ -11,6 +11,8 @@
 #include "shell/ApplicationSettings.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -31,7 +33,7 @@ QPushButton* button(QWidget* parent, const char* name, QAction* action)
 
 } // namespace
 
-TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout)
+TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout, TPrintShortcuts shortcuts)
 {
     TReportDialogActions a;
     a.acPrint = new TDBFPrint(form);
@@ -62,6 +64,10 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     row->addWidget(a.PreviewButton);
     row->addWidget(a.CancelButton);
     layout->addLayout(row);
+    if (shortcuts == TPrintShortcuts::CtrlP) {
+        a.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+        a.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    }
     form->SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
     a.acPrint->Update();
     a.acPrintPreview->Update();
@@ -131,4 +137,22 @@ void RunShowingErrors(QWidget* form, const std::function<void()>& work)
         const auto* ex = dynamic_cast<const Exception*>(&error);
         ShowMessageBox(form, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
     }
+}
+
+QLabel* ReportLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+bool RefusedBySteppedBox(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown
+           && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Return
+           && key != Qt::Key_Enter;
 }

@@ -11,6 +11,8 @@
 
 class QAction;
 class QBoxLayout;
+class QEvent;
+class QLabel;
 class QPushButton;
 class QWidget;
 class TBaseRegistryController;
@@ -32,10 +34,14 @@ struct TReportDialogActions {
     QPushButton* CancelButton = nullptr;
 };
 
+// Whether print and preview take the keys Ctrl+P and Ctrl+Shift+P.
+enum class TPrintShortcuts { None, CtrlP };
+
 // The actions bound to the form, and three buttons bound to the first three, added to the
 // layout as a row aligned to the right; the form lists print and preview among its supported
 // actions.
-TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout);
+TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout,
+                                               TPrintShortcuts shortcuts = TPrintShortcuts::None);
 
 // After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
 // on, else brings it to the front.
@@ -46,6 +52,11 @@ void FinishReportAction(TDBExtForm* form, bool printed);
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
 TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
+// A named label of a parameter, its buddy the control it names.
+QLabel* ReportLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy);
+// A spin box that is stepped, not typed into: true for a key press the box refuses (any key but
+// the arrows, the page keys, Tab, Esc and Enter), which its window's event filter swallows.
+bool RefusedBySteppedBox(const QEvent* event);
 
 // The store the form's report parameters are read from or written to: the given one, or the
 // form's own opened at its settings path (created when saving; `own` keeps it alive); null when

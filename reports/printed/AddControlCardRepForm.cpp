@@ -9,9 +9,9 @@
 #include "framework/pickers/LookUpEditData.h"
 #include "reports/engine/CardsChoice.h"
 #include "reports/engine/Rsr.h"
+#include "reports/printed/AppealCardsPrintParts.h"
 #include "reports/printed/Prsr.h"
 #include "shell/ApplicationSettings.h"
-#include "tasks/registers/CardTasksFilterForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,18 +28,10 @@ const QString kSettingsName = QStringLiteral("ReportParams\\ACC");
 } // namespace
 
 TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& args)
-    : TDBExtForm(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
+    : TReportParamsDialog(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
 {
-    setObjectName(QStringLiteral("AddControlCardRepForm"));
-    setWindowTitle(Prsr::_strAddControlCaption);
-    HelpContext = 36;
-    setProperty("HelpContext", 36);
-    SetBorderStyle(bsDialog);
-    setFont(SmallFormFont(font()));
-
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    SetDialogFrame("AddControlCardRepForm", kSettingsName, Prsr::_strAddControlCaption, 36);
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* params = new QVBoxLayout(ParamsGroupBox);
     Cards = new TCardsChoice(this, params,
                              {Prsr::_strCardsBox, Prsr::_strCurrentCard, Prsr::_strCurrentCardHint, Prsr::_strSelectedCards,
@@ -77,20 +69,9 @@ TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& arg
     };
     ExecutivesListBox = box("ExecutivesListBox", Prsr::_strExecutivesList, Prsr::_strExecutivesListAddHint, 16);
     ExecutionDateBox = box("ExecutionDateBox", Prsr::_strExecutionDate, Prsr::_strExecutionDateHint, 32);
-    TasksFilterButton = new QPushButton(Prsr::_strTasksFilter, WhatPrintGroupBox);
-    TasksFilterButton->setObjectName(QStringLiteral("TasksFilterButton"));
-    TasksFilterButton->setAutoDefault(false);
-    connect(TasksFilterButton, &QPushButton::clicked, this, [this] { TasksFilterButtonClick(); });
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addSpacing(ScaleValue(16));
-    filterRow->addWidget(TasksFilterButton);
-    filterRow->addStretch();
-    what->addLayout(filterRow);
+    TasksFilterButton = AddCardTasksFilterButton(this, WhatPrintGroupBox, what, [this] { TasksFilterButtonClick(); });
     params->addWidget(WhatPrintGroupBox);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     Cards->SetPrintButton(Actions.PrintButton);
 
     MainCardButton->setChecked(true);
@@ -130,89 +111,55 @@ std::int32_t TAddControlCardRepForm::OptionFlags() const
 
 void TAddControlCardRepForm::TasksFilterButtonClick()
 {
-    auto* filter = new TCardTasksFilterForm(this, &TaskPeriod, &TaskTypesMask, &TaskStagesMask);
-    filter->exec();
+    ShowCardTasksFilter(this, TaskPeriod, TaskTypesMask, TaskStagesMask);
 }
 
-QString TAddControlCardRepForm::GetSettingsPath(bool forSaving)
+void TAddControlCardRepForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TAddControlCardRepForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
     for (TLazyCheckBox* b : {ExecutivesListBox, ExecutionDateBox}) {
         bool value = b->isChecked();
-        s->ReadBoolDef(b == ExecutivesListBox ? QStringLiteral("PrintExecutivesList") : QStringLiteral("PrintExecutionDate"),
+        s.ReadBoolDef(b == ExecutivesListBox ? QStringLiteral("PrintExecutivesList") : QStringLiteral("PrintExecutionDate"),
                        value, b->isChecked());
         b->setChecked(value);
     }
-    if (s->ValueExists(QStringLiteral("WhatPrint"))) {
-        const int what = s->ReadInteger(QStringLiteral("WhatPrint"));
+    if (s.ValueExists(QStringLiteral("WhatPrint"))) {
+        const int what = s.ReadInteger(QStringLiteral("WhatPrint"));
         if (what == 1)
             AddCardButton->setChecked(true);
         else if (what == 2)
             OnlyFrameButton->setChecked(true);
     }
-    s->ReadIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->ReadIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    ReadCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
     UpdateControlsState();
 }
 
-void TAddControlCardRepForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TAddControlCardRepForm::WriteReportParams(TBaseRegistryController& s)
 {
-    Q_UNUSED(flags);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
-    s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), true);
-    s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), true);
-    s->WriteInteger(QStringLiteral("WhatPrint"), AddCardButton->isChecked() ? 1 : OnlyFrameButton->isChecked() ? 2 : 0);
-    s->WriteIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->WriteIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    s.WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), true);
+    s.WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), true);
+    s.WriteInteger(QStringLiteral("WhatPrint"), AddCardButton->isChecked() ? 1 : OnlyFrameButton->isChecked() ? 2 : 0);
+    WriteCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
 }
 
-void TAddControlCardRepForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TAddControlCardRepForm::PrintReport(TDBActionClass actionClass)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
+    QString ids;
+    if (!OnlyFrameButton->isChecked()) {
+        const Variant journal = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
+        TCardsNumbersSearch search =
+            AppealCardsSearch(args_.Grid, args_.QueryOption, args_.BuildQueryText, args_.SetQueryParams, journal);
+        search.BaseCondition = AppealCardsJournalCondition;
+        if (!Cards->ChosenIds(search, ids))
+            return;
+    }
+    if (ids.length() > kMaxIdsLength) {
+        ShowMessageBox(this, Rsr::_strRegisterCardsEM4, MB_ICONERROR);
         return;
-    RunShowingErrors(this, [&] {
-        QString ids;
-        if (!OnlyFrameButton->isChecked()) {
-            TCardsNumbersSearch search;
-            search.Grid = args_.Grid;
-            search.Alias = QStringLiteral("C");
-            search.IdField = QStringLiteral("COMPLAINT_ID");
-            search.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
-            search.DateField = QStringLiteral("COMPLAINT_DATE");
-            search.BaseCondition = QStringLiteral("C.REG_JOURNAL_ID=:CARDSJOURNALID");
-            search.QueryFlags = TQueryKind::FromCode(args_.QueryOption);
-            search.QueryTextBuilder = args_.BuildQueryText;
-            const Variant journal = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
-            search.QueryParamsSetter = [this, journal](TIBQuery* q, TQueryKind kind, const Variant& v1, const Variant& v2) {
-                if (args_.SetQueryParams)
-                    args_.SetQueryParams(q, kind, v1, v2);
-                if (TParam* p = q->FindParam(QStringLiteral("CARDSJOURNALID")))
-                    p->SetValue(journal);
-            };
-            if (!Cards->ChosenIds(search, ids))
-                return;
-        }
-        if (ids.length() > kMaxIdsLength) {
-            ShowMessageBox(this, Rsr::_strRegisterCardsEM4, MB_ICONERROR);
-            return;
-        }
-        if (!args_.Print) {
-            close();
-            return;
-        }
-        std::int32_t flags = OptionFlags();
-        FinishReportAction(this, args_.Print(this, actionClass, TaskStagesMask, TaskTypesMask, TaskPeriod, flags, ids));
-    });
+    }
+    if (!args_.Print) {
+        close();
+        return;
+    }
+    std::int32_t flags = OptionFlags();
+    FinishReportAction(this, args_.Print(this, actionClass, TaskStagesMask, TaskTypesMask, TaskPeriod, flags, ids));
 }

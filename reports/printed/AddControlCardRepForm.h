@@ -6,6 +6,7 @@
 // it with the choice to the register's printout; it runs no report itself.
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportParamsDialog.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "shell/Reportdialoglaunchers.h"
 
@@ -17,7 +18,7 @@ class QRadioButton;
 class TCardsChoice;
 class TLazyCheckBox;
 
-class TAddControlCardRepForm : public TDBExtForm {
+class TAddControlCardRepForm : public TReportParamsDialog {
     Q_OBJECT
 public:
     explicit TAddControlCardRepForm(const TAddControlCardRepArgs& args);
@@ -27,7 +28,6 @@ public:
     // whether the boxes are enabled or not).
     std::int32_t OptionFlags() const;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     QGroupBox* WhatPrintGroupBox = nullptr;
     TCardsChoice* Cards = nullptr;
     QRadioButton* MainCardButton = nullptr;
@@ -36,19 +36,18 @@ public:
     TLazyCheckBox* ExecutivesListBox = nullptr;
     TLazyCheckBox* ExecutionDateBox = nullptr;
     QPushButton* TasksFilterButton = nullptr;
-    TReportDialogActions Actions;
 
     std::int32_t TaskStagesMask = 127;
     std::int32_t TaskTypesMask = 14;
     TTerm TaskPeriod;
 
-    QString GetSettingsPath(bool forSaving) override;
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-
     void UpdateControlsState();
     void TasksFilterButtonClick();
+
+protected:
+    void ReadReportParams(TBaseRegistryController& s) override;
+    void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     bool severalSelected() const;

@@ -350,9 +350,7 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     layout->addWidget(GroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    Actions = CreateReportDialogActions(this, layout, TPrintShortcuts::CtrlP);
     acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence());
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));

@@ -61,23 +61,19 @@ QString fieldText(TIBQuery& q, const char* name)
 } // namespace
 
 TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Variant& appealId, TIBDatabase* database)
-    : TDBExtForm(owner, database != nullptr, database, nullptr, -1, true, nullptr),
+    : TReportParamsDialog(owner, database != nullptr, database, nullptr, -1, true, nullptr),
       ViewDataSet(std::make_unique<TMemTable>(documentFields())), ReportDataSet(std::make_unique<TMemTable>(documentFields()))
 {
     setObjectName(QStringLiteral("ComplAnswerNumberingForm"));
+    ReportSettingsName = kSettingsName;
     setWindowTitle(Prsr::_strAnswerNumberingCaption);
     setFont(SmallFormFont(font()));
     setMinimumSize(ScaleValue(406), ScaleValue(400));
 
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return ReportLabel(ParamsGroupBox, name, text, buddy);
     };
     const auto edit = [this](const char* name, const ResourceString& hint) {
         auto* e = new TLazyEdit(ParamsGroupBox);
@@ -181,10 +177,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     StrikeOutBox = style("StrikeOutBox", Prsr::_strStrikeOut);
     fontLayout->addLayout(styles, 1, 0, 1, 4);
     grid->addWidget(fontBox, 3, 0, 1, 4);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     setFontName(kDefaultFont);
     DateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
@@ -278,49 +271,34 @@ int TComplAnswerNumberingForm::FontStyle() const
 
 bool TComplAnswerNumberingForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == TopMarginUpDown || watched == LeftMarginUpDown) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown
-            && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Return
-            && key != Qt::Key_Enter)
-            return true;
-    }
+    if ((watched == TopMarginUpDown || watched == LeftMarginUpDown) && RefusedBySteppedBox(event))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 
-QString TComplAnswerNumberingForm::GetSettingsPath(bool forSaving)
+void TComplAnswerNumberingForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TComplAnswerNumberingForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
-    if (s->ValueExists(QStringLiteral("ReverseDocOrder")))
-        ReverseDocOrderBox->setChecked(s->ReadBool(QStringLiteral("ReverseDocOrder")));
-    if (s->ValueExists(QStringLiteral("FontName"))) {
-        const QString name = s->ReadString(QStringLiteral("FontName"));
+    if (s.ValueExists(QStringLiteral("ReverseDocOrder")))
+        ReverseDocOrderBox->setChecked(s.ReadBool(QStringLiteral("ReverseDocOrder")));
+    if (s.ValueExists(QStringLiteral("FontName"))) {
+        const QString name = s.ReadString(QStringLiteral("FontName"));
         // A font that is not installed gives way to the default one.
         setFontName(FontNameBox->findText(name, Qt::MatchFixedString) >= 0 ? name : kDefaultFont);
     }
-    if (s->ValueExists(QStringLiteral("FontSize"))) {
-        const int index = s->ReadInteger(QStringLiteral("FontSize"));
+    if (s.ValueExists(QStringLiteral("FontSize"))) {
+        const int index = s.ReadInteger(QStringLiteral("FontSize"));
         if (index >= 0 && index < FontSizeEdit->count())
             FontSizeEdit->setCurrentIndex(index);
     }
     std::int32_t style = 0;
-    s->ReadIntegerDef(QStringLiteral("FontStyle"), style, 0);
+    s.ReadIntegerDef(QStringLiteral("FontStyle"), style, 0);
     BoldBox->setChecked(style & 1);
     ItalicBox->setChecked(style & 2);
     UnderlineBox->setChecked(style & 4);
     StrikeOutBox->setChecked(style & 8);
     std::int32_t top = TopMarginUpDown->value(), left = LeftMarginUpDown->value();
-    s->ReadIntegerDef(QStringLiteral("TopMargin"), top, top);
-    s->ReadIntegerDef(QStringLiteral("LeftMargin"), left, left);
+    s.ReadIntegerDef(QStringLiteral("TopMargin"), top, top);
+    s.ReadIntegerDef(QStringLiteral("LeftMargin"), left, left);
     TopMarginUpDown->setValue(top);
     LeftMarginUpDown->setValue(left);
 }
@@ -338,25 +316,24 @@ void TComplAnswerNumberingForm::SaveSettings(std::uint8_t flags, TBaseRegistryCo
     if (GetSettingsPath(true).isEmpty() || !GetApplicationSettings().SaveReportSettings)
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
-    s->WriteBoolDef(QStringLiteral("ReverseDocOrder"), ReverseDocOrderBox->isChecked(), false);
-    s->WriteStringDef(QStringLiteral("FontName"), FontNameBox->currentText(), kDefaultFont);
-    s->WriteIntegerDef(QStringLiteral("FontSize"), FontSizeEdit->currentIndex(), kDefaultFontSize);
-    s->WriteIntegerDef(QStringLiteral("FontStyle"), FontStyle(), 0);
-    s->WriteIntegerDef(QStringLiteral("TopMargin"), TopMarginUpDown->value(), kDefaultTop);
-    s->WriteIntegerDef(QStringLiteral("LeftMargin"), LeftMarginUpDown->value(), kDefaultLeft);
+    TReportParamsDialog::SaveSettings(flags, store);
 }
 
-void TComplAnswerNumberingForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TComplAnswerNumberingForm::WriteReportParams(TBaseRegistryController& s)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
-        return;
+    s.WriteBoolDef(QStringLiteral("ReverseDocOrder"), ReverseDocOrderBox->isChecked(), false);
+    s.WriteStringDef(QStringLiteral("FontName"), FontNameBox->currentText(), kDefaultFont);
+    s.WriteIntegerDef(QStringLiteral("FontSize"), FontSizeEdit->currentIndex(), kDefaultFontSize);
+    s.WriteIntegerDef(QStringLiteral("FontStyle"), FontStyle(), 0);
+    s.WriteIntegerDef(QStringLiteral("TopMargin"), TopMarginUpDown->value(), kDefaultTop);
+    s.WriteIntegerDef(QStringLiteral("LeftMargin"), LeftMarginUpDown->value(), kDefaultLeft);
+}
+
+void TComplAnswerNumberingForm::PrintReport(TDBActionClass actionClass)
+{
     if (!appeal_)
         return;
-    RunShowingErrors(this, [&] { run(actionClass); });
+    run(actionClass);
 }
 
 void TComplAnswerNumberingForm::run(TDBActionClass actionClass)

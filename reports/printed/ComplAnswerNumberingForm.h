@@ -5,6 +5,7 @@
 // ticks the ones printed and may correct their numbers in place; nothing is written back. The
 // dialog stays open after a run; its font, offsets and order are kept in the user's settings.
 #include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportParamsDialog.h"
 #include "platform/Variants.h"
 #include "reports/engine/ReportDialogParts.h"
 
@@ -24,7 +25,7 @@ class TLazyEdit;
 class TMemTable;
 class TRoradozuroReportEngine;
 
-class TComplAnswerNumberingForm : public TDBExtForm {
+class TComplAnswerNumberingForm : public TReportParamsDialog {
     Q_OBJECT
 public:
     // Raises Exception with the "record not there" text when the appeal cannot be read.
@@ -36,7 +37,6 @@ public:
     // 1 bold, 2 italic, 4 underlined, 8 struck out.
     int FontStyle() const;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     TLazyEdit* DateEdit = nullptr;
     TLazyEdit* NumberEdit = nullptr;
     TDBExtGrid* DocumentsGrid = nullptr;
@@ -49,21 +49,20 @@ public:
     TLazyCheckBox* ItalicBox = nullptr;
     TLazyCheckBox* UnderlineBox = nullptr;
     TLazyCheckBox* StrikeOutBox = nullptr;
-    TReportDialogActions Actions;
 
     std::unique_ptr<TMemTable> ViewDataSet;     // the documents as the grid shows and edits them
     std::unique_ptr<TMemTable> ReportDataSet;   // the ticked ones in print order, during a run
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-    QString GetSettingsPath(bool forSaving) override;
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SetSettings(const TDBExtFormSettings& settings) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ReadReportParams(TBaseRegistryController& s) override;
+    void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     void loadDocuments(const Variant& appealId);

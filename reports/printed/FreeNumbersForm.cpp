@@ -40,24 +40,13 @@ int currentYear() { return QDate::currentDate().year(); }
 } // namespace
 
 TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
-    : TDBExtForm(owner, true, database, nullptr, -1, true, nullptr), JournalData(std::make_unique<TVariantLookUpData>(3))
+    : TReportParamsDialog(owner, true, database, nullptr, -1, true, nullptr), JournalData(std::make_unique<TVariantLookUpData>(3))
 {
-    setObjectName(QStringLiteral("FreeNumbersForm"));
-    setWindowTitle(Prsr::_strFreeNumbersCaption);
-    HelpContext = 40;
-    setProperty("HelpContext", 40);
-    SetBorderStyle(bsDialog);
-    setFont(SmallFormFont(font()));
-
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    SetDialogFrame("FreeNumbersForm", kSettingsName, Prsr::_strFreeNumbersCaption, 40);
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return ReportLabel(ParamsGroupBox, name, text, buddy);
     };
     RegJournalEdit = new TLookUpEdit(ParamsGroupBox);
     RegJournalEdit->setObjectName(QStringLiteral("RegJournalEdit"));
@@ -96,10 +85,7 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     grid->addWidget(YearUpDown, 2, 1);
     grid->addWidget(label("ColumnsLabel", Prsr::_strColumns, ColumnsUpDown), 2, 2);
     grid->addWidget(ColumnsUpDown, 2, 3);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     resize(ScaleValue(420), sizeHint().height());
 
     FirstNumEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkNumber(FirstNumEdit, FirstNumber); };
@@ -131,13 +117,8 @@ TFreeNumbersForm::~TFreeNumbersForm() = default;
 
 bool TFreeNumbersForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == YearUpDown && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown
-            && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Return
-            && key != Qt::Key_Enter)
-            return true;
-    }
+    if (watched == YearUpDown && RefusedBySteppedBox(event))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 
@@ -156,64 +137,46 @@ bool TFreeNumbersForm::checkNumber(TLazyEdit* edit, std::int32_t& target)
     return true;
 }
 
-QString TFreeNumbersForm::GetSettingsPath(bool forSaving)
+void TFreeNumbersForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TFreeNumbersForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
-    if (s->ValueExists(QStringLiteral("RegJournalId")) && Database) {
+    if (s.ValueExists(QStringLiteral("RegJournalId")) && Database) {
         TRegJournalsLookUp journals(this, Database, RegJournalEdit, QString());
-        journals.LoadByKey(Variant(s->ReadInteger(QStringLiteral("RegJournalId"))), 0, true);
+        journals.LoadByKey(Variant(s.ReadInteger(QStringLiteral("RegJournalId"))), 0, true);
         RegJournalEdit->UpdateText();
     }
     const std::pair<const char*, std::pair<std::int32_t*, TLazyEdit*>> numbers[] = {
         {"FirstNumber", {&FirstNumber, FirstNumEdit}}, {"LastNumber", {&LastNumber, LastNumEdit}}};
     for (const auto& [name, target] : numbers) {
-        if (!s->ValueExists(QString::fromLatin1(name)))
+        if (!s.ValueExists(QString::fromLatin1(name)))
             continue;
-        *target.first = s->ReadInteger(QString::fromLatin1(name));
+        *target.first = s.ReadInteger(QString::fromLatin1(name));
         target.second->setText(*target.first > 0 ? QString::number(*target.first) : QString());
     }
-    if (s->ValueExists(QStringLiteral("Year")))
-        YearUpDown->setValue(s->ReadInteger(QStringLiteral("Year")));
-    if (s->ValueExists(QStringLiteral("Columns")))
-        ColumnsUpDown->setValue(s->ReadInteger(QStringLiteral("Columns")));
+    if (s.ValueExists(QStringLiteral("Year")))
+        YearUpDown->setValue(s.ReadInteger(QStringLiteral("Year")));
+    if (s.ValueExists(QStringLiteral("Columns")))
+        ColumnsUpDown->setValue(s.ReadInteger(QStringLiteral("Columns")));
 }
 
-void TFreeNumbersForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
+void TFreeNumbersForm::WriteReportParams(TBaseRegistryController& s)
 {
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
-    s->WriteInteger(QStringLiteral("RegJournalId"), VarToIntDef(JournalData->Key, 0));
-    s->WriteInteger(QStringLiteral("FirstNumber"), FirstNumber);
-    s->WriteInteger(QStringLiteral("LastNumber"), LastNumber);
-    s->WriteIntegerDef(QStringLiteral("Year"), YearUpDown->value(), currentYear());
-    s->WriteIntegerDef(QStringLiteral("Columns"), ColumnsUpDown->value(), kDefaultColumns);
+    s.WriteInteger(QStringLiteral("RegJournalId"), VarToIntDef(JournalData->Key, 0));
+    s.WriteInteger(QStringLiteral("FirstNumber"), FirstNumber);
+    s.WriteInteger(QStringLiteral("LastNumber"), LastNumber);
+    s.WriteIntegerDef(QStringLiteral("Year"), YearUpDown->value(), currentYear());
+    s.WriteIntegerDef(QStringLiteral("Columns"), ColumnsUpDown->value(), kDefaultColumns);
 }
 
-void TFreeNumbersForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TFreeNumbersForm::PrintReport(TDBActionClass actionClass)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
-        return;
     if (!data_)
         return;
-    RunShowingErrors(this, [&] {
-        if (run(actionClass))
-            FinishReportAction(this, true);
-        else {
-            raise();
-            activateWindow();
-        }
-    });
+    if (run(actionClass))
+        FinishReportAction(this, true);
+    else {
+        raise();
+        activateWindow();
+    }
 }
 
 bool TFreeNumbersForm::run(TDBActionClass actionClass)

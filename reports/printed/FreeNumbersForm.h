@@ -4,6 +4,7 @@
 // user leaves their edits and again before a run; the year only steps (2000 to 2200), the
 // columns step or are typed (1 to 1000). The choice is kept in the user's settings.
 #include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportParamsDialog.h"
 #include "reports/engine/ReportDialogParts.h"
 
 #include <cstdint>
@@ -18,19 +19,17 @@ class TLookUpEdit;
 class TRoradozuroReportEngine;
 class TVariantLookUpData;
 
-class TFreeNumbersForm : public TDBExtForm {
+class TFreeNumbersForm : public TReportParamsDialog {
     Q_OBJECT
 public:
     TFreeNumbersForm(QWidget* owner, TIBDatabase* database);
     ~TFreeNumbersForm() override;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     TLookUpEdit* RegJournalEdit = nullptr;
     TLazyEdit* FirstNumEdit = nullptr;
     TLazyEdit* LastNumEdit = nullptr;
     QSpinBox* YearUpDown = nullptr;
     QSpinBox* ColumnsUpDown = nullptr;
-    TReportDialogActions Actions;
 
     std::unique_ptr<TVariantLookUpData> JournalData;   // key REG_JOURNAL_ID; name, code, type
     std::int32_t FirstNumber = 0;
@@ -39,13 +38,11 @@ public:
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-    QString GetSettingsPath(bool forSaving) override;
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ReadReportParams(TBaseRegistryController& s) override;
+    void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     bool checkNumber(TLazyEdit* edit, std::int32_t& target);

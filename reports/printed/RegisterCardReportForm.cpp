@@ -18,9 +18,9 @@
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rsr.h"
+#include "reports/printed/AppealCardsPrintParts.h"
 #include "reports/printed/Prsr.h"
 #include "shell/ApplicationSettings.h"
-#include "tasks/registers/CardTasksFilterForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +34,6 @@ constexpr std::int32_t kWindowCode = 0xA000;
 constexpr int kMaxIdsLength = 8096;
 const QString kSettingsName = QStringLiteral("ReportParams\\RCC");
 
-bool isClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
 
 void commit(TIBTransaction* transaction)
 {
@@ -54,18 +53,10 @@ Variant rowValue(TDBExtGrid* grid, const QString& field)
 } // namespace
 
 TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& args)
-    : TDBExtForm(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
+    : TReportParamsDialog(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
 {
-    setObjectName(QStringLiteral("RegisterCardReportForm"));
-    setWindowTitle(Prsr::_strRegisterCardCaption);
-    HelpContext = 10;
-    setProperty("HelpContext", 10);
-    SetBorderStyle(bsDialog);
-    setFont(SmallFormFont(font()));
-
-    auto* layout = new QVBoxLayout(this);
-    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
-    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    SetDialogFrame("RegisterCardReportForm", kSettingsName, Prsr::_strRegisterCardCaption, 10);
+    auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* params = new QVBoxLayout(ParamsGroupBox);
     ComponentsGroupBox = new QGroupBox(Prsr::_strComponentsBox, ParamsGroupBox);
     ComponentsGroupBox->setObjectName(QStringLiteral("ComponentsGroupBox"));
@@ -92,15 +83,8 @@ TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& 
     ConsiderInfoBox = box("ConsiderInfoBox", Prsr::_strConsiderInfo, Prsr::_strConsiderInfoHint, false, 0);
     ExecutivesListBox = box("ExecutivesListBox", Prsr::_strExecutivesList, QString(), false, 16);
     ExecutionDateBox = box("ExecutionDateBox", Prsr::_strExecutionDate, QString(), false, 32);
-    TasksFilterButton = new QPushButton(Prsr::_strTasksFilter, ComponentsGroupBox);
-    TasksFilterButton->setObjectName(QStringLiteral("TasksFilterButton"));
-    TasksFilterButton->setAutoDefault(false);
-    connect(TasksFilterButton, &QPushButton::clicked, this, [this] { TasksFilterButtonClick(); });
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addSpacing(ScaleValue(16));
-    filterRow->addWidget(TasksFilterButton);
-    filterRow->addStretch();
-    components->addLayout(filterRow);
+    TasksFilterButton =
+        AddCardTasksFilterButton(this, ComponentsGroupBox, components, [this] { TasksFilterButtonClick(); });
     ExecutionInfoBox = box("ExecutionInfoBox", Prsr::_strExecutionInfo, Prsr::_strExecutionInfoHint, false, 0);
     params->addWidget(ComponentsGroupBox);
     Cards = new TCardsChoice(this, params,
@@ -108,10 +92,7 @@ TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& 
                               Prsr::_strSelectedCardsHint, Prsr::_strNumbers, Prsr::_strNumbersHint, Prsr::_strCardsList,
                               Prsr::_strCardsListHint},
                              kWindowCode);
-    layout->addWidget(ParamsGroupBox);
-    Actions = CreateReportDialogActions(this, layout);
-    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    AddDialogActions(layout);
     Cards->SetPrintButton(Actions.PrintButton);
 
     acForming = CreateDialogAction(this, "acForming", Prsr::_strForming, Prsr::_strForming, QKeySequence(Qt::ALT | Qt::Key_1));
@@ -221,25 +202,14 @@ QString TRegisterCardReportForm::ComponentsText(std::int32_t components) const
 
 void TRegisterCardReportForm::TasksFilterButtonClick()
 {
-    auto* filter = new TCardTasksFilterForm(this, &TaskPeriod, &TaskTypesMask, &TaskStagesMask);
-    filter->exec();
+    ShowCardTasksFilter(this, TaskPeriod, TaskTypesMask, TaskStagesMask);
 }
 
-QString TRegisterCardReportForm::GetSettingsPath(bool forSaving)
+void TRegisterCardReportForm::ReadReportParams(TBaseRegistryController& s)
 {
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-void TRegisterCardReportForm::LoadSettings(TBaseRegistryController* store)
-{
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
-    if (!s)
-        return;
-    const auto readBox = [s](const char* name, TLazyCheckBox* b) {
+    const auto readBox = [&s](const char* name, TLazyCheckBox* b) {
         bool value = b->isChecked();
-        s->ReadBoolDef(QString::fromLatin1(name), value, b->isChecked());
+        s.ReadBoolDef(QString::fromLatin1(name), value, b->isChecked());
         b->setChecked(value);
     };
     if (!GetApplicationSettings().RCCPrintSettings.AutoDetectPrintPhase) {
@@ -248,59 +218,48 @@ void TRegisterCardReportForm::LoadSettings(TBaseRegistryController* store)
                                                                      {"IsConsiderInfo", ConsiderInfoBox},
                                                                      {"IsExecutionInfo", ExecutionInfoBox}};
         for (const auto& [name, b] : components)
-            if (s->ValueExists(QString::fromLatin1(name)))
-                b->setChecked(s->ReadBool(QString::fromLatin1(name)));
+            if (s.ValueExists(QString::fromLatin1(name)))
+                b->setChecked(s.ReadBool(QString::fromLatin1(name)));
     }
     readBox("IsFirstDirectDate", FirstDirectDateBox);
     readBox("IsFirstDirectPerson", FirstDirectPersonBox);
     readBox("PrintExecutivesList", ExecutivesListBox);
     readBox("PrintExecutionDate", ExecutionDateBox);
-    s->ReadIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->ReadIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    ReadCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
     updateControlsState();
 }
 
-void TRegisterCardReportForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TRegisterCardReportForm::WriteReportParams(TBaseRegistryController& s)
 {
-    Q_UNUSED(flags);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
-    if (!s)
-        return;
     if (!GetApplicationSettings().RCCPrintSettings.AutoDetectPrintPhase) {
-        s->WriteBool(QStringLiteral("IsCardSheet"), CardSheetBox->isChecked());
-        s->WriteBool(QStringLiteral("IsComplaintInfo"), ComplaintInfoBox->isChecked());
-        s->WriteBool(QStringLiteral("IsConsiderInfo"), ConsiderInfoBox->isChecked());
-        s->WriteBool(QStringLiteral("IsExecutionInfo"), ExecutionInfoBox->isChecked());
+        s.WriteBool(QStringLiteral("IsCardSheet"), CardSheetBox->isChecked());
+        s.WriteBool(QStringLiteral("IsComplaintInfo"), ComplaintInfoBox->isChecked());
+        s.WriteBool(QStringLiteral("IsConsiderInfo"), ConsiderInfoBox->isChecked());
+        s.WriteBool(QStringLiteral("IsExecutionInfo"), ExecutionInfoBox->isChecked());
     }
-    s->WriteBoolDef(QStringLiteral("IsFirstDirectDate"), FirstDirectDateBox->isChecked(), true);
-    s->WriteBoolDef(QStringLiteral("IsFirstDirectPerson"), FirstDirectPersonBox->isChecked(), true);
-    s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), false);
-    s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), false);
-    s->WriteIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
-    s->WriteIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    s.WriteBoolDef(QStringLiteral("IsFirstDirectDate"), FirstDirectDateBox->isChecked(), true);
+    s.WriteBoolDef(QStringLiteral("IsFirstDirectPerson"), FirstDirectPersonBox->isChecked(), true);
+    s.WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), false);
+    s.WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), false);
+    WriteCardTasksMasks(s, TaskStagesMask, TaskTypesMask);
 }
 
-void TRegisterCardReportForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+void TRegisterCardReportForm::PrintReport(TDBActionClass actionClass)
 {
-    if (!isClass(actionClass, typeid(TDBFPrint)) && !isClass(actionClass, typeid(TDBFPrintPreview)))
-        return;
     if (!cards_)
         return;
-    RunShowingErrors(this, [&] {
-        bool done = false;
-        try {
-            done = print(actionClass);
-        } catch (const EIBError& error) {
-            for (TEXIBQuery* q : {cards_, data_})
-                if (q->Transaction()->InTransaction())
-                    q->Transaction()->Rollback();
-            ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, nullptr, true);
-            return;
-        }
-        if (done)
-            FinishReportAction(this, true);
-    });
+    bool done = false;
+    try {
+        done = print(actionClass);
+    } catch (const EIBError& error) {
+        for (TEXIBQuery* q : {cards_, data_})
+            if (q->Transaction()->InTransaction())
+                q->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, nullptr, true);
+        return;
+    }
+    if (done)
+        FinishReportAction(this, true);
 }
 
 bool TRegisterCardReportForm::chooseCards(QString& ids, Variant& journal)
@@ -312,24 +271,11 @@ bool TRegisterCardReportForm::chooseCards(QString& ids, Variant& journal)
         journal = rowValue(grid, QStringLiteral("REG_JOURNAL_ID"));
         return true;
     }
-    TCardsNumbersSearch search;
-    search.Grid = grid;
-    search.Alias = QStringLiteral("C");
-    search.IdField = QStringLiteral("COMPLAINT_ID");
-    search.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
-    search.DateField = QStringLiteral("COMPLAINT_DATE");
-    search.QueryFlags = TQueryKind::FromCode(args_.Flags);
-    if (args_.BuildQueryText)
-        search.QueryTextBuilder = args_.BuildQueryText;
     const Variant current = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
-    search.QueryParamsSetter = [this, current](TIBQuery* q, TQueryKind kind, const Variant& v1, const Variant& v2) {
-        if (args_.SetQueryParams)
-            args_.SetQueryParams(q, kind, v1, v2);
-        if (TParam* p = q->FindParam(QStringLiteral("CARDSJOURNALID")))
-            p->SetValue(current);
-    };
+    TCardsNumbersSearch search =
+        AppealCardsSearch(grid, args_.Flags, args_.BuildQueryText, args_.SetQueryParams, current);
     if (Cards->NumbersButton->isChecked()) {
-        search.BaseCondition = QStringLiteral("C.REG_JOURNAL_ID=:CARDSJOURNALID");
+        search.BaseCondition = AppealCardsJournalCondition;
         if (!Cards->NumbersIds(search, ids))
             return false;
         journal = current;

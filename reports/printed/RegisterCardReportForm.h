@@ -9,6 +9,7 @@
 // whichever step the printing stopped at.
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportParamsDialog.h"
 #include "platform/report/ReportTemplate.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "shell/Reportdialoglaunchers.h"
@@ -24,7 +25,7 @@ class TEXIBQuery;
 class TLazyCheckBox;
 class TRoradozuroReportEngine;
 
-class TRegisterCardReportForm : public TDBExtForm {
+class TRegisterCardReportForm : public TReportParamsDialog {
     Q_OBJECT
 public:
     explicit TRegisterCardReportForm(const TRegisterCardReportArgs& args);
@@ -37,7 +38,6 @@ public:
     // "бланк картки, дані про звернення": the captions of the components of the mask, in order.
     QString ComponentsText(std::int32_t components) const;
 
-    QGroupBox* ParamsGroupBox = nullptr;
     QGroupBox* ComponentsGroupBox = nullptr;
     TLazyCheckBox* CardSheetBox = nullptr;
     TLazyCheckBox* ComplaintInfoBox = nullptr;
@@ -49,7 +49,6 @@ public:
     TLazyCheckBox* ExecutionDateBox = nullptr;
     QPushButton* TasksFilterButton = nullptr;
     TCardsChoice* Cards = nullptr;
-    TReportDialogActions Actions;
     QAction* acForming = nullptr;
     QAction* acExecuting = nullptr;
     QAction* acExecuteResults = nullptr;
@@ -64,12 +63,12 @@ public:
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-    QString GetSettingsPath(bool forSaving) override;
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-
     void TasksFilterButtonClick();
+
+protected:
+    void ReadReportParams(TBaseRegistryController& s) override;
+    void WriteReportParams(TBaseRegistryController& s) override;
+    void PrintReport(TDBActionClass actionClass) override;
 
 private:
     void updateControlsState();

@@ -22,6 +22,7 @@
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/ExecutiveOptions.h"
 #include "tasks/card/ResolutionTemplates.h"
+#include "tasks/card/TaskCardControls.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/Taskdata.h"
@@ -58,15 +59,6 @@ const ResourceString _strFirstOfficial = RS("Посадова особа пер�
 #undef RS
 
 const QString kSettingsName = QStringLiteral("ExtTaskEditor");
-
-TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetAlignment(taCenter);
-    return edit;
-}
 
 // A date edit shows the date when there is one; its time edit the time of day when there is one
 // or when the journal keeps times.
@@ -148,8 +140,8 @@ void TExternalTaskEditorForm::buildWindow()
     CorrespondentEdit->SetDefaultText(QStringLiteral("%"));
     CorrespondentEdit->SetButtonWidth(15);
     CorrespondentEdit->SetDataNeeded(true);
-    TaskDateEdit = centredEdit(TaskGroupBox, "TaskDateEdit", _strTaskDateHint);
-    TaskTimeEdit = centredEdit(TaskGroupBox, "TaskTimeEdit", _strTaskTimeHint);
+    TaskDateEdit = CentredTaskEdit(TaskGroupBox, "TaskDateEdit", _strTaskDateHint);
+    TaskTimeEdit = CentredTaskEdit(TaskGroupBox, "TaskTimeEdit", _strTaskTimeHint);
     AuthorEdit = new TLookUpEdit(TaskGroupBox);
     AuthorEdit->setObjectName(QStringLiteral("AuthorEdit"));
     AuthorEdit->setToolTip(_strAuthorHint);
@@ -166,8 +158,8 @@ void TExternalTaskEditorForm::buildWindow()
     ExecutiveTypeBox->setObjectName(QStringLiteral("ExecutiveTypeBox"));
     ExecutiveTypeBox->setToolTip(_strTypeHint);
     ExecutiveTypeBox->addItems(_strTypes.toString().split(u'\n'));
-    ExecuteDateEdit = centredEdit(TaskGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
-    ExecuteTimeEdit = centredEdit(TaskGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
+    ExecuteDateEdit = CentredTaskEdit(TaskGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
+    ExecuteTimeEdit = CentredTaskEdit(TaskGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
     for (TLazyEdit* edit : {TaskDateEdit, ExecuteDateEdit})
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))) + ScaleValue(16));
     for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})

@@ -7,6 +7,7 @@
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/Externalscheduleparamseditor.h"
 #include "tasks/card/Scheduleparamseditor.h"
+#include "tasks/card/TaskCardControls.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
@@ -39,21 +40,6 @@ const ResourceString _strPreviousItems{"NextTasksParams",
 constexpr int HoursUnit = 1;
 constexpr int MaxTerm = 1000;
 
-TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
-{
-    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items.toString().split(u'\n'));
-    return box;
-}
-
-TLazyEdit* entry(QWidget* parent, const char* name)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetAlignment(taCenter);
-    return edit;
-}
 } // namespace
 
 void FillTaskSchedule(const TTaskData& task, TScheduleParamsData& schedule)
@@ -99,8 +85,8 @@ TNextTasksParamsFrame::TNextTasksParamsFrame(TTaskData& task, QWidget* owner) : 
     NextTaskExecuteTermUpDown->setRange(1, MaxTerm);
     NextTaskExecuteTermUpDown->setValue(1);
     NextTaskExecuteTermUpDown->setAlignment(Qt::AlignCenter);
-    NextTaskTermUnitsBox = listBox(NextTasksGroupBox, "NextTaskTermUnitsBox", _strUnits);
-    NextTaskTermCalcDirecrionBox = listBox(NextTasksGroupBox, "NextTaskTermCalcDirecrionBox", _strDirections);
+    NextTaskTermUnitsBox = TaskListBox(NextTasksGroupBox, "NextTaskTermUnitsBox", _strUnits);
+    NextTaskTermCalcDirecrionBox = TaskListBox(NextTasksGroupBox, "NextTaskTermCalcDirecrionBox", _strDirections);
     NextTaskTermCalcDirecrionBox->setCurrentIndex(1);
     acNextTasksSchedule = new QAction(Cesr::_strScheduleCaption.toString(), this);
     acNextTasksSchedule->setObjectName(QStringLiteral("acNextTasksSchedule"));
@@ -111,9 +97,9 @@ TNextTasksParamsFrame::TNextTasksParamsFrame(TTaskData& task, QWidget* owner) : 
     connect(NextTasksScheduleButton, &QPushButton::clicked, acNextTasksSchedule, &QAction::trigger);
     connect(acNextTasksSchedule, &QAction::changed, this,
             [this] { NextTasksScheduleButton->setEnabled(acNextTasksSchedule->isEnabled()); });
-    ScheduleStopDateEdit = entry(NextTasksGroupBox, "ScheduleStopDateEdit");
-    ScheduleStopTimeEdit = entry(NextTasksGroupBox, "ScheduleStopTimeEdit");
-    NextTaskCPTSBox = listBox(NextTasksGroupBox, "NextTaskCPTSBox", _strPreviousItems);
+    ScheduleStopDateEdit = CentredTaskEdit(NextTasksGroupBox, "ScheduleStopDateEdit");
+    ScheduleStopTimeEdit = CentredTaskEdit(NextTasksGroupBox, "ScheduleStopTimeEdit");
+    NextTaskCPTSBox = TaskListBox(NextTasksGroupBox, "NextTaskCPTSBox", _strPreviousItems);
 
     grid->addWidget(AutoGenerateNextTasksBox, 0, 0, 1, 4);
     grid->addWidget(new QLabel(_strTerm, NextTasksGroupBox), 1, 0);

@@ -5,6 +5,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "platform/ResourceString.h"
 #include "tasks/card/Cardesr.h"
+#include "tasks/card/TaskCardControls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,9 +54,7 @@ constexpr int MonthDayItems = 32;  // days 1..31 and the last day
 
 TLazyEdit* entry(QWidget* parent, const char* name)
 {
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetAlignment(taCenter);
+    TLazyEdit* edit = CentredTaskEdit(parent, name);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     return edit;
 }

@@ -1,5 +1,4 @@
 #include "tasks/card/TaskEditorForm.h"
-#include "tasks/card/TaskCardLists.h"
 
 #include "properties/AddPropertiesPage.h"
 
@@ -38,6 +37,8 @@
 #include "tasks/card/ResolutionTemplates.h"
 #include "tasks/card/TaskCardChecks.h"
 #include "tasks/card/TaskCardColumns.h"
+#include "tasks/card/TaskCardControls.h"
+#include "tasks/card/TaskCardLists.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
@@ -124,22 +125,6 @@ void paintEnabled(QWidget* control, bool enabled)
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, enabled ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Button));
     control->setPalette(palette);
-}
-
-TLazyEdit* lazyEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetAlignment(taCenter);
-    return edit;
-}
-
-TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
-{
-    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items.Lines());
-    return box;
 }
 
 } // namespace
@@ -267,18 +252,18 @@ void TTaskEditorForm::buildWindow()
     TaskGroupBox = new QGroupBox(_strTaskBox, this);
     TaskGroupBox->setObjectName(QStringLiteral("TaskGroupBox"));
     auto* header = new QGridLayout(TaskGroupBox);
-    TypeBox = listBox(TaskGroupBox, "TypeBox", _strTypes);
+    TypeBox = TaskListBox(TaskGroupBox, "TypeBox", _strTypes);
     TypeBox->setCurrentIndex(2);
     AuthorEdit = new TLookUpEdit(TaskGroupBox);
     AuthorEdit->setObjectName(QStringLiteral("AuthorEdit"));
     AuthorEdit->SetDefaultText(QStringLiteral("%"));
-    TaskDateEdit = lazyEdit(TaskGroupBox, "TaskDateEdit");
-    TaskTimeEdit = lazyEdit(TaskGroupBox, "TaskTimeEdit");
+    TaskDateEdit = CentredTaskEdit(TaskGroupBox, "TaskDateEdit");
+    TaskTimeEdit = CentredTaskEdit(TaskGroupBox, "TaskTimeEdit");
     TaskDateEdit->setMinimumWidth(TaskDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                                   + ScaleValue(16));
     TaskTimeEdit->setMinimumWidth(TaskTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
                                   + ScaleValue(16));
-    ChangePreviousTasksStageBox = listBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
+    ChangePreviousTasksStageBox = TaskListBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
     auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
         auto* l = new QLabel(text, TaskGroupBox);
         l->setObjectName(QString::fromLatin1(name));

@@ -19,6 +19,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/ExecutiveOptions.h"
+#include "tasks/card/TaskCardControls.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/stages/Taskdata.h"
@@ -50,23 +51,6 @@ const ResourceString _strAddInfoHint = RS("Додаткова інформаці
 // The access codes the lookups are asked with: officials as curators, executives.
 const QString kCuratorCodes = QStringLiteral("0x0C9C0002,0x0C9C0098");
 const QString kExecutiveCodes = QStringLiteral("0x0CAC0003,0x0CAC0099");
-
-TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
-{
-    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items.toString().split(u'\n'));
-    return box;
-}
-
-TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetAlignment(taCenter);
-    return edit;
-}
 
 } // namespace
 
@@ -127,15 +111,15 @@ void TTaskPartEditorForm::buildWindow()
     PartGroupBox = new QGroupBox(_strPartBox, this);
     PartGroupBox->setObjectName(QStringLiteral("PartGroupBox"));
     auto* grid = new QGridLayout(PartGroupBox);
-    ExecutiveClassBox = listBox(PartGroupBox, "ExecutiveClassBox", _strClasses);
+    ExecutiveClassBox = TaskListBox(PartGroupBox, "ExecutiveClassBox", _strClasses);
     ExecutiveEdit = new TLookUpEdit(PartGroupBox);
     ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
     ExecutiveEdit->SetDataNeeded(true);
     ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
-    ExecutiveTypeBox = listBox(PartGroupBox, "ExecutiveTypeBox", _strTypes);
+    ExecutiveTypeBox = TaskListBox(PartGroupBox, "ExecutiveTypeBox", _strTypes);
     ExecutiveTypeBox->setToolTip(_strTypeHint);
-    ExecuteDateEdit = centredEdit(PartGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
-    ExecuteTimeEdit = centredEdit(PartGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
+    ExecuteDateEdit = CentredTaskEdit(PartGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
+    ExecuteTimeEdit = CentredTaskEdit(PartGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
     ExecuteDateEdit->setMinimumWidth(ExecuteDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                                      + ScaleValue(16));
     ExecuteTimeEdit->setMinimumWidth(ExecuteTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))

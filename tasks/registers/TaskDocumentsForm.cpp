@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
@@ -167,17 +168,11 @@ bool hasRows(TIBQuery* q)
     return q && q->Active() && !q->IsEmpty();
 }
 
+// Both lists keep their layouts under one name, the window's list of documents.
 TDBExtGrid* makeGrid(QWidget* parent, const char* name, const char* idField, const QString& queried)
 {
-    auto* g = new TDBExtGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->DefaultSettingsPath = QStringLiteral("DocumentsGrid");
-    g->RecordIdFieldName = QString::fromLatin1(idField);
-    g->DefaultQueriedFields = queried;
-    g->DynamicQueryFields = true;
+    TDBExtGrid* g = NewListGrid(parent, name, "DocumentsGrid", idField, queried);
     g->DefaultColWidth = 50;
-    g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
     return g;
 }
 

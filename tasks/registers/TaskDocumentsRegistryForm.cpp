@@ -14,6 +14,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/Disr.h"
@@ -151,18 +152,6 @@ QString searchCondition(bool& flag, const QString& field, const QString& text)
         return {};
     return AddSearchCondition(GetWhereOrAnd, flag, field, text, TSqlCaseMode::Global, TSqlWildcardMode::Global,
                               TSqlTrimMode::None, TWordSplit::Whole, QString(), QString(), {});
-}
-
-TDBExtGrid* makeGrid(QWidget* parent, const char* name, const char* path, const char* idField, const char* queried)
-{
-    auto* g = new TDBExtGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->DefaultSettingsPath = QString::fromLatin1(path);
-    g->RecordIdFieldName = QString::fromLatin1(idField);
-    g->DefaultQueriedFields = QString::fromLatin1(queried);
-    g->DynamicQueryFields = true;
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    return g;
 }
 
 void marked(TDBExtGridColumn* column, int position, const QString& hint, const QList<QIcon>* images)
@@ -363,14 +352,14 @@ void TTaskDocumentsRegistryForm::buildWindow()
     TaskDocumentsPanel = new QWidget;
     TaskDocumentsPanel->setObjectName(QStringLiteral("TaskDocumentsPanel"));
     TaskDocumentsPanel->setMinimumHeight(ScaleValue(kTaskDocumentsMinHeight));
-    TaskDocumentsGrid = makeGrid(TaskDocumentsPanel, "TaskDocumentsGrid", "TaskDocumentsGrid", "D.TASK_DOCUMENT_ID",
+    TaskDocumentsGrid = NewListGrid(TaskDocumentsPanel, "TaskDocumentsGrid", "TaskDocumentsGrid", "D.TASK_DOCUMENT_ID",
                                  "D.IS_LOCKED");
     TaskDocumentsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     boxed(TaskDocumentsPanel, _strTaskDocumentsBox, TaskDocumentsGrid);
     LinkedDocumentsPanel = new QWidget;
     LinkedDocumentsPanel->setObjectName(QStringLiteral("LinkedDocumentsPanel"));
     LinkedDocumentsPanel->setMinimumHeight(ScaleValue(kLinkedMinHeight));
-    LinkedDocumentsGrid = makeGrid(LinkedDocumentsPanel, "LinkedDocumentsGrid", "LinkedDocumentsGrid", "DOC_ID",
+    LinkedDocumentsGrid = NewListGrid(LinkedDocumentsPanel, "LinkedDocumentsGrid", "LinkedDocumentsGrid", "DOC_ID",
                                    "REG_JOURNAL_TYPE,HIGH_CONTROL");
     LinkedDocumentsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     boxed(LinkedDocumentsPanel, _strLinkedDocumentsBox, LinkedDocumentsGrid);
@@ -516,13 +505,7 @@ void TTaskDocumentsRegistryForm::buildActions()
     LinkedDocumentsMenu->setObjectName(QStringLiteral("LinkedDocumentsMenu"));
     fill(LinkedDocumentsMenu, false);
     for (auto [grid, menu] : {std::pair{TaskDocumentsGrid, TaskDocumentsMenu}, std::pair{LinkedDocumentsGrid, LinkedDocumentsMenu}}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, menu](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            UpdateActions();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
+        PopUpGridMenu(this, grid, menu, {acColManager, acSortManager, acSelRowsCount}, [this] { UpdateActions(); });
         grid->installEventFilter(this);
     }
     detailTimer_ = new QTimer(this);

@@ -12,8 +12,10 @@
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
@@ -72,14 +74,7 @@ const ResourceString _msgStageChanged = RS("Етап доручення було
 const ResourceString _msgNotSupported = RS("Запитувана функція не підтримується у використовуваній системі.");
 const ResourceString _msgResetExport = RS("Ви дійсно бажаєте зняти відмітку про експортування даних етапу доручення?");
 
-struct TColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    int width;
-    bool visible;
-};
-const TColumnText kStageColumns[] = {
+const TGridColumnText kStageColumns[] = {
     {"TASK_STAGE_DATE", RS("Дата"), RS("Дата та час передачі"), 65, true},
     {"TASK_STAGE_AS_EXECUTIVE", RS("В"), RS("Встановив"), 19, true},
     {"TASK_STAGE_TYPE", RS("Етап"), RS("Етап виконання - текст"), 100, true},
@@ -194,14 +189,7 @@ void TTaskStagesListForm::buildWindow()
 
     const auto grid = [this](QGroupBox* box, const char* name, const char* path, const char* idField,
                              const char* queried) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(path);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = QString::fromLatin1(queried);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        TDBExtGrid* g = NewListGrid(box, name, path, idField, QString::fromLatin1(queried));
         (new QVBoxLayout(box))->addWidget(g);
         return g;
     };
@@ -216,11 +204,7 @@ void TTaskStagesListForm::buildWindow()
     StagesGrid = grid(StagesBox, "StagesGrid", "StagesGrid", "TASK_STAGE_ID",
                       "REG_JOURNAL_ID,TASK_ID,TASK_STAGE_TYPE,TASK_PART_ID,LINK_ID,TASK_STAGE_AS_EXECUTIVE,"
                       "PREVIOUS_TASK_STAGE_ID,PREVIOUS_TASK_STAGE_TYPE,NEXT_TASK_STAGE_ID,IS_LINKED,EXPORT_DATE");
-    for (const TColumnText& c : kStageColumns) {
-        TDBExtGridColumn* column = StagesGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), c.width);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(StagesGrid, kStageColumns);
     const auto stageColumn = [this](const char* field) { return FindExtColumn(StagesGrid, QString::fromLatin1(field)); };
     const QList<QIcon>* images = GetCommonImageList();
     TDBExtGridColumn* date = stageColumn("TASK_STAGE_DATE");
@@ -348,15 +332,8 @@ void TTaskStagesListForm::buildActions()
                                              {{acOriginals}, {acRecordActionsList}, {acRecordsCount, acSelRowsCount},
                                               {acSortManager, acColManager}, {acRefreshRecords}});
 
-    for (auto [grid, menu] : {std::pair{StagesGrid, StagesPopupMenu}, std::pair{DocumentsGrid, DocumentsPopupMenu}}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, menu](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            UpdateActions();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-    }
+    for (auto [grid, menu] : {std::pair{StagesGrid, StagesPopupMenu}, std::pair{DocumentsGrid, DocumentsPopupMenu}})
+        PopUpGridMenu(this, grid, menu, {acColManager, acSortManager, acSelRowsCount}, [this] { UpdateActions(); });
     TriggerOnDoubleClick(StagesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     TriggerOnDoubleClick(DocumentsGrid, acOriginals, [this] { UpdateActions(); });
     StagesGrid->installEventFilter(this);

@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
@@ -333,15 +334,10 @@ void TTasksAccForm::buildGrids()
 {
     const auto makeGrid = [](const char* name, const char* path, const char* idField, const QString& fixed,
                              bool multi) {
-        auto* g = new TDBExtGrid;
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(path);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = fixed;
-        g->DynamicQueryFields = true;
+        TDBExtGrid* g = NewListGrid(nullptr, name, path, idField, fixed);
         g->DefaultColWidth = 50;
-        g->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        if (!multi)
+            g->setSelectionMode(QAbstractItemView::SingleSelection);
         return g;
     };
     TasksGrid = makeGrid("TasksGrid", "MainTasksGrid", "P.TASK_PART_ID", kTaskFixedFields, true);

@@ -7,6 +7,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "shell/Clientactions.h"
 #include "shell/Mainimages.h"
@@ -186,15 +187,8 @@ void BuildTasksRegisterMenus(TTasksAccForm& window)
 
     for (auto [grid, menu] : {std::pair{w->TasksGrid, w->TasksPopupMenu},
                               std::pair{w->AccomplicesGrid, w->AccomplicesPopupMenu},
-                              std::pair{w->DocumentsGrid, w->DocumentsPopupMenu}}) {
-        QObject::connect(grid, &QWidget::customContextMenuRequested, w, [grid, menu, w](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            w->UpdateActions();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{w->acColManager, w->acSortManager, w->acSelRowsCount})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-    }
+                              std::pair{w->DocumentsGrid, w->DocumentsPopupMenu}})
+        PopUpGridMenu(w, grid, menu, {w->acColManager, w->acSortManager, w->acSelRowsCount}, [w] { w->UpdateActions(); });
     QObject::connect(w->TaskContentMemo, &QWidget::customContextMenuRequested, w, [w](const QPoint& at) {
         w->ContentPopupMenu->popup(w->TaskContentMemo->viewport()->mapToGlobal(at));
     });
