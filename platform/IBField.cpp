@@ -12,6 +12,20 @@
 
 namespace {
 
+// The key under which equal names in any letter case meet: each code point case-folded, as the
+// case-blind comparison folds them.
+QString foldedName(const QString& name)
+{
+    bool ascii = true;
+    for (QChar c : name)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return name.toLower();
+    QList<uint> points = name.toUcs4();
+    for (uint& p : points)
+        p = QChar::toCaseFolded(char32_t(p));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
 
 // The engine pads a CHAR(n) of UTF-8 to 4n bytes; the value is its first n characters.
 void cutToCharacters(QString& s, unsigned n)
@@ -337,4 +351,21 @@ bool TField::AsBoolean() const
     default:
         conversionError();
     }
+}
+
+TField* TFieldNames::Find(std::vector<TField>& fields, const QString& name)
+{
+    if (!built_) {
+        byName_.reserve(qsizetype(fields.size()));
+        for (size_t i = 0; i < fields.size(); ++i) {
+            QString key = foldedName(fields[i].FieldName());
+            if (!byName_.contains(key))
+                byName_.insert(key, int(i));
+        }
+        built_ = true;
+    }
+    const auto found = byName_.constFind(foldedName(name));
+    if (found == byName_.cend() || size_t(*found) >= fields.size())
+        return nullptr;
+    return &fields[size_t(*found)];
 }

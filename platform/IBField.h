@@ -6,9 +6,11 @@
 #include "platform/Variants.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace ibx {
 
@@ -87,4 +89,18 @@ private:
     const ibx::FieldDesc* desc_;
     int index_;
     const ibx::RowSource* source_;
+};
+
+// The fields of a result found by their names, letter case ignored (as QString::compare with
+// Qt::CaseInsensitive compares them), the first of equal names winning. A report looks up each
+// of a hundred columns by name for every row it prints; comparing with each name in turn cost
+// more than reading the rows. The owner calls Reset whenever its fields change.
+class TFieldNames {
+public:
+    void Reset() { byName_.clear(); built_ = false; }
+    TField* Find(std::vector<TField>& fields, const QString& name);
+
+private:
+    QHash<QString, int> byName_;
+    bool built_ = false;
 };

@@ -220,6 +220,7 @@ void TIBQuery::Close()
     eof_ = bof_ = true;
     if (wasActive) {
         fields_.clear();
+        fieldNames_.Reset();
         viewFields_.clear();
         descs_.clear();
         slots_.clear();
@@ -287,6 +288,7 @@ void TIBQuery::layout(const std::vector<ibx::FieldDesc>& descs)
     const ibx::RowSource* self = this;
     const ibx::RowSource* view = view_.get();
     fields_.clear();
+    fieldNames_.Reset();
     viewFields_.clear();
     fields_.reserve(descs_.size());
     viewFields_.reserve(descs_.size());
@@ -531,11 +533,7 @@ TField& TIBQuery::Fields(int index)
 
 TField* TIBQuery::FindField(const QString& name)
 {
-    for (TField& f : fields_) {
-        if (f.FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return &f;
-    }
-    return nullptr;
+    return fieldNames_.Find(fields_, name);
 }
 
 TField& TIBQuery::FieldByName(const QString& name)

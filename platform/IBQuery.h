@@ -225,6 +225,7 @@ private:
 
     std::vector<ibx::FieldDesc> descs_;
     std::vector<TField> fields_;
+    TFieldNames fieldNames_;
     std::unique_ptr<RowView> view_;
     std::vector<TField> viewFields_;
     std::vector<ibx::QueryListener*> listeners_;

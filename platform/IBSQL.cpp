@@ -161,6 +161,7 @@ void TIBSQL::describeOutput()
 {
     ThrowStatusWrapper* st = status_->get();
     fields_.clear();
+    fieldNames_.Reset();
     fieldDescs_.clear();
     outOffsets_.clear();
     ibx::Guarded([&] {
@@ -216,6 +217,7 @@ void TIBSQL::FreeHandle()
     preparedDatabase_ = nullptr;
     statementType_ = 0;
     fields_.clear();
+    fieldNames_.Reset();
     fieldDescs_.clear();
     outOffsets_.clear();
 }
@@ -554,11 +556,7 @@ TField& TIBSQL::Fields(int index)
 
 TField* TIBSQL::FindField(const QString& name)
 {
-    for (TField& f : fields_) {
-        if (f.FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return &f;
-    }
-    return nullptr;
+    return fieldNames_.Find(fields_, name);
 }
 
 TField& TIBSQL::FieldByName(const QString& name)

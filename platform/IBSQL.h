@@ -149,6 +149,7 @@ private:
     std::vector<ibx::FieldDesc> fieldDescs_;
     std::vector<Offsets> outOffsets_;
     std::vector<TField> fields_;
+    TFieldNames fieldNames_;
     std::vector<unsigned char> outBuffer_;
 
     bool open_ = false;

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -43,18 +44,29 @@ QTextOption textOption(const TPreparedObject& o)
     return option;
 }
 
-QPen framePen(const TReportFrame& frame)
+// Qt's PDF engine (printing and PDF files) draws a pen of width 1 as the device's hairline, but
+// by filling an outline a tenth of a device dot wide around every line: viewers show such lines
+// faint grey, printers hardly at all, and the outlines made printed registers slow to write. A
+// pen of width 0 is the same hairline, which the engine writes as one plain stroke.
+QPen devicePen(const QPainter& painter, QPen pen)
+{
+    if (pen.widthF() == 1 && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf)
+        pen.setWidthF(0);
+    return pen;
+}
+
+QPen framePen(const QPainter& painter, const TReportFrame& frame)
 {
     QPen pen(frame.Color, frame.Width, frame.Style);
     pen.setCapStyle(Qt::SquareCap);
-    return pen;
+    return devicePen(painter, pen);
 }
 
 void drawFrame(QPainter& painter, const QRectF& r, const TReportFrame& frame)
 {
     if (!frame.Lines)
         return;
-    painter.setPen(framePen(frame));
+    painter.setPen(framePen(painter, frame));
     if (frame.Lines & frLeft)
         painter.drawLine(r.topLeft(), r.bottomLeft());
     if (frame.Lines & frTop)
@@ -234,7 +246,7 @@ void DrawObject(QPainter& painter, const TPreparedObject& o)
         drawText(painter, o);
         break;
     case TReportObjectKind::Line: {
-        painter.setPen(QPen(o.LineColor, o.LineWidth, o.LineStyle, Qt::FlatCap));
+        painter.setPen(devicePen(painter, QPen(o.LineColor, o.LineWidth, o.LineStyle, Qt::FlatCap)));
         if (o.Diagonal)
             painter.drawLine(o.Rect.bottomLeft(), o.Rect.topRight());
         else
@@ -243,7 +255,7 @@ void DrawObject(QPainter& painter, const TPreparedObject& o)
         break;
     }
     case TReportObjectKind::Shape: {
-        painter.setPen(QPen(o.LineColor, o.LineWidth, o.LineStyle));
+        painter.setPen(devicePen(painter, QPen(o.LineColor, o.LineWidth, o.LineStyle)));
         painter.setBrush(o.Fill.isValid() ? QBrush(o.Fill) : QBrush(Qt::NoBrush));
         if (o.Shape == TShapeKind::Ellipse)
             painter.drawEllipse(o.Rect);

@@ -325,4 +325,45 @@ TEST(RowArena, RowsNeverMoveAndLargeRowsGetTheirOwnBlock)
     EXPECT_NE(arena.Allocate(16), nullptr);
 }
 
+// Fields are found by name in any letter case, the first of equal names winning, both by the
+// buffered query and by the bare statement; a statement opened in place of another is searched
+// by its own names.
+TEST_F(IBQueryTest, FieldsAreFoundByTheirNamesInAnyCase)
+{
+    const QString twoStatements[] = {
+        QString::fromUtf8("SELECT 1 AS \"Ім'я\", 2 AS \"ІМ'Я\", 3 AS id, 4 AS \"Id\", 5 AS \"Straße\" FROM RDB$DATABASE"),
+        QStringLiteral("SELECT 7 AS NAME FROM RDB$DATABASE")};
+    const struct {
+        const char* name;
+        int value; // 0: no such field
+    } first[] = {{"ім'я", 1}, {"ІМ'Я", 1}, {"Ім'Я", 1}, {"ID", 3}, {"iD", 3}, {"STRAßE", 5}, {"strasse", 0},
+                 {"ІМЯ", 0}, {"NAME", 0}, {"", 0}};
+    auto check = [&](auto& statement, const char* kind) {
+        for (const auto& c : first) {
+            TField* f = statement.FindField(QString::fromUtf8(c.name));
+            EXPECT_EQ(f ? f->AsInteger() : 0, c.value) << kind << ": " << c.name;
+        }
+    };
+    query_.SetSQLText(twoStatements[0]);
+    query_.Open();
+    check(query_, "query");
+    query_.Close();
+    query_.SetSQLText(twoStatements[1]);
+    query_.Open();
+    ASSERT_NE(query_.FindField(QStringLiteral("name")), nullptr);
+    EXPECT_EQ(query_.FindField(QStringLiteral("name"))->AsInteger(), 7);
+    EXPECT_EQ(query_.FindField(QStringLiteral("ID")), nullptr) << "the earlier statement's names are gone";
+    query_.Close();
+
+    TIBSQL sql(&db_.database(), &tr_);
+    sql.SetSQLText(twoStatements[0]);
+    sql.ExecQuery();
+    check(sql, "statement");
+    sql.Close();
+    sql.SetSQLText(twoStatements[1]);
+    sql.ExecQuery();
+    EXPECT_EQ(sql.FieldByName(QStringLiteral("Name")).AsInteger(), 7);
+    EXPECT_EQ(sql.FindField(QStringLiteral("id")), nullptr);
+}
+
 }

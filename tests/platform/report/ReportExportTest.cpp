@@ -284,6 +284,46 @@ TEST_F(ReportExportTest, ImageFormatsReadBack)
     EXPECT_TRUE(dark);
 }
 
+// Frames and lines of width 1 print as solid hairlines, smoothed (a drawn line) or not (a text's
+// frame); a line of width 2 keeps its width.
+TEST_F(ReportExportTest, ThinFramesPrintSolid)
+{
+    TPreparedObject thin;
+    thin.Kind = TReportObjectKind::Line;
+    thin.Rect = QRectF(40, 190, 700, 0);
+    thin.LineWidth = 1;
+    report_.PreparedPages()->Page(0).Objects.push_back(thin);
+    report_.PrintOptions().ShowDialog = false;
+    report_.PrintOptions().OutputFileName = folder_.file(QStringLiteral("printed.pdf"));
+    ASSERT_TRUE(report_.Print());
+    const QString prefix = folder_.file(QStringLiteral("printed"));
+    int code = -1;
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     report_.PrintOptions().OutputFileName, prefix},
+        &code);
+    ASSERT_EQ(code, 0);
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_EQ(page.width(), 794);
+    // The darkest pixel across a line: the top and bottom of the cells, the left of the first,
+    // the line under them.
+    auto darkest = [&](int x0, int y0, bool across) {
+        int dark = 255;
+        for (int d = -3; d <= 3; ++d)
+            dark = std::min(dark, qGray(page.pixel(across ? x0 : x0 + d, across ? y0 + d : y0)));
+        return dark;
+    };
+    const struct {
+        const char* where;
+        int x, y;
+        bool horizontal;
+    } lines[] = {{"top of a cell", 300, 80, true}, {"bottom of a cell", 300, 100, true},
+                 {"left of the first cell", 40, 90, false}, {"line of width 2", 300, 110, true},
+                 {"line of width 1", 300, 190, true}};
+    for (const auto& l : lines)
+        EXPECT_LT(darkest(l.x, l.y, l.horizontal), 100) << l.where;
+}
+
 TEST(PdfDocument, PasswordsByMethod)
 {
     struct Case {
