@@ -190,24 +190,14 @@ void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signature
 
     SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
     m = SignaturesListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
+    addListTools(m);
     m->addActions(signatureTypes);
     m->addSeparator();
     m->addAction(acRefreshRecords);
 
     MailingListPopupMenu = menu(MailingListGrid, "MailingListPopupMenu");
     m = MailingListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
+    addListTools(m);
     m->addAction(acRefreshRecords);
 }
 

@@ -160,6 +160,16 @@ QMenu* TRegisterForm::makeMenu(const char* name)
     return m;
 }
 
+void TRegisterForm::addListTools(QMenu* menu)
+{
+    menu->addAction(acRecordActionsList);
+    menu->addSeparator();
+    menu->addAction(acRecordsCount);
+    menu->addSeparator();
+    menu->addActions({acSortManager, acColManager});
+    menu->addSeparator();
+}
+
 TDBExtGrid* TRegisterForm::makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried,
                                         bool several)
 {

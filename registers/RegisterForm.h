@@ -125,6 +125,9 @@ public:
     QAction* focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd);
     // A popup menu of the window.
     QMenu* makeMenu(const char* name);
+    // The tools of a list in its menu, each after the other between separators, the last one too:
+    // the row's action log, the count, the sort and the column managers.
+    void addListTools(QMenu* menu);
 
     // A list grid filling box: its settings path and id field named, the fields it always reads,
     // its columns read as shown, its own context menu.

@@ -254,12 +254,7 @@ void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
     // The record's log, the count and the column and sort managers of a detail list.
     const auto listTools = [w](QMenu* m) {
         m->addSeparator();
-        m->addAction(w->acRecordActionsList);
-        m->addSeparator();
-        m->addAction(w->acRecordsCount);
-        m->addSeparator();
-        m->addActions({w->acSortManager, w->acColManager});
-        m->addSeparator();
+        w->addListTools(m);
     };
     w->QuestionsListPopupMenu = menu("QuestionsListPopupMenu");
     m = w->QuestionsListPopupMenu;

@@ -168,12 +168,7 @@ void BuildIncomingRegisterMenus(TIncomingDocumentsAccForm& window)
     m->addSeparator();
     m->addActions({w->acTaskDocuments, w->acTaskDocumentsII});
     m->addSeparator();
-    m->addAction(w->acRecordActionsList);
-    m->addSeparator();
-    m->addAction(w->acRecordsCount);
-    m->addSeparator();
-    m->addActions({w->acSortManager, w->acColManager});
-    m->addSeparator();
+    w->addListTools(m);
     QMenu* filter = m->addMenu(QStringLiteral("Фільтр доручень"));
     filter->addAction(w->acShowExternalTasks);
     filter->addSeparator();
