@@ -154,20 +154,6 @@ QAction* TDocumentRegisterForm::signAction(const char* name, const QString& capt
     return a;
 }
 
-QAction* TDocumentRegisterForm::focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd)
-{
-    TDocumentRegisterForm* const w = this;
-    QAction* a = plainAction(name, QString(), key);
-    connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
-        if (!w->isActiveWindow() || !edit->isEnabled())
-            return;
-        edit->setFocus();
-        if (caretAtEnd)
-            edit->end(false);
-    });
-    return a;
-}
-
 void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signatureTypes)
 {
     const auto menu = [this](TDBExtGrid* grid, const char* name) {
@@ -204,24 +190,14 @@ void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signature
 
     SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
     m = SignaturesListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
+    addListTools(m);
     m->addActions(signatureTypes);
     m->addSeparator();
     m->addAction(acRefreshRecords);
 
     MailingListPopupMenu = menu(MailingListGrid, "MailingListPopupMenu");
     m = MailingListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
+    addListTools(m);
     m->addAction(acRefreshRecords);
 }
 
@@ -289,7 +265,7 @@ void TDocumentRegisterForm::detachLists()
 
 void TDocumentRegisterForm::transferDocuments(const TJournalTransferDescription& described)
 {
-    TransferToJournal(described, transferRequest(ServiceQuery));
+    TransferToJournal(described, transferRequest());
 }
 
 // ---- Journals ---------------------------------------------------------------------------------
@@ -680,6 +656,8 @@ QString TDocumentRegisterForm::GetTemplatesName() { return description_.Template
 
 TDBExtGrid* TDocumentRegisterForm::mainGrid() const { return DocumentsGrid; }
 
+TEXIBQuery* TDocumentRegisterForm::workQuery() const { return ServiceQuery; }
+
 QList<QPushButton*> TDocumentRegisterForm::mainButtons() const
 {
     return {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton};
@@ -688,7 +666,7 @@ QList<QPushButton*> TDocumentRegisterForm::mainButtons() const
 std::unique_ptr<TBaseRegistryController> TDocumentRegisterForm::defaultTemplate(TBaseRegistryController& store)
 {
     try {
-        return defaultTemplateOn(ServiceQuery, store);
+        return defaultTemplateOn(store);
     } catch (const EIBError& error) {
         records_.Fail(error, description_.Records.CheckCode);
     }

@@ -147,6 +147,7 @@ public:
 
 protected:
     TDBExtGrid* mainGrid() const override;
+    TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;
@@ -179,8 +180,6 @@ protected:
     void buildCommands();
     // A checkable command of one signature type: a change re-reads the lists.
     QAction* signAction(const char* name, const QString& caption, const QString& hint, bool checked);
-    // A focus shortcut of the quick filter, without a caption.
-    QAction* focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd);
     // The context menus of the three lists, the signatures' one with the signature types.
     void buildMenus(std::initializer_list<QAction*> signatureTypes);
     // The last steps of the register's making, its filters and statements made: the export and

@@ -64,13 +64,13 @@ bool TJournalRegisterForm::doJournalAction(TDBActionClass actionClass)
     return true;
 }
 
-TJournalTransferRequest TJournalRegisterForm::transferRequest(TEXIBQuery* writeQuery)
+TJournalTransferRequest TJournalRegisterForm::transferRequest()
 {
     TJournalTransferRequest request;
     request.Owner = this;
     request.Database = Database;
     request.DataModule = LocalDataModule;
-    request.WriteQuery = writeQuery;
+    request.WriteQuery = workQuery();
     request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
     request.SelectedIds = IntegerListText(mainGrid()->GetSelectedIds());
     request.PickTarget = OnPickTargetJournal;

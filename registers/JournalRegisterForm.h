@@ -57,6 +57,6 @@ protected:
     virtual void journalsChanged(bool currentChosen);
     // Moves the chosen documents into another journal.
     virtual void transferChosenDocuments() = 0;
-    // The transfer of the main list's chosen documents, read on writeQuery, the list read again.
-    TJournalTransferRequest transferRequest(TEXIBQuery* writeQuery);
+    // The transfer of the main list's chosen documents, read on the work query, the list read again.
+    TJournalTransferRequest transferRequest();
 };

@@ -3,6 +3,8 @@
 #include "framework/foundation/RegisterRows.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "platform/IBField.h"
+#include "platform/IBQuery.h"
 
 #include <QStringList>
 
@@ -25,6 +27,16 @@ void DeclareRegisterColumns(TDBExtGrid* grid, const TRegisterColumn* columns, st
     TDBExtGridColumnsUpdate update(grid);
     for (std::size_t i = 0; i < count; ++i)
         DeclareRegisterColumn(grid, columns[i], tags);
+}
+
+TGetCellParamsEvent RedWhereOne(const char* field)
+{
+    return [name = QString::fromLatin1(field)](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
+        TIBQuery* q = grid->DataSet();
+        TField* f = q && !q->IsEmpty() ? q->FindField(name) : nullptr;
+        if (f && q->RowValue(row, f->Index()).ToInt() == 1)
+            params.FontColor = Qt::red;
+    };
 }
 
 int ColumnsJoinMask(const TDBExtGrid* grid, const QHash<const TDBExtGridColumn*, int>& tags, int defaultTag)

@@ -5,6 +5,7 @@
 // table of rows (field, caption, hint, shown, join tag, expression, width) and gets each
 // column's join tag back.
 #include "framework/forms/DBExtForm.h" // TImageList
+#include "framework/grid/DBExtGrid.h"
 
 #include <QHash>
 #include <QString>
@@ -36,6 +37,10 @@ void DeclareRegisterColumn(TDBExtGrid* grid, const TRegisterColumn& column, QHas
 // The OR of the join tags of the grid's shown or sorted columns (a column without a tag gives
 // defaultTag): the joins the register's statement carries.
 int ColumnsJoinMask(const TDBExtGrid* grid, const QHash<const TDBExtGridColumn*, int>& tags, int defaultTag);
+
+// The painter of a list whose rows are drawn red where the field holds 1 (the documents under a
+// higher control, the external tasks).
+TGetCellParamsEvent RedWhereOne(const char* field);
 
 // Codes 0..n-1 shown as the texts' lines (the server returns the text).
 void SetCodedColumn(TDBExtGrid* grid, const char* field, const QString& texts);

@@ -6,15 +6,23 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "platform/IBError.h"
+#include "platform/IBField.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Mainimages.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -120,6 +128,48 @@ QAction* TRegisterForm::checkableAction(const char* name, const QString& caption
     return a;
 }
 
+QAction* TRegisterForm::checkAction(const char* name, const QString& caption, int tag, bool checked, QActionGroup* group)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(checked);
+    SetComponentTag(a, tag);
+    if (group)
+        group->addAction(a);
+    return a;
+}
+
+QAction* TRegisterForm::focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd)
+{
+    QAction* a = plainAction(name, QString(), key);
+    connect(a, &QAction::triggered, this, [this, edit, caretAtEnd] {
+        if (!isActiveWindow() || !edit->isEnabled())
+            return;
+        edit->setFocus();
+        if (caretAtEnd)
+            edit->end(false);
+    });
+    return a;
+}
+
+QMenu* TRegisterForm::makeMenu(const char* name)
+{
+    auto* m = new QMenu(this);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+void TRegisterForm::addListTools(QMenu* menu)
+{
+    menu->addAction(acRecordActionsList);
+    menu->addSeparator();
+    menu->addAction(acRecordsCount);
+    menu->addSeparator();
+    menu->addActions({acSortManager, acColManager});
+    menu->addSeparator();
+}
+
 TDBExtGrid* TRegisterForm::makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried,
                                         bool several)
 {
@@ -176,6 +226,59 @@ void TRegisterForm::layOutWindow(const QList<QPushButton*>& buttons)
     layout->addLayout(row);
 }
 
+// ---- The work query ---------------------------------------------------------------------------
+
+void TRegisterForm::rollbackWork()
+{
+    TEXIBQuery* work = workQuery();
+    if (!work)
+        return;
+    work->Query()->Close();
+    if (work->Transaction()->Active())
+        work->Transaction()->Rollback();
+}
+
+void TRegisterForm::failWork(const EIBError& error, std::int32_t callerCode)
+{
+    rollbackWork();
+    ProcessDatabaseError(LocalDataModule, error, callerCode, this, {}, true);
+}
+
+void TRegisterForm::tellCount(TDBFCustomAction* action, const std::function<void(TIBQuery& query)>& setUp,
+                              std::int32_t callerCode)
+{
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = workQuery()->Query();
+    std::int64_t result = 0;
+    try {
+        q->Close();
+        setUp(*q);
+        q->Open();
+        TField* f = q->FindField(QStringLiteral("RESULT"));
+        result = f && !f->IsNull() ? f->AsInt64() : 0;
+        q->Close();
+        workQuery()->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        failWork(error, callerCode);
+        return;
+    }
+    report->FormatMessage({Variant::FromInt64(result)});
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
+}
+
+void TRegisterForm::deleteChosenDocuments(rz::lookups::TDocumentsDeletion deletion)
+{
+    if (!workQuery())
+        return;
+    deletion.CheckStatement = [this](const QString& fields, const QString& condition) {
+        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
+                              condition);
+    };
+    deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+    rz::lookups::DeleteChosenDocuments(*this, *mainGrid(), *workQuery(), deletion);
+}
+
 // ---- Settings ---------------------------------------------------------------------------------
 
 QString TRegisterForm::GetTemplatesName() { return settingsName_; }
@@ -206,12 +309,11 @@ void TRegisterForm::SetShowMainButtons(bool show)
     AfterAction();
 }
 
-std::unique_ptr<TBaseRegistryController> TRegisterForm::defaultTemplateOn(TEXIBQuery* query, TBaseRegistryController& store,
-                                                                         int savedItems)
+std::unique_ptr<TBaseRegistryController> TRegisterForm::defaultTemplateOn(TBaseRegistryController& store)
 {
-    if (!query || store.GetTotalItemsCount() > savedItems)
+    if (!workQuery() || store.GetTotalItemsCount() > 2)
         return nullptr;
-    return OpenDefaultFormTemplate(*this, *query, GetTemplatesName());
+    return OpenDefaultFormTemplate(*this, *workQuery(), GetTemplatesName());
 }
 
 void TRegisterForm::loadFormSettings(TBaseRegistryController* store)

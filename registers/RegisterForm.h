@@ -7,15 +7,20 @@
 // together, and the list read again when the user comes back. A register names its settings name
 // and its buttons, and reads and writes only what its own panes keep.
 #include "framework/forms/DBExtForm.h"
+#include "registers/DocumentsDeletion.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class EIBError;
 class QAction;
+class QActionGroup;
+class QMenu;
 class QGroupBox;
 class QPushButton;
 class QWidget;
@@ -39,6 +44,8 @@ class TDBGColManagerAction;
 class TDBGSelRowsCountAction;
 class TDBGSortManagerAction;
 class TEXIBQuery;
+class TLazyEdit;
+class TIBQuery;
 
 class TRegisterForm : public TDBExtForm {
     Q_OBJECT
@@ -109,6 +116,18 @@ public:
     QAction* plainAction(const char* name, const QString& caption, const QKeySequence& key = {});
     // A checkable command of the window.
     QAction* checkableAction(const char* name, const QString& caption, const QKeySequence& key = {});
+    // A checkable choice of a pane or list, its bit in the Tag, in group when given; not a command
+    // of the window of its own (the menus hold it).
+    QAction* checkAction(const char* name, const QString& caption, int tag, bool checked = false,
+                         QActionGroup* group = nullptr);
+    // A focus shortcut of the quick filter, without a caption: only while the window is the
+    // active one and the edit enabled, the caret at the end when caretAtEnd.
+    QAction* focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd);
+    // A popup menu of the window.
+    QMenu* makeMenu(const char* name);
+    // The tools of a list in its menu, each after the other between separators, the last one too:
+    // the row's action log, the count, the sort and the column managers.
+    void addListTools(QMenu* menu);
 
     // A list grid filling box: its settings path and id field named, the fields it always reads,
     // its columns read as shown, its own context menu.
@@ -125,6 +144,19 @@ public:
 protected:
     const QString& settingsName() const { return settingsName_; }
 
+    // The register's query with a write transaction of its own (none without a database).
+    virtual TEXIBQuery* workQuery() const = 0;
+    // The work query closed and its transaction rolled back.
+    void rollbackWork();
+    // A database error of the work query: rolled back, then shown under callerCode.
+    void failWork(const EIBError& error, std::int32_t callerCode);
+    // The count a local report asks for: the statement setUp prepares on the work query runs and
+    // its RESULT (0 when null) is told over the window; a database error is shown under callerCode.
+    void tellCount(TDBFCustomAction* action, const std::function<void(TIBQuery& query)>& setUp, std::int32_t callerCode);
+    // Deletes the main list's chosen documents on the work query after the server's checks, over
+    // the register's own list statement.
+    void deleteChosenDocuments(rz::lookups::TDocumentsDeletion deletion);
+
     // The register's list the window refreshes and returns to.
     virtual TDBExtGrid* mainGrid() const = 0;
     // The main buttons, shown or hidden together, in their order.
@@ -134,10 +166,9 @@ protected:
     // The database's default template for a window whose own key holds no saved state (store);
     // none keeps store.
     virtual std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) = 0;
-    // The default template on query (its transaction committed) when store holds at most
-    // savedItems values: what most registers do; database errors pass to the caller.
-    std::unique_ptr<TBaseRegistryController> defaultTemplateOn(TEXIBQuery* query, TBaseRegistryController& store,
-                                                                int savedItems = 2);
+    // The default template on the work query (its transaction committed) when store holds at most
+    // two values: what most registers do; database errors pass to the caller.
+    std::unique_ptr<TBaseRegistryController> defaultTemplateOn(TBaseRegistryController& store);
     // The form's own values (the base form's reading unless the register wraps it).
     virtual void loadFormSettings(TBaseRegistryController* store);
     // What the register's own panes keep, after the form's own values.

@@ -274,25 +274,14 @@ void TPrerecordComplaintAccForm::buildActions()
                                QKeySequence(Qt::CTRL | Qt::Key_F7), TStageTransition::ToRegister);
 
     // Focus shortcuts of the filter and the row values taken into it.
-    const auto focus = [&](const char* name, const QKeySequence& key, QWidget* edit, bool caretAtEnd) {
-        QAction* a = w->plainAction(name, QString(), key);
-        connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
-            if (!w->isActiveWindow() || !edit->isEnabled())
-                return;
-            edit->setFocus();
-            if (auto* line = qobject_cast<QLineEdit*>(edit); line && caretAtEnd)
-                line->end(false);
-        });
-        return a;
-    };
-    acTermFiltering = focus("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), QuickFilter.TermStartEdit,
+    acTermFiltering = w->focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), QuickFilter.TermStartEdit,
                             false);
     acNumberFiltering =
-        focus("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), QuickFilter.PrerecordNumEdit, true);
+        w->focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), QuickFilter.PrerecordNumEdit, true);
     acDeclarantFiltering =
-        focus("acDeclarantFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QuickFilter.DeclarantEdit, true);
+        w->focusAction("acDeclarantFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QuickFilter.DeclarantEdit, true);
     acAddressFiltering =
-        focus("acAddressFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), QuickFilter.AddressEdit, true);
+        w->focusAction("acAddressFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), QuickFilter.AddressEdit, true);
     acDeclarantToFilter = w->plainAction("acDeclarantToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Z));
     acAddressToFilter = w->plainAction("acAddressToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A));
     connect(acDeclarantToFilter, &QAction::triggered, w, [w] {
@@ -462,15 +451,6 @@ QString TPrerecordComplaintAccForm::BuildQueryText(const QString& fields, TOrder
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
-
-void TPrerecordComplaintAccForm::rollbackWork()
-{
-    if (!WorkQuery)
-        return;
-    WorkQuery->Query()->Close();
-    if (WorkQuery->Transaction()->Active())
-        WorkQuery->Transaction()->Rollback();
-}
 
 void TPrerecordComplaintAccForm::reportDatabaseError(const EIBError& error, int code, bool show)
 {
@@ -693,38 +673,22 @@ void TPrerecordComplaintAccForm::DoLocalReportAction(TDBActionClass actionClass,
         ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
         return;
     }
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = WorkQuery->Query();
-    std::int64_t result = 0;
-    try {
-        q->Close();
+    tellCount(action, [&](TIBQuery& q) {
         syncQueryState();
         if (records && level > 0) {
             TDBExtGrid* grid = level == 1 ? QuestionsGrid : ExecutivesGrid;
-            q->SetSQLText(query_->CountText(level, grid->GetQueryFields()));
-            BindFromRow(q, (level == 1 || acByComplQuestion->isChecked() ? (level == 1 ? PrerecordsQuery : QuestionsQuery)
-                                                                          : PrerecordsQuery)
-                               ->Query());
+            q.SetSQLText(query_->CountText(level, grid->GetQueryFields()));
+            BindFromRow(&q, (level == 1 || acByComplQuestion->isChecked() ? (level == 1 ? PrerecordsQuery : QuestionsQuery)
+                                                                           : PrerecordsQuery)
+                                ->Query());
         } else {
             const QString select = records ? QStringLiteral("COUNT(*) AS RESULT")
                                    : questions ? QStringLiteral("SUM(C.QUESTIONS_COUNT) AS RESULT")
                                                : QStringLiteral("SUM(C.DECLARANT_COUNT) AS RESULT");
-            q->SetSQLText(BuildQueryText(select, TOrderBy::Without, qkList, TFilterConditions::With,
-                                         TJoins::OfVisibleColumns, {}));
+            q.SetSQLText(BuildQueryText(select, TOrderBy::Without, qkList, TFilterConditions::With,
+                                        TJoins::OfVisibleColumns, {}));
         }
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? f->AsInt64() : 0;
-        q->Close();
-        WorkQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        rollbackWork();
-        reportDatabaseError(error, kCallerCode, true);
-        return;
-    }
-    report->FormatMessage({Variant::FromInt64(result)});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    }, kCallerCode);
 }
 
 bool TPrerecordComplaintAccForm::LockSelectedRecords()
@@ -743,8 +707,7 @@ bool TPrerecordComplaintAccForm::LockSelectedRecords()
             return true;
         WorkQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
-        rollbackWork();
-        reportDatabaseError(error, kCallerCode, true);
+        failWork(error, kCallerCode);
         return false;
     }
     ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
@@ -1035,8 +998,7 @@ bool TPrerecordComplaintAccForm::storeRecord(TPrerecordComplaintData& data, bool
         q->ExecSQL();
         WorkQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
-        rollbackWork();
-        reportDatabaseError(error, add ? kAddCode : kEditCode, true);
+        failWork(error, add ? kAddCode : kEditCode);
         return false;
     }
     return true;
@@ -1073,8 +1035,7 @@ void TPrerecordComplaintAccForm::editRecord(bool add)
             }
             WorkQuery->Transaction()->Commit();
         } catch (const EIBError& error) {
-            rollbackWork();
-            reportDatabaseError(error, kCallerCode, true);
+            failWork(error, kCallerCode);
             return;
         }
     } else {
@@ -1089,8 +1050,7 @@ void TPrerecordComplaintAccForm::editRecord(bool add)
                 return;
             }
         } catch (const EIBError& error) {
-            rollbackWork();
-            reportDatabaseError(error, kCallerCode, true);
+            failWork(error, kCallerCode);
             return;
         }
         if (FocusLevel() == 1) {
@@ -1115,6 +1075,8 @@ void TPrerecordComplaintAccForm::editRecord(bool add)
 // ---- Settings ---------------------------------------------------------------------------------
 
 TDBExtGrid* TPrerecordComplaintAccForm::mainGrid() const { return RoradozuroGrid; }
+
+TEXIBQuery* TPrerecordComplaintAccForm::workQuery() const { return WorkQuery; }
 
 QList<QPushButton*> TPrerecordComplaintAccForm::mainButtons() const
 {
@@ -1142,8 +1104,7 @@ std::unique_ptr<TBaseRegistryController> TPrerecordComplaintAccForm::defaultTemp
                                                QSize(CurrentScreenWidth(), CurrentScreenHeight()));
         WorkQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
-        rollbackWork();
-        reportDatabaseError(error, kCallerCode, true);
+        failWork(error, kCallerCode);
     }
     return fromTemplate;
 }

@@ -133,6 +133,7 @@ public:
 protected:
     void DoClose(TCloseAction& action) override;
     TDBExtGrid* mainGrid() const override;
+    TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;
@@ -147,7 +148,6 @@ private:
     void updateCaption();
     void syncQueryState() const;
     int joinMask() const;
-    void rollbackWork();
     void reportDatabaseError(const EIBError& error, int code, bool show);
     void openDetail(TEXIBQuery* detail, TEXIBQuery* master);
     void updateRecordGroup(bool present);

@@ -142,23 +142,8 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
     query_ = std::make_unique<ComplaintsRegisterQuery>(*RoradozuroFilter);
 
     // Appeals under a higher organisation's control are drawn red, and so are external tasks.
-    RoradozuroGrid->OnGetCellParams = [](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
-        TIBQuery* q = grid->DataSet();
-        if (!q || q->IsEmpty())
-            return;
-        TField* f = q->FindField(QStringLiteral("HIGH_CONTROL"));
-        const int index = f ? f->Index() : -1;
-        if (index >= 0 && q->RowValue(row, index).ToInt() == 1)
-            params.FontColor = Qt::red;
-    };
-    TasksGrid->OnGetCellParams = [](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
-        TIBQuery* q = grid->DataSet();
-        if (!q || q->IsEmpty())
-            return;
-        TField* f = q->FindField(QStringLiteral("IS_EXTERNAL"));
-        if (f && q->RowValue(row, f->Index()).ToInt() == 1)
-            params.FontColor = Qt::red;
-    };
+    RoradozuroGrid->OnGetCellParams = rz::grid::RedWhereOne("HIGH_CONTROL");
+    TasksGrid->OnGetCellParams = rz::grid::RedWhereOne("IS_EXTERNAL");
     QuestionsGrid->OnGetCellParams = [](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TGridCellParams& params) {
         TIBQuery* q = grid->DataSet();
         if (!q || q->IsEmpty() || !column || column->FieldName != QStringLiteral("CONSIDERATION_RESULT_CODE"))
@@ -578,15 +563,6 @@ void TComplaintAccountingForm::AfterAction()
     }
 }
 
-void TComplaintAccountingForm::rollbackWrite()
-{
-    if (WriteQuery) {
-        WriteQuery->Query()->Close();
-        if (WriteQuery->Transaction()->Active())
-            WriteQuery->Transaction()->Rollback();
-    }
-}
-
 bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealId, bool wholeJournals)
 {
     TIBQuery* q = WriteQuery->Query();
@@ -599,7 +575,7 @@ bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealI
         q->Close();
         WriteQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
-        rollbackWrite();
+        rollbackWork();
         ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
         return false;
     }
@@ -966,20 +942,13 @@ void TComplaintAccountingForm::showRecordActions()
 
 void TComplaintAccountingForm::deleteRecords()
 {
-    if (!WriteQuery)
-        return;
     rz::lookups::TDocumentsDeletion deletion;
     deletion.Table = QStringLiteral("RORADOZURO");
     deletion.KeyField = QStringLiteral("COMPLAINT_ID");
     deletion.ListKeyField = QStringLiteral("C.COMPLAINT_ID");
     deletion.DependsCheck = QStringLiteral("COMPL$CANDELETECOMPLAINTPART(C.COMPLAINT_ID)");
     deletion.CallerCode = kDeleteCode;
-    deletion.CheckStatement = [this](const QString& fields, const QString& condition) {
-        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
-                              condition);
-    };
-    deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
-    rz::lookups::DeleteChosenDocuments(*this, *RoradozuroGrid, *WriteQuery, deletion);
+    deleteChosenDocuments(deletion);
 }
 
 void TComplaintAccountingForm::editRecord(TDBActionClass actionClass)
@@ -1032,36 +1001,20 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
         ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
         return;
     }
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = WriteQuery->Query();
-    std::uint64_t result = 0;
-    try {
-        q->Close();
+    tellCount(action, [&](TIBQuery& q) {
         if (records && level > 0) {
-            q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+            q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                          TQueryKind::FromCode(level), TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-            BindFromRow(q, (level == 1 ? AppealsQuery : QuestionsQuery)->Query());
+            BindFromRow(&q, (level == 1 ? AppealsQuery : QuestionsQuery)->Query());
         } else {
             const QString select = records ? QStringLiteral("COUNT(*) AS RESULT")
                                    : questions ? QStringLiteral("SUM(QUESTIONS_COUNT) AS RESULT")
                                                : QStringLiteral("SUM(DECLARANT_COUNT) AS RESULT");
-            q->SetSQLText(BuildQueryText(select, TOrderBy::Without, qkList, TFilterConditions::With,
+            q.SetSQLText(BuildQueryText(select, TOrderBy::Without, qkList, TFilterConditions::With,
                                          TJoins::OfVisibleColumns, {}));
-            SetQueryParams(q, qkList, Variant(), Variant());
+            SetQueryParams(&q, qkList, Variant(), Variant());
         }
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
-        q->Close();
-        WriteQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        rollbackWrite();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
-        return;
-    }
-    report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    }, kCallerCode);
 }
 
 // ---- Task operations --------------------------------------------------------------------------
@@ -1083,57 +1036,7 @@ void TComplaintAccountingForm::acChangeStateExecute(QAction* action)
 
 void TComplaintAccountingForm::acToExecuteExecute()
 {
-    if (!isActiveWindow() || !isFocused(RoradozuroGrid) || !HasRows(AppealsQuery))
-        return;
-    RoradozuroGrid->clearSelection();
-    const Variant id = AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
-    TIBQuery* q = WriteQuery->Query();
-    TBatchQuestionToExecuteData data;
-    try {
-        const TComplaintHandOver check = ReadComplaintHandOver(*q, id, data);
-        if (check != TComplaintHandOver::Ready) {
-            rollbackWrite();
-            if (check == TComplaintHandOver::Gone) {
-                ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
-                RefreshRecords(Variant(), nullptr, true);
-            } else {
-                ShowMessageBox(this, check == TComplaintHandOver::NoQuestion ? Crsr::_strComplaintEM31
-                                                                              : Crsr::_strDocumentToExecuteAcc,
-                               MB_ICONERROR);
-            }
-            return;
-        }
-    } catch (const EIBError& error) {
-        rollbackWrite();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
-        return;
-    }
-    BeforeAction();
-    int result = 0;
-    try {
-        result = ShowBatchQuestionToExecuteEditor(data, this, Database);
-    } catch (...) {
-        // The appeal's lock must not outlive a failed editor.
-        rollbackWrite();
-        AfterAction();
-        throw;
-    }
-    if (result != 1) {
-        rollbackWrite();
-        AfterAction();
-        return;
-    }
-    try {
-        StoreComplaintHandOver(*q, id, data);
-        WriteQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        AfterAction();
-        rollbackWrite();
-        ProcessDatabaseError(LocalDataModule, error, 0x1B001, this, {}, true);
-        return;
-    }
-    RefreshRecords(Variant(), this, false);
-    AfterAction();
+    taskOperations_.HandOver();
 }
 
 void TComplaintAccountingForm::acTasksExecute(QAction* action)
@@ -1204,7 +1107,7 @@ void TComplaintAccountingForm::transferChosenDocuments()
 
 void TComplaintAccountingForm::ChangeRegJournal()
 {
-    ::ChangeRegJournal(transferRequest(WriteQuery));
+    ::ChangeRegJournal(transferRequest());
 }
 
 
@@ -1220,6 +1123,8 @@ bool TComplaintAccountingForm::GetDocumentTitle(QString& title, TDBExtGrid* grid
 
 TDBExtGrid* TComplaintAccountingForm::mainGrid() const { return RoradozuroGrid; }
 
+TEXIBQuery* TComplaintAccountingForm::workQuery() const { return WriteQuery; }
+
 QList<QPushButton*> TComplaintAccountingForm::mainButtons() const
 {
     return {AddButton, DuplicateButton, EditButton, DeleteButton, OriginalsButton, AnswersButton, CloseButton};
@@ -1227,7 +1132,7 @@ QList<QPushButton*> TComplaintAccountingForm::mainButtons() const
 
 std::unique_ptr<TBaseRegistryController> TComplaintAccountingForm::defaultTemplate(TBaseRegistryController& store)
 {
-    return defaultTemplateOn(WriteQuery, store);
+    return defaultTemplateOn(store);
 }
 
 void TComplaintAccountingForm::loadFormSettings(TBaseRegistryController* store)

@@ -291,6 +291,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool CloseQuery() override;
     TDBExtGrid* mainGrid() const override;
+    TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void loadFormSettings(TBaseRegistryController* store) override;
@@ -310,7 +311,6 @@ private:
     void openDetail(TEXIBQuery* detail, TEXIBQuery* master);
     void updateRecordGroup(bool present);
     void updateTasksCaption();
-    void rollbackWrite();
     bool isFocused(const QWidget* grid) const;
 
     // The parts of the window: the task operations and the panes reach its lists, its write

@@ -25,19 +25,6 @@
 
 namespace {
 
-QAction* checkAction(QWidget* form, const char* name, const QString& caption, int tag, bool checked,
-                     QActionGroup* group = nullptr)
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(true);
-    a->setChecked(checked);
-    SetComponentTag(a, tag);
-    if (group)
-        group->addAction(a);
-    return a;
-}
-
 } // namespace
 
 void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
@@ -84,25 +71,14 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
     w->acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
 
     // Focus shortcuts of the quick filter and the row values taken into it.
-    const auto focusAction = [w](const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd) {
-        QAction* a = w->plainAction(name, QString(), key);
-        QObject::connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
-            if (!w->isActiveWindow() || !edit->isEnabled())
-                return;
-            edit->setFocus();
-            if (caretAtEnd)
-                edit->setCursorPosition(edit->text().size());
-        });
-        return a;
-    };
-    w->acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), w->TermStartEdit, false);
-    w->acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), w->ComplNumEdit, true);
+    w->acTermFiltering = w->focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), w->TermStartEdit, false);
+    w->acNumberFiltering = w->focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), w->ComplNumEdit, true);
     w->acDeclarantFiltering =
-        focusAction("acDeclarantFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), w->DeclarantEdit, true);
-    w->acAddressFiltering = focusAction("acAddressFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), w->AddressEdit, true);
+        w->focusAction("acDeclarantFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), w->DeclarantEdit, true);
+    w->acAddressFiltering = w->focusAction("acAddressFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), w->AddressEdit, true);
     w->acHighDocumentFiltering =
-        focusAction("acHighDocumentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), w->HighOrgDocNumberEdit, true);
-    w->acConsiderationFiltering = focusAction("acConsiderationFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        w->focusAction("acHighDocumentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), w->HighOrgDocNumberEdit, true);
+    w->acConsiderationFiltering = w->focusAction("acConsiderationFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                                            w->ConsiderationStartEdit, false);
     const auto rowToFilter = [w](const char* name, const QKeySequence& key, const char* field, QString TRoradozuroFilter::*value) {
         QAction* a = w->plainAction(name, QString(), key);
@@ -138,31 +114,31 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
     QObject::connect(w->acTasksView, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acTasksViewExecute(); }); });
 
     // The task filter.
-    w->acShowAppointTasks = checkAction(w, "acShowAppointTasks", QStringLiteral("Призначені доручення"), 0, true);
-    w->acShowOnExecutionTasks = checkAction(w, "acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1, true);
-    w->acShowRejectedTasks = checkAction(w, "acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2, true);
-    w->acShowExecutedTasks = checkAction(w, "acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3, true);
-    w->acShowFinishOffTasks = checkAction(w, "acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4, true);
-    w->acShowClosedTasks = checkAction(w, "acShowClosedTasks", QStringLiteral("Завершені доручення"), 5, true);
-    w->acShowAbortedTasks = checkAction(w, "acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6, false);
-    w->acShowExecutiveTasks = checkAction(w, "acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8, true);
-    w->acShowCuratorTasks = checkAction(w, "acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9, false);
-    w->acShowExternalTasks = checkAction(w, "acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10, false);
+    w->acShowAppointTasks = w->checkAction("acShowAppointTasks", QStringLiteral("Призначені доручення"), 0, true);
+    w->acShowOnExecutionTasks = w->checkAction("acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1, true);
+    w->acShowRejectedTasks = w->checkAction("acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2, true);
+    w->acShowExecutedTasks = w->checkAction("acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3, true);
+    w->acShowFinishOffTasks = w->checkAction("acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4, true);
+    w->acShowClosedTasks = w->checkAction("acShowClosedTasks", QStringLiteral("Завершені доручення"), 5, true);
+    w->acShowAbortedTasks = w->checkAction("acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6, false);
+    w->acShowExecutiveTasks = w->checkAction("acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8, true);
+    w->acShowCuratorTasks = w->checkAction("acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9, false);
+    w->acShowExternalTasks = w->checkAction("acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10, false);
     for (QAction* a : {w->acShowAppointTasks, w->acShowOnExecutionTasks, w->acShowRejectedTasks, w->acShowExecutedTasks,
                        w->acShowFinishOffTasks, w->acShowClosedTasks, w->acShowAbortedTasks, w->acShowExecutiveTasks,
                        w->acShowCuratorTasks, w->acShowExternalTasks})
         QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acChangeTasksFilterExecute(a); }); });
 
     auto* own = new QActionGroup(w);
-    w->acShowMainTasks = checkAction(w, "acShowMainTasks", QStringLiteral("Власні по основному контролю"), 0, false, own);
-    w->acShowAddTasks = checkAction(w, "acShowAddTasks", QStringLiteral("Власні по додатковому контролю"), 0, false, own);
-    w->acShowCurrentTasks = checkAction(w, "acShowCurrentTasks", QStringLiteral("Поточні власні доручення"), 0, true, own);
-    w->acShowAllTasks = checkAction(w, "acShowAllTasks", QStringLiteral("Всі власні доручення"), 0, false, own);
+    w->acShowMainTasks = w->checkAction("acShowMainTasks", QStringLiteral("Власні по основному контролю"), 0, false, own);
+    w->acShowAddTasks = w->checkAction("acShowAddTasks", QStringLiteral("Власні по додатковому контролю"), 0, false, own);
+    w->acShowCurrentTasks = w->checkAction("acShowCurrentTasks", QStringLiteral("Поточні власні доручення"), 0, true, own);
+    w->acShowAllTasks = w->checkAction("acShowAllTasks", QStringLiteral("Всі власні доручення"), 0, false, own);
     for (QAction* a : {w->acShowMainTasks, w->acShowAddTasks, w->acShowCurrentTasks, w->acShowAllTasks})
         QObject::connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acShowMainTasksExecute(); }); });
     auto* scope = new QActionGroup(w);
-    w->acByQuestionTasks = checkAction(w, "acByQuestionTasks", QStringLiteral("Окремо по кожному питанню"), 0, false, scope);
-    w->acByComplaintTasks = checkAction(w, "acByComplaintTasks", QStringLiteral("По зверненню в цілому"), 0, true, scope);
+    w->acByQuestionTasks = w->checkAction("acByQuestionTasks", QStringLiteral("Окремо по кожному питанню"), 0, false, scope);
+    w->acByComplaintTasks = w->checkAction("acByComplaintTasks", QStringLiteral("По зверненню в цілому"), 0, true, scope);
     for (QAction* a : {w->acByQuestionTasks, w->acByComplaintTasks})
         QObject::connect(a, &QAction::triggered, w, [w] {
             RunUserAction(w, [w] {
@@ -172,15 +148,15 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
         });
 
     // The task contents.
-    w->acTCByComplaint = checkAction(w, "acTCByComplaint", QStringLiteral("Доручення по зверненню"), 0, false);
-    w->acTCByComplQuestion = checkAction(w, "acTCByComplQuestion", QStringLiteral("Доручення по питанню звернення"), 1, false);
-    w->acTCByTask = checkAction(w, "acTCByTask", QStringLiteral("Обране доручення"), 2, false);
-    w->acByExternalTasks = checkAction(w, "acByExternalTasks", QStringLiteral("Зовнішні доручення"), 3, false);
-    w->acByMainTasks = checkAction(w, "acByMainTasks", QStringLiteral("Власні доручення основного контролю"), 4, false);
-    w->acByAddTasks = checkAction(w, "acByAddTasks", QStringLiteral("Власні доручення додаткового контролю"), 5, false);
-    w->acByCurrentTasks = checkAction(w, "acByCurrentTasks", QStringLiteral("Поточні влані доручення"), 6, false);
-    w->acByAbortedTasks = checkAction(w, "acByAbortedTasks", QStringLiteral("Скасовані доручення"), 7, false);
-    w->acDescTasksOrder = checkAction(w, "acDescTasksOrder", QStringLiteral("Формувати у зворотному порядку"), 8, false);
+    w->acTCByComplaint = w->checkAction("acTCByComplaint", QStringLiteral("Доручення по зверненню"), 0, false);
+    w->acTCByComplQuestion = w->checkAction("acTCByComplQuestion", QStringLiteral("Доручення по питанню звернення"), 1, false);
+    w->acTCByTask = w->checkAction("acTCByTask", QStringLiteral("Обране доручення"), 2, false);
+    w->acByExternalTasks = w->checkAction("acByExternalTasks", QStringLiteral("Зовнішні доручення"), 3, false);
+    w->acByMainTasks = w->checkAction("acByMainTasks", QStringLiteral("Власні доручення основного контролю"), 4, false);
+    w->acByAddTasks = w->checkAction("acByAddTasks", QStringLiteral("Власні доручення додаткового контролю"), 5, false);
+    w->acByCurrentTasks = w->checkAction("acByCurrentTasks", QStringLiteral("Поточні влані доручення"), 6, false);
+    w->acByAbortedTasks = w->checkAction("acByAbortedTasks", QStringLiteral("Скасовані доручення"), 7, false);
+    w->acDescTasksOrder = w->checkAction("acDescTasksOrder", QStringLiteral("Формувати у зворотному порядку"), 8, false);
     for (QAction* a : {w->acTCByComplaint, w->acTCByComplQuestion, w->acTCByTask, w->acByExternalTasks, w->acByMainTasks, w->acByAddTasks,
                        w->acByCurrentTasks, w->acByAbortedTasks, w->acDescTasksOrder})
         QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ChangeTaskContentExecute(a); }); });
@@ -240,11 +216,7 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
 void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
 {
     TComplaintAccountingForm* const w = &window;
-    const auto menu = [w](const char* name) {
-        auto* m = new QMenu(w);
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
+    const auto menu = [w](const char* name) { return w->makeMenu(name); };
     w->RoradozuroListPopupMenu = menu("RoradozuroListPopupMenu");
     QMenu* m = w->RoradozuroListPopupMenu;
     m->addActions({w->acAddRecord, w->acDuplicateRecord, w->acEditRecord, w->acDeleteRecord});
@@ -282,12 +254,7 @@ void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
     // The record's log, the count and the column and sort managers of a detail list.
     const auto listTools = [w](QMenu* m) {
         m->addSeparator();
-        m->addAction(w->acRecordActionsList);
-        m->addSeparator();
-        m->addAction(w->acRecordsCount);
-        m->addSeparator();
-        m->addActions({w->acSortManager, w->acColManager});
-        m->addSeparator();
+        w->addListTools(m);
     };
     w->QuestionsListPopupMenu = menu("QuestionsListPopupMenu");
     m = w->QuestionsListPopupMenu;

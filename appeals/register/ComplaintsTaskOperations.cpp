@@ -1,7 +1,9 @@
 #include "appeals/register/ComplaintsTaskOperations.h"
 
 #include "appeals/register/ComplaintAccountingForm.h"
+#include "appeals/register/ComplaintsHandOver.h"
 #include "appeals/register/ComplaintsRegisterRows.h"
+#include "appeals/register/Crsr.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -217,7 +219,7 @@ void TComplaintsTaskOperations::ShowOriginals()
             if (w->WriteQuery->Transaction()->Active())
                 w->WriteQuery->Transaction()->Commit();
         } catch (const EIBError& error) {
-            w->rollbackWrite();
+            w->rollbackWork();
             ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
             return;
         }
@@ -296,9 +298,62 @@ bool TComplaintsTaskOperations::GetDocumentTitle(QString& title, TDBExtGrid* gri
         if (w->WriteQuery->Transaction()->Active())
             w->WriteQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
-        w->rollbackWrite();
+        w->rollbackWork();
         ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
         return false;
     }
     return true;
+}
+
+void TComplaintsTaskOperations::HandOver()
+{
+    if (!w_.isActiveWindow() || !w_.isFocused(w_.RoradozuroGrid) || !HasRows(w_.AppealsQuery))
+        return;
+    w_.RoradozuroGrid->clearSelection();
+    const Variant id = w_.AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    TIBQuery* q = w_.WriteQuery->Query();
+    TBatchQuestionToExecuteData data;
+    try {
+        const TComplaintHandOver check = ReadComplaintHandOver(*q, id, data);
+        if (check != TComplaintHandOver::Ready) {
+            w_.rollbackWork();
+            if (check == TComplaintHandOver::Gone) {
+                ShowMessageBox(&w_, Asr::_msgRecordNotExists, MB_ICONWARNING);
+                w_.RefreshRecords(Variant(), nullptr, true);
+            } else {
+                ShowMessageBox(&w_, check == TComplaintHandOver::NoQuestion ? Crsr::_strComplaintEM31
+                                                                              : Crsr::_strDocumentToExecuteAcc,
+                               MB_ICONERROR);
+            }
+            return;
+        }
+    } catch (const EIBError& error) {
+        w_.failWork(error, ComplaintsCallerCode);
+        return;
+    }
+    w_.BeforeAction();
+    int result = 0;
+    try {
+        result = ShowBatchQuestionToExecuteEditor(data, &w_, w_.Database);
+    } catch (...) {
+        // The appeal's lock must not outlive a failed editor.
+        w_.rollbackWork();
+        w_.AfterAction();
+        throw;
+    }
+    if (result != 1) {
+        w_.rollbackWork();
+        w_.AfterAction();
+        return;
+    }
+    try {
+        StoreComplaintHandOver(*q, id, data);
+        w_.WriteQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        w_.AfterAction();
+        w_.failWork(error, 0x1B001);
+        return;
+    }
+    w_.RefreshRecords(Variant(), &w_, false);
+    w_.AfterAction();
 }

@@ -30,6 +30,9 @@ public:
     void ShowAllMaterials();
     void ShowTaskReadOnly();
     void ShowOriginals();
+    // The hand-over of the current appeal's questions for consideration, under the appeal's lock
+    // in the register's write transaction, committed only after the dialog's confirmed choice.
+    void HandOver();
     // The one-line title of the focused appeal, question or task row; false for an empty list or
     // a database error (shown; the outputs untouched then).
     bool GetDocumentTitle(QString& title, TDBExtGrid* grid, QString* typeText, std::int32_t* accessRights,

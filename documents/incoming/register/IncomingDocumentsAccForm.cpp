@@ -1,6 +1,7 @@
 #include "documents/incoming/register/IncomingDocumentsAccForm.h"
 
 #include "documents/incoming/register/IncomingJournalTransfer.h"
+#include "documents/incoming/register/IncomingRegisterCommands.h"
 #include "documents/incoming/register/IncomingRegisterColumns.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
@@ -91,17 +92,6 @@ constexpr std::int32_t kDeleteCode = 0x1B014;
 constexpr int kContentDelay = 150;
 constexpr int kButtonsRow = 31;
 
-QAction* contentAction(QWidget* form, const char* name, const QString& caption, int tag, QActionGroup* group)
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(true);
-    SetComponentTag(a, tag);
-    if (group)
-        group->addAction(a);
-    return a;
-}
-
 } // namespace
 
 QString TIncomingDocumentsAccForm::DefaultTaskContentTemplate()
@@ -121,7 +111,7 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
     TaskContentTemplate = DefaultTaskContentTemplate();
 
     buildWindow();
-    buildActions();
+    BuildIncomingRegisterActions(*this);
     buildMenus();
 
     Filter = new TIncomeDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
@@ -130,16 +120,8 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
     printouts_ = std::make_unique<TIncomingRegisterPrintouts>(*this);
 
     // Documents under control are drawn red, and so are external tasks.
-    const auto redWhen = [](const char* field) {
-        return [name = QString::fromLatin1(field)](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
-            TIBQuery* q = grid->DataSet();
-            TField* f = q && !q->IsEmpty() ? q->FindField(name) : nullptr;
-            if (f && q->RowValue(row, f->Index()).ToInt() == 1)
-                params.FontColor = Qt::red;
-        };
-    };
-    DocumentsGrid->OnGetCellParams = redWhen("DOC_CONTROL_TYPE");
-    TasksGrid->OnGetCellParams = redWhen("IS_EXTERNAL");
+    DocumentsGrid->OnGetCellParams = rz::grid::RedWhereOne("DOC_CONTROL_TYPE");
+    TasksGrid->OnGetCellParams = rz::grid::RedWhereOne("IS_EXTERNAL");
     // The export and the analysis of the list once they are there: before, their commands stay disabled.
     if (IsDataExportSettingsRegistered())
         DocumentsGrid->OnDataExport = [this](QObject*) {
@@ -285,123 +267,6 @@ void TIncomingDocumentsAccForm::buildWindow()
     ContentUpdateTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { ContentUpdate(); }))->Timer();
 }
 
-void TIncomingDocumentsAccForm::buildActions()
-{
-    TIncomingDocumentsAccForm* const w = this;
-    makeRecordCommands();
-    makeListCommands(true);
-    makeJournalCommands();
-    makePrintCommands(QStringLiteral("Реєстраційно-контрольна картка"), QStringLiteral("Друк реєстраційно-контрольної картки"),
-                      QStringLiteral("Попередній перегляд РКК"),
-                      QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
-    rz::pickers::AddWindowActions(w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
-                                      acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
-                                      acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals,
-                                      acChangeDocRegJournal, acPrint, acPrintPreview, acCommonDocInfo,
-                                      acDocumentsRegistry});
-    makeGridCommands();
-
-    makeCloseCommand();
-    acDetailsView = checkableAction("acDetailsView", QStringLiteral("Зміст, доручення"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(acDetailsView, &QAction::triggered, w, [w] {
-        if (w->isVisible() && !w->isActiveWindow()) {
-            w->acDetailsView->setChecked(!w->acDetailsView->isChecked());
-            return;
-        }
-        RunUserAction(w, [w] { w->SetDetailsVisible(w->acDetailsView->isChecked()); });
-    });
-
-    // The focus shortcuts of the filter box, each only while this window is the active one.
-    const auto focusAction = [w](const char* name, Qt::Key key, TLazyEdit* edit, bool caretAtEnd) {
-        QAction* a = w->plainAction(name, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | key));
-        connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
-            if (!w->isActiveWindow() || !edit->isEnabled())
-                return;
-            edit->setFocus();
-            if (caretAtEnd)
-                edit->setCursorPosition(edit->text().size());
-        });
-        return a;
-    };
-    acTermFiltering = focusAction("acTermFiltering", Qt::Key_T, FilterPanel.TermStartEdit, false);
-    acNumberFiltering = focusAction("acNumberFiltering", Qt::Key_N, FilterPanel.DocNumEdit, true);
-    acExecutionFiltering = focusAction("acExecutionFiltering", Qt::Key_E, FilterPanel.ExecutionStartEdit, false);
-    acCorrespondentFiltering = focusAction("acCorrespondentFiltering", Qt::Key_O, FilterPanel.CorrespondentEdit, true);
-    acCorrDocFiltering = focusAction("acCorrDocFiltering", Qt::Key_D, FilterPanel.CorrDocNumEdit, false);
-    acContentFiltering = focusAction("acContentFiltering", Qt::Key_C, FilterPanel.ContentEdit, true);
-
-    // The content choice: the kind (group 20), the scope of the tasks (group 30) and the toggles.
-    auto* kind = new QActionGroup(w);
-    auto* scope = new QActionGroup(w);
-    acDocContent = contentAction(w, "acDocContent", QStringLiteral("Стислий зміст документа"), 0, kind);
-    acConsiderationResults = contentAction(w, "acConsiderationResults", QStringLiteral("Хід та результати виконання"), 1, kind);
-    acTasksContent = contentAction(w, "acTasksContent", QStringLiteral("Зміст доручень по документу"), 2, kind);
-    acTCByDocument = contentAction(w, "acTCByDocument", QStringLiteral("Доручення по документу"), 3, scope);
-    acTCByTask = contentAction(w, "acTCByTask", QStringLiteral("Обране доручення"), 4, scope);
-    acByExternalTasks = contentAction(w, "acByExternalTasks", QStringLiteral("Зовнішні доручення"), 5, nullptr);
-    acBySelfTasks = contentAction(w, "acBySelfTasks", QStringLiteral("Власні доручення"), 6, nullptr);
-    acByAbortedTasks = contentAction(w, "acByAbortedTasks", QStringLiteral("Скасовані доручення"), 7, nullptr);
-    acDescTasksOrder = contentAction(w, "acDescTasksOrder", QStringLiteral("Формувати у зворотному порядку"), 8, nullptr);
-    for (QAction* a : {acDocContent, acConsiderationResults, acTasksContent, acTCByDocument, acTCByTask, acByExternalTasks,
-                       acBySelfTasks, acByAbortedTasks, acDescTasksOrder})
-        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ContentTypeChange(a); }); });
-
-    // The tasks. F7 is the course of execution's in the tasks list only; Ctrl+Shift+E is the
-    // execution filter's, so the change of stage as executive shows no key.
-    acTaskStagesList = plainAction("acTaskStagesList", QStringLiteral("Хід виконання доручення"));
-    removeAction(acTaskStagesList);
-    acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
-    acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    TasksGrid->addAction(acTaskStagesList);
-    connect(acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { rz::tasks::ShowTaskStages(w->taskList()); }); });
-    acTaskDocuments = plainAction("acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
-    acTaskDocumentsII = plainAction("acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
-        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowTaskDocuments(a); }); });
-    BindActionButton(AnswersButton, acTaskDocuments);
-    acOriginals = plainAction("acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
-    BindActionButton(OriginalsButton, acOriginals);
-    acChaneStageAsManager = plainAction("acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-    acChaneStageAsExecutive = plainAction("acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
-    for (auto [a, executive] : {std::pair{acChaneStageAsManager, false}, std::pair{acChaneStageAsExecutive, true}})
-        connect(a, &QAction::triggered, w, [w, executive = executive] {
-            RunUserAction(w, [w, executive] { rz::tasks::ChangeTaskStage(w->taskList(), executive); });
-        });
-    const auto filterAction = [w](const char* name, const QString& caption, int tag) {
-        QAction* a = contentAction(w, name, caption, tag, nullptr);
-        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ChangeTasksFilter(a); }); });
-        return a;
-    };
-    acShowAppointTasks = filterAction("acShowAppointTasks", QStringLiteral("Призначені доручення"), 0);
-    acShowOnExecutionTasks = filterAction("acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1);
-    acShowRejectedTasks = filterAction("acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2);
-    acShowExecutedTasks = filterAction("acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3);
-    acShowFinishOffTasks = filterAction("acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4);
-    acShowClosedTasks = filterAction("acShowClosedTasks", QStringLiteral("Завершені доручення"), 5);
-    acShowAbortedTasks = filterAction("acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6);
-    acShowExecutiveTasks = filterAction("acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8);
-    acShowCuratorTasks = filterAction("acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9);
-    acShowExternalTasks = filterAction("acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10);
-    for (QAction* a : tasksFilterActions())
-        a->setChecked(TasksFilter & (1 << ComponentTag(a)));
-    const auto tasksAction = [w](const char* name, const QString& caption, const QKeySequence& key, int tag) {
-        QAction* a = w->plainAction(name, caption, key);
-        SetComponentTag(a, tag);
-        a->setEnabled(false);
-        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowDocumentTasks(a); }); });
-        return a;
-    };
-    acSelfTasks = tasksAction("acSelfTasks", QStringLiteral("Власні доручення"), QKeySequence(Qt::CTRL | Qt::Key_F9), 1);
-    acExternalTasks = tasksAction("acExternalTasks", QStringLiteral("Зовнішні доручення"),
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), 2);
-    acAllTasks = tasksAction("acAllTasks", QStringLiteral("Будь-які доручення"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9), 0);
-    acTaskContentTemplate = plainAction("acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
-    connect(acTaskContentTemplate, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->EditTaskContentTemplate(); }); });
-}
 
 bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
 {
@@ -423,8 +288,7 @@ bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
         ServiceQuery->Transaction()->Commit();
         return found;
     } catch (const EIBError& error) {
-        rollbackService();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        failWork(error, kCallerCode);
         return false;
     }
 }
@@ -455,8 +319,7 @@ bool TIncomingDocumentsAccForm::GetTaskTitle(QString& title, bool omitExecutive)
         ServiceQuery->Transaction()->Commit();
         return found;
     } catch (const EIBError& error) {
-        rollbackService();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        failWork(error, kCallerCode);
         return false;
     }
 }
@@ -581,77 +444,7 @@ bool TIncomingDocumentsAccForm::eventFilter(QObject* watched, QEvent* event)
 
 void TIncomingDocumentsAccForm::buildMenus()
 {
-    const auto menu = [this](const char* name) {
-        auto* m = new QMenu(this);
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    RoradozuroListPopupMenu = menu("RoradozuroListPopupMenu");
-    QMenu* m = RoradozuroListPopupMenu;
-    m->addActions({acAddRecord, acEditRecord, acDeleteRecord});
-    m->addSeparator();
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addActions({acRegJournals, acAddRegJournals});
-    m->addSeparator();
-    m->addActions({acRecordsCount, acSelRowsCount});
-    m->addSeparator();
-    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
-    print->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
-    print->addAction(acPrint);
-    print->addSeparator();
-    print->addAction(acCommonDocInfo);
-    print->addSeparator();
-    print->addAction(acDocumentsRegistry);
-    m->addSeparator();
-    m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
-    m->addActions({acTaskDocuments, acOriginals});
-    m->addSeparator();
-    m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager, acAdvFiltering});
-    m->addSeparator();
-    m->addAction(acDetailsView);
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    TasksListPopupMenu = menu("TasksListPopupMenu");
-    m = TasksListPopupMenu;
-    m->addAction(acTaskStagesList);
-    m->addSeparator();
-    m->addActions({acChaneStageAsManager, acChaneStageAsExecutive});
-    m->addSeparator();
-    m->addActions({acTaskDocuments, acTaskDocumentsII});
-    m->addSeparator();
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
-    QMenu* filter = m->addMenu(QStringLiteral("Фільтр доручень"));
-    filter->addAction(acShowExternalTasks);
-    filter->addSeparator();
-    filter->addActions({acShowCuratorTasks, acShowExecutiveTasks});
-    filter->addSeparator();
-    filter->addActions({acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks,
-                        acShowFinishOffTasks, acShowClosedTasks, acShowAbortedTasks});
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    ContentPopupMenu = menu("ContentPopupMenu");
-    m = ContentPopupMenu;
-    m->addActions({acDocContent, acTasksContent, acConsiderationResults});
-    m->addSeparator();
-    QMenu* more = m->addMenu(QStringLiteral("Додаткові параметри"));
-    more->addActions({acTCByDocument, acTCByTask});
-    more->addSeparator();
-    more->addActions({acByExternalTasks, acBySelfTasks, acByAbortedTasks});
-    more->addSeparator();
-    more->addAction(acDescTasksOrder);
-    more->addSeparator();
-    more->addAction(acTaskContentTemplate);
-
+    BuildIncomingRegisterMenus(*this);
     TasksGrid->viewport()->installEventFilter(this);
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
         grid->installEventFilter(this);
@@ -763,7 +556,7 @@ void TIncomingDocumentsAccForm::RefreshJournals()
             ServiceQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
         // The stored journals stay: a failed check must not lose the user's choice.
-        rollbackService();
+        rollbackWork();
         Journals.SetCurrent(key, name);
         AdditionalJournals = list;
         setWindowTitle(_strIncomingTitle);
@@ -786,7 +579,7 @@ void TIncomingDocumentsAccForm::transferChosenDocuments()
 
 void TIncomingDocumentsAccForm::ChangeDocumentsRegJournal()
 {
-    TJournalTransferRequest request = transferRequest(ServiceQuery);
+    TJournalTransferRequest request = transferRequest();
     request.ShowReport = OnShowTransferReport;
     TransferToJournal(IncomingJournalTransfer(), request);
 }
@@ -814,15 +607,6 @@ void TIncomingDocumentsAccForm::AfterAction()
     }
 }
 
-void TIncomingDocumentsAccForm::rollbackService()
-{
-    if (ServiceQuery) {
-        ServiceQuery->Query()->Close();
-        if (ServiceQuery->Transaction()->Active())
-            ServiceQuery->Transaction()->Rollback();
-    }
-}
-
 bool TIncomingDocumentsAccForm::isFocused(const QWidget* widget) const
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -845,7 +629,7 @@ bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
         q->Close();
         ServiceQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
-        rollbackService();
+        rollbackWork();
         ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
         return false;
     }
@@ -1113,20 +897,13 @@ void TIncomingDocumentsAccForm::showRecordActions()
 
 void TIncomingDocumentsAccForm::deleteRecords()
 {
-    if (!ServiceQuery)
-        return;
     rz::lookups::TDocumentsDeletion deletion;
     deletion.Table = QStringLiteral("INCOMING_DOCUMENTS");
     deletion.KeyField = QStringLiteral("INCOMING_DOC_ID");
     deletion.ListKeyField = QStringLiteral("D.INCOMING_DOC_ID");
     deletion.DependsCheck = QStringLiteral("WF$CANDELETEINCOMINGDOCUMENT(D.INCOMING_DOC_ID,D.DOC_STATE)");
     deletion.CallerCode = kDeleteCode;
-    deletion.CheckStatement = [this](const QString& fields, const QString& condition) {
-        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
-                              condition);
-    };
-    deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
-    rz::lookups::DeleteChosenDocuments(*this, *DocumentsGrid, *ServiceQuery, deletion);
+    deleteChosenDocuments(deletion);
 }
 
 void TIncomingDocumentsAccForm::editRecord(TDBActionClass actionClass)
@@ -1172,36 +949,22 @@ void TIncomingDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, 
         return;
     }
     const bool tasks = isFocused(TasksGrid);
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = ServiceQuery->Query();
-    std::int64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
-                                     TQueryKind::FromCode(tasks ? IncomingRegisterQuery::kTasks : IncomingRegisterQuery::kDocuments),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+    tellCount(action, [&](TIBQuery& q) {
+        q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                    TQueryKind::FromCode(tasks ? IncomingRegisterQuery::kTasks : IncomingRegisterQuery::kDocuments),
+                                    TFilterConditions::With, TJoins::OfVisibleColumns, {}));
         if (tasks)
-            BindFromRow(q, DocumentsQuery->Query());
+            BindFromRow(&q, DocumentsQuery->Query());
         else
-            SetQueryParams(q, qkList, Variant(), Variant());
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? f->AsInt64() : 0;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        rollbackService();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
-        return;
-    }
-    report->FormatMessage({Variant::FromInt64(result)});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+            SetQueryParams(&q, qkList, Variant(), Variant());
+    }, kCallerCode);
 }
 
 // ---- Settings ---------------------------------------------------------------------------------
 
 TDBExtGrid* TIncomingDocumentsAccForm::mainGrid() const { return DocumentsGrid; }
+
+TEXIBQuery* TIncomingDocumentsAccForm::workQuery() const { return ServiceQuery; }
 
 QList<QPushButton*> TIncomingDocumentsAccForm::mainButtons() const
 {
@@ -1220,10 +983,9 @@ void TIncomingDocumentsAccForm::mainButtonsShownChanged(bool shown)
 std::unique_ptr<TBaseRegistryController> TIncomingDocumentsAccForm::defaultTemplate(TBaseRegistryController& store)
 {
     try {
-        return defaultTemplateOn(ServiceQuery, store);
+        return defaultTemplateOn(store);
     } catch (const EIBError& error) {
-        rollbackService();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        failWork(error, kCallerCode);
     }
     return nullptr;
 }
@@ -1319,8 +1081,7 @@ void TIncomingDocumentsAccForm::acOriginalsExecute()
         q->Close();
         ServiceQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
-        rollbackService();
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        failWork(error, kCallerCode);
         return;
     }
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);

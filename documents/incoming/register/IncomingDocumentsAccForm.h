@@ -195,6 +195,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool CloseQuery() override;
     TDBExtGrid* mainGrid() const override;
+    TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
     void mainButtonsShownChanged(bool shown) override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
@@ -205,7 +206,6 @@ protected:
 
 private:
     void buildWindow();
-    void buildActions();
     void buildMenus();
     void syncQueryState() const;
     bool runCooperativeTaskCreation(bool ofDocument);
@@ -213,7 +213,6 @@ private:
     void deleteRecords();
     void editRecord(TDBActionClass actionClass);
     void showRecordActions();
-    void rollbackService();
     bool isFocused(const QWidget* widget) const;
     TEXIBQuery* followedList() const;
     QList<QAction*> tasksFilterActions() const;
@@ -221,6 +220,9 @@ private:
     bool originalsModule();
 
     rz::tasks::TRegisterTaskList taskList() const;
+
+    // The window's commands reach its tasks list and its tasks filter's commands.
+    friend void BuildIncomingRegisterActions(TIncomingDocumentsAccForm& window);
 
     std::unique_ptr<IncomingRegisterQuery> query_;
     std::unique_ptr<TIncomingRegisterPrintouts> printouts_;
