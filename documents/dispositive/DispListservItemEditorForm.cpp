@@ -1,5 +1,7 @@
 #include "documents/dispositive/DispListservItemEditorForm.h"
 
+#include "documents/outgoing/card/SignedDocumentCard.h"
+
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -179,12 +181,8 @@ bool TDispListservItemEditorForm::eventFilter(QObject* watched, QEvent* event)
 bool TDispListservItemEditorForm::CheckCopies()
 {
     int copies = 0;
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 0;
-    limits.MinInclusive = false;
-    limits.MinMessage = _strTooFewCopies;
-    if (!CheckIntegerEdit(this, CopiesEdit, QString(), &copies, TAllowEmpty::No, nullptr, limits))
+    if (!CheckIntegerEdit(this, CopiesEdit, QString(), &copies, TAllowEmpty::No, nullptr,
+                          rz::documents::AboveZero(_strTooFewCopies)))
         return false;
     data_.DISPOSITIVE_DOC_COPIES = copies;
     return true;

@@ -792,16 +792,6 @@ void TOutgoingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryContr
 
 namespace {
 
-TIntegerLimits positiveWith(const ResourceString& message)
-{
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 0;
-    limits.MinInclusive = false;
-    limits.MinMessage = message;
-    return limits;
-}
-
 bool isCtrlEnter(const QKeyEvent* key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier);
@@ -897,7 +887,7 @@ bool TOutgoingDocEditorForm::DocTimeEditCanSetNextControl()
 bool TOutgoingDocEditorForm::DocNumberEditCanSetNextControl()
 {
     return CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
-                            positiveWith(_strOutgoingDocEM1));
+                            rz::documents::AboveZero(_strOutgoingDocEM1));
 }
 
 bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
@@ -910,7 +900,7 @@ bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
 bool TOutgoingDocEditorForm::PagesEditCanSetNextControl()
 {
     return CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &data_.PAGES_COUNT, TAllowEmpty::No, nullptr,
-                            positiveWith(_strOutgoingDocEM5));
+                            rz::documents::AboveZero(_strOutgoingDocEM5));
 }
 
 bool TOutgoingDocEditorForm::PageNumEditCanSetNextControl()
