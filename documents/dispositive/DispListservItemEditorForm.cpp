@@ -1,7 +1,5 @@
 #include "documents/dispositive/DispListservItemEditorForm.h"
 
-#include "documents/outgoing/card/SignedDocumentCard.h"
-
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -10,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardParts.h"
 #include "lookups/ListItemChecks.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -182,7 +181,7 @@ bool TDispListservItemEditorForm::CheckCopies()
 {
     int copies = 0;
     if (!CheckIntegerEdit(this, CopiesEdit, QString(), &copies, TAllowEmpty::No, nullptr,
-                          rz::documents::AboveZero(_strTooFewCopies)))
+                          rz::lookups::AboveZero(_strTooFewCopies)))
         return false;
     data_.DISPOSITIVE_DOC_COPIES = copies;
     return true;

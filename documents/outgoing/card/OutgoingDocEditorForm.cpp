@@ -887,7 +887,7 @@ bool TOutgoingDocEditorForm::DocTimeEditCanSetNextControl()
 bool TOutgoingDocEditorForm::DocNumberEditCanSetNextControl()
 {
     return CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
-                            rz::documents::AboveZero(_strOutgoingDocEM1));
+                            rz::lookups::AboveZero(_strOutgoingDocEM1));
 }
 
 bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
@@ -900,7 +900,7 @@ bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
 bool TOutgoingDocEditorForm::PagesEditCanSetNextControl()
 {
     return CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &data_.PAGES_COUNT, TAllowEmpty::No, nullptr,
-                            rz::documents::AboveZero(_strOutgoingDocEM5));
+                            rz::lookups::AboveZero(_strOutgoingDocEM5));
 }
 
 bool TOutgoingDocEditorForm::PageNumEditCanSetNextControl()

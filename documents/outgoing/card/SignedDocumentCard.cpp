@@ -104,16 +104,6 @@ QLabel* LayOutSignedCardHeader(TDBExtForm* card, QWidget* panel, const std::func
     return addClassifyLabel;
 }
 
-TIntegerLimits AboveZero(const QString& message)
-{
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 0;
-    limits.MinInclusive = false;
-    limits.MinMessage = message;
-    return limits;
-}
-
 void FixDateWidths(TDBExtForm* card, std::initializer_list<TLazyEdit*> entries)
 {
     if (entries.size() == 0)

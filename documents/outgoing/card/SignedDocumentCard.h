@@ -6,7 +6,6 @@
 // the journal's demand of the classification, the tabs shown, the free number the card holds,
 // and the originals of the document. Each card makes its own entries, in its own order, and
 // names its texts, statements and codes.
-#include "framework/forms/Dbecontrolssvc.h"
 #include "settings/SettingsDialogParts.h"
 
 #include "platform/Variants.h"
@@ -53,9 +52,6 @@ TSignedCardFrame BuildSignedCardFrame(TDBExtForm* card, const QString& caption, 
 QLabel* LayOutSignedCardHeader(TDBExtForm* card, QWidget* panel, const std::function<void(int row, QHBoxLayout*)>& place,
                                TLazyEdit* date, QWidget* afterDate, TLazyEdit* number, TLookUpEdit* type,
                                TLookUpEdit* caseCode, TLookUpEdit* caseName, TLookUpEdit* addClassify);
-
-// A count or number the card takes only above 0, refused with message.
-TIntegerLimits AboveZero(const QString& message);
 
 // The date entries (and others as wide) as wide as a date, centred.
 void FixDateWidths(TDBExtForm* card, std::initializer_list<TLazyEdit*> entries);
