@@ -230,14 +230,7 @@ QWidget* TDispositiveDocEditorForm::buildTop()
 
 QWidget* TDispositiveDocEditorForm::buildBottom()
 {
-    BottomPanel = new QWidget(this);
-    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    BottomPanel->setMinimumHeight(ScaleValue(189));
-    auto* layout = new QVBoxLayout(BottomPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PageControl = new QTabWidget(BottomPanel);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    layout->addWidget(PageControl);
+    BottomPanel = rz::documents::BuildCardTabsPanel(this, PageControl);
     Lists.Build(PageControl);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0 && TDispositiveDocLists::ListTypeOf(page) >= 0)
@@ -365,13 +358,7 @@ void TDispositiveDocEditorForm::shapeCard()
         resize(width(), height() - AddClassifyEdit->sizeHint().height());
     // The tabs are shaped before the first query, which the creation runs.
     const QSignalBlocker quiet(PageControl);
-    int next = 0;
-    for (int page = 0; page < 5; ++page) {
-        const bool used = journal.GetDocListUsage(TDispositiveDocLists::ListTypeOf(page)) != 0;
-        PageControl->setTabVisible(page, used);
-        if (used)
-            PageMap[next++] = page;
-    }
+    int next = rz::documents::ShowUsedListTabs(PageControl, journal, 5, &TDispositiveDocLists::ListTypeOf, PageMap.data());
     // The properties' tab shows, as the last, when the journal binds properties to its documents.
     PropertiesFrame = CreateAddPropertiesPage(
         {.Card = this, .Pages = PageControl, .Page = Lists.AddPropertiesSheet, .Box = Lists.AddPropertiesBox,
