@@ -4,6 +4,8 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/FlexMultiSelectorData.h"
 #include "lookups/RegisterSearchConditions.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "platform/IBQuery.h"
 
 namespace {
 
@@ -175,4 +177,23 @@ void TDocumentListQuery::appendSignatures(QString& sql, bool& where) const
         condition += rz::lookups::NameSearch(QString(), QStringLiteral("S.OFFICIAL_FULL_NAME"),
                                              rz::lookups::LookUpText(c.Official));
     sql += GetWhereOrAnd(where) + condition + QLatin1Char(')');
+}
+
+Variant TDocumentListQuery::RowValue(TIBQuery& row, const char* column)
+{
+    TField* f = row.FindField(QString::fromLatin1(column));
+    return f ? f->Value() : Variant::Null();
+}
+
+void TDocumentListQuery::ReadLookUps(TIBQuery& row, const char* addClassifyColumn, TVariantLookUpData& nomenclature,
+                                     TVariantLookUpData& type, TVariantLookUpData& addClassify)
+{
+    nomenclature.Key = RowValue(row, "NOMENCLATURE_ID");
+    nomenclature.SetValue(0, RowValue(row, "NOMENCLATURE_CODE"));
+    nomenclature.SetValue(1, RowValue(row, "NOMENCLATURE_NAME"));
+    type.Key = RowValue(row, "DOC_TYPE_ID");
+    type.SetValue(0, RowValue(row, "DOC_TYPE_NAME"));
+    const QByteArray column = addClassifyColumn;
+    addClassify.Key = RowValue(row, column.constData());
+    addClassify.SetValue(0, RowValue(row, (column.left(column.size() - 3) + "_NAME").constData()));
 }

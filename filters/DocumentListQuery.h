@@ -12,6 +12,8 @@
 #include <vector>
 
 class TFlexMultiSelectorData;
+class TIBQuery;
+class Variant;
 class THardMultiSelectorData;
 class TTerm;
 class TUserActionsSelectorFilter;
@@ -91,6 +93,13 @@ protected:
     virtual ~TDocumentListQuery();
     TDocumentListQuery(const TDocumentListQuery&) = delete;
     TDocumentListQuery& operator=(const TDocumentListQuery&) = delete;
+
+    // A column of the row of the card statement; Null for a column it does not have.
+    static Variant RowValue(TIBQuery& row, const char* column);
+    // The card's case, type and additional classification (its key column, its name column the
+    // same with _NAME) from the row of the card statement.
+    static void ReadLookUps(TIBQuery& row, const char* addClassifyColumn, TVariantLookUpData& nomenclature,
+                            TVariantLookUpData& type, TVariantLookUpData& addClassify);
 
     // The kind's insert or update of one document.
     virtual QString RecordStatement(int kind) const = 0;

@@ -97,6 +97,16 @@ std::int32_t YearOf(TDateTime value)
     return year;
 }
 
+TIntegerLimits AboveZero(const QString& message)
+{
+    TIntegerLimits limits;
+    limits.CheckMin = true;
+    limits.MinValue = 0;
+    limits.MinInclusive = false;
+    limits.MinMessage = message;
+    return limits;
+}
+
 TDocumentCardTop BuildDocumentCardTop(TDBExtForm* card, const char* pagesHint, const char* addinsHint)
 {
     TDocumentCardTop top;

@@ -5,9 +5,11 @@
 // of a new document, taken by the key the record already has or else by the code the editor
 // settings name (a default that cannot be read leaves its field for the user). The entries made
 // with their names and hints; the count of the journal's other documents of a number and year;
+// the limit of a count or number taken only above zero;
 // the journal's demand of an additional classification; and the closing of a card that holds a
 // free number: any close but OK gives the number back at once, OK leaves it to the register,
 // which gives it back once its commit or rollback has settled the document that took it.
+#include "framework/forms/Dbecontrolssvc.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
@@ -55,6 +57,9 @@ template <class T> T* CardEntry(QWidget* parent, const char* name, const char* h
 }
 QLabel* CardCaption(QWidget* parent, const QString& text, QWidget* buddy);
 std::int32_t YearOf(TDateTime value);
+
+// A count or number the card takes only above 0, refused with message.
+TIntegerLimits AboveZero(const QString& message);
 
 // The panel of the brief content over the row of the sheets and the attachments (at most 100
 // characters), at least 113 design pixels high: the upper part of the card's splitter.

@@ -8,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardParts.h"
 #include "lookups/ListItemChecks.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -179,12 +180,8 @@ bool TDispListservItemEditorForm::eventFilter(QObject* watched, QEvent* event)
 bool TDispListservItemEditorForm::CheckCopies()
 {
     int copies = 0;
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 0;
-    limits.MinInclusive = false;
-    limits.MinMessage = _strTooFewCopies;
-    if (!CheckIntegerEdit(this, CopiesEdit, QString(), &copies, TAllowEmpty::No, nullptr, limits))
+    if (!CheckIntegerEdit(this, CopiesEdit, QString(), &copies, TAllowEmpty::No, nullptr,
+                          rz::lookups::AboveZero(_strTooFewCopies)))
         return false;
     data_.DISPOSITIVE_DOC_COPIES = copies;
     return true;

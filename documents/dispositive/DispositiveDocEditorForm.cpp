@@ -102,16 +102,6 @@ QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
     return rz::lookups::CardCaption(parent, text, buddy);
 }
 
-TIntegerLimits above0(const ResourceString& message)
-{
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 0;
-    limits.MinInclusive = false;
-    limits.MinMessage = message;
-    return limits;
-}
-
 // The messages of the lists that must not stay empty, by list type.
 const ResourceString& emptyListMessage(int listType)
 {
@@ -240,14 +230,7 @@ QWidget* TDispositiveDocEditorForm::buildTop()
 
 QWidget* TDispositiveDocEditorForm::buildBottom()
 {
-    BottomPanel = new QWidget(this);
-    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    BottomPanel->setMinimumHeight(ScaleValue(189));
-    auto* layout = new QVBoxLayout(BottomPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PageControl = new QTabWidget(BottomPanel);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    layout->addWidget(PageControl);
+    BottomPanel = rz::documents::BuildCardTabsPanel(this, PageControl);
     Lists.Build(PageControl);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0 && TDispositiveDocLists::ListTypeOf(page) >= 0)
@@ -315,12 +298,12 @@ void TDispositiveDocEditorForm::buildActions()
     DocNumberEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = DocNumberEdit->isReadOnly()
               || CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.DISPOSITIVE_DOC_NUM, TAllowEmpty::No,
-                                  nullptr, above0(_strDispositiveDocEM1));
+                                  nullptr, rz::lookups::AboveZero(_strDispositiveDocEM1));
     };
     PagesEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = PagesEdit->isReadOnly()
               || CheckIntegerEdit(this, PagesEdit, QString(), &data_.PAGES_COUNT, TAllowEmpty::No, nullptr,
-                                  above0(_strDispositiveDocEM4));
+                                  rz::lookups::AboveZero(_strDispositiveDocEM4));
     };
     TermStartEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = TermStartEdit->isReadOnly()
@@ -335,7 +318,7 @@ void TDispositiveDocEditorForm::buildActions()
     CopiesEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = CopiesEdit->isReadOnly()
               || CheckIntegerEdit(this, CopiesEdit, QString(), &data_.DISPOSITIVE_DOC_COPIES, TAllowEmpty::No, nullptr,
-                                  above0(_strDispositiveDocEM5));
+                                  rz::lookups::AboveZero(_strDispositiveDocEM5));
     };
 }
 
@@ -375,13 +358,7 @@ void TDispositiveDocEditorForm::shapeCard()
         resize(width(), height() - AddClassifyEdit->sizeHint().height());
     // The tabs are shaped before the first query, which the creation runs.
     const QSignalBlocker quiet(PageControl);
-    int next = 0;
-    for (int page = 0; page < 5; ++page) {
-        const bool used = journal.GetDocListUsage(TDispositiveDocLists::ListTypeOf(page)) != 0;
-        PageControl->setTabVisible(page, used);
-        if (used)
-            PageMap[next++] = page;
-    }
+    int next = rz::documents::ShowUsedListTabs(PageControl, journal, 5, &TDispositiveDocLists::ListTypeOf, PageMap.data());
     // The properties' tab shows, as the last, when the journal binds properties to its documents.
     PropertiesFrame = CreateAddPropertiesPage(
         {.Card = this, .Pages = PageControl, .Page = Lists.AddPropertiesSheet, .Box = Lists.AddPropertiesBox,
@@ -522,7 +499,7 @@ bool TDispositiveDocEditorForm::checkHeader()
     if (!CheckDateEdit(this, DocDateEdit, &d.DISPOSITIVE_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::Yes))
         return false;
     if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.DISPOSITIVE_DOC_NUM, TAllowEmpty::No, nullptr,
-                          above0(_strDispositiveDocEM1)))
+                          rz::lookups::AboveZero(_strDispositiveDocEM1)))
         return false;
     const std::int32_t year = YearOf(d.DISPOSITIVE_DOC_DATE);
     try {
@@ -549,7 +526,7 @@ bool TDispositiveDocEditorForm::checkHeader()
     d.DOC_CONTENT = ContentMemo->toPlainText().trimmed();
     if (d.DOC_CONTENT.isEmpty())
         return refuse(_strDispositiveDocEM3, ContentMemo);
-    if (!CheckIntegerEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, above0(_strDispositiveDocEM4)))
+    if (!CheckIntegerEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, rz::lookups::AboveZero(_strDispositiveDocEM4)))
         return false;
     d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
     TTerm& term = d.DOC_START_STOP_DATE;
@@ -622,7 +599,7 @@ bool TDispositiveDocEditorForm::ValidateCard(int mode)
     if (mode < 3)
         return true;
     if (!CheckIntegerEdit(this, CopiesEdit, QString(), &data_.DISPOSITIVE_DOC_COPIES, TAllowEmpty::No, nullptr,
-                          above0(_strDispositiveDocEM5)))
+                          rz::lookups::AboveZero(_strDispositiveDocEM5)))
         return false;
     return checkLists() && (!AddPropertiesBound(PropertiesFrame) || PropertiesFrame->CheckData());
 }

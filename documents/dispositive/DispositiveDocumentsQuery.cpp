@@ -109,20 +109,11 @@ void DispositiveDocumentsQuery::SetDocumentParams(TIBQuery& q, const TDispositiv
 
 void DispositiveDocumentsQuery::ReadDocument(TIBQuery& q, TDispositiveDocData& d)
 {
-    const auto value = [&q](const char* name) {
-        TField* f = q.FindField(QString::fromLatin1(name));
-        return f ? f->Value() : Variant::Null();
-    };
+    const auto value = [&q](const char* name) { return RowValue(q, name); };
     d.Id = value("DISPOSITIVE_DOC_ID");
     d.DISPOSITIVE_DOC_DATE = VarToDateTimeDef(value("DISPOSITIVE_DOC_DATE"), 0);
     d.DISPOSITIVE_DOC_NUM = VarToIntDef(value("DISPOSITIVE_DOC_NUM"), 0);
-    d.NOMENCLATURE_ID.Key = value("NOMENCLATURE_ID");
-    d.NOMENCLATURE_ID.SetValue(0, value("NOMENCLATURE_CODE"));
-    d.NOMENCLATURE_ID.SetValue(1, value("NOMENCLATURE_NAME"));
-    d.DOC_TYPE_ID.Key = value("DOC_TYPE_ID");
-    d.DOC_TYPE_ID.SetValue(0, value("DOC_TYPE_NAME"));
-    d.ADD_DISP_DOC_CLASSIFY_ID.Key = value("ADD_DISP_DOC_CLASSIFY_ID");
-    d.ADD_DISP_DOC_CLASSIFY_ID.SetValue(0, value("ADD_DISP_DOC_CLASSIFY_NAME"));
+    ReadLookUps(q, "ADD_DISP_DOC_CLASSIFY_ID", d.NOMENCLATURE_ID, d.DOC_TYPE_ID, d.ADD_DISP_DOC_CLASSIFY_ID);
     d.DOC_CONTENT = VarToStrDef(value("DOC_CONTENT"), QString());
     d.PAGES_COUNT = VarToIntDef(value("PAGES_COUNT"), 1);
     d.DOC_ATTACHMENT = VarToStrDef(value("DOC_ATTACHMENT"), QString());

@@ -11,6 +11,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardParts.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/SysUtils.h"
 #include "shell/Appealrecords.h"
@@ -38,16 +39,6 @@ bool isCtrlEnter(QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers().testFlag(Qt::ControlModifier);
-}
-
-TIntegerLimits above(const ResourceString& message)
-{
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 0;
-    limits.MinInclusive = false;
-    limits.MinMessage = message;
-    return limits;
 }
 
 } // namespace
@@ -130,7 +121,7 @@ void TIncomingCardEntries::wireChecks()
     bind(c.DocNumberEdit, [&c, doc] {
         return c.DocNumberEdit->isReadOnly()
             || CheckIntegerEdit(&c, c.DocNumberEdit, QStringLiteral("%u"), &doc().INCOMING_DOC_NUM, TAllowEmpty::No, nullptr,
-                                above(_strIncomingDocEM1));
+                                rz::lookups::AboveZero(_strIncomingDocEM1));
     });
     bind(c.OutgoingDateEdit, [&c, doc] {
         return CheckDateEdit(&c, c.OutgoingDateEdit, &doc().OBTAIN_WAY_ID.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr,
@@ -138,7 +129,7 @@ void TIncomingCardEntries::wireChecks()
     });
     bind(c.PagesEdit, [&c, doc] {
         return CheckIntegerEdit(&c, c.PagesEdit, QString(), &doc().PAGES_COUNT, TAllowEmpty::No, nullptr,
-                                above(_strIncomingDocEM9));
+                                rz::lookups::AboveZero(_strIncomingDocEM9));
     });
     const auto closedAfterTransfer = [&c, doc, days, refuse] {
         return days(doc().FIRST_OFFICIAL_DATE) <= days(doc().CLOSE_DATE) || refuse(_strIncomingDocEM13, c.CloseDateEdit);

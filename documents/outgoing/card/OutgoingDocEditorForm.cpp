@@ -247,14 +247,7 @@ QWidget* TOutgoingDocEditorForm::buildTop()
 
 QWidget* TOutgoingDocEditorForm::buildBottom()
 {
-    BottomPanel = new QWidget(this);
-    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    BottomPanel->setMinimumHeight(ScaleValue(189));
-    auto* layout = new QVBoxLayout(BottomPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PageControl = new QTabWidget(BottomPanel);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    layout->addWidget(PageControl);
+    BottomPanel = rz::documents::BuildCardTabsPanel(this, PageControl);
     const struct {
         QWidget** sheet;
         const char* name;
@@ -328,13 +321,8 @@ void TOutgoingDocEditorForm::shapeCard()
         setMinimumHeight(minimumHeight() - lower);
         resize(width(), height() - lower);
     }
-    int next = 0;
-    for (int page = 0; page < 4; ++page) {
-        const bool used = journal.GetDocListUsage(kListTags[page]) != 0;
-        PageControl->setTabVisible(page, used);
-        if (used)
-            PageMap[next++] = page;
-    }
+    int next = rz::documents::ShowUsedListTabs(PageControl, journal, 4, [](int page) { return kListTags[page]; },
+                                               PageMap.data());
     // The properties' tab shows, as the last, when the journal binds properties to its documents.
     PropertiesFrame = CreateAddPropertiesPage(
         {.Card = this, .Pages = PageControl, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,
@@ -792,16 +780,6 @@ void TOutgoingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryContr
 
 namespace {
 
-TIntegerLimits positiveWith(const ResourceString& message)
-{
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 0;
-    limits.MinInclusive = false;
-    limits.MinMessage = message;
-    return limits;
-}
-
 bool isCtrlEnter(const QKeyEvent* key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier);
@@ -897,7 +875,7 @@ bool TOutgoingDocEditorForm::DocTimeEditCanSetNextControl()
 bool TOutgoingDocEditorForm::DocNumberEditCanSetNextControl()
 {
     return CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
-                            positiveWith(_strOutgoingDocEM1));
+                            rz::lookups::AboveZero(_strOutgoingDocEM1));
 }
 
 bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
@@ -910,7 +888,7 @@ bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
 bool TOutgoingDocEditorForm::PagesEditCanSetNextControl()
 {
     return CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &data_.PAGES_COUNT, TAllowEmpty::No, nullptr,
-                            positiveWith(_strOutgoingDocEM5));
+                            rz::lookups::AboveZero(_strOutgoingDocEM5));
 }
 
 bool TOutgoingDocEditorForm::PageNumEditCanSetNextControl()

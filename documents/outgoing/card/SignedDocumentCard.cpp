@@ -104,6 +104,19 @@ QLabel* LayOutSignedCardHeader(TDBExtForm* card, QWidget* panel, const std::func
     return addClassifyLabel;
 }
 
+QWidget* BuildCardTabsPanel(TDBExtForm* card, QTabWidget*& tabs)
+{
+    auto* panel = new QWidget(card);
+    panel->setObjectName(QStringLiteral("BottomPanel"));
+    panel->setMinimumHeight(card->ScaleValue(189));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabs = new QTabWidget(panel);
+    tabs->setObjectName(QStringLiteral("PageControl"));
+    layout->addWidget(tabs);
+    return panel;
+}
+
 void FixDateWidths(TDBExtForm* card, std::initializer_list<TLazyEdit*> entries)
 {
     if (entries.size() == 0)
@@ -123,6 +136,19 @@ std::int32_t ShowAddClassification(const TRegJournalWorkParams& journal, QLabel*
     edit->setVisible(mode != 0);
     edit->SetDataNeeded(mode == 3);
     return mode;
+}
+
+int ShowUsedListTabs(QTabWidget* tabs, const TRegJournalWorkParams& journal, int lists,
+                     const std::function<std::int32_t(int page)>& listType, int* pageMap)
+{
+    int next = 0;
+    for (int page = 0; page < lists; ++page) {
+        const bool used = journal.GetDocListUsage(listType(page)) != 0;
+        tabs->setTabVisible(page, used);
+        if (used)
+            pageMap[next++] = page;
+    }
+    return next;
 }
 
 void ShowCardTabs(QWidget* bottom, QTabWidget* tabs, int shown, int first)

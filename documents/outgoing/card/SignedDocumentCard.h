@@ -59,6 +59,15 @@ void FixDateWidths(TDBExtForm* card, std::initializer_list<TLazyEdit*> entries);
 // The classification shown as the journal asks for it, required in its mode 3; its mode.
 std::int32_t ShowAddClassification(const TRegJournalWorkParams& journal, QLabel* label, TLookUpEdit* edit);
 
+// The lower part of the card's splitter ("BottomPanel", at least 189 design pixels high) holding
+// only the tabs of the card's lists ("PageControl"); the panel is answered, the tabs in tabs.
+QWidget* BuildCardTabsPanel(TDBExtForm* card, QTabWidget*& tabs);
+
+// The first lists tabs shown when the journal uses their list (listType of the tab), the others
+// hidden; the shown tabs in order in pageMap; their count.
+int ShowUsedListTabs(QTabWidget* tabs, const TRegJournalWorkParams& journal, int lists,
+                     const std::function<std::int32_t(int page)>& listType, int* pageMap);
+
 // The tabs' panel hidden when no tab is shown, else the first shown tab current.
 void ShowCardTabs(QWidget* bottom, QTabWidget* tabs, int shown, int first);
 

@@ -147,20 +147,11 @@ TFreeNumberProcedures OutgoingDocumentsQuery::FreeNumberProcedures()
 void OutgoingDocumentsQuery::ReadDocument(TIBQuery& query, TOutgoingDocData& d)
 {
     TIBQuery* q = &query;
-    const auto valueOf = [q](const char* name) {
-        TField* f = q->FindField(QString::fromLatin1(name));
-        return f ? f->Value() : Variant::Null();
-    };
+    const auto valueOf = [q](const char* name) { return RowValue(*q, name); };
     d.Id = valueOf("OUTGOING_DOC_ID");
     d.OUTGOING_DOC_DATE = q->FieldByName(QStringLiteral("OUTGOING_DOC_DATE")).Value().ToDateTime();
     d.OUTGOING_DOC_NUM = q->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).Value().ToInt();
-    d.NOMENCLATURE_ID.Key = valueOf("NOMENCLATURE_ID");
-    d.NOMENCLATURE_ID.SetValue(0, valueOf("NOMENCLATURE_CODE"));
-    d.NOMENCLATURE_ID.SetValue(1, valueOf("NOMENCLATURE_NAME"));
-    d.DOC_TYPE_ID.Key = valueOf("DOC_TYPE_ID");
-    d.DOC_TYPE_ID.SetValue(0, valueOf("DOC_TYPE_NAME"));
-    d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key = valueOf("ADD_OUTGOING_DOC_CLASSIFY_ID");
-    d.ADD_OUTGOING_DOC_CLASSIFY_ID.SetValue(0, valueOf("ADD_OUTGOING_DOC_CLASSIFY_NAME"));
+    ReadLookUps(query, "ADD_OUTGOING_DOC_CLASSIFY_ID", d.NOMENCLATURE_ID, d.DOC_TYPE_ID, d.ADD_OUTGOING_DOC_CLASSIFY_ID);
     d.INCOMING_DOC_NUM = VarToStrDef(valueOf("INCOMING_DOC_NUM"), QString());
     d.INCOMING_DOC_DATE = VarToDateTimeDef(valueOf("INCOMING_DOC_DATE"), 0);
     d.DOC_CONTENT = q->FieldByName(QStringLiteral("DOC_CONTENT")).Value().ToString();
