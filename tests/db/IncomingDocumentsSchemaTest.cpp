@@ -449,4 +449,53 @@ TEST_F(IncomingDocumentsSchema, TaskListsShowTheViewableIncomingDocumentsOfATask
     EXPECT_TRUE(context[3].isValid() && !context[3].isNull()) << "its date bounds the task's dates";
 }
 
+
+// The registration-control card of an incoming document and the additional-control card of an
+// appeal list the tasks given on their own record within the task period, one line a task with
+// its date and content, in the order they were given.
+TEST_F(IncomingDocumentsSchema, PrintedCardsListTheTasksOfTheirOwnRecordInThePeriod)
+{
+    const int document = this->document(journal_, 41);
+    const int appealJournal = journalOfType(QStringLiteral("ЗВ"), {});
+    const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                   "DECLARANT_NAME) VALUES (:J, '2026-03-10 10:00', 41, 'Заявник') "
+                                                   "RETURNING COMPLAINT_ID"),
+                              {appealJournal})
+                           .toInt();
+    const auto task = [&](const char* date, const char* content) {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, TASK_CONTENT) "
+                                           "VALUES (:J, :D, 1, :C) RETURNING TASK_ID"),
+                      {journal_, QString::fromLatin1(date), QString::fromUtf8(content)})
+            .toInt();
+    };
+    const auto giveOnDocument = [&](int taskId) {
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                    "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J2, :T)"),
+               {journal_, document, journal_, taskId});
+    };
+    const auto giveOnAppeal = [&](int taskId) {
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_COMPLAINT_ID, "
+                                    "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (104, :J, :A, :J2, :T)"),
+               {appealJournal, appeal, journal_, taskId});
+    };
+    const int second = task("2026-03-12 09:00", "Друге");
+    const int first = task("2026-03-11 09:00", "Перше");
+    const int late = task("2026-04-02 09:00", "Пізніше");
+    for (const int t : {second, first, late}) {
+        giveOnDocument(t);
+        giveOnAppeal(t);
+    }
+    giveOnAppeal(task("2026-03-13 09:00", "Лише звернення"));
+
+    const QString period = QStringLiteral("'2026-03-01', '2026-04-01'");
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT TASKS_CONTENT FROM WF$GETINCOMINGDOCPRINTDATA(:D, 7, %1)").arg(period),
+                     {document})
+                  .toString(),
+              QStringLiteral("11.03.2026 Перше\r\n12.03.2026 Друге"));
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT TASKS_CONTENT FROM COMPL$GETADDCONTROLPRINTDATA(:J, :A, %1)").arg(period),
+                     {appealJournal, appeal})
+                  .toString(),
+              QStringLiteral("11.03.2026 Перше\r\n12.03.2026 Друге\r\n13.03.2026 Лише звернення"));
+}
+
 }
