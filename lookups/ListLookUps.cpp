@@ -36,18 +36,31 @@ Col StateColumn()
 
 } // namespace
 
+// ---- TPlainListLookUp ----
+
+void TPlainListLookUp::applyKind(const TListLookUpKind& kind)
+{
+    FormCaption = kind.FormCaption;
+    ListCaption = kind.ListCaption;
+    ListWidth = kind.ListWidth;
+    if (!kind.StateFilterCaption.isEmpty()) {
+        HasStateFilter = true;
+        StateFilterCaption = kind.StateFilterCaption;
+    }
+    WindowCode = kind.WindowCode;
+    SetLookUpSettingsKey(*this, QString::fromLatin1(kind.SettingsKey));
+    notFoundMessage_ = kind.NotFoundMessage;
+}
+
+void TPlainListLookUp::NotFound() { ShowLookUpNotFound(*this, notFoundMessage_); }
+
 // ---- TDeclarantCategoriesLookUp ----
 
 TDeclarantCategoriesLookUp::TDeclarantCategoriesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr)
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {Shsr::_strDeclarantCategoriesDFC, Shsr::_strDeclarantCategoriesDBC, 444, wcDeclarantCategories,
+                        Csr::_strPassiveDataCBH, "Lookups\\DeclarantCategories", Shsr::_strDeclarantCategoriesLEM1})
 {
-    FormCaption = Shsr::_strDeclarantCategoriesDFC;
-    ListCaption = Shsr::_strDeclarantCategoriesDBC;
-    ListWidth = 444;
-    HasStateFilter = true;
-    StateFilterCaption = Csr::_strPassiveDataCBH;
-    WindowCode = wcDeclarantCategories;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DeclarantCategories"));
 }
 
 bool TDeclarantCategoriesLookUp::SelectRecord(TIBQuery* q)
@@ -83,11 +96,6 @@ QString TDeclarantCategoriesLookUp::GetSearchSQL()
     return sql;
 }
 
-void TDeclarantCategoriesLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strDeclarantCategoriesLEM1);
-}
-
 void TDeclarantCategoriesLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 {
     tags_.Add(add, window,
@@ -107,13 +115,10 @@ void TDeclarantCategoriesLookUp::InitForm(TListLookUpForm* window)
 // ---- TDeptCategoriesLookUp ----
 
 TDeptCategoriesLookUp::TDeptCategoriesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr)
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {Shsr::_strDeptCategoriesDFC, Shsr::_strDeptCategoriesDBC, 256, wcDepartmentCategories,
+                        QString(), "Lookups\\DeptCategories", Shsr::_strDeptCategoriesLEM1})
 {
-    FormCaption = Shsr::_strDeptCategoriesDFC;
-    ListCaption = Shsr::_strDeptCategoriesDBC;
-    ListWidth = 256;
-    WindowCode = wcDepartmentCategories;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DeptCategories"));
 }
 
 bool TDeptCategoriesLookUp::SelectRecord(TIBQuery* q)
@@ -142,11 +147,6 @@ QString TDeptCategoriesLookUp::GetSearchSQL()
     return sql;
 }
 
-void TDeptCategoriesLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strDeptCategoriesLEM1);
-}
-
 void TDeptCategoriesLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 {
     add(window, 250, Csr::_strNameCH, F("DEP_CATEGORY_NAME"), Shsr::_strDeptCategoriesNCHH, false);
@@ -155,13 +155,10 @@ void TDeptCategoriesLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm
 // ---- TStatReportsLookUp ----
 
 TStatReportsLookUp::TStatReportsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr)
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {Shsr::_strStatReportsDFC, Shsr::_strStatReportsDBC, 336, wcStatReport,
+                        QString(), "Lookups\\StatReports", Shsr::_strStatReportsLEM1})
 {
-    FormCaption = Shsr::_strStatReportsDFC;
-    ListCaption = Shsr::_strStatReportsDBC;
-    ListWidth = 336;
-    WindowCode = wcStatReport;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\StatReports"));
 }
 
 bool TStatReportsLookUp::SelectRecord(TIBQuery* q)
@@ -184,11 +181,6 @@ QString TStatReportsLookUp::GetSearchSQL()
     return head + LookUpLike(*this, TextIndex != 0 ? F("STAT_REPORT_COMMENT") : F("STAT_REPORT_NUM"));
 }
 
-void TStatReportsLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strStatReportsLEM1);
-}
-
 void TStatReportsLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 {
     tags_.Add(add, window,
@@ -205,13 +197,10 @@ void TStatReportsLookUp::InitForm(TListLookUpForm* window)
 // ---- TAddressTypesLookUp ----
 
 TAddressTypesLookUp::TAddressTypesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr)
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {Shsr::_strAddressTypesDFC, Shsr::_strAddressTypesDBC, 235, wcAddressTypes,
+                        QString(), "Lookups\\AddressTypes", Shsr::_strAddressTypesLEM1})
 {
-    FormCaption = Shsr::_strAddressTypesDFC;
-    ListCaption = Shsr::_strAddressTypesDBC;
-    ListWidth = 235;
-    WindowCode = wcAddressTypes;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\AddressTypes"));
 }
 
 bool TAddressTypesLookUp::SelectRecord(TIBQuery* q)
@@ -233,11 +222,6 @@ QString TAddressTypesLookUp::GetSearchSQL()
     return head + LookUpLike(*this, TextIndex > 0 ? F("ADDRESS_TYPE_SHORT_NAME") : F("ADDRESS_TYPE_FULL_NAME"));
 }
 
-void TAddressTypesLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strAddressTypesLEM1);
-}
-
 void TAddressTypesLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 {
     tags_.Add(add, window,
@@ -254,13 +238,10 @@ void TAddressTypesLookUp::InitForm(TListLookUpForm* window)
 // ---- TAddressesLookUp ----
 
 TAddressesLookUp::TAddressesLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr)
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {Shsr::_strAddressesDFC, Shsr::_strAddressesDBC, 371, wcAddressesHB,
+                        QString(), "Lookups\\Addresses", Shsr::_strAddressesLEM1})
 {
-    FormCaption = Shsr::_strAddressesDFC;
-    ListCaption = Shsr::_strAddressesDBC;
-    ListWidth = 371;
-    WindowCode = wcAddressesHB;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\Addresses"));
 }
 
 bool TAddressesLookUp::SelectRecord(TIBQuery* q)
@@ -282,11 +263,6 @@ QString TAddressesLookUp::GetSearchSQL()
            + QStringLiteral(" WHERE ") + LookUpLike(*this, F("ADDRESS"));
 }
 
-void TAddressesLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strAddressesLEM1);
-}
-
 void TAddressesLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 {
     TLookUpColumnTags tags;
@@ -299,13 +275,10 @@ void TAddressesLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* win
 // ---- TPostsLookUp ----
 
 TPostsLookUp::TPostsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr)
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {Shsr::_strPostsDFC, Shsr::_strPostsDBC, 306, wcPosts,
+                        QString(), "Lookups\\Posts", Shsr::_strPostsLEM1})
 {
-    FormCaption = Shsr::_strPostsDFC;
-    ListCaption = Shsr::_strPostsDBC;
-    ListWidth = 306;
-    WindowCode = wcPosts;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\Posts"));
 }
 
 bool TPostsLookUp::SelectRecord(TIBQuery* q)
@@ -323,11 +296,6 @@ QString TPostsLookUp::GetSearchSQL()
     return head + LookUpLike(*this, F("POST_NAME"));
 }
 
-void TPostsLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strPostsLEM1);
-}
-
 void TPostsLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 {
     TLookUpColumnTags tags;
@@ -339,15 +307,10 @@ void TPostsLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 // ---- TSocialStatusLookUp ----
 
 TSocialStatusLookUp::TSocialStatusLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr)
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {Shsr::_strSocialStatusDFC, Shsr::_strSocialStatusDBC, 373, wcDeclarantSocialStatuses,
+                        Csr::_strPassiveDataCBH, "Lookups\\DeclarantSocialStatus", Shsr::_strSocialStatusLEM1})
 {
-    FormCaption = Shsr::_strSocialStatusDFC;
-    ListCaption = Shsr::_strSocialStatusDBC;
-    ListWidth = 373;
-    HasStateFilter = true;
-    StateFilterCaption = Csr::_strPassiveDataCBH;
-    WindowCode = wcDeclarantSocialStatuses;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DeclarantSocialStatus"));
 }
 
 bool TSocialStatusLookUp::SelectRecord(TIBQuery* q)
@@ -374,11 +337,6 @@ QString TSocialStatusLookUp::GetSearchSQL()
     return sql;
 }
 
-void TSocialStatusLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strSocialStatusLEM1);
-}
-
 void TSocialStatusLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
 {
     tags_.Add(add, window,
@@ -403,13 +361,11 @@ void TSocialStatusLookUp::InitForm(TListLookUpForm* window)
 
 TCodeNameListLookUp::TCodeNameListLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
                                          THandbook handbook)
-    : TCustomListLookUp(ownerForm, database, edit, nullptr), handbook_(std::move(handbook))
+    : TPlainListLookUp(ownerForm, database, edit,
+                       {handbook.Caption, handbook.ListCaption, 341, handbook.WindowCode, QString(),
+                        handbook.SettingsKey, handbook.NotFoundMessage}),
+      handbook_(std::move(handbook))
 {
-    FormCaption = handbook_.Caption;
-    ListCaption = handbook_.ListCaption;
-    ListWidth = 341;
-    WindowCode = handbook_.WindowCode;
-    SetLookUpSettingsKey(*this, F(handbook_.SettingsKey));
 }
 
 QString TCodeNameListLookUp::field(const char* suffix) const
@@ -432,11 +388,6 @@ QString TCodeNameListLookUp::GetSearchSQL()
     if (Settings.MultiFieldsSearch)
         return head + LookUpLike(*this, field("_NAME")) + QStringLiteral(" OR ") + LookUpLike(*this, field("_CODE"));
     return head + LookUpLike(*this, TextIndex > 0 ? field("_CODE") : field("_NAME"));
-}
-
-void TCodeNameListLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, handbook_.NotFoundMessage);
 }
 
 void TCodeNameListLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)
@@ -472,15 +423,11 @@ TConsiderationResultLookUp::TConsiderationResultLookUp(TDBExtForm* ownerForm, TI
 
 // ---- TDispMailingListTemplateLookUp ----
 
-TDispMailingListTemplateLookUp::TDispMailingListTemplateLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
-                                                               const TLookUpRequest& request)
-    : TCustomListLookUp(ownerForm, database, request, nullptr)
+TDispMailingListTemplateLookUp::TDispMailingListTemplateLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request)
+    : TPlainListLookUp(ownerForm, database, request,
+                       {Shsr::_strDispMailingListTemplateDFC, Shsr::_strDispMailingListTemplateDBC, 325, wcMailingListsTemplates,
+                        QString(), "Lookups\\DispMailingListTemplate", Shsr::_strDispMailingListTemplateLEM1})
 {
-    FormCaption = Shsr::_strDispMailingListTemplateDFC;
-    ListCaption = Shsr::_strDispMailingListTemplateDBC;
-    ListWidth = 325;
-    WindowCode = wcMailingListsTemplates;
-    SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DispMailingListTemplate"));
 }
 
 bool TDispMailingListTemplateLookUp::SelectRecord(TIBQuery* q)
@@ -493,11 +440,6 @@ bool TDispMailingListTemplateLookUp::SelectRecord(TIBQuery* q)
 QString TDispMailingListTemplateLookUp::GetSearchSQL()
 {
     return QStringLiteral("SELECT * FROM MAILING_LISTS_TEMPLATES_VIEW WHERE ") + LookUpLike(*this, F("MAILING_LIST_TEMPLATE_NAME"));
-}
-
-void TDispMailingListTemplateLookUp::NotFound()
-{
-    ShowLookUpNotFound(*this, Shsr::_strDispMailingListTemplateLEM1);
 }
 
 void TDispMailingListTemplateLookUp::AddColumns(TListLookUpAddColumn add, TListLookUpForm* window)

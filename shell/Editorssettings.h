@@ -152,7 +152,8 @@ struct TIncomingDocEditorDefaults {
     }
 };
 
-struct TOutgoingDocEditorDefaults {
+// What the outgoing and the dispositive cards put into a new document alike.
+struct TSignedDocEditorDefaults {
     bool CalculateDocNum = true;
     QString DefDocTypeCode;
     QString DefNomenclatureCode;
@@ -171,24 +172,16 @@ struct TOutgoingDocEditorDefaults {
     }
 };
 
-struct TDispositiveDocEditorDefaults {
+struct TOutgoingDocEditorDefaults : TSignedDocEditorDefaults {};
+
+// The dispositive card also counts the copies from the mailing list.
+struct TDispositiveDocEditorDefaults : TSignedDocEditorDefaults {
     bool CalculateCopies = true;
-    bool CalculateDocNum = true;
-    QString DefDocTypeCode;
-    QString DefNomenclatureCode;
-    std::int32_t DefPagesCount = 0;
-    std::int32_t DefRegDate = 0;
-    TDateTime DefRegDateTime = 0;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
         f("CalculateCopies", a.CalculateCopies, b.CalculateCopies);
-        f("CalculateDocNum", a.CalculateDocNum, b.CalculateDocNum);
-        f("DefDocTypeCode", a.DefDocTypeCode, b.DefDocTypeCode);
-        f("DefNomenclatureCode", a.DefNomenclatureCode, b.DefNomenclatureCode);
-        f("DefPagesCount", a.DefPagesCount, b.DefPagesCount);
-        f("DefRegDate", a.DefRegDate, b.DefRegDate);
-        f("DefRegDateTime", a.DefRegDateTime, b.DefRegDateTime);
+        TSignedDocEditorDefaults::ForEachValue(a, b, f);
     }
 };
 

@@ -204,7 +204,7 @@ QList<QPoint> GrabBarDots(const QRect& client, bool vertical)
 
 // ---- TLazyEdit ----
 
-TLazyEdit::TLazyEdit(QWidget* owner) : TMaskEdit(owner) {}
+TLazyEdit::TLazyEdit(QWidget* owner) : TFocusColouredOf(owner) {}
 TLazyEdit::~TLazyEdit() = default;
 
 void TLazyEdit::SetAlignment(TAlignment alignment)
@@ -216,11 +216,6 @@ void TLazyEdit::SetAlignment(TAlignment alignment)
         : alignment == taCenter                                  ? Qt::AlignHCenter
                                                                  : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignVCenter);
-}
-
-void TLazyEdit::GoToNextControl()
-{
-    rz::lazy::GoToNextControl(this, OnCanSetNextControl, OnGetNextControl, true);
 }
 
 void TLazyEdit::focusInEvent(QFocusEvent* event)
@@ -267,7 +262,7 @@ void TLazyEdit::keyPressEvent(QKeyEvent* event)
 
 // ---- TLazyComboBox ----
 
-TLazyComboBox::TLazyComboBox(QWidget* owner, TComboStyle comboStyle) : QComboBox(owner)
+TLazyComboBox::TLazyComboBox(QWidget* owner, TComboStyle comboStyle) : TFocusColouredOf(owner)
 {
     if (comboStyle == TComboStyle::DropDown) {
         setEditable(true);
@@ -287,11 +282,6 @@ TLazyComboBox::TLazyComboBox(QWidget* owner, TComboStyle comboStyle) : QComboBox
 }
 
 TLazyComboBox::~TLazyComboBox() = default;
-
-void TLazyComboBox::GoToNextControl()
-{
-    rz::lazy::GoToNextControl(this, OnCanSetNextControl, OnGetNextControl, false);
-}
 
 void TLazyComboBox::focusInEvent(QFocusEvent* event)
 {
@@ -319,13 +309,8 @@ void TLazyComboBox::keyPressEvent(QKeyEvent* event)
 
 // ---- TLazyCheckBox ----
 
-TLazyCheckBox::TLazyCheckBox(QWidget* owner) : QCheckBox(owner) {}
+TLazyCheckBox::TLazyCheckBox(QWidget* owner) : TNextControlOf(owner) {}
 TLazyCheckBox::~TLazyCheckBox() = default;
-
-void TLazyCheckBox::GoToNextControl()
-{
-    rz::lazy::GoToNextControl(this, OnCanSetNextControl, OnGetNextControl, true);
-}
 
 void TLazyCheckBox::keyPressEvent(QKeyEvent* event)
 {
@@ -346,7 +331,7 @@ void TLazyCheckBox::nextCheckState()
 
 // ---- TLazyMemo ----
 
-TLazyMemo::TLazyMemo(QWidget* owner) : QPlainTextEdit(owner)
+TLazyMemo::TLazyMemo(QWidget* owner) : TFocusColouredOf(owner)
 {
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
@@ -386,11 +371,6 @@ void TLazyMemo::cutPastMaxLength()
 }
 
 TLazyMemo::~TLazyMemo() = default;
-
-void TLazyMemo::GoToNextControl()
-{
-    rz::lazy::GoToNextControl(this, OnCanSetNextControl, OnGetNextControl, true);
-}
 
 void TLazyMemo::focusInEvent(QFocusEvent* event)
 {
@@ -439,7 +419,7 @@ void TLazyMemo::keyPressEvent(QKeyEvent* event)
 
 // ---- TLazyCheckedComboBox ----
 
-TLazyCheckedComboBox::TLazyCheckedComboBox(QWidget* owner) : QComboBox(owner)
+TLazyCheckedComboBox::TLazyCheckedComboBox(QWidget* owner) : TFocusColouredOf(owner)
 {
     setEditable(false);
     // The plain item delegate draws the check boxes of the items.
@@ -455,11 +435,6 @@ TLazyCheckedComboBox::TLazyCheckedComboBox(QWidget* owner) : QComboBox(owner)
 }
 
 TLazyCheckedComboBox::~TLazyCheckedComboBox() = default;
-
-void TLazyCheckedComboBox::GoToNextControl()
-{
-    rz::lazy::GoToNextControl(this, OnCanSetNextControl, OnGetNextControl, false);
-}
 
 bool TLazyCheckedComboBox::IsChecked(int index) const
 {

@@ -75,10 +75,36 @@ bool HandleApostropheKey(QKeyEvent* event, bool& pending, const std::function<vo
 // vertical is true for a bar between controls side by side.
 QList<QPoint> GrabBarDots(const QRect& client, bool vertical);
 
+// What every entry control of the forms has: the window's say in where Enter moves the focus
+// on (RequireFocus: only while the control has the focus).
+template <class TWidget, bool RequireFocus> class TNextControlOf : public TWidget {
+public:
+    using TWidget::TWidget;
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+
+    void GoToNextControl() { rz::lazy::GoToNextControl(this, OnCanSetNextControl, OnGetNextControl, RequireFocus); }
+};
+
+// An entry control that also takes a colour of its own while it has the focus.
+template <class TWidget, bool RequireFocus> class TFocusColouredOf : public TNextControlOf<TWidget, RequireFocus> {
+public:
+    using TNextControlOf<TWidget, RequireFocus>::TNextControlOf;
+
+    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
+    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
+    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
+    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
+
+protected:
+    TLazyControlState state_;
+};
+
 } // namespace rz::lazy
 
 // The masked edit of the forms.
-class TLazyEdit : public TMaskEdit {
+class TLazyEdit : public rz::lazy::TFocusColouredOf<TMaskEdit, true> {
     Q_OBJECT
 public:
     explicit TLazyEdit(QWidget* owner = nullptr);
@@ -87,15 +113,6 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
-    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
-    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
-    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
-    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
-
-    TOnCanSetNextControl OnCanSetNextControl;
-    TOnGetNextControl OnGetNextControl;
-
-    void GoToNextControl();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -104,7 +121,6 @@ protected:
 
 private:
     TAlignment alignment_ = taLeftJustify;
-    rz::lazy::TLazyControlState state_;
     bool apostrophePending_ = false;
 };
 
@@ -115,21 +131,12 @@ enum class TComboStyle { DropDown, DropDownList };
 // The combo box of the forms; editable like the platform's default drop-down style, and it
 // never adds the typed text to its items. A drop-down list is made so from the start: a box
 // made editable and then not had made its edit part and completer for nothing.
-class TLazyComboBox : public QComboBox {
+class TLazyComboBox : public rz::lazy::TFocusColouredOf<QComboBox, false> {
     Q_OBJECT
 public:
     explicit TLazyComboBox(QWidget* owner = nullptr, TComboStyle style = TComboStyle::DropDown);
     ~TLazyComboBox() override;
 
-    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
-    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
-    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
-    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
-
-    TOnCanSetNextControl OnCanSetNextControl;
-    TOnGetNextControl OnGetNextControl;
-
-    void GoToNextControl();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -141,7 +148,7 @@ private:
 };
 
 // The check box of the forms; a read-only one ignores clicks and Space, not code.
-class TLazyCheckBox : public QCheckBox {
+class TLazyCheckBox : public rz::lazy::TNextControlOf<QCheckBox, true> {
     Q_OBJECT
 public:
     explicit TLazyCheckBox(QWidget* owner = nullptr);
@@ -150,10 +157,6 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
-    TOnCanSetNextControl OnCanSetNextControl;
-    TOnGetNextControl OnGetNextControl;
-
-    void GoToNextControl();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -165,7 +168,7 @@ private:
 
 // The memo of the forms. Enter moves on when the memo does not want returns, and Shift+Enter
 // and Ctrl+Enter always do; Tab moves on as in the platform's memo.
-class TLazyMemo : public QPlainTextEdit {
+class TLazyMemo : public rz::lazy::TFocusColouredOf<QPlainTextEdit, true> {
     Q_OBJECT
 public:
     explicit TLazyMemo(QWidget* owner = nullptr);
@@ -179,15 +182,6 @@ public:
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
 
-    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
-    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
-    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
-    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
-
-    TOnCanSetNextControl OnCanSetNextControl;
-    TOnGetNextControl OnGetNextControl;
-
-    void GoToNextControl();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -197,7 +191,6 @@ protected:
 private:
     void cutPastMaxLength();
 
-    rz::lazy::TLazyControlState state_;
     bool wantReturns_ = true;
     bool apostrophePending_ = false;
     int maxLength_ = 0;
@@ -209,22 +202,13 @@ private:
 
 // A combo box with a check box on every item. The edit part shows the checked items' texts;
 // ticking items keeps the list open. The checked state lives in the items themselves.
-class TLazyCheckedComboBox : public QComboBox {
+class TLazyCheckedComboBox : public rz::lazy::TFocusColouredOf<QComboBox, false> {
     Q_OBJECT
 public:
     explicit TLazyCheckedComboBox(QWidget* owner = nullptr);
     ~TLazyCheckedComboBox() override;
 
-    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
-    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
-    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
-    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
-
-    TOnCanSetNextControl OnCanSetNextControl;
-    TOnGetNextControl OnGetNextControl;
     TNotifyEvent OnCheckClick;
-
-    void GoToNextControl();
 
     bool IsChecked(int index) const;
     // Stores the state and fires OnCheckClick.

@@ -307,6 +307,61 @@ QString NormalizeNumberText(const QString& text)
 
 // ---- Checks ----
 
+namespace {
+
+// A date or a time field: its messages (malformed, or empty when it may not be; not a value), the
+// parse of its normalized text and the text a value is shown with.
+struct TDateTimeField {
+    const ResourceString& FormatError;
+    const ResourceString& ValueError;
+    bool (*Parse)(const QString& text, TDateTime& value);
+    QString (*Text)(TDateTime value);
+};
+
+const TDateTimeField kDateField{Dbesr::_strDateFormatError, Dbesr::_strDateError,
+                                [](const QString& text, TDateTime& value) { return TryStrToDate(text, value); },
+                                [](TDateTime value) { return DateToStr(value); }};
+const TDateTimeField kTimeField{Dbesr::_strTimeFormatError, Dbesr::_strTimeError,
+                                [](const QString& text, TDateTime& value) { return TryStrToTime(text, value); },
+                                [](TDateTime value) { return TimeToStr(value); }};
+
+// What a date and a time check share once an allowed empty text is handled: an empty text's
+// message, a malformed one's (its normalized text is empty), the parse, the value composed with
+// what the field keeps, written to value and shown in the control, the message of a text that is
+// no value, and the focus moved to next (none: it stays) after a good one.
+bool CheckConvertedText(QWidget* owner, QWidget* edit, const QString& text, bool silent, const TDateTimeField& field,
+                        const QString& normalized, const std::function<TDateTime(TDateTime)>& compose,
+                        TDateTime* value, QWidget* next)
+{
+    if (text.isEmpty() || normalized.isEmpty()) {
+        if (!silent)
+            (text.isEmpty() ? ShowEmptyError : ShowError)(owner, field.FormatError, edit);
+        return false;
+    }
+    bool converted = false;
+    try {
+        TDateTime parsed = 0;
+        if (field.Parse(normalized, parsed)) {
+            const TDateTime result = compose(parsed);
+            if (value)
+                *value = result;
+            rz::controls::SetControlText(edit, field.Text(result));
+            converted = true;
+        }
+    } catch (...) {
+        converted = false;
+    }
+    if (!converted) {
+        if (!silent)
+            ShowError(owner, field.ValueError, edit);
+        return false;
+    }
+    FocusIfPossible(next);
+    return true;
+}
+
+} // namespace
+
 bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, TAllowEmpty allowEmptyMode,
                    QWidget* nextControl, TClearTime clearTime, QWidget* emptyControl, TSilent silentMode)
 {
@@ -329,38 +384,9 @@ bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, TAllowEmpty a
         }
         return true;
     }
-    if (text.isEmpty()) {
-        if (!silent)
-            ShowEmptyError(owner, Dbesr::_strDateFormatError, edit);
-        return false;
-    }
-    const QString normalized = NormalizeDateText(text);
-    if (normalized.isEmpty()) {
-        if (!silent)
-            ShowError(owner, Dbesr::_strDateFormatError, edit);
-        return false;
-    }
-    bool converted = false;
-    try {
-        TDateTime day = 0;
-        if (TryStrToDate(normalized, day)) {
-            const TDateTime value = ComposeDateTime(Trunc(day), timeOfDay);
-            if (date)
-                *date = value;
-            rz::controls::SetControlText(edit, DateToStr(value));
-            converted = true;
-        }
-    } catch (...) {
-        converted = false;
-    }
-    if (!converted) {
-        if (!silent)
-            ShowError(owner, Dbesr::_strDateError, edit);
-        return false;
-    }
-    if (!silent)
-        FocusIfPossible(nextControl);
-    return true;
+    return CheckConvertedText(owner, edit, text, silent, kDateField, NormalizeDateText(text),
+                              [&](TDateTime day) { return ComposeDateTime(Trunc(day), timeOfDay); }, date,
+                              silent ? nullptr : nextControl);
 }
 
 bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, TAllowEmpty allowEmptyMode,
@@ -380,37 +406,10 @@ bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, TAllowEmpty a
         FocusIfPossible(nextControl);
         return true;
     }
-    if (text.isEmpty()) {
-        if (!silent)
-            ShowEmptyError(owner, Dbesr::_strTimeFormatError, edit);
-        return false;
-    }
-    const QString normalized = NormalizeTimeText(text);
-    if (normalized.isEmpty()) {
-        if (!silent)
-            ShowError(owner, Dbesr::_strTimeFormatError, edit);
-        return false;
-    }
-    bool converted = false;
-    try {
-        TDateTime value = 0;
-        if (TryStrToTime(normalized, value)) {
-            const TDateTime result = ComposeDateTime(day, TimeOfDay(value));
-            if (time)
-                *time = result;
-            rz::controls::SetControlText(edit, TimeToStr(result));
-            converted = true;
-        }
-    } catch (...) {
-        converted = false;
-    }
-    if (!converted) {
-        if (!silent)
-            ShowError(owner, Dbesr::_strTimeError, edit);
-        return false;
-    }
-    FocusIfPossible(nextControl);
-    return true;
+    // A time checked silently still moves the focus on, as it always has.
+    return CheckConvertedText(owner, edit, text, silent, kTimeField, NormalizeTimeText(text),
+                              [&](TDateTime parsed) { return ComposeDateTime(day, TimeOfDay(parsed)); }, time,
+                              nextControl);
 }
 
 bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, TAllowEmpty allowEmpty,

@@ -519,6 +519,40 @@ void EditMailingListTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass
     runRecordRoad(w, actionClass, road);
 }
 
+namespace {
+
+// The add and the edit of an analysis handbook's record through its dialog: for a new record the
+// dialog and the road's insert; for the selected one its lock, its row, the dialog and the road's
+// update (by the :ID parameter) when something changed, else the lock given back. Any error
+// leaves neither a lock nor a half-done write.
+template <class TData>
+void editThroughDialog(TSimpleListHandbooks& w, TDBActionClass actionClass, TData& data, TRecordRoad& road,
+                       const std::function<int()>& show)
+{
+    try {
+        if (is<TDBFAddRecord>(actionClass)) {
+            if (show() != 1)
+                return;
+            insertRecord(w, road);
+        } else if (is<TDBFEditRecord>(actionClass)) {
+            if (!w.LockSelectedRecords() || !readRow(w, road, false))
+                return;
+            data.SaveOriginal();
+            if (show() != 1 || !data.IsModified()) {
+                w.RollbackWork();
+                return;
+            }
+            road.UpdateByIdParam = true;
+            updateRecord(w, road);
+        }
+    } catch (...) {
+        w.RollbackWork();
+        throw;
+    }
+}
+
+} // namespace
+
 void EditGroupPack(TSimpleListHandbooks& w, TDBActionClass actionClass)
 {
     if (!w.WorkQuery)
@@ -531,45 +565,24 @@ void EditGroupPack(TSimpleListHandbooks& w, TDBActionClass actionClass)
         bindInt(q, "SECTION", data.GROUPING_SESSION);
         bindInt(q, "BYMAINCLASSIFIER", data.BY_MAIN_CLASSIFIER ? 1 : 0);
     };
-    try {
-        if (is<TDBFAddRecord>(actionClass)) {
-            if (ShowGroupPackEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1)
-                return;
-            TRecordRoad road;
-            road.InsertText = QStringLiteral(
-                "SELECT * FROM COMPL$INSANALYSISGROUPPACK(:GROUPNAME,:SECTION,:REPORTID,:BYMAINCLASSIFIER)");
-            road.BindInsert = [&](TIBQuery* q) {
-                bind(q);
-                bindValue(q, "REPORTID", IdToVariant(data.REPORTID));
-            };
-            insertRecord(w, road);
-        } else if (is<TDBFEditRecord>(actionClass)) {
-            if (!w.LockSelectedRecords())
-                return;
-            TRecordRoad road;
-            road.Read = [&](TIBQuery* q) {
-                data.Id = value(q, "GROUP_PACK_ID");
-                data.Text = text(q, "GROUP_PACK_NAME");
-                data.GROUPING_SESSION = integer(q, "GROUPING_SESSION");
-                data.BY_MAIN_CLASSIFIER = std::uint8_t(integer(q, "BY_MAIN_CLASSIFIER") != 0);
-            };
-            if (!readRow(w, road, false))
-                return;
-            data.SaveOriginal();
-            if (ShowGroupPackEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1 || !data.IsModified()) {
-                w.RollbackWork();
-                return;
-            }
-            road.UpdateText = QStringLiteral("UPDATE ANALYSIS_GROUP_PACKS SET GROUP_PACK_NAME=:GROUPNAME,GROUPING_SESSION="
-                                             ":SECTION,BY_MAIN_CLASSIFIER=:BYMAINCLASSIFIER WHERE ");
-            road.UpdateByIdParam = true;
-            road.BindUpdate = bind;
-            updateRecord(w, road);
-        }
-    } catch (...) {
-        w.RollbackWork();
-        throw;
-    }
+    TRecordRoad road;
+    road.InsertText =
+        QStringLiteral("SELECT * FROM COMPL$INSANALYSISGROUPPACK(:GROUPNAME,:SECTION,:REPORTID,:BYMAINCLASSIFIER)");
+    road.BindInsert = [&](TIBQuery* q) {
+        bind(q);
+        bindValue(q, "REPORTID", IdToVariant(data.REPORTID));
+    };
+    road.Read = [&](TIBQuery* q) {
+        data.Id = value(q, "GROUP_PACK_ID");
+        data.Text = text(q, "GROUP_PACK_NAME");
+        data.GROUPING_SESSION = integer(q, "GROUPING_SESSION");
+        data.BY_MAIN_CLASSIFIER = std::uint8_t(integer(q, "BY_MAIN_CLASSIFIER") != 0);
+    };
+    road.UpdateText = QStringLiteral("UPDATE ANALYSIS_GROUP_PACKS SET GROUP_PACK_NAME=:GROUPNAME,GROUPING_SESSION="
+                                     ":SECTION,BY_MAIN_CLASSIFIER=:BYMAINCLASSIFIER WHERE ");
+    road.BindUpdate = bind;
+    editThroughDialog(w, actionClass, data, road,
+                      [&] { return ShowGroupPackEditor(data, &w, w.LocalDataModule->Database(), nullptr); });
 }
 
 void EditDataGroup(TSimpleListHandbooks& w, TDBActionClass actionClass)
@@ -587,47 +600,26 @@ void EditDataGroup(TSimpleListHandbooks& w, TDBActionClass actionClass)
         bindValue(q, "ORDER", IdToVariant(data.SORT_ORDER));
         bindValue(q, "COMMENT", StrToVariant(data.SecondText));
     };
-    try {
-        if (is<TDBFAddRecord>(actionClass)) {
-            if (ShowGroupEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1)
-                return;
-            TRecordRoad road;
-            road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSANALYSISDATAGROUP(:GROUPPACKID,:GROUPTYPE,:GROUPNAME,0,"
-                                             ":SECTION,:ORDER,:COMMENT)");
-            road.BindInsert = [&](TIBQuery* q) {
-                bindInt(q, "GROUPPACKID", data.GROUPPACKID);
-                bind(q);
-            };
-            insertRecord(w, road);
-        } else if (is<TDBFEditRecord>(actionClass)) {
-            if (!w.LockSelectedRecords())
-                return;
-            TRecordRoad road;
-            road.Read = [&](TIBQuery* q) {
-                data.Id = value(q, "DATA_GROUP_ID");
-                data.GROUP_TYPE = integer(q, "GROUP_TYPE");
-                data.Text = text(q, "DATA_GROUP_NAME");
-                data.SORT_ORDER = VarToIntDef(value(q, "SORT_ORDER"), data.SORT_ORDER);
-                data.SecondText = VarToStrDef(value(q, "DATA_GROUP_COMMENT"), data.SecondText);
-            };
-            if (!readRow(w, road, false))
-                return;
-            data.SaveOriginal();
-            if (ShowGroupEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1 || !data.IsModified()) {
-                w.RollbackWork();
-                return;
-            }
-            road.UpdateText = QStringLiteral("UPDATE ANALYSIS_DATA_GROUPS SET GROUP_TYPE=:GROUPTYPE,DATA_GROUP_NAME="
-                                             ":GROUPNAME,GROUPING_SESSION=:SECTION,SORT_ORDER=:ORDER,"
-                                             "DATA_GROUP_COMMENT=:COMMENT WHERE ");
-            road.UpdateByIdParam = true;
-            road.BindUpdate = bind;
-            updateRecord(w, road);
-        }
-    } catch (...) {
-        w.RollbackWork();
-        throw;
-    }
+    TRecordRoad road;
+    road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSANALYSISDATAGROUP(:GROUPPACKID,:GROUPTYPE,:GROUPNAME,0,"
+                                     ":SECTION,:ORDER,:COMMENT)");
+    road.BindInsert = [&](TIBQuery* q) {
+        bindInt(q, "GROUPPACKID", data.GROUPPACKID);
+        bind(q);
+    };
+    road.Read = [&](TIBQuery* q) {
+        data.Id = value(q, "DATA_GROUP_ID");
+        data.GROUP_TYPE = integer(q, "GROUP_TYPE");
+        data.Text = text(q, "DATA_GROUP_NAME");
+        data.SORT_ORDER = VarToIntDef(value(q, "SORT_ORDER"), data.SORT_ORDER);
+        data.SecondText = VarToStrDef(value(q, "DATA_GROUP_COMMENT"), data.SecondText);
+    };
+    road.UpdateText = QStringLiteral("UPDATE ANALYSIS_DATA_GROUPS SET GROUP_TYPE=:GROUPTYPE,DATA_GROUP_NAME="
+                                     ":GROUPNAME,GROUPING_SESSION=:SECTION,SORT_ORDER=:ORDER,"
+                                     "DATA_GROUP_COMMENT=:COMMENT WHERE ");
+    road.BindUpdate = bind;
+    editThroughDialog(w, actionClass, data, road,
+                      [&] { return ShowGroupEditor(data, &w, w.LocalDataModule->Database(), nullptr); });
 }
 
 void DoPostAction(TSimpleListHandbooks& w, TDBActionClass actionClass)

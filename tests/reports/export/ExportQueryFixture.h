@@ -7,6 +7,7 @@
 #include "reports/export/IncomingDocExportQuery.h"
 #include "reports/export/RoradozuroExportColumns.h"
 #include "reports/export/RoradozuroExportQuery.h"
+#include "platform/IBQuery.h"
 
 #include <QHash>
 #include <QStringList>
@@ -41,6 +42,20 @@ public:
         StatementQuery q(grid, tags, filter);
         q.Journals = journals;
         return q;
+    }
+    // The rows the statement of the shown columns selects in the journal, or (count) the
+    // number its count statement gives.
+    int Rows(TIBDatabase* database, TIBTransaction* transaction, int journal, bool count = false)
+    {
+        auto q = Query(QString::number(journal));
+        TIBQuery query(database, transaction);
+        query.SetSQLText(q.BuildQueryText(count ? QStringLiteral("COUNT(*) AS RESULT") : grid.GetQueryFields(), !count,
+                                          true, false, QString()));
+        query.Open();
+        query.FetchAll();
+        const int n = count ? query.FieldByName(QStringLiteral("RESULT")).AsInteger() : query.RecordCount();
+        query.Close();
+        return n;
     }
 
     TDBExtGrid grid;

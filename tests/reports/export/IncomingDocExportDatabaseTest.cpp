@@ -40,18 +40,7 @@ protected:
                       {journal_, number})
             .toInt();
     }
-    int rows(IncomingGrid& g, bool count = false)
-    {
-        auto q = g.Query(QString::number(journal_));
-        TIBQuery query(database_.get(), tr_.get());
-        query.SetSQLText(q.BuildQueryText(count ? QStringLiteral("COUNT(*) AS RESULT") : g.grid.GetQueryFields(), !count,
-                                          true, false, QString()));
-        query.Open();
-        query.FetchAll();
-        const int n = count ? query.FieldByName(QStringLiteral("RESULT")).AsInteger() : query.RecordCount();
-        query.Close();
-        return n;
-    }
+    int rows(IncomingGrid& g, bool count = false) { return g.Rows(database_.get(), tr_.get(), journal_, count); }
 };
 
 TEST_F(IncomingExportDatabase, TheRowLevelsCountRight)

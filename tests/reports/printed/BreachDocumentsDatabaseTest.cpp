@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -48,11 +49,74 @@ QStringList MailingList(TIBDatabase* database, TIBTransaction* tr, const TBreach
     return rows;
 }
 
-class BreachDatabase : public tasktest::TaskSchemaTest {
+// The register's statements on the schema database: a package of parameters for the report's
+// kind and journal, the rows one of its statements selects, and every kind of statement run for
+// the cuts every report has (its defaults and the three kinds of target) and for its own.
+class BreachSchemaTest : public tasktest::TaskSchemaTest {
+protected:
+    using TSetup = std::function<void(TBreachDocParamsData&)>;
+    struct Case {
+        const char* what;
+        TSetup setup;
+    };
+
+    TBreachDocumentsQuery package(const TSetup& setup = {}) const
+    {
+        TBreachDocumentsQuery p;
+        p.ReportKind = reportKind_;
+        p.Params.Department.Key = 1;
+        p.Params.RegJournal.Key = reportJournal_;
+        if (setup)
+            setup(p.Params);
+        return p;
+    }
+
+    // The rows of the statement, run with the package's parameters.
+    int rows(const TBreachDocumentsQuery& p, int mode, const Variant& addressee = Variant())
+    {
+        TIBQuery query(database_.get(), tr_.get());
+        query.SetSQLText(p.BuildSQL(mode));
+        p.SetQueryParams(query);
+        if (TParam* param = query.FindParam(QStringLiteral("ADDRESSEEID")))
+            param->SetValue(addressee);
+        query.Open();
+        query.FetchAll();
+        const int n = query.RecordCount();
+        query.Close();
+        return n;
+    }
+
+    void expectEveryStatementRuns(std::initializer_list<Case> own)
+    {
+        std::vector<Case> cases{
+            {"defaults", nullptr},
+            {"curators of a category", [](auto& d) { d.TargetType = 1; d.TargetVolume = 1; d.Target.Key = 1; }},
+            {"managers of a group", [](auto& d) { d.TargetType = 3; d.TargetVolume = 2; d.Target.Key = 1; }},
+            {"one external author", [](auto& d) { d.TargetType = 2; d.TargetVolume = 3; d.Target.Key = 1; }},
+        };
+        cases.insert(cases.end(), own.begin(), own.end());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const TBreachDocumentsQuery p = package(c.setup);
+            for (const int mode : {1, 2, 3, 4}) {
+                if (p.BuildSQL(mode).isEmpty())
+                    continue;
+                SCOPED_TRACE(mode);
+                EXPECT_NO_THROW(rows(p, mode, executive_));
+            }
+        }
+    }
+
+    int reportKind_ = TBreachDocumentsQuery::rkOverdueAppeals;
+    int reportJournal_ = 0;
+};
+
+class BreachDatabase : public BreachSchemaTest {
 protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
+        reportJournal_ = journal_;
         dbtest::SignInAs(*tr_, 1, true);
         Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID=1 WHERE REG_JOURNAL_ID=:J"),
                {journal_});
@@ -74,31 +138,6 @@ protected:
                {question, task_});
     }
 
-    TBreachDocumentsQuery package(const std::function<void(TBreachDocParamsData&)>& setup = {})
-    {
-        TBreachDocumentsQuery p;
-        p.Params.Department.Key = 1;
-        p.Params.RegJournal.Key = journal_;
-        if (setup)
-            setup(p.Params);
-        return p;
-    }
-
-    // The rows of the statement, run with the package's parameters.
-    int rows(const TBreachDocumentsQuery& p, int mode, const Variant& addressee = Variant())
-    {
-        TIBQuery query(database_.get(), tr_.get());
-        query.SetSQLText(p.BuildSQL(mode));
-        p.SetQueryParams(query);
-        if (TParam* param = query.FindParam(QStringLiteral("ADDRESSEEID")))
-            param->SetValue(addressee);
-        query.Open();
-        query.FetchAll();
-        const int n = query.RecordCount();
-        query.Close();
-        return n;
-    }
-
     int appeal_ = 0, task_ = 0, part_ = 0;
 };
 
@@ -106,12 +145,7 @@ protected:
 
 TEST_F(BreachDatabase, EveryKindOfStatementRuns)
 {
-    struct Case {
-        const char* what;
-        std::function<void(TBreachDocParamsData&)> setup;
-    };
-    const Case cases[] = {
-        {"defaults", nullptr},
+    expectEveryStatementRuns({
         {"by questions, extended, proactive, dates",
          [](auto& d) {
              d.SetByQuestions(true);
@@ -120,9 +154,6 @@ TEST_F(BreachDatabase, EveryKindOfStatementRuns)
              d.Term.StartTerm = 46000;
              d.Term.StopTerm = 46500;
          }},
-        {"curators of a category", [](auto& d) { d.TargetType = 1; d.TargetVolume = 1; d.Target.Key = 1; }},
-        {"managers of a group", [](auto& d) { d.TargetType = 3; d.TargetVolume = 2; d.Target.Key = 1; }},
-        {"one external author", [](auto& d) { d.TargetType = 2; d.TargetVolume = 3; d.Target.Key = 1; }},
         {"filters, control and ordering",
          [](auto& d) {
              d.ObtainingTypes.Selection = QStringLiteral("1,2");
@@ -136,17 +167,7 @@ TEST_F(BreachDatabase, EveryKindOfStatementRuns)
              for (int i = 0; i < TBreachDocParamsData::OrderingCount; ++i)
                  d.SetOrdering(i, 65535 * (1 + i % 2) + i);
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const TBreachDocumentsQuery p = package(c.setup);
-        for (const int mode : {1, 2, 3, 4}) {
-            if (p.BuildSQL(mode).isEmpty())
-                continue;
-            SCOPED_TRACE(mode);
-            EXPECT_NO_THROW(rows(p, mode, executive_));
-        }
-    }
+    });
 }
 
 TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
@@ -216,16 +237,18 @@ namespace {
 
 // An incoming document of a journal of incoming documents with two overdue parts of its tasks
 // for one executive.
-class IncomingBreachDatabase : public tasktest::TaskSchemaTest {
+class IncomingBreachDatabase : public BreachSchemaTest {
 protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
+        reportKind_ = TBreachDocumentsQuery::rkOverdueIncomingDocuments;
         dbtest::SignInAs(*tr_, 1, true);
         incoming_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                                 "REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID) VALUES ('ВХП', 'Вхідні прострочені', 1, 1) "
                                                 "RETURNING REG_JOURNAL_ID"))
                         .toInt();
+        reportJournal_ = incoming_;
         document_ = Scalar(*tr_, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
                                                 "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT, DOC_CONTROL_TYPE) "
                                                 "VALUES (:J, TIMESTAMP '2026-03-10 10:00', 12, 1, :C, 1) "
@@ -244,31 +267,6 @@ protected:
         }
     }
 
-    TBreachDocumentsQuery package(const std::function<void(TBreachDocParamsData&)>& setup = {})
-    {
-        TBreachDocumentsQuery p;
-        p.ReportKind = TBreachDocumentsQuery::rkOverdueIncomingDocuments;
-        p.Params.Department.Key = 1;
-        p.Params.RegJournal.Key = incoming_;
-        if (setup)
-            setup(p.Params);
-        return p;
-    }
-
-    int rows(const TBreachDocumentsQuery& p, int mode, const Variant& addressee = Variant())
-    {
-        TIBQuery query(database_.get(), tr_.get());
-        query.SetSQLText(p.BuildSQL(mode));
-        p.SetQueryParams(query);
-        if (TParam* param = query.FindParam(QStringLiteral("ADDRESSEEID")))
-            param->SetValue(addressee);
-        query.Open();
-        query.FetchAll();
-        const int n = query.RecordCount();
-        query.Close();
-        return n;
-    }
-
     int incoming_ = 0, document_ = 0;
     int tasks_[2] = {}, parts_[2] = {};
 };
@@ -277,12 +275,7 @@ protected:
 
 TEST_F(IncomingBreachDatabase, EveryKindOfStatementRuns)
 {
-    struct Case {
-        const char* what;
-        std::function<void(TBreachDocParamsData&)> setup;
-    };
-    const Case cases[] = {
-        {"defaults", nullptr},
+    expectEveryStatementRuns({
         {"content, course of execution, proactive, dates",
          [](auto& d) {
              d.SetByQuestions(true);
@@ -292,9 +285,6 @@ TEST_F(IncomingBreachDatabase, EveryKindOfStatementRuns)
              d.Term.StartTerm = 46000;
              d.Term.StopTerm = 46500;
          }},
-        {"curators of a category", [](auto& d) { d.TargetType = 1; d.TargetVolume = 1; d.Target.Key = 1; }},
-        {"managers of a group", [](auto& d) { d.TargetType = 3; d.TargetVolume = 2; d.Target.Key = 1; }},
-        {"one external author", [](auto& d) { d.TargetType = 2; d.TargetVolume = 3; d.Target.Key = 1; }},
         {"filters, control, no executive kind and ordering",
          [](auto& d) {
              d.ObtainingTypes.Selection = QStringLiteral("1,2");
@@ -308,17 +298,7 @@ TEST_F(IncomingBreachDatabase, EveryKindOfStatementRuns)
              for (int i = 0; i < 7; ++i)
                  d.SetOrdering(i, 65535 * (1 + i % 2) + i);
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const TBreachDocumentsQuery p = package(c.setup);
-        for (const int mode : {1, 2, 3, 4}) {
-            if (p.BuildSQL(mode).isEmpty())
-                continue;
-            SCOPED_TRACE(mode);
-            EXPECT_NO_THROW(rows(p, mode, executive_));
-        }
-    }
+    });
 }
 
 TEST_F(IncomingBreachDatabase, ADocumentShowsOnceForItsExecutiveUntilEveryPartIsCompleted)
