@@ -782,6 +782,11 @@ void TTasksAccForm::ChooseAdditionalJournals()
 {
     if (Filter->OpenMode != 0 || !Journals.ChooseAdditional())
         return;
+    showChosenJournals();
+}
+
+void TTasksAccForm::showChosenJournals()
+{
     try {
         UpdateJournals();
     } catch (const EIBError& error) {
@@ -814,14 +819,7 @@ void TTasksAccForm::ChooseCurrentJournal()
 {
     if (!Journals.ChooseCurrent())
         return;
-    try {
-        UpdateJournals();
-    } catch (const EIBError& error) {
-        reportDatabaseError(error, kCallerCode);
-        return;
-    }
-    TasksGrid->setFocus();
-    RefreshRecords(Variant(), nullptr, true);
+    showChosenJournals();
 }
 
 void TTasksAccForm::editRecord()
