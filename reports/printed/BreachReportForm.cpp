@@ -123,19 +123,6 @@ const ResourceString _strMissingTarget[4][3] = {
 constexpr int kDepartment = 1;
 
 
-
-TLazyEdit* dateEdit(QWidget* parent, const char* name, const QString& hint = {})
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetAlignment(taCenter);
-    edit->setToolTip(hint);
-    if (GetApplicationSettings().DateMaskedEdit)
-        edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-    return edit;
-}
-
-
 void colourEnabled(QWidget* edit, bool enabled)
 {
     edit->setEnabled(enabled);
@@ -219,8 +206,8 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     auto* grid = new QGridLayout(GroupBox);
     int row = 0;
 
-    DateFromEdit = dateEdit(GroupBox, "DateFromEdit", _strTermHint);
-    DateToEdit = dateEdit(GroupBox, "DateToEdit", _strTermHint);
+    DateFromEdit = ReportDateEdit(GroupBox, "DateFromEdit", _strTermHint);
+    DateToEdit = ReportDateEdit(GroupBox, "DateToEdit", _strTermHint);
     auto* termFrom = new QLabel(_strTermFrom, GroupBox);
     grid->addWidget(termFrom, row, 0);
     grid->addWidget(DateFromEdit, row, 1);
@@ -258,7 +245,7 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     ReportTermsBox->setVisible(RelativeTermsMode);
 
     ProactiveControlBox = ReportCheckBox(GroupBox, "ProactiveControlBox", _strProactive);
-    ProactiveDateEdit = dateEdit(GroupBox, "ProactiveDateEdit");
+    ProactiveDateEdit = ReportDateEdit(GroupBox, "ProactiveDateEdit");
     grid->addWidget(ProactiveControlBox, row, 0, 1, 2);
     grid->addWidget(ProactiveDateEdit, row++, 3);
 
