@@ -391,23 +391,33 @@ void TDocOriginalFormatsHBForm::insertFormat()
         rollback();
         return;
     }
+    if (writeFormat(TQueryOperation::Insert))
+        RefreshRecords(format_.Id, nullptr, true);
+}
+
+bool TDocOriginalFormatsHBForm::writeFormat(TQueryOperation operation)
+{
     TIBQuery* q = WorkQuery->Query();
     try {
         q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Insert),
-                                     TFilterConditions::Without, TJoins::All, QString()));
-        SetQueryParams(q, TQueryKind(TQueryOperation::Insert), Variant(), Variant());
-        q->Open();
-        format_.Id = q->FieldByName(kKeyField).Value();
-        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(operation), TFilterConditions::Without,
+                                     TJoins::All, QString()));
+        SetQueryParams(q, TQueryKind(operation), Variant(), Variant());
+        if (operation == TQueryOperation::Insert) {
+            q->Open();
+            format_.Id = q->FieldByName(kKeyField).Value();
+            q->Close();
+        } else {
+            q->ExecSQL();
+        }
         WorkQuery->Transaction()->Commit();
     } catch (const EIBError& e) {
         q->Close();
         rollback();
         ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
-        return;
+        return false;
     }
-    RefreshRecords(format_.Id, nullptr, true);
+    return true;
 }
 
 void TDocOriginalFormatsHBForm::editFormat()
@@ -420,20 +430,8 @@ void TDocOriginalFormatsHBForm::editFormat()
         rollback();
         return;
     }
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Update),
-                                     TFilterConditions::Without, TJoins::All, QString()));
-        SetQueryParams(q, TQueryKind(TQueryOperation::Update), Variant(), Variant());
-        q->ExecSQL();
-        WorkQuery->Transaction()->Commit();
-    } catch (const EIBError& e) {
-        rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
-        return;
-    }
-    RefreshRecords(format_.Id, this, false);
+    if (writeFormat(TQueryOperation::Update))
+        RefreshRecords(format_.Id, this, false);
 }
 
 void TDocOriginalFormatsHBForm::deleteFormats()

@@ -49,6 +49,9 @@ private:
     bool readOrSay();
     void insertFormat();
     void editFormat();
+    // The insert (which reads the new key) or the update of the edited format, committed; a
+    // database error rolls back, is shown, and answers false.
+    bool writeFormat(TQueryOperation operation);
     void deleteFormats();
 
     TDocOriginalFormatData format_;

@@ -439,6 +439,27 @@ void TDocOriginalsListForm::rollbackUnit()
     }
 }
 
+bool TDocOriginalsListForm::commitUnit(std::int32_t code, const std::function<bool()>& statements)
+{
+    try {
+        if (statements && !statements()) {
+            rollbackUnit();
+            return false;
+        }
+        WorkQuery->Commit(kSavepoint, ownTransaction_);
+    } catch (const EIBError& e) {
+        rollbackUnit();
+        ProcessDatabaseError(LocalDataModule, e, code, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+TDocOriginalsListForm::TClearWorking::~TClearWorking()
+{
+    window->clearWorking();
+}
+
 void TDocOriginalsListForm::markChanged()
 {
     if (auto* params = dynamic_cast<TDocOriginalsFilter*>(OpenParams))
@@ -476,10 +497,7 @@ void TDocOriginalsListForm::acOriginalsExecute()
     ListGrid->clearSelection();
     if (!beginUnit(kWindowCode))
         return;
-    struct TClear {
-        TDocOriginalsListForm* w;
-        ~TClear() { w->clearWorking(); }
-    } clear{this};
+    TClearWorking clear{this};
     const bool readOnly = openingIsReadOnly();
     if (!readCurrent(readOnly, kWindowCode)) {
         rollbackUnit();
@@ -508,13 +526,8 @@ void TDocOriginalsListForm::acOriginalsExecute()
         return;
     }
     const Variant id = original_.Id;
-    try {
-        WorkQuery->Commit(kSavepoint, ownTransaction_);
-    } catch (const EIBError& e) {
-        rollbackUnit();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+    if (!commitUnit(kWindowCode))
         return;
-    }
     markChanged();
     RefreshRecords(id, nullptr, true);
 }
@@ -525,10 +538,7 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
     if (ReadOnly() || !list || !list->Active() || list->IsEmpty() || !currentIsOwn())
         return;
     ListGrid->clearSelection();
-    struct TClear {
-        TDocOriginalsListForm* w;
-        ~TClear() { w->clearWorking(); }
-    } clear{this};
+    TClearWorking clear{this};
     if (openingIsReadOnly()) {
         ShowMessageBox(this, Disr::_strDocOriginalReadOnlyChanged, MB_ICONWARNING);
         return;
@@ -548,7 +558,7 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
         return;
     }
     const Variant id = original_.Id;
-    try {
+    const bool stored = commitUnit(kWindowCode, [&] {
         TIBQuery* q = WorkQuery->Query();
         q->Close();
         q->SetSQLText(FileElementStatement());
@@ -556,20 +566,15 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
         q->Open();
         const Variant elementId = q->IsEmpty() ? Variant() : q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_ID")).Value();
         q->Close();
-        const bool stored = elementId.IsEmptyOrNull()
-                                ? InsertFileElement(work(kWindowCode), original_, format_, fileName)
-                                : UpdateFileElement(work(kWindowCode), elementId, original_, format_, fileName);
-        if (!stored) {
-            rollbackUnit();
-            return;
-        }
-        runUpdateStatement();
-        WorkQuery->Commit(kSavepoint, ownTransaction_);
-    } catch (const EIBError& e) {
-        rollbackUnit();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+        const bool written = elementId.IsEmptyOrNull()
+                                 ? InsertFileElement(work(kWindowCode), original_, format_, fileName)
+                                 : UpdateFileElement(work(kWindowCode), elementId, original_, format_, fileName);
+        if (written)
+            runUpdateStatement();
+        return written;
+    });
+    if (!stored)
         return;
-    }
     markChanged();
     RefreshRecords(id, nullptr, true);
 }
@@ -580,10 +585,7 @@ void TDocOriginalsListForm::acOriginalFileExportExecute()
     if (!list || !list->Active() || list->IsEmpty())
         return;
     ListGrid->clearSelection();
-    struct TClear {
-        TDocOriginalsListForm* w;
-        ~TClear() { w->clearWorking(); }
-    } clear{this};
+    TClearWorking clear{this};
     const auto end = [this] {
         if (ownTransaction_) {
             try {
@@ -638,7 +640,7 @@ void TDocOriginalsListForm::deleteOriginals()
     const QStringList ids = ListGrid->GetSelectedIds().split(u',', Qt::SkipEmptyParts);
     // The deletions are one unit: a refused one undoes those before it, in the caller's
     // transaction as well as in the window's own.
-    try {
+    const bool deleted = commitUnit(kDeleteCode, [&] {
         WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
         TIBQuery* q = WorkQuery->Query();
         q->Close();
@@ -648,12 +650,10 @@ void TDocOriginalsListForm::deleteOriginals()
             q->ParamByName(QStringLiteral("ID")).SetAsInteger(id.trimmed().toInt());
             q->ExecSQL();
         }
-        WorkQuery->Commit(kSavepoint, ownTransaction_);
-    } catch (const EIBError& e) {
-        rollbackUnit();
-        ProcessDatabaseError(LocalDataModule, e, kDeleteCode, this, {}, true);
+        return true;
+    });
+    if (!deleted)
         return;
-    }
     markChanged();
     RefreshRecords(Variant(), nullptr, true);
 }
@@ -710,19 +710,16 @@ void TDocOriginalsListForm::addOriginal()
         rollbackUnit();
         return;
     }
-    try {
+    const bool inserted = commitUnit(kAddCode, [&] {
         q->Close();
         q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Insert),
                                      TFilterConditions::Without, TJoins::All, QString()));
         SetQueryParams(q, TQueryKind(TQueryOperation::Insert), Variant(), Variant());
         q->ExecSQL();
-        WorkQuery->Commit(kSavepoint, ownTransaction_);
-    } catch (const EIBError& e) {
-        rollbackUnit();
-        format_.Clear();
-        ProcessDatabaseError(LocalDataModule, e, kAddCode, this, {}, true);
-        return;
-    }
+        return true;
+    });
+    if (!inserted)
+        return;  // the guard clears the working original and format
     guard.done = true;
     markChanged();
     RefreshRecords(original_.Id, nullptr, true);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -101,6 +102,9 @@ private:
     // rolled back quietly.
     bool beginUnit(std::int32_t code);
     void rollbackUnit();
+    // The statements of the unit, then its commit; when the statements answer false, or on a
+    // database error (shown with the code), the unit is rolled back and the answer is false.
+    bool commitUnit(std::int32_t code, const std::function<bool()>& statements = {});
     bool readCurrent(bool restricted, std::int32_t code);
     void clearWorking();
     void addOriginal();
@@ -109,6 +113,12 @@ private:
     bool addFileElement();
     bool addImageElements();
     void gridDoubleClicked(Qt::KeyboardModifiers modifiers);
+
+    // Clears the working original and format when the command ends, however it ends.
+    struct TClearWorking {
+        TDocOriginalsListForm* window;
+        ~TClearWorking();
+    };
 
     TDocOriginalData original_;
     TDocOriginalFormatData format_;

@@ -5,8 +5,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
-#include "shell/Commontypes.h"
+#include "reports/engine/ReportDialogParts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,13 +44,8 @@ TReportPeriodForm::TReportPeriodForm(QWidget* owner, TReportPeriodParams& params
     SettingsBox->setObjectName(QStringLiteral("SettingsBox"));
     auto* grid = new QHBoxLayout(SettingsBox);
     const auto dateEdit = [this](const char* name, const ResourceString& hint) {
-        auto* edit = new TLazyEdit(SettingsBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->SetAlignment(taCenter);
+        TLazyEdit* edit = ReportDateEdit(SettingsBox, name, hint);
         edit->setFixedWidth(ScaleValue(80));
-        if (GetApplicationSettings().DateMaskedEdit)
-            edit->SetEditMask(QString::fromLatin1(DateEditMask));
         return edit;
     };
     Label1 = new QLabel(_strFrom, SettingsBox);

@@ -9,6 +9,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Commontypes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,6 +95,24 @@ TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& 
     if (!hint.isEmpty())
         box->setToolTip(hint);
     return box;
+}
+
+TLazyEdit* ReportEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        edit->setToolTip(hint);
+    edit->SetAlignment(taCenter);
+    return edit;
+}
+
+TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    TLazyEdit* edit = ReportEdit(parent, name, hint);
+    if (GetApplicationSettings().DateMaskedEdit)
+        edit->SetEditMask(QString::fromLatin1(DateEditMask));
+    return edit;
 }
 
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint)

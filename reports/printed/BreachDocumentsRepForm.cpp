@@ -76,24 +76,15 @@ TBreachDocumentsRepForm::TBreachDocumentsRepForm(QWidget* owner, TIBDatabase* da
     SwitchesRow->addWidget(AnswersFrame);
     SwitchesRow->addStretch();
 
-    DocumentTypesSelector = new THardMultiSelector(GroupBox);
-    DocumentTypesSelector->setObjectName(QStringLiteral("DocumentTypesSelector"));
-    SetUpSelector(DocumentTypesSelector, _strDocumentTypes, _strDocumentTypesHint);
-    THardMultiSelectorSettings& types = DocumentTypesSelector->Settings();
-    types.TableName = QStringLiteral("DOCUMENT_TYPES_VIEW D");
-    types.IdFieldName = QStringLiteral("ID");
-    types.SearchFieldName = QStringLiteral("NAME");
-    types.StateFieldName = QStringLiteral("DONT_USE");
-    types.ShowStateBox = true;
-    types.StateBoxCaption = _strUnusedToo;
-    types.DisplayedFieldsCount = 3;
-    types.WindowHeader = _strDocumentTypesHeader;
-    types.SetSelWinowWidth(260);
-    types.SetSelWinowHeight(220);
+    DocumentTypesSelector = NewSelector("DocumentTypesSelector", _strDocumentTypes, _strDocumentTypesHint,
+                                        {.Table = QStringLiteral("DOCUMENT_TYPES_VIEW D"),
+                                         .StateCaption = _strUnusedToo,
+                                         .Header = _strDocumentTypesHeader,
+                                         .Width = 260,
+                                         .Height = 220});
     DocumentTypesSelector->OnGetColumnSettings = [this](int index, TDBExtGridColumn* column, TSelectorGridType) {
         DocumentTypesSelectorGetColumnSettings(index, column);
     };
-    DocumentTypesSelector->setMinimumHeight(ScaleValue(50));
     DocumentTypesSelector->SetIBDatabase(database);
     SelectorsRows->addWidget(DocumentTypesSelector);
 

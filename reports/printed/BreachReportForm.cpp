@@ -123,19 +123,6 @@ const ResourceString _strMissingTarget[4][3] = {
 constexpr int kDepartment = 1;
 
 
-
-TLazyEdit* dateEdit(QWidget* parent, const char* name, const QString& hint = {})
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetAlignment(taCenter);
-    edit->setToolTip(hint);
-    if (GetApplicationSettings().DateMaskedEdit)
-        edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-    return edit;
-}
-
-
 void colourEnabled(QWidget* edit, bool enabled)
 {
     edit->setEnabled(enabled);
@@ -160,8 +147,11 @@ QGroupBox* TBreachReportForm::Frame(QWidget* parent, const char* name, const QSt
     return box;
 }
 
-void TBreachReportForm::SetUpSelector(THardMultiSelector* selector, const QString& title, const QString& hint)
+THardMultiSelector* TBreachReportForm::NewSelector(const char* name, const QString& title, const QString& hint,
+                                                   const TSelectorSource& source)
 {
+    auto* selector = new THardMultiSelector(GroupBox);
+    selector->setObjectName(QString::fromLatin1(name));
     selector->setTitle(title);
     selector->setToolTip(hint);
     selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
@@ -172,6 +162,22 @@ void TBreachReportForm::SetUpSelector(THardMultiSelector* selector, const QStrin
     selector->Settings().CanSorted = true;
     selector->Settings().IconIndex = -1;
     selector->Settings().SetHelpContext(1011);
+    THardMultiSelectorSettings& settings = selector->Settings();
+    settings.TableName = source.Table;
+    settings.IdFieldName = source.IdField;
+    settings.SearchFieldName = source.SearchField;
+    settings.AddConditions = source.Conditions;
+    if (!source.StateCaption.isEmpty()) {
+        settings.StateFieldName = QStringLiteral("DONT_USE");
+        settings.ShowStateBox = true;
+        settings.StateBoxCaption = source.StateCaption;
+    }
+    settings.DisplayedFieldsCount = source.Fields;
+    settings.WindowHeader = source.Header;
+    settings.SetSelWinowWidth(source.Width);
+    settings.SetSelWinowHeight(source.Height);
+    selector->setMinimumHeight(ScaleValue(50));
+    return selector;
 }
 
 int TBreachReportForm::TargetTypeOfIndex(int index)
@@ -200,8 +206,8 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     auto* grid = new QGridLayout(GroupBox);
     int row = 0;
 
-    DateFromEdit = dateEdit(GroupBox, "DateFromEdit", _strTermHint);
-    DateToEdit = dateEdit(GroupBox, "DateToEdit", _strTermHint);
+    DateFromEdit = ReportDateEdit(GroupBox, "DateFromEdit", _strTermHint);
+    DateToEdit = ReportDateEdit(GroupBox, "DateToEdit", _strTermHint);
     auto* termFrom = new QLabel(_strTermFrom, GroupBox);
     grid->addWidget(termFrom, row, 0);
     grid->addWidget(DateFromEdit, row, 1);
@@ -239,7 +245,7 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     ReportTermsBox->setVisible(RelativeTermsMode);
 
     ProactiveControlBox = ReportCheckBox(GroupBox, "ProactiveControlBox", _strProactive);
-    ProactiveDateEdit = dateEdit(GroupBox, "ProactiveDateEdit");
+    ProactiveDateEdit = ReportDateEdit(GroupBox, "ProactiveDateEdit");
     grid->addWidget(ProactiveControlBox, row, 0, 1, 2);
     grid->addWidget(ProactiveDateEdit, row++, 3);
 
@@ -249,18 +255,15 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     SwitchesRow = new QHBoxLayout;
     grid->addLayout(SwitchesRow, row++, 0, 1, 4);
 
-    ObtainingTypesSelector = new THardMultiSelector(GroupBox);
-    ObtainingTypesSelector->setObjectName(QStringLiteral("ObtainingTypesSelector"));
-    SetUpSelector(ObtainingTypesSelector, _strObtaining, Kind.ObtainingHint);
-    THardMultiSelectorSettings& obtaining = ObtainingTypesSelector->Settings();
-    obtaining.TableName = QStringLiteral("OBTAINING_TYPES_VIEW");
-    obtaining.IdFieldName = QStringLiteral("OBTAIN_TYPE_ID");
-    obtaining.SearchFieldName = QStringLiteral("OBTAIN_TYPE_NAME");
-    obtaining.AddConditions = Kind.ObtainingCondition;
-    obtaining.DisplayedFieldsCount = 2;
-    obtaining.WindowHeader = Kind.ObtainingHeader;
-    obtaining.SetSelWinowWidth(210);
-    obtaining.SetSelWinowHeight(220);
+    ObtainingTypesSelector = NewSelector("ObtainingTypesSelector", _strObtaining, Kind.ObtainingHint,
+                                         {.Table = QStringLiteral("OBTAINING_TYPES_VIEW"),
+                                          .IdField = QStringLiteral("OBTAIN_TYPE_ID"),
+                                          .SearchField = QStringLiteral("OBTAIN_TYPE_NAME"),
+                                          .Conditions = Kind.ObtainingCondition,
+                                          .Fields = 2,
+                                          .Header = Kind.ObtainingHeader,
+                                          .Width = 210,
+                                          .Height = 220});
     ObtainingTypesSelector->OnGetColumnSettings = [](int index, TDBExtGridColumn* column, TSelectorGridType) {
         if (!column)
             return;
@@ -269,7 +272,6 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
         else if (index == 1)
             NameColumn(column, "OBTAIN_TYPE_NAME", _strObtainName, _strObtainNameHint, 180);
     };
-    ObtainingTypesSelector->setMinimumHeight(ScaleValue(50));
     grid->addWidget(ObtainingTypesSelector, row++, 0, 1, 4);
 
     SelectorsRows = new QVBoxLayout;
@@ -303,27 +305,18 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     targetLayout->addWidget(PersonalReportBox, 2, 1);
     grid->addWidget(target, row++, 0, 1, 4);
 
-    DirectedToSelector = new THardMultiSelector(GroupBox);
-    DirectedToSelector->setObjectName(QStringLiteral("DirectedToSelector"));
-    SetUpSelector(DirectedToSelector, _strDirectedTo, _strDirectedToHint);
-    THardMultiSelectorSettings& directed = DirectedToSelector->Settings();
-    directed.TableName = QStringLiteral("CITIZEN_PICKUPS_VIEW");
-    directed.IdFieldName = QStringLiteral("ID");
-    directed.SearchFieldName = QStringLiteral("NAME");
-    directed.StateFieldName = QStringLiteral("DONT_USE");
-    directed.ShowStateBox = true;
-    directed.StateBoxCaption = _strPassive;
-    directed.DisplayedFieldsCount = 3;
-    directed.WindowHeader = _strDirectedToHeader;
-    directed.SetSelWinowWidth(240);
-    directed.SetSelWinowHeight(224);
+    DirectedToSelector = NewSelector("DirectedToSelector", _strDirectedTo, _strDirectedToHint,
+                                     {.Table = QStringLiteral("CITIZEN_PICKUPS_VIEW"),
+                                      .StateCaption = _strPassive,
+                                      .Header = _strDirectedToHeader,
+                                      .Width = 240,
+                                      .Height = 224});
     DirectedToSelector->OnGetColumnSettings = [this](int index, TDBExtGridColumn* column, TSelectorGridType) {
         OfficialSelectorColumn(index, column, [this](int value) { return ScaleValue(value); });
     };
     DirectedToSelector->OnGetSettingsPath = [](QString& path, bool forSaving) {
         path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\CitizenPickups"), !forSaving);
     };
-    DirectedToSelector->setMinimumHeight(ScaleValue(50));
     grid->addWidget(DirectedToSelector, row++, 0, 1, 4);
 
     auto* ordering = new QHBoxLayout;

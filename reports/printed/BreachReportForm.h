@@ -142,7 +142,22 @@ protected:
     // The shared builders of the windows' frames, check boxes and selectors.
     static QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QString& hint,
                             std::initializer_list<QWidget*> children, bool horizontal);
-    static void SetUpSelector(THardMultiSelector* selector, const QString& title, const QString& hint);
+    // Where a selector of the window chooses from: its view and fields, and, with a state
+    // caption, the box that also offers the unused rows ("DONT_USE").
+    struct TSelectorSource {
+        QString Table;
+        QString IdField = QStringLiteral("ID");
+        QString SearchField = QStringLiteral("NAME");
+        QString Conditions;
+        QString StateCaption;
+        int Fields = 3;
+        QString Header;
+        int Width = 0;
+        int Height = 0;
+    };
+    // A selector of the window's group box with its shared captions and settings.
+    THardMultiSelector* NewSelector(const char* name, const QString& title, const QString& hint,
+                                    const TSelectorSource& source);
     // Keeps one of the group checked: the next one when the last is unchecked.
     static void KeepOneChecked(TLazyCheckBox* unchecked, TLazyCheckBox* next, std::initializer_list<TLazyCheckBox*> group);
 

@@ -75,17 +75,8 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
         return ReportLabel(ParamsGroupBox, name, text, buddy);
     };
-    const auto edit = [this](const char* name, const ResourceString& hint) {
-        auto* e = new TLazyEdit(ParamsGroupBox);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->SetAlignment(taCenter);
-        return e;
-    };
-    DateEdit = edit("DateEdit", Prsr::_strAnswerDateHint);
-    if (GetApplicationSettings().DateMaskedEdit)
-        DateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-    NumberEdit = edit("NumberEdit", Prsr::_strAnswerNumberHint);
+    DateEdit = ReportDateEdit(ParamsGroupBox, "DateEdit", Prsr::_strAnswerDateHint);
+    NumberEdit = ReportEdit(ParamsGroupBox, "NumberEdit", Prsr::_strAnswerNumberHint);
     grid->addWidget(label("DateLabel", Prsr::_strAnswerDate, DateEdit), 0, 0);
     grid->addWidget(DateEdit, 0, 1);
     grid->addWidget(label("NumberLabel", Prsr::_strAnswerNumber, NumberEdit), 0, 2);

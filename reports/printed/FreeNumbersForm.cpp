@@ -55,15 +55,8 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     RegJournalEdit->SetDefaultText(QStringLiteral("%"));
     grid->addWidget(label("RegJournalLabel", Prsr::_strFreeNumbersJournal, RegJournalEdit), 0, 0);
     grid->addWidget(RegJournalEdit, 0, 1, 1, 3);
-    const auto numberEdit = [this](const char* name, const ResourceString& hint) {
-        auto* edit = new TLazyEdit(ParamsGroupBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->SetAlignment(taCenter);
-        return edit;
-    };
-    FirstNumEdit = numberEdit("FirstNumEdit", Prsr::_strFirstNumHint);
-    LastNumEdit = numberEdit("LastNumEdit", Prsr::_strLastNumHint);
+    FirstNumEdit = ReportEdit(ParamsGroupBox, "FirstNumEdit", Prsr::_strFirstNumHint);
+    LastNumEdit = ReportEdit(ParamsGroupBox, "LastNumEdit", Prsr::_strLastNumHint);
     grid->addWidget(label("FirstNumLabel", Prsr::_strFirstNum, FirstNumEdit), 1, 0);
     grid->addWidget(FirstNumEdit, 1, 1);
     grid->addWidget(label("LastNumLabel", Prsr::_strLastNum, LastNumEdit), 1, 2);

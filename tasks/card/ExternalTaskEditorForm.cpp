@@ -479,11 +479,7 @@ void TExternalTaskEditorForm::LoadSettings(TBaseRegistryController* store)
     const TFormSettingsStore s(*this, store, false);
     if (!s)
         return;
-    std::int32_t value = 0;
-    if (s->ValueExists(QStringLiteral("RLBWidth")) && s->ReadIntegerDef(QStringLiteral("RLBWidth"), value, 0))
-        Templates->ListWidth = ScaleValue(value);
-    if (s->ValueExists(QStringLiteral("RLBRows")) && s->ReadIntegerDef(QStringLiteral("RLBRows"), value, 7))
-        Templates->ListRows = value;
+    Templates->ReadListSize(*this, &*s);
 }
 
 void TExternalTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
@@ -496,6 +492,5 @@ void TExternalTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryCont
     const TFormSettingsStore s(*this, store, true);
     if (!s)
         return;
-    s->WriteInteger(QStringLiteral("RLBWidth"), UnscaleValue(Templates->ListWidth));
-    s->WriteInteger(QStringLiteral("RLBRows"), Templates->ListRows);
+    Templates->WriteListSize(*this, &*s);
 }

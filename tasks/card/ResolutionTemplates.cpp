@@ -1,6 +1,8 @@
 #include "tasks/card/ResolutionTemplates.h"
 
+#include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBSQL.h"
@@ -274,4 +276,19 @@ bool TResolutionTemplates::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TResolutionTemplates::ReadListSize(const TDBExtForm& window, TBaseRegistryController* store)
+{
+    std::int32_t value = 0;
+    if (store->ValueExists(QStringLiteral("RLBWidth")) && store->ReadIntegerDef(QStringLiteral("RLBWidth"), value, 0))
+        ListWidth = window.ScaleValue(value);
+    if (store->ValueExists(QStringLiteral("RLBRows")) && store->ReadIntegerDef(QStringLiteral("RLBRows"), value, 7))
+        ListRows = value;
+}
+
+void TResolutionTemplates::WriteListSize(const TDBExtForm& window, TBaseRegistryController* store) const
+{
+    store->WriteInteger(QStringLiteral("RLBWidth"), window.UnscaleValue(ListWidth));
+    store->WriteInteger(QStringLiteral("RLBRows"), ListRows);
 }

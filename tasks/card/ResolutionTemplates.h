@@ -16,6 +16,8 @@
 class QListView;
 class QStandardItemModel;
 class QTimer;
+class TBaseRegistryController;
+class TDBExtForm;
 class TIBDatabase;
 class TLazyMemo;
 
@@ -70,6 +72,9 @@ public:
     // Saved with the window's settings ("RLBWidth", "RLBRows").
     int ListWidth = 0;
     int ListRows = 7;
+    // The list's size in the settings of its window, the width in the window's design units.
+    void ReadListSize(const TDBExtForm& window, TBaseRegistryController* store);
+    void WriteListSize(const TDBExtForm& window, TBaseRegistryController* store) const;
     // Esc with the list hidden (the card's cancel) and Shift+Tab (the control before the memo).
     std::function<void()> OnCancel;
     std::function<void()> OnShiftTab;

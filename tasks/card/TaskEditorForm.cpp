@@ -1105,13 +1105,8 @@ void TTaskEditorForm::LoadSettings(TBaseRegistryController* store)
     height("MainContentHeight", MainContentPanel);
     height("ParentContentHeight", ParentContentPanel);
     height("DocContentHeight", LinkedDocContentPanel);
-    if (templates_) {
-        std::int32_t value = 0;
-        if (store->ValueExists(QStringLiteral("RLBWidth")) && store->ReadIntegerDef(QStringLiteral("RLBWidth"), value, 0))
-            templates_->ListWidth = ScaleValue(value);
-        if (store->ValueExists(QStringLiteral("RLBRows")) && store->ReadIntegerDef(QStringLiteral("RLBRows"), value, 7))
-            templates_->ListRows = value;
-    }
+    if (templates_)
+        templates_->ReadListSize(*this, store);
 }
 
 void TTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
@@ -1122,10 +1117,8 @@ void TTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* 
     store->WriteInteger(QStringLiteral("MainContentHeight"), UnscaleValue(MainContentPanel->height()));
     store->WriteInteger(QStringLiteral("ParentContentHeight"), UnscaleValue(ParentContentPanel->height()));
     store->WriteInteger(QStringLiteral("DocContentHeight"), UnscaleValue(LinkedDocContentPanel->height()));
-    if (templates_) {
-        store->WriteInteger(QStringLiteral("RLBWidth"), UnscaleValue(templates_->ListWidth));
-        store->WriteInteger(QStringLiteral("RLBRows"), templates_->ListRows);
-    }
+    if (templates_)
+        templates_->WriteListSize(*this, store);
 }
 
 void TTaskEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)

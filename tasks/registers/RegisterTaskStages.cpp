@@ -122,20 +122,9 @@ void ShowTaskReadOnly(const TRegisterTaskList& list)
             rollbackWrite();
             return;
         }
-        const auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
-        const auto integer = [&field](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
-        const auto date = [&field](const char* name) { return field(name).IsNull() ? 0.0 : field(name).AsDateTime(); };
         ReadRegJournalWorkParams(q, data.FJournal);
         data.Id = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
-        data.FManager.Key = field("TASK_OFFICIAL_ID").Value();
-        data.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
-        data.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
-        data.FTaskParams = std::uint32_t(integer("TASK_PARAMS"));
-        data.FTaskDate = date("TASK_DATE");
-        data.FContent = field("TASK_CONTENT").IsNull() ? QString() : field("TASK_CONTENT").AsString();
-        data.FExecutiveType = integer("TASK_EXECUTIVE_TYPE");
-        data.FExecuteDate = date("EXECUTE_DATE");
-        data.FExecutiveParams = integer("TASK_PART_PARAMS");
+        ReadExternalTaskRow(q, data);
         q->Close();
     } catch (const EIBError& error) {
         rollbackWrite();
@@ -158,5 +147,21 @@ void ShowTaskReadOnly(const TRegisterTaskList& list)
     ShowExternalTaskEditor(data, w, w->Database, write->Transaction());
 }
 
+
+void ReadExternalTaskRow(TIBQuery* row, TTaskData& data)
+{
+    const auto field = [row](const char* name) -> TField& { return row->FieldByName(QString::fromLatin1(name)); };
+    const auto integer = [&field](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
+    const auto date = [&field](const char* name) { return field(name).IsNull() ? 0.0 : field(name).AsDateTime(); };
+    data.FManager.Key = field("TASK_OFFICIAL_ID").Value();
+    data.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
+    data.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
+    data.FTaskParams = std::uint32_t(integer("TASK_PARAMS"));
+    data.FTaskDate = date("TASK_DATE");
+    data.FContent = field("TASK_CONTENT").IsNull() ? QString() : field("TASK_CONTENT").AsString();
+    data.FExecutiveType = integer("TASK_EXECUTIVE_TYPE");
+    data.FExecuteDate = date("EXECUTE_DATE");
+    data.FExecutiveParams = integer("TASK_PART_PARAMS");
+}
 
 } // namespace rz::tasks

@@ -10,6 +10,8 @@
 class TDBExtForm;
 class TDBExtGrid;
 class TEXIBQuery;
+class TIBQuery;
+class TTaskData;
 
 namespace rz::tasks {
 
@@ -37,5 +39,9 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive);
 // The current task part in the external task card, read-only; the write transaction it was read
 // in ends without a change.
 void ShowTaskReadOnly(const TRegisterTaskList& list);
+
+// What the external task card shows of a task part row: the manager, the correspondent, the
+// task's flags, date and content, the executive's type, flags and term.
+void ReadExternalTaskRow(TIBQuery* row, TTaskData& data);
 
 } // namespace rz::tasks

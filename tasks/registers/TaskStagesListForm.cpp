@@ -116,6 +116,35 @@ QString idText(const Variant& id)
     return id.IsEmptyOrNull() ? QStringLiteral("NULL") : QString::number(id.ToInt64());
 }
 
+// What a stage written by the task's executive (or its manager) takes from the window's filter:
+// the performer and its class, the accounting, the part's flags and the dates allowed.
+void fillPerformer(TTaskStageData& data, const TTaskStagesFilter& f, bool asExecutive)
+{
+    data.FAsExecutive = asExecutive;
+    if (asExecutive) {
+        const Variant cls = f.TaskData.GetValue(3);
+        data.FExecutiveClass = cls.IsEmptyOrNull() ? 1 : cls.ToInt();
+        data.FActor.Key = f.TaskData.GetValue(4);
+        data.FActor.SetValue(0, f.TaskData.GetValue(5));
+    } else {
+        data.FExecutiveClass = f.TaskData.GetValue(6).IsEmptyOrNull() ? 1 : 2;
+        data.FActor.Key = f.TaskData.GetValue(1);
+        if (!data.FActor.Key.IsEmptyOrNull())
+            data.FActor.SetValue(0, f.TaskData.GetValue(2));
+    }
+    data.FOnLineAccounting = f.OnLineAccounting;
+    data.FPartFlags = f.TaskPartParams;
+    data.FDateRestriction = asExecutive ? f.ExecutiveStageDates : f.ManagerStageDates;
+}
+
+// The journal, task and part of a stage row, as the statements of the stage editor take them.
+void fillStageKeys(TTaskStageData& data, TIBQuery* row)
+{
+    data.FRegJournalIds = idText(row->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
+    data.FTaskIds = idText(row->FieldByName(QStringLiteral("TASK_ID")).Value());
+    data.FTaskPartIds = idText(row->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+}
+
 } // namespace
 
 TTaskStagesListForm::TTaskStagesListForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -766,30 +795,14 @@ void TTaskStagesListForm::editStage()
         data.FStageType = type;
         data.FContent = field("TASK_STAGE_CONTENT").IsNull() ? QString() : field("TASK_STAGE_CONTENT").AsString();
         data.FStageDate = field("TASK_STAGE_DATE").AsDateTime();
-        data.FAsExecutive = asExecutive;
-        if (asExecutive) {
-            const Variant cls = f.TaskData.GetValue(3);
-            data.FExecutiveClass = cls.IsEmptyOrNull() ? 1 : cls.ToInt();
-            data.FActor.Key = f.TaskData.GetValue(4);
-            data.FActor.SetValue(0, f.TaskData.GetValue(5));
-        } else {
-            data.FExecutiveClass = f.TaskData.GetValue(6).IsEmptyOrNull() ? 1 : 2;
-            data.FActor.Key = f.TaskData.GetValue(1);
-            if (!data.FActor.Key.IsEmptyOrNull())
-                data.FActor.SetValue(0, f.TaskData.GetValue(2));
-        }
+        fillPerformer(data, f, asExecutive);
         const std::uint8_t row = hasPrevious ? std::uint8_t(mapRow(map, previous) & 0x7F) : 0;
         data.FStagesMap = row ? row : (TTaskStagesMap(1) << type);
         data.FLastStageDate = field("PREVIOUS_TASK_STAGE_DATE").IsNull() ? 0 : field("PREVIOUS_TASK_STAGE_DATE").AsDateTime();
         data.FTermChangesMap = asExecutive || !hasPrevious ? 0 : (mapRow(f.ManagerTermChangesMap, previous) & data.FStagesMap);
-        data.FOnLineAccounting = f.OnLineAccounting;
         data.ReadOnly = f.ReadOnly || !hasPrevious || !field("NEXT_TASK_STAGE_ID").IsNull() || row == 0;
-        data.FRegJournalIds = idText(field("REG_JOURNAL_ID").Value());
-        data.FTaskIds = idText(field("TASK_ID").Value());
-        data.FTaskPartIds = idText(field("TASK_PART_ID").Value());
+        fillStageKeys(data, q);
         data.FNewStageIds = idText(stageId);
-        data.FPartFlags = f.TaskPartParams;
-        data.FDateRestriction = asExecutive ? f.ExecutiveStageDates : f.ManagerStageDates;
         q->Close();
     } catch (const EIBError& error) {
         ReportServiceError(this, WorkQuery, OwnTransaction, error, kRemovalCallerCode);
@@ -871,27 +884,11 @@ void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
         return;
     }
     TTaskStageData data;
-    data.FAsExecutive = asExecutive;
-    if (asExecutive) {
-        const Variant cls = f.TaskData.GetValue(3);
-        data.FExecutiveClass = cls.IsEmptyOrNull() ? 1 : cls.ToInt();
-        data.FActor.Key = f.TaskData.GetValue(4);
-        data.FActor.SetValue(0, f.TaskData.GetValue(5));
-    } else {
-        data.FExecutiveClass = f.TaskData.GetValue(6).IsEmptyOrNull() ? 1 : 2;
-        data.FActor.Key = f.TaskData.GetValue(1);
-        if (!data.FActor.Key.IsEmptyOrNull())
-            data.FActor.SetValue(0, f.TaskData.GetValue(2));
-    }
+    fillPerformer(data, f, asExecutive);
     data.FStagesMap = mapRow(performerMap(asExecutive), f.TaskStageType) & 0x7F;
     data.FLastStageDate = latestDate;
     data.FTermChangesMap = asExecutive ? 0 : (mapRow(f.ManagerTermChangesMap, f.TaskStageType) & data.FStagesMap);
-    data.FOnLineAccounting = f.OnLineAccounting;
-    data.FRegJournalIds = idText(stages->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
-    data.FTaskIds = idText(stages->FieldByName(QStringLiteral("TASK_ID")).Value());
-    data.FTaskPartIds = idText(stages->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
-    data.FPartFlags = f.TaskPartParams;
-    data.FDateRestriction = asExecutive ? f.ExecutiveStageDates : f.ManagerStageDates;
+    fillStageKeys(data, stages);
     const int result = ShowTaskStageEditor(data, this, LocalDataModule->Database(), editorTransaction());
     if (result == 1) {
         CommitService(WorkQuery, OwnTransaction);

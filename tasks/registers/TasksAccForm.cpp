@@ -48,6 +48,7 @@
 #include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ActiveEditorMark.h"
+#include "tasks/registers/RegisterTaskStages.h"
 #include "tasks/registers/ServiceTransaction.h"
 #include "tasks/registers/TasksFilterBox.h"
 #include "tasks/registers/TasksRegisterColumns.h"
@@ -782,6 +783,11 @@ void TTasksAccForm::ChooseAdditionalJournals()
 {
     if (Filter->OpenMode != 0 || !Journals.ChooseAdditional())
         return;
+    showChosenJournals();
+}
+
+void TTasksAccForm::showChosenJournals()
+{
     try {
         UpdateJournals();
     } catch (const EIBError& error) {
@@ -814,14 +820,7 @@ void TTasksAccForm::ChooseCurrentJournal()
 {
     if (!Journals.ChooseCurrent())
         return;
-    try {
-        UpdateJournals();
-    } catch (const EIBError& error) {
-        reportDatabaseError(error, kCallerCode);
-        return;
-    }
-    TasksGrid->setFocus();
-    RefreshRecords(Variant(), nullptr, true);
+    showChosenJournals();
 }
 
 void TTasksAccForm::editRecord()
@@ -861,18 +860,10 @@ void TTasksAccForm::editRecord()
                            restriction("RJ_TASK_DATE_RESTRICTION"), restriction("RJ_TASK_STAGE_DATE_RESTRICTION"),
                            restriction("RJ_CLOSE_DATE_RESTRICTION"), std::uint32_t(integer("RJ_TERM_LIMITS")));
         data.Id = field("TASK_ID").Value();
-        data.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
-        data.FTaskParams = std::uint32_t(integer("TASK_PARAMS"));
+        rz::tasks::ReadExternalTaskRow(q, data);
         data.FScheduleParams = field("TASK_SCHEDULE_PARAMS").IsNull() ? 0 : std::uint64_t(field("TASK_SCHEDULE_PARAMS").AsInt64());
         data.FScheduleStartDate = date("TASK_SCHEDULE_START_DATE");
         data.FScheduleStopDate = date("TASK_SCHEDULE_STOP_DATE");
-        data.FTaskDate = date("TASK_DATE");
-        data.FManager.Key = field("TASK_OFFICIAL_ID").Value();
-        data.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
-        data.FContent = field("TASK_CONTENT").IsNull() ? QString() : field("TASK_CONTENT").AsString();
-        data.FExecutiveType = integer("TASK_EXECUTIVE_TYPE");
-        data.FExecuteDate = date("EXECUTE_DATE");
-        data.FExecutiveParams = integer("TASK_PART_PARAMS");
         q->Close();
     } catch (const EIBError& error) {
         reportDatabaseError(error, kCallerCode);

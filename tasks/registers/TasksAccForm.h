@@ -286,6 +286,8 @@ private:
     void buildGrids();
     void buildActions();
     void saveJournals();
+    // The list of journals after a choice, then the tasks of the chosen journals.
+    void showChosenJournals();
     int joinMask(const TDBExtGrid* grid) const;
     QString propertyJoin(const TDBExtGrid* grid, int index) const;
     void commitService();

@@ -9,9 +9,11 @@
 #include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/TempRegistry.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/ExecutiveOptions.h"
 #include "tasks/card/ExternalTaskEditorForm.h"
+#include "tasks/card/ResolutionTemplates.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -265,6 +267,32 @@ TEST_F(ExternalTaskEditor, TheLauncherOpensTheCard)
                 form->acCommit->trigger();
     });
     EXPECT_EQ(ShowExternalTaskEditor(task, nullptr, nullptr, nullptr), 1);
+}
+
+// The templates' list keeps its width (in design units) and rows with the window's size.
+TEST_F(ExternalTaskEditor, TheTemplatesListKeepsItsSizeWithTheWindow)
+{
+    testsupport::TempRegistry registry;
+    auto store = formtest::StoreAt(QStringLiteral("Software\\RzExternalTaskTest"));
+    ASSERT_TRUE(store);
+    TTaskData task;
+    fill(task);
+    QPointer<TExternalTaskEditorForm> form = CreateDBExtForm<TExternalTaskEditorForm>(task, nullptr, nullptr, nullptr);
+    form->Templates->ListWidth = form->ScaleValue(240);
+    form->Templates->ListRows = 9;
+    form->SaveSettings(sfSize, store.get());
+    std::int32_t width = 0, rows = 0;
+    store->ReadIntegerDef(QStringLiteral("RLBWidth"), width, 0);
+    store->ReadIntegerDef(QStringLiteral("RLBRows"), rows, 0);
+    EXPECT_EQ(width, 240);
+    EXPECT_EQ(rows, 9);
+    delete form.data();
+
+    form = CreateDBExtForm<TExternalTaskEditorForm>(task, nullptr, nullptr, nullptr);
+    form->LoadSettings(store.get());
+    EXPECT_EQ(form->Templates->ListWidth, form->ScaleValue(240));
+    EXPECT_EQ(form->Templates->ListRows, 9);
+    delete form.data();
 }
 
 } // namespace
