@@ -13,6 +13,7 @@
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Asr.h"
 #include "shell/Regjournalworkparams.h"
 #include "shell/Systemversionchecker.h"
@@ -165,6 +166,8 @@ bool CloseHoldingNumber(QWidget* card, std::int32_t& execResult, TFreeNumberRese
 {
     if (execResult != 1) {
         execResult = 2;
+        if (!ConfirmDiscardTyped(card))
+            return false;
         release();
         return true;
     }

@@ -1,8 +1,16 @@
 #include "shell/Cardclosing.h"
 
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/TypedChanges.h"
 #include "framework/foundation/Windowservice.h"
 #include "shell/ApplicationSettings.h"
+
+bool ConfirmDiscardTyped(QWidget* card)
+{
+    if (!TTypedChanges::Typed(card) || !GetApplicationSettings().Confirmations.DataChanging)
+        return true;
+    return ShowMessageBox(card, Dbesr::_strDiscardDataConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
 
 bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
                        const std::function<bool()>& storedAndChanged)
@@ -19,7 +27,7 @@ bool AcceptCardClosingAsked(QWidget* card, std::int32_t& execResult, const std::
 {
     if (execResult != 1) {
         execResult = 2;
-        return true;
+        return ConfirmDiscardTyped(card);
     }
     execResult = 2;
     if (!takeOver())

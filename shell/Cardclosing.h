@@ -1,5 +1,6 @@
 #pragma once
-// The close of a record card: Cancel, Esc and the close box close at once; OK closes only once
+// The close of a record card: Cancel, Esc and the close box close at once, unless the user typed
+// into the card and keeps it open when asked; OK closes only once
 // the card has taken its entries over, and a stored record that changed is kept only when the
 // user says so (the question is asked when the user's settings ask for it).
 #include <QString>
@@ -8,6 +9,10 @@
 #include <functional>
 
 class QWidget;
+
+// Whether a card closed without storing may go: what the user typed into it is lost only when
+// he says so (the question is asked when the user's settings ask for confirmations of changes).
+bool ConfirmDiscardTyped(QWidget* card);
 
 // `execResult` is the card's result: 1 when OK was pressed. `takeOver` checks and copies the
 // entries into the record (false keeps the card open, its result 2 until it is pressed again);

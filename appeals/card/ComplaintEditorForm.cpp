@@ -38,6 +38,7 @@
 #include "tasks/card/ResolutionTemplates.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
+#include "shell/Cardclosing.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
@@ -980,6 +981,8 @@ bool TComplaintEditorForm::CloseQuery()
         return true;
     if (ExecResult != 1) {
         ExecResult = 2;
+        if (!readOnly_ && !ConfirmDiscardTyped(this))
+            return false;
         dropWork();
         return true;
     }

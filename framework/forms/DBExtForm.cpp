@@ -1,5 +1,7 @@
 #include "framework/forms/DBExtForm.h"
 
+#include "framework/forms/TypedChanges.h"
+
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -874,6 +876,9 @@ bool TDBExtForm::event(QEvent* event)
             });
         break;
     case QEvent::Show:
+        // What the user types from now on is what closing without storing would lose.
+        if (isWindow())
+            TTypedChanges::Watch(this);
         // Until a window shows, its hidden controls do not tell its layout their final sizes; they
         // have been shown now, and the layout may make the window larger than it was built. It
         // is centred again by its real size, or kept on the screen.

@@ -11,5 +11,6 @@ const ResourceString _strNumericError{"Dbesr", "Невірне число"};
 const ResourceString _strFieldEmpty{"Dbesr", "Не заповнено поле «%1»."};
 const ResourceString _strInField{"Dbesr", "Поле «%1»."};
 const ResourceString _strChangeDataConfirm{"Dbesr", "Дані було змінено. Ви дійсно бажаєте прийняти зміни?"};
+const ResourceString _strDiscardDataConfirm{"Dbesr", "Дані було змінено. Закрити вікно без збереження змін?"};
 
 } // namespace Dbesr

@@ -15,5 +15,7 @@ extern const ResourceString _strNumericError;
 extern const ResourceString _strFieldEmpty;
 extern const ResourceString _strInField;
 extern const ResourceString _strChangeDataConfirm;
+// Asked when a window the user typed into is closed without storing.
+extern const ResourceString _strDiscardDataConfirm;
 
 } // namespace Dbesr

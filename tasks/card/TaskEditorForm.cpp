@@ -26,6 +26,7 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
@@ -1031,7 +1032,7 @@ bool TTaskEditorForm::CloseQuery()
 {
     if (ExecResult != 1) {
         ExecResult = 2;
-        return true;
+        return ConfirmDiscardTyped(this);
     }
     if (!workQuery_ || !CheckTask(5, false))
         return false;

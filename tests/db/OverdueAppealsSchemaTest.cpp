@@ -102,4 +102,67 @@ TEST(OverdueAppealsSchema, FirstCorrespondentIsTheSameThroughEitherIndex)
     EXPECT_EQ(rows(*database), now);
 }
 
+// An appeal is overdue alike in the appeals register's mark and in the overdue registers' rows
+// (a task in work whose term has passed), whether its question's term or its task's own passed.
+TEST(OverdueAppealsSchema, TheRegisterAndTheAppealsMarkAgree)
+{
+    struct Case {
+        const char* name;
+        int handedOverDaysAgo; // the question's term is 30 days after its hand-over
+        int taskTermInDays;
+        bool overdue;
+    };
+    const Case cases[] = {
+        {"by the question's term", 40, 10, true},
+        {"by the task's term", 5, -3, true},
+        {"by neither", 5, 10, false},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto database = Connect(OwnSchemaDatabase(folder.path()));
+    auto tr = StartTransaction(*database);
+    actAs(*tr, 1, true);
+    Scalar(*tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (800002, 'Виконавець')"));
+    const int journal = Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                                   "VALUES ('ПР', 'Прострочені') RETURNING REG_JOURNAL_ID"))
+                            .toInt();
+    int number = 0;
+    for (const Case& c : cases) {
+        const int appeal = Scalar(*tr,
+                                  QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                 "DECLARANT_NAME) VALUES (%1, DATEADD(-50 DAY TO CURRENT_TIMESTAMP), %2, "
+                                                 "'Заявник') RETURNING COMPLAINT_ID")
+                                      .arg(journal)
+                                      .arg(++number))
+                               .toInt();
+        Scalar(*tr, QStringLiteral(
+                        "EXECUTE BLOCK AS DECLARE Q INTEGER; DECLARE T INTEGER; BEGIN "
+                        "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, "
+                        "COMPL_QUESTION_FILLING_PHASE, FIRST_OFFICIAL_DATE) VALUES ("
+                        "%1, 1, 1, DATEADD(-%2 DAY TO CURRENT_TIMESTAMP)) RETURNING COMPL_QUESTION_ID INTO Q; "
+                        "INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES (%3, "
+                        "DATEADD(-%2 DAY TO CURRENT_TIMESTAMP), 'Розглянути') RETURNING TASK_ID INTO T; "
+                        "INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_TYPE, EXECUTE_DATE) "
+                        "VALUES (:T, 800002, 0, DATEADD(%4 DAY TO CURRENT_DATE)); "
+                        "INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T); END")
+                        .arg(appeal)
+                        .arg(c.handedOverDaysAgo)
+                        .arg(journal)
+                        .arg(c.taskTermInDays));
+        const QString id = QString::number(appeal);
+        EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT COMPLAINT_IS_OVERDUE FROM COMPL$GETRORADOZUROTATES(%1)").arg(id)).toInt(),
+                  c.overdue ? 1 : 0)
+            << c.name;
+        // The default register: own tasks in work, by their executives, whose term is before today.
+        EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM BREACH_COMPL_QUESTIONS_INFO WHERE COMPLAINT_ID=%1 "
+                                             "AND EXECUTIVE_ID IS NOT NULL AND TASK_STAGE_TYPE<5 "
+                                             "AND EXECUTE_DATE<CURRENT_DATE")
+                                  .arg(id))
+                      .toInt(),
+                  c.overdue ? 1 : 0)
+            << c.name;
+    }
+    tr->Rollback();
+}
+
 }

@@ -32,6 +32,8 @@ TCardRun RunCard(const std::function<int()>& show, const std::function<void(Card
     ModalAnswerer answers(button);
     DialogScript<Card> script([&](Card* card) {
         act(card);
+        // A card the test left open is closed, what was typed there given up.
+        answers.SetButton(QStringLiteral("Так"));
         if (card->isVisible())
             card->acCancel->trigger();
     });

@@ -38,6 +38,8 @@ TEditorOutcome RunEditor(TLauncher& launcher, TData& data, TIBDatabase* database
             editor->acCommit->trigger();
         if (QWidget* w = editor->focusWidget())
             outcome.focus = w->objectName();
+        // An editor the test left open is closed, what was typed there given up.
+        answers.SetButton(QStringLiteral("Так"));
         if (editor->isVisible())
             editor->acCancel->trigger();
     });

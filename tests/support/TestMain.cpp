@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -23,6 +28,63 @@ extern "C" const char* __lsan_default_suppressions()
 #endif
 
 namespace {
+
+// A test answers the boxes it expects within milliseconds (ModalAnswerer); a box left up longer
+// than this is one no test expected, and waiting for it would hang the whole program.
+constexpr qint64 kUnansweredBoxMs = 10000;
+
+// A modal window a test leaves open this long (a card kept open by an answer that keeps it, with
+// nobody to close it) is one no test is still working in.
+constexpr qint64 kForgottenModalMs = 60000;
+
+// Fails the running test with the caption of a modal window left open and hides it, which ends
+// its modal loop whatever its own closing would ask.
+void hideForgottenModal(qint64 now)
+{
+    static QPointer<QWidget> seen;
+    static qint64 since = 0;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || qobject_cast<QMessageBox*>(modal)) {
+        seen = nullptr;
+        return;
+    }
+    if (modal != seen) {
+        seen = modal;
+        since = now;
+        return;
+    }
+    if (now - since < kForgottenModalMs)
+        return;
+    ADD_FAILURE() << "A modal window nobody closed: " << modal->windowTitle().toStdString();
+    seen = nullptr;
+    modal->hide();
+}
+
+// Fails the running test with the text of a message box nobody answers and closes the box as
+// Escape does, so the program goes on to its next test instead of waiting forever.
+void closeUnansweredBoxes()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    hideForgottenModal(now);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box || !box->isVisible())
+            continue;
+        const QVariant shown = box->property("rzShownAt");
+        if (!shown.isValid()) {
+            box->setProperty("rzShownAt", now);
+            continue;
+        }
+        if (now - shown.toLongLong() < kUnansweredBoxMs)
+            continue;
+        ADD_FAILURE() << "A message box nobody answered: " << box->text().toStdString();
+        if (QAbstractButton* escape = box->escapeButton())
+            escape->click();
+        else
+            box->reject();
+        return;
+    }
+}
 
 void setDefault(const char* name, const QString& value)
 {
@@ -51,5 +113,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The windows under test draw in the program's widget style.
     platform::UseWidgetStyle(platform::WidgetStyleName());
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, &closeUnansweredBoxes);
+    boxWatch.start(500);
     return RUN_ALL_TESTS();
 }

@@ -41,6 +41,7 @@
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
+#include "shell/Cardclosing.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
@@ -891,6 +892,8 @@ bool TIncomingDocEditorForm::CloseQuery()
         return true;
     if (ExecResult != 1 || readOnly_) {
         ExecResult = 2;
+        if (!readOnly_ && !ConfirmDiscardTyped(this))
+            return false;
         dropWork();
         return true;
     }

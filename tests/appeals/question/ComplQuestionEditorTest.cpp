@@ -166,6 +166,8 @@ protected:
             act(form);
             if (form->isVisible())
                 (commit ? form->acCommit : form->acCancel)->trigger();
+            // A card the test left open is closed, what was typed there given up.
+            answers.SetButton(QStringLiteral("Так"));
             if (form->isVisible())
                 form->acCancel->trigger();
         });
@@ -517,7 +519,7 @@ TEST_F(ComplQuestionCard, HandOverProposesTheDesiredDate)
     back.COMPL_QUESTION_FILLING_PHASE = 1;
     back.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
     back.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10);
-    run(back, [](TComplQuestionEditorForm* form) { form->ExecutionCheckBox->click(); }, false);
+    run(back, [](TComplQuestionEditorForm* form) { form->ExecutionCheckBox->click(); }, false, QStringLiteral("Так"));
     EXPECT_EQ(back.COMPL_QUESTION_FILLING_PHASE, 0);
     EXPECT_FALSE(back.FIRST_OFFICIAL_ID.HasValue());
     EXPECT_EQ(back.DESIRED_CONSIDERATION_DATE, 0);
@@ -821,9 +823,10 @@ TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
             closes = form->CloseUnclosedSelfTasks(1);
             form->MainCloseCheckBox->click();
         },
-        false);
+        false, QStringLiteral("Так"));
     EXPECT_TRUE(closes);
-    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    // Only the cancel of the ticked box asks.
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strDiscardDataConfirm.toString()});
     EXPECT_EQ(question.COMPL_QUESTION_FILLING_PHASE, 2);
 }
 
@@ -873,7 +876,7 @@ TEST_F(ComplQuestionCard, PhaseChanges)
             form->MainCloseCheckBox->click();
             step(form);
         },
-        false);
+        false, QStringLiteral("Так"));
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].phase, 2);
     EXPECT_EQ(steps[0].controlType.ToInt(), type);
@@ -884,7 +887,9 @@ TEST_F(ComplQuestionCard, PhaseChanges)
     EXPECT_EQ(question.MAIN_CLOSE_DATE, 0);
     // The additional control's check of the main results refuses: no result was chosen.
     EXPECT_EQ(steps[1].phase, 2);
-    EXPECT_EQ(r.messages.size(), 1) << r.messages.join(u'|').toStdString();
+    // Then only the cancel of the ticked boxes asks.
+    EXPECT_EQ(r.messages.size(), 2) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.messages.value(1), Dbesr::_strDiscardDataConfirm.toString());
     EXPECT_EQ(steps[2].phase, 1);
     EXPECT_TRUE(steps[2].controlType.IsEmptyOrNull());
     EXPECT_EQ(steps[2].validity, 0);

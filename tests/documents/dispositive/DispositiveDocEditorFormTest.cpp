@@ -117,9 +117,11 @@ protected:
     }
     void TearDown() override
     {
-        // A card left open would be taken for the next test's card.
-        if (card_)
+        // A card left open would be taken for the next test's card; what was typed there is given up.
+        if (card_) {
+            ModalAnswerer discard(QStringLiteral("Так"));
             card_->close();
+        }
         delete card_.data();
         formtest::ProcessReleases();
         if (tr_->InTransaction())

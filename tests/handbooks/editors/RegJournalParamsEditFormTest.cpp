@@ -195,6 +195,7 @@ TEST_F(RegJournalEditorTest, PagesAreLeftOnlyAfterTheirOwnChecks)
     form->acSheets[2]->trigger();
     EXPECT_EQ(std::uint32_t(data.REG_JOURNAL_BIT_PARAMS) & 0x40u, 0u);
     EXPECT_EQ(form->acSheets[5]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_6));
+    ModalAnswerer discard(QStringLiteral("Так")); // the box was changed by hand
     form->acCancel->trigger();
     formtest::ProcessReleases();
     EXPECT_EQ(journals(), 2);
@@ -418,6 +419,7 @@ TEST_F(RegJournalEditorTest, AnAcceptedListMarksTheJournalAndGoesWithTheCallersR
     EXPECT_TRUE(data.Changed);
     const QString allowed = QStringLiteral("SELECT COUNT(*) FROM ACCESS_PARAMS WHERE REG_JOURNAL_ID=:J");
     EXPECT_GE(Scalar(*tr_, allowed, {data.Id.ToInt()}).toInt(), 1);
+    ModalAnswerer discard(QStringLiteral("Так")); // the list accepted is a change the close asks about
     form->acCancel->trigger();
     formtest::ProcessReleases();
     tr_->Rollback();

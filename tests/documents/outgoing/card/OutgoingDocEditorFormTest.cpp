@@ -170,6 +170,8 @@ protected:
         ModalAnswerer answers(button);
         DialogScript<TOutgoingDocEditorForm> script([&](TOutgoingDocEditorForm* card) {
             act(card);
+            // A card the test left open is closed, what was typed there given up.
+            answers.SetButton(QStringLiteral("Так"));
             if (card->isVisible())
                 card->acCancel->trigger();
         });
@@ -616,7 +618,8 @@ TEST_F(OutgoingCard, ListItemsAreWrittenThroughTheCardAndMarkTheDocument)
                                twice,
                                twice,
                                changed,
-                               QStringLiteral("Ви дійсно бажаєте видалити обраний елемент списку розсилання?")};
+                               QStringLiteral("Ви дійсно бажаєте видалити обраний елемент списку розсилання?"),
+                               QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?")};
     EXPECT_EQ(r.messages.join('|').toStdString(), expected.join('|').toStdString());
     tr_->Rollback();
     EXPECT_EQ(write(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_MAILING_LIST WHERE OUTGOING_DOC_ID=:D"), {docId}).toInt()
@@ -742,9 +745,10 @@ TEST_F(OutgoingCard, FieldsCheckThemselvesOnLeavingAndChooseTheNextField)
         card->DocDateEdit->setText(QStringLiteral("02.04.2026"));
         QTest::keyClick(card->DocNumberEdit, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("1"));
-        // Esc in the content closes the card as cancelled.
+        // Esc in the content closes the card as cancelled, once the typed number is given up.
         QTest::keyClick(card->ContentMemo, Qt::Key_Escape);
-    });
+    }, QStringLiteral("Так"));
+    expected << QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
     EXPECT_EQ(r.messages.join('|').toStdString(), expected.join('|').toStdString()) << "each refusal told once, in order";
     EXPECT_EQ(r.result, 2);
     EXPECT_EQ(reservations(), 0) << "the cancelled card gave its number back";

@@ -1,0 +1,26 @@
+#pragma once
+// Whether the user has typed into a window's entries since it was shown: edits, texts, combo
+// boxes, check and radio boxes changed by hand, and the dialogs over it that he accepted. Values
+// the window sets itself do not count, so a card can tell a clerk's typing, which closing would
+// lose, from its own filling.
+#include <QObject>
+
+class QWidget;
+
+class TTypedChanges : public QObject {
+public:
+    // Starts watching the window's entry controls (once; a second call does nothing).
+    static void Watch(QWidget* window);
+    // Whether the user changed an entry of the window since it was watched.
+    static bool Typed(const QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit TTypedChanges(QWidget* window);
+    static TTypedChanges* Of(const QWidget* window);
+    void watchControl(QWidget* control);
+
+    bool typed_ = false;
+};
