@@ -16,15 +16,19 @@ namespace {
 // case-blind comparison folds them.
 QString foldedName(const QString& name)
 {
-    bool ascii = true;
-    for (QChar c : name)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii)
-        return name.toLower();
-    QList<uint> points = name.toUcs4();
-    for (uint& p : points)
-        p = QChar::toCaseFolded(char32_t(p));
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            QList<uint> points = name.toUcs4();
+            for (uint& p : points)
+                p = QChar::toCaseFolded(char32_t(p));
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+        }
+        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+    }
+    return folded;
 }
 
 // The engine pads a CHAR(n) of UTF-8 to 4n bytes; the value is its first n characters.
@@ -356,16 +360,23 @@ bool TField::AsBoolean() const
 TField* TFieldNames::Find(std::vector<TField>& fields, const QString& name)
 {
     if (!built_) {
+        byFolded_.reserve(qsizetype(fields.size()));
         byName_.reserve(qsizetype(fields.size()));
         for (size_t i = 0; i < fields.size(); ++i) {
-            QString key = foldedName(fields[i].FieldName());
-            if (!byName_.contains(key))
-                byName_.insert(key, int(i));
+            const QString key = foldedName(fields[i].FieldName());
+            if (!byFolded_.contains(key))
+                byFolded_.insert(key, int(i));
+            if (!byName_.contains(fields[i].FieldName()))
+                byName_.insert(fields[i].FieldName(), byFolded_.value(key));
         }
         built_ = true;
     }
-    const auto found = byName_.constFind(foldedName(name));
-    if (found == byName_.cend() || size_t(*found) >= fields.size())
-        return nullptr;
-    return &fields[size_t(*found)];
+    // Names are mostly asked for as they were written: those are found without folding.
+    auto found = byName_.constFind(name);
+    if (found == byName_.cend()) {
+        found = byFolded_.constFind(foldedName(name));
+        if (found == byFolded_.cend())
+            return nullptr;
+    }
+    return size_t(*found) < fields.size() ? &fields[size_t(*found)] : nullptr;
 }

@@ -97,10 +97,16 @@ private:
 // more than reading the rows. The owner calls Reset whenever its fields change.
 class TFieldNames {
 public:
-    void Reset() { byName_.clear(); built_ = false; }
+    void Reset()
+    {
+        byFolded_.clear();
+        byName_.clear();
+        built_ = false;
+    }
     TField* Find(std::vector<TField>& fields, const QString& name);
 
 private:
-    QHash<QString, int> byName_;
+    QHash<QString, int> byFolded_; // the case-folded names
+    QHash<QString, int> byName_;   // the names as they are, to the first field of their folded name
     bool built_ = false;
 };

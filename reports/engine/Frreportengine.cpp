@@ -37,16 +37,72 @@ const std::pair<int, Factory> kFilters[] = {
     {10, &make<TCsvExportFilter>},  {13, &make<TOdsExportFilter>}, {14, &make<TOdtExportFilter>},
 };
 
+// The prepared pages handed to a notification, written out only when it first reads them: most
+// notifications never do, and writing out a register of a thousand rows cost a tenth of its
+// printing.
+class PagesOnDemand final : public QBuffer {
+public:
+    explicit PagesOnDemand(const TReport* report) : report_(report)
+    {
+        setBuffer(&pages_);
+        open(QIODevice::ReadOnly);
+    }
+
+    qint64 size() const override
+    {
+        fill();
+        return QBuffer::size();
+    }
+    bool atEnd() const override
+    {
+        fill();
+        return QBuffer::atEnd();
+    }
+    qint64 bytesAvailable() const override
+    {
+        fill();
+        return QBuffer::bytesAvailable();
+    }
+    bool canReadLine() const override
+    {
+        fill();
+        return QBuffer::canReadLine();
+    }
+    bool seek(qint64 pos) override
+    {
+        fill();
+        return QBuffer::seek(pos);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 length) override
+    {
+        fill();
+        return QBuffer::readData(data, length);
+    }
+
+private:
+    void fill() const
+    {
+        if (filled_)
+            return;
+        filled_ = true;
+        pages_ = report_->PreparedPages()->SaveToBytes();
+    }
+
+    const TReport* report_;
+    mutable QByteArray pages_;
+    mutable bool filled_ = false;
+};
+
 } // namespace
 
 void CallReportNotify(const TReportNotifyEvent& notify, TReport* report, std::int32_t action, const QString& target)
 {
     if (!notify || !report)
         return;
-    QByteArray pages = report->PreparedPages()->SaveToBytes();
-    QBuffer stream(&pages);
-    stream.open(QIODevice::ReadOnly);
-    notify(action, target, &stream, 0, QString());
+    PagesOnDemand pages(report);
+    notify(action, target, &pages, 0, QString());
 }
 
 TFRE::TFRE(QObject* owner) : QObject(owner), report_(std::make_unique<TReport>()), designer_(std::make_unique<TReportDesigner>())

@@ -336,7 +336,7 @@ TEST_F(IBQueryTest, FieldsAreFoundByTheirNamesInAnyCase)
     const struct {
         const char* name;
         int value; // 0: no such field
-    } first[] = {{"ім'я", 1}, {"ІМ'Я", 1}, {"Ім'Я", 1}, {"ID", 3}, {"iD", 3}, {"STRAßE", 5}, {"strasse", 0},
+    } first[] = {{"ім'я", 1}, {"ІМ'Я", 1}, {"Ім'Я", 1}, {"ID", 3}, {"Id", 3}, {"iD", 3}, {"STRAßE", 5}, {"strasse", 0},
                  {"ІМЯ", 0}, {"NAME", 0}, {"", 0}};
     auto check = [&](auto& statement, const char* kind) {
         for (const auto& c : first) {

@@ -134,7 +134,12 @@ TEST(Frreportengine, APrintIntoAFileNamesThePrinterAndHandsOverThePages)
                                 const QString& empty) {
         actions << action;
         target = name;
-        pages = stream->readAll();
+        // The pages are written out as they are first read, in pieces as well as whole.
+        const qint64 size = stream->size();
+        pages = stream->read(16);
+        pages += stream->readAll();
+        EXPECT_EQ(pages.size(), size);
+        EXPECT_TRUE(stream->atEnd());
         EXPECT_EQ(zero, 0);
         EXPECT_TRUE(empty.isEmpty());
     };
