@@ -925,6 +925,8 @@ TEST_F(ComplaintCard, FieldEntry)
         card->ComplTypeBox->setCurrentIndex(2);
         EXPECT_FALSE(card->CitizenNumEdit->isEnabled());
         EXPECT_EQ(card->CitizenNumEdit->text(), QStringLiteral("1"));
+        // The number was typed: its loss is asked.
+        answers.SetButton(QStringLiteral("Так"));
         card->acCancel->trigger();
     });
     ShowComplaintEditor(data, nullptr, database_.get(), nullptr);
@@ -935,6 +937,7 @@ TEST_F(ComplaintCard, FieldEntry)
         if (*cases[i].message)
             expected << QString::fromUtf8(cases[i].message);
     }
+    expected << QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
     EXPECT_EQ(answers.Texts(), expected);
 }
 

@@ -54,6 +54,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <atomic>
@@ -352,7 +353,7 @@ TEST_F(IncomingCard, CancelLeavesNothingAndGivesTheNumberBackAtOnce)
     asNew(data, journal_);
     const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
         EXPECT_EQ(reservations(), 1);
-        card->ContentMemo->setPlainText(QStringLiteral("Чернетка"));
+        card->ContentMemo->setPlainText(QStringLiteral("Draft"));
         // Escape in the content cancels the card as its button does.
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(card->ContentMemo, &escape);
@@ -362,6 +363,56 @@ TEST_F(IncomingCard, CancelLeavesNothingAndGivesTheNumberBackAtOnce)
     EXPECT_EQ(r.result, 2);
     EXPECT_EQ(data.RefreshMode, 0);
     EXPECT_EQ(documents(), 0);
+}
+
+// What the clerk typed is lost by Cancel or Esc only when he says so, unless his settings ask for
+// no confirmations; the card's own filling is no typing.
+TEST_F(IncomingCard, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    struct Case {
+        const char* name;
+        bool confirm;
+        bool typed;
+        const char* answer;
+        bool asked;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"typed, kept open", true, true, "Ні", true, false},
+        {"typed, discarded", true, true, "Так", true, true},
+        {"typed, no confirmations", false, true, "Ні", false, true},
+        {"filled by the program", true, false, "Ні", false, true},
+    };
+    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    for (const Case& c : cases) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        TSimpleDocEditData data;
+        asNew(data, journal_);
+        bool closed = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                if (c.typed) {
+                    card->ContentMemo->setFocus();
+                    QTest::keyClicks(card->ContentMemo, QStringLiteral("Draft"));
+                } else
+                    card->ContentMemo->setPlainText(QStringLiteral("Draft"));
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(card->ContentMemo, &escape);
+                closed = !card->isVisible();
+                if (!closed) {
+                    // Kept open with its typing; the second close is answered the other way.
+                    EXPECT_EQ(card->ContentMemo->toPlainText(), QStringLiteral("Draft")) << c.name;
+                    GetApplicationSettings().Confirmations.DataChanging = false;
+                }
+            },
+            QString::fromUtf8(c.answer));
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(r.messages.contains(question), c.asked) << c.name;
+        EXPECT_EQ(r.result, 2) << c.name;
+        EXPECT_EQ(documents(), 0) << c.name;
+        EXPECT_EQ(reservations(), 0) << c.name;
+    }
 }
 
 TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
