@@ -4,6 +4,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -78,13 +79,7 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
 
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
 {
-    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items.split(u'\n'));
-    box->setCurrentIndex(0);
-    if (!hint.isEmpty())
-        box->setToolTip(hint);
-    return box;
+    return NewItemsBox(parent, name, items, hint);
 }
 
 TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint)
@@ -97,19 +92,9 @@ TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& 
     return box;
 }
 
-TLazyEdit* ReportEdit(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty())
-        edit->setToolTip(hint);
-    edit->SetAlignment(taCenter);
-    return edit;
-}
-
 TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint)
 {
-    TLazyEdit* edit = ReportEdit(parent, name, hint);
+    TLazyEdit* edit = NewCentredEdit(parent, name, hint);
     if (GetApplicationSettings().DateMaskedEdit)
         edit->SetEditMask(QString::fromLatin1(DateEditMask));
     return edit;

@@ -53,9 +53,7 @@ void FinishReportAction(TDBExtForm* form, bool printed);
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
 TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
-// An edit of a number or a date, its text centred; the date's edit masked when the user's
-// settings mask dates.
-TLazyEdit* ReportEdit(QWidget* parent, const char* name, const QString& hint = {});
+// An edit of a date, its text centred, masked when the user's settings mask dates.
 TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint = {});
 // A named label of a parameter, its buddy the control it names.
 QLabel* ReportLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy);

@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Variantservice.h"
@@ -76,7 +77,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
         return ReportLabel(ParamsGroupBox, name, text, buddy);
     };
     DateEdit = ReportDateEdit(ParamsGroupBox, "DateEdit", Prsr::_strAnswerDateHint);
-    NumberEdit = ReportEdit(ParamsGroupBox, "NumberEdit", Prsr::_strAnswerNumberHint);
+    NumberEdit = NewCentredEdit(ParamsGroupBox, "NumberEdit", Prsr::_strAnswerNumberHint);
     grid->addWidget(label("DateLabel", Prsr::_strAnswerDate, DateEdit), 0, 0);
     grid->addWidget(DateEdit, 0, 1);
     grid->addWidget(label("NumberLabel", Prsr::_strAnswerNumber, NumberEdit), 0, 2);

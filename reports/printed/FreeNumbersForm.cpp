@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -55,8 +56,8 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     RegJournalEdit->SetDefaultText(QStringLiteral("%"));
     grid->addWidget(label("RegJournalLabel", Prsr::_strFreeNumbersJournal, RegJournalEdit), 0, 0);
     grid->addWidget(RegJournalEdit, 0, 1, 1, 3);
-    FirstNumEdit = ReportEdit(ParamsGroupBox, "FirstNumEdit", Prsr::_strFirstNumHint);
-    LastNumEdit = ReportEdit(ParamsGroupBox, "LastNumEdit", Prsr::_strLastNumHint);
+    FirstNumEdit = NewCentredEdit(ParamsGroupBox, "FirstNumEdit", Prsr::_strFirstNumHint);
+    LastNumEdit = NewCentredEdit(ParamsGroupBox, "LastNumEdit", Prsr::_strLastNumHint);
     grid->addWidget(label("FirstNumLabel", Prsr::_strFirstNum, FirstNumEdit), 1, 0);
     grid->addWidget(FirstNumEdit, 1, 1);
     grid->addWidget(label("LastNumLabel", Prsr::_strLastNum, LastNumEdit), 1, 2);

@@ -1,6 +1,7 @@
 #include "tasks/card/ExternalTaskEditorForm.h"
 
 #include "filters/CategoryItemsHandbook.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -22,7 +23,6 @@
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/ExecutiveOptions.h"
 #include "tasks/card/ResolutionTemplates.h"
-#include "tasks/card/TaskCardControls.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/Taskdata.h"
@@ -140,8 +140,8 @@ void TExternalTaskEditorForm::buildWindow()
     CorrespondentEdit->SetDefaultText(QStringLiteral("%"));
     CorrespondentEdit->SetButtonWidth(15);
     CorrespondentEdit->SetDataNeeded(true);
-    TaskDateEdit = CentredTaskEdit(TaskGroupBox, "TaskDateEdit", _strTaskDateHint);
-    TaskTimeEdit = CentredTaskEdit(TaskGroupBox, "TaskTimeEdit", _strTaskTimeHint);
+    TaskDateEdit = NewCentredEdit(TaskGroupBox, "TaskDateEdit", _strTaskDateHint);
+    TaskTimeEdit = NewCentredEdit(TaskGroupBox, "TaskTimeEdit", _strTaskTimeHint);
     AuthorEdit = new TLookUpEdit(TaskGroupBox);
     AuthorEdit->setObjectName(QStringLiteral("AuthorEdit"));
     AuthorEdit->setToolTip(_strAuthorHint);
@@ -158,8 +158,8 @@ void TExternalTaskEditorForm::buildWindow()
     ExecutiveTypeBox->setObjectName(QStringLiteral("ExecutiveTypeBox"));
     ExecutiveTypeBox->setToolTip(_strTypeHint);
     ExecutiveTypeBox->addItems(_strTypes.toString().split(u'\n'));
-    ExecuteDateEdit = CentredTaskEdit(TaskGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
-    ExecuteTimeEdit = CentredTaskEdit(TaskGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
+    ExecuteDateEdit = NewCentredEdit(TaskGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
+    ExecuteTimeEdit = NewCentredEdit(TaskGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
     for (TLazyEdit* edit : {TaskDateEdit, ExecuteDateEdit})
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))) + ScaleValue(16));
     for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})

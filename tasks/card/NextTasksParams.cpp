@@ -2,12 +2,12 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "shell/ApplicationSettings.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/Externalscheduleparamseditor.h"
 #include "tasks/card/Scheduleparamseditor.h"
-#include "tasks/card/TaskCardControls.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
@@ -85,8 +85,8 @@ TNextTasksParamsFrame::TNextTasksParamsFrame(TTaskData& task, QWidget* owner) : 
     NextTaskExecuteTermUpDown->setRange(1, MaxTerm);
     NextTaskExecuteTermUpDown->setValue(1);
     NextTaskExecuteTermUpDown->setAlignment(Qt::AlignCenter);
-    NextTaskTermUnitsBox = TaskListBox(NextTasksGroupBox, "NextTaskTermUnitsBox", _strUnits);
-    NextTaskTermCalcDirecrionBox = TaskListBox(NextTasksGroupBox, "NextTaskTermCalcDirecrionBox", _strDirections);
+    NextTaskTermUnitsBox = NewItemsBox(NextTasksGroupBox, "NextTaskTermUnitsBox", _strUnits);
+    NextTaskTermCalcDirecrionBox = NewItemsBox(NextTasksGroupBox, "NextTaskTermCalcDirecrionBox", _strDirections);
     NextTaskTermCalcDirecrionBox->setCurrentIndex(1);
     acNextTasksSchedule = new QAction(Cesr::_strScheduleCaption.toString(), this);
     acNextTasksSchedule->setObjectName(QStringLiteral("acNextTasksSchedule"));
@@ -97,9 +97,9 @@ TNextTasksParamsFrame::TNextTasksParamsFrame(TTaskData& task, QWidget* owner) : 
     connect(NextTasksScheduleButton, &QPushButton::clicked, acNextTasksSchedule, &QAction::trigger);
     connect(acNextTasksSchedule, &QAction::changed, this,
             [this] { NextTasksScheduleButton->setEnabled(acNextTasksSchedule->isEnabled()); });
-    ScheduleStopDateEdit = CentredTaskEdit(NextTasksGroupBox, "ScheduleStopDateEdit");
-    ScheduleStopTimeEdit = CentredTaskEdit(NextTasksGroupBox, "ScheduleStopTimeEdit");
-    NextTaskCPTSBox = TaskListBox(NextTasksGroupBox, "NextTaskCPTSBox", _strPreviousItems);
+    ScheduleStopDateEdit = NewCentredEdit(NextTasksGroupBox, "ScheduleStopDateEdit");
+    ScheduleStopTimeEdit = NewCentredEdit(NextTasksGroupBox, "ScheduleStopTimeEdit");
+    NextTaskCPTSBox = NewItemsBox(NextTasksGroupBox, "NextTaskCPTSBox", _strPreviousItems);
 
     grid->addWidget(AutoGenerateNextTasksBox, 0, 0, 1, 4);
     grid->addWidget(new QLabel(_strTerm, NextTasksGroupBox), 1, 0);

@@ -2,10 +2,10 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/ResourceString.h"
 #include "tasks/card/Cardesr.h"
-#include "tasks/card/TaskCardControls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,7 +54,7 @@ constexpr int MonthDayItems = 32;  // days 1..31 and the last day
 
 TLazyEdit* entry(QWidget* parent, const char* name)
 {
-    TLazyEdit* edit = CentredTaskEdit(parent, name);
+    TLazyEdit* edit = NewCentredEdit(parent, name);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     return edit;
 }

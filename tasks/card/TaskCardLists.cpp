@@ -51,22 +51,33 @@ void setPartParams(TIBQuery& q, const TTaskPartData& part, bool inserting)
 
 TTaskCardLists::TTaskCardLists(TTaskEditorForm& window) : w_(window) {}
 
+bool TTaskCardLists::deletionConfirmed(int tag, TDBExtGrid* grid, const ResourceString& one,
+                                       const ResourceString& many, bool& several)
+{
+    if (w_.listQueries_[tag]->Query()->IsEmpty())
+        return false;
+    several = w_.severalChosen(grid);
+    return !GetApplicationSettings().Confirmations.DeleteRecord
+           || ShowMessageBox(&w_, several ? many : one, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+int TTaskCardLists::countOverTask(int tag, const QString& field, const QString& condition)
+{
+    return w_.workCount(w_.BuildQueryText(QStringLiteral("COUNT(*) AS ") + field, TOrderBy::Without,
+                                          TQueryKind::FromCode(tag), TFilterConditions::Without, TJoins::All, condition),
+                        field, [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(w_.task_.Id); });
+}
+
 void TTaskCardLists::DeleteExecutives()
 {
-    if (w_.listQueries_[TTaskEditorForm::ExecutivesTag]->Query()->IsEmpty())
-        return;
-    const bool several = w_.severalChosen(w_.ExecutivesGrid);
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(&w_, several ? Esr::_strTaskPartMDC : Esr::_strTaskPartDC,
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    bool several = false;
+    if (!deletionConfirmed(TTaskEditorForm::ExecutivesTag, w_.ExecutivesGrid, Esr::_strTaskPartDC,
+                           Esr::_strTaskPartMDC, several))
         return;
     const QString ids = w_.ExecutivesGrid->GetSelectedIds();
-    const int locked = w_.workCount(
-        w_.BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(TTaskEditorForm::ExecutivesTag),
-                       TFilterConditions::Without, TJoins::All,
-                       QStringLiteral("(IS_LINKED=1 OR IS_ACCEPT_BY_EXECUTIVE=1) ")
-                           + MakeInCondition(QStringLiteral("AND"), QStringLiteral("P.TASK_PART_ID"), ids)),
-        QStringLiteral("RESULT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(w_.task_.Id); });
+    const int locked = countOverTask(TTaskEditorForm::ExecutivesTag, QStringLiteral("RESULT"),
+                                     QStringLiteral("(IS_LINKED=1 OR IS_ACCEPT_BY_EXECUTIVE=1) ")
+                                         + MakeInCondition(QStringLiteral("AND"), QStringLiteral("P.TASK_PART_ID"), ids));
     if (locked != 0) {
         ShowMessageBox(&w_, several ? Esr::_strTaskPartEM6 : Esr::_strTaskPartEM5, MB_OK | MB_ICONERROR);
         return;
@@ -86,10 +97,8 @@ void TTaskCardLists::AddExecutive()
     part.Task = &w_.task_;
     if (w_.task_.GetControlKind() == TaskMainControl)
         part.EXECUTE_DATE = w_.ContextDateBounds[cdbMinDesiredConsDate];
-    const int responsible = w_.workCount(
-        w_.BuildQueryText(QStringLiteral("COUNT(*) AS EXECUTIVES_CNT"), TOrderBy::Without, TQueryKind::FromCode(TTaskEditorForm::ExecutivesTag),
-                       TFilterConditions::Without, TJoins::All, QStringLiteral("P.TASK_EXECUTIVE_TYPE=0")),
-        QStringLiteral("EXECUTIVES_CNT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(w_.task_.Id); });
+    const int responsible = countOverTask(TTaskEditorForm::ExecutivesTag, QStringLiteral("EXECUTIVES_CNT"),
+                                          QStringLiteral("P.TASK_EXECUTIVE_TYPE=0"));
     if (responsible > 0)
         part.TASK_EXECUTIVE_TYPE = 1;
     if (ShowTaskPartEditor(part, &w_, w_.Database, w_.Transaction) != 1)
@@ -146,19 +155,14 @@ void TTaskCardLists::EditExecutive()
 
 void TTaskCardLists::DeleteGrounds()
 {
-    if (w_.listQueries_[TTaskEditorForm::GroundsTag]->Query()->IsEmpty())
+    bool several = false;
+    if (!deletionConfirmed(TTaskEditorForm::GroundsTag, w_.ParentTasksGrid, Cesr::_strTaskLinkDC,
+                           Cesr::_strTaskLinkMDC, several))
         return;
-    const bool several = w_.severalChosen(w_.ParentTasksGrid);
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(&w_, several ? Cesr::_strTaskLinkMDC : Cesr::_strTaskLinkDC,
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
-    const int cyclic = w_.workCount(
-        w_.BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(TTaskEditorForm::GroundsTag),
-                       TFilterConditions::Without, TJoins::All,
-                       MakeInCondition(QString(), QStringLiteral("LINK_ID"), w_.ParentTasksGrid->GetSelectedIds()).trimmed()
-                           + QStringLiteral(" AND LINK_TYPE = 205")),
-        QStringLiteral("RESULT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(w_.task_.Id); });
+    const int cyclic = countOverTask(
+        TTaskEditorForm::GroundsTag, QStringLiteral("RESULT"),
+        MakeInCondition(QString(), QStringLiteral("LINK_ID"), w_.ParentTasksGrid->GetSelectedIds()).trimmed()
+            + QStringLiteral(" AND LINK_TYPE = 205"));
     if (cyclic != 0) {
         ShowMessageBox(&w_, several ? Cesr::_strTaskEM24 : Cesr::_strTaskEM25, MB_OK | MB_ICONERROR);
         return;
@@ -192,12 +196,9 @@ void TTaskCardLists::DeleteGrounds()
 void TTaskCardLists::DeleteDocumentLinks()
 {
     TIBQuery* list = w_.listQueries_[TTaskEditorForm::DocumentsTag]->Query();
-    if (list->IsEmpty())
-        return;
-    const bool several = w_.severalChosen(w_.DocumentsGrid);
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(&w_, several ? Cesr::_strTaskDocLinkMDC : Cesr::_strTaskDocLinkDC,
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    bool several = false;
+    if (!deletionConfirmed(TTaskEditorForm::DocumentsTag, w_.DocumentsGrid, Cesr::_strTaskDocLinkDC,
+                           Cesr::_strTaskDocLinkMDC, several))
         return;
     if (!several) {
         const TField& type = list->FieldByName(QStringLiteral("REG_JOURNAL_TYPE"));

@@ -1,5 +1,6 @@
 #include "tasks/card/TaskEditorForm.h"
 
+#include "framework/forms/EntryControls.h"
 #include "properties/AddPropertiesPage.h"
 
 #include "filters/CategoryItemsHandbook.h"
@@ -38,7 +39,6 @@
 #include "tasks/card/ResolutionTemplates.h"
 #include "tasks/card/TaskCardChecks.h"
 #include "tasks/card/TaskCardColumns.h"
-#include "tasks/card/TaskCardControls.h"
 #include "tasks/card/TaskCardLists.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
@@ -253,18 +253,18 @@ void TTaskEditorForm::buildWindow()
     TaskGroupBox = new QGroupBox(_strTaskBox, this);
     TaskGroupBox->setObjectName(QStringLiteral("TaskGroupBox"));
     auto* header = new QGridLayout(TaskGroupBox);
-    TypeBox = TaskListBox(TaskGroupBox, "TypeBox", _strTypes);
+    TypeBox = NewItemsBox(TaskGroupBox, "TypeBox", _strTypes);
     TypeBox->setCurrentIndex(2);
     AuthorEdit = new TLookUpEdit(TaskGroupBox);
     AuthorEdit->setObjectName(QStringLiteral("AuthorEdit"));
     AuthorEdit->SetDefaultText(QStringLiteral("%"));
-    TaskDateEdit = CentredTaskEdit(TaskGroupBox, "TaskDateEdit");
-    TaskTimeEdit = CentredTaskEdit(TaskGroupBox, "TaskTimeEdit");
+    TaskDateEdit = NewCentredEdit(TaskGroupBox, "TaskDateEdit");
+    TaskTimeEdit = NewCentredEdit(TaskGroupBox, "TaskTimeEdit");
     TaskDateEdit->setMinimumWidth(TaskDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                                   + ScaleValue(16));
     TaskTimeEdit->setMinimumWidth(TaskTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
                                   + ScaleValue(16));
-    ChangePreviousTasksStageBox = TaskListBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
+    ChangePreviousTasksStageBox = NewItemsBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
     auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
         auto* l = new QLabel(text, TaskGroupBox);
         l->setObjectName(QString::fromLatin1(name));

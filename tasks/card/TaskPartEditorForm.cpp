@@ -4,6 +4,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -19,7 +20,6 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/ExecutiveOptions.h"
-#include "tasks/card/TaskCardControls.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/stages/Taskdata.h"
@@ -111,15 +111,15 @@ void TTaskPartEditorForm::buildWindow()
     PartGroupBox = new QGroupBox(_strPartBox, this);
     PartGroupBox->setObjectName(QStringLiteral("PartGroupBox"));
     auto* grid = new QGridLayout(PartGroupBox);
-    ExecutiveClassBox = TaskListBox(PartGroupBox, "ExecutiveClassBox", _strClasses);
+    ExecutiveClassBox = NewItemsBox(PartGroupBox, "ExecutiveClassBox", _strClasses);
     ExecutiveEdit = new TLookUpEdit(PartGroupBox);
     ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
     ExecutiveEdit->SetDataNeeded(true);
     ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
-    ExecutiveTypeBox = TaskListBox(PartGroupBox, "ExecutiveTypeBox", _strTypes);
+    ExecutiveTypeBox = NewItemsBox(PartGroupBox, "ExecutiveTypeBox", _strTypes);
     ExecutiveTypeBox->setToolTip(_strTypeHint);
-    ExecuteDateEdit = CentredTaskEdit(PartGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
-    ExecuteTimeEdit = CentredTaskEdit(PartGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
+    ExecuteDateEdit = NewCentredEdit(PartGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
+    ExecuteTimeEdit = NewCentredEdit(PartGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
     ExecuteDateEdit->setMinimumWidth(ExecuteDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                                      + ScaleValue(16));
     ExecuteTimeEdit->setMinimumWidth(ExecuteTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))

@@ -1,8 +1,8 @@
-#include "tasks/card/TaskCardControls.h"
+#include "framework/forms/EntryControls.h"
 
 #include "framework/forms/DBLazyEdit.h"
 
-TLazyEdit* CentredTaskEdit(QWidget* parent, const char* name, const QString& hint)
+TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint)
 {
     auto* edit = new TLazyEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -12,10 +12,13 @@ TLazyEdit* CentredTaskEdit(QWidget* parent, const char* name, const QString& hin
     return edit;
 }
 
-TLazyComboBox* TaskListBox(QWidget* parent, const char* name, const ResourceString& items)
+TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
 {
     auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items.Lines());
+    box->addItems(QString(items).remove(u'\r').split(u'\n'));
+    box->setCurrentIndex(0);
+    if (!hint.isEmpty())
+        box->setToolTip(hint);
     return box;
 }
