@@ -502,19 +502,12 @@ bool TDispositiveDocEditorForm::checkHeader()
                           rz::lookups::AboveZero(_strDispositiveDocEM1)))
         return false;
     const std::int32_t year = YearOf(d.DISPOSITIVE_DOC_DATE);
-    try {
-        const int taken = rz::lookups::CountNumberTaken(
-            WorkQuery->Query(),
+    if (!rz::documents::CheckNumberFree(
+            this, WorkQuery->Query(),
             QStringLiteral("SELECT COUNT(*) AS RESULT FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID!=:ID "
                            "AND REG_JOURNAL_ID=:JOURNAL AND DISPOSITIVE_DOC_YEAR=:YEAR AND DISPOSITIVE_DOC_NUM=:NUM"),
-            VarToId(d.Id), journal.Id, year, d.DISPOSITIVE_DOC_NUM);
-        if (taken != 0)
-            return refuse(Format(_strDispositiveDocEM7, {Variant(d.DISPOSITIVE_DOC_NUM), Variant(year)}), DocNumberEdit);
-    } catch (const EIBError& e) {
-        WorkQuery->Query()->Close();
-        ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
+            d.Id, journal.Id, year, d.DISPOSITIVE_DOC_NUM, _strDispositiveDocEM7, DocNumberEdit, errorCode()))
         return false;
-    }
     if (!d.DOC_TYPE_ID.HasValue())
         return refuse(_strDispositiveDocEM2, DocTypeEdit);
     if (!d.NOMENCLATURE_ID.HasValue())

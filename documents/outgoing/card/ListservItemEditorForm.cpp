@@ -1,5 +1,7 @@
 #include "documents/outgoing/card/ListservItemEditorForm.h"
 
+#include "documents/outgoing/card/FreeTextEntry.h"
+
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -340,29 +342,18 @@ void TListservItemEditorForm::RunCorrespondentLookUp(const QString& searchText)
 {
     if (data_.ReadOnly)
         return;
-    TLookUpRequest request;
-    request.Data = &data_.HIGHER_ORGANIZATION_ID;
-    request.TextIndex = 0;
-    request.SearchText = searchText;
-    const QString before = CorrespondentEdit->text();
-    {
-        TCorrespondentsLookUp lookUp(this, Database, request);
-        if (lookUp.Execute(false) && data_.HIGHER_ORGANIZATION_ID.HasValue())
-            CorrespondentEdit->UpdateText();
-        else
-            CorrespondentEdit->setText(searchText == QStringLiteral("%") ? before : searchText);
-    }
+    rz::documents::RunFreeTextLookUp(CorrespondentEdit, data_.HIGHER_ORGANIZATION_ID, searchText,
+                                     [this](const TLookUpRequest& request) {
+                                         TCorrespondentsLookUp lookUp(this, Database, request);
+                                         return lookUp.Execute(false);
+                                     });
     LookUpDone = true;
 }
 
 bool TListservItemEditorForm::CorrespondentEditCanSetNextControl()
 {
-    const bool filled = data_.ByHandbook ? data_.HIGHER_ORGANIZATION_ID.HasValue()
-                                         : !CorrespondentEdit->text().trimmed().isEmpty();
-    if (!filled && !LookUpDone)
-        ShowMessageBox(this, _strDocSendListItemEM1, MB_OK | MB_ICONERROR, CorrespondentEdit);
-    LookUpDone = false;
-    return filled;
+    return rz::documents::FreeTextEntryFilled(this, CorrespondentEdit, data_.HIGHER_ORGANIZATION_ID, data_.ByHandbook,
+                                              LookUpDone, _strDocSendListItemEM1);
 }
 
 bool TListservItemEditorForm::isDuplicate()

@@ -469,19 +469,13 @@ bool TOutgoingDocEditorForm::checkHeader()
     if (!DocNumberEditCanSetNextControl())
         return false;
     const std::int32_t year = YearOf(d.OUTGOING_DOC_DATE);
-    try {
-        const int taken = rz::lookups::CountNumberTaken(
-            checkQuery_->Query(),
+    if (!rz::documents::CheckNumberFree(
+            this, checkQuery_->Query(),
             QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID!=:ID "
                            "AND REG_JOURNAL_ID=:JOURNAL AND OUTGOING_DOC_YEAR=:YEAR AND OUTGOING_DOC_NUM=:NUM"),
-            VarToId(d.Id), journal.Id, year, d.OUTGOING_DOC_NUM);
-        if (taken != 0)
-            return refuse(Format(_strOutgoingDocEM6, {Variant(d.OUTGOING_DOC_NUM), Variant(year)}), DocNumberEdit);
-    } catch (const EIBError& e) {
-        checkQuery_->Query()->Close();
-        ProcessDatabaseError(LocalDataModule, e, d.HasId() ? kUpdateCode : kInsertCode, this, {}, true);
+            d.Id, journal.Id, year, d.OUTGOING_DOC_NUM, _strOutgoingDocEM6, DocNumberEdit,
+            d.HasId() ? kUpdateCode : kInsertCode))
         return false;
-    }
     if (d.DOC_TYPE_ID.Key.IsEmptyOrNull())
         return refuse(_strOutgoingDocEM2, DocTypeEdit);
     if (d.NOMENCLATURE_ID.Key.IsEmptyOrNull())

@@ -1,5 +1,7 @@
 #include "documents/outgoing/card/OutgoingDocSignEditorForm.h"
 
+#include "documents/outgoing/card/FreeTextEntry.h"
+
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -177,32 +179,22 @@ void TOutgoingDocSignEditorForm::RunOfficialLookUp(const QString& searchText)
 {
     if (data_.ReadOnly)
         return;
-    TLookUpRequest request;
-    request.Data = &data_.OFFICIAL_ID;
-    request.TextIndex = 0;
-    request.SearchText = searchText;
-    const QString before = OfficialEdit->text();
-    {
-        TOfficialsLookUp lookUp(this, Database, request);
-        lookUp.SetUseShortName(false);
-        lookUp.SetRegJournal(data_.RegJournalParams.Id);
-        if (lookUp.Execute(false) && data_.OFFICIAL_ID.HasValue()) {
-            OfficialEdit->UpdateText();
-            takeOfficialsPost(false);
-        } else {
-            OfficialEdit->setText(searchText == QStringLiteral("%") ? before : searchText);
-        }
-    }
+    rz::documents::RunFreeTextLookUp(
+        OfficialEdit, data_.OFFICIAL_ID, searchText,
+        [this](const TLookUpRequest& request) {
+            TOfficialsLookUp lookUp(this, Database, request);
+            lookUp.SetUseShortName(false);
+            lookUp.SetRegJournal(data_.RegJournalParams.Id);
+            return lookUp.Execute(false);
+        },
+        [this] { takeOfficialsPost(false); });
     LookUpDone = true;
 }
 
 bool TOutgoingDocSignEditorForm::OfficialEditCanSetNextControl()
 {
-    const bool filled = data_.ByHandbook ? data_.OFFICIAL_ID.HasValue() : !OfficialEdit->text().trimmed().isEmpty();
-    if (!filled && !LookUpDone)
-        ShowMessageBox(this, _strDocSignEM1, MB_OK | MB_ICONERROR, OfficialEdit);
-    LookUpDone = false;
-    return filled;
+    return rz::documents::FreeTextEntryFilled(this, OfficialEdit, data_.OFFICIAL_ID, data_.ByHandbook, LookUpDone,
+                                              _strDocSignEM1);
 }
 
 bool TOutgoingDocSignEditorForm::takeOver()

@@ -6,6 +6,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/Disr.h"
 #include "lookups/DocumentCardParts.h"
@@ -159,6 +160,22 @@ void ShowCardTabs(QWidget* bottom, QTabWidget* tabs, int shown, int first)
     } else {
         tabs->setCurrentIndex(first);
     }
+}
+
+bool CheckNumberFree(TDBExtForm* card, TIBQuery* query, const QString& sql, const Variant& id, const Variant& journal,
+                     std::int32_t year, std::int32_t number, const ResourceString& taken, QWidget* numberEntry,
+                     std::int32_t errorCode)
+{
+    try {
+        if (rz::lookups::CountNumberTaken(query, sql, VarToId(id), journal, year, number) == 0)
+            return true;
+    } catch (const EIBError& e) {
+        query->Close();
+        ProcessDatabaseError(card->LocalDataModule, e, errorCode, card, {}, true);
+        return false;
+    }
+    ShowMessageBox(card, Format(taken, {Variant(number), Variant(year)}), MB_OK | MB_ICONERROR, numberEntry);
+    return false;
 }
 
 std::int32_t TakeCardNumber(TDBExtForm* card, TFreeNumberReservation& number, const Variant& journal, std::int32_t year)

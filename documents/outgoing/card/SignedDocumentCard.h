@@ -23,9 +23,11 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QWidget;
+class ResourceString;
 class TDBExtForm;
 class TEXIBQuery;
 class TFreeNumberReservation;
+class TIBQuery;
 class TLazyEdit;
 class TLookUpEdit;
 class TRegJournalWorkParams;
@@ -76,6 +78,13 @@ void ShowCardTabs(QWidget* bottom, QTabWidget* tabs, int shown, int first);
 std::int32_t TakeCardNumber(TDBExtForm* card, TFreeNumberReservation& number, const Variant& journal,
                             std::int32_t year);
 void ReleaseCardNumber(TDBExtForm* card, TFreeNumberReservation& number, const Variant& journal);
+
+// The number not taken in the year by another document of the journal (counted as
+// CountNumberTaken counts it): a taken one is refused with taken (its arguments the number and
+// the year) on the number's entry, a database error handled under errorCode; false for both.
+bool CheckNumberFree(TDBExtForm* card, TIBQuery* query, const QString& sql, const Variant& id, const Variant& journal,
+                     std::int32_t year, std::int32_t number, const ResourceString& taken, QWidget* numberEntry,
+                     std::int32_t errorCode);
 
 // The originals of the stored document in their window, titled by the document's type, index (or
 // number) and date; true when they changed. An error of reading the index is shown with code.

@@ -2,7 +2,7 @@
 // What the quick filters above the registers of outgoing and of dispositive documents share: the
 // registration term, the number, the content, the signing official with the kind of signature,
 // and the register's search, clear and extended-selection buttons, with the reading and showing
-// of those values. Each register's box makes its controls in its own order from these pieces,
+// of those values. Each register's box makes its controls in its own order with these makers,
 // lays them out and adds its own.
 //
 // Guarantees: a date that does not read keeps the focus in its edit and stops the reading with
