@@ -6,6 +6,8 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
