@@ -4,10 +4,9 @@
 // collected, the window made and its record actions run as the user runs them. Each register's
 // tests add the rows of their own.
 #include "framework/forms/DBExtForm.h"
-#include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBTransaction.h"
-#include "shell/ApplicationSettings.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
@@ -19,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 
 namespace registertest {
@@ -30,13 +28,7 @@ protected:
     {
         database_ = dbtest::Connect(dbtest::OwnSchemaDatabase(folder_.path()));
         write([](TIBTransaction& tr) { dbtest::SignInAs(tr, 1, true); });
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
+        collected_.Begin(errors_);
     }
     void TearDown() override
     {
@@ -44,8 +36,7 @@ protected:
             form_->close();
         delete form_.data();
         formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        collected_.End();
     }
 
     template <class Work> void write(Work&& work)
@@ -76,8 +67,7 @@ protected:
     std::unique_ptr<TIBDatabase> database_;
     QPointer<Form> form_;
     QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
+    testsupport::TCollectedDatabaseErrors collected_;
 };
 
 } // namespace registertest
