@@ -320,28 +320,7 @@ void TDocumentRegisterForm::DoOtherAction(TDBActionClass actionClass, TDBFCustom
 
 // ---- Commands' buttons ------------------------------------------------------------------------
 
-void TDocumentRegisterForm::BeforeAction()
-{
-    const TSearchButtons search = searchButtons();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, search.Find,
-                                                                      search.ClearFilter, search.AdvFiltering})
-        UnbindActionButton(b);
-}
 
-void TDocumentRegisterForm::AfterAction()
-{
-    const TSearchButtons search = searchButtons();
-    BindPictureButton(search.Find, acRefreshRecords);
-    BindPictureButton(search.ClearFilter, acClearFilters);
-    search.AdvFiltering->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(search.AdvFiltering, acAdvFiltering);
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
-}
 
 void TDocumentRegisterForm::updateRecordCommands(bool present, bool cardRegistered)
 {
@@ -646,11 +625,6 @@ void TDocumentRegisterForm::acOriginalsExecute()
 }
 
 // ---- Settings ---------------------------------------------------------------------------------
-
-void TDocumentRegisterForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
 
 QString TDocumentRegisterForm::GetTemplatesName() { return description_.TemplatesName; }
 

@@ -121,9 +121,6 @@ public:
     // ---- Hooks ----
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void BeforeAction() override;
-    void AfterAction() override;
-    void ShowFormTemplates() override;
     QString GetTemplatesName() override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
@@ -160,13 +157,6 @@ protected:
     virtual void addRecord() = 0;
     virtual void editRecord() = 0;
 
-    // The search buttons of the register's quick filter.
-    struct TSearchButtons {
-        QToolButton* Find = nullptr;
-        QToolButton* ClearFilter = nullptr;
-        QToolButton* AdvFiltering = nullptr;
-    };
-    virtual TSearchButtons searchButtons() const = 0;
     // Told once the details were shown or hidden.
     virtual void detailsShownChanged() {}
     // The commands over the current document, as the list has one and the card is there.

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -298,6 +299,11 @@ void TRegisterForm::SaveSettingsAsTemplate()
     SaveFormTemplate(this, Database, nullptr);
 }
 
+void TRegisterForm::ShowFormTemplates()
+{
+    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
+}
+
 void TRegisterForm::SetShowMainButtons(bool show)
 {
     if (show == MainButtonsShown)
@@ -307,6 +313,33 @@ void TRegisterForm::SetShowMainButtons(bool show)
     mainButtonsShownChanged(show);
     MainButtonsShown = show;
     AfterAction();
+}
+
+QList<std::pair<QPushButton*, QAction*>> TRegisterForm::recordButtons() const
+{
+    return {{AddButton, acAddRecord}, {EditButton, acEditRecord}, {DeleteButton, acDeleteRecord}};
+}
+
+void TRegisterForm::BeforeAction()
+{
+    for (const auto& [button, action] : recordButtons())
+        UnbindActionButton(button);
+    const TSearchButtons search = searchButtons();
+    for (QToolButton* b : {search.Find, search.ClearFilter, search.AdvFiltering})
+        UnbindActionButton(b);
+}
+
+void TRegisterForm::AfterAction()
+{
+    const TSearchButtons search = searchButtons();
+    BindPictureButton(search.Find, acRefreshRecords);
+    BindPictureButton(search.ClearFilter, acClearFilters);
+    search.AdvFiltering->setIcon(QIcon());
+    acAdvFiltering->Update();
+    BindPictureButton(search.AdvFiltering, acAdvFiltering);
+    if (MainButtonsShown)
+        for (const auto& [button, action] : recordButtons())
+            BindActionButton(button, action);
 }
 
 std::unique_ptr<TBaseRegistryController> TRegisterForm::defaultTemplateOn(TBaseRegistryController& store)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class EIBError;
 class QAction;
@@ -23,6 +24,7 @@ class QActionGroup;
 class QMenu;
 class QGroupBox;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TBaseRegistryController;
 class TDBExtGrid;
@@ -86,7 +88,12 @@ public:
     QString GetSettingsPath(bool forSaving) override;
     void SetSettings(const TDBExtFormSettings& settings) override;
     void SaveSettingsAsTemplate() override;
+    void ShowFormTemplates() override;
     void SetShowMainButtons(bool show) override;
+    // Before an action the record and search buttons let go of their commands; after it they are
+    // bound again (the record buttons while the main buttons are shown).
+    void BeforeAction() override;
+    void AfterAction() override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     // Back in the window, the list shows what other users changed meanwhile.
@@ -161,6 +168,16 @@ protected:
     virtual TDBExtGrid* mainGrid() const = 0;
     // The main buttons, shown or hidden together, in their order.
     virtual QList<QPushButton*> mainButtons() const = 0;
+    // The record buttons with their commands, bound while the main buttons are shown: adding,
+    // editing and deleting unless the register has more.
+    virtual QList<std::pair<QPushButton*, QAction*>> recordButtons() const;
+    // The search buttons of the register's quick filter.
+    struct TSearchButtons {
+        QToolButton* Find = nullptr;
+        QToolButton* ClearFilter = nullptr;
+        QToolButton* AdvFiltering = nullptr;
+    };
+    virtual TSearchButtons searchButtons() const = 0;
     // Told once the main buttons were shown or hidden, before the buttons are bound again.
     virtual void mainButtonsShownChanged(bool /*shown*/) {}
     // The database's default template for a window whose own key holds no saved state (store);

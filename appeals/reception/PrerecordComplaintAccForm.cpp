@@ -405,11 +405,6 @@ bool TPrerecordComplaintAccForm::ShowExtendedFilter() { return false; }
 
 bool TPrerecordComplaintAccForm::IsExtendedFilterActive() { return false; }
 
-void TPrerecordComplaintAccForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
-
 QString TPrerecordComplaintAccForm::GetSettingsPath(bool)
 {
     // Every caller of this window reads the path as for reading.
@@ -762,27 +757,16 @@ void TPrerecordComplaintAccForm::DoOtherAction(TDBActionClass actionClass, TDBFC
 
 // ---- Buttons ----------------------------------------------------------------------------------
 
-void TPrerecordComplaintAccForm::BeforeAction()
+TRegisterForm::TSearchButtons TPrerecordComplaintAccForm::searchButtons() const
 {
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, FindButton,
-                                                                      ClearFilterButton, AdvFilteringButton})
-        UnbindActionButton(b);
+    return {FindButton, ClearFilterButton, AdvFilteringButton};
 }
 
 void TPrerecordComplaintAccForm::AfterAction()
 {
-    BindPictureButton(FindButton, acRefreshRecords);
-    BindPictureButton(ClearFilterButton, acClearFilters);
-    AdvFilteringButton->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(AdvFilteringButton, acAdvFiltering);
+    TRegisterForm::AfterAction();
     for (QToolButton* b : {FindButton, ClearFilterButton, AdvFilteringButton})
         b->setText(QString());
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
     updateStageCommands();
 }
 

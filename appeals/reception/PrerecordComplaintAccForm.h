@@ -103,9 +103,7 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     // The pre-record the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
-    void BeforeAction() override;
     void ClearFilters() override;
-    void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
     QString GetSettingsPath(bool forSaving) override;
     // The register's main buttons stay shown and its extended filters are never stored.
@@ -135,6 +133,7 @@ protected:
     TDBExtGrid* mainGrid() const override;
     TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
+    TSearchButtons searchButtons() const override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;
     void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) override;

@@ -30,25 +30,14 @@ const ResourceString _strFilterBox{"PrerecordAccounting", "Фільтр"};
 
 TPrerecordsFilterBox::TPrerecordsFilterBox(TDBExtForm& window, std::function<TPrerecordsFilter&()> filter,
                                            std::function<const TVariantLookUpData&()> department)
-    : window_(window), filter_(std::move(filter)), department_(std::move(department))
+    : TRegisterFilterBox(window), filter_(std::move(filter)), department_(std::move(department))
 {
     build();
 }
 
 void TPrerecordsFilterBox::build()
 {
-    Box = new QGroupBox(_strFilterBox);
-    Box->setObjectName(QStringLiteral("FilterBox"));
-    auto* grid = new QGridLayout(Box);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    const auto edit = [this](const char* name, const QString& hint, int width) {
-        auto* e = new TLazyEdit(Box);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setMaximumWidth(window_.ScaleValue(width));
-        return e;
-    };
+    QGridLayout* grid = makeBox(_strFilterBox, "FilterBox");
     const auto lookUp = [this](const char* name, const QString& hint, int width) {
         auto* e = new TLookUpEdit(Box);
         e->setObjectName(QString::fromLatin1(name));
@@ -58,50 +47,41 @@ void TPrerecordsFilterBox::build()
         e->setMaximumWidth(window_.ScaleValue(width));
         return e;
     };
-    const auto label = [this](const QString& text) { return new QLabel(text, Box); };
     const QString termHint = QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації");
-    TermStartEdit = edit("TermStartEdit", termHint, 80);
-    TermStopEdit = edit("TermStopEdit", termHint, 80);
+    TermStartEdit = makeDateEdit("TermStartEdit", termHint);
+    TermStopEdit = makeDateEdit("TermStopEdit", termHint);
     for (TLazyEdit* e : {TermStartEdit, TermStopEdit})
         e->setAlignment(Qt::AlignCenter);
     PrerecordNumEdit =
-        edit("PrerecordNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за порядковим номером попереднього запису"), 80);
+        makeEdit("PrerecordNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за порядковим номером попереднього запису"), 80);
     // Numbers, the blank between them and the wildcard; any other key is dropped.
     PrerecordNumEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 %]*")), PrerecordNumEdit));
     OfficialEdit = lookUp("OfficialEdit", QStringLiteral("Посадова особа, на прийом до якої здійснюється попередній запис"),
                           300);
     ReceptionEdit = lookUp("ReceptionEdit", QStringLiteral("Дата проведення особистого прийому"), 120);
-    DeclarantEdit = edit("DeclarantEdit", QStringLiteral("Ctrl+Shift+Z – фільтр за заявником"), 400);
-    AddressEdit = edit("AddressEdit", QStringLiteral("Ctrl+Shift+A – фільтр за адресою"), 400);
+    DeclarantEdit = makeEdit("DeclarantEdit", QStringLiteral("Ctrl+Shift+Z – фільтр за заявником"), 400);
+    AddressEdit = makeEdit("AddressEdit", QStringLiteral("Ctrl+Shift+A – фільтр за адресою"), 400);
     DeclarantEdit->setText(QStringLiteral("%"));
     AddressEdit->setText(QStringLiteral("%"));
-    const auto stateBox = [this](const char* name, const QString& hint) {
-        auto* b = new TLazyCheckBox(Box);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        b->setText(hint);
-        QObject::connect(b, &QCheckBox::clicked, &window_, [this, b] { stateBoxClicked(b); });
-        return b;
-    };
-    RegisteredBox = stateBox("RegisteredBox", QStringLiteral("Зареєстровані"));
-    PreparedBox = stateBox("PreparedBox", QStringLiteral("Підготовка"));
-    InWorkBox = stateBox("InWorkBox", QStringLiteral("В роботі"));
-    DiscardedBox = stateBox("DiscardedBox", QStringLiteral("Скасовані"));
+    RegisteredBox = makeStateBox("RegisteredBox", QStringLiteral("Зареєстровані"), true);
+    PreparedBox = makeStateBox("PreparedBox", QStringLiteral("Підготовка"), true);
+    InWorkBox = makeStateBox("InWorkBox", QStringLiteral("В роботі"), true);
+    DiscardedBox = makeStateBox("DiscardedBox", QStringLiteral("Скасовані"), true);
 
-    grid->addWidget(label(QStringLiteral("Дата з")), 0, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Дата з")), 0, 0);
     grid->addWidget(TermStartEdit, 0, 1);
-    grid->addWidget(label(QStringLiteral("по")), 0, 2);
+    grid->addWidget(makeLabel(QStringLiteral("по")), 0, 2);
     grid->addWidget(TermStopEdit, 0, 3);
-    grid->addWidget(label(QStringLiteral("Номер")), 0, 4);
+    grid->addWidget(makeLabel(QStringLiteral("Номер")), 0, 4);
     grid->addWidget(PrerecordNumEdit, 0, 5);
-    grid->addWidget(label(QStringLiteral("Адресоване")), 1, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Адресоване")), 1, 0);
     grid->addWidget(OfficialEdit, 1, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Прийом")), 1, 4);
+    grid->addWidget(makeLabel(QStringLiteral("Прийом")), 1, 4);
     grid->addWidget(ReceptionEdit, 1, 5);
-    grid->addWidget(label(QStringLiteral("Заявник")), 2, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Заявник")), 2, 0);
     grid->addWidget(DeclarantEdit, 2, 1, 1, 5);
-    grid->addWidget(label(QStringLiteral("Адреса")), 3, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Адреса")), 3, 0);
     grid->addWidget(AddressEdit, 3, 1, 1, 5);
     auto* states = new QHBoxLayout;
     for (TLazyCheckBox* b : {RegisteredBox, PreparedBox, InWorkBox, DiscardedBox})
@@ -109,15 +89,9 @@ void TPrerecordsFilterBox::build()
     states->addStretch();
     grid->addLayout(states, 0, 6, 1, 2);
 
-    const auto tool = [this](const char* name) {
-        auto* b = new QToolButton(Box);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
-        return b;
-    };
-    FindButton = tool("FindButton");
-    ClearFilterButton = tool("ClearFilterButton");
-    AdvFilteringButton = tool("AdvFilteringButton");
+    FindButton = makeTool("FindButton");
+    ClearFilterButton = makeTool("ClearFilterButton");
+    AdvFilteringButton = makeTool("AdvFilteringButton");
     auto* tools = new QHBoxLayout;
     tools->addWidget(FindButton);
     tools->addWidget(ClearFilterButton);
@@ -158,17 +132,6 @@ void TPrerecordsFilterBox::BindFilter()
     ReceptionEdit->SetData(&filter_().Reception);
 }
 
-bool TPrerecordsFilterBox::checkDate(TLazyEdit* edit, TDateTime& date)
-{
-    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr, TSilent::No);
-}
-
-void TPrerecordsFilterBox::SetDateMask(const QString& mask)
-{
-    for (TLazyEdit* edit : {TermStartEdit, TermStopEdit})
-        edit->SetEditMask(mask);
-}
-
 bool TPrerecordsFilterBox::Read(TPrerecordsFilter& f)
 {
     f.Declarant = DeclarantEdit->text().trimmed();
@@ -191,13 +154,4 @@ void TPrerecordsFilterBox::Show(const TPrerecordsFilter& f)
     DiscardedBox->setChecked(f.PrerecordState & 8);
     OfficialEdit->update();
     ReceptionEdit->update();
-}
-
-void TPrerecordsFilterBox::stateBoxClicked(TLazyCheckBox* box)
-{
-    const QList<TLazyCheckBox*> ring = {RegisteredBox, PreparedBox, InWorkBox, DiscardedBox};
-    for (TLazyCheckBox* b : ring)
-        if (b->isChecked())
-            return;
-    ring[(ring.indexOf(box) + 1) % ring.size()]->setChecked(true);
 }

@@ -8,7 +8,7 @@
 // the user told; the stage boxes never end all unchecked (the next of the ring takes over); the
 // number edit takes digits, blanks and "%" only; the reception is chosen among the receptions
 // of the chosen official only.
-#include "platform/SysUtils.h"
+#include "registers/RegisterFilterBox.h"
 
 #include <functional>
 
@@ -21,13 +21,12 @@ class TLookUpEdit;
 class TPrerecordsFilter;
 class TVariantLookUpData;
 
-class TPrerecordsFilterBox {
+class TPrerecordsFilterBox : public TRegisterFilterBox {
 public:
     // filter answers the window's filters object (made after the box); department the window's.
     TPrerecordsFilterBox(TDBExtForm& window, std::function<TPrerecordsFilter&()> filter,
                          std::function<const TVariantLookUpData&()> department);
 
-    QGroupBox* Box = nullptr;
     TLazyEdit* TermStartEdit = nullptr;
     TLazyEdit* TermStopEdit = nullptr;
     TLazyEdit* PrerecordNumEdit = nullptr;
@@ -39,9 +38,6 @@ public:
     TLazyCheckBox* PreparedBox = nullptr;
     TLazyCheckBox* InWorkBox = nullptr;
     TLazyCheckBox* DiscardedBox = nullptr;
-    QToolButton* FindButton = nullptr;
-    QToolButton* ClearFilterButton = nullptr;
-    QToolButton* AdvFilteringButton = nullptr;
 
     // Binds the two lookup edits to the filter's data, once the filter is there.
     void BindFilter();
@@ -49,14 +45,10 @@ public:
     bool Read(TPrerecordsFilter& filter);
     // The filter into the box.
     void Show(const TPrerecordsFilter& filter);
-    void SetDateMask(const QString& mask);
 
 private:
     void build();
-    bool checkDate(TLazyEdit* edit, TDateTime& date);
-    void stateBoxClicked(TLazyCheckBox* box);
 
-    TDBExtForm& window_;
     std::function<TPrerecordsFilter&()> filter_;
     std::function<const TVariantLookUpData&()> department_;
 };

@@ -434,11 +434,6 @@ bool TComplaintAccountingForm::ShowExtendedFilter()
     return ShowComplExtendedFilter(this, RoradozuroFilter->ExtendedFilter, Database, 0) == 1;
 }
 
-void TComplaintAccountingForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
-
 bool TComplaintAccountingForm::IsExtendedFilterActive()
 {
     return RoradozuroFilter && RoradozuroFilter->ExtendedFilter.IsActive();
@@ -541,27 +536,17 @@ void TComplaintAccountingForm::GridDataAggregate(TDBExtGrid* grid)
 
 // ---- Data cycle -------------------------------------------------------------------------------
 
-void TComplaintAccountingForm::BeforeAction()
+QList<std::pair<QPushButton*, QAction*>> TComplaintAccountingForm::recordButtons() const
 {
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, DuplicateButton, EditButton, DeleteButton,
-                                                                      FindButton, ClearFilterButton, AdvFilteringButton})
-        UnbindActionButton(b);
+    return {{AddButton, acAddRecord}, {DuplicateButton, acDuplicateRecord}, {EditButton, acEditRecord},
+            {DeleteButton, acDeleteRecord}};
 }
 
-void TComplaintAccountingForm::AfterAction()
+TRegisterForm::TSearchButtons TComplaintAccountingForm::searchButtons() const
 {
-    BindPictureButton(FindButton, acRefreshRecords);
-    BindPictureButton(ClearFilterButton, acClearFilters);
-    AdvFilteringButton->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(AdvFilteringButton, acAdvFiltering);
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(DuplicateButton, acDuplicateRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
+    return {FindButton, ClearFilterButton, AdvFilteringButton};
 }
+
 
 bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealId, bool wholeJournals)
 {

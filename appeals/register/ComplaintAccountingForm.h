@@ -193,17 +193,14 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void BeforeAction() override;
     void ClearFilters() override;
     // The appeal the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
-    void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void AfterAction() override;
     bool ShowExtendedFilter() override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
@@ -293,6 +290,8 @@ protected:
     TDBExtGrid* mainGrid() const override;
     TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
+    QList<std::pair<QPushButton*, QAction*>> recordButtons() const override;
+    TSearchButtons searchButtons() const override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void loadFormSettings(TBaseRegistryController* store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;

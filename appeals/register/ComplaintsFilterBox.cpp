@@ -24,65 +24,42 @@ const ResourceString _strFilterBox{"ComplaintAccounting", "Фільтр"};
 
 TComplaintsFilterBox::TComplaintsFilterBox(TDBExtForm& window, std::function<TRoradozuroFilter&()> filter,
                                            std::function<void()> search)
-    : window_(window), filter_(std::move(filter)), search_(std::move(search))
+    : TRegisterFilterBox(window), filter_(std::move(filter)), search_(std::move(search))
 {
     build();
 }
 
 void TComplaintsFilterBox::build()
 {
-    Box = new QGroupBox(_strFilterBox);
-    Box->setObjectName(QStringLiteral("Box"));
-    auto* grid = new QGridLayout(Box);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    const auto edit = [this](const char* name, const QString& hint, int width) {
-        auto* e = new TLazyEdit(Box);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setMaximumWidth(window_.ScaleValue(width));
-        return e;
-    };
-    const auto label = [this](const QString& text) { return new QLabel(text, Box); };
+    QGridLayout* grid = makeBox(_strFilterBox, "Box");
     const QString termHint = QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації");
-    TermStartEdit = edit("TermStartEdit", termHint, 80);
-    TermStopEdit = edit("TermStopEdit", termHint, 80);
-    ComplNumEdit = edit("ComplNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за реєстраційним номером звернення"), 80);
-    DeclarantEdit = edit("DeclarantEdit", QStringLiteral("Ctrl+Shift+Z – фільтр за заявником"), 400);
-    AddressEdit = edit("AddressEdit", QStringLiteral("Ctrl+Shift+A – фільтр за адресою"), 400);
-    HighOrgDocNumberEdit = edit("HighOrgDocNumberEdit",
+    TermStartEdit = makeDateEdit("TermStartEdit", termHint);
+    TermStopEdit = makeDateEdit("TermStopEdit", termHint);
+    ComplNumEdit = makeEdit("ComplNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за реєстраційним номером звернення"), 80);
+    DeclarantEdit = makeEdit("DeclarantEdit", QStringLiteral("Ctrl+Shift+Z – фільтр за заявником"), 400);
+    AddressEdit = makeEdit("AddressEdit", QStringLiteral("Ctrl+Shift+A – фільтр за адресою"), 400);
+    HighOrgDocNumberEdit = makeEdit("HighOrgDocNumberEdit",
                                 QStringLiteral("Ctrl+Shift+D – фільтр за номером документа з вищестоящої організації"), 120);
     const QString considerationHint = QStringLiteral("Ctrl+Shift+C – фільтр за терміном розгляду");
-    ConsiderationStartEdit = edit("ConsiderationStartEdit", considerationHint, 80);
-    ConsiderationStopEdit = edit("ConsiderationStopEdit", considerationHint, 80);
-    const auto stateBox = [this](const char* name, const QString& hint) {
-        auto* b = new TLazyCheckBox(Box);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        QObject::connect(b, &QCheckBox::clicked, &window_, [this, b] { stateBoxClicked(b); });
-        return b;
-    };
-    DefinitionBox = stateBox("DefinitionBox", QStringLiteral("Формування"));
-    ConsiderationBox = stateBox("ConsiderationBox", QStringLiteral("Виконання"));
-    AddControlBox = stateBox("AddControlBox", QStringLiteral("Дадатковий контроль"));
-    ClosedBox = stateBox("ClosedBox", QStringLiteral("Зачинені"));
-    OnlyCurrentDocumentsBox = new TLazyCheckBox(Box);
-    OnlyCurrentDocumentsBox->setObjectName(QStringLiteral("OnlyCurrentDocumentsBox"));
-    OnlyCurrentDocumentsBox->setText(QStringLiteral("Тільки документи, спрямовані до виконання або прийняття рішень"));
-    OnlyCurrentDocumentsBox->setToolTip(
-        QStringLiteral("Відображати тільки ті документи, які спрямовані до виконання або прийняття рішень"));
+    ConsiderationStartEdit = makeDateEdit("ConsiderationStartEdit", considerationHint);
+    ConsiderationStopEdit = makeDateEdit("ConsiderationStopEdit", considerationHint);
+    DefinitionBox = makeStateBox("DefinitionBox", QStringLiteral("Формування"));
+    ConsiderationBox = makeStateBox("ConsiderationBox", QStringLiteral("Виконання"));
+    AddControlBox = makeStateBox("AddControlBox", QStringLiteral("Дадатковий контроль"));
+    ClosedBox = makeStateBox("ClosedBox", QStringLiteral("Зачинені"));
+    OnlyCurrentDocumentsBox = makeOnlyCurrentDocumentsBox();
 
-    grid->addWidget(label(QStringLiteral("Дата з")), 0, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Дата з")), 0, 0);
     grid->addWidget(TermStartEdit, 0, 1);
-    grid->addWidget(label(QStringLiteral("по")), 0, 2);
+    grid->addWidget(makeLabel(QStringLiteral("по")), 0, 2);
     grid->addWidget(TermStopEdit, 0, 3);
-    grid->addWidget(label(QStringLiteral("Номер")), 0, 4);
+    grid->addWidget(makeLabel(QStringLiteral("Номер")), 0, 4);
     grid->addWidget(ComplNumEdit, 0, 5);
-    grid->addWidget(label(QStringLiteral("Заявник")), 1, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Заявник")), 1, 0);
     grid->addWidget(DeclarantEdit, 1, 1, 1, 5);
-    grid->addWidget(label(QStringLiteral("Адреса")), 2, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Адреса")), 2, 0);
     grid->addWidget(AddressEdit, 2, 1, 1, 5);
-    grid->addWidget(label(QStringLiteral("Документ з в/с орг")), 0, 6);
+    grid->addWidget(makeLabel(QStringLiteral("Документ з в/с орг")), 0, 6);
     grid->addWidget(HighOrgDocNumberEdit, 0, 7);
     auto* states = new QHBoxLayout;
     for (TLazyCheckBox* b : {DefinitionBox, ConsiderationBox, AddControlBox, ClosedBox})
@@ -90,24 +67,18 @@ void TComplaintsFilterBox::build()
     states->addStretch();
     grid->addLayout(states, 1, 6, 1, 2);
     auto* consideration = new QHBoxLayout;
-    consideration->addWidget(label(QStringLiteral("Розгляд з")));
+    consideration->addWidget(makeLabel(QStringLiteral("Розгляд з")));
     consideration->addWidget(ConsiderationStartEdit);
-    consideration->addWidget(label(QStringLiteral("по")));
+    consideration->addWidget(makeLabel(QStringLiteral("по")));
     consideration->addWidget(ConsiderationStopEdit);
     consideration->addStretch();
     grid->addLayout(consideration, 2, 6, 1, 2);
     grid->addWidget(OnlyCurrentDocumentsBox, 3, 0, 1, 8);
 
-    const auto tool = [this](const char* name) {
-        auto* b = new QToolButton(Box);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
-        return b;
-    };
-    FindButton = tool("FindButton");
-    ClearFilterButton = tool("ClearFilterButton");
-    ImportButton = tool("ImportButton");
-    AdvFilteringButton = tool("AdvFilteringButton");
+    FindButton = makeTool("FindButton");
+    ClearFilterButton = makeTool("ClearFilterButton");
+    ImportButton = makeTool("ImportButton");
+    AdvFilteringButton = makeTool("AdvFilteringButton");
     auto* tools = new QGridLayout;
     tools->addWidget(FindButton, 0, 0);
     tools->addWidget(ClearFilterButton, 0, 1);
@@ -138,12 +109,6 @@ void TComplaintsFilterBox::build()
     };
 }
 
-bool TComplaintsFilterBox::checkDate(TLazyEdit* edit, TDateTime& date, bool silent)
-{
-    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr,
-                         silent ? TSilent::Yes : TSilent::No);
-}
-
 void TComplaintsFilterBox::DropUnreadDates(TRoradozuroFilter& filter)
 {
     for (auto [edit, date] : {std::pair{TermStartEdit, &filter.Registration.StartTerm},
@@ -155,12 +120,6 @@ void TComplaintsFilterBox::DropUnreadDates(TRoradozuroFilter& filter)
             *date = 0;
         }
     }
-}
-
-void TComplaintsFilterBox::SetDateMask(const QString& mask)
-{
-    for (TLazyEdit* edit : {TermStartEdit, TermStopEdit, ConsiderationStartEdit, ConsiderationStopEdit})
-        edit->SetEditMask(mask);
 }
 
 bool TComplaintsFilterBox::Read(TRoradozuroFilter& f)
@@ -196,14 +155,4 @@ void TComplaintsFilterBox::Show(const TRoradozuroFilter& f)
     const bool states = ext.RoradozurOtate == 0;
     for (TLazyCheckBox* b : {DefinitionBox, ConsiderationBox, AddControlBox, ClosedBox})
         b->setEnabled(states);
-}
-
-// The state boxes never end all unchecked: the next one in the ring takes over.
-void TComplaintsFilterBox::stateBoxClicked(TLazyCheckBox* box)
-{
-    const QList<TLazyCheckBox*> ring = {DefinitionBox, ConsiderationBox, AddControlBox, ClosedBox};
-    for (TLazyCheckBox* b : ring)
-        if (b->isChecked())
-            return;
-    ring[(ring.indexOf(box) + 1) % ring.size()]->setChecked(true);
 }

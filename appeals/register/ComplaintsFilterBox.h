@@ -8,7 +8,7 @@
 // Guarantees: a date that does not read keeps the focus in its edit (Enter goes no further) and
 // stops the reading with the user told; the state boxes never end all unchecked; Enter in the
 // last edit searches when there is no state box to go to.
-#include "platform/SysUtils.h"
+#include "registers/RegisterFilterBox.h"
 
 #include <QString>
 
@@ -21,12 +21,11 @@ class TLazyCheckBox;
 class TLazyEdit;
 class TRoradozuroFilter;
 
-class TComplaintsFilterBox {
+class TComplaintsFilterBox : public TRegisterFilterBox {
 public:
     // filter answers the window's filters object (made after the box); search runs the query.
     TComplaintsFilterBox(TDBExtForm& window, std::function<TRoradozuroFilter&()> filter, std::function<void()> search);
 
-    QGroupBox* Box = nullptr;
     TLazyEdit* TermStartEdit = nullptr;
     TLazyEdit* TermStopEdit = nullptr;
     TLazyEdit* ComplNumEdit = nullptr;
@@ -40,10 +39,7 @@ public:
     TLazyEdit* ConsiderationStartEdit = nullptr;
     TLazyEdit* ConsiderationStopEdit = nullptr;
     TLazyCheckBox* OnlyCurrentDocumentsBox = nullptr;
-    QToolButton* FindButton = nullptr;
-    QToolButton* ClearFilterButton = nullptr;
     QToolButton* ImportButton = nullptr;
-    QToolButton* AdvFilteringButton = nullptr;
 
     // The box into the filter; false at the first date that does not read (the user told).
     bool Read(TRoradozuroFilter& filter);
@@ -51,15 +47,9 @@ public:
     void Show(const TRoradozuroFilter& filter);
     // Dates that do not read are cleared from the box and the filter without a word.
     void DropUnreadDates(TRoradozuroFilter& filter);
-    // The date edits take the mask of the dates typed in place.
-    void SetDateMask(const QString& mask);
 
 private:
     void build();
-    bool checkDate(TLazyEdit* edit, TDateTime& date, bool silent);
-    void stateBoxClicked(TLazyCheckBox* box);
-
-    TDBExtForm& window_;
     std::function<TRoradozuroFilter&()> filter_;
     std::function<void()> search_;
 };

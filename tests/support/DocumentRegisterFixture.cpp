@@ -21,13 +21,7 @@ void DocumentRegisterFixture::SetUp()
     path_ = OwnSchemaDatabase(folder_.path());
     database_ = Connect(path_);
     rights(true);
-    confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-    GetApplicationSettings().Confirmations.DeleteRecord = false;
-    savedHandler_ = DatabaseErrorHandler;
-    DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-        errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-        return false;
-    };
+    collected_.Begin(errors_);
 }
 
 void DocumentRegisterFixture::TearDown()
@@ -37,8 +31,7 @@ void DocumentRegisterFixture::TearDown()
         delete form;
     }
     formtest::ProcessReleases();
-    DatabaseErrorHandler = savedHandler_;
-    GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+    collected_.End();
 }
 
 void DocumentRegisterFixture::rights(bool full)

@@ -18,6 +18,7 @@
 #include "shell/Editorlaunchers.h"
 #include "platform/report/Report.h"
 #include "reports/engine/Reportsengine.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/PdfText.h"
@@ -147,8 +148,7 @@ protected:
     QString path_;
     std::unique_ptr<TIBDatabase> database_;
     QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
+    testsupport::TCollectedDatabaseErrors collected_;
     int cards_ = 0;
 };
 

@@ -490,11 +490,6 @@ bool TIncomingDocumentsAccForm::ShowExtendedFilter()
     return ShowIncomingDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
 }
 
-void TIncomingDocumentsAccForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
-
 bool TIncomingDocumentsAccForm::IsExtendedFilterActive()
 {
     return Filter && Filter->ExtendedFilter.IsActive();
@@ -586,26 +581,11 @@ void TIncomingDocumentsAccForm::ChangeDocumentsRegJournal()
 
 // ---- Data cycle -------------------------------------------------------------------------------
 
-void TIncomingDocumentsAccForm::BeforeAction()
+TRegisterForm::TSearchButtons TIncomingDocumentsAccForm::searchButtons() const
 {
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, FilterPanel.FindButton,
-                                                                      FilterPanel.ClearFilterButton, FilterPanel.AdvFilteringButton})
-        UnbindActionButton(b);
+    return {FilterPanel.FindButton, FilterPanel.ClearFilterButton, FilterPanel.AdvFilteringButton};
 }
 
-void TIncomingDocumentsAccForm::AfterAction()
-{
-    BindPictureButton(FilterPanel.FindButton, acRefreshRecords);
-    BindPictureButton(FilterPanel.ClearFilterButton, acClearFilters);
-    FilterPanel.AdvFilteringButton->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(FilterPanel.AdvFilteringButton, acAdvFiltering);
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
-}
 
 bool TIncomingDocumentsAccForm::isFocused(const QWidget* widget) const
 {

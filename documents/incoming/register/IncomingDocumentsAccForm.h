@@ -134,9 +134,6 @@ public:
     // The document the user stands on (0 for none), which a new order of the list returns to.
     std::int32_t GetCurrentRecordId() override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
-    void BeforeAction() override;
-    void AfterAction() override;
-    void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
@@ -197,6 +194,7 @@ protected:
     TDBExtGrid* mainGrid() const override;
     TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
+    TSearchButtons searchButtons() const override;
     void mainButtonsShownChanged(bool shown) override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;

@@ -82,36 +82,28 @@ private:
 } // namespace
 
 TIncomingFilterBox::TIncomingFilterBox(TDBExtForm& window, std::function<TIncomeDocumentsFilter&()> filter)
-    : window_(window), filter_(std::move(filter))
+    : TRegisterFilterBox(window), filter_(std::move(filter))
 {
     build();
 }
 
 void TIncomingFilterBox::build()
 {
-    Box = new QGroupBox(_strFilterBox);
-    Box->setObjectName(QStringLiteral("FilterBox"));
-    auto* grid = new QGridLayout(Box);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
+    QGridLayout* grid = makeBox(_strFilterBox, "FilterBox");
     const auto edit = [this](const char* name, const QString& hint, int width, const QString& text = {}) {
-        auto* e = new TLazyEdit(Box);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
+        TLazyEdit* e = makeEdit(name, hint, width);
         e->setText(text);
-        e->setMaximumWidth(window_.ScaleValue(width));
         return e;
     };
-    const auto label = [this](const QString& text) { return new QLabel(text, Box); };
     const QString termHint = QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації");
     const QString executionHint = QStringLiteral("Ctrl+Shift+E – фільтр за терміном виконання");
-    TermStartEdit = edit("TermStartEdit", termHint, 80);
-    TermStopEdit = edit("TermStopEdit", termHint, 80);
+    TermStartEdit = makeDateEdit("TermStartEdit", termHint);
+    TermStopEdit = makeDateEdit("TermStopEdit", termHint);
     DocNumEdit = edit("DocNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за реєстраційним номером документа"), 80);
     // The number takes the digits and the search's wildcards; any other character is dropped.
     DocNumEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9_% ]*")), DocNumEdit));
-    ExecutionStartEdit = edit("ExecutionStartEdit", executionHint, 80);
-    ExecutionStopEdit = edit("ExecutionStopEdit", executionHint, 80);
+    ExecutionStartEdit = makeDateEdit("ExecutionStartEdit", executionHint);
+    ExecutionStopEdit = makeDateEdit("ExecutionStopEdit", executionHint);
     for (TLazyEdit* e : {TermStartEdit, TermStopEdit, ExecutionStartEdit, ExecutionStopEdit})
         e->setAlignment(Qt::AlignCenter);
     CorrespondentEdit = new TLookUpEdit(Box);
@@ -132,31 +124,14 @@ void TIncomingFilterBox::build()
     // The hint names the key with the Latin letter the shortcut has.
     ContentEdit = edit("ContentEdit", QStringLiteral("Ctrl+Shift+C – фільтр за змістом документа"), 400,
                        QStringLiteral("%"));
-    const auto stateBox = [this](const char* name, const QString& hint) {
-        auto* b = new TLazyCheckBox(Box);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        QObject::connect(b, &QCheckBox::clicked, &window_, [this, b] { stateBoxClicked(b); });
-        return b;
-    };
-    DefinitionBox = stateBox("DefinitionBox", QStringLiteral("Формування"));
-    ExecutionBox = stateBox("ExecutionBox", QStringLiteral("Виконання"));
-    ClosedBox = stateBox("ClosedBox", QStringLiteral("Зачинені"));
-    OnlyCurrentDocumentsBox = new TLazyCheckBox(Box);
-    OnlyCurrentDocumentsBox->setObjectName(QStringLiteral("OnlyCurrentDocumentsBox"));
-    OnlyCurrentDocumentsBox->setText(QStringLiteral("Тільки документи, спрямовані до виконання або прийняття рішень"));
-    OnlyCurrentDocumentsBox->setToolTip(
-        QStringLiteral("Відображати тільки ті документи, які спрямовані до виконання або прийняття рішень"));
+    DefinitionBox = makeStateBox("DefinitionBox", QStringLiteral("Формування"));
+    ExecutionBox = makeStateBox("ExecutionBox", QStringLiteral("Виконання"));
+    ClosedBox = makeStateBox("ClosedBox", QStringLiteral("Зачинені"));
+    OnlyCurrentDocumentsBox = makeOnlyCurrentDocumentsBox();
 
-    const auto tool = [this](const char* name) {
-        auto* b = new QToolButton(Box);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
-        return b;
-    };
-    FindButton = tool("FindButton");
-    ClearFilterButton = tool("ClearFilterButton");
-    AdvFilteringButton = tool("AdvFilteringButton");
+    FindButton = makeTool("FindButton");
+    ClearFilterButton = makeTool("ClearFilterButton");
+    AdvFilteringButton = makeTool("AdvFilteringButton");
 
     // A caption stands apart from the edit before it and close to its own edit, so that it reads
     // as the caption of the edit after it.
@@ -168,11 +143,11 @@ void TIncomingFilterBox::build()
             row->addSpacing(window_.ScaleValue(3));
     };
     auto* first = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("Дата реєстрації з")), TermStartEdit,
-                                                      label(QStringLiteral("по")), TermStopEdit,
-                                                      label(QStringLiteral("Номер")), DocNumEdit,
-                                                      label(QStringLiteral("Виконання з")), ExecutionStartEdit,
-                                                      label(QStringLiteral("по")), ExecutionStopEdit})
+    for (QWidget* w : std::initializer_list<QWidget*>{makeLabel(QStringLiteral("Дата реєстрації з")), TermStartEdit,
+                                                      makeLabel(QStringLiteral("по")), TermStopEdit,
+                                                      makeLabel(QStringLiteral("Номер")), DocNumEdit,
+                                                      makeLabel(QStringLiteral("Виконання з")), ExecutionStartEdit,
+                                                      makeLabel(QStringLiteral("по")), ExecutionStopEdit})
         addSpaced(first, w);
     first->addStretch();
     first->addWidget(FindButton);
@@ -187,9 +162,9 @@ void TIncomingFilterBox::build()
     for (TLazyCheckBox* b : {DefinitionBox, ExecutionBox, ClosedBox})
         statesLayout->addWidget(b);
     auto* second = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("Кореспондент")), CorrespondentEdit,
-                                                      label(QStringLiteral("Документ кор-та")), CorrDocNumEdit,
-                                                      label(QStringLiteral("Зміст")), ContentEdit, states})
+    for (QWidget* w : std::initializer_list<QWidget*>{makeLabel(QStringLiteral("Кореспондент")), CorrespondentEdit,
+                                                      makeLabel(QStringLiteral("Документ кор-та")), CorrDocNumEdit,
+                                                      makeLabel(QStringLiteral("Зміст")), ContentEdit, states})
         addSpaced(second, w);
     second->addStretch();
     second->addWidget(AdvFilteringButton);
@@ -212,17 +187,6 @@ void TIncomingFilterBox::build()
         QWidget::setTabOrder(previous, w);
         previous = w;
     }
-}
-
-bool TIncomingFilterBox::checkDate(TLazyEdit* edit, TDateTime& date)
-{
-    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr, TSilent::No);
-}
-
-void TIncomingFilterBox::SetDateMask(const QString& mask)
-{
-    for (TLazyEdit* edit : {TermStartEdit, TermStopEdit, ExecutionStartEdit, ExecutionStopEdit})
-        edit->SetEditMask(mask);
 }
 
 bool TIncomingFilterBox::Read(TIncomeDocumentsFilter& f)
@@ -254,14 +218,4 @@ void TIncomingFilterBox::Show(const TIncomeDocumentsFilter& f)
     ContentEdit->setEnabled(!ext.DocContent.HasSelection());
     for (TLazyCheckBox* b : {DefinitionBox, ExecutionBox, ClosedBox})
         b->setEnabled(ext.DocumentState == 0);
-}
-
-// The state boxes never end all unchecked: the next one in the ring takes over.
-void TIncomingFilterBox::stateBoxClicked(TLazyCheckBox* box)
-{
-    const QList<TLazyCheckBox*> ring = {DefinitionBox, ExecutionBox, ClosedBox};
-    for (TLazyCheckBox* b : ring)
-        if (b->isChecked())
-            return;
-    ring[(ring.indexOf(box) + 1) % ring.size()]->setChecked(true);
 }

@@ -8,7 +8,7 @@
 // Guarantees: the number takes digits, "_", "%" and blanks only; a date that does not read keeps
 // the focus in its edit and stops the reading with the user told; the state boxes never end all
 // unchecked.
-#include "platform/SysUtils.h"
+#include "registers/RegisterFilterBox.h"
 
 #include <QString>
 
@@ -22,12 +22,11 @@ class TLazyCheckBox;
 class TLazyEdit;
 class TLookUpEdit;
 
-class TIncomingFilterBox {
+class TIncomingFilterBox : public TRegisterFilterBox {
 public:
     // filter answers the window's filters object (made after the box).
     TIncomingFilterBox(TDBExtForm& window, std::function<TIncomeDocumentsFilter&()> filter);
 
-    QGroupBox* Box = nullptr;
     TLazyEdit* TermStartEdit = nullptr;
     TLazyEdit* TermStopEdit = nullptr;
     TLazyEdit* DocNumEdit = nullptr;
@@ -41,23 +40,15 @@ public:
     TLazyCheckBox* ExecutionBox = nullptr;
     TLazyCheckBox* ClosedBox = nullptr;
     TLazyCheckBox* OnlyCurrentDocumentsBox = nullptr;
-    QToolButton* FindButton = nullptr;
-    QToolButton* ClearFilterButton = nullptr;
-    QToolButton* AdvFilteringButton = nullptr;
 
     // The box into the filter; false at the first date that does not read (the user told; the
     // dates after it keep their values).
     bool Read(TIncomeDocumentsFilter& filter);
     // The filter into the box.
     void Show(const TIncomeDocumentsFilter& filter);
-    // The date edits take the mask of the dates typed in place.
-    void SetDateMask(const QString& mask);
 
 private:
     void build();
-    bool checkDate(TLazyEdit* edit, TDateTime& date);
-    void stateBoxClicked(TLazyCheckBox* box);
 
-    TDBExtForm& window_;
     std::function<TIncomeDocumentsFilter&()> filter_;
 };

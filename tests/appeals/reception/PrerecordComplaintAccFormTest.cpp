@@ -26,6 +26,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
+#include "support/RegisterWindowFixture.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
@@ -44,50 +45,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("Реєстр попереднього запису на особистий прийом");
 
-class PrerecordsRegister : public ::testing::Test {
+class PrerecordsRegister : public registertest::RegisterWindowFixture<TPrerecordComplaintAccForm> {
 protected:
     void SetUp() override
     {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        write([&](TIBTransaction& tr) {
-            dbtest::SignInAs(tr, 1, true);
-            data_.Create(tr);
-        });
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
-    }
-    void TearDown() override
-    {
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
-    }
-
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
+        RegisterWindowFixture::SetUp();
+        write([&](TIBTransaction& tr) { data_.Create(tr); });
     }
     int prerecord(int number, const QString& declarant = QStringLiteral("Петренко"))
     {
         int id = 0;
         write([&](TIBTransaction& tr) { id = data_.Prerecord(tr, data_.Reception, number, declarant); });
         return id;
-    }
-    int count(const QString& sql, const QVariantList& values = {})
-    {
-        int n = 0;
-        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
-        return n;
     }
     QString settingsPath() const
     {
@@ -99,16 +68,7 @@ protected:
         ASSERT_TRUE(store->OpenKey(settingsPath(), true));
         store->WriteInteger(QStringLiteral("LastDepartmentId"), id);
     }
-    TPrerecordComplaintAccForm* open()
-    {
-        form_ = CreateDBExtForm<TPrerecordComplaintAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
     TIBQuery* list() const { return form_->PrerecordsQuery->Query(); }
-    void act(TDBActionClass actionClass)
-    {
-        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
-    }
     void stand(int id)
     {
         ASSERT_TRUE(list()->Locate(QStringLiteral("PRERECORD_ID"), Variant(id)));
@@ -120,14 +80,7 @@ protected:
         return action.MessageText();
     }
 
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
     TPrerecordTestData data_;
-    QPointer<TPrerecordComplaintAccForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
 };
 
 TEST_F(PrerecordsRegister, TheRememberedDepartmentElseTheFirstNamesTheCaption)
@@ -145,7 +98,7 @@ TEST_F(PrerecordsRegister, TheRememberedDepartmentElseTheFirstNamesTheCaption)
     // A department that is gone gives way to the first one; closing remembers that one.
     rememberDepartment(data_.Department + 1000);
     open();
-    const int first = count(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID FROM DEPARTMENT_INFO_SELECT_VIEW"));
+    const int first = scalar(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID FROM DEPARTMENT_INFO_SELECT_VIEW"));
     EXPECT_EQ(form_->CurrentDepartment.Key.ToInt(), first);
     form_->close();
     formtest::ProcessReleases();
@@ -224,7 +177,7 @@ TEST_F(PrerecordsRegister, StageCommandsFollowTheCurrentRowAndChangeIt)
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_EQ(answerer.Texts()[0], QStringLiteral("Ви дійсно бажаєте змінити етап обробки обраного попереднього запису?"));
     }
-    EXPECT_EQ(count(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
     // Re-read in place, the row shows its new stage though the filter would no longer list it.
     ASSERT_EQ(list()->FieldByName(QStringLiteral("PRERECORD_ID")).AsInteger(), id);
     EXPECT_EQ(list()->FieldByName(QStringLiteral("STATE")).AsInteger(), 3);
@@ -236,7 +189,7 @@ TEST_F(PrerecordsRegister, StageCommandsFollowTheCurrentRowAndChangeIt)
         ModalAnswerer answerer(QStringLiteral("Ні"));
         form_->ChangeProcessingStage(rz::reception::TStageTransition::ToRegister);
     }
-    EXPECT_EQ(count(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
@@ -330,7 +283,7 @@ TEST_F(PrerecordsRegister, APreparedPrerecordIsNotDeletedARegisteredOneIs)
     }
     stand(registered);
     act(TDBActionClass(typeid(TDBFDeleteRecord)));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 1);
     EXPECT_EQ(list()->RecordCount(), 1);
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
@@ -368,11 +321,11 @@ TEST_F(PrerecordsRegister, AddAndEditGoThroughTheCardInTheRegistersTransaction)
     open();
     accept = 2;
     act(TDBActionClass(typeid(TDBFAddRecord)));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 0); // cancelled: rolled back
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 0); // cancelled: rolled back
     accept = 1;
     act(TDBActionClass(typeid(TDBFAddRecord)));
     ASSERT_EQ(list()->RecordCount(), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT IS_COMPLITE_RECORD FROM PRERECORDED_RORADOZURO")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IS_COMPLITE_RECORD FROM PRERECORDED_RORADOZURO")), 1);
     act(TDBActionClass(typeid(TDBFEditRecord)));
     ShowPrerecordComplaintEditor.Register({});
     EXPECT_EQ(list()->FieldByName(QStringLiteral("DECLARANT_NAME")).AsString(), QStringLiteral("Змінений"));

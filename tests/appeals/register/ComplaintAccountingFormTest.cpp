@@ -24,6 +24,7 @@
 #include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
 #include "support/PdfText.h"
+#include "support/RegisterWindowFixture.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -77,39 +78,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Реєстр звернень громадян");
 
-class ComplaintsRegister : public ::testing::Test {
+class ComplaintsRegister : public registertest::RegisterWindowFixture<TComplaintAccountingForm> {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        // The connection's user has every right in every journal.
-        write([](TIBTransaction& tr) {
-            dbtest::SignInAs(tr, 1, true);
-        });
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
-    }
-    void TearDown() override
-    {
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
-    }
-
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
     int journal(const QString& code)
     {
         int id = 0;
@@ -144,12 +114,6 @@ protected:
         });
         return id;
     }
-    int count(const QString& sql, const QVariantList& values = {})
-    {
-        int n = 0;
-        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
-        return n;
-    }
     // The window's journals as the last session left them.
     void storeJournals(const QVariant& current, const QString& list)
     {
@@ -161,17 +125,8 @@ protected:
         if (!list.isNull())
             store->WriteString(QStringLiteral("LastJournals"), list);
     }
-    TComplaintAccountingForm* open()
-    {
-        form_ = CreateDBExtForm<TComplaintAccountingForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
     TIBQuery* appeals() const { return form_->AppealsQuery->Query(); }
     TIBQuery* questions() const { return form_->QuestionsQuery->Query(); }
-    void act(TDBActionClass actionClass, TDBFCustomAction* action = nullptr)
-    {
-        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, action); });
-    }
     // The panes shown as the user shows them: the questions, then the contents.
     void showPanes()
     {
@@ -183,14 +138,6 @@ protected:
         form_->acTasksContentView->setChecked(true);
         form_->SetTasksContentVisible(true);
     }
-
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<TComplaintAccountingForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
 };
 
 TEST_F(ComplaintsRegister, JournalsRestoredAndNamedInTheCaption)
@@ -327,7 +274,7 @@ TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
     const int j = journal(QStringLiteral("В1"));
     const int plain = appeal(j, 1);
     const int withTasks = appeal(j, 2);
-    const int task = count(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
+    const int task = scalar(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
                                           "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
                            {j});
     write([&](TIBTransaction& tr) {
@@ -356,7 +303,7 @@ TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_EQ(answerer.Texts()[0], QStringLiteral("Обраний документ не може бути видалений тому, що по ньому вже "
                                                       "сформовані доручення."));
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 2);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 2);
     }
     {
         SCOPED_TRACE("the plain appeal goes with its questions, and the list follows");
@@ -364,7 +311,7 @@ TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
         form_->RoradozuroGrid->SyncCurrentRecord();
         act(TDBActionClass(typeid(TDBFDeleteRecord)));
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:A"), {plain}), 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:A"), {plain}), 0);
         EXPECT_EQ(appeals()->RecordCount(), 1);
     }
 }
@@ -386,7 +333,7 @@ TEST_F(ComplaintsRegister, SelectAllDeletesAWholeLargeList)
     act(TDBActionClass(typeid(TDBFDeleteRecord)));
     EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(u'\n').toStdString();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 0);
     EXPECT_TRUE(appeals()->IsEmpty());
 }
 
@@ -1128,7 +1075,7 @@ TEST_F(RegisterPrintingThroughTheWindow, TheCardDialogsOfThePrintedReports)
     form_->acPrint->trigger();
     ASSERT_EQ(prints_, 2);
     EXPECT_TRUE(lastPdf().contains(QStringLiteral("РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА"))) << lastPdf().toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L WHERE L.RECORD_ID=:A AND L.ACTION_TYPE=8 AND "
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L WHERE L.RECORD_ID=:A AND L.ACTION_TYPE=8 AND "
                                    "CAST(L.ADD_ACTION_INFO AS VARCHAR(100))='РКК - бланк картки, дані про звернення'"),
                     {a}),
               1);
@@ -1158,7 +1105,7 @@ TEST_F(ComplaintsRegister, TransferMovesTheSelectionAndRefreshes)
     EXPECT_EQ(answer.Texts().value(0), QStringLiteral("Увага! Під час перенесення звернень до журналу «Журнал ПЦ» їхні "
                                                       "реєстраційні номери можуть бути змінені. Ви дійсно бажаєте "
                                                       "виконати перенос?"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J AND COMPLAINT_ID IN (:A, :B)"),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J AND COMPLAINT_ID IN (:A, :B)"),
                     {target, a, b}),
               2);
     EXPECT_TRUE(appeals()->IsEmpty());
@@ -1208,7 +1155,7 @@ protected:
     }
     int phase()
     {
-        return count(QStringLiteral("SELECT MIN(COMPL_QUESTION_FILLING_PHASE) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
+        return scalar(QStringLiteral("SELECT MIN(COMPL_QUESTION_FILLING_PHASE) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
                      {appeal_});
     }
     int appeal_ = 0, official_ = 0;
@@ -1232,7 +1179,7 @@ TEST_F(RegisterHandOver, TermUnderOneDayCountsAndOkHandsTheQuestionsOver)
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     EXPECT_DOUBLE_EQ(term, 0.5);
     EXPECT_EQ(phase(), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A AND FIRST_OFFICIAL_ID=:O"),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A AND FIRST_OFFICIAL_ID=:O"),
                     {appeal_, official_}),
               1);
     EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());

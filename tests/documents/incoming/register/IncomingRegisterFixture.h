@@ -24,6 +24,7 @@
 #include "tasks/stages/Taskstagedata.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/RegisterWindowFixture.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
@@ -46,44 +47,8 @@ using namespace dbtest;
 const QString kTitle = QStringLiteral("Реєстр вхідних документів");
 const QString kSettings = QStringLiteral("IncomingDocAccounting");
 
-class IncomingRegister : public ::testing::Test {
+class IncomingRegister : public registertest::RegisterWindowFixture<TIncomingDocumentsAccForm> {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        write([](TIBTransaction& tr) {
-            dbtest::SignInAs(tr, 1, true);
-        });
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
-    }
-    void TearDown() override
-    {
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
-    }
-
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
-    int scalar(const QString& sql, const QVariantList& values = {})
-    {
-        int n = 0;
-        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
-        return n;
-    }
     int journal(const QString& code)
     {
         return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
@@ -136,30 +101,13 @@ protected:
         store->WriteInteger(QStringLiteral("LastJournalId"), current);
         store->WriteString(QStringLiteral("LastJournals"), list);
     }
-    TIncomingDocumentsAccForm* open()
-    {
-        form_ = CreateDBExtForm<TIncomingDocumentsAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
     TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
-    void act(TDBActionClass actionClass)
-    {
-        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
-    }
     bool locate(int id)
     {
         const bool found = documents()->Locate(QStringLiteral("INCOMING_DOC_ID"), Variant(id));
         form_->DocumentsGrid->SyncCurrentRecord();
         return found;
     }
-
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<TIncomingDocumentsAccForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
 };
 
 } // namespace incomingtest

@@ -1,0 +1,88 @@
+#include "registers/RegisterFilterBox.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+QGridLayout* TRegisterFilterBox::makeBox(const QString& caption, const char* name)
+{
+    Box = new QGroupBox(caption);
+    Box->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(Box);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
+TLazyEdit* TRegisterFilterBox::makeEdit(const char* name, const QString& hint, int width)
+{
+    auto* e = new TLazyEdit(Box);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setToolTip(hint);
+    e->setMaximumWidth(window_.ScaleValue(width));
+    return e;
+}
+
+TLazyEdit* TRegisterFilterBox::makeDateEdit(const char* name, const QString& hint)
+{
+    TLazyEdit* e = makeEdit(name, hint, 80);
+    dateEdits_ << e;
+    return e;
+}
+
+QLabel* TRegisterFilterBox::makeLabel(const QString& text) { return new QLabel(text, Box); }
+
+TLazyCheckBox* TRegisterFilterBox::makeStateBox(const char* name, const QString& hint, bool captioned)
+{
+    auto* b = new TLazyCheckBox(Box);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    if (captioned)
+        b->setText(hint);
+    QObject::connect(b, &QCheckBox::clicked, &window_, [this, b] { stateBoxClicked(b); });
+    ring_ << b;
+    return b;
+}
+
+TLazyCheckBox* TRegisterFilterBox::makeOnlyCurrentDocumentsBox()
+{
+    auto* b = new TLazyCheckBox(Box);
+    b->setObjectName(QStringLiteral("OnlyCurrentDocumentsBox"));
+    b->setText(QStringLiteral("Тільки документи, спрямовані до виконання або прийняття рішень"));
+    b->setToolTip(QStringLiteral("Відображати тільки ті документи, які спрямовані до виконання або прийняття рішень"));
+    return b;
+}
+
+QToolButton* TRegisterFilterBox::makeTool(const char* name)
+{
+    auto* b = new QToolButton(Box);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
+    return b;
+}
+
+bool TRegisterFilterBox::checkDate(TLazyEdit* edit, TDateTime& date, bool silent)
+{
+    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr,
+                         silent ? TSilent::Yes : TSilent::No);
+}
+
+void TRegisterFilterBox::SetDateMask(const QString& mask)
+{
+    for (TLazyEdit* edit : dateEdits_)
+        edit->SetEditMask(mask);
+}
+
+void TRegisterFilterBox::stateBoxClicked(TLazyCheckBox* box)
+{
+    for (TLazyCheckBox* b : ring_)
+        if (b->isChecked())
+            return;
+    ring_[(ring_.indexOf(box) + 1) % ring_.size()]->setChecked(true);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the quick filter boxes above the registers' lists share: the titled box with the grid of
+// its labels and edits, the edits of a given width with their hints, the state boxes that never
+// end all unchecked (clicking the last checked one off checks the next one of their ring), the
+// box of the current documents only, the search buttons of one size, and the date edits: their
+// mask and their check. A register's box names its controls and lays them out, and reads and
+// shows its own filter.
+#include "platform/SysUtils.h"
+
+#include <QList>
+#include <QString>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class TDBExtForm;
+class TLazyCheckBox;
+class TLazyEdit;
+
+class TRegisterFilterBox {
+public:
+    QGroupBox* Box = nullptr;
+    QToolButton* FindButton = nullptr;
+    QToolButton* ClearFilterButton = nullptr;
+    QToolButton* AdvFilteringButton = nullptr;
+
+    // The date edits take the mask of the dates typed in place.
+    void SetDateMask(const QString& mask);
+
+protected:
+    explicit TRegisterFilterBox(TDBExtForm& window) : window_(window) {}
+
+    // Box, titled caption and named name, with its grid.
+    QGridLayout* makeBox(const QString& caption, const char* name);
+    TLazyEdit* makeEdit(const char* name, const QString& hint, int width);
+    // An edit of a bound of a term: its date is checked and takes the date mask.
+    TLazyEdit* makeDateEdit(const char* name, const QString& hint);
+    QLabel* makeLabel(const QString& text);
+    // A state box of the ring, the ring in the order they are made; captioned shows the hint as
+    // its text too.
+    TLazyCheckBox* makeStateBox(const char* name, const QString& hint, bool captioned = false);
+    // The box of the documents sent for execution or decision only.
+    TLazyCheckBox* makeOnlyCurrentDocumentsBox();
+    QToolButton* makeTool(const char* name);
+    // The date of a bound's edit; false (the user told unless silent) when it does not read.
+    bool checkDate(TLazyEdit* edit, TDateTime& date, bool silent = false);
+
+    TDBExtForm& window_;
+
+private:
+    void stateBoxClicked(TLazyCheckBox* box);
+
+    QList<TLazyEdit*> dateEdits_;
+    QList<TLazyCheckBox*> ring_;
+};

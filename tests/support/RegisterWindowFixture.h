@@ -1,0 +1,73 @@
+#pragma once
+// A register window over a database of its own (the window commits in transactions of its own):
+// the user with every right in every journal, no delete confirmation, the database errors
+// collected, the window made and its record actions run as the user runs them. Each register's
+// tests add the rows of their own.
+#include "framework/forms/DBExtForm.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBTransaction.h"
+#include "support/CollectedDatabaseErrors.h"
+#include "support/FormTestSupport.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace registertest {
+
+template <class Form> class RegisterWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = dbtest::Connect(dbtest::OwnSchemaDatabase(folder_.path()));
+        write([](TIBTransaction& tr) { dbtest::SignInAs(tr, 1, true); });
+        collected_.Begin(errors_);
+    }
+    void TearDown() override
+    {
+        if (form_)
+            form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+        collected_.End();
+    }
+
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    // The first value of the statement's first row, as an integer (0 for none).
+    int scalar(const QString& sql, const QVariantList& values = {})
+    {
+        int n = 0;
+        write([&](TIBTransaction& tr) { n = dbtest::Scalar(tr, sql, values).toInt(); });
+        return n;
+    }
+    Form* open()
+    {
+        form_ = CreateDBExtForm<Form>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    void act(TDBActionClass actionClass, TDBFCustomAction* action = nullptr)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, action); });
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    QPointer<Form> form_;
+    QStringList errors_;
+    testsupport::TCollectedDatabaseErrors collected_;
+};
+
+} // namespace registertest
