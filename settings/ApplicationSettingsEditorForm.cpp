@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -58,6 +59,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -220,6 +222,14 @@ void TApplicationSettingsEditorForm::buildTree()
         addPage(node.page, captions.value(node.page), helpContexts.value(node.page));
     }
     SettingsTreeView->expandAll();
+    // The pane is as wide as the tree's longest entry at its depth, so no entry is cut.
+    SettingsTreeView->resizeColumnToContents(0);
+    QWidget* pane = SettingsTreeView->parentWidget();
+    const QMargins margins = pane->contentsMargins() + pane->layout()->contentsMargins();
+    pane->setMinimumWidth(std::max(pane->minimumWidth(),
+                                   SettingsTreeView->header()->sectionSize(0) + 2 * SettingsTreeView->frameWidth()
+                                       + SettingsTreeView->verticalScrollBar()->sizeHint().width() + margins.left()
+                                       + margins.right()));
     connect(SettingsTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item)
             return;

@@ -60,6 +60,7 @@ void TPrerecordsFilterBox::build()
     OfficialEdit = lookUp("OfficialEdit", QStringLiteral("Посадова особа, на прийом до якої здійснюється попередній запис"),
                           300);
     ReceptionEdit = lookUp("ReceptionEdit", QStringLiteral("Дата проведення особистого прийому"), 120);
+    ReceptionEdit->HoldText(QStringLiteral("00.00.0000"));
     DeclarantEdit = makeEdit("DeclarantEdit", QStringLiteral("Ctrl+Shift+Z – фільтр за заявником"), 400);
     AddressEdit = makeEdit("AddressEdit", QStringLiteral("Ctrl+Shift+A – фільтр за адресою"), 400);
     DeclarantEdit->setText(QStringLiteral("%"));

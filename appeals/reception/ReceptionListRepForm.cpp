@@ -104,6 +104,8 @@ void TReceptionListRepForm::buildWindow()
     OfficialEdit = lookUpEdit(SettingsBox, "OfficialEdit", Ofsr::_strListOfficialHint);
     ReceptionLabel = new QLabel(Ofsr::_strListReception, SettingsBox);
     ReceptionEdit = lookUpEdit(SettingsBox, "ReceptionEdit", Ofsr::_strListReceptionHint);
+    // A reception's date is read whole beside the edit's button.
+    ReceptionEdit->HoldText(QStringLiteral("00.00.0000"));
     grid->addWidget(OrganizationLabel, 0, 0, 1, 2);
     grid->addWidget(OrganizationEdit, 1, 0, 1, 2);
     grid->addWidget(OfficialLabel, 2, 0);

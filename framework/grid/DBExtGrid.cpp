@@ -749,8 +749,14 @@ void TDBExtGrid::SetColumnsColor(const QColor& color)
 
 void TDBExtGrid::InitColumnsDynProps()
 {
+    // A column declared narrower than its own title would show its middle only: as the window
+    // sets its columns up, before a stored layout is read, it takes the title's width.
+    const QHeaderView* header = horizontalHeader();
+    const int margins = 2 * (header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1);
     for (int i = 0; i < columns_.Count(); ++i) {
         TDBExtGridColumn* column = columns_[i];
+        const QString own = UseMultiTitle ? rz::grid::SplitTitle(column->Title.Caption).Own : column->Title.Caption;
+        column->SetWidth(std::max(column->Width(), header->fontMetrics().horizontalAdvance(own) + margins));
         if (column->OnInitDynProps)
             column->OnInitDynProps(column, column->DynProps);
         if (column->OnApplayDynProps)

@@ -237,6 +237,15 @@ void TLookUpEdit::changeEvent(QEvent* event)
     TLazyEdit::changeEvent(event);
 }
 
+void TLookUpEdit::HoldText(const QString& sample)
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
+    // The line edit's own margin beside the text, 2 pixels on each side.
+    setMinimumWidth(fontMetrics().horizontalAdvance(sample) + std::max(buttonWidth_, 0) + 2 + 2 * frame + 4);
+}
+
 void TLookUpEdit::relayout()
 {
     const int w = std::max(buttonWidth_, 0);

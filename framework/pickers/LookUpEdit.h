@@ -87,6 +87,8 @@ public:
     void UpdateText(const QString& typedName);
     // Edit mode without an own picture: the button shows whether the data has a value.
     void UpdateButtonGlyph();
+    // Never narrower than a text like `sample` (a date, a code) needs beside the button.
+    void HoldText(const QString& sample);
     // Runs the lookup (lookup mode) or the edit (edit mode); false when nothing ran.
     virtual bool ExecuteLookUp(bool showAll);
 

@@ -34,9 +34,12 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -377,6 +380,25 @@ TEST_F(SettingsEditorTest, EachHandbookEditRunsItsOwnLookUp)
     EXPECT_FALSE(officials->UseShortName());
     curator.reset();
     delete form;
+}
+
+// Every entry of the tree of pages is seen whole when the dialog opens, the deepest and longest
+// ones too.
+TEST_F(SettingsEditorTest, TheTreeShowsEveryEntryWhole)
+{
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->show();
+    QCoreApplication::processEvents();
+    QTreeWidget* tree = form->SettingsTreeView;
+    int entries = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++entries) {
+        const QRect shown = tree->visualItemRect(*it);
+        const int text = tree->fontMetrics().horizontalAdvance((*it)->text(0));
+        EXPECT_LE(shown.left() + text, tree->viewport()->width()) << (*it)->text(0).toStdString();
+    }
+    EXPECT_EQ(entries, 33);
+    EXPECT_LE(tree->geometry().right(), tree->parentWidget()->contentsRect().right()) << "the pane holds the tree";
+    form->close();
 }
 
 TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)

@@ -26,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QStyle>
 
 #include <memory>
 
@@ -174,6 +176,23 @@ TEST_F(ReceptionLists, TheChoiceIsKeptOnlyWhileReportSettingsAreKept)
     form_->OfficialEdit->OnAfterSelectData(form_->OfficialEdit, true);
     EXPECT_FALSE(form_->Reception->HasValue());
     EXPECT_EQ(form_->ReceptionEdit->text(), QStringLiteral("%"));
+}
+
+// The chosen reception's date is read whole in its edit, beside its button.
+TEST_F(ReceptionLists, TheReceptionsDateIsShownWhole)
+{
+    open();
+    choose(data_.Official, data_.LaterReception);
+    form_->ReceptionEdit->UpdateText();
+    form_->show();
+    QCoreApplication::processEvents();
+    TLookUpEdit* edit = form_->ReceptionEdit;
+    ASSERT_EQ(edit->text(), QStringLiteral("05.03.2027"));
+    const QMargins text = edit->textMargins();
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    EXPECT_GE(edit->width() - text.left() - text.right() - 2 * frame - 4,
+              edit->fontMetrics().horizontalAdvance(edit->text()));
+    form_->close();
 }
 
 TEST_F(ReceptionLists, ClosesAfterAPrintWhenTheSettingsAskForIt)

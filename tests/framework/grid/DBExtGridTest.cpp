@@ -211,6 +211,45 @@ TEST(DBExtGridColumns, MarkersOutsideADataWindowRaiseTheEvent)
     EXPECT_EQ(calls, (QStringList{"init", "apply1"}));
 }
 
+// A column declared narrower than its title takes the title's width when the window sets its
+// columns up, so no title is cut on both sides; wider ones and short titles keep their widths,
+// and a shared caption counts only with the column's own part.
+TEST(DBExtGridColumns, ADeclaredColumnHoldsItsTitle)
+{
+    QWidget plain;
+    auto* grid = new TDBExtGrid(&plain);
+    grid->UseMultiTitle = true;
+    struct Case {
+        const char* caption;
+        int width;
+        const char* own;
+        bool widened;
+    };
+    const Case cases[] = {
+        {"Порядок", 40, "Порядок", true},
+        {"С", 20, "С", false},
+        {"Заявник", 200, "Заявник", false},
+        {"Кореспондент|Назва", 40, "Назва", true},
+    };
+    for (const Case& c : cases) {
+        TDBExtGridColumn* column = addColumn(*grid, QString::fromUtf8(c.caption));
+        column->Title.Caption = QString::fromUtf8(c.caption);
+        column->SetWidth(c.width);
+    }
+    grid->InitColumnsDynProps();
+    const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const int width = grid->Columns()[i]->Width();
+        if (c.widened) {
+            EXPECT_GT(width, metrics.horizontalAdvance(QString::fromUtf8(c.own))) << c.caption;
+            EXPECT_EQ(grid->columnWidth(i), width) << c.caption;
+        } else {
+            EXPECT_EQ(width, c.width) << c.caption;
+        }
+    }
+}
+
 TEST(DBExtGridColumns, FormatSecondsAsTime)
 {
     EXPECT_EQ(FormatSecondsAsTime(3725), "01:02:05");
