@@ -330,7 +330,7 @@ TComplexOutDocFilter::TComplexOutDocFilter(TLocalDataModule* dataModule, bool us
 }
 
 TOutgoingDocFilter::TOutgoingDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
+    : TSignedDocFilter(dataModule, useDatabaseStore)
 {
     TOutgoingDocFilter::Clear(1, false);
 }
@@ -387,7 +387,7 @@ TComplexDispDocFilter::TComplexDispDocFilter(TLocalDataModule* dataModule, bool 
 }
 
 TDispositiveDocFilter::TDispositiveDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
+    : TSignedDocFilter(dataModule, useDatabaseStore)
 {
     TDispositiveDocFilter::Clear(1, false);
 }

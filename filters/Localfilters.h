@@ -502,20 +502,30 @@ public:
     }
 };
 
-// The outgoing documents register's filter; defaults key "OutgoingDocsFilter"; the extended part
-// in subkey "ExtendedFilter", written only together with the main values.
-class TOutgoingDocFilter : public TFilterWithExtendedPart<TOutgoingDocFilter, TComplexOutDocFilter> {
+// The main values the registers of signed documents (outgoing and dispositive) share, with their
+// extended part in subkey "ExtendedFilter", written only together with the main values.
+template <class Self, class Part> class TSignedDocFilter : public TFilterWithExtendedPart<Self, Part> {
 public:
-    // The addressee; without a key its name ("%" at first) is a pattern.
-    TVariantLookUpData Correspondent{1};   // "CorrespondentId", "CorrespondentName"
     QString DocContent = QStringLiteral("%");
     QString DocNumber;
     TTerm DocRegTerm;
     TVariantLookUpData DocType{1};         // "DocTypeId", "DocTypeName"
-    QString MainDocNumber = QStringLiteral("%");
     // The signing official; without a key its name ("%" at first) is a pattern.
     TVariantLookUpData Official{1};        // "OfficialId", "OfficialName"
     std::int32_t SignType = 0;             // the register's signature choice; 0 any
+
+    using TFilterWithExtendedPart<Self, Part>::TFilterWithExtendedPart;
+
+    static constexpr bool ExtendedInSubKey = true;
+    static constexpr bool ExtendedWithMainValuesOnly = true;
+};
+
+// The outgoing documents register's filter; defaults key "OutgoingDocsFilter".
+class TOutgoingDocFilter : public TSignedDocFilter<TOutgoingDocFilter, TComplexOutDocFilter> {
+public:
+    // The addressee; without a key its name ("%" at first) is a pattern.
+    TVariantLookUpData Correspondent{1};   // "CorrespondentId", "CorrespondentName"
+    QString MainDocNumber = QStringLiteral("%");
 
     TOutgoingDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TOutgoingDocFilter& operator=(const TOutgoingDocFilter& other) { return Assign(other); }
@@ -524,8 +534,6 @@ public:
     void ClearMainValues();
 
     static constexpr const char* DefaultsKey = "OutgoingDocsFilter";
-    static constexpr bool ExtendedInSubKey = true;
-    static constexpr bool ExtendedWithMainValuesOnly = true;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -580,18 +588,11 @@ public:
     }
 };
 
-// The dispositive documents register's filter; defaults key "DispositiveDocsFilter"; the
-// extended part in subkey "ExtendedFilter", written only together with the main values.
-class TDispositiveDocFilter : public TFilterWithExtendedPart<TDispositiveDocFilter, TComplexDispDocFilter> {
+// The dispositive documents register's filter; defaults key "DispositiveDocsFilter". The register
+// puts the typed text into the official's name when none is picked.
+class TDispositiveDocFilter : public TSignedDocFilter<TDispositiveDocFilter, TComplexDispDocFilter> {
 public:
-    QString DocContent = QStringLiteral("%");
-    QString DocNumber;
-    TTerm DocRegTerm;
     std::uint8_t DocState = 2;             // 1 not yet in force, 2 in force, 4 no longer in force
-    TVariantLookUpData DocType{1};         // "DocTypeId", "DocTypeName"
-    // The signing official; the register puts the typed text into the name when none is picked.
-    TVariantLookUpData Official{1};        // "OfficialId", "OfficialName"
-    std::int32_t SignType = 0;
 
     TDispositiveDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TDispositiveDocFilter& operator=(const TDispositiveDocFilter& other) { return Assign(other); }
@@ -600,8 +601,6 @@ public:
     void ClearMainValues();
 
     static constexpr const char* DefaultsKey = "DispositiveDocsFilter";
-    static constexpr bool ExtendedInSubKey = true;
-    static constexpr bool ExtendedWithMainValuesOnly = true;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {

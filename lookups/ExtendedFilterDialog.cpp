@@ -50,6 +50,20 @@ QAction* TExtendedFilterDialog::MakePageAction(const char* name, int page)
     return action;
 }
 
+void TExtendedFilterDialog::AddProcessingStageChecks(TLazyGroupBox* group, const char* prefix,
+                                                     const std::array<TLazyCheckBox**, 4>& boxes)
+{
+    static const ResourceString hints[] = {XS("Формування"), XS("Виконання"), XS("Дадатковий контроль"),
+                                           XS("Зачинені")};
+    const char* const stages[] = {"DefinitionBox", "ConsiderationBox", "AddControlBox", "ClosedBox"};
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_MediaPlay, QStyle::SP_MessageBoxWarning,
+                                            QStyle::SP_DialogApplyButton};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QByteArray name = QByteArray(prefix) + stages[i];
+        *boxes[i] = AddStateCheck(group, name.constData(), hints[i], icons[i]);
+    }
+}
+
 QGridLayout* TExtendedFilterDialog::MakeConditionsGrid(QWidget* parent, const char* name, const ResourceString& caption,
                                                       bool onPage)
 {

@@ -13,6 +13,7 @@
 
 #include <QList>
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -20,7 +21,9 @@ class QAction;
 class QGridLayout;
 class QPushButton;
 class QTabWidget;
+class TLazyCheckBox;
 class TLazyEdit;
+class TLazyGroupBox;
 class TPageChangeVeto;
 
 // What one dialog is: its names, its size in design pixels and its keys.
@@ -72,6 +75,12 @@ protected:
     // The titled group of conditions on the dialog or on one of its pages (laid out within the
     // page's margins), its selectors and groups laid out on the grid returned.
     static QGridLayout* MakeConditionsGrid(QWidget* parent, const char* name, const ResourceString& caption, bool onPage);
+    // The stages of processing of an appeal or of a question (forming, execution, additional
+    // control, closed): a state box each beside its stage's icon in the group, named the prefix
+    // and the stage ("CSDefinitionBox", "CSConsiderationBox", "CSAddControlBox", "CSClosedBox"),
+    // into the four pointers in that order.
+    static void AddProcessingStageChecks(TLazyGroupBox* group, const char* prefix,
+                                         const std::array<TLazyCheckBox**, 4>& boxes);
     // Makes the actions and the strip of buttons under the panel.
     void LayOutButtons(QWidget* panel);
     // Each date edit with the bound of the copy it fills: masked as the application's settings

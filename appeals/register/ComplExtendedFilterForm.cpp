@@ -39,7 +39,6 @@ const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
 const ResourceString _strStateDefinition = S("Формування");
 const ResourceString _strStateConsideration = S("Виконання");
-const ResourceString _strStateAddControl = S("Дадатковий контроль");
 const ResourceString _strStateClosed = S("Зачинені");
 const ResourceString _strAggregationLevels = S("По зверненню\nПо питанню звернення\nПо дорученню");
 
@@ -150,10 +149,8 @@ void TComplExtendedFilterForm::buildComplaintsPage()
     QWidget* p = flow.Inner();
 
     RoradozurOtateBox = MakeFilterGroup(p, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки звернення"));
-    CSDefinitionBox = AddStateCheck(RoradozurOtateBox, "CSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
-    CSConsiderationBox = AddStateCheck(RoradozurOtateBox, "CSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
-    CSAddControlBox = AddStateCheck(RoradozurOtateBox, "CSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
-    CSClosedBox = AddStateCheck(RoradozurOtateBox, "CSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
+    AddProcessingStageChecks(RoradozurOtateBox, "CS",
+                             {&CSDefinitionBox, &CSConsiderationBox, &CSAddControlBox, &CSClosedBox});
     flow.Add(RoradozurOtateBox);
 
     ComplaintExpiredBox = MakeFilterGroup(p, "ComplaintExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по зверненню"));
@@ -237,10 +234,8 @@ void TComplExtendedFilterForm::buildQuestionsPage()
     QWidget* p = flow.Inner();
 
     QuestionStateBox = MakeFilterGroup(p, "QuestionStateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки питання"));
-    QSDefinitionBox = AddStateCheck(QuestionStateBox, "QSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
-    QSConsiderationBox = AddStateCheck(QuestionStateBox, "QSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
-    QSAddControlBox = AddStateCheck(QuestionStateBox, "QSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
-    QSClosedBox = AddStateCheck(QuestionStateBox, "QSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
+    AddProcessingStageChecks(QuestionStateBox, "QS",
+                             {&QSDefinitionBox, &QSConsiderationBox, &QSAddControlBox, &QSClosedBox});
     flow.Add(QuestionStateBox);
 
     QuestionExpiredBox = MakeFilterGroup(p, "QuestionExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по питанню"));

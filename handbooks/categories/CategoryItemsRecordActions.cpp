@@ -47,6 +47,25 @@ void readBase(TIBQuery* q, TBaseDataByCategory& d, bool withTerm)
     }
 }
 
+// The address, the telephone, the e-mail and the head of an organisation, kept alike by the
+// executives, the accountable organisations and the correspondents.
+template <class TData> void readContacts(TIBQuery* q, TData& d)
+{
+    d.ADDRESS = text(q, "ADDRESS");
+    d.TELEPHONE = text(q, "TELEPHONE");
+    d.EMAIL = text(q, "EMAIL");
+    d.OFFICIAL_LASTNAME = text(q, "OFFICIAL_LASTNAME");
+    d.OFFICIAL_FIRSTNAME = text(q, "OFFICIAL_FIRSTNAME");
+    d.OFFICIAL_MIDDLENAME = text(q, "OFFICIAL_MIDDLENAME");
+}
+
+// The longest term of execution and its units.
+template <class TData> void readTerm(TIBQuery* q, TData& d)
+{
+    d.MAX_EXECUTE_TERM = integer(q, "MAX_EXECUTE_TERM");
+    d.EXECUTE_TERM_UNITS = integer(q, "EXECUTE_TERM_UNITS");
+}
+
 void readRecord(TIBQuery* q, TOfficialData& d, bool edit)
 {
     readBase(q, d, true);
@@ -80,12 +99,7 @@ void readRecord(TIBQuery* q, TExecutiveData& d, bool)
     readBase(q, d, true);
     d.CODE = text(q, "CODE");
     d.NAME = text(q, "NAME");
-    d.ADDRESS = text(q, "ADDRESS");
-    d.TELEPHONE = text(q, "TELEPHONE");
-    d.EMAIL = text(q, "EMAIL");
-    d.OFFICIAL_LASTNAME = text(q, "OFFICIAL_LASTNAME");
-    d.OFFICIAL_FIRSTNAME = text(q, "OFFICIAL_FIRSTNAME");
-    d.OFFICIAL_MIDDLENAME = text(q, "OFFICIAL_MIDDLENAME");
+    readContacts(q, d);
     d.QUESTIONS_GROUP_ID = integer(q, "QUESTIONS_GROUP_ID");
     d.QREFCOUNT = integer(q, "QREFCOUNT");
     d.DESCRIPTION = text(q, "DESCRIPTION");
@@ -98,12 +112,7 @@ void readRecord(TIBQuery* q, TAccountableOrgData& d, bool)
     d.DEP_CATEGORY_ID.SetValue(0, value(q, "DEP_CATEGORY_NAME"));
     d.NAME = text(q, "NAME");
     d.CODE = text(q, "CODE");
-    d.ADDRESS = text(q, "ADDRESS");
-    d.TELEPHONE = text(q, "TELEPHONE");
-    d.EMAIL = text(q, "EMAIL");
-    d.OFFICIAL_LASTNAME = text(q, "OFFICIAL_LASTNAME");
-    d.OFFICIAL_FIRSTNAME = text(q, "OFFICIAL_FIRSTNAME");
-    d.OFFICIAL_MIDDLENAME = text(q, "OFFICIAL_MIDDLENAME");
+    readContacts(q, d);
     d.DESCRIPTION = text(q, "DESCRIPTION");
     d.DONT_USE = integer(q, "DONT_USE") != 0 ? 1 : 0;
 }
@@ -121,8 +130,7 @@ void readRecord(TIBQuery* q, TQuestionData& d, bool)
     readBase(q, d, true);
     d.CODE = text(q, "CODE");
     d.NAME = text(q, "NAME");
-    d.MAX_EXECUTE_TERM = integer(q, "MAX_EXECUTE_TERM");
-    d.EXECUTE_TERM_UNITS = integer(q, "EXECUTE_TERM_UNITS");
+    readTerm(q, d);
     d.DESCRIPTION = text(q, "DESCRIPTION");
     if (!value(q, "MAX_Q_EXEC_TERM").IsEmptyOrNull())
         d.MAX_Q_EXEC_TERM = integer(q, "MAX_Q_EXEC_TERM");
@@ -135,14 +143,8 @@ void readRecord(TIBQuery* q, TCorrespondentData& d, bool)
     d.NAME = text(q, "NAME");
     d.SHORT_NAME = text(q, "SHORT_NAME");
     d.IDENT_CODE = text(q, "IDENT_CODE");
-    d.ADDRESS = text(q, "ADDRESS");
-    d.TELEPHONE = text(q, "TELEPHONE");
-    d.EMAIL = text(q, "EMAIL");
-    d.OFFICIAL_LASTNAME = text(q, "OFFICIAL_LASTNAME");
-    d.OFFICIAL_FIRSTNAME = text(q, "OFFICIAL_FIRSTNAME");
-    d.OFFICIAL_MIDDLENAME = text(q, "OFFICIAL_MIDDLENAME");
-    d.MAX_EXECUTE_TERM = integer(q, "MAX_EXECUTE_TERM");
-    d.EXECUTE_TERM_UNITS = integer(q, "EXECUTE_TERM_UNITS");
+    readContacts(q, d);
+    readTerm(q, d);
     d.DESCRIPTION = text(q, "DESCRIPTION");
 }
 
@@ -152,8 +154,7 @@ void readRecord(TIBQuery* q, TDocTypeData& d, bool)
     d.CODE = text(q, "CODE");
     d.NAME = text(q, "NAME");
     d.SHORT_NAME = text(q, "SHORT_NAME");
-    d.MAX_EXECUTE_TERM = integer(q, "MAX_EXECUTE_TERM");
-    d.EXECUTE_TERM_UNITS = integer(q, "EXECUTE_TERM_UNITS");
+    readTerm(q, d);
     d.DESCRIPTION = text(q, "DESCRIPTION");
 }
 
@@ -162,8 +163,7 @@ void readRecord(TIBQuery* q, TNomAffairData& d, bool)
     readBase(q, d, true);
     d.CODE = text(q, "CODE");
     d.NAME = text(q, "NAME");
-    d.MAX_EXECUTE_TERM = integer(q, "MAX_EXECUTE_TERM");
-    d.EXECUTE_TERM_UNITS = integer(q, "EXECUTE_TERM_UNITS");
+    readTerm(q, d);
     d.STORAGE_TERM = integer(q, "STORAGE_TERM");
     d.DESCRIPTION = text(q, "DESCRIPTION");
 }
@@ -194,6 +194,18 @@ private:
     TIBQuery* q_;
 };
 
+template <class TData> void bindContacts(TBinder& b, const TData& d)
+{
+    b.orNull("ADDRESS", d.ADDRESS).orNull("TELEPHONE", d.TELEPHONE).orNull("EMAIL", d.EMAIL);
+    b.orNull("LASTNAME", d.OFFICIAL_LASTNAME).orNull("FIRSTNAME", d.OFFICIAL_FIRSTNAME);
+    b.orNull("MIDDLENAME", d.OFFICIAL_MIDDLENAME);
+}
+
+template <class TData> void bindTerm(TBinder& b, const TData& d)
+{
+    b.number("MAXEXECUTETERM", d.MAX_EXECUTE_TERM).number("EXECUTETERMUNITS", d.EXECUTE_TERM_UNITS);
+}
+
 void bindRecord(TBinder& b, const TOfficialData& d)
 {
     b.text("LASTNAME", d.LASTNAME).text("FIRSTNAME", d.FIRSTNAME).text("MIDDLENAME", d.MIDDLENAME).text("CODE", d.CODE);
@@ -207,18 +219,16 @@ void bindRecord(TBinder& b, const TOfficialData& d)
 
 void bindRecord(TBinder& b, const TExecutiveData& d)
 {
-    b.text("NAME", d.NAME).text("CODE", d.CODE).orNull("ADDRESS", d.ADDRESS).orNull("TELEPHONE", d.TELEPHONE);
-    b.orNull("EMAIL", d.EMAIL).orNull("LASTNAME", d.OFFICIAL_LASTNAME).orNull("FIRSTNAME", d.OFFICIAL_FIRSTNAME);
-    b.orNull("MIDDLENAME", d.OFFICIAL_MIDDLENAME)("QGID", IdToVariant(d.QUESTIONS_GROUP_ID));
+    b.text("NAME", d.NAME).text("CODE", d.CODE)("QGID", IdToVariant(d.QUESTIONS_GROUP_ID));
+    bindContacts(b, d);
     b.orNull("DESCRIPTION", d.DESCRIPTION).term(d.START_STOP_DATE, "START_DATE", "STOP_DATE");
 }
 
 void bindRecord(TBinder& b, const TAccountableOrgData& d)
 {
     b.text("IDENTCODE", d.CODE).text("NAME", d.NAME)("DEPCATEGORYID", d.DEP_CATEGORY_ID.Key);
-    b.orNull("ADDRESS", d.ADDRESS).orNull("TELEPHONE", d.TELEPHONE).orNull("EMAIL", d.EMAIL);
-    b.orNull("LASTNAME", d.OFFICIAL_LASTNAME).orNull("FIRSTNAME", d.OFFICIAL_FIRSTNAME);
-    b.orNull("MIDDLENAME", d.OFFICIAL_MIDDLENAME).orNull("DESCRIPTION", d.DESCRIPTION).number("ISPASSIVE", d.DONT_USE);
+    bindContacts(b, d);
+    b.orNull("DESCRIPTION", d.DESCRIPTION).number("ISPASSIVE", d.DONT_USE);
 }
 
 void bindRecord(TBinder& b, const TAdministrativeUnitData& d)
@@ -230,31 +240,30 @@ void bindRecord(TBinder& b, const TAdministrativeUnitData& d)
 void bindRecord(TBinder& b, const TQuestionData& d)
 {
     b.text("CONTENT", d.NAME).text("CODE", d.CODE).orNull("DESCRIPTION", d.DESCRIPTION);
-    b.number("MAXEXECUTETERM", d.MAX_EXECUTE_TERM).number("EXECUTETERMUNITS", d.EXECUTE_TERM_UNITS);
+    bindTerm(b, d);
     b.term(d.START_STOP_DATE, "START_DATE", "STOP_DATE");
 }
 
 void bindRecord(TBinder& b, const TCorrespondentData& d)
 {
     b.text("FULLNAME", d.NAME).text("SHORTNAME", d.SHORT_NAME).text("CODE", d.CODE).orNull("IDENTCODE", d.IDENT_CODE);
-    b.orNull("LASTNAME", d.OFFICIAL_LASTNAME).orNull("FIRSTNAME", d.OFFICIAL_FIRSTNAME);
-    b.orNull("MIDDLENAME", d.OFFICIAL_MIDDLENAME).orNull("TELEPHONE", d.TELEPHONE).orNull("ADDRESS", d.ADDRESS);
-    b.orNull("EMAIL", d.EMAIL).number("MAXEXECUTETERM", d.MAX_EXECUTE_TERM);
-    b.number("EXECUTETERMUNITS", d.EXECUTE_TERM_UNITS).orNull("DESCRIPTION", d.DESCRIPTION);
+    bindContacts(b, d);
+    bindTerm(b, d);
+    b.orNull("DESCRIPTION", d.DESCRIPTION);
     b.term(d.START_STOP_DATE, "START_DATE", "STOP_DATE");
 }
 
 void bindRecord(TBinder& b, const TDocTypeData& d)
 {
     b.text("CODE", d.CODE).text("NAME", d.NAME).orNull("SHORTNAME", d.SHORT_NAME);
-    b.number("MAXEXECUTETERM", d.MAX_EXECUTE_TERM).number("EXECUTETERMUNITS", d.EXECUTE_TERM_UNITS);
+    bindTerm(b, d);
     b.orNull("DESCRIPTION", d.DESCRIPTION).term(d.START_STOP_DATE, "START_DATE", "STOP_DATE");
 }
 
 void bindRecord(TBinder& b, const TNomAffairData& d)
 {
-    b.text("CODE", d.CODE).text("NAME", d.NAME).number("MAXEXECUTETERM", d.MAX_EXECUTE_TERM);
-    b.number("EXECUTETERMUNITS", d.EXECUTE_TERM_UNITS).number("STORAGETERM", d.STORAGE_TERM);
+    b.text("CODE", d.CODE).text("NAME", d.NAME).number("STORAGETERM", d.STORAGE_TERM);
+    bindTerm(b, d);
     b.orNull("DESCRIPTION", d.DESCRIPTION).term(d.START_STOP_DATE, "START_DATE", "STOP_DATE");
 }
 

@@ -6,6 +6,7 @@
 #include "reports/export/ExportColumnParams.h"
 #include "reports/export/Expsr.h"
 #include "reports/export/IncomingDocExportQuery.h"
+#include "reports/export/RoradozuroExportColumns.h"
 #include "shell/Csr.h"
 
 namespace rz::exportdata {
@@ -111,13 +112,9 @@ void PrepareIncomingCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* 
     using rz::grid::SetCodedColumn;
     using rz::grid::SetPictureColumn;
     SetCodedColumn(grid, "TASK_TYPE", Csr::_strTaskTypesKeyList);
-    TDBExtGridColumn* subtype = FindExtColumn(grid, QStringLiteral("TASK_SUBTYPE"));
-    subtype->KeyList = {QStringLiteral("1"), QStringLiteral("2")};
-    SetLookupColumnTexts(subtype, Csr::_strTaskSubtypesKeyList);
+    SetLetters(grid, "TASK_SUBTYPE", {QStringLiteral("1"), QStringLiteral("2")}, Csr::_strTaskSubtypesKeyList);
     // Only executives and curators are classes of a task part here.
-    TDBExtGridColumn* executiveClass = FindExtColumn(grid, QStringLiteral("EXECUTIVE_CLASS"));
-    executiveClass->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
-    SetLookupColumnTexts(executiveClass, Csr::_strTaskExecutiveClassesKeyList);
+    SetLetters(grid, "EXECUTIVE_CLASS", {QStringLiteral("0"), QStringLiteral("1")}, Csr::_strTaskExecutiveClassesKeyList);
     SetCodedColumn(grid, "TASK_EXECUTIVE_TYPE", Csr::_strTaskExecutiveTypesKeyList);
     // The states of a document: forming and execution at the pictures 3 and 4, closed at 6.
     TDBExtGridColumn* state = FindExtColumn(grid, QStringLiteral("DOC_STATE"));

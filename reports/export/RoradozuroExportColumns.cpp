@@ -177,13 +177,6 @@ const TExportColumnDef kRoradozuroExportColumns[kRoradozuroExportColumnCount] = 
 
 namespace {
 
-void SetLetters(TDBExtGrid* grid, const char* field, QStringList codes, const QString& letters)
-{
-    TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
-    column->KeyList = std::move(codes);
-    SetLookupColumnTexts(column, letters);
-}
-
 // The coded columns: their codes become letters in the statement, and the state, stage and
 // flag columns show the letter's picture of the common image list with its text.
 void PrepareCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* images)
@@ -227,6 +220,13 @@ void PrepareCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* images)
 }
 
 } // namespace
+
+void SetLetters(TDBExtGrid* grid, const char* field, QStringList codes, const QString& letters)
+{
+    TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
+    column->KeyList = std::move(codes);
+    SetLookupColumnTexts(column, letters);
+}
 
 void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,
                          TIBDatabase* const* database, const std::function<int(int row)>& managerOrder)

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,10 @@ struct TExportColumnDef {
 
 constexpr int kRoradozuroExportColumnCount = 163;
 extern const TExportColumnDef kRoradozuroExportColumns[kRoradozuroExportColumnCount];
+
+// A coded column whose codes are not the positions of its letters: the codes, then the letters'
+// texts.
+void SetLetters(TDBExtGrid* grid, const char* field, QStringList codes, const QString& letters);
 
 // Adds the rows' columns to the grid, in their order, with their tags, formats, summaries and
 // parameter handlers; managerOrder gives a row's place in the column manager (none: the row's

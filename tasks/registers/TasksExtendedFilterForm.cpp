@@ -151,10 +151,8 @@ void TTasksExtendedFilterForm::buildDocumentsPage()
     QWidget* box = grid->parentWidget();
 
     RoradozurOtateBox = MakeFilterGroup(box, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки документа"));
-    DSDefinitionBox = AddStateCheck(RoradozurOtateBox, "DSDefinitionBox", S("Формування"), QStyle::SP_FileIcon);
-    DSConsiderationBox = AddStateCheck(RoradozurOtateBox, "DSConsiderationBox", S("Виконання"), QStyle::SP_MediaPlay);
-    DSAddControlBox = AddStateCheck(RoradozurOtateBox, "DSAddControlBox", S("Дадатковий контроль"), QStyle::SP_MessageBoxWarning);
-    DSClosedBox = AddStateCheck(RoradozurOtateBox, "DSClosedBox", S("Зачинені"), QStyle::SP_DialogApplyButton);
+    AddProcessingStageChecks(RoradozurOtateBox, "DS",
+                             {&DSDefinitionBox, &DSConsiderationBox, &DSAddControlBox, &DSClosedBox});
     ObtainingTypesSelector = HardSelector(box, DocumentFilterSelectors::ObtainingTypes);
     ControlTypeBox = MakeFilterGroup(box, "ControlTypeBox", S("Контроль"), S("Відбір за наявністю контролю"));
     ControlExistBox = AddFilterCheck(ControlTypeBox, "ControlExistBox", _strExist);

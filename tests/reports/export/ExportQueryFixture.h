@@ -36,6 +36,21 @@ public:
             c->SetVisible(fields.contains(c->FieldName));
         }
     }
+    // The three sets of columns the statements are tried with: a task part's column alone (0),
+    // every column of the catalogue (1), the register's number alone (2).
+    template <std::size_t N> void ShowSet(int set, const rz::exportdata::TExportColumnDef (&catalogue)[N],
+                                          const char* numberField)
+    {
+        QStringList shown;
+        if (set == 1)
+            for (const rz::exportdata::TExportColumnDef& def : catalogue)
+                shown << QString::fromLatin1(def.Field);
+        else if (set == 2)
+            shown << QString::fromLatin1(numberField);
+        else
+            shown << QStringLiteral("TASK_EXECUTIVE_NAME");
+        Show(shown);
+    }
     TDBExtGridColumn* Column(const char* field) { return grid.FindColumn(QString::fromLatin1(field)); }
     StatementQuery Query(const QString& journals = QStringLiteral("1"))
     {

@@ -110,15 +110,7 @@ TEST_F(IncomingExportDatabase, EveryColumnAndEveryFilterValueRuns)
     for (int shownAll = 0; shownAll < 3; ++shownAll) {
         for (const auto& setup : filters) {
             IncomingGrid g;
-            QStringList shown;
-            if (shownAll == 1)
-                for (const TExportColumnDef& def : kIncomingDocExportColumns)
-                    shown << QString::fromLatin1(def.Field);
-            else if (shownAll == 2)
-                shown << QStringLiteral("INCOMING_DOC_NUM");
-            else
-                shown << QStringLiteral("TASK_EXECUTIVE_NAME");
-            g.Show(shown);
+            g.ShowSet(shownAll, kIncomingDocExportColumns, "INCOMING_DOC_NUM");
             g.Column("AP1")->DynProps.insert(QStringLiteral("ObjectType"), 3);
             g.Column("AP2")->DynProps.insert(QStringLiteral("ObjectType"), 6);
             g.Column("AP2")->DynProps.insert(QStringLiteral("Code"), QStringLiteral("К'од"));

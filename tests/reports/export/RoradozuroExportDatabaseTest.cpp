@@ -151,15 +151,7 @@ TEST_F(ExportDatabase, EveryColumnAndEveryFilterValueRuns)
     for (int shownAll = 0; shownAll < 3; ++shownAll) {
         for (const auto& setup : filters) {
             ExportGrid g;
-            QStringList shown;
-            if (shownAll == 1)
-                for (const TExportColumnDef& def : kRoradozuroExportColumns)
-                    shown << QString::fromLatin1(def.Field);
-            else if (shownAll == 2)
-                shown << QStringLiteral("COMPLAINT_NUM");
-            else
-                shown << QStringLiteral("TASK_EXECUTIVE_NAME");
-            g.Show(shown);
+            g.ShowSet(shownAll, kRoradozuroExportColumns, "COMPLAINT_NUM");
             g.Column("AP1")->DynProps.insert(QStringLiteral("ObjectType"), 1);
             g.Column("AP2")->DynProps.insert(QStringLiteral("ObjectType"), 2);
             g.Column("AP3")->DynProps.insert(QStringLiteral("ObjectType"), 6);
