@@ -12,6 +12,7 @@
 #include <zint.h>
 
 #include <memory>
+#include <unordered_map>
 
 namespace rzreport {
 
@@ -229,10 +230,38 @@ double MeasureTextHeight(const QString& text, const TReportFont& font, double wi
 {
     if (text.isEmpty())
         return 2 * kTextGapY;
+    // Laying a text out is most of what preparing a register costs, and a column's values repeat
+    // (the executive, the date, the journal): each one is laid out once. The table is emptied
+    // when it grows past its bound, so a long report does not keep every text it measured.
+    struct Key {
+        QString text;
+        QString family;
+        double size;
+        double width;
+        unsigned flags;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const
+        {
+            return qHashMulti(0, k.text, k.family, k.size, k.width, k.flags);
+        }
+    };
+    static std::unordered_map<Key, double, KeyHash> measured;
+    constexpr size_t kMeasuredBound = 20000;
+    Key key{text, font.Family, font.Size, width,
+            unsigned(font.Bold) | unsigned(font.Italic) << 1 | unsigned(font.Underline) << 2 |
+                unsigned(font.StrikeOut) << 3 | unsigned(wordWrap) << 4};
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
     const QFontMetricsF metrics(font.ToQFont(&measureSurface()), &measureSurface());
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap | Qt::TextWrapAnywhere : 0);
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * kTextGapX), 1e6), flags, text);
-    return bounds.height() + 2 * kTextGapY;
+    const double height = bounds.height() + 2 * kTextGapY;
+    if (measured.size() >= kMeasuredBound)
+        measured.clear();
+    measured.emplace(std::move(key), height);
+    return height;
 }
 
 void DrawObject(QPainter& painter, const TPreparedObject& o)

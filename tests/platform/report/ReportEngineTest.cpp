@@ -6,6 +6,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
+#include "platform/report/ReportPainter.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -298,4 +299,25 @@ TEST_F(ReportEngineTest, APreparationPastThePageBoundFails)
     EXPECT_FALSE(report_.PrepareReport());
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_TRUE(errors_.first().contains(QStringLiteral("100000"))) << errors_.first().toStdString();
+}
+
+// A text's height follows its width, size and wrapping however often it was measured before.
+TEST(ReportTextHeight, FollowsWidthSizeAndWrapping)
+{
+    const QString text = QStringLiteral("Розглянути звернення громадянина та надати відповідь у встановлений строк");
+    TReportFont big;
+    big.Size = 20;
+    const struct {
+        double width;
+        bool wrap;
+        const TReportFont font;
+    } cases[] = {{80, true, {}}, {900, true, {}}, {80, false, {}}, {900, true, big}};
+    for (int round = 0; round < 2; ++round) {
+        double heights[4];
+        for (int i = 0; i < 4; ++i)
+            heights[i] = rzreport::MeasureTextHeight(text, cases[i].font, cases[i].width, cases[i].wrap);
+        EXPECT_GT(heights[0], 2 * heights[1]) << "round " << round << ": wrapped into lines";
+        EXPECT_EQ(heights[2], heights[1]) << "round " << round << ": not wrapped, one line";
+        EXPECT_GT(heights[3], heights[1]) << "round " << round << ": a larger size";
+    }
 }
