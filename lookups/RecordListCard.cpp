@@ -5,10 +5,17 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
 
-TRecordListCard::TRecordListCard(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr)
+TRecordListCard::TRecordListCard(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                 const QString& settingsName)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), settingsName_(settingsName)
 {
+}
+
+QString TRecordListCard::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(settingsName_, !forSaving);
 }
 
 TRecordListCard::~TRecordListCard()

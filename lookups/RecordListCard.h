@@ -4,15 +4,16 @@
 // the list's part with its buttons and commands, the list and work queries, the buttons taken
 // from the commands while one runs, the count of the list's rows, and the settings it keeps (its
 // size and the list's columns, not its place; it opens its list itself) read and written in the
-// window's own store beside the card's own values. The heir builds its window around the list
-// and names its statements, codes and settings path.
+// window's own store beside the card's own values, under the window's name in the settings. The
+// heir builds its window around the list and names its statements and codes.
 #include "framework/forms/DBExtForm.h"
 #include "lookups/CardRecordList.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <memory>
 
-class QString;
 class TBaseRegistryController;
 class TDBExtGrid;
 class TEXIBQuery;
@@ -20,7 +21,7 @@ class TEXIBQuery;
 class TRecordListCard : public TDBExtForm, public rz::lookups::TCardRecordCommands {
     Q_OBJECT
 public:
-    TRecordListCard(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
+    TRecordListCard(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, const QString& settingsName);
     ~TRecordListCard() override;
 
     TEXIBQuery* ListQuery = nullptr;
@@ -41,6 +42,7 @@ protected:
     virtual void LoadCardSettings(TBaseRegistryController& store);
     virtual void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store);
 
+    QString GetSettingsPath(bool forSaving) override;
     void BeforeAction() override;
     void AfterAction() override;
     void SetSettings(const TDBExtFormSettings& settings) override;
@@ -52,4 +54,5 @@ private:
     std::unique_ptr<rz::lookups::TCardRecordList> records_;
     TDBExtGrid* grid_ = nullptr;
     std::int32_t listKind_ = 0;
+    QString settingsName_;
 };

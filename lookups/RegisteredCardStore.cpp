@@ -2,10 +2,14 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Windowservice.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
 
 namespace rz::lookups {
 
@@ -30,6 +34,30 @@ bool StoreRegisteredCard(const TRegisteredCardStore& store)
     store.Data->Changed = true;
     card->ExecResult = 1;
     return true;
+}
+
+void TRegisteredCardWork::RollbackOwn() const
+{
+    if (Own && Query->Transaction()->InTransaction())
+        Query->Transaction()->Rollback();
+}
+
+bool TRegisteredCardWork::RefuseOpening(const EIBError& e, std::int32_t context) const
+{
+    Query->Query()->Close();
+    RollbackOwn();
+    ProcessDatabaseError(Card->LocalDataModule, e, context, Card->OwnerForm(), {}, true);
+    Data->RefreshMode = -1;
+    return false;
+}
+
+bool TRegisteredCardWork::RecordGone() const
+{
+    Query->Query()->Close();
+    RollbackOwn();
+    ShowMessageBox(Card->OwnerForm(), Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
+    Data->RefreshMode = -2;
+    return false;
 }
 
 } // namespace rz::lookups

@@ -5,9 +5,13 @@
 // confirmations of changes): No closes the card without it, Cancel keeps the card open. The
 // document is stored before the number goes back; a stored one is handed to the register to
 // show, as new (1) or changed (2), and the card closes with OK.
+// Also the work of such a card on its record while it opens.
+#include <cstdint>
 #include <functional>
 
+class EIBError;
 class TDBExtForm;
+class TEXIBQuery;
 class TFreeNumberReservation;
 class TSimpleDocEditData;
 class Variant;
@@ -30,5 +34,20 @@ struct TRegisteredCardStore {
 
 // True when the card may close.
 bool StoreRegisteredCard(const TRegisteredCardStore& store);
+
+// The card's query on its record, in the card's own transaction or in the caller's, which stays
+// the caller's to end. A refused opening closes the query, rolls the own transaction back and
+// tells the user why, with the refresh mode of the refusal: -1 for a database error, -2 for a
+// record that is gone. Both answer false.
+struct TRegisteredCardWork {
+    TDBExtForm* Card = nullptr;
+    TEXIBQuery* Query = nullptr;
+    bool Own = false;
+    TSimpleDocEditData* Data = nullptr;
+
+    void RollbackOwn() const;
+    bool RefuseOpening(const EIBError& e, std::int32_t context) const;
+    bool RecordGone() const;
+};
 
 } // namespace rz::lookups

@@ -9,6 +9,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Dbextfilters.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"

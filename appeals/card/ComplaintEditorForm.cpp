@@ -361,7 +361,7 @@ bool TComplaintEditorForm::construct()
         // The question card and the batch windows read the appeal's rights from the record.
         complaint_->ACCESS_RIGHTS = rights_;
     } catch (const EIBError& e) {
-        return refuseOpening(e, kReadContext);
+        return work().RefuseOpening(e, kReadContext);
     }
     if (existing_ && !(rights_ & 1u)) {
         ShowMessageBox(OwnerForm(), Acsr::_strDocumentEditAcc, MB_OK | MB_ICONERROR);
@@ -388,19 +388,9 @@ bool TComplaintEditorForm::construct()
     return true;
 }
 
-void TComplaintEditorForm::rollbackOwn()
+rz::lookups::TRegisteredCardWork TComplaintEditorForm::work()
 {
-    if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
-        mainQuery_->Transaction()->Rollback();
-}
-
-bool TComplaintEditorForm::refuseOpening(const EIBError& e, std::int32_t context)
-{
-    mainQuery_->Query()->Close();
-    rollbackOwn();
-    ProcessDatabaseError(LocalDataModule, e, context, OwnerForm(), {}, true);
-    data_.RefreshMode = -1;
-    return false;
+    return {this, mainQuery_, ownTransaction_, &data_};
 }
 
 bool TComplaintEditorForm::openNew()
@@ -423,7 +413,7 @@ bool TComplaintEditorForm::lockRecord()
 {
     const TRecordLock lock = LockCardRecord(
         mainQuery_, AppealLockStatement(), data_.Id,
-        LocalDataModule, kChangeContext, OwnerForm(), [this] { rollbackOwn(); });
+        LocalDataModule, kChangeContext, OwnerForm(), [this] { work().RollbackOwn(); });
     if (lock == TRecordLock::Failed) {
         data_.RefreshMode = -1;
         return false;
@@ -444,13 +434,8 @@ bool TComplaintEditorForm::openExisting()
                                  TFilterConditions::Without, TJoins::All, QString()));
     SetQueryParams(q, TQueryKind::FromCode(kReadAppeal), Variant(), Variant());
     q->Open();
-    if (q->IsEmpty()) {
-        q->Close();
-        rollbackOwn();
-        ShowMessageBox(OwnerForm(), Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
-        data_.RefreshMode = -2;
-        return false;
-    }
+    if (q->IsEmpty())
+        return work().RecordGone();
     loadAppeal(q);
     loadJournal(q);
     const TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
@@ -470,7 +455,7 @@ bool TComplaintEditorForm::openDuplicate()
     try {
         q->Open();
     } catch (const EIBError& e) {
-        return refuseOpening(e, kAddContext);
+        return work().RefuseOpening(e, kAddContext);
     }
     const Variant copy = q->IsEmpty() ? Variant::Null() : q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
     q->Close();
@@ -969,7 +954,7 @@ void TComplaintEditorForm::dropWork()
 {
     ReleaseFreeComplaintNumber();
     if (mainQuery_) {
-        rollbackOwn();
+        work().RollbackOwn();
         mainQuery_->ForgetSavepoint();
     }
     data_.RefreshMode = 0;

@@ -48,6 +48,9 @@ class TLookUpEdit;
 class TSimpleDocEditData;
 
 class TAddPropertiesEditFrame;
+namespace rz::lookups {
+struct TRegisteredCardWork;
+}
 
 // The card's statements of its free number, the parameters of its own transaction and the
 // statement that holds the row of an appeal being edited.
@@ -251,10 +254,8 @@ private:
     bool openExisting();
     bool openDuplicate();
     bool lockRecord();
-    // Rolls back the card's own transaction (a shared one stays the caller's).
-    void rollbackOwn();
-    // An error while the card opens: everything is rolled back and the card does not open.
-    bool refuseOpening(const EIBError& e, std::int32_t context);
+    // The card's query on the appeal in its own transaction or the caller's.
+    rz::lookups::TRegisteredCardWork work();
     void loadAppeal(TIBQuery* query);
     void loadJournal(TIBQuery* query);
     void applyJournalLayout();

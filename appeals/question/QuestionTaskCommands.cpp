@@ -316,10 +316,7 @@ void TQuestionTaskCommands::TaskStagesListExecute()
     if (!q || !q->Active() || q->IsEmpty())
         return;
     TTaskStagesFilter filter(nullptr, false);
-    filter.LoadTaskHeader = true;
-    filter.IgnoreClosedDocs = true;
-    filter.TaskData.Key = q->FieldByName(QStringLiteral("TASK_ID")).Value();
-    filter.TaskData.SetValue(7, q->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    AimStagesFilterAtRow(filter, q);
     const int page = card_.QuestionPages->currentIndex();
     const std::int32_t phase = card_.question_.COMPL_QUESTION_FILLING_PHASE;
     filter.ReadOnly = page == TQuestionCardControls::kResultsPage || page == TQuestionCardControls::kAddControlResultPage || (page == TQuestionCardControls::kMainPage && phase != 1)

@@ -1,6 +1,7 @@
 #include "appeals/question/QuestionTaskLists.h"
 
 #include "properties/AddPropertyColumns.h"
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -457,6 +458,14 @@ TFreshRow StageRowStillFresh(TDBExtForm* card, TIBQuery* fresh, const QString& m
         card->RefreshRecords(Variant(), card, false);
         return state == TStageRowState::Changed;
     };
+}
+
+void AimStagesFilterAtRow(TTaskStagesFilter& filter, TIBQuery* row)
+{
+    filter.LoadTaskHeader = true;
+    filter.IgnoreClosedDocs = true;
+    filter.TaskData.Key = row->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, row->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
 }
 
 bool ReadTaskStageChange(TIBQuery& query, TIBQuery& row, bool partRow, bool asExecutive, const QString& journal,

@@ -21,6 +21,7 @@ class TIBQuery;
 class TLazyMemo;
 class TLocalDataModule;
 class TTaskStageData;
+class TTaskStagesFilter;
 class Variant;
 
 // The columns of a document's tasks list, the executives of its current task and its late
@@ -35,6 +36,10 @@ using TFreshRow = std::function<bool(TIBQuery* shown, const QString& mapField)>;
 // on is told with the message and the card's lists are read again; the change goes on while the
 // fresh row still allows one.
 TFreshRow StageRowStillFresh(TDBExtForm* card, TIBQuery* fresh, const QString& message);
+
+// The course of execution of the task part in the list's current row, read with its task from
+// the database and with the stages of closed documents left in.
+void AimStagesFilterAtRow(TTaskStagesFilter& filter, TIBQuery* row);
 
 // The statements of a card's lists that read a row again before its stage changes: one part by
 // TASK_ID and TASK_PART_ID over the part fields, one task over its stage fields (with the list's

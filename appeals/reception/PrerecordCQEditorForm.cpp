@@ -69,7 +69,7 @@ bool isClass(TDBActionClass actionClass, const std::type_info& type) { return ac
 
 TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
-    : TRecordListCard(owner, database, transaction), data_(data)
+    : TRecordListCard(owner, database, transaction, QStringLiteral("PrerecordedQuestionEditor")), data_(data)
 {
     setObjectName(QStringLiteral("PrerecordCQEditorForm"));
     buildWindow();
@@ -294,11 +294,6 @@ void TPrerecordCQEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     if (opened == TOpened::Rows && !key.IsEmpty())
         list->Locate(QStringLiteral("PRERECORDED_ERRAND_ID"), key);
     ExecutivesGrid->SyncCurrentRecord();
-}
-
-QString TPrerecordCQEditorForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordedQuestionEditor"), !forSaving);
 }
 
 void TPrerecordCQEditorForm::LoadCardSettings(TBaseRegistryController& s)

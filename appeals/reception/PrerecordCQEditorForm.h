@@ -55,7 +55,6 @@ public:
 
 protected:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    QString GetSettingsPath(bool forSaving) override;
     void LoadCardSettings(TBaseRegistryController& store) override;
     void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store) override;
     // The code of a record error: the question stored by this card, or one that was there.

@@ -91,7 +91,7 @@ TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& 
 
 TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaintData& data, QWidget* owner,
                                                              TIBDatabase* database, TIBTransaction* transaction)
-    : TRecordListCard(owner, database, transaction), AddressPickList(std::make_unique<TAddressPickList>()), data_(data)
+    : TRecordListCard(owner, database, transaction, QStringLiteral("PrerecordedComplaintEditor")), AddressPickList(std::make_unique<TAddressPickList>()), data_(data)
 {
     setObjectName(QStringLiteral("PrerecordComplaintEditorForm"));
     buildWindow();
@@ -787,11 +787,6 @@ void TPrerecordComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key
     if (opened == TOpened::Rows && !target.IsEmpty())
         list->Locate(QStringLiteral("PRERECORDED_QUESTION_ID"), target);
     QuestionsGrid->SyncCurrentRecord();
-}
-
-QString TPrerecordComplaintEditorForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordedComplaintEditor"), !forSaving);
 }
 
 void TPrerecordComplaintEditorForm::LoadCardSettings(TBaseRegistryController& s)

@@ -74,7 +74,6 @@ public:
 
 protected:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    QString GetSettingsPath(bool forSaving) override;
     // The rows and the width of the address pick list.
     void LoadCardSettings(TBaseRegistryController& store) override;
     void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store) override;

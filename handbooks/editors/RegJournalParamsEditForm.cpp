@@ -10,6 +10,7 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"

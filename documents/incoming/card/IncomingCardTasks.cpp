@@ -529,10 +529,7 @@ void TIncomingCardTasks::ShowStagesList()
     if (!hasRows(q))
         return;
     TTaskStagesFilter filter(nullptr, false);
-    filter.LoadTaskHeader = true;
-    filter.IgnoreClosedDocs = true;
-    filter.TaskData.Key = q->FieldByName(QStringLiteral("TASK_ID")).Value();
-    filter.TaskData.SetValue(7, q->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    AimStagesFilterAtRow(filter, q);
     filter.ReadOnly = card_.ClosedCheckBox->isChecked();
     const bool changed = savepoint_.Run(
         [&] {

@@ -61,6 +61,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -163,7 +164,7 @@ bool TIncomingDocEditorForm::construct()
         if (!(adding ? openNew() : openExisting()))
             return false;
     } catch (const EIBError& e) {
-        return refuseOpening(e);
+        return recordWork().RefuseOpening(e, kReadContext);
     }
     workQuery_->Query()->Close();
     if (existing_ && !(rights_ & 1u)) {
@@ -196,19 +197,9 @@ bool TIncomingDocEditorForm::construct()
     return true;
 }
 
-void TIncomingDocEditorForm::rollbackOwn()
+rz::lookups::TRegisteredCardWork TIncomingDocEditorForm::recordWork()
 {
-    if (ownTransaction_ && workQuery_->Transaction()->InTransaction())
-        workQuery_->Transaction()->Rollback();
-}
-
-bool TIncomingDocEditorForm::refuseOpening(const EIBError& e)
-{
-    workQuery_->Query()->Close();
-    rollbackOwn();
-    ProcessDatabaseError(LocalDataModule, e, kReadContext, OwnerForm(), {}, true);
-    data_.RefreshMode = -1;
-    return false;
+    return {this, workQuery_, ownTransaction_, &data_};
 }
 
 bool TIncomingDocEditorForm::openNew()
@@ -240,7 +231,7 @@ bool TIncomingDocEditorForm::openExisting()
     // whole row over another user's work.
     if (std::uint32_t(data_.ACCESS_RIGHTS) & kChangeRights) {
         const TRecordLock lock = LockCardRecord(workQuery_, LockText(), data_.Id, LocalDataModule, kChangeContext,
-                                                OwnerForm(), [this] { rollbackOwn(); });
+                                                OwnerForm(), [this] { recordWork().RollbackOwn(); });
         if (lock == TRecordLock::Failed) {
             data_.RefreshMode = -1;
             return false;
@@ -253,13 +244,8 @@ bool TIncomingDocEditorForm::openExisting()
     q->SetSQLText(Text(kReadDocument));
     SetParams(q, kReadDocument, *card_);
     q->Open();
-    if (q->IsEmpty()) {
-        q->Close();
-        rollbackOwn();
-        ShowMessageBox(OwnerForm(), Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
-        data_.RefreshMode = -2;
-        return false;
-    }
+    if (q->IsEmpty())
+        return recordWork().RecordGone();
     ReadDocument(q, *card_);
     card_->OBTAIN_WAY_ID.INCOMING_DOC_ID = card_->Id.ToInt();
     const TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
@@ -882,7 +868,7 @@ bool TIncomingDocEditorForm::storeDocument()
 void TIncomingDocEditorForm::dropWork()
 {
     number_.Release(LocalDataModule, card_->RegJournalParams.Id, this, isVisible());
-    rollbackOwn();
+    recordWork().RollbackOwn();
     data_.RefreshMode = 0;
 }
 

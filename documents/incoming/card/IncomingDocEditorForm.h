@@ -36,6 +36,9 @@ class TLazyEdit;
 class TLazyMemo;
 class TLookUpEdit;
 class TSimpleDocEditData;
+namespace rz::lookups {
+struct TRegisteredCardWork;
+}
 
 class TIncomingDocEditorForm : public TDBExtForm, public TQuestionTaskActions {
     Q_OBJECT
@@ -195,8 +198,8 @@ private:
     bool construct();
     bool openNew();
     bool openExisting();
-    bool refuseOpening(const class EIBError& e);
-    void rollbackOwn();
+    // The card's query on the document in its own transaction or the caller's.
+    rz::lookups::TRegisteredCardWork recordWork();
     void shapeCard();
     void wireLookUps();
     void applyDefaults();

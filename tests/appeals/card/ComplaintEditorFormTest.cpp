@@ -880,6 +880,22 @@ TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
     EXPECT_EQ(reservations(), 0);
 }
 
+// An appeal another user deleted while the register showed it: the card is not shown and the
+// user is told why.
+TEST_F(ComplaintCard, AnAppealDeletedMeanwhileShowsNoCard)
+{
+    const int deleted = storedAppeal(45);
+    write(QStringLiteral("DELETE FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID"), {deleted});
+    write(QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {deleted});
+    TSimpleDocEditData edit;
+    asEdit(edit, deleted);
+    const TRun r = run(edit, [](TComplaintEditorForm*) {});
+    EXPECT_EQ(r.shown, 0);
+    EXPECT_EQ(edit.RefreshMode, -2);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
+    EXPECT_EQ(reservations(), 0);
+}
+
 TEST_F(ComplaintCard, FieldEntry)
 {
     struct Case {
