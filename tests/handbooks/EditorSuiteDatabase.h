@@ -1,0 +1,47 @@
+#pragma once
+// What the fixtures of the handbook editors' tests share: one database made from the schema for
+// the suite, a connection for each test, with an open transaction rolled back after it unless
+// the fixture commits its rows itself, and the change question off unless a test asks for it.
+// An heir registers its windows before it calls SetUp.
+#include "shell/ApplicationSettings.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class EditorSuiteDatabase : public ::testing::Test {
+protected:
+    explicit EditorSuiteDatabase(bool transaction = true) : transaction_(transaction) {}
+
+    static void SetUpTestSuite()
+    {
+        folder_ = std::make_unique<testsupport::TempFolder>();
+        path_ = dbtest::OwnSchemaDatabase(folder_->path());
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void SetUp() override
+    {
+        database_ = dbtest::Connect(path_);
+        if (transaction_)
+            tr_ = dbtest::StartTransaction(*database_);
+        confirm_ = GetApplicationSettings().Confirmations.DataChanging;
+        GetApplicationSettings().Confirmations.DataChanging = false;
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().Confirmations.DataChanging = confirm_;
+        if (tr_ && tr_->InTransaction())
+            tr_->Rollback();
+    }
+
+    static inline std::unique_ptr<testsupport::TempFolder> folder_;
+    static inline QString path_;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+
+private:
+    bool transaction_;
+    bool confirm_ = true;
+};
