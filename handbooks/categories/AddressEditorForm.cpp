@@ -95,12 +95,8 @@ void TAddressEditorForm::buildWindow()
     AddressEdit = lazy("AddressEdit", Hcsr::_strAddressNameHint, 30);
     AdminUnitEdit = lookUp("AdminUnitEdit", Hcsr::_strAdminUnitEditHint);
     TypeEdit = lookUp("TypeEdit", Hcsr::_strTypeEditHint);
-    const rz::handbooks::TPositionButtons positions =
-        rz::handbooks::BuildPositionBox(AddressBox, Hcsr::_strPositionBox, Hcsr::_strPositionHint);
-    PositionBox = positions.Box;
-    LeftButton = positions.Left;
-    RightButton = positions.Right;
-    NoneButton = positions.None;
+    rz::handbooks::BuildPositionBox(AddressBox, Hcsr::_strPositionBox, Hcsr::_strPositionHint, PositionBox, LeftButton, RightButton,
+                                    NoneButton);
     CommentEdit = lazy("CommentEdit", Hcsr::_strCommentLabel, 100);
 
     int row = 0;

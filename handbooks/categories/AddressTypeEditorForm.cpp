@@ -76,12 +76,8 @@ void TAddressTypeEditorForm::buildWindow()
     auto* shortLabel = new QLabel(Hcsr::_strTypeShortName, TypeBox);
     shortLabel->setToolTip(Hcsr::_strTypeShortNameHint);
     shortLabel->setBuddy(ShortNameEdit);
-    const rz::handbooks::TPositionButtons positions =
-        rz::handbooks::BuildPositionBox(TypeBox, Hcsr::_strTypePositionBox, Hcsr::_strTypePositionHint);
-    PositionBox = positions.Box;
-    LeftButton = positions.Left;
-    RightButton = positions.Right;
-    NoneButton = positions.None;
+    rz::handbooks::BuildPositionBox(TypeBox, Hcsr::_strTypePositionBox, Hcsr::_strTypePositionHint, PositionBox, LeftButton, RightButton,
+                                    NoneButton);
     grid->addWidget(fullLabel, 0, 0);
     grid->addWidget(FullNameEdit, 1, 0);
     grid->addWidget(shortLabel, 0, 1);

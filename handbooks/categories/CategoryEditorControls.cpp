@@ -35,23 +35,22 @@ int CheckedPosition(const QRadioButton* left, const QRadioButton* right)
     return left->isChecked() ? 0 : right->isChecked() ? 1 : 2;
 }
 
-TPositionButtons BuildPositionBox(QWidget* parent, const QString& caption, const QString& hint)
+void BuildPositionBox(QWidget* parent, const QString& caption, const QString& hint, QGroupBox*& box,
+                      QRadioButton*& left, QRadioButton*& right, QRadioButton*& none)
 {
-    TPositionButtons p;
-    p.Box = new QGroupBox(caption, parent);
-    p.Box->setObjectName(QStringLiteral("PositionBox"));
-    p.Box->setToolTip(hint);
-    auto* row = new QHBoxLayout(p.Box);
-    p.Left = new QRadioButton(Hcsr::_strLeft, p.Box);
-    p.Right = new QRadioButton(Hcsr::_strRight, p.Box);
-    p.None = new QRadioButton(Hcsr::_strNone, p.Box);
-    p.Left->setObjectName(QStringLiteral("LeftButton"));
-    p.Right->setObjectName(QStringLiteral("RightButton"));
-    p.None->setObjectName(QStringLiteral("NoneButton"));
-    for (QRadioButton* b : {p.Left, p.Right, p.None})
+    box = new QGroupBox(caption, parent);
+    box->setObjectName(QStringLiteral("PositionBox"));
+    box->setToolTip(hint);
+    auto* row = new QHBoxLayout(box);
+    left = new QRadioButton(Hcsr::_strLeft, box);
+    right = new QRadioButton(Hcsr::_strRight, box);
+    none = new QRadioButton(Hcsr::_strNone, box);
+    left->setObjectName(QStringLiteral("LeftButton"));
+    right->setObjectName(QStringLiteral("RightButton"));
+    none->setObjectName(QStringLiteral("NoneButton"));
+    for (QRadioButton* b : {left, right, none})
         row->addWidget(b);
-    p.Left->setChecked(true);
-    return p;
+    left->setChecked(true);
 }
 
 } // namespace rz::handbooks

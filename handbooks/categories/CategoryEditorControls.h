@@ -17,14 +17,10 @@ TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hin
 // A text edit named name with its hint (none when empty), taking at most maxLength characters.
 TLazyEdit* NewTextEdit(QWidget* parent, const char* name, const QString& hint, int maxLength);
 
-// The position group: LeftButton, RightButton and NoneButton in a row, the first one checked.
-struct TPositionButtons {
-    QGroupBox* Box = nullptr;
-    QRadioButton* Left = nullptr;
-    QRadioButton* Right = nullptr;
-    QRadioButton* None = nullptr;
-};
-TPositionButtons BuildPositionBox(QWidget* parent, const QString& caption, const QString& hint);
+// The position group under its caption and hint: LeftButton, RightButton and NoneButton in a
+// row, the first one checked; the box and the buttons go into the editor's controls.
+void BuildPositionBox(QWidget* parent, const QString& caption, const QString& hint, QGroupBox*& box,
+                      QRadioButton*& left, QRadioButton*& right, QRadioButton*& none);
 // The stored code of the checked button: 0 left, 1 right, 2 none.
 int CheckedPosition(const QRadioButton* left, const QRadioButton* right);
 
