@@ -11,6 +11,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/ListLookUps.h"
 #include "platform/Format.h"
@@ -167,13 +168,7 @@ void TAccountableOrgEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(OrganizationBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

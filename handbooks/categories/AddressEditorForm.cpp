@@ -11,6 +11,7 @@
 #include "handbooks/categories/AddressesStatements.h"
 #include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/Hcsr.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "platform/IBQuery.h"
@@ -118,11 +119,7 @@ void TAddressEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AddressBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
     acAddressEdit = new QAction(this);
     acAddressEdit->setObjectName(QStringLiteral("acAddressEdit"));
     acAddressEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -7,6 +7,7 @@
 #include "handbooks/categories/AddressesStatements.h"
 #include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/Hcsr.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
@@ -88,11 +89,7 @@ void TAddressTypeEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TypeBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(287), ScaleValue(164));
 
     FullNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

@@ -148,11 +148,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
     grid->setColumnStretch(1, 1);
     rz::editors::ChainTabOrder({FullNameEdit, ShortNameEdit, CodeEdit, SocialStatusEdit, StartTermEdit, StopTermEdit});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, CategoryBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
     // A social status has no status of its own: the period row takes the status row's place.
     SocialStatusLabel->setVisible(!isStatus());
     SocialStatusEdit->setVisible(!isStatus());

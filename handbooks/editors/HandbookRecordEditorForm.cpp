@@ -173,13 +173,7 @@ void THandbookRecordEditorForm::ApplyModes(QWidget* first, std::initializer_list
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RecordBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);
