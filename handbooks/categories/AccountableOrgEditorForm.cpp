@@ -114,7 +114,7 @@ void TAccountableOrgEditorForm::buildWindow()
         return rz::handbooks::NewLookUpEdit(OrganizationBox, name, hint);
     };
     const auto lazy = [this](const char* name, const QString& hint, int maxLength) {
-        return rz::handbooks::NewTextEdit(OrganizationBox, name, hint, maxLength);
+        return rz::editors::NewEdit(OrganizationBox, name, hint, maxLength);
     };
     SelfCategoryEdit = lookUp("SelfCategoryEdit", Esr::_strAccountableOrgSelfCategoryHint);
     IdentCodeEdit = lazy("IdentCodeEdit", Esr::_strAccountableOrgIdentCodeHint, kIdentCodeLength);

@@ -90,7 +90,7 @@ void TAddressEditorForm::buildWindow()
         return rz::handbooks::NewLookUpEdit(AddressBox, name, hint);
     };
     const auto lazy = [this](const char* name, const QString& hint, int maxLength) {
-        return rz::handbooks::NewTextEdit(AddressBox, name, hint, maxLength);
+        return rz::editors::NewEdit(AddressBox, name, hint, maxLength);
     };
     ParentAddressEdit = lookUp("ParentAddressEdit", Hcsr::_strParentHint);
     AddressEdit = lazy("AddressEdit", Hcsr::_strAddressNameHint, 30);

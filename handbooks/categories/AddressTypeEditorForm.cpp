@@ -69,8 +69,8 @@ void TAddressTypeEditorForm::buildWindow()
     TypeBox = new QGroupBox(Hcsr::_strAddressTypeBox, this);
     TypeBox->setObjectName(QStringLiteral("TypeBox"));
     auto* grid = new QGridLayout(TypeBox);
-    FullNameEdit = rz::handbooks::NewTextEdit(TypeBox, "FullNameEdit", QString(), 20);
-    ShortNameEdit = rz::handbooks::NewTextEdit(TypeBox, "ShortNameEdit", QString(), 10);
+    FullNameEdit = rz::editors::NewEdit(TypeBox, "FullNameEdit", QString(), 20);
+    ShortNameEdit = rz::editors::NewEdit(TypeBox, "ShortNameEdit", QString(), 10);
     auto* fullLabel = new QLabel(Hcsr::_strTypeFullName, TypeBox);
     fullLabel->setToolTip(Hcsr::_strTypeFullNameHint);
     fullLabel->setBuddy(FullNameEdit);

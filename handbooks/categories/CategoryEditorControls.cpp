@@ -1,6 +1,5 @@
 #include "handbooks/categories/CategoryEditorControls.h"
 
-#include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/Hcsr.h"
 
@@ -17,16 +16,6 @@ TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hin
     edit->setToolTip(hint);
     edit->SetDefaultText(QStringLiteral("%"));
     edit->SetDataNeeded(true);
-    return edit;
-}
-
-TLazyEdit* NewTextEdit(QWidget* parent, const char* name, const QString& hint, int maxLength)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty())
-        edit->setToolTip(hint);
-    edit->setMaxLength(maxLength);
     return edit;
 }
 

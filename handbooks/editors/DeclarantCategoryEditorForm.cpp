@@ -103,13 +103,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
     CategoryBox = new QGroupBox(t.Box, this);
     CategoryBox->setObjectName(QStringLiteral("CategoryBox"));
     const auto lazy = [this](const char* name, const QString& hint, int maxLength, bool centred) {
-        auto* edit = new TLazyEdit(CategoryBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->setMaxLength(maxLength);
-        if (centred)
-            edit->SetAlignment(taCenter);
-        return edit;
+        return rz::editors::NewEdit(CategoryBox, name, hint, maxLength, centred);
     };
     FullNameEdit = lazy("FullNameEdit", t.FullNameHint, 60, false);
     ShortNameEdit = lazy("ShortNameEdit", t.ShortNameHint, t.ShortNameLength, false);

@@ -109,13 +109,7 @@ void THandbookRecordEditorForm::Place(QWidget* control, const QString& label, in
 
 TLazyEdit* THandbookRecordEditorForm::AddEdit(const char* name, const QString& hint, int maxLength, bool centred)
 {
-    auto* edit = new TLazyEdit(RecordBox);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->setMaxLength(maxLength);
-    if (centred)
-        edit->SetAlignment(taCenter);
-    return edit;
+    return rz::editors::NewEdit(RecordBox, name, hint, maxLength, centred);
 }
 
 TLazyMemo* THandbookRecordEditorForm::AddMemo(const char* name, const QString& hint, int maxLength)

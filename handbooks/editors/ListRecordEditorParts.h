@@ -50,6 +50,10 @@ void RequireTextOnEnter(QWidget* owner, TLazyEdit* edit, const QString& message)
 // must be given, the stop may stay empty; the times are cleared.
 void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& term);
 
+// A text edit named name with its hint (none when empty), taking at most maxLength characters,
+// its text centred when asked.
+TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int maxLength, bool centred = false);
+
 // What is typed into the edit appears in capitals.
 void TypeInCapitals(QLineEdit* edit);
 
