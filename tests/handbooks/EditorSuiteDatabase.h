@@ -1,26 +1,16 @@
 #pragma once
-// What the fixtures of the handbook editors' tests share: one database made from the schema for
-// the suite, a connection for each test, with an open transaction rolled back after it unless
+// What the fixtures of the handbook editors' tests share: the suite's database, a connection for each test, with an open transaction rolled back after it unless
 // the fixture commits its rows itself, and the change question off unless a test asks for it.
 // An heir registers its windows before it calls SetUp.
+#include "handbooks/SuiteSchemaDatabase.h"
 #include "shell/ApplicationSettings.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
-class EditorSuiteDatabase : public ::testing::Test {
+class EditorSuiteDatabase : public SuiteSchemaDatabase {
 protected:
     explicit EditorSuiteDatabase(bool transaction = true) : transaction_(transaction) {}
 
-    static void SetUpTestSuite()
-    {
-        folder_ = std::make_unique<testsupport::TempFolder>();
-        path_ = dbtest::OwnSchemaDatabase(folder_->path());
-    }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override
     {
         database_ = dbtest::Connect(path_);
@@ -36,8 +26,6 @@ protected:
             tr_->Rollback();
     }
 
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline QString path_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
 
