@@ -73,7 +73,7 @@ void setTexts(QAction* action, const QString& caption, const QString& hint)
 } // namespace
 
 TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
-    : TDBExtForm(lookUp->OwnerForm, false, nullptr, nullptr, -1, true, nullptr), lookUp_(lookUp)
+    : TLookUpWindow(lookUp), lookUp_(lookUp)
 {
     setObjectName(QStringLiteral("CategoryLookUpForm"));
     Filters = new TDBFormFilter(nullptr, false);
@@ -137,20 +137,12 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->CategoryForm = this;
 
-    AddStepPart(TFormStep::Settings, [this] { rz::pickers::KeepLookUpWindowSettings(this); });
+    AddLookUpSteps();
     AddStepPart(TFormStep::AfterAction, [this] {
         FindButton->setText(QString());
         CategoriesViewButton->setText(QString());
     });
-    AddStepPart(TFormStep::Created, [this] {
-        FilterChangeTimer->Armed = true;
-        EndAction();
-    });
-    // A search after closing would act on a window that is going.
-    AddClosingPart([this](TCloseAction&) {
-        FilterChangeTimer->stop();
-        TreeChangeTimer->stop();
-    });
+    AddClosingPart([this](TCloseAction&) { TreeChangeTimer->stop(); });
 
     rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
     ListPanelResize();
@@ -283,12 +275,7 @@ void TCategoryLookUpForm::buildActions()
     const rz::pickers::TLookUpChoiceActions choice = rz::pickers::BuildLookUpChoice(
         this, findChild<TControlAnchors*>(QString(), Qt::FindDirectChildrenOnly), _strSelectHint, _strCancelHint,
         QRect(439, 363, 89, 26), QRect(538, 363, 92, 26));
-    acSelect = choice.acSelect;
-    acCancel = choice.acCancel;
-    acActivateFilterEdit = choice.acActivateFilterEdit;
-    acAutoRefresh = choice.acAutoRefresh;
-    OkButton = choice.OkButton;
-    CancelButton = choice.CancelButton;
+    TakeChoice(choice);
 
     using rz::gridmgr::MakeAction;
     acActivateTree = MakeAction(this, QString(), QString(), QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -337,17 +324,8 @@ void TCategoryLookUpForm::buildActions()
     TreeCommands->OnOrderChanged = [this] { RefreshRecords(Variant(), nullptr, true); };
     TreeCommands->OnNodesChanged = [this] { UpdateTreeActions(CategoriesTree->Selected()); };
 
-    connect(acSelect, &QAction::triggered, this, [this] {
-        ExecResult = 1;
-        close();
-    });
-    connect(acCancel, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
-    connect(acActivateFilterEdit, &QAction::triggered, this, [this] { FilterEdit->setFocus(Qt::ShortcutFocusReason); });
+    ConnectChoice(2);
     connect(acActivateTree, &QAction::triggered, this, [this] { CategoriesTree->setFocus(Qt::ShortcutFocusReason); });
-    connect(acAutoRefresh, &QAction::triggered, this, [this] { lookUp_->Settings.AutoRefresh = acAutoRefresh->isChecked(); });
     connect(acCategoriesView, &QAction::triggered, this, [this](bool checked) {
         RunUserAction(this, [&] { SetCategoriesView(checked); });
     });
@@ -632,13 +610,6 @@ void TCategoryLookUpForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bo
         QTimer::singleShot(0, this, [this] { acSelect->trigger(); });
 }
 
-QString TCategoryLookUpForm::GetSettingsPath(bool forSaving)
-{
-    if (forSaving && !lookUp_->SaveSettingsPath.isEmpty())
-        return lookUp_->SaveSettingsPath;
-    return lookUp_->SettingsPath;
-}
-
 void TCategoryLookUpForm::LoadSettings(TBaseRegistryController* store)
 {
     if (!store)
@@ -689,11 +660,6 @@ bool TCategoryLookUpForm::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
         return false;
     acSelect->trigger();
     return true;
-}
-
-void TCategoryLookUpForm::FilterChange(QObject* sender)
-{
-    FilterChangeTimer->Change(sender);
 }
 
 bool TCategoryLookUpForm::eventFilter(QObject* watched, QEvent* event)

@@ -8,16 +8,14 @@
 // window and lists every matching record. The window keeps its size, columns, sorting, the
 // view's state, the tree's width and order under the lookup's settings key, never its position
 // or filters.
-#include "framework/forms/DBExtForm.h"
+#include "framework/pickers/LookUpWindow.h"
 
 #include <QString>
 
 #include <cstdint>
 
 class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QTimer;
 class QToolButton;
 class QWidget;
@@ -27,21 +25,14 @@ class TDBExtGridColumn;
 class TDBFActivateDataGrid;
 class TDBFClearFilters;
 class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
 class TDBGActions;
 class TDBTreeCommands;
 class TDBTreeNode;
 class TDBTreeView;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLazyGroupBox;
 class TLazySplitter;
-namespace rz::pickers {
-class TLookUpFilterTimer;
-}
 
-class TCategoryLookUpForm : public TDBExtForm {
+class TCategoryLookUpForm : public TLookUpWindow {
     Q_OBJECT
 public:
     explicit TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp);
@@ -58,37 +49,23 @@ public:
     TDBTreeView* CategoriesTree = nullptr;
     TLazySplitter* Splitter = nullptr;
     QWidget* ListPanel = nullptr;
-    TLazyGroupBox* FilterBox = nullptr;
-    QLabel* FilterLabel = nullptr;
-    TLazyEdit* FilterEdit = nullptr;
-    QToolButton* FindButton = nullptr;
     QToolButton* CategoriesViewButton = nullptr;
-    TLazyCheckBox* FilterCheckBox = nullptr;
     TLazyGroupBox* ListBox = nullptr;
     TDBExtGrid* DirectoryGrid = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
     QMenu* ListPopupMenu = nullptr;
     QMenu* TreePopupMenu = nullptr;
-    rz::pickers::TLookUpFilterTimer* FilterChangeTimer = nullptr;
     QTimer* TreeChangeTimer = nullptr;
 
     // Actions.
-    TDBFSaveSettings* acSaveSettings = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBTreeCommands* TreeCommands = nullptr; // expand, collapse, the tree's order
     TDBGActions* acSort = nullptr;
     TDBGActions* acVisible = nullptr;
     TDBFActivateDataGrid* acActivateDataGrid = nullptr;
     QAction* acActivateTree = nullptr;
-    QAction* acSelect = nullptr;
-    QAction* acCancel = nullptr;
     TDBFClearFilters* acClearFilters = nullptr;
     QAction* acCategoriesView = nullptr;
-    QAction* acActivateFilterEdit = nullptr;
-    QAction* acAutoRefresh = nullptr;
     TDBGActions* acColManager = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
     TDBGActions* acSortManager = nullptr;
 
     // The column function the lookups' AddColumns receive: a centred sortable title with the
@@ -110,7 +87,6 @@ public:
     bool ValidateFilters(TDBFormFilter* filters) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void ClearFilters() override;
-    QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void RefreshRecords(const Variant& key, QObject* sender, bool rebuild) override;
     void ApplyFilters(TDBFormFilter* filters) override;
@@ -122,7 +98,6 @@ public:
     void DirectoryGridDblClick();
     // Enter in the grid chooses the current row; true when the key was used.
     bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FilterChange(QObject* sender);
     void ListPanelResize();
 
 protected:

@@ -50,7 +50,7 @@ constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
 } // namespace
 
 TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
-    : TDBExtForm(lookUp->OwnerForm, false, nullptr, nullptr, -1, true, nullptr), lookUp_(lookUp)
+    : TLookUpWindow(lookUp), lookUp_(lookUp)
 {
     Filters = new TDBFormFilter(nullptr, false);
     buildWindow();
@@ -80,14 +80,8 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->ListForm = this;
 
-    AddStepPart(TFormStep::Settings, [this] { rz::pickers::KeepLookUpWindowSettings(this); });
+    AddLookUpSteps();
     AddStepPart(TFormStep::AfterAction, [this] { FindButton->setText(QString()); });
-    AddStepPart(TFormStep::Created, [this] {
-        FilterChangeTimer->Armed = true;
-        EndAction();
-    });
-    // A search after closing would act on a window that is going.
-    AddClosingPart([this](TCloseAction&) { FilterChangeTimer->stop(); });
 
     rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
 }
@@ -279,13 +273,6 @@ void TListLookUpForm::ClearFilters()
     ApplyFilters(Filters);
 }
 
-QString TListLookUpForm::GetSettingsPath(bool forSaving)
-{
-    if (forSaving && !lookUp_->SaveSettingsPath.isEmpty())
-        return lookUp_->SaveSettingsPath;
-    return lookUp_->SettingsPath;
-}
-
 // ---- Selecting, cancelling, the filter timer ---------------------------------------------------
 
 void TListLookUpForm::acSelectExecute()
@@ -321,11 +308,6 @@ void TListLookUpForm::acActivateFilterEditExecute()
 void TListLookUpForm::acAutoRefreshExecute()
 {
     lookUp_->Settings.AutoRefresh = acAutoRefresh->isChecked();
-}
-
-void TListLookUpForm::FilterChange(QObject* sender)
-{
-    FilterChangeTimer->Change(sender);
 }
 
 void TListLookUpForm::FilterChangeTimerTimer(QObject* lastSender)

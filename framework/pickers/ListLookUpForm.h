@@ -6,7 +6,7 @@
 // a moment after the user stops typing, and a single remaining record is taken at once. The
 // window keeps its size, columns and sorting under the lookup's settings key, never its
 // position or filters.
-#include "framework/forms/DBExtForm.h"
+#include "framework/pickers/LookUpWindow.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,9 +14,7 @@
 #include <cstdint>
 
 class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QToolButton;
 class TCustomListLookUp;
 class TDBExtGrid;
@@ -24,17 +22,10 @@ class TDBExtGridColumn;
 class TDBFActivateDataGrid;
 class TDBFClearFilters;
 class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
 class TDBGActions;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLazyGroupBox;
-namespace rz::pickers {
-class TLookUpFilterTimer;
-}
 
-class TListLookUpForm : public TDBExtForm {
+class TListLookUpForm : public TLookUpWindow {
     Q_OBJECT
 public:
     explicit TListLookUpForm(TCustomListLookUp* lookUp);
@@ -44,31 +35,17 @@ public:
     TCustomListLookUp* LookUp() const { return lookUp_; }
 
     // Controls.
-    TLazyGroupBox* FilterBox = nullptr;
-    QLabel* FilterLabel = nullptr;
-    TLazyEdit* FilterEdit = nullptr;
-    QToolButton* FindButton = nullptr;
-    TLazyCheckBox* FilterCheckBox = nullptr;
     TLazyGroupBox* ListBox = nullptr;
     TDBExtGrid* DirectoryGrid = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
     QMenu* PopupMenu = nullptr;
-    rz::pickers::TLookUpFilterTimer* FilterChangeTimer = nullptr;
 
     // Actions.
-    QAction* acSelect = nullptr;
-    QAction* acCancel = nullptr;
     TDBGActions* acSorting = nullptr;
     TDBFClearFilters* acClearFilters = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    QAction* acActivateFilterEdit = nullptr;
-    QAction* acAutoRefresh = nullptr;
     TDBGActions* acVisible = nullptr;
     TDBGActions* acColManager = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
     TDBGActions* acSortManager = nullptr;
 
     // The column function the lookups' AddColumns receive: title button (sorting by a click),
@@ -80,7 +57,6 @@ public:
     bool ValidateFilters(TDBFormFilter* filters) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void ClearFilters() override;
-    QString GetSettingsPath(bool forSaving) override;
     void ApplyFilters(TDBFormFilter* filters) override;
 
     // Handlers.
@@ -91,8 +67,6 @@ public:
     bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
     void acActivateFilterEditExecute();
     void acAutoRefreshExecute();
-    // Any change of the find box or the check box: the timer fires the delay after the last one.
-    void FilterChange(QObject* sender);
     void FilterChangeTimerTimer(QObject* lastSender);
 
 protected:

@@ -43,7 +43,7 @@ bool ctrlHeld()
 } // namespace
 
 TTreeLookUpForm::TTreeLookUpForm(TCustomTreeLookUp* lookUp)
-    : TDBExtForm(lookUp->OwnerForm, false, nullptr, nullptr, -1, true, nullptr), lookUp_(lookUp)
+    : TLookUpWindow(lookUp), lookUp_(lookUp)
 {
     setObjectName(QStringLiteral("TreeLookUpForm"));
     buildWindow();
@@ -94,18 +94,10 @@ TTreeLookUpForm::TTreeLookUpForm(TCustomTreeLookUp* lookUp)
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->TreeForm = this;
-    AddStepPart(TFormStep::Settings, [this] { rz::pickers::KeepLookUpWindowSettings(this); });
     AddStepPart(TFormStep::AfterAction, [this] {
         FindButton->setText(QString());
     });
-    AddStepPart(TFormStep::Created, [this] {
-        FilterChangeTimer->Armed = true;
-        EndAction();
-    });
-    // A search after closing would act on a window that is going.
-    AddClosingPart([this](TCloseAction&) {
-        FilterChangeTimer->stop();
-    });
+    AddLookUpSteps();
 
     rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
 }
@@ -162,12 +154,7 @@ void TTreeLookUpForm::buildActions()
     auto* anchors = findChild<TControlAnchors*>(QString(), Qt::FindDirectChildrenOnly);
     const rz::pickers::TLookUpChoiceActions choice = rz::pickers::BuildLookUpChoice(
         this, anchors, _strSelectHint, _strCancelHint, QRect(111, 320, 89, 26), QRect(210, 320, 92, 26));
-    acSelect = choice.acSelect;
-    acCancel = choice.acCancel;
-    acActivateFilterEdit = choice.acActivateFilterEdit;
-    acAutoRefresh = choice.acAutoRefresh;
-    OkButton = choice.OkButton;
-    CancelButton = choice.CancelButton;
+    TakeChoice(choice);
     acActivateTree = rz::gridmgr::MakeAction(this, QString(), QString(), QKeySequence(Qt::CTRL | Qt::Key_T));
     acActivateTree->setObjectName(QStringLiteral("acActivateTree"));
     acActivateTree->setShortcutContext(Qt::WindowShortcut);
@@ -189,17 +176,8 @@ void TTreeLookUpForm::buildActions()
     TreeCommands = new TDBTreeCommands(this, DirectoryTree);
     TreeCommands->OnOrderChanged = [this] { RefreshRecords(Variant(), nullptr, true); };
 
-    connect(acSelect, &QAction::triggered, this, [this] {
-        ExecResult = 1;
-        close();
-    });
-    connect(acCancel, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
-    connect(acActivateFilterEdit, &QAction::triggered, this, [this] { FilterEdit->setFocus(Qt::ShortcutFocusReason); });
+    ConnectChoice(2);
     connect(acActivateTree, &QAction::triggered, this, [this] { DirectoryTree->setFocus(Qt::ShortcutFocusReason); });
-    connect(acAutoRefresh, &QAction::triggered, this, [this] { lookUp_->Settings.AutoRefresh = acAutoRefresh->isChecked(); });
     connect(FilterEdit, &QLineEdit::textChanged, this, [this] { FilterChange(FilterEdit); });
     connect(FilterCheckBox, &QAbstractButton::toggled, this, [this] { FilterChange(FilterCheckBox); });
     DirectoryTree->OnChange = [this](QObject*, TDBTreeNode* node) { DirectoryTreeChange(node); };
@@ -255,13 +233,6 @@ void TTreeLookUpForm::ClearFilters()
     ApplyFilters(Filters);
 }
 
-QString TTreeLookUpForm::GetSettingsPath(bool forSaving)
-{
-    if (forSaving && !lookUp_->SaveSettingsPath.isEmpty())
-        return lookUp_->SaveSettingsPath;
-    return lookUp_->SettingsPath;
-}
-
 void TTreeLookUpForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
@@ -304,11 +275,6 @@ bool TTreeLookUpForm::DirectoryTreeKeyDown(int key, Qt::KeyboardModifiers)
         return false;
     acSelect->trigger();
     return true;
-}
-
-void TTreeLookUpForm::FilterChange(QObject* sender)
-{
-    FilterChangeTimer->Change(sender);
 }
 
 bool TTreeLookUpForm::eventFilter(QObject* watched, QEvent* event)

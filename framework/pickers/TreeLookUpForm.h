@@ -7,33 +7,22 @@
 // allow (branches when only leaves count, the root when it may not be chosen) cannot be
 // chosen. The window keeps its size and the tree's order under the lookup's settings key,
 // never its position or filters.
-#include "framework/forms/DBExtForm.h"
+#include "framework/pickers/LookUpWindow.h"
 
 #include <QString>
 
 #include <cstdint>
 
 class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QToolButton;
 class TCustomTreeLookUp;
 class TDBFClearFilters;
 class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
 class TDBTreeCommands;
 class TDBTreeNode;
 class TDBTreeView;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
-namespace rz::pickers {
-class TLookUpFilterTimer;
-}
 
-class TTreeLookUpForm : public TDBExtForm {
+class TTreeLookUpForm : public TLookUpWindow {
     Q_OBJECT
 public:
     explicit TTreeLookUpForm(TCustomTreeLookUp* lookUp);
@@ -43,35 +32,20 @@ public:
     TCustomTreeLookUp* LookUp() const { return lookUp_; }
 
     // Controls.
-    TLazyGroupBox* FilterBox = nullptr;
-    QLabel* FilterLabel = nullptr;
-    TLazyEdit* FilterEdit = nullptr;
-    QToolButton* FindButton = nullptr;
-    TLazyCheckBox* FilterCheckBox = nullptr;
     TLazyGroupBox* TreeBox = nullptr;
     TDBTreeView* DirectoryTree = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
     QMenu* PopupMenu = nullptr;
-    rz::pickers::TLookUpFilterTimer* FilterChangeTimer = nullptr;
 
     // Actions.
-    QAction* acSelect = nullptr;
-    QAction* acCancel = nullptr;
     TDBTreeCommands* TreeCommands = nullptr; // expand, collapse, the order
     TDBFClearFilters* acDBFClearFilters = nullptr;
     TDBFRefreshRecords* acDBFRefreshRecords = nullptr;
-    QAction* acActivateFilterEdit = nullptr;
     QAction* acActivateTree = nullptr;
-    QAction* acAutoRefresh = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
 
     // The hooks of the base form.
     bool ValidateFilters(TDBFormFilter* filters) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void ClearFilters() override;
-    QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
@@ -84,7 +58,6 @@ public:
     void DirectoryTreeDblClick(Qt::KeyboardModifiers modifiers);
     // Enter on a node chooses it; true when the key was used.
     bool DirectoryTreeKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FilterChange(QObject* sender);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,9 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/ListLookUps.h"
 #include "platform/Format.h"
@@ -108,20 +110,11 @@ void TAccountableOrgEditorForm::buildWindow()
     OrganizationBox = new QGroupBox(Esr::_strAccountableOrgBox, this);
     OrganizationBox->setObjectName(QStringLiteral("OrganizationBox"));
     auto* grid = new QGridLayout(OrganizationBox);
-    const auto lookUp = [this](const char* name, const ResourceString& hint) {
-        auto* edit = new TLookUpEdit(OrganizationBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->SetDefaultText(QStringLiteral("%"));
-        edit->SetDataNeeded(true);
-        return edit;
+    const auto lookUp = [this](const char* name, const QString& hint) {
+        return rz::handbooks::NewLookUpEdit(OrganizationBox, name, hint);
     };
-    const auto lazy = [this](const char* name, const ResourceString& hint, int maxLength) {
-        auto* edit = new TLazyEdit(OrganizationBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->setMaxLength(maxLength);
-        return edit;
+    const auto lazy = [this](const char* name, const QString& hint, int maxLength) {
+        return rz::editors::NewEdit(OrganizationBox, name, hint, maxLength);
     };
     SelfCategoryEdit = lookUp("SelfCategoryEdit", Esr::_strAccountableOrgSelfCategoryHint);
     IdentCodeEdit = lazy("IdentCodeEdit", Esr::_strAccountableOrgIdentCodeHint, kIdentCodeLength);
@@ -175,13 +168,7 @@ void TAccountableOrgEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(OrganizationBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

@@ -9,7 +9,9 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/AddressesStatements.h"
+#include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/Hcsr.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "platform/IBQuery.h"
@@ -24,7 +26,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,38 +86,18 @@ void TAddressEditorForm::buildWindow()
     AddressBox = new QGroupBox(Hcsr::_strAddressBox, this);
     AddressBox->setObjectName(QStringLiteral("AddressBox"));
     auto* grid = new QGridLayout(AddressBox);
-    const auto lookUp = [this](const char* name, const ResourceString& hint) {
-        auto* edit = new TLookUpEdit(AddressBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->SetDefaultText(QStringLiteral("%"));
-        edit->SetDataNeeded(true);
-        return edit;
+    const auto lookUp = [this](const char* name, const QString& hint) {
+        return rz::handbooks::NewLookUpEdit(AddressBox, name, hint);
     };
-    const auto lazy = [this](const char* name, const ResourceString& hint, int maxLength) {
-        auto* edit = new TLazyEdit(AddressBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->setMaxLength(maxLength);
-        return edit;
+    const auto lazy = [this](const char* name, const QString& hint, int maxLength) {
+        return rz::editors::NewEdit(AddressBox, name, hint, maxLength);
     };
     ParentAddressEdit = lookUp("ParentAddressEdit", Hcsr::_strParentHint);
     AddressEdit = lazy("AddressEdit", Hcsr::_strAddressNameHint, 30);
     AdminUnitEdit = lookUp("AdminUnitEdit", Hcsr::_strAdminUnitEditHint);
     TypeEdit = lookUp("TypeEdit", Hcsr::_strTypeEditHint);
-    PositionBox = new QGroupBox(Hcsr::_strPositionBox, AddressBox);
-    PositionBox->setObjectName(QStringLiteral("PositionBox"));
-    PositionBox->setToolTip(Hcsr::_strPositionHint);
-    auto* positions = new QHBoxLayout(PositionBox);
-    LeftButton = new QRadioButton(Hcsr::_strLeft, PositionBox);
-    RightButton = new QRadioButton(Hcsr::_strRight, PositionBox);
-    NoneButton = new QRadioButton(Hcsr::_strNone, PositionBox);
-    LeftButton->setObjectName(QStringLiteral("LeftButton"));
-    RightButton->setObjectName(QStringLiteral("RightButton"));
-    NoneButton->setObjectName(QStringLiteral("NoneButton"));
-    for (QRadioButton* b : {LeftButton, RightButton, NoneButton})
-        positions->addWidget(b);
-    LeftButton->setChecked(true);
+    rz::handbooks::BuildPositionBox(AddressBox, Hcsr::_strPositionBox, Hcsr::_strPositionHint, PositionBox, LeftButton, RightButton,
+                                    NoneButton);
     CommentEdit = lazy("CommentEdit", Hcsr::_strCommentLabel, 100);
 
     int row = 0;
@@ -138,11 +119,7 @@ void TAddressEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AddressBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
     acAddressEdit = new QAction(this);
     acAddressEdit->setObjectName(QStringLiteral("acAddressEdit"));
     acAddressEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -265,7 +242,7 @@ bool TAddressEditorForm::takeOver()
         ShowMessageBox(this, Hcsr::_strAddressEM2, MB_OK | MB_ICONERROR, TypeEdit);
         return false;
     }
-    const int position = LeftButton->isChecked() ? 0 : RightButton->isChecked() ? 1 : 2;
+    const int position = rz::handbooks::CheckedPosition(LeftButton, RightButton);
     const TAddressLUData& parent = data_.PARENT_ADDRESS_ID;
     if (parent.HasValue() && !sameId(parent.AdminUnit.Key, data_.ADMIN_UNIT_ID.Key)
         && ShowMessageBox(this, Hcsr::_strAddressEM4, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, AdminUnitEdit) != IDYES)

@@ -5,7 +5,9 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "handbooks/categories/AddressesStatements.h"
+#include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/Hcsr.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
@@ -16,7 +18,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,14 +29,6 @@ constexpr int kWindowCode = 0xF012;
 
 // A check whose query failed: the error was shown, the dialog stays open.
 struct TCheckRefused {};
-
-TLazyEdit* nameEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
 
 bool notBlank(TDBExtForm* form, TLazyEdit* edit, const ResourceString& message)
 {
@@ -76,27 +69,16 @@ void TAddressTypeEditorForm::buildWindow()
     TypeBox = new QGroupBox(Hcsr::_strAddressTypeBox, this);
     TypeBox->setObjectName(QStringLiteral("TypeBox"));
     auto* grid = new QGridLayout(TypeBox);
-    FullNameEdit = nameEdit(TypeBox, "FullNameEdit", 20);
-    ShortNameEdit = nameEdit(TypeBox, "ShortNameEdit", 10);
+    FullNameEdit = rz::editors::NewEdit(TypeBox, "FullNameEdit", QString(), 20);
+    ShortNameEdit = rz::editors::NewEdit(TypeBox, "ShortNameEdit", QString(), 10);
     auto* fullLabel = new QLabel(Hcsr::_strTypeFullName, TypeBox);
     fullLabel->setToolTip(Hcsr::_strTypeFullNameHint);
     fullLabel->setBuddy(FullNameEdit);
     auto* shortLabel = new QLabel(Hcsr::_strTypeShortName, TypeBox);
     shortLabel->setToolTip(Hcsr::_strTypeShortNameHint);
     shortLabel->setBuddy(ShortNameEdit);
-    PositionBox = new QGroupBox(Hcsr::_strTypePositionBox, TypeBox);
-    PositionBox->setObjectName(QStringLiteral("PositionBox"));
-    PositionBox->setToolTip(Hcsr::_strTypePositionHint);
-    auto* positions = new QHBoxLayout(PositionBox);
-    LeftButton = new QRadioButton(Hcsr::_strLeft, PositionBox);
-    RightButton = new QRadioButton(Hcsr::_strRight, PositionBox);
-    NoneButton = new QRadioButton(Hcsr::_strNone, PositionBox);
-    LeftButton->setObjectName(QStringLiteral("LeftButton"));
-    RightButton->setObjectName(QStringLiteral("RightButton"));
-    NoneButton->setObjectName(QStringLiteral("NoneButton"));
-    for (QRadioButton* b : {LeftButton, RightButton, NoneButton})
-        positions->addWidget(b);
-    LeftButton->setChecked(true);
+    rz::handbooks::BuildPositionBox(TypeBox, Hcsr::_strTypePositionBox, Hcsr::_strTypePositionHint, PositionBox, LeftButton, RightButton,
+                                    NoneButton);
     grid->addWidget(fullLabel, 0, 0);
     grid->addWidget(FullNameEdit, 1, 0);
     grid->addWidget(shortLabel, 0, 1);
@@ -107,11 +89,7 @@ void TAddressTypeEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TypeBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(287), ScaleValue(164));
 
     FullNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
@@ -153,7 +131,7 @@ bool TAddressTypeEditorForm::takeOver()
     if (!notBlank(this, ShortNameEdit, Hcsr::_strAddressTypeEM2))
         return false;
     const QString shortName = ShortNameEdit->text().trimmed();
-    const int position = LeftButton->isChecked() ? 0 : RightButton->isChecked() ? 1 : 2;
+    const int position = rz::handbooks::CheckedPosition(LeftButton, RightButton);
     if (nameIsTaken(fullName)) {
         ShowMessageBox(this, Hcsr::_strAddressTypeEM3, MB_OK | MB_ICONERROR, FullNameEdit);
         return false;

@@ -5,6 +5,7 @@
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "handbooks/editors/RecordEditorTexts.h"
 #include "platform/IBQuery.h"
 #include "platform/Format.h"
@@ -23,19 +24,6 @@ const THandbookRecordKind& correspondents()
     return kind;
 }
 
-// The code is typed in capitals.
-void typeInCapitals(QLineEdit* edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(cursor);
-        }
-    });
-}
-
 } // namespace
 
 TCorrespondentEditorForm::TCorrespondentEditorForm(TCorrespondentData& data, QWidget* owner, TIBDatabase* database,
@@ -44,7 +32,7 @@ TCorrespondentEditorForm::TCorrespondentEditorForm(TCorrespondentData& data, QWi
 {
     CategoryEdit->setToolTip(Esr::_strCorrespondentCategoryHint);
     CodeEdit = AddEdit("CodeEdit", Esr::_strCorrespondentCodeHint, 3, true);
-    typeInCapitals(CodeEdit);
+    rz::editors::TypeInCapitals(CodeEdit);
     FullNameEdit = AddEdit("FullNameEdit", Esr::_strCorrespondentFullNameHint, 100);
     ShortNameEdit = AddEdit("ShortNameEdit", Esr::_strCorrespondentShortNameHint, 12);
     IdentCodeEdit = AddEdit("IdentCodeEdit", Esr::_strCorrespondentIdentCodeHint, kCorrespondentIdentCodeLength, true);

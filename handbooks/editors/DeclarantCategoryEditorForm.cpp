@@ -103,13 +103,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
     CategoryBox = new QGroupBox(t.Box, this);
     CategoryBox->setObjectName(QStringLiteral("CategoryBox"));
     const auto lazy = [this](const char* name, const QString& hint, int maxLength, bool centred) {
-        auto* edit = new TLazyEdit(CategoryBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->setMaxLength(maxLength);
-        if (centred)
-            edit->SetAlignment(taCenter);
-        return edit;
+        return rz::editors::NewEdit(CategoryBox, name, hint, maxLength, centred);
     };
     FullNameEdit = lazy("FullNameEdit", t.FullNameHint, 60, false);
     ShortNameEdit = lazy("ShortNameEdit", t.ShortNameHint, t.ShortNameLength, false);
@@ -148,11 +142,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
     grid->setColumnStretch(1, 1);
     rz::editors::ChainTabOrder({FullNameEdit, ShortNameEdit, CodeEdit, SocialStatusEdit, StartTermEdit, StopTermEdit});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, CategoryBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
     // A social status has no status of its own: the period row takes the status row's place.
     SocialStatusLabel->setVisible(!isStatus());
     SocialStatusEdit->setVisible(!isStatus());

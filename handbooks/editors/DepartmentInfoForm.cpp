@@ -12,6 +12,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "handbooks/editors/Hesr.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/ListLookUps.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -176,13 +177,7 @@ void TDepartmentInfoForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
 
     // Leaving a page checks that page alone; the keys Alt+1 and Alt+2 go the same way.
     pageVeto_ = new TPageChangeVeto(PageControl, [this](int left) {

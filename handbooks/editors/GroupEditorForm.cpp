@@ -101,12 +101,8 @@ void TGroupEditorForm::buildWindow()
     grid->setColumnStretch(1, 1);
     rz::editors::ChainTabOrder({NameEdit, HeaderButton, DataButton, ResultButton, SortOrderEdit, CommentEdit});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, ParamsBox);
-    acCommit = parts.Commit;
+    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
     acCommit->setProperty("HelpContext", kCommitHelpContext);
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
     resize(ScaleValue(380), ScaleValue(260));
 
     SortOrderEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkSortOrder(); };

@@ -82,11 +82,7 @@ void TGroupPackEditorForm::buildWindow()
     box->addWidget(ByMainClassifierBox);
     box->addStretch();
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, ParamsBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
     resize(ScaleValue(440), sizeHint().height());
 }
 

@@ -109,13 +109,7 @@ void THandbookRecordEditorForm::Place(QWidget* control, const QString& label, in
 
 TLazyEdit* THandbookRecordEditorForm::AddEdit(const char* name, const QString& hint, int maxLength, bool centred)
 {
-    auto* edit = new TLazyEdit(RecordBox);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->setMaxLength(maxLength);
-    if (centred)
-        edit->SetAlignment(taCenter);
-    return edit;
+    return rz::editors::NewEdit(RecordBox, name, hint, maxLength, centred);
 }
 
 TLazyMemo* THandbookRecordEditorForm::AddMemo(const char* name, const QString& hint, int maxLength)
@@ -173,13 +167,7 @@ void THandbookRecordEditorForm::ApplyModes(QWidget* first, std::initializer_list
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RecordBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

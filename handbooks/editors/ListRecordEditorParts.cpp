@@ -90,6 +90,18 @@ void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& 
     };
 }
 
+TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int maxLength, bool centred)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        edit->setToolTip(hint);
+    edit->setMaxLength(maxLength);
+    if (centred)
+        edit->SetAlignment(taCenter);
+    return edit;
+}
+
 void TypeInCapitals(QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -106,6 +118,11 @@ TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box)
 {
     auto* layout = new QVBoxLayout(form);
     layout->addWidget(box, 1);
+    return AddNamedCommitCancel(form, layout);
+}
+
+TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout)
+{
     TCommitCancelParts parts = AddCommitCancel(form, layout);
     parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
     parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));

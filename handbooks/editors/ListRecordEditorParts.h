@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,12 +50,28 @@ void RequireTextOnEnter(QWidget* owner, TLazyEdit* edit, const QString& message)
 // must be given, the stop may stay empty; the times are cleared.
 void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& term);
 
+// A text edit named name with its hint (none when empty), taking at most maxLength characters,
+// its text centred when asked.
+TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int maxLength, bool centred = false);
+
 // What is typed into the edit appears in capitals.
 void TypeInCapitals(QLineEdit* edit);
 
 // The layout of an editor: its one box above the row of "Прийняти" and "Скасувати", whose
 // buttons are named OkButton and CancelButton.
 TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box);
+// The row of "Прийняти" and "Скасувати" at the end of the layout, its buttons named OkButton and
+// CancelButton.
+TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout);
+// The editor takes the actions and buttons of the row as acCommit, acCancel, OkButton and
+// CancelButton.
+template <class Editor> void TakeCommitCancel(Editor* editor, const TCommitCancelParts& parts)
+{
+    editor->acCommit = parts.Commit;
+    editor->acCancel = parts.Cancel;
+    editor->OkButton = parts.CommitButton;
+    editor->CancelButton = parts.CancelButton;
+}
 // A label in the parent that names the control (its mnemonic focuses it).
 QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
 // Tab goes through the controls in this order.

@@ -94,11 +94,7 @@ void TObtainTypeEditorForm::buildWindow()
     rz::editors::ChainTabOrder(
         {TypeNameEdit, TypeCodeEdit, RCCTypeNameEdit, OralBox, WrittenBox, WOSignatureBox, IncomeDocumentsBox});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, CategoryBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
     resize(ScaleValue(380), sizeHint().height());
 
     TypeNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

@@ -110,14 +110,8 @@ protected:
         QFile::copy(dbtest::SharedSchemaDatabase(), path);
         QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         database = dbtest::Connect(path);
-        auto tr = dbtest::StartTransaction(*database);
-        // Виконавці ─ Управління ─ Відділ кадрів, Архів (пасивна)
-        //           └ Служби
-        management = add(*tr, QStringLiteral("Управління"), 2, 0, 1);
-        staff = add(*tr, QStringLiteral("Відділ кадрів"), management, 0, 1);
-        archive = add(*tr, QStringLiteral("Архів"), management, 1, 2);
-        services = add(*tr, QStringLiteral("Служби"), 2, 0, 2);
-        tr->Commit();
+        // Архів is the passive category.
+        std::tie(management, staff, archive, services) = AddExecutiveCategories(*database, QStringLiteral("Архів"));
         execute(QStringLiteral("CREATE TABLE OFFICERS (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(60) COLLATE "
                                "UNICODE_CI, CODE VARCHAR(10), CATEGORY_ID INTEGER, DONT_USE SMALLINT DEFAULT 0)"));
         const struct {
@@ -145,13 +139,6 @@ protected:
         auto tr = dbtest::StartTransaction(*database);
         dbtest::Scalar(*tr, sql);
         tr->Commit();
-    }
-    static int add(TIBTransaction& tr, const QString& name, int parent, int dontUse, int order)
-    {
-        return dbtest::Scalar(tr, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, DONT_USE, "
-                                                 "SORT_ORDER) VALUES (:N, :P, :D, :O) RETURNING CATEGORY_ID"),
-                              {name, parent, dontUse, order})
-            .toInt();
     }
     OfficersLookUp& make(const QString& typed = QStringLiteral("%"))
     {

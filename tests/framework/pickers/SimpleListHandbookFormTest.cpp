@@ -466,6 +466,8 @@ TEST_F(SimpleListHandbookForm, DoubleClickEditsOrWithCtrlRunsTheOtherAction)
     const QRect cell = form->ListGrid->visualRect(form->ListGrid->model()->index(0, 0));
     QTest::mouseDClick(form->ListGrid->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
     EXPECT_EQ(form->OtherRuns, 2);
+    // Ctrl is let go: the application would keep it held for the tests that follow.
+    QTest::keyRelease(form->ListGrid->viewport(), Qt::Key_Control);
 
     // Without the other button Ctrl changes nothing.
     Owned plain(Make({true, true, true, false, [](TSimpleListHandbookForm* f) { f->ArrangeWindow(150, 300, false, false, true); }}));

@@ -79,31 +79,14 @@ protected:
     void SetUp() override
     {
         database = dbtest::Connect(dbtest::SharedSchemaDatabase());
-        auto tr = dbtest::StartTransaction(*database);
-        // Виконавці ─ Управління ─ Відділ кадрів, Бухгалтерія (не використовується)
-        //           └ Служби
-        management = add(*tr, QStringLiteral("Управління"), 2, 0, 1);
-        staff = add(*tr, QStringLiteral("Відділ кадрів"), management, 0, 1);
-        accounts = add(*tr, QStringLiteral("Бухгалтерія"), management, 1, 2);
-        services = add(*tr, QStringLiteral("Служби"), 2, 0, 2);
-        tr->Commit();
+        std::tie(management, staff, accounts, services) = AddExecutiveCategories(*database);
         edit->SetData(&data);
     }
     void TearDown() override
     {
         lookUp.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto tr = dbtest::StartTransaction(*database);
-        dbtest::Scalar(*tr, QStringLiteral("DELETE FROM CATEGORIES WHERE PARENT_CATEGORY_ID >= 100"));
-        dbtest::Scalar(*tr, QStringLiteral("DELETE FROM CATEGORIES WHERE CATEGORY_ID >= 100"));
-        tr->Commit();
-    }
-    static int add(TIBTransaction& tr, const QString& name, int parent, int dontUse, int order)
-    {
-        return dbtest::Scalar(tr, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, DONT_USE, "
-                                                 "SORT_ORDER) VALUES (:N, :P, :D, :O) RETURNING CATEGORY_ID"),
-                              {name, parent, dontUse, order})
-            .toInt();
+        RemoveAddedCategories(*database);
     }
     ExecutiveCategoriesLookUp& make(const QString& typed)
     {

@@ -9,9 +9,7 @@
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
-#include "support/DialogScript.h"
-#include "support/FormTestSupport.h"
-#include "support/ModalAnswerer.h"
+#include "support/EditorRun.h"
 #include "EditorsTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -66,30 +64,12 @@ protected:
         e->EMailEdit->setText(email);
     }
 
-    struct TOutcome {
-        int result = 0;
-        QStringList messages;
-        QString focus;
-    };
+    using TOutcome = TEditorOutcome;
     TOutcome run(TAccountableOrgData& data, const std::function<void(TAccountableOrgEditorForm*)>& act,
                  const QString& button = QStringLiteral("ОК"), bool pressOk = true)
     {
-        TOutcome outcome;
-        ModalAnswerer answers(button);
-        DialogScript<TAccountableOrgEditorForm> script([&](TAccountableOrgEditorForm* editor) {
-            if (act)
-                act(editor);
-            if (pressOk && editor->isVisible())
-                editor->acCommit->trigger();
-            if (QWidget* w = editor->focusWidget())
-                outcome.focus = w->objectName();
-            if (editor->isVisible())
-                editor->acCancel->trigger();
-        });
-        outcome.result = ShowAccountableOrgEditor(data, nullptr, database_.get(), tr_.get());
-        outcome.messages = answers.Texts();
-        formtest::ProcessReleases();
-        return outcome;
+        return RunEditor<TAccountableOrgEditorForm>(ShowAccountableOrgEditor, data, database_.get(), tr_.get(), act,
+                                                    button, pressOk);
     }
 
     int category_ = 0, stateCategory_ = 0, school_ = 0;

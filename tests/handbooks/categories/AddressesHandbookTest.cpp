@@ -24,6 +24,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "handbooks/SuiteSchemaDatabase.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 
@@ -45,22 +46,12 @@ using namespace rz::handbooks;
 
 namespace {
 
-class Geonyms : public ::testing::Test {
+class Geonyms : public SuiteSchemaDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TempFolder;
-        path_ = new QString(OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
         RegisterCategoryHandbookWindows();
-        database_ = Connect(*path_);
+        database_ = Connect(path_);
         tr_ = StartTransaction(*database_);
         // The geonym types are written by an application user only.
         dbtest::SignInAs(*tr_, 1);
@@ -130,8 +121,6 @@ protected:
         tr_->StartTransaction();
     }
 
-    static TempFolder* folder_;
-    static QString* path_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
     int unit_ = 0, otherUnit_ = 0, street_ = 0, square_ = 0, city_ = 0;
@@ -139,8 +128,6 @@ protected:
     bool confirm_ = true;
 };
 
-TempFolder* Geonyms::folder_ = nullptr;
-QString* Geonyms::path_ = nullptr;
 
 TEST_F(Geonyms, FullTextTakesTheParentsAndTheTypeWordOnItsSide)
 {

@@ -23,6 +23,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "handbooks/SuiteSchemaDatabase.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/CategoryItemTables.h"
@@ -55,18 +56,8 @@ public:
     }
 };
 
-class CategoryItemsWindow : public ::testing::Test {
+class CategoryItemsWindow : public SuiteSchemaDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TempFolder;
-        path_ = new QString(OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
         RegisterCategoryHandbookWindows();
@@ -75,7 +66,7 @@ protected:
         GetApplicationSettings().Confirmations.DeleteRecord = false;
         confirmDuplicate_ = GetApplicationSettings().Confirmations.DuplicateRecord;
         GetApplicationSettings().Confirmations.DuplicateRecord = false;
-        database_ = Connect(*path_);
+        database_ = Connect(path_);
         auto tr = StartTransaction(*database_);
         dbtest::ScalarAsAdministrator(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
                                    "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
@@ -172,7 +163,7 @@ protected:
     // Whether a second connection can lock the row now.
     bool lockable(const char* table, int id)
     {
-        auto other = Connect(*path_);
+        auto other = Connect(path_);
         auto tr = StartTransaction(*other);
         try {
             Scalar(*tr, QStringLiteral("SELECT ID FROM %1 WHERE ID = :P1 WITH LOCK").arg(QString::fromLatin1(table)), {id});
@@ -183,8 +174,6 @@ protected:
         return true;
     }
 
-    static TempFolder* folder_;
-    static QString* path_;
     std::unique_ptr<TIBDatabase> database_;
     TCategoryItemsForm* form_ = nullptr;
     QString tag_;
@@ -192,8 +181,6 @@ protected:
     bool confirmDuplicate_ = true;
 };
 
-TempFolder* CategoryItemsWindow::folder_ = nullptr;
-QString* CategoryItemsWindow::path_ = nullptr;
 
 } // namespace
 
@@ -378,7 +365,7 @@ TEST_F(CategoryItemsWindow, DeleteAndCountActOnTheSelectedRows)
     }
 
     // A row another connection holds is not deleted; the user learns why.
-    auto other = Connect(*path_);
+    auto other = Connect(path_);
     auto held = StartTransaction(*other);
     Scalar(*held, QStringLiteral("SELECT ID FROM ACCOUNTABLE_ORGANIZATIONS WHERE ID = :P1 WITH LOCK"), {first});
     form_->ListGrid->SelectAllRows();
@@ -506,7 +493,7 @@ TEST_F(CategoryItemsWindow, RecordActionsWriteOnceAndLeaveNoLock)
     EXPECT_TRUE(lockable("QUESTIONS", current()));
 
     // A row another connection holds is not opened: the user is told.
-    auto other = Connect(*path_);
+    auto other = Connect(path_);
     auto held = StartTransaction(*other);
     Scalar(*held, QStringLiteral("SELECT ID FROM QUESTIONS WHERE ID = :P1 WITH LOCK"), {current()});
     {

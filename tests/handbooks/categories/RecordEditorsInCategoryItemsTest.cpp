@@ -22,6 +22,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "handbooks/SuiteSchemaDatabase.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 
@@ -35,14 +36,8 @@ using namespace dbtest;
 
 namespace {
 
-class RecordEditorsInCategoryItems : public ::testing::Test {
+class RecordEditorsInCategoryItems : public SuiteSchemaDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = std::make_unique<testsupport::TempFolder>();
-        path_ = OwnSchemaDatabase(folder_->path());
-    }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override
     {
         RegisterCategoryHandbookWindows();
@@ -153,8 +148,6 @@ protected:
         formtest::ProcessReleases();
     }
 
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline QString path_;
     std::unique_ptr<TIBDatabase> database_;
     TCategoryItemsForm* form_ = nullptr;
     std::pair<bool, bool> saved_;

@@ -3,35 +3,23 @@
 // schema for the suite, whose rows the tests commit (the editors count in transactions of
 // their own, so they see committed rows only) and remove again, the editors registered, the
 // change question off unless a test asks for it, and a run of one editor through its launcher.
+#include "handbooks/EditorSuiteDatabase.h"
 #include "handbooks/editors/ListRecordEditorsWindows.h"
-#include "shell/ApplicationSettings.h"
 #include "support/EditorRun.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-class ListRecordEditorTest : public ::testing::Test {
+class ListRecordEditorTest : public EditorSuiteDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = std::make_unique<testsupport::TempFolder>();
-        path_ = dbtest::OwnSchemaDatabase(folder_->path());
-    }
-    static void TearDownTestSuite() { folder_.reset(); }
+    ListRecordEditorTest() : EditorSuiteDatabase(false) {}
     void SetUp() override
     {
         RegisterListRecordEditors();
-        database_ = dbtest::Connect(path_);
-        saved_ = GetApplicationSettings().Confirmations.DataChanging;
-        GetApplicationSettings().Confirmations.DataChanging = false;
+        EditorSuiteDatabase::SetUp();
     }
     void TearDown() override
     {
-        GetApplicationSettings().Confirmations.DataChanging = saved_;
+        EditorSuiteDatabase::TearDown();
         for (const char* table : {"DECLARANT_CATEGORIES", "DECLARANT_SOCIAL_STATUSES", "OBTAINING_TYPES",
                                   "ANALYSIS_DATA_GROUPS", "ANALYSIS_GROUP_PACKS"})
             commit(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
@@ -54,11 +42,4 @@ protected:
     {
         return RunEditor<TForm>(launcher, data, database_.get(), nullptr, act, button, pressOk);
     }
-
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline QString path_;
-    std::unique_ptr<TIBDatabase> database_;
-
-private:
-    bool saved_ = true;
 };

@@ -5,15 +5,12 @@
 // their launchers and the change question off unless a test asks for it; and the run of an
 // editor through its launcher with a script of what the user does in it.
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "handbooks/EditorSuiteDatabase.h"
 #include "handbooks/editors/HandbookEditorsWindows.h"
 #include "platform/IBQuery.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
-#include "support/DialogScript.h"
+#include "support/EditorRun.h"
 #include "support/FormTestSupport.h"
-#include "support/ModalAnswerer.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +19,12 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 namespace recordeditors {
 
 // What came of one run: the modal result, the messages in their order with their icons, and
 // the control that had the focus once OK was pressed.
-struct TOutcome {
-    int result = 0;
-    QStringList messages;
-    QList<QMessageBox::Icon> icons;
-    QString focus;
-};
+using TOutcome = TEditorOutcome;
 
 inline constexpr auto Error = QMessageBox::Critical;
 inline constexpr auto Question = QMessageBox::Question;
@@ -43,27 +34,16 @@ inline const QString Yes = QStringLiteral("Так");
 inline const QString No = QStringLiteral("Ні");
 inline const QString Ok = QStringLiteral("ОК");
 
-class RecordEditors : public ::testing::Test {
+class RecordEditors : public EditorSuiteDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = std::make_unique<testsupport::TempFolder>();
-        path_ = dbtest::OwnSchemaDatabase(folder_->path());
-    }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override
     {
         RegisterHandbookEditors();
-        database_ = dbtest::Connect(path_);
-        tr_ = dbtest::StartTransaction(*database_);
-        confirm_ = GetApplicationSettings().Confirmations.DataChanging;
-        GetApplicationSettings().Confirmations.DataChanging = false;
+        EditorSuiteDatabase::SetUp();
     }
     void TearDown() override
     {
-        GetApplicationSettings().Confirmations.DataChanging = confirm_;
-        if (tr_->InTransaction())
-            tr_->Rollback();
+        EditorSuiteDatabase::TearDown();
         formtest::ProcessReleases();
     }
 
@@ -87,38 +67,13 @@ protected:
         data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Розділ")));
     }
 
-    // Runs the editor through its launcher on the test's transaction: the script acts, OK is
-    // pressed (when asked), the focus is noted, and an editor still open is cancelled.
+    // Runs the editor through its launcher on the test's transaction (see RunEditor).
     template <class TForm, class TData>
     TOutcome run(const TRecordCardLauncher<TData>& launcher, TData& data, const std::function<void(TForm*)>& act,
                  const QString& button = Ok, bool pressOk = true)
     {
-        TOutcome outcome;
-        ModalAnswerer answers(button);
-        DialogScript<TForm> script([&](TForm* editor) {
-            if (act)
-                act(editor);
-            if (pressOk && editor->isVisible())
-                editor->acCommit->trigger();
-            if (QWidget* w = editor->focusWidget())
-                outcome.focus = w->objectName();
-            if (editor->isVisible())
-                editor->acCancel->trigger();
-        });
-        outcome.result = launcher(data, nullptr, database_.get(), tr_.get());
-        outcome.messages = answers.Texts();
-        outcome.icons = answers.Icons();
-        formtest::ProcessReleases();
-        return outcome;
+        return RunEditor<TForm>(launcher, data, database_.get(), tr_.get(), act, button, pressOk);
     }
-
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline QString path_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-
-private:
-    bool confirm_ = true;
 };
 
 // One row of a table of checks: its name, what the user types, the expected messages with

@@ -14,8 +14,8 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Maindatamodule.h"
 #include "support/FormTestSupport.h"
+#include "handbooks/SuiteSchemaDatabase.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,8 @@
 // The class of a record action, as the window's actions hand it over.
 template <class T> TDBActionClass cls() { return TDBActionClass(typeid(T)); }
 
-class ListHandbookWindow : public ::testing::Test {
+class ListHandbookWindow : public SuiteSchemaDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new testsupport::TempFolder;
-        path_ = new QString(dbtest::OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
         RegisterListHandbookWindows();
@@ -43,7 +33,7 @@ protected:
         GetApplicationSettings().Confirmations.DeleteRecord = false;
         GetApplicationSettings().Confirmations.DuplicateRecord = false;
         GetApplicationSettings().Confirmations.DataChanging = false;
-        database_ = dbtest::Connect(*path_);
+        database_ = dbtest::Connect(path_);
         // The windows the dispatcher opens work on the application's database.
         app_ = std::make_unique<TAppDataModule>();
         ownDatabase_ = app_->AppDatabase;
@@ -96,8 +86,6 @@ protected:
     }
     bool workActive() const { return form_->WorkTransaction()->Active(); }
 
-    static inline testsupport::TempFolder* folder_ = nullptr;
-    static inline QString* path_ = nullptr;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TAppDataModule> app_;
     TIBDatabase* ownDatabase_ = nullptr;

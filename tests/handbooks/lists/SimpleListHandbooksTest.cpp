@@ -157,7 +157,7 @@ TEST_F(ListHandbookWindow, ACancelledEditOrDuplicateLeavesNoLockAndNoRow)
 
 TEST_F(ListHandbookWindow, AConnectionWithoutAnApplicationUserOnlyShows)
 {
-    auto stranger = ConnectWithoutUser(*path_);
+    auto stranger = ConnectWithoutUser(path_);
     delete form_;
     form_ = CreateDBExtForm<TSimpleListHandbooks>(0xF021, nullptr, stranger.get(), nullptr, false, nullptr);
     EXPECT_FALSE(form_->CanModify);
@@ -227,7 +227,7 @@ TEST_F(ListHandbookWindow, AResolutionAddedIsOneRowAndAHeldOneOpensReadOnly)
                           {text}).toInt();
     EXPECT_EQ(form_->GetCurrentRecordId(), id);
 
-    auto other = Connect(*path_);
+    auto other = Connect(path_);
     auto held = StartTransaction(*other);
     Scalar(*held, QStringLiteral("SELECT RES_TEMPLATE_ID FROM RESOLUTION_TEMPLATES WHERE RES_TEMPLATE_ID = :P1 WITH LOCK"),
            {id});
@@ -845,7 +845,7 @@ TEST_F(ListHandbookWindow, AHeldClassificationCategoryOpensReadOnly)
     const int id = commit(QStringLiteral("SELECT ADD_CQ_CLASSIFY_ID FROM COMPL$INSADDCQCLASSIFY(NULL, :P1, :P2)"),
                           {name, tag_.left(1) + QStringLiteral("З")}).toInt();
     open(0xF01E);
-    auto other = Connect(*path_);
+    auto other = Connect(path_);
     auto held = StartTransaction(*other);
     Scalar(*held, QStringLiteral("SELECT ADD_CQ_CLASSIFY_ID FROM ADD_COMPL_QUESTION_CLASSIFY WHERE ADD_CQ_CLASSIFY_ID = :P1 "
                                  "WITH LOCK"), {id});
@@ -923,7 +923,7 @@ TEST_F(ListHandbookWindow, JournalsAreAddedAndEditedThroughTheirEditor)
     ShowRegJournalParamsEditor.Register([&](TRegJournalData& data, QWidget*, TIBDatabase*, TIBTransaction* tr) {
         seen.Assign(data);
         seen.Id = data.Id;
-        auto other = Connect(*path_);
+        auto other = Connect(path_);
         try {
             Scalar(*StartTransaction(*other), QStringLiteral("SELECT 1 FROM REGISTRATION_JOURNALS WHERE "
                                                              "REG_JOURNAL_ID = :P1 WITH LOCK"), {id});

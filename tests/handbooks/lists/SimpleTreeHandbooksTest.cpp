@@ -29,6 +29,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "handbooks/SuiteSchemaDatabase.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
@@ -83,24 +84,14 @@ private:
     TCategoryData& data_;
 };
 
-class TreeHandbooks : public ::testing::Test {
+class TreeHandbooks : public SuiteSchemaDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TempFolder;
-        path_ = new QString(OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
         RegisterTreeHandbookWindows();
         confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
         GetApplicationSettings().Confirmations.DeleteRecord = false;
-        database_ = Connect(*path_);
+        database_ = Connect(path_);
         commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
                               "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
         auto tr = StartTransaction(*database_);
@@ -184,7 +175,7 @@ protected:
     // Whether a second connection can lock the category now.
     bool lockable(int id)
     {
-        auto other = Connect(*path_);
+        auto other = Connect(path_);
         auto tr = StartTransaction(*other);
         try {
             Scalar(*tr, QStringLiteral("SELECT CATEGORY_ID FROM CATEGORIES WHERE CATEGORY_ID = :P1 WITH LOCK"), {id});
@@ -211,8 +202,6 @@ protected:
             QTest::keyRelease(form_->ListTree, Qt::Key_Control);
     }
 
-    static TempFolder* folder_;
-    static QString* path_;
     testsupport::TempRegistry hives_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TSimpleTreeHandbooks> form_;
@@ -220,8 +209,6 @@ protected:
     bool confirmDelete_ = true;
 };
 
-TempFolder* TreeHandbooks::folder_ = nullptr;
-QString* TreeHandbooks::path_ = nullptr;
 
 } // namespace
 
@@ -447,7 +434,7 @@ TEST_F(TreeHandbooks, ACategoryHeldByAnotherConnectionOrGoneIsNotEdited)
     open();
     ModalAnswerer answers;
 
-    auto other = Connect(*path_);
+    auto other = Connect(path_);
     auto otherTr = StartTransaction(*other);
     EXPECT_EQ(Scalar(*otherTr, QStringLiteral("SELECT CATEGORY_ID FROM COMPL$LOCKCATEGORY(:ID)"), {held}).toInt(), held);
     ASSERT_TRUE(select(held));
