@@ -448,6 +448,15 @@ struct NumberedRows {
     {
         query.SetSQLText(select);
     }
+    // The grid shown over the open query.
+    void showIn(TDBExtGrid& grid)
+    {
+        grid.resize(400, 300);
+        grid.show();
+        query.Open();
+        grid.SetDataSet(&query);
+        QCoreApplication::processEvents();
+    }
     testsupport::TempDatabase db;
     TIBTransaction tr{&db.database()};
     TIBQuery query{&db.database(), &tr};
@@ -459,11 +468,7 @@ TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
     TIBQuery& query = rows.query;
     TDBExtGrid grid;
     grid.AddColumn("ID");
-    grid.resize(400, 300);
-    grid.show();
-    query.Open();
-    grid.SetDataSet(&query);
-    QCoreApplication::processEvents();
+    rows.showIn(grid);
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     EXPECT_GT(query.FetchedCount(), 0);
@@ -570,11 +575,7 @@ TEST(DBExtGridLarge, CtrlEndGoesToTheLastRecord)
     TDBExtGrid grid;
     grid.AddColumn("ID");
     grid.AddColumn("ID");
-    grid.resize(400, 300);
-    grid.show();
-    query.Open();
-    grid.SetDataSet(&query);
-    QCoreApplication::processEvents();
+    rows.showIn(grid);
     grid.setCurrentIndex(grid.model()->index(0, 0));
     // End alone moves within the row and fetches nothing.
     QTest::keyClick(&grid, Qt::Key_End);
