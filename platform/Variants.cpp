@@ -546,22 +546,23 @@ std::optional<int> Order(const Variant& a, const Variant& b) {
             const bool x = a.ToBool(), y = b.ToBool();
             return int(x) - int(y);
         }
-        // Text against a number or a date: as the other kind.
+        // Text against a number or a date: as the other kind; a text that is no number is
+        // not ordered against a number.
+        const auto asKind = [](const Variant& text, Kind other, Variant& value) {
+            if (other != Kind::Date)
+                return TextToNumber(*VA::Get<QString>(text), value);
+            value = Variant::FromDateTime(text.ToDateTime());
+            return true;
+        };
         Variant na = a, nb = b;
         if (ka == Kind::Text) {
-            if (kb == Kind::Date) {
-                na = Variant::FromDateTime(a.ToDateTime());
-            } else if (!TextToNumber(*VA::Get<QString>(a), na)) {
+            if (!asKind(a, kb, na))
                 return std::nullopt;
-            }
             ka = KindOf(na);
         }
         if (kb == Kind::Text) {
-            if (ka == Kind::Date) {
-                nb = Variant::FromDateTime(b.ToDateTime());
-            } else if (!TextToNumber(*VA::Get<QString>(b), nb)) {
+            if (!asKind(b, ka, nb))
                 return std::nullopt;
-            }
             kb = KindOf(nb);
         }
         if (ka == Kind::Integral && kb == Kind::Integral) {

@@ -47,37 +47,57 @@ public:
     }
 };
 
-// A higher organisation (correspondent): HIGHER_ORGANIZATIONS, COMPL$INSHIGHERORGANIZATION.
-class TCorrespondentData : public TRecordData<TCorrespondentData, TBaseDataByCategory> {
+// A record by categories that has a code, a name and a description of its own. The name is
+// the parameter FULLNAME of a correspondent and CONTENT of a question; the code is IDENTCODE of
+// an accountable organisation.
+class TNamedDataByCategory : public TRecordData<TNamedDataByCategory, TBaseDataByCategory> {
+public:
+    QString CODE;
+    QString NAME;
+    QString DESCRIPTION;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CODE, b.CODE, Compared);
+        f(a.NAME, b.NAME, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+    }
+};
+
+// An organisation of a handbook by categories: how to reach it and who its official is.
+class TOrganizationDataByCategory : public TRecordData<TOrganizationDataByCategory, TNamedDataByCategory> {
 public:
     QString ADDRESS;
-    QString CODE;
-    QString DESCRIPTION;
     QString EMAIL;
-    QString OFFICIAL_FIRSTNAME;
-    QString NAME;                        // parameter FULLNAME
-    QString IDENT_CODE;
-    QString SHORT_NAME;
-    QString OFFICIAL_LASTNAME;
-    std::int32_t MAX_EXECUTE_TERM = 0;
-    QString OFFICIAL_MIDDLENAME;
     QString TELEPHONE;
-    std::int32_t EXECUTE_TERM_UNITS = 0; // 0 days, 1 hours
+    QString OFFICIAL_FIRSTNAME;
+    QString OFFICIAL_LASTNAME;
+    QString OFFICIAL_MIDDLENAME;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.ADDRESS, b.ADDRESS, Compared);
-        f(a.CODE, b.CODE, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
         f(a.EMAIL, b.EMAIL, Compared);
+        f(a.TELEPHONE, b.TELEPHONE, Compared);
         f(a.OFFICIAL_FIRSTNAME, b.OFFICIAL_FIRSTNAME, Compared);
-        f(a.NAME, b.NAME, Compared);
+        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
+        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
+    }
+};
+
+// A higher organisation (correspondent): HIGHER_ORGANIZATIONS, COMPL$INSHIGHERORGANIZATION.
+class TCorrespondentData : public TRecordData<TCorrespondentData, TOrganizationDataByCategory> {
+public:
+    QString IDENT_CODE;
+    QString SHORT_NAME;
+    std::int32_t MAX_EXECUTE_TERM = 0;
+    std::int32_t EXECUTE_TERM_UNITS = 0; // 0 days, 1 hours
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
         f(a.IDENT_CODE, b.IDENT_CODE, Compared);
         f(a.SHORT_NAME, b.SHORT_NAME, Compared);
-        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
         f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
-        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
         f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
     }
 };
@@ -123,53 +143,29 @@ public:
 };
 
 // An executive: EXECUTIVES, COMPL$INSSELFEXECUTIVE.
-class TExecutiveData : public TRecordData<TExecutiveData, TBaseDataByCategory> {
+class TExecutiveData : public TRecordData<TExecutiveData, TOrganizationDataByCategory> {
 public:
-    QString ADDRESS;
-    QString CODE;
-    QString DESCRIPTION;
-    QString EMAIL;
-    QString OFFICIAL_FIRSTNAME;
-    QString OFFICIAL_LASTNAME;
-    QString OFFICIAL_MIDDLENAME;
-    QString NAME;
     std::int32_t QUESTIONS_GROUP_ID = 0; // parameter QGID
     std::int32_t QREFCOUNT = 0;
-    QString TELEPHONE;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADDRESS, b.ADDRESS, Compared);
-        f(a.CODE, b.CODE, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
-        f(a.EMAIL, b.EMAIL, Compared);
-        f(a.OFFICIAL_FIRSTNAME, b.OFFICIAL_FIRSTNAME, Compared);
-        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
-        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
-        f(a.NAME, b.NAME, Compared);
         f(a.QUESTIONS_GROUP_ID, b.QUESTIONS_GROUP_ID, Compared);
         f(a.QREFCOUNT, b.QREFCOUNT, Compared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
     }
 };
 
 // A question of the questions handbook: QUESTIONS, COMPL$INSQUESTION. Its term of
 // consideration MAX_Q_EXEC_TERM is compared like every other member, so that a change of it
 // alone is stored.
-class TQuestionData : public TRecordData<TQuestionData, TBaseDataByCategory> {
+class TQuestionData : public TRecordData<TQuestionData, TNamedDataByCategory> {
 public:
-    QString CODE;
-    QString NAME;                        // parameter CONTENT
-    QString DESCRIPTION;
     std::int32_t MAX_EXECUTE_TERM = 30;
     std::int32_t EXECUTE_TERM_UNITS = 0; // 0 days, 1 hours
     std::int32_t MAX_Q_EXEC_TERM = 30;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CODE, b.CODE, Compared);
-        f(a.NAME, b.NAME, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
         f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
         f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
         f(a.MAX_Q_EXEC_TERM, b.MAX_Q_EXEC_TERM, Compared);
@@ -177,88 +173,50 @@ public:
 };
 
 // An accountable organisation: ACCOUNTABLE_ORGANIZATIONS, COMPL$INSACCOUNTABLEORG.
-class TAccountableOrgData : public TRecordData<TAccountableOrgData, TBaseDataByCategory> {
+class TAccountableOrgData : public TRecordData<TAccountableOrgData, TOrganizationDataByCategory> {
 public:
-    QString ADDRESS;
     std::uint8_t DONT_USE = 0;           // parameter ISPASSIVE
-    QString DESCRIPTION;
-    QString EMAIL;
-    QString OFFICIAL_FIRSTNAME;
-    QString CODE;                        // parameter IDENTCODE
-    QString OFFICIAL_LASTNAME;
-    QString OFFICIAL_MIDDLENAME;
-    QString NAME;
     TVariantLookUpData DEP_CATEGORY_ID{1}; // DEP_CATEGORY_NAME
-    QString TELEPHONE;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADDRESS, b.ADDRESS, Compared);
         f(a.DONT_USE, b.DONT_USE, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
-        f(a.EMAIL, b.EMAIL, Compared);
-        f(a.OFFICIAL_FIRSTNAME, b.OFFICIAL_FIRSTNAME, Compared);
-        f(a.CODE, b.CODE, Compared);
-        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
-        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
-        f(a.NAME, b.NAME, Compared);
         f(a.DEP_CATEGORY_ID, b.DEP_CATEGORY_ID, Compared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
     }
 };
 
-// An administrative unit: ADMINISTRATIVE_UNITS, COMPL$INSADMINISTRATIVEUNIT.
-class TAdministrativeUnitData : public TRecordData<TAdministrativeUnitData, TBaseDataByCategory> {
+// An administrative unit: ADMINISTRATIVE_UNITS, COMPL$INSADMINISTRATIVEUNIT; its code, name and
+// description are all it has.
+class TAdministrativeUnitData : public TRecordData<TAdministrativeUnitData, TNamedDataByCategory> {
 public:
-    QString CODE;
-    QString DESCRIPTION;
-    QString NAME;
-
-    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
-    {
-        f(a.CODE, b.CODE, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
-        f(a.NAME, b.NAME, Compared);
-    }
+    template <class A, class B, class F> static void ForEachMember(A&, B&, F&&) {}
 };
 
 // A document type: DOCUMENT_TYPES, WF$INSDOCTYPE.
-class TDocTypeData : public TRecordData<TDocTypeData, TBaseDataByCategory> {
+class TDocTypeData : public TRecordData<TDocTypeData, TNamedDataByCategory> {
 public:
-    QString CODE;
-    QString DESCRIPTION;
     std::int32_t MAX_EXECUTE_TERM = 0;
-    QString NAME;
     QString SHORT_NAME;
     std::int32_t EXECUTE_TERM_UNITS = 0;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CODE, b.CODE, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
         f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
-        f(a.NAME, b.NAME, Compared);
         f(a.SHORT_NAME, b.SHORT_NAME, Compared);
         f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
     }
 };
 
 // An affair of the nomenclature: NOMENCLATURE_OF_AFFAIRS, WF$INSNOMENCLATUREOFAFFAIR.
-class TNomAffairData : public TRecordData<TNomAffairData, TBaseDataByCategory> {
+class TNomAffairData : public TRecordData<TNomAffairData, TNamedDataByCategory> {
 public:
-    QString CODE;
-    QString DESCRIPTION;
     std::int32_t MAX_EXECUTE_TERM = 0;
-    QString NAME;
     std::int32_t STORAGE_TERM = 0;
     std::int32_t EXECUTE_TERM_UNITS = 0;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CODE, b.CODE, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
         f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
-        f(a.NAME, b.NAME, Compared);
         f(a.STORAGE_TERM, b.STORAGE_TERM, Compared);
         f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
     }

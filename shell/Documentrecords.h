@@ -10,10 +10,48 @@
 
 #include <cstdint>
 
+// What every document of the office has: its content and attachments, the working parameters
+// of its journal, when it was made and what the user may do with it.
+class TDocumentData : public TRecordData<TDocumentData, TBaseIdData> {
+public:
+    QString DOC_ATTACHMENT;
+    QString DOC_CONTENT;
+    TRegJournalWorkParams RegJournalParams;
+    TDateTime CREATION_DATE = Now();
+    std::uint32_t ACCESS_RIGHTS = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
+        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
+        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
+        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+    }
+};
+
+// A document that is filed in an affair (incoming and outgoing): where it lies, and whether it
+// tells of venality.
+class TFiledDocumentData : public TRecordData<TFiledDocumentData, TDocumentData> {
+public:
+    QString FILE_NUMBER;
+    std::int32_t PAGE_NUMBER = 0;
+    std::uint8_t VENALITY_INFO = 0;
+    QString VOLUME_NUMBER;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.FILE_NUMBER, b.FILE_NUMBER, Compared);
+        f(a.PAGE_NUMBER, b.PAGE_NUMBER, Compared);
+        f(a.VENALITY_INFO, b.VENALITY_INFO, Compared);
+        f(a.VOLUME_NUMBER, b.VOLUME_NUMBER, Compared);
+    }
+};
+
 // An incoming document (INCOMING_DOCUMENTS, loaded from WF$GETFULLINCOMINGDOCINFO, inserted
 // with WF$INSINCOMINGDOCUMENT); the incoming card's working copy. A new one takes the defaults
 // of the incoming card's editor settings.
-class TIncomingDocData : public TRecordData<TIncomingDocData, TBaseIdData> {
+class TIncomingDocData : public TRecordData<TIncomingDocData, TFiledDocumentData> {
 public:
     TVariantLookUpData ADD_INCOMING_DOC_CLASSIFY_ID{1}; // ADD_INCOMING_DOC_CLASSIFY_NAME
     TDateTime CLOSE_DATE = 0;
@@ -22,8 +60,6 @@ public:
     std::int32_t DOC_CONTROL_TYPE = 0;           // parameter CONTROLTYPE
     TVariantLookUpData DIRECT_TO_ID{1};          // DIRECT_TO
     TDateTime DESIRED_CONSIDERATION_DATE = 0;
-    QString DOC_ATTACHMENT;
-    QString DOC_CONTENT;
     // The registration date and time, from the fixed setting or from now, part by part.
     TDateTime INCOMING_DOC_DATE = DefaultRegistrationDateTime(CurrentEditorsSettings().IncomingDocsEditor.DefRegDate,
                                                               CurrentEditorsSettings().IncomingDocsEditor.DefRegTime,
@@ -31,7 +67,6 @@ public:
     std::int32_t INCOMING_DOC_NUM = 0;
     std::int32_t DOC_FILLING_PHASE = 0;
     TVariantLookUpData DOC_TYPE_ID{3};           // DOC_TYPE_CODE, DOC_TYPE_NAME, DOC_TYPE_MAX_EXECUTE_TERM
-    QString FILE_NUMBER;
     TVariantLookUpData FIRST_OFFICIAL_ID{1};     // FIRST_OFFICIAL_NAME
     TDateTime FIRST_OFFICIAL_DATE = 0;
     TDateTime FIRST_OFFICIAL_CREATION_DATE = 0;
@@ -41,12 +76,6 @@ public:
     TDateTime OUTGOING_DOC_DATE = 0;
     QString OUTGOING_DOC_NUM;
     std::int32_t PAGES_COUNT = CurrentEditorsSettings().IncomingDocsEditor.DefPagesCount;
-    std::int32_t PAGE_NUMBER = 0;
-    TRegJournalWorkParams RegJournalParams;
-    std::uint8_t VENALITY_INFO = 0;
-    QString VOLUME_NUMBER;
-    TDateTime CREATION_DATE = Now();
-    std::uint32_t ACCESS_RIGHTS = 0;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -57,13 +86,10 @@ public:
         f(a.DOC_CONTROL_TYPE, b.DOC_CONTROL_TYPE, Compared);
         f(a.DIRECT_TO_ID, b.DIRECT_TO_ID, Compared);
         f(a.DESIRED_CONSIDERATION_DATE, b.DESIRED_CONSIDERATION_DATE, Compared);
-        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
-        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
         f(a.INCOMING_DOC_DATE, b.INCOMING_DOC_DATE, Compared);
         f(a.INCOMING_DOC_NUM, b.INCOMING_DOC_NUM, Compared);
         f(a.DOC_FILLING_PHASE, b.DOC_FILLING_PHASE, Compared);
         f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
-        f(a.FILE_NUMBER, b.FILE_NUMBER, Compared);
         f(a.FIRST_OFFICIAL_ID, b.FIRST_OFFICIAL_ID, Compared);
         f(a.FIRST_OFFICIAL_DATE, b.FIRST_OFFICIAL_DATE, Compared);
         f(a.FIRST_OFFICIAL_CREATION_DATE, b.FIRST_OFFICIAL_CREATION_DATE, Compared);
@@ -73,35 +99,20 @@ public:
         f(a.OUTGOING_DOC_DATE, b.OUTGOING_DOC_DATE, Compared);
         f(a.OUTGOING_DOC_NUM, b.OUTGOING_DOC_NUM, Compared);
         f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
-        f(a.PAGE_NUMBER, b.PAGE_NUMBER, Compared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
-        f(a.VENALITY_INFO, b.VENALITY_INFO, Compared);
-        f(a.VOLUME_NUMBER, b.VOLUME_NUMBER, Compared);
-        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
-        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
     }
 };
 
 // An outgoing document (OUTGOING_DOCUMENTS, WF$INSOUTGOINGDOCUMENT); key OUTGOING_DOC_ID.
-class TOutgoingDocData : public TRecordData<TOutgoingDocData, TBaseIdData> {
+class TOutgoingDocData : public TRecordData<TOutgoingDocData, TFiledDocumentData> {
 public:
     TVariantLookUpData ADD_OUTGOING_DOC_CLASSIFY_ID{1}; // parameter ADDCLASSIFYID
-    QString DOC_ATTACHMENT;
-    QString DOC_CONTENT;
     TDateTime OUTGOING_DOC_DATE = 0;             // parameter DOCDATE
     std::int32_t OUTGOING_DOC_NUM = 0;           // parameter DOCNUM
     TVariantLookUpData DOC_TYPE_ID{1};           // DOC_TYPE_NAME
-    QString FILE_NUMBER;
     TDateTime INCOMING_DOC_DATE = 0;             // parameter INCOMEDATE
     QString INCOMING_DOC_NUM;                    // parameter INCOMENUM
     TVariantLookUpData NOMENCLATURE_ID{2};       // NOMENCLATURE_CODE, NOMENCLATURE_NAME
     std::int32_t PAGES_COUNT = CurrentEditorsSettings().OutgoingDocsEditor.DefPagesCount;
-    std::int32_t PAGE_NUMBER = 0;
-    TRegJournalWorkParams RegJournalParams;
-    std::uint8_t VENALITY_INFO = 0;
-    QString VOLUME_NUMBER;
-    TDateTime CREATION_DATE = Now();
-    std::uint32_t ACCESS_RIGHTS = 0;
     // The free number the card held for the document and its year (0: none), which the register
     // gives back once its commit or rollback has settled the document that took it.
     std::int32_t HELD_NUMBER = 0;
@@ -110,22 +121,13 @@ public:
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.ADD_OUTGOING_DOC_CLASSIFY_ID, b.ADD_OUTGOING_DOC_CLASSIFY_ID, Compared);
-        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
-        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
         f(a.OUTGOING_DOC_DATE, b.OUTGOING_DOC_DATE, Compared);
         f(a.OUTGOING_DOC_NUM, b.OUTGOING_DOC_NUM, Compared);
         f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
-        f(a.FILE_NUMBER, b.FILE_NUMBER, Compared);
         f(a.INCOMING_DOC_DATE, b.INCOMING_DOC_DATE, Compared);
         f(a.INCOMING_DOC_NUM, b.INCOMING_DOC_NUM, Compared);
         f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
         f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
-        f(a.PAGE_NUMBER, b.PAGE_NUMBER, Compared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
-        f(a.VENALITY_INFO, b.VENALITY_INFO, Compared);
-        f(a.VOLUME_NUMBER, b.VOLUME_NUMBER, Compared);
-        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
-        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
         f(a.HELD_NUMBER, b.HELD_NUMBER, NotCompared);
         f(a.HELD_YEAR, b.HELD_YEAR, NotCompared);
     }
@@ -133,21 +135,16 @@ public:
 
 // A dispositive document (DISPOSITIVE_DOCUMENTS, WF$INSDISPOSITIVEDOCUMENT); key
 // DISPOSITIVE_DOC_ID.
-class TDispositiveDocData : public TRecordData<TDispositiveDocData, TBaseIdData> {
+class TDispositiveDocData : public TRecordData<TDispositiveDocData, TDocumentData> {
 public:
     TVariantLookUpData ADD_DISP_DOC_CLASSIFY_ID{1}; // parameter ADDCLASSIFY
     std::int32_t DISPOSITIVE_DOC_COPIES = 0;     // parameter COPIES
-    QString DOC_ATTACHMENT;
-    QString DOC_CONTENT;
     TDateTime DISPOSITIVE_DOC_DATE = 0;          // parameter DATE
     std::int32_t DISPOSITIVE_DOC_NUM = 0;        // parameter NUM
     TVariantLookUpData DOC_TYPE_ID{1};           // parameter TYPE; DOC_TYPE_NAME
     TVariantLookUpData NOMENCLATURE_ID{2};       // parameter NOMENCLATURE
     std::int32_t PAGES_COUNT = CurrentEditorsSettings().DispositiveDocsEditor.DefPagesCount;
-    TRegJournalWorkParams RegJournalParams;
     TTerm DOC_START_STOP_DATE;                   // DOC_START_DATE, DOC_STOP_DATE: validity of the order
-    TDateTime CREATION_DATE = Now();
-    std::uint32_t ACCESS_RIGHTS = 0;
     // The free number the card held and its year (0: none), given back by the register once its
     // commit or rollback has settled the document that took it.
     std::int32_t HELD_NUMBER = 0;
@@ -157,17 +154,12 @@ public:
     {
         f(a.ADD_DISP_DOC_CLASSIFY_ID, b.ADD_DISP_DOC_CLASSIFY_ID, Compared);
         f(a.DISPOSITIVE_DOC_COPIES, b.DISPOSITIVE_DOC_COPIES, Compared);
-        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
-        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
         f(a.DISPOSITIVE_DOC_DATE, b.DISPOSITIVE_DOC_DATE, Compared);
         f(a.DISPOSITIVE_DOC_NUM, b.DISPOSITIVE_DOC_NUM, Compared);
         f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
         f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
         f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
         f(a.DOC_START_STOP_DATE, b.DOC_START_STOP_DATE, Compared);
-        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
-        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
         f(a.HELD_NUMBER, b.HELD_NUMBER, NotCompared);
         f(a.HELD_YEAR, b.HELD_YEAR, NotCompared);
     }

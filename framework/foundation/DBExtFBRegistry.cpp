@@ -723,34 +723,46 @@ QString TFBRegistryController::ReadString(const QString& name)
 void TFBRegistryController::writeData(TRegDataType type, const QString& name, std::int32_t count,
                                       const void* bytes)
 {
-    bool created = false;
-    const std::int32_t id = provideValueId(name, type, created);
-    if (id < 1)
-        return;
     const QByteArray data = count > 0 && bytes ? QByteArray(static_cast<const char*>(bytes), count)
                                                : QByteArray("");
     const bool toShort = FHasShortColumn && data.size() <= FShortData.size();
-    const int index = toShort ? stWriteShort : stWriteBlob;
+    const bool written = writeValue(name, type, toShort ? stWriteShort : stWriteBlob, std::int32_t(data.size()),
+                                    [&](TIBSQL& s) {
+                                        s.ParamByName(QStringLiteral("DATA")).SetAsBytes(data);
+                                        if (toShort)
+                                            s.ParamByName(QStringLiteral("DATA_SIZE")).SetAsInteger(int(data.size()));
+                                    });
+    if (written && toShort)
+        holdShortData(data);
+}
+
+// Writes the value's row, made first when it is new, with the statement index: its type and row
+// here, the data through setData. Once written, the value's info is what was written; a failure
+// is abandoned (abandonValueWrite). Answers whether the value was written.
+bool TFBRegistryController::writeValue(const QString& name, TRegDataType type, int index, std::int32_t size,
+                                       const std::function<void(TIBSQL&)>& setData)
+{
+    bool created = false;
+    const std::int32_t id = provideValueId(name, type, created);
+    if (id < 1)
+        return false;
     TIBSQL& s = statement(index);
     try {
         s.ParamByName(QStringLiteral("TYPE")).SetAsInteger(int(type));
         s.ParamByName(QStringLiteral("VALUE_ID")).SetAsInteger(id);
-        s.ParamByName(QStringLiteral("DATA")).SetAsBytes(data);
-        if (toShort)
-            s.ParamByName(QStringLiteral("DATA_SIZE")).SetAsInteger(int(data.size()));
+        setData(s);
         runSelect(index);
         finish(index);
     } catch (const EIBError& e) {
         abandonValueWrite(s, e, id, created);
-        return;
+        return false;
     }
     clearValueInfo();
     FValueInfo.Id = id;
     FValueInfo.Name = name;
     FValueInfo.DataType = std::uint8_t(type);
-    FValueInfo.DataSize = std::int32_t(data.size());
-    if (toShort)
-        holdShortData(data);
+    FValueInfo.DataSize = size;
+    return true;
 }
 
 // A write that failed leaves no trace: its statement is undone, a value row made for it is
@@ -767,27 +779,9 @@ void TFBRegistryController::abandonValueWrite(TIBSQL& s, const EIBError& e, std:
 
 void TFBRegistryController::writeIntegerValue(const QString& name, std::int32_t value)
 {
-    bool created = false;
-    const std::int32_t id = provideValueId(name, rdInteger, created);
-    if (id < 1)
-        return;
-    TIBSQL& s = statement(stWriteInteger);
-    try {
-        s.ParamByName(QStringLiteral("TYPE")).SetAsInteger(int(rdInteger));
-        s.ParamByName(QStringLiteral("DATA")).SetAsInteger(value);
-        s.ParamByName(QStringLiteral("VALUE_ID")).SetAsInteger(id);
-        runSelect(stWriteInteger);
-        finish(stWriteInteger);
-    } catch (const EIBError& e) {
-        abandonValueWrite(s, e, id, created);
-        return;
-    }
-    clearValueInfo();
-    FValueInfo.Id = id;
-    FValueInfo.Name = name;
-    FValueInfo.DataType = std::uint8_t(rdInteger);
-    FValueInfo.DataSize = 4;
-    FValueInteger = value;
+    if (writeValue(name, rdInteger, stWriteInteger, 4,
+                   [&](TIBSQL& s) { s.ParamByName(QStringLiteral("DATA")).SetAsInteger(value); }))
+        FValueInteger = value;
 }
 
 void TFBRegistryController::WriteBinaryData(const QString& name, const void* buffer, std::int32_t size)

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TIBDatabase;
@@ -99,6 +100,8 @@ private:
     std::int32_t readData(TRegDataType type, const QString& name, std::int32_t bufSize, void* buffer);
     void writeData(TRegDataType type, const QString& name, std::int32_t count, const void* bytes);
     void writeIntegerValue(const QString& name, std::int32_t value);
+    bool writeValue(const QString& name, TRegDataType type, int index, std::int32_t size,
+                    const std::function<void(TIBSQL&)>& setData);
     double readEightBytes(const QString& name, bool& ok);
     void holdShortData(const QByteArray& bytes);
     void fillNames(const QString& firstLine, QStringList& names);

@@ -32,6 +32,17 @@ bool readDef(TBaseRegistryController& store, const QString& name, T& value, cons
     return exists;
 }
 
+// The write-with-default rule: a value equal to its default is removed, so that a later read
+// gives whatever the default is then.
+template <typename T, typename Write>
+void writeDef(TBaseRegistryController& store, const QString& name, const T& value, const T& def, Write write)
+{
+    if (value == def)
+        store.DeleteValue(name);
+    else
+        write(name, value);
+}
+
 }
 
 // ---- TBaseRegistryController: neutral bodies ---------------------------------------------
@@ -169,77 +180,50 @@ void TBaseRegistryController::WriteBinaryDataDef(const QString& name, const void
 
 void TBaseRegistryController::WriteBoolDef(const QString& name, bool value, bool def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteBool(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteBool(n, v); });
 }
 
 void TBaseRegistryController::WriteCurrencyDef(const QString& name, Currency value, Currency def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteCurrency(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteCurrency(n, v); });
 }
 
 // Doubles compare exactly: no tolerance, and a NaN is never equal, so it is written.
 void TBaseRegistryController::WriteDateDef(const QString& name, TDateTime value, TDateTime def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteDate(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteDate(n, v); });
 }
 
 void TBaseRegistryController::WriteDateTimeDef(const QString& name, TDateTime value, TDateTime def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteDateTime(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteDateTime(n, v); });
 }
 
 void TBaseRegistryController::WriteExpandStringDef(const QString& name, const QString& value,
                                                    const QString& def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteExpandString(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteExpandString(n, v); });
 }
 
 void TBaseRegistryController::WriteFloatDef(const QString& name, double value, double def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteFloat(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteFloat(n, v); });
 }
 
 void TBaseRegistryController::WriteIntegerDef(const QString& name, std::int32_t value, std::int32_t def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteInteger(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteInteger(n, v); });
 }
 
 void TBaseRegistryController::WriteStringDef(const QString& name, const QString& value,
                                              const QString& def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteString(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteString(n, v); });
 }
 
 void TBaseRegistryController::WriteTimeDef(const QString& name, TDateTime value, TDateTime def)
 {
-    if (value == def)
-        DeleteValue(name);
-    else
-        WriteTime(name, value);
+    writeDef(*this, name, value, def, [this](const QString& n, const auto& v) { WriteTime(n, v); });
 }
 
 // ---- TWinRegistryController ---------------------------------------------------------------

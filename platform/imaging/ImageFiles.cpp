@@ -69,6 +69,34 @@ void jpegErrorExit(j_common_ptr info)
 
 void jpegSilence(j_common_ptr, int) {}
 
+// Runs work on a libjpeg object, its create call included, with libjpeg's errors caught here:
+// on one, libjpeg's message goes to message (when given) and work's result is false. The object
+// is destroyed in every case.
+template <class Info, class Work> bool runJpeg(Info& info, char* message, Work&& work)
+{
+    JpegError error;
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = jpegErrorExit;
+    error.base.emit_message = jpegSilence;
+    if (setjmp(error.jump)) {
+        if (message)
+            std::memcpy(message, error.message, sizeof error.message);
+        jpeg_destroy(reinterpret_cast<j_common_ptr>(&info));
+        return false;
+    }
+    const bool done = work();
+    jpeg_destroy(reinterpret_cast<j_common_ptr>(&info));
+    return done;
+}
+
+// A decompressor over bytes, its header read.
+void openJpeg(jpeg_decompress_struct& info, const QByteArray& bytes)
+{
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_read_header(&info, TRUE);
+}
+
 struct JpegDestination {
     jpeg_destination_mgr base;
     QIODevice* device;
@@ -113,40 +141,32 @@ struct JpegSource {
 bool writeJpegRaw(const JpegSource& src, JpegDestination* dest, char* message)
 {
     jpeg_compress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = jpegErrorExit;
-    error.base.emit_message = jpegSilence;
-    if (setjmp(error.jump)) {
-        std::memcpy(message, error.message, sizeof error.message);
-        jpeg_destroy_compress(&info);
-        return false;
-    }
-    jpeg_create_compress(&info);
-    dest->base.init_destination = jpegInitDestination;
-    dest->base.empty_output_buffer = jpegEmptyBuffer;
-    dest->base.term_destination = jpegTermDestination;
-    info.dest = &dest->base;
-    info.image_width = JDIMENSION(src.width);
-    info.image_height = JDIMENSION(src.height);
-    info.input_components = src.gray ? 1 : 3;
-    info.in_color_space = src.gray ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, src.quality, TRUE);
-    if (src.progressive)
-        jpeg_simple_progression(&info);
-    info.write_JFIF_header = TRUE;
-    info.density_unit = 2;
-    info.X_density = UINT16(src.dpcmX);
-    info.Y_density = UINT16(src.dpcmY);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(src.pixels->constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return true;
+    return runJpeg(info, message, [&] {
+        jpeg_create_compress(&info);
+        dest->base.init_destination = jpegInitDestination;
+        dest->base.empty_output_buffer = jpegEmptyBuffer;
+        dest->base.term_destination = jpegTermDestination;
+        info.dest = &dest->base;
+        info.image_width = JDIMENSION(src.width);
+        info.image_height = JDIMENSION(src.height);
+        info.input_components = src.gray ? 1 : 3;
+        info.in_color_space = src.gray ? JCS_GRAYSCALE : JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, src.quality, TRUE);
+        if (src.progressive)
+            jpeg_simple_progression(&info);
+        info.write_JFIF_header = TRUE;
+        info.density_unit = 2;
+        info.X_density = UINT16(src.dpcmX);
+        info.Y_density = UINT16(src.dpcmY);
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW row = const_cast<JSAMPROW>(src.pixels->constScanLine(int(info.next_scanline)));
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+        return true;
+    });
 }
 
 bool saveJpeg(QIODevice& device, const TImageToSave& page, const TSaveOptions& options, QString* error)
@@ -182,90 +202,70 @@ struct JpegRead {
 bool readJpegHeaderAndPixels(const QByteArray& bytes, JpegRead& out, QImage* pixels, JSAMPLE* line, char* message)
 {
     jpeg_decompress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = jpegErrorExit;
-    error.base.emit_message = jpegSilence;
-    if (setjmp(error.jump)) {
-        std::memcpy(message, error.message, sizeof error.message);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    jpeg_read_header(&info, TRUE);
-    out.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    out.adobe = info.saw_Adobe_marker;
-    if (out.cmyk)
-        info.out_color_space = JCS_CMYK;
-    else if (info.num_components == 1)
-        info.out_color_space = JCS_GRAYSCALE;
-    else
-        info.out_color_space = JCS_RGB;
-    if (info.saw_JFIF_marker) {
-        out.densityUnit = info.density_unit;
-        out.xDensity = info.X_density;
-        out.yDensity = info.Y_density;
-    }
-    jpeg_start_decompress(&info);
-    out.width = int(info.output_width);
-    out.height = int(info.output_height);
-    out.components = info.output_components;
-    // The caller made the picture from the size it was told; here only the lines are filled.
-    if (pixels->width() != out.width || pixels->height() != out.height) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "size");
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    const size_t lineBytes = size_t(out.width) * size_t(out.components);
-    while (info.output_scanline < info.output_height) {
-        const int y = int(info.output_scanline);
-        JSAMPROW row = line;
-        jpeg_read_scanlines(&info, &row, 1);
-        uchar* target = pixels->scanLine(y);
-        if (out.cmyk) {
-            for (int x = 0; x < out.width; ++x) {
-                int c = line[size_t(x) * 4], m = line[size_t(x) * 4 + 1], yy = line[size_t(x) * 4 + 2],
-                    k = line[size_t(x) * 4 + 3];
-                if (!out.adobe) {
-                    c = 255 - c; m = 255 - m; yy = 255 - yy; k = 255 - k;
-                }
-                target[x * 3] = uchar(c * k / 255);
-                target[x * 3 + 1] = uchar(m * k / 255);
-                target[x * 3 + 2] = uchar(yy * k / 255);
-            }
-        } else {
-            std::memcpy(target, line, lineBytes);
+    return runJpeg(info, message, [&] {
+        openJpeg(info, bytes);
+        out.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+        out.adobe = info.saw_Adobe_marker;
+        if (out.cmyk)
+            info.out_color_space = JCS_CMYK;
+        else if (info.num_components == 1)
+            info.out_color_space = JCS_GRAYSCALE;
+        else
+            info.out_color_space = JCS_RGB;
+        if (info.saw_JFIF_marker) {
+            out.densityUnit = info.density_unit;
+            out.xDensity = info.X_density;
+            out.yDensity = info.Y_density;
         }
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
+        jpeg_start_decompress(&info);
+        out.width = int(info.output_width);
+        out.height = int(info.output_height);
+        out.components = info.output_components;
+        // The caller made the picture from the size it was told; here only the lines are filled.
+        if (pixels->width() != out.width || pixels->height() != out.height) {
+            std::snprintf(message, JMSG_LENGTH_MAX, "size");
+            return false;
+        }
+        const size_t lineBytes = size_t(out.width) * size_t(out.components);
+        while (info.output_scanline < info.output_height) {
+            const int y = int(info.output_scanline);
+            JSAMPROW row = line;
+            jpeg_read_scanlines(&info, &row, 1);
+            uchar* target = pixels->scanLine(y);
+            if (out.cmyk) {
+                for (int x = 0; x < out.width; ++x) {
+                    int c = line[size_t(x) * 4], m = line[size_t(x) * 4 + 1], yy = line[size_t(x) * 4 + 2],
+                        k = line[size_t(x) * 4 + 3];
+                    if (!out.adobe) {
+                        c = 255 - c; m = 255 - m; yy = 255 - yy; k = 255 - k;
+                    }
+                    target[x * 3] = uchar(c * k / 255);
+                    target[x * 3 + 1] = uchar(m * k / 255);
+                    target[x * 3 + 2] = uchar(yy * k / 255);
+                }
+            } else {
+                std::memcpy(target, line, lineBytes);
+            }
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    });
 }
 
 bool readJpegHeader(const QByteArray& bytes, JpegRead& out)
 {
     jpeg_decompress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = jpegErrorExit;
-    error.base.emit_message = jpegSilence;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    jpeg_read_header(&info, TRUE);
-    out.width = int(info.image_width);
-    out.height = int(info.image_height);
-    out.components = info.num_components;
-    out.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    // The header read up to the first scan has laid out the components.
-    out.blocks = qint64(info.comp_info[0].width_in_blocks) * qint64(info.comp_info[0].height_in_blocks);
-    out.arithmetic = info.arith_code;
-    jpeg_destroy_decompress(&info);
-    return true;
+    return runJpeg(info, nullptr, [&] {
+        openJpeg(info, bytes);
+        out.width = int(info.image_width);
+        out.height = int(info.image_height);
+        out.components = info.num_components;
+        out.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+        // The header read up to the first scan has laid out the components.
+        out.blocks = qint64(info.comp_info[0].width_in_blocks) * qint64(info.comp_info[0].height_in_blocks);
+        out.arithmetic = info.arith_code;
+        return true;
+    });
 }
 
 bool loadJpeg(const QByteArray& bytes, std::vector<TLoadedImage>& images, QString* error)

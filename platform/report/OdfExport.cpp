@@ -146,6 +146,29 @@ const char* textAlign(THAlign align)
     return aligns[int(align)];
 }
 
+const char* verticalAlign(TVAlign align)
+{
+    static const char* const valigns[] = {"top", "middle", "bottom"};
+    return valigns[int(align)];
+}
+
+// The start of an automatic style of the family.
+void beginStyle(QXmlStreamWriter& xml, const QString& name, const QString& family)
+{
+    xml.writeStartElement(kStyle, QStringLiteral("style"));
+    xml.writeAttribute(kStyle, QStringLiteral("name"), name);
+    xml.writeAttribute(kStyle, QStringLiteral("family"), family);
+}
+
+// How a text object's paragraphs are aligned and its font, in its style.
+void paragraphLook(QXmlStreamWriter& xml, const TPreparedObject& o)
+{
+    xml.writeStartElement(kStyle, QStringLiteral("paragraph-properties"));
+    xml.writeAttribute(kFo, QStringLiteral("text-align"), QLatin1String(textAlign(o.HAlign)));
+    xml.writeEndElement();
+    textProperties(xml, o.Font);
+}
+
 void paragraph(QXmlStreamWriter& xml, const QString& style, const QString& text)
 {
     xml.writeStartElement(kText, QStringLiteral("p"));
@@ -203,18 +226,14 @@ void TOdsExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)
     beginDocument(xml, QStringLiteral("document-content"));
     xml.writeStartElement(kOffice, QStringLiteral("automatic-styles"));
     for (int c = 0; c < columns; ++c) {
-        xml.writeStartElement(kStyle, QStringLiteral("style"));
-        xml.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("co%1").arg(c + 1));
-        xml.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("table-column"));
+        beginStyle(xml, QStringLiteral("co%1").arg(c + 1), QStringLiteral("table-column"));
         xml.writeStartElement(kStyle, QStringLiteral("table-column-properties"));
         xml.writeAttribute(kStyle, QStringLiteral("column-width"), cm(layout.ColumnWidths[c]));
         xml.writeEndElement();
         xml.writeEndElement();
     }
     for (int r = 0; r < layout.RowHeights.size(); ++r) {
-        xml.writeStartElement(kStyle, QStringLiteral("style"));
-        xml.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("ro%1").arg(r + 1));
-        xml.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("table-row"));
+        beginStyle(xml, QStringLiteral("ro%1").arg(r + 1), QStringLiteral("table-row"));
         xml.writeStartElement(kStyle, QStringLiteral("table-row-properties"));
         xml.writeAttribute(kStyle, QStringLiteral("row-height"), cm(layout.RowHeights[r]));
         xml.writeEndElement();
@@ -225,20 +244,14 @@ void TOdsExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)
         if (!written.insert(styleOf[i]).second)
             continue;
         const TPreparedObject& o = *layout.Cells[i].Object;
-        xml.writeStartElement(kStyle, QStringLiteral("style"));
-        xml.writeAttribute(kStyle, QStringLiteral("name"), styleOf[i]);
-        xml.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("table-cell"));
+        beginStyle(xml, styleOf[i], QStringLiteral("table-cell"));
         xml.writeStartElement(kStyle, QStringLiteral("table-cell-properties"));
         borderProperties(xml, o);
-        static const char* const valigns[] = {"top", "middle", "bottom"};
-        xml.writeAttribute(kStyle, QStringLiteral("vertical-align"), QLatin1String(valigns[int(o.VAlign)]));
+        xml.writeAttribute(kStyle, QStringLiteral("vertical-align"), QLatin1String(verticalAlign(o.VAlign)));
         if (o.WordWrap)
             xml.writeAttribute(kFo, QStringLiteral("wrap-option"), QStringLiteral("wrap"));
         xml.writeEndElement();
-        xml.writeStartElement(kStyle, QStringLiteral("paragraph-properties"));
-        xml.writeAttribute(kFo, QStringLiteral("text-align"), QLatin1String(textAlign(o.HAlign)));
-        xml.writeEndElement();
-        textProperties(xml, o.Font);
+        paragraphLook(xml, o);
         xml.writeEndElement();
     }
     xml.writeEndElement();   // automatic-styles
@@ -340,16 +353,12 @@ void TOdtExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)
     beginDocument(xml, QStringLiteral("document-content"));
     // Styles: one graphic and one paragraph style per look of a text; one graphic style for pictures.
     xml.writeStartElement(kOffice, QStringLiteral("automatic-styles"));
-    xml.writeStartElement(kStyle, QStringLiteral("style"));
-    xml.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("Break"));
-    xml.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("paragraph"));
+    beginStyle(xml, QStringLiteral("Break"), QStringLiteral("paragraph"));
     xml.writeStartElement(kStyle, QStringLiteral("paragraph-properties"));
     xml.writeAttribute(kFo, QStringLiteral("break-before"), QStringLiteral("page"));
     xml.writeEndElement();
     xml.writeEndElement();
-    xml.writeStartElement(kStyle, QStringLiteral("style"));
-    xml.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("Img"));
-    xml.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("graphic"));
+    beginStyle(xml, QStringLiteral("Img"), QStringLiteral("graphic"));
     xml.writeStartElement(kStyle, QStringLiteral("graphic-properties"));
     xml.writeAttribute(kStyle, QStringLiteral("wrap"), QStringLiteral("run-through"));
     xml.writeAttribute(kStyle, QStringLiteral("run-through"), QStringLiteral("foreground"));
@@ -366,25 +375,17 @@ void TOdtExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)
                 continue;
             const QString id = QString::number(looks.size() + 1);
             looks[key] = id;
-            xml.writeStartElement(kStyle, QStringLiteral("style"));
-            xml.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("F") + id);
-            xml.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("graphic"));
+            beginStyle(xml, QStringLiteral("F") + id, QStringLiteral("graphic"));
             xml.writeStartElement(kStyle, QStringLiteral("graphic-properties"));
             xml.writeAttribute(kStyle, QStringLiteral("wrap"), QStringLiteral("run-through"));
             xml.writeAttribute(kStyle, QStringLiteral("run-through"), QStringLiteral("foreground"));
             xml.writeAttribute(kFo, QStringLiteral("padding"), QStringLiteral("0.05cm"));
-            static const char* const valigns[] = {"top", "middle", "bottom"};
-            xml.writeAttribute(kDraw, QStringLiteral("textarea-vertical-align"), QLatin1String(valigns[int(o.VAlign)]));
+            xml.writeAttribute(kDraw, QStringLiteral("textarea-vertical-align"), QLatin1String(verticalAlign(o.VAlign)));
             borderProperties(xml, o);
             xml.writeEndElement();
             xml.writeEndElement();
-            xml.writeStartElement(kStyle, QStringLiteral("style"));
-            xml.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("P") + id);
-            xml.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("paragraph"));
-            xml.writeStartElement(kStyle, QStringLiteral("paragraph-properties"));
-            xml.writeAttribute(kFo, QStringLiteral("text-align"), QLatin1String(textAlign(o.HAlign)));
-            xml.writeEndElement();
-            textProperties(xml, o.Font);
+            beginStyle(xml, QStringLiteral("P") + id, QStringLiteral("paragraph"));
+            paragraphLook(xml, o);
             xml.writeEndElement();
         }
     xml.writeEndElement();   // automatic-styles

@@ -150,27 +150,10 @@ private:
         const QXmlStreamAttributes a = xml_.attributes();
         TPreparedObject o;
         o.Kind = kind;
-        o.Name = TextAttribute(a, QStringLiteral("name"));
-        numbers_.CheckShape(a);
-        o.Rect = RectAttribute(a);
-        if (a.hasAttribute(QStringLiteral("font")))
-            o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
-        o.HAlign = HAlignFromText(TextAttribute(a, QStringLiteral("align")));
-        o.VAlign = VAlignFromText(TextAttribute(a, QStringLiteral("valign")));
-        o.WordWrap = FlagAttribute(a, QStringLiteral("wordWrap"), true);
-        ReadLinePen(a, o.LineWidth, o.LineColor, o.LineStyle);
+        ReadObjectLook(a, numbers_, o);
         o.Shape = TShapeKind(std::clamp(numbers_.Whole(a, QStringLiteral("shape"), 0), 0, 2));
-        o.Diagonal = FlagAttribute(a, QStringLiteral("diagonal"), false);
-        o.KeepAspect = FlagAttribute(a, QStringLiteral("keepAspect"), true);
-        o.Stretch = FlagAttribute(a, QStringLiteral("stretch"), true);
-        o.Center = FlagAttribute(a, QStringLiteral("center"), true);
         o.Checked = FlagAttribute(a, QStringLiteral("checked"), false);
         o.BarcodeType = TextAttribute(a, QStringLiteral("type"));
-        o.ShowText = FlagAttribute(a, QStringLiteral("showText"), true);
-        o.Fill = ColorFromText(TextAttribute(a, QStringLiteral("fill")));
-        o.Frame = FrameAttribute(a);
-        o.Url = TextAttribute(a, QStringLiteral("url"));
-        o.Printable = FlagAttribute(a, QStringLiteral("printable"), true);
         const QString content = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (kind == TReportObjectKind::Picture)
             o.Image = QByteArray::fromBase64(content.toLatin1());

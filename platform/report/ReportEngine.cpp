@@ -25,15 +25,11 @@ QString text(const char* key)
 
 struct Terminated {};
 
+// A value that is no boolean counts as true: the object stays visible, the box checked.
 bool truth(const Variant& value)
 {
-    if (value.IsEmptyOrNull())
-        return false;
-    if (value.IsStr())
-        return !value.ToString().isEmpty() && value.ToString().compare(QLatin1String("False"), Qt::CaseInsensitive) != 0
-            && value.ToString() != QLatin1String("0");
     try {
-        return value.ToBool();
+        return rzreport::ValueIsTrue(value);
     } catch (const Exception&) {
         return true;
     }

@@ -21,6 +21,16 @@ struct ExprNode {
     int slot = -1;
 };
 
+bool ValueIsTrue(const Variant& value)
+{
+    if (value.IsEmptyOrNull())
+        return false;
+    if (value.IsStr())
+        return !value.ToString().isEmpty() && value.ToString().compare(QLatin1String("False"), Qt::CaseInsensitive) != 0
+            && value.ToString() != QLatin1String("0");
+    return value.ToBool();
+}
+
 } // namespace rzreport
 
 using rzreport::ExprNode;
@@ -506,23 +516,13 @@ Variant compare(const QString& op, const Variant& a, const Variant& b)
     return r != TVariantRelationship::vrLessThan;   // >=
 }
 
-bool truth(const Variant& value)
-{
-    if (value.IsEmptyOrNull())
-        return false;
-    if (value.IsStr())
-        return !value.ToString().isEmpty() && value.ToString().compare(QLatin1String("False"), Qt::CaseInsensitive) != 0
-            && value.ToString() != QLatin1String("0");
-    return value.ToBool();
-}
-
 Variant binaryValue(const ExprNode& node, TReportExpressionContext& context)
 {
     const QString& op = node.first;
     if (op == QLatin1String("and"))
-        return truth(evaluate(*node.children[0], context)) && truth(evaluate(*node.children[1], context));
+        return rzreport::ValueIsTrue(evaluate(*node.children[0], context)) && rzreport::ValueIsTrue(evaluate(*node.children[1], context));
     if (op == QLatin1String("or"))
-        return truth(evaluate(*node.children[0], context)) || truth(evaluate(*node.children[1], context));
+        return rzreport::ValueIsTrue(evaluate(*node.children[0], context)) || rzreport::ValueIsTrue(evaluate(*node.children[1], context));
     const Variant a = evaluate(*node.children[0], context);
     const Variant b = evaluate(*node.children[1], context);
     if (op == QLatin1String("=") || op == QLatin1String("<>") || op.startsWith(QLatin1Char('<'))
@@ -566,7 +566,7 @@ const QHash<QString, std::pair<int, Builtin>>& builtins()
     // Function name in upper case → (number of arguments, or -1 for 1 or 2; body).
     static const QHash<QString, std::pair<int, Builtin>> table{
         {QStringLiteral("IIF"), {3, [](const ExprNode& n, TReportExpressionContext& c) {
-             return truth(arg(n, 0, c)) ? arg(n, 1, c) : arg(n, 2, c);
+             return rzreport::ValueIsTrue(arg(n, 0, c)) ? arg(n, 1, c) : arg(n, 2, c);
          }}},
         {QStringLiteral("FORMATFLOAT"), {2, [](const ExprNode& n, TReportExpressionContext& c) -> Variant {
              const Variant v = arg(n, 1, c);
@@ -702,7 +702,7 @@ Variant evaluate(const ExprNode& node, TReportExpressionContext& context)
             return value;
         }
         case ExprNode::Not:
-            return !truth(evaluate(*node.children[0], context));
+            return !rzreport::ValueIsTrue(evaluate(*node.children[0], context));
         case ExprNode::Negate: {
             const Variant v = evaluate(*node.children[0], context);
             return v.IsNull() ? v : -v;

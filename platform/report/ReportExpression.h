@@ -108,5 +108,8 @@ QString ValueToReportText(const Variant& value, const QString& displayFormat = {
 // and the text a literal stands for (anything that is no literal of the dialect stays as it is).
 QString QuoteForDialect(const QString& value, const QString& dialect);
 QString UnquoteForDialect(const QString& literal, const QString& dialect);
+// Whether a report takes the value as true: not Null or Empty, a text other than "", "0" and
+// "False" (any case), else the value as a boolean, which raises for a value that is none.
+bool ValueIsTrue(const Variant& value);
 
 }

@@ -136,4 +136,30 @@ void ReadPaper(const QXmlStreamAttributes& attributes, Page& page)
     page.BottomMargin = NumberAttribute(attributes, QStringLiteral("bottomMargin"), 10);
 }
 
+// What a template's object and a prepared object both carry, read from the object's element: its
+// name, place, font, alignment and wrapping, line, shape flags, barcode text, fill, frame, link
+// and whether it prints. The place's numbers are checked first.
+template <class Object>
+void ReadObjectLook(const QXmlStreamAttributes& a, const TNumberChecks& numbers, Object& o)
+{
+    o.Name = TextAttribute(a, QStringLiteral("name"));
+    numbers.CheckShape(a);
+    o.Rect = RectAttribute(a);
+    if (a.hasAttribute(QStringLiteral("font")))
+        o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
+    o.HAlign = HAlignFromText(TextAttribute(a, QStringLiteral("align")));
+    o.VAlign = VAlignFromText(TextAttribute(a, QStringLiteral("valign")));
+    o.WordWrap = FlagAttribute(a, QStringLiteral("wordWrap"), true);
+    ReadLinePen(a, o.LineWidth, o.LineColor, o.LineStyle);
+    o.Diagonal = FlagAttribute(a, QStringLiteral("diagonal"), false);
+    o.KeepAspect = FlagAttribute(a, QStringLiteral("keepAspect"), true);
+    o.Stretch = FlagAttribute(a, QStringLiteral("stretch"), true);
+    o.Center = FlagAttribute(a, QStringLiteral("center"), true);
+    o.ShowText = FlagAttribute(a, QStringLiteral("showText"), true);
+    o.Fill = ColorFromText(TextAttribute(a, QStringLiteral("fill")));
+    o.Frame = FrameAttribute(a);
+    o.Url = TextAttribute(a, QStringLiteral("url"));
+    o.Printable = FlagAttribute(a, QStringLiteral("printable"), true);
+}
+
 }

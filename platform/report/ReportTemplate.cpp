@@ -231,38 +231,21 @@ private:
         TReportObject o;
         o.Kind = kind;
         const QXmlStreamAttributes a = xml_.attributes();
-        o.Name = TextAttribute(a, QStringLiteral("name"));
-        numbers_.CheckShape(a);
-        o.Rect = RectAttribute(a);
-        if (a.hasAttribute(QStringLiteral("font")))
-            o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
-        o.HAlign = HAlignFromText(TextAttribute(a, QStringLiteral("align")));
-        o.VAlign = VAlignFromText(TextAttribute(a, QStringLiteral("valign")));
-        o.WordWrap = FlagAttribute(a, QStringLiteral("wordWrap"), true);
+        ReadObjectLook(a, numbers_, o);
         o.AutoHeight = FlagAttribute(a, QStringLiteral("autoHeight"), false);
-        o.Fill = ColorFromText(TextAttribute(a, QStringLiteral("fill")));
-        o.Frame = FrameAttribute(a);
         o.DisplayFormat = TextAttribute(a, QStringLiteral("format"));
         o.HideZeros = FlagAttribute(a, QStringLiteral("hideZeros"), false);
         o.Visible = TextAttribute(a, QStringLiteral("visible"));
-        o.Printable = FlagAttribute(a, QStringLiteral("printable"), true);
-        o.Url = TextAttribute(a, QStringLiteral("url"));
         o.Outline = TextAttribute(a, QStringLiteral("outline"));
         o.OffsetLeft = TextAttribute(a, QStringLiteral("offsetLeft"));
         o.OffsetTop = TextAttribute(a, QStringLiteral("offsetTop"));
         o.FontName = TextAttribute(a, QStringLiteral("fontName"));
         o.FontSize = TextAttribute(a, QStringLiteral("fontSize"));
         o.FontStyle = TextAttribute(a, QStringLiteral("fontStyle"));
-        ReadLinePen(a, o.LineWidth, o.LineColor, o.LineStyle);
         const QString shape = TextAttribute(a, QStringLiteral("shape"));
         o.Shape = shape == QLatin1String("roundRectangle") ? TShapeKind::RoundRectangle
                 : shape == QLatin1String("ellipse") ? TShapeKind::Ellipse : TShapeKind::Rectangle;
-        o.Diagonal = FlagAttribute(a, QStringLiteral("diagonal"), false);
-        o.KeepAspect = FlagAttribute(a, QStringLiteral("keepAspect"), true);
-        o.Stretch = FlagAttribute(a, QStringLiteral("stretch"), true);
-        o.Center = FlagAttribute(a, QStringLiteral("center"), true);
         o.BarcodeType = TextAttribute(a, QStringLiteral("type"), o.BarcodeType);
-        o.ShowText = FlagAttribute(a, QStringLiteral("showText"), true);
         if (o.Rect.width() < 0 || o.Rect.height() < 0)
             fail(QStringLiteral("розмір об’єкта не може бути від’ємним"));
         switch (kind) {

@@ -65,22 +65,20 @@ public:
         if (o.WordWrap)
             format_set_text_wrap(f);
         const lxw_color_t line = rgb(o.Frame.Color);
-        if (o.Frame.Lines & frLeft) {
-            format_set_left(f, LXW_BORDER_THIN);
-            format_set_left_color(f, line);
-        }
-        if (o.Frame.Lines & frTop) {
-            format_set_top(f, LXW_BORDER_THIN);
-            format_set_top_color(f, line);
-        }
-        if (o.Frame.Lines & frRight) {
-            format_set_right(f, LXW_BORDER_THIN);
-            format_set_right_color(f, line);
-        }
-        if (o.Frame.Lines & frBottom) {
-            format_set_bottom(f, LXW_BORDER_THIN);
-            format_set_bottom_color(f, line);
-        }
+        struct Side {
+            unsigned frameLine;
+            void (*setBorder)(lxw_format*, uint8_t);
+            void (*setColor)(lxw_format*, lxw_color_t);
+        };
+        static const Side sides[] = {{frLeft, format_set_left, format_set_left_color},
+                                     {frTop, format_set_top, format_set_top_color},
+                                     {frRight, format_set_right, format_set_right_color},
+                                     {frBottom, format_set_bottom, format_set_bottom_color}};
+        for (const Side& side : sides)
+            if (o.Frame.Lines & side.frameLine) {
+                side.setBorder(f, LXW_BORDER_THIN);
+                side.setColor(f, line);
+            }
         if (o.Fill.isValid()) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
             format_set_bg_color(f, rgb(o.Fill));

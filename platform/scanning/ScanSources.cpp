@@ -206,9 +206,11 @@ bool TScanSource::SetResolution(double dpi)
     return setValue(SANE_NAME_SCAN_RESOLUTION, dpi);
 }
 
-double TScanSource::PhysicalWidth() const
+// The largest value the named corner option takes, in inches; 0 when the device does not
+// give it as a range in millimetres.
+double TScanSource::physicalExtent(const char* name) const
 {
-    const int index = optionIndex(SANE_NAME_SCAN_BR_X);
+    const int index = optionIndex(name);
     if (index < 0)
         return 0;
     const SANE_Option_Descriptor* d = sane_get_option_descriptor(handleOf(handle_), index);
@@ -218,16 +220,14 @@ double TScanSource::PhysicalWidth() const
     return d->unit == SANE_UNIT_MM ? max / 25.4 : 0;
 }
 
+double TScanSource::PhysicalWidth() const
+{
+    return physicalExtent(SANE_NAME_SCAN_BR_X);
+}
+
 double TScanSource::PhysicalHeight() const
 {
-    const int index = optionIndex(SANE_NAME_SCAN_BR_Y);
-    if (index < 0)
-        return 0;
-    const SANE_Option_Descriptor* d = sane_get_option_descriptor(handleOf(handle_), index);
-    if (d->constraint_type != SANE_CONSTRAINT_RANGE)
-        return 0;
-    const double max = d->type == SANE_TYPE_FIXED ? SANE_UNFIX(d->constraint.range->max) : d->constraint.range->max;
-    return d->unit == SANE_UNIT_MM ? max / 25.4 : 0;
+    return physicalExtent(SANE_NAME_SCAN_BR_Y);
 }
 
 bool TScanSource::SetFrame(double left, double top, double right, double bottom)

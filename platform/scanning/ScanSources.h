@@ -74,6 +74,7 @@ public:
 
 private:
     int optionIndex(const char* name) const;
+    double physicalExtent(const char* name) const;
     QStringList textChoices(const char* name) const;
     bool setValue(const char* name, double value);
     bool setText(const char* name, const QString& value);

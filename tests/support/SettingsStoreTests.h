@@ -17,8 +17,24 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
+
+namespace testsupport {
+
+// The message of the error a store's call raises, empty when it raises none.
+inline QString errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+} // namespace testsupport
 
 template <class Kind>
 class SettingsStoreTest : public ::testing::Test {

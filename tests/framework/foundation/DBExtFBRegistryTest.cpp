@@ -91,15 +91,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(FBRegistry, SettingsStoreTest, FBRegistryStoreKin
 
 namespace {
 
-QString errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using testsupport::errorOf;
 
 class FBRegistryTest : public ::testing::Test {
 protected:

@@ -23,15 +23,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(WinRegistry, SettingsStoreTest, WinRegistryStoreK
 
 namespace {
 
-QString errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using testsupport::errorOf;
 
 class WinRegistryControllerTest : public ::testing::Test {
 protected:

@@ -31,6 +31,19 @@ QIcon solid(const QColor& color)
     return QIcon(pixmap);
 }
 
+// The grid over T in the order of its ids, read as its columns ask; every row is fetched unless
+// the test lets the grid fetch them.
+QAbstractItemModel* openOverT(TDBExtGrid& grid, TIBQuery& query, bool fetchAll = true)
+{
+    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
+    query.Open();
+    grid.SetDataSet(&query);
+    QAbstractItemModel* model = grid.model();
+    while (fetchAll && model->canFetchMore({}))
+        model->fetchMore({});
+    return model;
+}
+
 TEST(DBExtGridDraw, CellTextInTheColumnsDisplayFormat)
 {
     const QString nb(QChar(0x00A0));
@@ -117,12 +130,7 @@ TEST(DBExtGridDraw, LookupColumnShowsTheImageOfTheServersText)
     SetLookupColumnLists(state, "Ф\r\nВ\r\nД\r\nЗ", "Формування\r\nВиконання\r\nДодатковий контроль\r\nЗачинене",
                          false, &images);
     EXPECT_EQ(state->ImageList, &images);
-    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
-    query.Open();
-    grid.SetDataSet(&query);
-    QAbstractItemModel* model = grid.model();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
+    QAbstractItemModel* model = openOverT(grid, query);
     ASSERT_EQ(model->rowCount(), 4);
     const int expected[] = {3, 6, -1, -1}; // state 7 has no text: the server gives NULL
     for (int row = 0; row < 4; ++row)
@@ -162,12 +170,7 @@ TEST(DBExtGridDraw, CellParamsAskedOncePerPaintedCell)
         if (column->FieldName == "NAME")
             params.Background = Qt::green;
     };
-    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
-    query.Open();
-    grid.SetDataSet(&query);
-    QAbstractItemModel* model = grid.model();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
+    QAbstractItemModel* model = openOverT(grid, query);
     ASSERT_EQ(model->rowCount(), 3);
 
     const QModelIndex cell = model->index(1, 1);
@@ -241,9 +244,7 @@ TEST(DBExtGridDraw, PlainCellsLookAsTheStyleDrawsThem)
         if (column->FieldName == "AMOUNT")
             params.Background = QColor(230, 240, 255);
     };
-    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
-    query.Open();
-    grid.SetDataSet(&query);
+    openOverT(grid, query, false);
     grid.resize(420, 220);
     grid.verticalHeader()->setDefaultSectionSize(36);
     grid.show();
@@ -364,9 +365,7 @@ TEST(DBExtGridDraw, DataHintOfAColumnAddsTheRowsContent)
         if (!processed)
             params.HintStr = "змінено без підтвердження";
     };
-    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
-    query.Open();
-    grid.SetDataSet(&query);
+    openOverT(grid, query, false);
     grid.resize(300, 150);
     grid.show();
     QAbstractItemModel* model = grid.model();

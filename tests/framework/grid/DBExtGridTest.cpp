@@ -476,21 +476,38 @@ TEST_F(DBExtGridWindow, ColumnSummaries)
                                             "Сума по стовпцю: 1:02:30:00"}));
 }
 
+// BIG with the rows numbered from 0 (each named 'Рядок' when named), read by select.
+struct NumberedRows {
+    NumberedRows(int count, bool named, const QString& select)
+        : db({named ? "CREATE TABLE BIG (ID INTEGER, NAME VARCHAR(20))" : "CREATE TABLE BIG (ID INTEGER)",
+              QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN"
+                             " INSERT INTO BIG VALUES (:I%2); I = I + 1; END END")
+                  .arg(count)
+                  .arg(named ? QStringLiteral(", 'Рядок'") : QString())})
+    {
+        query.SetSQLText(select);
+    }
+    // The grid shown over the open query.
+    void showIn(TDBExtGrid& grid)
+    {
+        grid.resize(400, 300);
+        grid.show();
+        query.Open();
+        grid.SetDataSet(&query);
+        QCoreApplication::processEvents();
+    }
+    testsupport::TempDatabase db;
+    TIBTransaction tr{&db.database()};
+    TIBQuery query{&db.database(), &tr};
+};
+
 TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
 {
-    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER)",
-                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN"
-                                  " INSERT INTO BIG VALUES (:I); I = I + 1; END END"});
-    TIBTransaction tr(&db.database());
-    TIBQuery query(&db.database(), &tr);
-    query.SetSQLText("SELECT ID FROM BIG");
+    NumberedRows rows(100000, false, "SELECT ID FROM BIG");
+    TIBQuery& query = rows.query;
     TDBExtGrid grid;
     grid.AddColumn("ID");
-    grid.resize(400, 300);
-    grid.show();
-    query.Open();
-    grid.SetDataSet(&query);
-    QCoreApplication::processEvents();
+    rows.showIn(grid);
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     EXPECT_GT(query.FetchedCount(), 0);
@@ -503,12 +520,8 @@ TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
 // the layout of the window and the grid runs when it comes up.
 TEST(DBExtGridLarge, AWindowShownOverAnOpenListFetchesWhatFillsItsScreen)
 {
-    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER, NAME VARCHAR(20))",
-                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN"
-                                  " INSERT INTO BIG VALUES (:I, 'Рядок'); I = I + 1; END END"});
-    TIBTransaction tr(&db.database());
-    TIBQuery query(&db.database(), &tr);
-    query.SetSQLText("SELECT ID, NAME FROM BIG");
+    NumberedRows rows(2000, true, "SELECT ID, NAME FROM BIG");
+    TIBQuery& query = rows.query;
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* grid = new TDBExtGrid(&window);
@@ -550,12 +563,8 @@ TEST(DBExtGridLarge, AWindowShownOverAnOpenListFetchesWhatFillsItsScreen)
 // did not change: the header takes its height and the view its first screen of rows.
 TEST(DBExtGridLarge, ColumnsDeclaredWhileHiddenAreLaidOutWhenShown)
 {
-    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER, NAME VARCHAR(20))",
-                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN"
-                                  " INSERT INTO BIG VALUES (:I, 'Рядок'); I = I + 1; END END"});
-    TIBTransaction tr(&db.database());
-    TIBQuery query(&db.database(), &tr);
-    query.SetSQLText("SELECT ID, NAME FROM BIG");
+    NumberedRows rows(2000, true, "SELECT ID, NAME FROM BIG");
+    TIBQuery& query = rows.query;
     TDBExtGrid grid;
     grid.resize(600, 400);
     grid.show();
@@ -600,20 +609,12 @@ TEST(DBExtGridLarge, AHiddenFirstColumnStillFillsTheView)
 
 TEST(DBExtGridLarge, CtrlEndGoesToTheLastRecord)
 {
-    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER)",
-                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN"
-                                  " INSERT INTO BIG VALUES (:I); I = I + 1; END END"});
-    TIBTransaction tr(&db.database());
-    TIBQuery query(&db.database(), &tr);
-    query.SetSQLText("SELECT ID FROM BIG ORDER BY ID");
+    NumberedRows rows(1000, false, "SELECT ID FROM BIG ORDER BY ID");
+    TIBQuery& query = rows.query;
     TDBExtGrid grid;
     grid.AddColumn("ID");
     grid.AddColumn("ID");
-    grid.resize(400, 300);
-    grid.show();
-    query.Open();
-    grid.SetDataSet(&query);
-    QCoreApplication::processEvents();
+    rows.showIn(grid);
     grid.setCurrentIndex(grid.model()->index(0, 0));
     // End alone moves within the row and fetches nothing.
     QTest::keyClick(&grid, Qt::Key_End);

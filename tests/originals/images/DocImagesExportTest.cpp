@@ -6,12 +6,12 @@
 #include "platform/imaging/ImageFiles.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
+#include "support/ReadBack.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -19,14 +19,6 @@
 using namespace imaging;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
 
 }
 
@@ -104,11 +96,11 @@ TEST_F(DocImagesExport, TwelvePagesAsOnePdf)
     ModalAnswerer answers;
     form->ExportImages(2, out.file("scan"), efPDF);
     EXPECT_EQ(files(), QStringList{"scan.pdf"});
-    const QString info = run("pdfinfo", {out.file("scan.pdf")});
+    const QString info = testsupport::RunProgram("pdfinfo", {out.file("scan.pdf")});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+12"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Сторінки")));
     EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+Автор")));
-    const QStringList images = run("pdfimages", {"-list", out.file("scan.pdf")}).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList images = testsupport::RunProgram("pdfimages", {"-list", out.file("scan.pdf")}).split('\n', Qt::SkipEmptyParts).mid(2);
     EXPECT_EQ(images.size(), 12);
     EXPECT_TRUE(images[0].contains("jpeg"));
 }

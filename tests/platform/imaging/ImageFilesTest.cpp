@@ -4,24 +4,16 @@
 
 #include "support/SeededMutation.h"
 #include "support/TempFolder.h"
+#include "support/ReadBack.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace imaging;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
-}
 
 TImageData page(int32_t format, int width = 64, int height = 48)
 {
@@ -51,7 +43,7 @@ TEST(ImageFiles, JpegKeepsItsResolutionInDotsPerCentimetre)
     options.JpegQuality = 90;
     QString error;
     ASSERT_TRUE(SaveImagesToFile(name, "jpg", {{&image, 300, 300}}, options, &error)) << error.toStdString();
-    const QString identified = run("identify", {"-format", "%U %x %y", name});
+    const QString identified = testsupport::RunProgram("identify", {"-format", "%U %x %y", name});
     EXPECT_TRUE(identified.contains("PixelsPerCentimeter")) << identified.toStdString();
     EXPECT_TRUE(identified.contains("118")) << identified.toStdString();
     std::vector<TLoadedImage> loaded;
@@ -73,7 +65,7 @@ TEST(ImageFiles, JpegOfGrayAndBiLevelPagesIsGrayAndProgressiveWhenAsked)
         TSaveOptions options;
         options.JpegProgressive = true;
         ASSERT_TRUE(SaveImagesToFile(name, "jpeg", {{&image, 150, 150}}, options));
-        const QString identified = run("identify", {"-verbose", name});
+        const QString identified = testsupport::RunProgram("identify", {"-verbose", name});
         EXPECT_TRUE(identified.contains("Colorspace: Gray")) << format;
         EXPECT_TRUE(identified.contains("Interlace: JPEG")) << format;
         std::vector<TLoadedImage> loaded;
@@ -99,7 +91,7 @@ TEST(ImageFiles, TiffWritesEachCompressionItsCodeAndCentimetres)
         options.TiffCompression = c.code;
         QString error;
         ASSERT_TRUE(SaveImagesToFile(name, "tif", {{&image, 300, 300}}, options, &error)) << error.toStdString();
-        const QString info = run("tiffinfo", {name});
+        const QString info = testsupport::RunProgram("tiffinfo", {name});
         EXPECT_TRUE(info.contains(QString("Compression Scheme: ") + c.expected)) << c.code << " " << info.toStdString();
         EXPECT_TRUE(info.contains("pixels/cm")) << info.toStdString();
         std::vector<TLoadedImage> loaded;
@@ -121,7 +113,7 @@ TEST(ImageFiles, MultiPageTiffKeepsEveryPageAndItsResolution)
     const TImageData first = page(ifBinary, 80, 60), second = page(ifGray8, 40, 30), third = page(ifR8G8B8);
     const QString name = folder.file("pages.tif");
     ASSERT_TRUE(SaveImagesToFile(name, "tiff", {{&first, 300, 300}, {&second, 150, 150}, {&third, 200, 100}}, {}));
-    const QString info = run("tiffinfo", {name});
+    const QString info = testsupport::RunProgram("tiffinfo", {name});
     EXPECT_EQ(info.count("TIFF Directory at offset"), 3) << info.toStdString();
     std::vector<TLoadedImage> loaded;
     ASSERT_TRUE(LoadImagesFromFile(name, loaded));
@@ -146,7 +138,7 @@ TEST(ImageFiles, Jpeg2000IsImported)
     ASSERT_TRUE(picture.save(source, "PPM"));
     for (const char* extension : {"jp2", "j2k"}) {
         const QString name = folder.file(QString("page.") + extension);
-        run("opj_compress", {"-i", source, "-o", name});
+        testsupport::RunProgram("opj_compress", {"-i", source, "-o", name});
         ASSERT_TRUE(QFile::exists(name)) << extension;
         std::vector<TLoadedImage> loaded;
         QString error;

@@ -2,9 +2,9 @@
 #include "platform/pdf/ImagePdfDocument.h"
 
 #include "support/TempFolder.h"
+#include "support/ReadBack.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -12,14 +12,6 @@
 using namespace imaging;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
 
 TImageData filled(int32_t format, int width, int height)
 {
@@ -64,7 +56,7 @@ TEST(ImagePdfDocument, PagesImagesAndTheSixInformationFields)
     ASSERT_TRUE(document.EndDoc());
     file.close();
 
-    const QString info = run("pdfinfo", {"-f", "1", "-l", "3", name});
+    const QString info = testsupport::RunProgram("pdfinfo", {"-f", "1", "-l", "3", name});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3"))) << info.toStdString();
     for (const char* field : {"Title:\\s+Назва", "Author:\\s+Автор", "Creator:\\s+Творець", "Producer:\\s+Виробник",
                               "Keywords:\\s+ключ", "Subject:\\s+Тема"})
@@ -73,7 +65,7 @@ TEST(ImagePdfDocument, PagesImagesAndTheSixInformationFields)
     EXPECT_TRUE(info.contains("Page    3 size:  450 x 225 pts")) << info.toStdString();
     EXPECT_FALSE(info.contains("Syntax Error")) << info.toStdString();
 
-    const QString images = run("pdfimages", {"-list", name});
+    const QString images = testsupport::RunProgram("pdfimages", {"-list", name});
     const QStringList lines = images.split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_EQ(lines.size(), 3) << images.toStdString();
     EXPECT_TRUE(lines[0].contains(QRegularExpression("100\\s+50\\s+gray\\s+1\\s+1\\s+image"))) << lines[0].toStdString();
@@ -97,9 +89,9 @@ TEST(ImagePdfDocument, WithoutJpegImagesAreFlateAndDrawnWhereAsked)
     ASSERT_TRUE(document.DrawImage(QRect(50, 20, 100, 40), gray));
     ASSERT_TRUE(document.EndDoc());
     file.close();
-    EXPECT_TRUE(run("pdfimages", {"-list", name}).contains(QRegularExpression("gray\\s+1\\s+8\\s+image")));
+    EXPECT_TRUE(testsupport::RunProgram("pdfimages", {"-list", name}).contains(QRegularExpression("gray\\s+1\\s+8\\s+image")));
 
-    run("pdftoppm", {"-r", "72", "-gray", "-png", "-singlefile", name, folder.file("page")});
+    testsupport::RunProgram("pdftoppm", {"-r", "72", "-gray", "-png", "-singlefile", name, folder.file("page")});
     QImage picture(folder.file("page.png"));
     ASSERT_EQ(picture.size(), QSize(200, 100));
     EXPECT_EQ(qGray(picture.pixel(100, 40)), 0);     // inside the rectangle
