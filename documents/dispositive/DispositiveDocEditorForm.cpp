@@ -1,7 +1,7 @@
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 
 #include "documents/dispositive/DispositiveDocumentsQuery.h"
-#include "documents/outgoing/card/SignedDocumentCard.h"
+#include "registers/SignedDocumentCard.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"

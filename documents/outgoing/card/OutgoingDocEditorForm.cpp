@@ -1,7 +1,7 @@
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 
 #include "documents/outgoing/card/OutgoingCardLists.h"
-#include "documents/outgoing/card/SignedDocumentCard.h"
+#include "registers/SignedDocumentCard.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "properties/AddPropertiesPage.h"

@@ -1,4 +1,4 @@
-#include "documents/outgoing/register/SignedDocumentsFilterBox.h"
+#include "registers/SignedDocumentsFilterBox.h"
 
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBExtForm.h"

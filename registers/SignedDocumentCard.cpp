@@ -1,4 +1,4 @@
-#include "documents/outgoing/card/SignedDocumentCard.h"
+#include "registers/SignedDocumentCard.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtForm.h"
