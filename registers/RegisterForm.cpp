@@ -15,6 +15,7 @@
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "registers/DocumentRegisterFrame.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Mainimages.h"
@@ -174,17 +175,7 @@ void TRegisterForm::addListTools(QMenu* menu)
 TDBExtGrid* TRegisterForm::makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried,
                                         bool several)
 {
-    auto* g = new TDBExtGrid(box);
-    g->setObjectName(QString::fromLatin1(name));
-    g->DefaultSettingsPath = QString::fromLatin1(name);
-    g->RecordIdFieldName = QString::fromLatin1(idField);
-    g->DefaultQueriedFields = QString::fromLatin1(queried);
-    g->DynamicQueryFields = true;
-    g->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    (new QVBoxLayout(box))->addWidget(g);
-    box->layout()->setContentsMargins(2, 2, 2, 2);
-    return g;
+    return rz::grid::MakeRegisterGrid(box, name, idField, queried, several);
 }
 
 QPushButton* TRegisterForm::makeButton(const char* name)

@@ -847,11 +847,7 @@ void TComplaintAccountingForm::acTasksContentViewExecute()
 
 void TComplaintAccountingForm::acChangeTasksFilterExecute(QAction* action)
 {
-    const int bit = ComponentTag(action);
-    if (action->isChecked())
-        TasksFilter |= 1 << bit;
-    else
-        TasksFilter &= ~(1 << bit);
+    takeTasksFilterBit(action);
     RefreshRecords(Variant(), nullptr, true);
 }
 
@@ -1156,10 +1152,7 @@ void TComplaintAccountingForm::readRegisterSettings(TBaseRegistryController& sto
     }
     if (SaveFlags & sfMainFilters) {
         store.ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, 319);
-        for (QAction* a : {acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks,
-                           acShowFinishOffTasks, acShowClosedTasks, acShowAbortedTasks, acShowExecutiveTasks,
-                           acShowCuratorTasks, acShowExternalTasks})
-            a->setChecked(TasksFilter & (1 << ComponentTag(a)));
+        showTasksFilter();
     }
     ChangeTaskContentUpdate();
 }

@@ -18,6 +18,7 @@
 #include "appeals/register/ComplaintsTaskOperations.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "registers/JournalRegisterForm.h"
+#include "registers/RegisterTaskFilter.h"
 #include "shell/Reportdialoglaunchers.h"
 
 #include <QHash>
@@ -53,7 +54,7 @@ class TRoradozuroFilter;
 class TRoradozuroReportEngine;
 class TComplaintsRegisterPrinter;
 
-class TComplaintAccountingForm : public TJournalRegisterForm {
+class TComplaintAccountingForm : public TJournalRegisterForm, public TRegisterTaskFilter {
     Q_OBJECT
 public:
     TComplaintAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -133,17 +134,6 @@ public:
     QAction* acQuestionsView = nullptr;
     QAction* acTasksContentView = nullptr;
     QAction* acTasksView = nullptr;
-    // Task filter actions by bit (Tag): stages 0-6, executives 8, curators 9, external 10.
-    QAction* acShowAppointTasks = nullptr;
-    QAction* acShowOnExecutionTasks = nullptr;
-    QAction* acShowRejectedTasks = nullptr;
-    QAction* acShowExecutedTasks = nullptr;
-    QAction* acShowFinishOffTasks = nullptr;
-    QAction* acShowClosedTasks = nullptr;
-    QAction* acShowAbortedTasks = nullptr;
-    QAction* acShowExecutiveTasks = nullptr;
-    QAction* acShowCuratorTasks = nullptr;
-    QAction* acShowExternalTasks = nullptr;
     QAction* acShowMainTasks = nullptr;
     QAction* acShowAddTasks = nullptr;
     QAction* acShowCurrentTasks = nullptr;
@@ -179,7 +169,6 @@ public:
     QString& LastJournals = Journals.List;          // ids of the listed journals, joined by ","
     QString TaskContentTemplate;
     std::int32_t TaskContentType = 65;
-    std::int32_t TasksFilter = 319;
     bool OriginalsModulePresent = false;
     TEXIBQuery* AppealsQuery = nullptr;
     TEXIBQuery* QuestionsQuery = nullptr;

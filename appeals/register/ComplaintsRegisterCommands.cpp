@@ -23,10 +23,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-namespace {
-
-} // namespace
-
 void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
 {
     TComplaintAccountingForm* const w = &window;
@@ -114,20 +110,7 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
     QObject::connect(w->acTasksView, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acTasksViewExecute(); }); });
 
     // The task filter.
-    w->acShowAppointTasks = w->checkAction("acShowAppointTasks", QStringLiteral("Призначені доручення"), 0, true);
-    w->acShowOnExecutionTasks = w->checkAction("acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1, true);
-    w->acShowRejectedTasks = w->checkAction("acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2, true);
-    w->acShowExecutedTasks = w->checkAction("acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3, true);
-    w->acShowFinishOffTasks = w->checkAction("acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4, true);
-    w->acShowClosedTasks = w->checkAction("acShowClosedTasks", QStringLiteral("Завершені доручення"), 5, true);
-    w->acShowAbortedTasks = w->checkAction("acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6, false);
-    w->acShowExecutiveTasks = w->checkAction("acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8, true);
-    w->acShowCuratorTasks = w->checkAction("acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9, false);
-    w->acShowExternalTasks = w->checkAction("acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10, false);
-    for (QAction* a : {w->acShowAppointTasks, w->acShowOnExecutionTasks, w->acShowRejectedTasks, w->acShowExecutedTasks,
-                       w->acShowFinishOffTasks, w->acShowClosedTasks, w->acShowAbortedTasks, w->acShowExecutiveTasks,
-                       w->acShowCuratorTasks, w->acShowExternalTasks})
-        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acChangeTasksFilterExecute(a); }); });
+    w->makeTasksFilterCommands(*w, [w](QAction* a) { w->acChangeTasksFilterExecute(a); });
 
     auto* own = new QActionGroup(w);
     w->acShowMainTasks = w->checkAction("acShowMainTasks", QStringLiteral("Власні по основному контролю"), 0, false, own);
@@ -273,17 +256,8 @@ void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
     m->addAction(w->acTaskDocuments);
     listTools(m);
     m->addAction(w->acTasksView);
-    QMenu* filter = m->addMenu(QStringLiteral("Фільтр доручень"));
-    filter->addAction(w->acShowExternalTasks);
-    filter->addSeparator();
-    filter->addActions({w->acShowMainTasks, w->acShowAddTasks, w->acShowCurrentTasks, w->acShowAllTasks});
-    filter->addSeparator();
-    filter->addActions({w->acByQuestionTasks, w->acByComplaintTasks});
-    filter->addSeparator();
-    filter->addActions({w->acShowCuratorTasks, w->acShowExecutiveTasks});
-    filter->addSeparator();
-    filter->addActions({w->acShowAppointTasks, w->acShowOnExecutionTasks, w->acShowRejectedTasks, w->acShowExecutedTasks,
-                        w->acShowFinishOffTasks, w->acShowClosedTasks, w->acShowAbortedTasks});
+    w->addTasksFilterMenu(m, {{w->acShowMainTasks, w->acShowAddTasks, w->acShowCurrentTasks, w->acShowAllTasks},
+                              {w->acByQuestionTasks, w->acByComplaintTasks}});
     m->addSeparator();
     m->addAction(w->acRefreshRecords);
 

@@ -13,8 +13,6 @@
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
-#include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Documentrecords.h"
 
 #include <QAction>
@@ -53,7 +51,7 @@ constexpr int kAddInfoLength = 60;
 
 TDispListservItemEditorForm::TDispListservItemEditorForm(TDispDocSendItemData& data, TIBTransaction* transaction,
                                                          TIBDatabase* database, QWidget* owner)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("DispListservItemEditorForm"));
     buildWindow();
@@ -140,11 +138,7 @@ void TDispListservItemEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    addButtons(layout);
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(440), ScaleValue(170));
 
@@ -219,8 +213,3 @@ bool TDispListservItemEditorForm::takeOver()
     return CheckCopies();
 }
 
-bool TDispListservItemEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(
-        this, ExecResult, [this] { return takeOver(); }, [this] { return data_.HasOriginalId() && data_.IsModified(); });
-}

@@ -5,7 +5,7 @@
 // addressee the list already has, and returns the accepted item in the caller's record; it
 // stores nothing. Its one count runs in the caller's transaction, so it sees the items the
 // caller stored but did not commit.
-#include "framework/forms/DBExtForm.h"
+#include "registers/DocumentItemEditor.h"
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 
-class TDispListservItemEditorForm : public TDBExtForm {
+class TDispListservItemEditorForm : public TDocumentItemEditorForm {
     Q_OBJECT
 public:
     TDispListservItemEditorForm(TDispDocSendItemData& data, TIBTransaction* transaction, TIBDatabase* database,
@@ -34,21 +34,16 @@ public:
     TLazyEdit* AddInfoEdit = nullptr;
     QLabel* CopiesLabel = nullptr;
     TLazyEdit* CopiesEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The copies entered: at least 1, stored into the record.
     bool CheckCopies();
 
 protected:
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
-    bool takeOver();
+    bool takeOver() override;
 
     TDispDocSendItemData& data_;
     TEXIBQuery* checkQuery_ = nullptr;

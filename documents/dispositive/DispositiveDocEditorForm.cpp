@@ -1,7 +1,7 @@
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 
 #include "documents/dispositive/DispositiveDocumentsQuery.h"
-#include "documents/outgoing/card/SignedDocumentCard.h"
+#include "registers/SignedDocumentCard.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -129,7 +129,7 @@ void digitsOnly(TLazyEdit* edit)
 
 TDispositiveDocEditorForm::TDispositiveDocEditorForm(TDispositiveDocData& data, QWidget* owner, TIBDatabase* database,
                                                      TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), Lists(*this), data_(data),
+    : TSignedDocumentCardForm(owner, database != nullptr, database, transaction, -1, true, nullptr), Lists(*this), data_(data),
       number_(DispositiveDocumentsQuery::FreeNumberProcedures(), kInsertCode)
 {
     setObjectName(QStringLiteral("DispositiveDocEditorForm"));
@@ -150,11 +150,7 @@ TDispositiveDocEditorForm::TDispositiveDocEditorForm(TDispositiveDocData& data, 
         }
     }
     showRecord();
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>();
+    addCardActions();
     if (Editable())
         SupportedActions.Add<TDBFAddRecord>();
     ApplyAccessState();
@@ -178,12 +174,7 @@ void TDispositiveDocEditorForm::buildWindow()
         this, _strGroupBox, "GroupBox", _strOriginals, [this] { return buildHeader(); }, [this] { return buildTop(); },
         [this] { return buildBottom(); }, [this] { return buildFooter(); });
     GroupBox = frame.Group;
-    Splitter = frame.Splitter;
-    acCommit = frame.Buttons.Commit;
-    acCancel = frame.Buttons.Cancel;
-    OkButton = frame.Buttons.CommitButton;
-    CancelButton = frame.Buttons.CancelButton;
-    OriginalsButton = frame.OriginalsButton;
+    takeFrame(frame);
     OriginalsButton->setAutoDefault(false);
     setMinimumWidth(ScaleValue(450));
     resize(ScaleValue(557), ScaleValue(497));

@@ -9,8 +9,8 @@
 // close gives it back at once. A card the user may not change opens read-only and passes every
 // check.
 #include "documents/dispositive/DispositiveDocLists.h"
-#include "framework/forms/DBExtForm.h"
 #include "framework/foundation/FreeNumberReservation.h"
+#include "registers/SignedDocumentCard.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ class TLazyEdit;
 class TLazyMemo;
 class TLookUpEdit;
 
-class TDispositiveDocEditorForm : public TDBExtForm {
+class TDispositiveDocEditorForm : public TSignedDocumentCardForm {
     Q_OBJECT
 
 public:
@@ -39,31 +39,10 @@ public:
     ~TDispositiveDocEditorForm() override;
 
     QGroupBox* GroupBox = nullptr;
-    QWidget* HeaderPanel = nullptr;
-    QWidget* TopPanel = nullptr;
-    QSplitter* Splitter = nullptr;
-    QWidget* BottomPanel = nullptr;
     QWidget* FooterPanel = nullptr;
-    QTabWidget* PageControl = nullptr;
-    TLazyEdit* DocDateEdit = nullptr;
-    TLazyEdit* DocNumberEdit = nullptr;
-    TLookUpEdit* DocTypeEdit = nullptr;
-    TLookUpEdit* NomenclatureCodeEdit = nullptr;
-    TLookUpEdit* NomenclatureNameEdit = nullptr;
-    QLabel* AddClassifyLabel = nullptr;
-    TLookUpEdit* AddClassifyEdit = nullptr;
-    TLazyMemo* ContentMemo = nullptr;
-    TLazyEdit* PagesEdit = nullptr;
-    TLazyEdit* AddinsEdit = nullptr;
     TLazyEdit* TermStartEdit = nullptr;
     TLazyEdit* TermStopEdit = nullptr;
     TLazyEdit* CopiesEdit = nullptr;
-    QPushButton* OriginalsButton = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
-    QAction* acOriginals = nullptr;
     // The working query of the checks, the inserts and the record actions, in the card's
     // transaction.
     TEXIBQuery* WorkQuery = nullptr;

@@ -366,15 +366,25 @@ void TDispositiveDocLists::changed(const Variant& locate)
     card_.RefreshRecords(locate, &card_, true);
 }
 
-bool TDispositiveDocLists::readRow(const QString& sql, const Variant& id, const std::function<void(TIBQuery*)>& read)
+bool TDispositiveDocLists::readItem(TDBExtGrid* grid, TBaseIdData& item, bool duplicate, bool edit, const QString& sql,
+                                    const std::function<void(TIBQuery*)>& read)
 {
-    return RunCardListStatement(&card_, work()->Query(), kReadCode, [&](TIBQuery* q) {
-        q->SetSQLText(sql);
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
-        q->Open();
-        if (!q->IsEmpty())
-            read(q);
-    });
+    Variant current;
+    grid->GetRecordId(current);
+    if ((duplicate || edit) && !RunCardListStatement(&card_, work()->Query(), kReadCode, [&](TIBQuery* q) {
+            q->SetSQLText(sql);
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(current));
+            q->Open();
+            if (!q->IsEmpty())
+                read(q);
+        }))
+        return false;
+    if (edit) {
+        item.Id = Variant(VarToId(current));
+        item.ReadOnly = !(card_.Data().RegJournalParams.FMainAccessRights & 4u) || !card_.Editable();
+        item.SaveOriginal();
+    }
+    return true;
 }
 
 bool TDispositiveDocLists::store(const QString& sql, const QString& newKeyField, const std::function<void(TIBQuery*)>& bind,
@@ -445,17 +455,9 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
     TDocSignItemData item;
     const TDispositiveDocData& doc = card_.Data();
     PrepareSignatureItem(item, listType, doc.RegJournalParams, docId);
-    Variant current;
-    grid->GetRecordId(current);
-    if ((duplicate || edit)
-        && !readRow(QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"), current,
-                    [&](TIBQuery* row) { ReadSignatureItem(row, item); }))
+    if (!readItem(grid, item, duplicate, edit, QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"),
+                  [&](TIBQuery* row) { ReadSignatureItem(row, item); }))
         return;
-    if (edit) {
-        item.Id = Variant(VarToId(current));
-        item.ReadOnly = !(doc.RegJournalParams.FMainAccessRights & 4u) || !card_.Editable();
-        item.SaveOriginal();
-    }
     if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1)
         return;
     if (edit && (item.ReadOnly || !item.IsModified()))
@@ -512,18 +514,11 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
     TDispDocSendItemData item;
     item.OwnerId = docId;
     item.RegJournalParams = doc.RegJournalParams;
-    Variant current;
-    grid->GetRecordId(current);
-    if ((duplicate || edit)
-        && !readRow(QStringLiteral("SELECT * FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_MAILING_LIST_ID=:ID"), current,
-                    [&](TIBQuery* row) { ReadDispMailingItem(row, item); }))
+    if (!readItem(grid, item, duplicate, edit,
+                  QStringLiteral("SELECT * FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_MAILING_LIST_ID=:ID"),
+                  [&](TIBQuery* row) { ReadDispMailingItem(row, item); }))
         return;
     const std::int32_t before = item.DISPOSITIVE_DOC_COPIES;
-    if (edit) {
-        item.Id = Variant(VarToId(current));
-        item.ReadOnly = !(doc.RegJournalParams.FMainAccessRights & 4u) || !card_.Editable();
-        item.SaveOriginal();
-    }
     if (ShowDispListservItemEditor(item, &card_, card_.Database, card_.Transaction) != 1)
         return;
     if (edit && (item.ReadOnly || !item.IsModified()))

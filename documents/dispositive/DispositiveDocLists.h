@@ -22,6 +22,7 @@ class QGroupBox;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TBaseIdData;
 class TDBExtGrid;
 class TDBFAddRecord;
 class TDBFDeleteRecord;
@@ -88,8 +89,12 @@ private:
     void buildGrid(int listType, QWidget* box);
     void signatureAction(TDBActionClass actionClass, int listType);
     void mailingAction(TDBActionClass actionClass);
-    // The row of the item id read by the statement (its parameter ID); false after an error.
-    bool readRow(const QString& sql, const Variant& id, const std::function<void(TIBQuery*)>& read);
+    // The item of the grid's current row, read by the statement (its parameter ID) for a
+    // duplicate or an edit; an edited one takes the row's key, is read only without the journal's
+    // write right or while the card is not editable, and keeps its values as loaded. False after
+    // an error.
+    bool readItem(TDBExtGrid* grid, TBaseIdData& item, bool duplicate, bool edit, const QString& sql,
+                  const std::function<void(TIBQuery*)>& read);
     // A change (no new key field) or an insert that answers the new key in that field, located.
     bool store(const QString& sql, const QString& newKeyField, const std::function<void(TIBQuery*)>& bind,
                Variant& located);

@@ -78,10 +78,10 @@ void TDispositiveDocumentsFilterBox::build()
         });
 
     addTermRow(grid);
-    grid->addWidget(label(QStringLiteral("Тип")), 0, 6);
+    grid->addWidget(makeLabel(QStringLiteral("Тип")), 0, 6);
     grid->addWidget(DocTypeEdit, 0, 7);
     addOfficialRow(grid, 1);
-    grid->addWidget(label(QStringLiteral("Зміст")), 2, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Зміст")), 2, 0);
     auto* content = new QHBoxLayout;
     content->addWidget(ContentEdit, 1);
     content->addWidget(states);

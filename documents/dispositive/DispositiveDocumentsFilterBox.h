@@ -7,7 +7,7 @@
 // Guarantees: a date that does not read keeps the focus in its edit and stops the reading with
 // the user told; the number edit takes digits, "_", "%" and blanks only; an official typed
 // without a choice is searched by its name; at least one of the three states stays ticked.
-#include "documents/outgoing/register/SignedDocumentsFilterBox.h"
+#include "registers/SignedDocumentsFilterBox.h"
 
 #include <QString>
 

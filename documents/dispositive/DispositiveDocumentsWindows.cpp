@@ -16,8 +16,5 @@ void RegisterDispositiveDocumentsWindows()
         return CreateDBExtForm<TDispositiveDocsExtendedFilterForm>(owner, &filter, nullptr, database);
     });
     ShowDispositiveDocEditor.RegisterCard<TDispositiveDocEditorForm>();
-    ShowDispListservItemEditor.Register([](TDispDocSendItemData& data, QWidget* owner, TIBDatabase* database,
-                                           TIBTransaction* transaction) -> TDBExtForm* {
-        return CreateDBExtForm<TDispListservItemEditorForm>(data, transaction, database, owner);
-    });
+    RegisterItemEditor<TDispListservItemEditorForm>(ShowDispListservItemEditor);
 }

@@ -399,12 +399,6 @@ void TIncomingDocumentsAccForm::EditTaskContentTemplate()
         ContentUpdate();
 }
 
-QList<QAction*> TIncomingDocumentsAccForm::tasksFilterActions() const
-{
-    return {acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks, acShowFinishOffTasks,
-            acShowClosedTasks,  acShowAbortedTasks,     acShowExecutiveTasks, acShowCuratorTasks,  acShowExternalTasks};
-}
-
 rz::tasks::TRegisterTaskList TIncomingDocumentsAccForm::taskList() const
 {
     return {const_cast<TIncomingDocumentsAccForm*>(this), TasksGrid, TasksQuery, DocumentsQuery, ServiceQuery, kCallerCode,
@@ -426,8 +420,7 @@ void TIncomingDocumentsAccForm::TaskActionsUpdate()
 
 void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)
 {
-    const int bit = 1 << ComponentTag(action);
-    TasksFilter = action->isChecked() ? TasksFilter | bit : TasksFilter & ~bit;
+    takeTasksFilterBit(action);
     RefreshRecords(Variant(), nullptr, true);
 }
 
@@ -990,8 +983,7 @@ void TIncomingDocumentsAccForm::readRegisterSettings(TBaseRegistryController& st
     }
     if (SaveFlags & sfMainFilters) {
         store.ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
-        for (QAction* a : tasksFilterActions())
-            a->setChecked(TasksFilter & (1 << ComponentTag(a)));
+        showTasksFilter();
     }
     UpdateContentCaption();
 }

@@ -14,6 +14,7 @@
 #include "documents/incoming/register/IncomingFilterBox.h"
 #include "documents/incoming/register/IncomingRegisterQuery.h"
 #include "registers/JournalRegisterForm.h"
+#include "registers/RegisterTaskFilter.h"
 #include "tasks/registers/RegisterTaskStages.h"
 
 #include <QHash>
@@ -40,7 +41,7 @@ class TEXIBQuery;
 class TIBQuery;
 class TIncomeDocumentsFilter;
 
-class TIncomingDocumentsAccForm : public TJournalRegisterForm {
+class TIncomingDocumentsAccForm : public TJournalRegisterForm, public TRegisterTaskFilter {
     Q_OBJECT
 public:
     TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -49,7 +50,6 @@ public:
 
     static QString DefaultTaskContentTemplate();
     static constexpr std::int32_t kDefaultContentType = 0x49;
-    static constexpr std::int32_t kDefaultTasksFilter = 0x13F;
 
     // The filter box, first of the members: the window's names of its controls refer to it.
     TIncomingFilterBox FilterPanel;
@@ -91,24 +91,13 @@ public:
     QAction* acBySelfTasks = nullptr;
     QAction* acByAbortedTasks = nullptr;
     QAction* acDescTasksOrder = nullptr;
-    // The tasks: their course of execution, the change of stage (Tag 0 manager, 1 executive),
-    // and the tasks filter by its bit (Tag) of TasksFilter.
+    // The tasks: their course of execution, the change of stage (Tag 0 manager, 1 executive).
     QAction* acTaskStagesList = nullptr;
     QAction* acChaneStageAsManager = nullptr;
     QAction* acChaneStageAsExecutive = nullptr;
     QAction* acTaskDocuments = nullptr;
     QAction* acOriginals = nullptr;
     QAction* acTaskDocumentsII = nullptr;
-    QAction* acShowAppointTasks = nullptr;
-    QAction* acShowOnExecutionTasks = nullptr;
-    QAction* acShowRejectedTasks = nullptr;
-    QAction* acShowExecutedTasks = nullptr;
-    QAction* acShowFinishOffTasks = nullptr;
-    QAction* acShowClosedTasks = nullptr;
-    QAction* acShowAbortedTasks = nullptr;
-    QAction* acShowExecutiveTasks = nullptr;
-    QAction* acShowCuratorTasks = nullptr;
-    QAction* acShowExternalTasks = nullptr;
     // The tasks register over the current document: any (Tag 0), own (1), external (2) tasks.
     QAction* acSelfTasks = nullptr;
     QAction* acExternalTasks = nullptr;
@@ -120,7 +109,6 @@ public:
     QString& AdditionalJournals = Journals.List;
     QString TaskContentTemplate;
     std::int32_t ContentType = kDefaultContentType;
-    std::int32_t TasksFilter = kDefaultTasksFilter;
     TEXIBQuery* DocumentsQuery = nullptr;
     TEXIBQuery* ContentQuery = nullptr;
     TEXIBQuery* TasksQuery = nullptr;
@@ -213,7 +201,6 @@ private:
     void showRecordActions();
     bool isFocused(const QWidget* widget) const;
     TEXIBQuery* followedList() const;
-    QList<QAction*> tasksFilterActions() const;
     // Whether the originals' module is installed: asked of the database when first needed.
     bool originalsModule();
 

@@ -95,23 +95,7 @@ void BuildIncomingRegisterActions(TIncomingDocumentsAccForm& window)
         QObject::connect(a, &QAction::triggered, w, [w, executive = executive] {
             RunUserAction(w, [w, executive] { rz::tasks::ChangeTaskStage(w->taskList(), executive); });
         });
-    const auto filterAction = [w](const char* name, const QString& caption, int tag) {
-        QAction* a = w->checkAction(name, caption, tag, false, nullptr);
-        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ChangeTasksFilter(a); }); });
-        return a;
-    };
-    w->acShowAppointTasks = filterAction("acShowAppointTasks", QStringLiteral("Призначені доручення"), 0);
-    w->acShowOnExecutionTasks = filterAction("acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1);
-    w->acShowRejectedTasks = filterAction("acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2);
-    w->acShowExecutedTasks = filterAction("acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3);
-    w->acShowFinishOffTasks = filterAction("acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4);
-    w->acShowClosedTasks = filterAction("acShowClosedTasks", QStringLiteral("Завершені доручення"), 5);
-    w->acShowAbortedTasks = filterAction("acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6);
-    w->acShowExecutiveTasks = filterAction("acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8);
-    w->acShowCuratorTasks = filterAction("acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9);
-    w->acShowExternalTasks = filterAction("acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10);
-    for (QAction* a : w->tasksFilterActions())
-        a->setChecked(w->TasksFilter & (1 << ComponentTag(a)));
+    w->makeTasksFilterCommands(*w, [w](QAction* a) { w->ChangeTasksFilter(a); });
     const auto tasksAction = [w](const char* name, const QString& caption, const QKeySequence& key, int tag) {
         QAction* a = w->plainAction(name, caption, key);
         SetComponentTag(a, tag);
@@ -169,13 +153,7 @@ void BuildIncomingRegisterMenus(TIncomingDocumentsAccForm& window)
     m->addActions({w->acTaskDocuments, w->acTaskDocumentsII});
     m->addSeparator();
     w->addListTools(m);
-    QMenu* filter = m->addMenu(QStringLiteral("Фільтр доручень"));
-    filter->addAction(w->acShowExternalTasks);
-    filter->addSeparator();
-    filter->addActions({w->acShowCuratorTasks, w->acShowExecutiveTasks});
-    filter->addSeparator();
-    filter->addActions({w->acShowAppointTasks, w->acShowOnExecutionTasks, w->acShowRejectedTasks, w->acShowExecutedTasks,
-                        w->acShowFinishOffTasks, w->acShowClosedTasks, w->acShowAbortedTasks});
+    w->addTasksFilterMenu(m, {});
     m->addSeparator();
     m->addAction(w->acRefreshRecords);
 

@@ -18,9 +18,7 @@
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
-#include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -114,7 +112,7 @@ bool IsMailingListEMail(const QString& address)
 
 TListservItemEditorForm::TListservItemEditorForm(TDocSendItemData& data, TIBTransaction* transaction,
                                                  TIBDatabase* database, QWidget* owner)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("ListservItemEditorForm"));
     buildWindow();
@@ -256,11 +254,7 @@ void TListservItemEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    addButtons(layout);
     setFixedSize(ScaleValue(581), ScaleValue(335));
 
     CorrespondentEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
@@ -433,16 +427,7 @@ bool TListservItemEditorForm::takeOver()
     return true;
 }
 
-bool TListservItemEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
-                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
-}
-
 void RegisterListservItemEditor()
 {
-    ShowListservItemEditor.Register(
-        [](TDocSendItemData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
-            return CreateDBExtForm<TListservItemEditorForm>(data, transaction, database, owner);
-        });
+    RegisterItemEditor<TListservItemEditorForm>(ShowListservItemEditor);
 }

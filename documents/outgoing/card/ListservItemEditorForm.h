@@ -5,7 +5,7 @@
 // actually went out. It edits the caller's TDocSendItemData in place; its only read is the
 // count of the document's addressees of the same name, through the caller's transaction, so
 // that addressees the caller has not committed count too. The caller stores the item on OK.
-#include "framework/forms/DBExtForm.h"
+#include "registers/DocumentItemEditor.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +23,7 @@ class TLookUpEdit;
 // first "@".
 bool IsMailingListEMail(const QString& address);
 
-class TListservItemEditorForm : public TDBExtForm {
+class TListservItemEditorForm : public TDocumentItemEditorForm {
     Q_OBJECT
 public:
     TListservItemEditorForm(TDocSendItemData& data, TIBTransaction* transaction, TIBDatabase* database,
@@ -64,10 +64,6 @@ public:
     TLazyEdit* OtherNameEdit = nullptr;
     TLazyEdit* OtherDateEdit = nullptr;
     TLazyEdit* OtherTimeEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     std::array<TSendingRow, 5> SendingRows{};
     // The correspondents lookup run from the free-text field was the last thing done there.
@@ -83,7 +79,6 @@ public:
     bool CorrespondentEditCanSetNextControl();
 
 protected:
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,7 +86,7 @@ private:
     void showData();
     bool keepsTimes() const;
     bool isDuplicate();
-    bool takeOver();
+    bool takeOver() override;
 
     TDocSendItemData& data_;
     TEXIBQuery* duplicateQuery_ = nullptr;

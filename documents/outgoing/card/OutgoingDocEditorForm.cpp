@@ -1,7 +1,7 @@
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 
 #include "documents/outgoing/card/OutgoingCardLists.h"
-#include "documents/outgoing/card/SignedDocumentCard.h"
+#include "registers/SignedDocumentCard.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "properties/AddPropertiesPage.h"
@@ -122,7 +122,7 @@ QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
 
 TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, 57, true, nullptr), data_(data),
+    : TSignedDocumentCardForm(owner, database != nullptr, database, transaction, 57, true, nullptr), data_(data),
       number_(OutgoingDocumentsQuery::FreeNumberProcedures(), kInsertCode),
       lists_(std::make_unique<TOutgoingCardLists>(*this))
 {
@@ -144,11 +144,7 @@ TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* 
         data_.OUTGOING_DOC_NUM = number < 0 ? 0 : number;
     }
     showRecord();
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>();
+    addCardActions();
     ApplyEditRights();
     DocDateEdit->setFocus();
 }
@@ -167,17 +163,12 @@ void TOutgoingDocEditorForm::buildWindow()
     const rz::documents::TSignedCardFrame frame = rz::documents::BuildSignedCardFrame(
         this, _strDocumentGroup, "DocumentGroupBox", _strOriginals, [this] { return buildHeader(); },
         [this] { return buildTop(); }, [this] { return buildBottom(); }, [this] { return buildFooter(); });
-    Splitter = frame.Splitter;
+    takeFrame(frame);
     // The lists take what the window grows by; the content keeps its height.
     Splitter->setStretchFactor(0, 0);
     Splitter->setSizes({ScaleValue(120), ScaleValue(300)});
     extents_ = new TSplitterExtents(this);
     extents_->Watch(Splitter);
-    acCommit = frame.Buttons.Commit;
-    acCancel = frame.Buttons.Cancel;
-    OkButton = frame.Buttons.CommitButton;
-    CancelButton = frame.Buttons.CancelButton;
-    OriginalsButton = frame.OriginalsButton;
     acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginals, QKeySequence(Qt::Key_F12));
     acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setEnabled(IsWindowRegistered(wcDocOriginalsList));

@@ -6,8 +6,8 @@
 // each of its own writes. On OK it leaves the held number in the record for the register to
 // give back once its commit or rollback is done; any other close gives the number back at once.
 // A stored document without the right to edit opens read-only and passes every check.
-#include "framework/forms/DBExtForm.h"
 #include "framework/foundation/FreeNumberReservation.h"
+#include "registers/SignedDocumentCard.h"
 
 #include <array>
 #include <cstdint>
@@ -47,7 +47,7 @@ class TOutgoingDocData;
 class TPageChangeVeto;
 class TSplitterExtents;
 
-class TOutgoingDocEditorForm : public TDBExtForm {
+class TOutgoingDocEditorForm : public TSignedDocumentCardForm {
     Q_OBJECT
 
 public:
@@ -55,11 +55,6 @@ public:
                            TIBTransaction* transaction);
     ~TOutgoingDocEditorForm() override;
 
-    QWidget* HeaderPanel = nullptr;
-    QWidget* TopPanel = nullptr;
-    QSplitter* Splitter = nullptr;
-    QWidget* BottomPanel = nullptr;
-    QTabWidget* PageControl = nullptr;
     QWidget* AffirmationSheet = nullptr;
     QWidget* ExecutivesSheet = nullptr;
     QWidget* AdjustmentSheet = nullptr;
@@ -67,29 +62,13 @@ public:
     QWidget* AddPropertiesSheet = nullptr;
     QGroupBox* AddPropertiesBox = nullptr;
     TAddPropertiesEditFrame* PropertiesFrame = nullptr;
-    TLazyEdit* DocDateEdit = nullptr;
     TLazyEdit* DocTimeEdit = nullptr;
-    TLazyEdit* DocNumberEdit = nullptr;
-    TLookUpEdit* DocTypeEdit = nullptr;
-    TLookUpEdit* NomenclatureCodeEdit = nullptr;
-    TLookUpEdit* NomenclatureNameEdit = nullptr;
-    QLabel* AddClassifyLabel = nullptr;
-    TLookUpEdit* AddClassifyEdit = nullptr;
     TLazyEdit* MainDocNumEdit = nullptr;
     TLazyEdit* MainDocDateEdit = nullptr;
-    TLazyMemo* ContentMemo = nullptr;
-    TLazyEdit* PagesEdit = nullptr;
-    TLazyEdit* AddinsEdit = nullptr;
     TLazyEdit* FileNumEdit = nullptr;
     TLazyEdit* VolumeNumEdit = nullptr;
     TLazyEdit* PageNumEdit = nullptr;
     TLazyCheckBox* VenalityInfoBox = nullptr;
-    QPushButton* OriginalsButton = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acOriginals = nullptr;
-    QAction* acCancel = nullptr;
     TDBFAddRecord* acAddRecord = nullptr;
     TDBFDuplicateRecord* acDuplicateRecord = nullptr;
     TDBFEditRecord* acEditRecord = nullptr;

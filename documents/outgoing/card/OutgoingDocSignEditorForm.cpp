@@ -11,8 +11,6 @@
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "platform/ResourceString.h"
-#include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -50,7 +48,7 @@ constexpr int kOfficialsKind = 1;
 
 TOutgoingDocSignEditorForm::TOutgoingDocSignEditorForm(TDocSignItemData& data, TIBTransaction* transaction,
                                                        TIBDatabase* database, QWidget* owner)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("OutgoingDocSignEditorForm"));
     buildWindow();
@@ -121,11 +119,7 @@ void TOutgoingDocSignEditorForm::buildWindow()
     setTabOrder(PostEdit, TelephoneEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    addButtons(layout);
     setFixedSize(ScaleValue(376), ScaleValue(186));
 
     OfficialEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = OfficialEditCanSetNextControl(); };
@@ -217,16 +211,7 @@ bool TOutgoingDocSignEditorForm::takeOver()
     return true;
 }
 
-bool TOutgoingDocSignEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
-                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
-}
-
 void RegisterOutgoingDocSignEditor()
 {
-    ShowOutgoingDocSignEditor.Register(
-        [](TDocSignItemData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
-            return CreateDBExtForm<TOutgoingDocSignEditorForm>(data, transaction, database, owner);
-        });
+    RegisterItemEditor<TOutgoingDocSignEditorForm>(ShowOutgoingDocSignEditor);
 }

@@ -3,7 +3,7 @@
 // freely when the journal allows it), the official's post and telephone. It edits the caller's
 // TDocSignItemData in place and reads or writes nothing in the database itself; the caller
 // stores the item when the answer is OK. The outgoing and the dispositive cards both open it.
-#include "framework/forms/DBExtForm.h"
+#include "registers/DocumentItemEditor.h"
 
 class QAction;
 class QGroupBox;
@@ -12,7 +12,7 @@ class TDocSignItemData;
 class TLazyEdit;
 class TLookUpEdit;
 
-class TOutgoingDocSignEditorForm : public TDBExtForm {
+class TOutgoingDocSignEditorForm : public TDocumentItemEditorForm {
     Q_OBJECT
 public:
     TOutgoingDocSignEditorForm(TDocSignItemData& data, TIBTransaction* transaction, TIBDatabase* database,
@@ -22,10 +22,6 @@ public:
     TLookUpEdit* OfficialEdit = nullptr;
     TLookUpEdit* PostEdit = nullptr;
     TLazyEdit* TelephoneEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     TDocSignItemData& Data() { return data_; }
     // The officials lookup run from the free-text field was the last thing done there.
@@ -36,7 +32,6 @@ public:
     bool OfficialEditCanSetNextControl();
 
 protected:
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -44,7 +39,7 @@ private:
     void showData();
     // Post and telephone of the official chosen; `always` replaces a post already set.
     void takeOfficialsPost(bool always);
-    bool takeOver();
+    bool takeOver() override;
 
     TDocSignItemData& data_;
 };

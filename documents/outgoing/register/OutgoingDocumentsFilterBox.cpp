@@ -48,11 +48,11 @@ void TOutgoingDocumentsFilterBox::build()
     makeSignTypeBox(_strSignTypes.Lines());
 
     addTermRow(grid);
-    grid->addWidget(label(QStringLiteral("Вхідний документ")), 0, 6);
+    grid->addWidget(makeLabel(QStringLiteral("Вхідний документ")), 0, 6);
     grid->addWidget(MainDocNumEdit, 0, 7);
-    grid->addWidget(label(QStringLiteral("Зміст")), 1, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Зміст")), 1, 0);
     grid->addWidget(ContentEdit, 1, 1, 1, 7);
-    grid->addWidget(label(QStringLiteral("Кореспондент")), 2, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Кореспондент")), 2, 0);
     grid->addWidget(CorrespondentEdit, 2, 1, 1, 7);
     addOfficialRow(grid, 3);
 

@@ -8,39 +8,28 @@
 // Guarantees: a date that does not read keeps the focus in its edit and stops the reading with
 // the user told; the number edit takes digits, "_", "%" and blanks only; an official typed
 // without a choice is searched by its name.
+#include "registers/RegisterFilterBox.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QToolButton;
 class QWidget;
-class TDBExtForm;
 class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TTerm;
 class TVariantLookUpData;
 
-class TSignedDocumentsFilterBox {
+class TSignedDocumentsFilterBox : public TRegisterFilterBox {
 public:
-    QGroupBox* Box = nullptr;
     TLazyEdit* TermStartEdit = nullptr;
     TLazyEdit* TermStopEdit = nullptr;
     TLazyEdit* DocNumEdit = nullptr;
     TLazyEdit* ContentEdit = nullptr;
     TLookUpEdit* OfficialEdit = nullptr;
     TLazyComboBox* SignTypeBox = nullptr;
-    QToolButton* FindButton = nullptr;
-    QToolButton* ClearFilterButton = nullptr;
-    QToolButton* AdvFilteringButton = nullptr;
 
-    // The date edits take the mask of the dates typed in place.
-    void SetDateMask(const QString& mask);
     // Whether a key typed into the number edit is kept.
     static bool NumberKeyAccepted(const QString& text);
 
@@ -59,7 +48,6 @@ protected:
         shape(control, name, hint, width);
         return control;
     }
-    QLabel* label(const QString& text) const;
     // The two date edits and the number edit, in that order.
     void makeTermEdits();
     void makeContentEdit();
@@ -67,6 +55,7 @@ protected:
     TLookUpEdit* makeLookUpEdit(const char* name, const QString& hint);
     void makeOfficialEdit();
     void makeSignTypeBox(const QStringList& types);
+    // The search, clear and extended-selection buttons.
     void makeTools();
     // The row of the term and the number, from the grid's first column on.
     void addTermRow(QGridLayout* grid);
@@ -84,11 +73,8 @@ protected:
     // The official and the kind of signature, usable while no signer is chosen in the extended selection.
     void enableOfficial(bool enabled);
 
-    TDBExtForm& window_;
-
 private:
     void shape(QWidget* control, const char* name, const QString& hint, int width) const;
-    bool checkDate(TLazyEdit* edit, double& date);
 
     std::function<TTerm&()> term_;
 };

@@ -1,9 +1,8 @@
-#include "documents/outgoing/register/SignedDocumentsFilterBox.h"
+#include "registers/SignedDocumentsFilterBox.h"
 
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -14,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QToolButton>
 
 #include <memory>
 #include <utility>
@@ -33,7 +31,7 @@ const QRegularExpression& numberPattern()
 } // namespace
 
 TSignedDocumentsFilterBox::TSignedDocumentsFilterBox(TDBExtForm& window, std::function<TTerm&()> term)
-    : window_(window), term_(std::move(term))
+    : TRegisterFilterBox(window), term_(std::move(term))
 {
 }
 
@@ -45,12 +43,7 @@ bool TSignedDocumentsFilterBox::NumberKeyAccepted(const QString& text)
 
 QGridLayout* TSignedDocumentsFilterBox::makeBox(const QString& caption)
 {
-    Box = new QGroupBox(caption);
-    Box->setObjectName(QStringLiteral("FilterBox"));
-    auto* grid = new QGridLayout(Box);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    return grid;
+    return TRegisterFilterBox::makeBox(caption, "FilterBox");
 }
 
 void TSignedDocumentsFilterBox::shape(QWidget* control, const char* name, const QString& hint, int width) const
@@ -61,19 +54,14 @@ void TSignedDocumentsFilterBox::shape(QWidget* control, const char* name, const 
         control->setMaximumWidth(window_.ScaleValue(width));
 }
 
-QLabel* TSignedDocumentsFilterBox::label(const QString& text) const
-{
-    return new QLabel(text, Box);
-}
-
 void TSignedDocumentsFilterBox::makeTermEdits()
 {
     const QString termHint = QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації");
-    TermStartEdit = named(new TLazyEdit(Box), "TermStartEdit", termHint, 80);
-    TermStopEdit = named(new TLazyEdit(Box), "TermStopEdit", termHint, 80);
+    TermStartEdit = makeDateEdit("TermStartEdit", termHint);
+    TermStopEdit = makeDateEdit("TermStopEdit", termHint);
     for (TLazyEdit* e : {TermStartEdit, TermStopEdit})
         e->setAlignment(Qt::AlignCenter);
-    DocNumEdit = named(new TLazyEdit(Box), "DocNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за номером документа"), 80);
+    DocNumEdit = makeEdit("DocNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за номером документа"), 80);
     DocNumEdit->setValidator(new QRegularExpressionValidator(numberPattern(), DocNumEdit));
 }
 
@@ -106,33 +94,27 @@ void TSignedDocumentsFilterBox::makeSignTypeBox(const QStringList& types)
 
 void TSignedDocumentsFilterBox::makeTools()
 {
-    const auto tool = [this](const char* name) {
-        auto* b = new QToolButton(Box);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
-        return b;
-    };
-    FindButton = tool("FindButton");
-    ClearFilterButton = tool("ClearFilterButton");
-    AdvFilteringButton = tool("AdvFilteringButton");
+    FindButton = makeTool("FindButton");
+    ClearFilterButton = makeTool("ClearFilterButton");
+    AdvFilteringButton = makeTool("AdvFilteringButton");
 }
 
 void TSignedDocumentsFilterBox::addTermRow(QGridLayout* grid)
 {
-    grid->addWidget(label(QStringLiteral("Дата з")), 0, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Дата з")), 0, 0);
     grid->addWidget(TermStartEdit, 0, 1);
-    grid->addWidget(label(QStringLiteral("по")), 0, 2);
+    grid->addWidget(makeLabel(QStringLiteral("по")), 0, 2);
     grid->addWidget(TermStopEdit, 0, 3);
-    grid->addWidget(label(QStringLiteral("Номер")), 0, 4);
+    grid->addWidget(makeLabel(QStringLiteral("Номер")), 0, 4);
     grid->addWidget(DocNumEdit, 0, 5);
 }
 
 void TSignedDocumentsFilterBox::addOfficialRow(QGridLayout* grid, int row)
 {
-    grid->addWidget(label(QStringLiteral("Посадова особа")), row, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Посадова особа")), row, 0);
     auto* official = new QHBoxLayout;
     official->addWidget(OfficialEdit, 1);
-    official->addWidget(label(QStringLiteral("Підпис")));
+    official->addWidget(makeLabel(QStringLiteral("Підпис")));
     official->addWidget(SignTypeBox);
     grid->addLayout(official, row, 1, 1, 7);
 }
@@ -160,17 +142,6 @@ void TSignedDocumentsFilterBox::bindOfficial(TVariantLookUpData& official)
     OfficialEdit->OnLookUpDirectory = [form](TLookUpEditData* data) {
         OpenCategoryItemsHandbook(form, kOfficialsKind, data ? data->Key : Variant());
     };
-}
-
-bool TSignedDocumentsFilterBox::checkDate(TLazyEdit* edit, double& date)
-{
-    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr, TSilent::No);
-}
-
-void TSignedDocumentsFilterBox::SetDateMask(const QString& mask)
-{
-    for (TLazyEdit* edit : {TermStartEdit, TermStopEdit})
-        edit->SetEditMask(mask);
 }
 
 void TSignedDocumentsFilterBox::readCommon(QString& number, QString& content, TVariantLookUpData& official,

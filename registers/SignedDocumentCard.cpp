@@ -1,7 +1,7 @@
-#include "documents/outgoing/card/SignedDocumentCard.h"
+#include "registers/SignedDocumentCard.h"
 
 #include "filters/Commonlocalfilters.h"
-#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/FreeNumberReservation.h"
@@ -215,3 +215,22 @@ bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals&
 }
 
 } // namespace rz::documents
+
+void TSignedDocumentCardForm::takeFrame(const rz::documents::TSignedCardFrame& frame)
+{
+    Splitter = frame.Splitter;
+    acCommit = frame.Buttons.Commit;
+    acCancel = frame.Buttons.Cancel;
+    OkButton = frame.Buttons.CommitButton;
+    CancelButton = frame.Buttons.CancelButton;
+    OriginalsButton = frame.OriginalsButton;
+}
+
+void TSignedDocumentCardForm::addCardActions()
+{
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>();
+}

@@ -6,6 +6,7 @@
 // the journal's demand of the classification, the tabs shown, the free number the card holds,
 // and the originals of the document. Each card makes its own entries, in its own order, and
 // names its texts, statements and codes.
+#include "framework/forms/DBExtForm.h"
 #include "settings/SettingsDialogParts.h"
 
 #include "platform/Variants.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QAction;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -29,6 +31,7 @@ class TEXIBQuery;
 class TFreeNumberReservation;
 class TIBQuery;
 class TLazyEdit;
+class TLazyMemo;
 class TLookUpEdit;
 class TRegJournalWorkParams;
 
@@ -103,3 +106,38 @@ struct TCardOriginals {
 bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals& originals);
 
 } // namespace rz::documents
+
+// The controls and commands both cards have under the same names, with what they do alike.
+class TSignedDocumentCardForm : public TDBExtForm {
+public:
+    using TDBExtForm::TDBExtForm;
+
+    QWidget* HeaderPanel = nullptr;
+    QWidget* TopPanel = nullptr;
+    QSplitter* Splitter = nullptr;
+    QWidget* BottomPanel = nullptr;
+    QTabWidget* PageControl = nullptr;
+    TLazyEdit* DocDateEdit = nullptr;
+    TLazyEdit* DocNumberEdit = nullptr;
+    TLookUpEdit* DocTypeEdit = nullptr;
+    TLookUpEdit* NomenclatureCodeEdit = nullptr;
+    TLookUpEdit* NomenclatureNameEdit = nullptr;
+    QLabel* AddClassifyLabel = nullptr;
+    TLookUpEdit* AddClassifyEdit = nullptr;
+    TLazyMemo* ContentMemo = nullptr;
+    TLazyEdit* PagesEdit = nullptr;
+    TLazyEdit* AddinsEdit = nullptr;
+    QPushButton* OriginalsButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+    QAction* acOriginals = nullptr;
+
+protected:
+    // The splitter, the buttons and the commit and cancel commands of the card's frame.
+    void takeFrame(const rz::documents::TSignedCardFrame& frame);
+    // The commands the card supports whatever its rights: refresh, the settings' save and reset,
+    // the record's action log and the count.
+    void addCardActions();
+};

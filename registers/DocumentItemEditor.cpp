@@ -1,0 +1,28 @@
+#include "registers/DocumentItemEditor.h"
+
+#include "framework/foundation/Dbextsimpledatatypes.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/Cardclosing.h"
+
+#include <QVBoxLayout>
+
+TDocumentItemEditorForm::TDocumentItemEditorForm(TBaseIdData& item, TIBTransaction* transaction, TIBDatabase* database,
+                                                 QWidget* owner)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), item_(item)
+{
+}
+
+bool TDocumentItemEditorForm::CloseQuery()
+{
+    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
+                             [this] { return item_.HasOriginalId() && item_.IsModified(); });
+}
+
+void TDocumentItemEditorForm::addButtons(QVBoxLayout* layout)
+{
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the editors of one item of a document card's list (a signature, an addressee) share: the
+// OK and Cancel buttons with their commands under the window's contents, the closing that takes
+// the entries over on OK and asks before a changed stored item is given up, and their
+// installation with the launcher that passes the item, the owner, the database and the
+// transaction.
+#include "framework/forms/DBExtForm.h"
+
+class QAction;
+class QPushButton;
+class QVBoxLayout;
+class TBaseIdData;
+
+class TDocumentItemEditorForm : public TDBExtForm {
+public:
+    // The item stays the caller's; the editor writes its entries into it.
+    TDocumentItemEditorForm(TBaseIdData& item, TIBTransaction* transaction, TIBDatabase* database, QWidget* owner);
+
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+
+protected:
+    bool CloseQuery() override;
+    // The buttons and their commands under what layout holds.
+    void addButtons(QVBoxLayout* layout);
+    // The entries checked and copied into the item; false keeps the editor open.
+    virtual bool takeOver() = 0;
+
+private:
+    TBaseIdData& item_;
+};
+
+// Installs the editor Form of an item with its launcher.
+template <class Form, class Launcher> void RegisterItemEditor(Launcher& launcher)
+{
+    launcher.Register([](auto& item, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
+        return CreateDBExtForm<Form>(item, transaction, database, owner);
+    });
+}
