@@ -7,6 +7,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "platform/IBSQL.h"
+#include "support/AppealRows.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -49,16 +50,9 @@ protected:
         executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_CODE, EXECUTIVE_NAME) VALUES "
                                                  "(GEN_ID(GEN_EXECUTIVES_ID, 1), 'В1', 'Відділ О''Браєна') RETURNING ID"))
                          .toInt();
-        appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
-                                              "DECLARANT_NAME, ADDRESS) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 17, "
-                                              "'О''Нейл', 'вул. Шевченка') RETURNING COMPLAINT_ID"),
-                         {journalA_})
-                      .toInt();
-        question_ = Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
-                                                "COMPL_QUESTION_FILLING_PHASE, COMPL_QUESTION_CONTENT) VALUES "
-                                                "(:A, 1, 'Питання') RETURNING COMPL_QUESTION_ID"),
-                           {appeal_})
-                        .toInt();
+        const registertest::TAppealRows seeded = registertest::AddQuestionedAppeal(*tr_, journalA_);
+        appeal_ = seeded.appeal;
+        question_ = seeded.question;
         appealTask_ = task(journalA_, 1, QStringLiteral("Розглянути звернення"));
         appealParts_ = {part(appealTask_), part(appealTask_)};
         link(QStringLiteral("104"), QStringLiteral("PARENT_COMPLAINT_ID"), appeal_, journalA_, appealTask_);
