@@ -1,6 +1,7 @@
 #include "tasks/card/TaskAccomplicesForm.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/WindowButtonStrip.h"
@@ -165,17 +166,9 @@ void TTaskAccomplicesForm::buildActions()
     BindActionButton(TaskStagesButton, acTaskStagesList);
     BindActionButton(CloseButton, acClose);
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    PopupMenu->addAction(acTaskStagesList);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRecordActionsList);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRecordsCount);
-    PopupMenu->addSeparator();
-    PopupMenu->addActions({acSortManager, acColManager});
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRefreshRecords);
+    PopupMenu = NewActionGroupsMenu(this, "PopupMenu",
+                                    {{acTaskStagesList}, {acRecordActionsList}, {acRecordsCount},
+                                     {acSortManager, acColManager}, {acRefreshRecords}});
     connect(AccomplicesGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TDBFCustomAction::UpdateAll();
         PopupMenu->popup(AccomplicesGrid->viewport()->mapToGlobal(at));

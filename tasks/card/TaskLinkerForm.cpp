@@ -1,5 +1,6 @@
 #include "tasks/card/TaskLinkerForm.h"
 
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -145,17 +146,9 @@ void TTaskLinkerForm::buildActions()
     acSortManager->setProperty("HelpContext", 1023);
     rz::pickers::AddGridActions(this, Grid, {acSort, acVisible, acSortManager, acColManager});
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    PopupMenu->addAction(acCommit);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRecordActionsList);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRecordsCount);
-    PopupMenu->addSeparator();
-    PopupMenu->addActions({acSortManager, acColManager});
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRefreshRecords);
+    PopupMenu = NewActionGroupsMenu(this, "PopupMenu",
+                                    {{acCommit}, {acRecordActionsList}, {acRecordsCount},
+                                     {acSortManager, acColManager}, {acRefreshRecords}});
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TDBFCustomAction::UpdateAll();

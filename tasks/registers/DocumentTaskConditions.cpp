@@ -70,25 +70,41 @@ QString TasksSubSelect(const TExtTasksFilter& t, const QString& links)
     pick(t.TaskManagers, QStringLiteral("P.TASK_OFFICIAL_ID"), false);
     add(SetRestricts(t.ExecutiveTypes, 7),
         QStringLiteral("BIN_AND(BIN_SHL(1,P.TASK_EXECUTIVE_TYPE),:TASKEXECUTIVETYPES)!=0"));
-    if (t.TaskCurators.HasSelection() || t.TaskExecutives.HasSelection()) {
-        QString people;
-        if (t.TaskCurators.HasSelection())
-            people += t.TaskCurators.BuildCondition(QStringLiteral("P.CURATOR_ID"), false);
-        if (t.TaskCurators.HasSelection() && t.TaskExecutives.HasSelection())
-            people += QStringLiteral(" OR ");
-        if (t.TaskExecutives.HasSelection())
-            people += t.TaskExecutives.BuildCondition(QStringLiteral("P.EXECUTIVE_ID"), false);
-        add(true, QLatin1Char('(') + people + QLatin1Char(')'));
-    }
+    const QString people = CuratorsOrExecutives(t);
+    add(!people.isEmpty(), people);
     auto term = [&](const TTerm& range, const QString& field, const QString& param) {
-        add(DateSet(range.StartTerm), field + QStringLiteral(">=:") + param + QStringLiteral("STARTDATE"));
-        add(DateSet(range.StopTerm), field + QStringLiteral("<:") + param + QStringLiteral("STOPDATE"));
+        for (const QString& condition : TermConditions(range, field, param))
+            add(true, condition);
     };
     term(t.TaskTerm, QStringLiteral("P.TASK_DATE"), QStringLiteral("TASK"));
     term(t.TaskExecute, QStringLiteral("P.EXECUTE_DATE"), QStringLiteral("TASKEXECUTE"));
     term(t.TaskExecuted, QStringLiteral("P.EXECUTED"), QStringLiteral("TASKEXECUTED"));
     term(t.CurrentStageTerm, QStringLiteral("P.TASK_STAGE_DATE"), QStringLiteral("TASKSTAGE"));
     return sub;
+}
+
+QString CuratorsOrExecutives(const TExtTasksFilter& t)
+{
+    if (!t.TaskCurators.HasSelection() && !t.TaskExecutives.HasSelection())
+        return QString();
+    QString people(u'(');
+    if (t.TaskCurators.HasSelection())
+        people += t.TaskCurators.BuildCondition(QStringLiteral("P.CURATOR_ID"), false);
+    if (t.TaskCurators.HasSelection() && t.TaskExecutives.HasSelection())
+        people += QStringLiteral(" OR ");
+    if (t.TaskExecutives.HasSelection())
+        people += t.TaskExecutives.BuildCondition(QStringLiteral("P.EXECUTIVE_ID"), false);
+    return people + u')';
+}
+
+QStringList TermConditions(const TTerm& term, const QString& field, const QString& param)
+{
+    QStringList conditions;
+    if (DateSet(term.StartTerm))
+        conditions << field + QStringLiteral(">=:") + param + QStringLiteral("STARTDATE");
+    if (DateSet(term.StopTerm))
+        conditions << field + QStringLiteral("<:") + param + QStringLiteral("STOPDATE");
+    return conditions;
 }
 
 void SetParams(const TExtTasksFilter& t, const std::function<TParam*(const QString&)>& findParam)

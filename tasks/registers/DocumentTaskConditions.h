@@ -1,15 +1,18 @@
 #pragma once
 // The task part of a document register's extended selection, shared by the registers of appeals
 // and of incoming documents: whether it restricts the list, the sub-select over the tasks linked
-// to the document that a document must have one of, and the values of its parameters. Every
-// value reaches the statement as a bound parameter or a fixed text of its own.
+// to the document that a document must have one of, and the values of its parameters; the
+// register of tasks words its people and terms with the same conditions. Every value reaches
+// the statement as a bound parameter or a fixed text of its own.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class TExtTasksFilter;
 class TIBQuery;
 class TParam;
+class TTerm;
 class Variant;
 
 namespace DocumentTaskConditions {
@@ -25,6 +28,13 @@ bool Restricts(const TExtTasksFilter& tasks);
 // "SELECT * FROM (" + links + ") L LEFT JOIN TASK_PARTS_VIEW P … G ON 1=1 " and the conditions of
 // the task part on P and G, the first one after " WHERE ".
 QString TasksSubSelect(const TExtTasksFilter& tasks, const QString& links);
+
+// "(P.CURATOR_ID … OR P.EXECUTIVE_ID …)" over the curators and executives chosen; empty when
+// neither is.
+QString CuratorsOrExecutives(const TExtTasksFilter& tasks);
+// The conditions of a term on field, its bounds bound as param + "STARTDATE" and param +
+// "STOPDATE"; none for a bound not set (a time of day alone is no bound).
+QStringList TermConditions(const TTerm& term, const QString& field, const QString& param);
 
 // Sets each parameter of the task part the statement has.
 void SetParams(const TExtTasksFilter& tasks, const std::function<TParam*(const QString&)>& findParam);

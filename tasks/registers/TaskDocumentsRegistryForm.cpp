@@ -1,4 +1,5 @@
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
+#include "tasks/registers/CaptionedCells.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -302,31 +303,17 @@ void TTaskDocumentsRegistryForm::buildWindow()
     LinkedDocStopEdit = edit("LinkedDocStopEdit", taCenter);
     LinkedDocNumEdit = edit("LinkedDocNumEdit", taLeftJustify);
     LinkedDocCorrEdit = search("LinkedDocCorrEdit");
-    const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setBuddy(buddy);
-        return l;
-    };
-    grid->addWidget(label(_strType, TaskDocTypeBox), 0, 0);
-    grid->addWidget(TaskDocTypeBox, 0, 1);
-    grid->addWidget(label(_strTaskDocDate, TaskDocStartEdit), 0, 2);
-    grid->addWidget(TaskDocStartEdit, 0, 3);
-    grid->addWidget(label(_strTill, TaskDocStopEdit), 0, 4);
-    grid->addWidget(TaskDocStopEdit, 0, 5);
-    grid->addWidget(label(_strNumber, TaskDocNumEdit), 0, 6);
-    grid->addWidget(TaskDocNumEdit, 0, 7);
-    grid->addWidget(label(_strContent, TaskDocContentEdit), 1, 0);
-    grid->addWidget(TaskDocContentEdit, 1, 1, 1, 5);
-    grid->addWidget(label(_strWording, WordingBox), 1, 6);
-    grid->addWidget(WordingBox, 1, 7);
-    grid->addWidget(label(_strLinkedDocDate, LinkedDocStartEdit), 2, 0);
-    grid->addWidget(LinkedDocStartEdit, 2, 1);
-    grid->addWidget(label(_strTill, LinkedDocStopEdit), 2, 2);
-    grid->addWidget(LinkedDocStopEdit, 2, 3);
-    grid->addWidget(label(_strNumber, LinkedDocNumEdit), 2, 4);
-    grid->addWidget(LinkedDocNumEdit, 2, 5);
-    grid->addWidget(label(_strCorrespondent, LinkedDocCorrEdit), 2, 6);
-    grid->addWidget(LinkedDocCorrEdit, 2, 7);
+    AddCaptionedCells(grid, FilterBox,
+                      {{_strType, TaskDocTypeBox, 0, 0},
+                       {_strTaskDocDate, TaskDocStartEdit, 0, 2},
+                       {_strTill, TaskDocStopEdit, 0, 4},
+                       {_strNumber, TaskDocNumEdit, 0, 6},
+                       {_strContent, TaskDocContentEdit, 1, 0, 5},
+                       {_strWording, WordingBox, 1, 6},
+                       {_strLinkedDocDate, LinkedDocStartEdit, 2, 0},
+                       {_strTill, LinkedDocStopEdit, 2, 2},
+                       {_strNumber, LinkedDocNumEdit, 2, 4},
+                       {_strCorrespondent, LinkedDocCorrEdit, 2, 6}});
     FindButton = new QPushButton(FilterBox);
     FindButton->setObjectName(QStringLiteral("FindButton"));
     ClearFilterButton = new QPushButton(FilterBox);

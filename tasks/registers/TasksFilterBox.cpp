@@ -1,4 +1,5 @@
 #include "tasks/registers/TasksFilterBox.h"
+#include "tasks/registers/CaptionedCells.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtForm.h"
@@ -55,11 +56,6 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
         if (width)
             e->setFixedWidth(form_->ScaleValue(width));
         return e;
-    };
-    const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
     };
     DocNumberEdit = edit("DocNumberEdit", 90);
     DocCorrespondentEdit = edit("DocCorrespondentEdit", 0);
@@ -125,26 +121,17 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
     }
     stagesRow->addStretch();
 
-    grid->addWidget(label(_strNumber, DocNumberEdit), 0, 0);
-    grid->addWidget(DocNumberEdit, 0, 1);
-    grid->addWidget(label(_strCorrespondent, DocCorrespondentEdit), 0, 2);
-    grid->addWidget(DocCorrespondentEdit, 0, 3, 1, 3);
-    grid->addWidget(label(_strDocFrom, DocStartEdit), 1, 0);
-    grid->addWidget(DocStartEdit, 1, 1);
-    grid->addWidget(label(_strTill, DocStopEdit), 1, 2);
-    grid->addWidget(DocStopEdit, 1, 3);
-    grid->addWidget(label(_strDirectFrom, DirectFromBox), 1, 4);
-    grid->addWidget(DirectFromBox, 1, 5);
-    grid->addWidget(label(_strTaskFrom, TaskStartEdit), 2, 0);
-    grid->addWidget(TaskStartEdit, 2, 1);
-    grid->addWidget(label(_strTill, TaskStopEdit), 2, 2);
-    grid->addWidget(TaskStopEdit, 2, 3);
-    grid->addWidget(label(_strManager, ManagerEdit), 2, 4);
-    grid->addWidget(ManagerEdit, 2, 5);
-    grid->addWidget(label(_strExecutionFrom, ExecutionStartEdit), 3, 0);
-    grid->addWidget(ExecutionStartEdit, 3, 1);
-    grid->addWidget(label(_strTill, ExecutionStopEdit), 3, 2);
-    grid->addWidget(ExecutionStopEdit, 3, 3);
+    AddCaptionedCells(grid, this,
+                      {{_strNumber, DocNumberEdit, 0, 0},
+                       {_strCorrespondent, DocCorrespondentEdit, 0, 2, 3},
+                       {_strDocFrom, DocStartEdit, 1, 0},
+                       {_strTill, DocStopEdit, 1, 2},
+                       {_strDirectFrom, DirectFromBox, 1, 4},
+                       {_strTaskFrom, TaskStartEdit, 2, 0},
+                       {_strTill, TaskStopEdit, 2, 2},
+                       {_strManager, ManagerEdit, 2, 4},
+                       {_strExecutionFrom, ExecutionStartEdit, 3, 0},
+                       {_strTill, ExecutionStopEdit, 3, 2}});
     grid->addWidget(ExecutiveClassBox, 3, 4);
     grid->addWidget(ExecutiveEdit, 3, 5);
     grid->addLayout(stagesRow, 4, 0, 1, 6);

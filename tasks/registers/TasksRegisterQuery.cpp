@@ -1,4 +1,5 @@
 #include "tasks/registers/TasksRegisterQuery.h"
+#include "tasks/registers/DocumentTaskConditions.h"
 
 #include "properties/AddPropertyColumns.h"
 
@@ -154,17 +155,15 @@ void TasksRegisterQuery::appendFilters(QString& sql, bool& where) const
     const TExtTasksFilter& t = f.Extended.TasksPart;
     const TExtTaskDocsFilter& d = f.Extended.DocsPart;
     const auto add = [&](const QString& condition) { sql += GetWhereOrAnd(where) + condition; };
+    const auto addTerm = [&](const TTerm& term, const QString& field, const QString& param) {
+        for (const QString& condition : DocumentTaskConditions::TermConditions(term, field, param))
+            add(condition);
+    };
 
-    if (DateSet(f.TaskDate.StartTerm))
-        add(QStringLiteral("P.TASK_DATE>=:TASKSTARTDATE"));
-    if (DateSet(f.TaskDate.StopTerm))
-        add(QStringLiteral("P.TASK_DATE<:TASKSTOPDATE"));
+    addTerm(f.TaskDate, QStringLiteral("P.TASK_DATE"), QStringLiteral("TASK"));
     if (!t.TaskManagers.HasSelection() && f.Manager.HasValue())
         add(QStringLiteral("P.TASK_OFFICIAL_ID=:TASKOFFICIALID"));
-    if (DateSet(f.TaskExecuteDate.StartTerm))
-        add(QStringLiteral("P.EXECUTE_DATE>=:EXECUTESTARTDATE"));
-    if (DateSet(f.TaskExecuteDate.StopTerm))
-        add(QStringLiteral("P.EXECUTE_DATE<:EXECUTESTOPDATE"));
+    addTerm(f.TaskExecuteDate, QStringLiteral("P.EXECUTE_DATE"), QStringLiteral("EXECUTE"));
     if (!t.TaskCurators.HasSelection() && !t.TaskExecutives.HasSelection() && f.Executive.HasValue())
         add(f.ExecutiveClass == 0 ? QStringLiteral("P.EXECUTIVE_ID=:TASKEXECUTIVEID")
                                   : QStringLiteral("P.CURATOR_ID=:TASKEXECUTIVEID"));
@@ -225,24 +224,11 @@ void TasksRegisterQuery::appendFilters(QString& sql, bool& where) const
             add(QStringLiteral("BIN_AND(BIN_SHL(1,P.TASK_EXECUTIVE_TYPE),:EXECUTIVETYPES)!=0"));
         if (PairSet(t.ExecutiveClass))
             add(QStringLiteral("BIN_AND(BIN_SHL(1,P.EXECUTIVE_CLASS),:EXECUTIVECLASS)!=0"));
-        if (t.TaskCurators.HasSelection() || t.TaskExecutives.HasSelection()) {
-            QString both(u'(');
-            if (t.TaskCurators.HasSelection())
-                both += t.TaskCurators.BuildCondition(QStringLiteral("P.CURATOR_ID"), false);
-            if (t.TaskCurators.HasSelection() && t.TaskExecutives.HasSelection())
-                both += QStringLiteral(" OR ");
-            if (t.TaskExecutives.HasSelection())
-                both += t.TaskExecutives.BuildCondition(QStringLiteral("P.EXECUTIVE_ID"), false);
-            add(both + u')');
-        }
-        if (DateSet(t.TaskExecuted.StartTerm))
-            add(QStringLiteral("P.EXECUTED>=:EXECUTEDSTARTDATE"));
-        if (DateSet(t.TaskExecuted.StopTerm))
-            add(QStringLiteral("P.EXECUTED<:EXECUTEDSTOPDATE"));
-        if (DateSet(t.CurrentStageTerm.StartTerm))
-            add(QStringLiteral("P.TASK_STAGE_DATE>=:CSSTARTDATE"));
-        if (DateSet(t.CurrentStageTerm.StopTerm))
-            add(QStringLiteral("P.TASK_STAGE_DATE<:CSSTOPDATE"));
+        const QString people = DocumentTaskConditions::CuratorsOrExecutives(t);
+        if (!people.isEmpty())
+            add(people);
+        addTerm(t.TaskExecuted, QStringLiteral("P.EXECUTED"), QStringLiteral("EXECUTED"));
+        addTerm(t.CurrentStageTerm, QStringLiteral("P.TASK_STAGE_DATE"), QStringLiteral("CS"));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "shell/Lookupresultdata.h"
 #include "shell/Regjournalworkparams.h"
 #include "LookUpRows.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempDatabase.h"
@@ -42,17 +43,14 @@ protected:
     {
         SetCaseSensitiveSearch(true);
         SetAutoWildcard(true);
-        saved_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& error, std::int32_t, QObject*, const TDatabaseErrorRaiseProc&,
-                                      bool shown) {
+        collected_.Collect([this](const EIBError& error, std::int32_t, bool shown) {
             errors << error.Message();
             errorsShown << shown;
-            return false;
-        };
+        });
     }
     void TearDown() override
     {
-        DatabaseErrorHandler = saved_;
+        collected_.End();
         SetCaseSensitiveSearch(savedCase_);
         SetAutoWildcard(savedWildcard_);
     }
@@ -68,7 +66,7 @@ protected:
     QList<bool> errorsShown;
 
 private:
-    TDatabaseErrorEvent saved_;
+    testsupport::TCollectedDatabaseErrors collected_;
     bool savedCase_ = GetCaseSensitiveSearch();
     bool savedWildcard_ = GetAutoWildcard();
 };

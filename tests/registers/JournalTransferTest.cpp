@@ -8,6 +8,7 @@
 #include "platform/IBError.h"
 #include "platform/SysUtils.h"
 #include "shell/Lookupresultdata.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
@@ -47,19 +48,13 @@ protected:
         writeQuery_ = module_.AddQuery(false, false, 0);
         writeQuery_->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        saved_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError&, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            codes_ << code;
-            return false;
-        };
+        collected_.Collect(codes_);
         auto tr = dbtest::StartTransaction(*database_);
         actAs(*tr, 1);
         source_ = journal(*tr);
         target_ = journal(*tr);
         tr->Commit();
     }
-    ~JournalTransferEngine() override { DatabaseErrorHandler = saved_; }
-
     static void actAs(TIBTransaction& tr, int user, bool full = true)
     {
         dbtest::SignInAs(tr, user, full ? QStringLiteral("1") : QStringLiteral("0"));
@@ -122,7 +117,7 @@ protected:
     std::unique_ptr<TIBDatabase> database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
     TLocalDataModule module_;
     TEXIBQuery* writeQuery_ = nullptr;
-    TDatabaseErrorEvent saved_;
+    testsupport::TCollectedDatabaseErrors collected_;
     QList<std::int32_t> codes_;
     QString report_;
     int source_ = 0;

@@ -9,6 +9,7 @@
 #include "lookups/PersonalizedLookUps.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Receptionrecords.h"
+#include "support/CardAcceptance.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
@@ -48,33 +49,14 @@ protected:
         formtest::ProcessReleases();
     }
 
-    struct TOutcome {
-        bool open = false;
-        int result = 0;
-        QStringList messages;
-    };
+    using TOutcome = cardtest::TAcceptance;
     // Shows the editor, lets `act` fill it, presses "Прийняти" answering with the button, and
     // tells what came of it.
     TOutcome accept(TPrerecordExecutiveData& row, const std::function<void(TPrerecordExecutiveEditorForm*)>& act,
                     const QString& button = QStringLiteral("ОК"))
     {
-        TOutcome outcome;
-        QPointer<TPrerecordExecutiveEditorForm> form =
-            CreateDBExtForm<TPrerecordExecutiveEditorForm>(row, nullptr, database_.get(), tr_.get());
-        form->show();
-        act(form);
-        {
-            ModalAnswerer answers(button);
-            form->acCommit->trigger();
-            outcome.messages = answers.Texts();
-        }
-        outcome.open = form && form->isVisible();
-        if (form) {
-            outcome.result = form->ExecResult;
-            delete form.data();
-        }
-        formtest::ProcessReleases();
-        return outcome;
+        return cardtest::Accept(
+            CreateDBExtForm<TPrerecordExecutiveEditorForm>(row, nullptr, database_.get(), tr_.get()), act, button);
     }
     void executive(TPrerecordExecutiveData& row, int id)
     {

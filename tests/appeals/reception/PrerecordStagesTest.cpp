@@ -8,6 +8,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
 #include "support/TempFolder.h"
@@ -32,13 +33,9 @@ protected:
         work_->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
                            QStringLiteral("nowait")};
         query_ = std::make_unique<TIBQuery>(database_.get(), work_.get());
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
+        collected_.Collect(errors_);
     }
-    void TearDown() override { DatabaseErrorHandler = savedHandler_; }
+    void TearDown() override { collected_.End(); }
 
     template <class Work> void write(Work&& work)
     {
@@ -97,7 +94,7 @@ protected:
     int journalAsked_ = 0;
     bool chooses_ = true;
     QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
+    testsupport::TCollectedDatabaseErrors collected_;
 };
 
 TEST_F(PrerecordStages, NumbersAndAppealsFollowTheReceptionsAndTheirNumbers)

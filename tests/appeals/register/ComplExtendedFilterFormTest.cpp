@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "support/Screenshots.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 
@@ -316,18 +317,11 @@ TEST_F(ComplExtendedFilterForm, EveryHeadingInOneFont)
 
 TEST_F(ComplExtendedFilterForm, Screenshots)
 {
-    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
-    if (!folder)
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     FillConditions(caller);
     open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    for (int page = 0; page < 3; ++page) {
-        form->FiltersControl->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(form->grab().save(
-            QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("ComplExtendedFilterForm-%1.png").arg(page))));
-    }
+    screenshot::ShootPages(form.data(), form->FiltersControl, QStringLiteral("ComplExtendedFilterForm"));
 }
 
 TEST(ComplExtendedFilterLauncher, OpensTheDialogAndAnswersItsResult)

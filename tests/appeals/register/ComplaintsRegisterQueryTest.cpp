@@ -6,6 +6,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "properties/AddPropertyColumns.h"
+#include "support/AppealRows.h"
 #include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/ListOrdersFixture.h"
@@ -33,16 +34,9 @@ protected:
         journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
                                                "VALUES ('РЗ', 'Журнал РЗ') RETURNING REG_JOURNAL_ID"))
                        .toInt();
-        appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
-                                              "DECLARANT_NAME, ADDRESS) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 17, "
-                                              "'О''Нейл', 'вул. Шевченка') RETURNING COMPLAINT_ID"),
-                         {journal_})
-                      .toInt();
-        question_ = Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
-                                                "COMPL_QUESTION_FILLING_PHASE, COMPL_QUESTION_CONTENT) VALUES "
-                                                "(:A, 1, 'Питання') RETURNING COMPL_QUESTION_ID"),
-                           {appeal_})
-                        .toInt();
+        const registertest::TAppealRows seeded = registertest::AddQuestionedAppeal(*tr_, journal_);
+        appeal_ = seeded.appeal;
+        question_ = seeded.question;
         Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
                                     "VALUES (:A, 'Міськрада', '12/к', 1)"),
                {appeal_});

@@ -9,6 +9,7 @@
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
+#include "support/CardAcceptance.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -84,32 +85,13 @@ protected:
         }
     }
 
-    struct TOutcome {
-        bool open = false;
-        int result = 0;
-        QStringList messages;
-    };
+    using TOutcome = cardtest::TAcceptance;
     // Shows the editor, lets `act` fill it, presses "Прийняти" answering with the button.
     TOutcome accept(TDispDocSendItemData& data, const std::function<void(TDispListservItemEditorForm*)>& act,
                     const QString& button = QStringLiteral("ОК"))
     {
-        TOutcome outcome;
-        QPointer<TDispListservItemEditorForm> form =
-            CreateDBExtForm<TDispListservItemEditorForm>(data, tr_.get(), database_.get(), nullptr);
-        form->show();
-        act(form);
-        {
-            ModalAnswerer answers(button);
-            form->acCommit->trigger();
-            outcome.messages = answers.Texts();
-        }
-        outcome.open = form && form->isVisible();
-        if (form) {
-            outcome.result = form->ExecResult;
-            delete form.data();
-        }
-        formtest::ProcessReleases();
-        return outcome;
+        return cardtest::Accept(
+            CreateDBExtForm<TDispListservItemEditorForm>(data, tr_.get(), database_.get(), nullptr), act, button);
     }
 
     std::unique_ptr<TIBDatabase> database_;

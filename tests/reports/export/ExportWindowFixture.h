@@ -13,6 +13,7 @@
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Reportdialoglaunchers.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
@@ -38,11 +39,7 @@ protected:
         write([](TIBTransaction& tr) {
             dbtest::SignInAs(tr, 1, true);
         });
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
+        collected_.Collect(errors_);
     }
     void TearDown() override
     {
@@ -51,7 +48,7 @@ protected:
             form_->close();
         delete form_.data();
         formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
+        collected_.End();
     }
 
     template <class Work> void write(Work&& work)
@@ -138,5 +135,5 @@ protected:
     std::unique_ptr<TIBDatabase> database_;
     QPointer<Form> form_;
     QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
+    testsupport::TCollectedDatabaseErrors collected_;
 };

@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
+#include "support/CardAcceptance.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
@@ -69,29 +70,10 @@ protected:
         task.FExecuteDate = EncodeDate(2026, 3, 20);
     }
 
-    struct TOutcome {
-        bool open = false;
-        int result = 0;
-        QStringList messages;
-    };
+    using TOutcome = cardtest::TAcceptance;
     static TOutcome accept(TTaskData& task, const std::function<void(TExternalTaskEditorForm*)>& act)
     {
-        TOutcome outcome;
-        QPointer<TExternalTaskEditorForm> form = CreateDBExtForm<TExternalTaskEditorForm>(task, nullptr, nullptr, nullptr);
-        form->show();
-        act(form);
-        {
-            ModalAnswerer answers;
-            form->acCommit->trigger();
-            outcome.messages = answers.Texts();
-        }
-        outcome.open = form && form->isVisible();
-        if (form) {
-            outcome.result = form->ExecResult;
-            delete form.data();
-        }
-        formtest::ProcessReleases();
-        return outcome;
+        return cardtest::Accept(CreateDBExtForm<TExternalTaskEditorForm>(task, nullptr, nullptr, nullptr), act);
     }
 
     bool dateMask_ = true, confirmChange_ = true;
@@ -153,14 +135,7 @@ TEST_F(ExternalTaskEditor, ChecksAtAcceptanceInTheirOrder)
         TTaskData task;
         fill(task, c.bitParams);
         const TOutcome outcome = accept(task, [&](TExternalTaskEditorForm* form) { c.edit(task, form); });
-        if (c.message.isEmpty()) {
-            EXPECT_FALSE(outcome.open) << c.name;
-            EXPECT_EQ(outcome.result, 1) << c.name;
-            EXPECT_TRUE(outcome.messages.isEmpty()) << c.name << ": " << outcome.messages.join(u'|').toStdString();
-        } else {
-            EXPECT_TRUE(outcome.open) << c.name;
-            EXPECT_EQ(outcome.messages.value(0), c.message) << c.name;
-        }
+        cardtest::ExpectAcceptedOrRefused(outcome, c.message, c.name);
     }
 }
 

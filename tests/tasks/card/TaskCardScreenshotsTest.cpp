@@ -2,6 +2,7 @@
 // monthly), the next-tasks parameters and the open templates list below a memo are saved as
 // pictures, as a person would see them.
 #include "framework/forms/DBLazyEdit.h"
+#include "support/Screenshots.h"
 #include "tasks/card/Externalscheduleparamseditor.h"
 #include "tasks/card/NextTasksParams.h"
 #include "tasks/card/ResolutionTemplates.h"
@@ -20,19 +21,8 @@
 
 namespace {
 
-QString target(const QString& name)
-{
-    return QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name);
-}
-
-void shoot(QWidget* window, const QString& name)
-{
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(target(name)));
-}
+using screenshot::Shoot;
+using screenshot::Target;
 
 TEST(TaskCardScreenshots, Windows)
 {
@@ -45,7 +35,7 @@ TEST(TaskCardScreenshots, Windows)
         data.ScheduleParams = word;
         auto* dialog = new TExternalScheduleParamsEditorForm(nullptr, &data, QStringLiteral("Розклад формування наступних доручень"),
                                                              QString());
-        shoot(dialog, QString::fromLatin1(name));
+        Shoot(dialog, QString::fromLatin1(name));
         dialog->close();
     }
     {
@@ -55,7 +45,7 @@ TEST(TaskCardScreenshots, Windows)
         task.SetNextTaskTerm(9);
         TNextTasksParamsFrame frame(task, nullptr);
         frame.resize(560, 260);
-        shoot(&frame, QStringLiteral("next-tasks-params.png"));
+        Shoot(&frame, QStringLiteral("next-tasks-params.png"));
     }
     {
         QWidget window;
@@ -80,7 +70,7 @@ TEST(TaskCardScreenshots, Windows)
         // The screen around the memo, so the list is seen where it opened.
         const QRect area = window.frameGeometry().united(templates.ResolutionList->geometry()).adjusted(-10, -10, 10, 10);
         EXPECT_TRUE(window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(
-            target(QStringLiteral("resolution-templates.png"))));
+            Target(QStringLiteral("resolution-templates.png"))));
     }
 }
 

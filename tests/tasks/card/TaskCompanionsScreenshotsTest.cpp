@@ -8,6 +8,7 @@
 #include "shell/Receptionrecords.h"
 #include "support/FormTestSupport.h"
 #include "support/TaskTestData.h"
+#include "support/Screenshots.h"
 #include "tasks/card/ExternalTaskEditorForm.h"
 #include "tasks/card/TaskAccomplicesForm.h"
 #include "tasks/card/TaskPartEditorForm.h"
@@ -24,19 +25,8 @@ using namespace tasktest;
 
 namespace {
 
-QString target(const QString& name)
-{
-    return QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name);
-}
-
-void shoot(QWidget* window, const QString& name)
-{
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(target(name)));
-}
+using screenshot::Shoot;
+using screenshot::Target;
 
 class TaskCompanionsScreenshots : public TaskSchemaTest {};
 
@@ -58,7 +48,7 @@ TEST_F(TaskCompanionsScreenshots, Windows)
         part.TASK_PART_PARAMS = 2 | 8;
         part.TASK_PART_INFO = QStringLiteral("Доповісти до 12:00");
         auto* card = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database_.get(), tr_.get());
-        shoot(card, QStringLiteral("executive-card.png"));
+        Shoot(card, QStringLiteral("executive-card.png"));
         delete card;
     }
     {
@@ -69,7 +59,7 @@ TEST_F(TaskCompanionsScreenshots, Windows)
         task.FExecuteDate = EncodeDate(2026, 4, 1) + EncodeTime(12, 0, 0, 0);
         task.FExecutiveParams = 1 | 4;
         auto* card = CreateDBExtForm<TExternalTaskEditorForm>(task, nullptr, database_.get(), tr_.get());
-        shoot(card, QStringLiteral("external-task-card.png"));
+        Shoot(card, QStringLiteral("external-task-card.png"));
         delete card;
     }
     {
@@ -88,7 +78,7 @@ TEST_F(TaskCompanionsScreenshots, Windows)
         SetCommonImageList(&images);
         AddStage(*tr_, id, AddPart(*tr_, id, AddExecutive(*tr_, QStringLiteral("Фінансовий відділ"))), 1, true);
         auto* window = CreateDBExtForm<TTaskAccomplicesForm>(nullptr, database_.get(), tr_.get(), false, &filter);
-        shoot(window, QStringLiteral("task-accomplices.png"));
+        Shoot(window, QStringLiteral("task-accomplices.png"));
         delete window;
         SetCommonImageList(nullptr);
     }

@@ -14,6 +14,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
+#include "support/Screenshots.h"
 #include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/TaskEditorForm.h"
@@ -390,11 +391,6 @@ TEST_F(TaskLinkers, CardAddsGroundsThroughTheLinker)
     delete card;
 }
 
-QString target(const QString& name)
-{
-    return QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name);
-}
-
 TEST_F(TaskLinkers, Screenshots)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
@@ -409,7 +405,7 @@ TEST_F(TaskLinkers, Screenshots)
         forms[i]->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(forms[i]));
         QTest::qWait(200);
-        EXPECT_TRUE(forms[i]->grab().save(target(QString::fromLatin1(names[i]))));
+        EXPECT_TRUE(forms[i]->grab().save(screenshot::Target(QString::fromLatin1(names[i]))));
         delete forms[i];
     }
 }

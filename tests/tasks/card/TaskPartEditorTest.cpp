@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Receptionrecords.h"
+#include "support/CardAcceptance.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
@@ -42,33 +43,12 @@ void fillTask(TTaskData& task, int journal, int manager, int id, std::uint32_t b
     task.FTaskDate = EncodeDate(2026, 3, 11) + EncodeTime(10, 0, 0, 0);
 }
 
-struct TOutcome {
-    bool open = false;         // the card stayed open
-    int result = 0;
-    QStringList messages;
-};
+using TOutcome = cardtest::TAcceptance;
 
-// Shows the card, lets `act` fill it, accepts with the button given to the message boxes, and
-// tells what came of it; a card still open is cancelled.
 TOutcome accept(TTaskPartData& part, TIBDatabase* database, TIBTransaction* tr,
                 const std::function<void(TTaskPartEditorForm*)>& act, const QString& button = QStringLiteral("ОК"))
 {
-    TOutcome outcome;
-    QPointer<TTaskPartEditorForm> form = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database, tr);
-    form->show();
-    act(form);
-    {
-        ModalAnswerer answers(button);
-        form->acCommit->trigger();
-        outcome.messages = answers.Texts();
-    }
-    outcome.open = form && form->isVisible();
-    if (form) {
-        outcome.result = form->ExecResult;
-        delete form.data();
-    }
-    formtest::ProcessReleases();
-    return outcome;
+    return cardtest::Accept(CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database, tr), act, button);
 }
 
 void typeDate(TTaskPartEditorForm* form, const QString& date, const QString& time = QString())
@@ -145,14 +125,7 @@ TEST_F(TaskPartEditor, ChecksAtAcceptanceInTheirOrder)
         const TOutcome outcome = accept(part, database_.get(), tr_.get(), [&](TTaskPartEditorForm* form) {
             typeDate(form, c.date, c.time);
         });
-        if (c.message.isEmpty()) {
-            EXPECT_FALSE(outcome.open) << c.name;
-            EXPECT_EQ(outcome.result, 1) << c.name;
-            EXPECT_TRUE(outcome.messages.isEmpty()) << c.name << ": " << outcome.messages.join(u'|').toStdString();
-        } else {
-            EXPECT_TRUE(outcome.open) << c.name;
-            EXPECT_EQ(outcome.messages.value(0), c.message) << c.name;
-        }
+        cardtest::ExpectAcceptedOrRefused(outcome, c.message, c.name);
     }
 }
 

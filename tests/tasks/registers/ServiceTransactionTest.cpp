@@ -8,6 +8,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/TempDatabase.h"
 #include "tasks/registers/ServiceTransaction.h"
 
@@ -25,15 +26,11 @@ protected:
         form_ = std::make_unique<TDBExtForm>(nullptr, true, &db_->database(), nullptr, -1, false, nullptr);
         service_ = form_->LocalDataModule->AddQuery(false, false, 0);
         SetOwnTransactionParams(form_->LocalDataModule, service_);
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError&, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            codes_ << code;
-            return false;
-        };
+        collected_.Collect(codes_);
     }
     void TearDown() override
     {
-        DatabaseErrorHandler = savedHandler_;
+        collected_.End();
         service_ = nullptr;
         form_.reset();
         db_.reset();
@@ -64,7 +61,7 @@ protected:
     std::unique_ptr<testsupport::TempDatabase> db_;
     std::unique_ptr<TDBExtForm> form_;
     TEXIBQuery* service_ = nullptr;
-    TDatabaseErrorEvent savedHandler_;
+    testsupport::TCollectedDatabaseErrors collected_;
     QList<std::int32_t> codes_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
@@ -40,11 +41,7 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << qMakePair(code, e.Message());
-            return false;
-        };
+        collected_.Collect(errors_);
         task_ = AddTask(*tr_, journal_, official_);
         part_ = AddPart(*tr_, task_, executive_);
         first_ = AddStage(*tr_, task_, part_, 1, true);
@@ -59,7 +56,7 @@ protected:
         documents_.reset();
         registry_.reset();
         formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
+        collected_.End();
         TaskSchemaTest::TearDown();
     }
     int addDocument(const QString& content, int type)
@@ -118,7 +115,7 @@ protected:
     std::unique_ptr<TTaskDocumentsRegFilter> registryParams_;
     std::unique_ptr<TTaskDocumentsRegistryForm> registry_;
     QList<QPair<std::int32_t, QString>> errors_;
-    TDatabaseErrorEvent savedHandler_;
+    testsupport::TCollectedDatabaseErrors collected_;
     int task_ = 0, part_ = 0, first_ = 0, stage_ = 0, document_ = 0, draft_ = 0;
 };
 

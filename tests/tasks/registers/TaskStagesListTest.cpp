@@ -12,6 +12,7 @@
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
@@ -55,13 +56,8 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << qMakePair(code, e.Message());
-            return false;
-        };
+        collected_.WithoutDeleteConfirmation();
+        collected_.Collect(errors_);
         task_ = AddTask(*tr_, journal_, official_);
         part_ = AddPart(*tr_, task_, executive_);
     }
@@ -69,8 +65,7 @@ protected:
     {
         form_.reset();
         formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        collected_.End();
         ShowTaskStageEditor.Register({});
         TaskSchemaTest::TearDown();
     }
@@ -131,8 +126,7 @@ protected:
     std::unique_ptr<TTaskStagesFilter> filter_;
     std::unique_ptr<TTaskStagesListForm> form_;
     QList<QPair<std::int32_t, QString>> errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
+    testsupport::TCollectedDatabaseErrors collected_;
     int task_ = 0;
     int part_ = 0;
 };

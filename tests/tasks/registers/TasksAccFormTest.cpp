@@ -23,6 +23,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/PdfText.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
@@ -63,11 +64,7 @@ protected:
     {
         TaskSchemaTest::SetUp();
         dbtest::SignInAs(*tr_, 1, true);
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << qMakePair(code, e.Message());
-            return false;
-        };
+        collected_.Collect(errors_);
         for (int i = 0; i < 3; ++i) {
             tasks_ << task(QStringLiteral("Доручення %1").arg(i));
             parts_ << AddPart(*tr_, tasks_.back(), executive_);
@@ -86,7 +83,7 @@ protected:
     {
         form_.reset();
         formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
+        collected_.End();
         ShowExternalTaskEditor.Register({});
         ShowTasksExtendedFilter.Register({});
         ShowTaskStageEditor.Register({});
@@ -172,7 +169,7 @@ protected:
     std::unique_ptr<TTasksFilter> params_;
     std::unique_ptr<TTasksAccForm> form_;
     QList<QPair<std::int32_t, QString>> errors_;
-    TDatabaseErrorEvent savedHandler_;
+    testsupport::TCollectedDatabaseErrors collected_;
     QList<int> tasks_, parts_;
     int second_ = 0;
     int appeal_ = 0;

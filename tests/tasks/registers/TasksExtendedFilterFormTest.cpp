@@ -8,6 +8,7 @@
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "shell/ApplicationSettings.h"
+#include "support/Screenshots.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "tasks/registers/TaskRegistersWindows.h"
@@ -226,18 +227,11 @@ TEST_F(TasksExtendedFilterForm, ClearingTheDocumentsPageLeavesTheTaskPart)
 
 TEST_F(TasksExtendedFilterForm, Screenshots)
 {
-    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
-    if (!folder)
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     FillConditions(caller);
     open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    for (int page = 0; page < 2; ++page) {
-        form->PageControl->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(form->grab().save(
-            QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("TasksExtendedFilterForm-%1.png").arg(page))));
-    }
+    screenshot::ShootPages(form.data(), form->PageControl, QStringLiteral("TasksExtendedFilterForm"));
 }
 
 TEST(TasksExtendedFilterLauncher, OpensTheDialogAndAnswersItsResult)

@@ -7,6 +7,8 @@
 #include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "platform/IBSQL.h"
+#include "support/AppealRows.h"
+#include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +34,11 @@ const QString kDocFields = QStringLiteral(
 // with two parts given on an appeal (link 104), an own task on its question (105), an external
 // task (type 0) and an own task on an incoming document (103); in B an own task on the same
 // appeal, which the user must never see.
-class TasksQuery : public ::testing::Test {
+class TasksQuery : public registertest::RegisterQueryTest<TTasksFilter, TasksRegisterQuery> {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
+        RegisterQueryTest::SetUp();
         dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                     "VALUES (900201, 'treg-tests', 'Реєстр доручень') MATCHING (USER_ID)"));
         dbtest::SignInAs(*tr_, 900201, true);
@@ -49,16 +50,9 @@ protected:
         executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_CODE, EXECUTIVE_NAME) VALUES "
                                                  "(GEN_ID(GEN_EXECUTIVES_ID, 1), 'В1', 'Відділ О''Браєна') RETURNING ID"))
                          .toInt();
-        appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
-                                              "DECLARANT_NAME, ADDRESS) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 17, "
-                                              "'О''Нейл', 'вул. Шевченка') RETURNING COMPLAINT_ID"),
-                         {journalA_})
-                      .toInt();
-        question_ = Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
-                                                "COMPL_QUESTION_FILLING_PHASE, COMPL_QUESTION_CONTENT) VALUES "
-                                                "(:A, 1, 'Питання') RETURNING COMPL_QUESTION_ID"),
-                           {appeal_})
-                        .toInt();
+        const registertest::TAppealRows seeded = registertest::AddQuestionedAppeal(*tr_, journalA_);
+        appeal_ = seeded.appeal;
+        question_ = seeded.question;
         appealTask_ = task(journalA_, 1, QStringLiteral("Розглянути звернення"));
         appealParts_ = {part(appealTask_), part(appealTask_)};
         link(QStringLiteral("104"), QStringLiteral("PARENT_COMPLAINT_ID"), appeal_, journalA_, appealTask_);
@@ -80,8 +74,6 @@ protected:
         dbtest::SignInAs(*tr_, {}, false);
         query_.JournalsList = QString::number(journalA_);
     }
-    void TearDown() override { tr_->Rollback(); }
-
     int journal(const QString& code)
     {
         return Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
@@ -120,33 +112,36 @@ protected:
         filter_.Document.SetValue(2, questionId.isValid() ? Variant(questionId.toInt()) : Variant());
     }
 
-    // Prepares and runs the statement with the register's parameters and the current row's
-    // keys; the task parts (or document ids) of its rows.
+    // A query of the test's own over the same filter gives the statement its parameters in
+    // place of the fixture's; then the current row's keys and the content's wording.
+    void setMasters(const TMaster& master) override
+    {
+        if (active_)
+            active_->SetQueryParams([&](const QString& name) {
+                TParam* found = nullptr;
+                master(name.toLatin1().constData(), [&](TParam& p) { found = &p; });
+                return found;
+            });
+        master("TASK_ID", [&](TParam& p) { p.SetAsInteger(taskId_); });
+        master("TASK_PART_ID", [&](TParam& p) {
+            if (partId_.isValid())
+                p.SetAsInteger(partId_.toInt());
+            else
+                p.Clear();
+        });
+        master("FULLCONTENT", [](TParam& p) { p.SetAsInteger(0); });
+        master("CONTENTTEMPLATE", [](TParam& p) { p.SetAsString(QStringLiteral("[AUTHOR]: [CONTENT]")); });
+    }
+
+    // Runs the statement with the register's parameters and the current row's keys; the task
+    // parts (or document ids) of its rows.
     std::multiset<int> run(const QString& sql, int taskId = 0, QVariant partId = {}, const char* keyField = "TASK_PART_ID")
     {
-        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
-        statement.SetSQLText(sql);
-        statement.Prepare();
-        (active_ ? *active_ : query_).SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
-        if (TParam* p = statement.FindParam(QStringLiteral("TASK_ID")))
-            p->SetAsInteger(taskId);
-        if (TParam* p = statement.FindParam(QStringLiteral("TASK_PART_ID"))) {
-            if (partId.isValid())
-                p->SetAsInteger(partId.toInt());
-            else
-                p->Clear();
-        }
-        if (TParam* p = statement.FindParam(QStringLiteral("FULLCONTENT")))
-            p->SetAsInteger(0);
-        if (TParam* p = statement.FindParam(QStringLiteral("CONTENTTEMPLATE")))
-            p->SetAsString(QStringLiteral("[AUTHOR]: [CONTENT]"));
-        statement.ExecQuery();
+        taskId_ = taskId;
+        partId_ = partId;
         std::multiset<int> rows;
-        while (!statement.Eof()) {
-            rows.insert(statement.FieldByName(QString::fromLatin1(keyField)).AsInteger());
-            statement.Next();
-        }
-        statement.Close();
+        RegisterQueryTest::run(
+            sql, [&](TIBSQL& row) { rows.insert(row.FieldByName(QString::fromLatin1(keyField)).AsInteger()); });
         return rows;
     }
     std::multiset<int> list(const QString& extra = QString())
@@ -155,11 +150,9 @@ protected:
     }
 
     static constexpr int kIncomingDoc = 770001;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TTasksFilter filter_{nullptr, false};
-    TasksRegisterQuery query_{filter_};
     const TasksRegisterQuery* active_ = nullptr;
+    int taskId_ = 0;
+    QVariant partId_;
     int journalA_ = 0, journalB_ = 0, executive_ = 0, appeal_ = 0, question_ = 0;
     int appealTask_ = 0, questionTask_ = 0, externalTask_ = 0, incomingTask_ = 0, hiddenTask_ = 0;
     std::vector<int> appealParts_;
@@ -244,13 +237,8 @@ TEST_F(TasksQuery, DetailStatementsFollowTheCurrentRow)
         EXPECT_TRUE(query_.BuildQueryText(kTaskFields, true, QString(), false, true, kind).isEmpty()) << kind;
 }
 
-struct TCase {
-    const char* name;
-    std::function<void(TTasksFilter&, TasksRegisterQuery&)> set;
-    QStringList present;
-    QStringList absent;
-    int rows;  // task parts listed in journal mode over the fixture; -1: only prepared and run
-};
+// rows: the task parts listed in journal mode over the fixture; -1: only prepared and run.
+using TCase = registertest::TQueryCase<TTasksFilter, TasksRegisterQuery>;
 
 TEST_F(TasksQuery, TaskListPerCondition)
 {
