@@ -7,6 +7,7 @@
 //   cmake --build <build> --target rz_bench_action_log
 //   QT_QPA_PLATFORM=offscreen <build>/bench/rz_bench_action_log
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -110,10 +111,7 @@ double bareScreen(TIBDatabase& db, const QString& sql, const QList<std::pair<QSt
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("actions.fdb"));
@@ -158,10 +156,5 @@ int main(int argc, char** argv)
         std::printf("  open window refreshed, screen painted %7.1f ms   (%.2f x)\n", refreshed, refreshed / bare);
         std::printf("  window open, first screen painted    %8.1f ms   (%.2f x)\n", window, window / bare);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

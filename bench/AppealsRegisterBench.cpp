@@ -18,16 +18,17 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeals_register
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "properties/AddPropertyColumns.h"
-#include "framework/grid/DBExtGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -196,8 +197,7 @@ void clickAndFilter(TIBDatabase& db, ActionFigures& declarant, ActionFigures& da
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
@@ -272,10 +272,5 @@ int main(int argc, char** argv)
             throw Exception(QStringLiteral("the register did not restore its property columns"));
         PrintHandbookFirstScreen("appeals with AP1-AP5 shown", kAppeals, figures);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

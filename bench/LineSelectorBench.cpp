@@ -11,6 +11,7 @@
 //   cmake --build build-bench --target rz_bench_line_selector
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_line_selector
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "filters/LineMultiSelector.h"
 #include "framework/grid/DBExtGrid.h"
@@ -61,10 +62,7 @@ double bareScreen(TIBDatabase& db, const QString& sql, int rows)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bench.fdb"));
@@ -116,10 +114,5 @@ int main(int argc, char** argv)
         std::printf("%-44s %10.1f ms\n", "window made, both lists painted", window);
         std::printf("\nwindow / bare SELECTs: %.2f\n", window / bare);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

@@ -11,6 +11,7 @@
 //   cmake --build build-bench --target rz_bench_lookups
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_lookups
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -247,10 +248,7 @@ double treeSearch(BenchTree& tree, int& nodes)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lookups.fdb"));
@@ -343,10 +341,5 @@ int main(int argc, char** argv)
         std::printf("  bare level statement                 %8.1f ms\n", levelMs);
         std::printf("  tree refreshed and painted           %8.1f ms   (%.2f x)\n", treeMs, treeMs / levelMs);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

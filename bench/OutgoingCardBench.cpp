@@ -10,6 +10,7 @@
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
+#include "SchemaBenchRun.h"
 #include "documents/outgoing/card/OutgoingCardWindows.h"
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
@@ -120,13 +121,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("outgoing.fdb")));
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+        SchemaBenchRun started("outgoing.fdb");
+        auto& [dir, path, db, session] = started;
         ExecuteBenchStatement(db, fillStatement());
         RecomputeIndexStatistics(db);
         StoreLastJournals(QStringLiteral("OutgiongDocAccounting"), 1, QStringLiteral("1"));

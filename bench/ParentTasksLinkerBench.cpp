@@ -8,8 +8,10 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_parent_tasks_linker
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
+#include "SchemaBenchRun.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
@@ -62,14 +64,9 @@ WindowRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("linker.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("linker.fdb");
+        auto& [dir, path, db, session] = run;
         // The tasks of another manager five minutes apart, each with one part and its question link;
         // the task being linked is the manager's own, on the first question, after all of them.
         ExecuteBenchStatement(db, QStringLiteral(
@@ -126,10 +123,5 @@ int main(int argc, char** argv)
         std::printf("bare SELECT of that screen:        %8.1f ms (window / bare = %.2f, target at most 1.5)\n",
                     Best(bare), Best(window) / Best(bare));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

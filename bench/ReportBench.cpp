@@ -3,6 +3,7 @@
 // the bare fetch of the same rows through TIBQuery. The whole report is meant to take less than
 // 2 s in a Release build.
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -121,8 +122,7 @@ ReportTimes report(TIBDatabase& db, const QString& file)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         TIBDatabase db;
@@ -145,10 +145,5 @@ int main(int argc, char** argv)
         std::printf("fetched and prepared:      %8.1f ms\n", best.prepared);
         std::printf("prepared and PDF written:  %8.1f ms (target under 2000 ms)\n", best.written);
         return best.written < 2000 ? 0 : 2;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -8,8 +8,10 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_tasks_register
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
+#include "SchemaBenchRun.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
@@ -59,14 +61,9 @@ WindowRun openRegister(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("tasks.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("tasks.fdb");
+        auto& [dir, path, db, session] = run;
         // One journal, twenty executives; the tasks of 2027 five minutes apart, each with one part.
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
@@ -105,10 +102,5 @@ int main(int argc, char** argv)
         std::printf("resident memory: %ld kB after the first window, %ld kB after the last of %d\n", firstKb, ResidentKb(),
                     kRuns + 1);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -11,6 +11,7 @@
 //   cmake --build build-bench --target rz_bench_tree_handbooks
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_tree_handbooks
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
 #include "framework/forms/DBExtForm.h"
@@ -111,10 +112,7 @@ double openWindow(TIBDatabase& db, int& nodes, std::unique_ptr<TSimpleTreeHandbo
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
@@ -160,10 +158,5 @@ int main(int argc, char** argv)
             std::printf("  Qt's driver: %s\n", failure.toUtf8().constData());
         std::printf("  resident memory before / after 30 more openings: %ld / %ld kB\n", before, after);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }
