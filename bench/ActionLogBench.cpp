@@ -9,6 +9,7 @@
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -112,11 +113,8 @@ double bareScreen(TIBDatabase& db, const QString& sql, const QList<std::pair<QSt
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("actions.fdb"));
-        TIBDatabase database;
-        OpenSchemaBenchDatabase(database, path);
+        SchemaBenchDatabase started("actions.fdb");
+        auto& [dir, path, database] = started;
         ExecuteBenchStatement(database,
                               BenchSessionStatement());
         ExecuteBenchStatement(database, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, "

@@ -13,6 +13,7 @@
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_grid
 #include "BenchDatabase.h"
 #include "BenchMain.h"
+#include "BenchStart.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBQuery.h"
@@ -194,10 +195,8 @@ Run gridRun(TIBDatabase& db, BenchGrid& grid)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        TIBDatabase db;
-        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
+        BenchTableDatabase started(kRows);
+        auto& [dir, db] = started;
 
         BenchGrid grid;
         for (const char* field : kFields)

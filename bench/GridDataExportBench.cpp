@@ -4,6 +4,7 @@
 // times the bare loop; the writers' own memory flat in the number of records (no merging).
 #include "BenchDatabase.h"
 #include "BenchMain.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 
 #include "platform/FirebirdEnvironment.h"
@@ -126,10 +127,8 @@ double bareRtf(TIBQuery& query, const QString& file)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        TIBDatabase db;
-        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
+        BenchTableDatabase started(kRows);
+        auto& [dir, db] = started;
         TIBTransaction transaction(&db);
         TIBQuery query(&db, &transaction);
         const auto select = [&](int rows) {

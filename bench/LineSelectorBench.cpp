@@ -13,6 +13,7 @@
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "filters/LineMultiSelector.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
@@ -63,11 +64,8 @@ double bareScreen(TIBDatabase& db, const QString& sql, int rows)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-        TIBDatabase database;
-        OpenSchemaBenchDatabase(database, path);
+        SchemaBenchDatabase started("bench.fdb");
+        auto& [dir, path, database] = started;
         execute(database, BenchSessionStatement());
         execute(database, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
                                          "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) "

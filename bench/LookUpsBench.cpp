@@ -13,6 +13,7 @@
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/CategoryLookUpForm.h"
@@ -249,11 +250,8 @@ double treeSearch(BenchTree& tree, int& nodes)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("lookups.fdb"));
-        TIBDatabase database;
-        OpenSchemaBenchDatabase(database, path);
+        SchemaBenchDatabase started("lookups.fdb");
+        auto& [dir, path, database] = started;
         fill(database);
         RecomputeIndexStatistics(database);
 

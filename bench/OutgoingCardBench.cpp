@@ -9,8 +9,8 @@
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_outgoing_card
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
-#include "SchemaBenchRun.h"
 #include "documents/outgoing/card/OutgoingCardWindows.h"
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"

@@ -4,6 +4,7 @@
 // 2 s in a Release build.
 #include "BenchDatabase.h"
 #include "BenchMain.h"
+#include "BenchStart.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -123,10 +124,8 @@ ReportTimes report(TIBDatabase& db, const QString& file)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        TIBDatabase db;
-        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
+        BenchTableDatabase started(kRows);
+        auto& [dir, db] = started;
         const QString file = dir.filePath(QStringLiteral("register.pdf"));
         // A warm-up of each, so that both read from the page cache and the fonts are loaded.
         fetch(db);
