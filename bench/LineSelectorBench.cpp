@@ -38,26 +38,6 @@ void execute(TIBDatabase& db, const QString& sql)
     ExecuteBenchStatement(db, sql);
 }
 
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// The first screen of the statement, every column read as text the way a cell shows it.
-double bareScreen(TIBDatabase& db, const QString& sql, int rows)
-{
-    QElapsedTimer t;
-    t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetSQLText(sql);
-    s.ExecQuery();
-    qsizetype chars = 0;
-    for (int row = 0; row < rows && !s.Eof(); ++row, s.Next())
-        for (int i = 0; i < s.FieldCount(); ++i)
-            chars += s.Fields(i).AsString().size();
-    s.Close();
-    tr.Commit();
-    return chars >= 0 ? msSince(t) : 0;
-}
 
 } // namespace
 
@@ -88,7 +68,7 @@ int main(int argc, char** argv)
             form->show();
             form->PossibleValuesList->viewport()->repaint();
             form->SelectedValuesList->viewport()->repaint();
-            const double ms = msSince(t);
+            const double ms = MsSince(t);
             available = form->ListQueryText(0);
             chosen = form->ListQueryText(1);
             availableRows = form->PossibleValuesList->DataSet()->FetchedCount();
@@ -99,8 +79,8 @@ int main(int argc, char** argv)
                 window = std::min(window, ms);
         }
         for (int run = 0; run < kRuns; ++run) {
-            bareAvailable = std::min(bareAvailable, bareScreen(database, available, availableRows));
-            bareChosen = std::min(bareChosen, bareScreen(database, chosen, chosenRows));
+            bareAvailable = std::min(bareAvailable, BareRows(database, available, availableRows));
+            bareChosen = std::min(bareChosen, BareRows(database, chosen, chosenRows));
         }
         const double bare = bareAvailable + bareChosen;
 

@@ -39,11 +39,6 @@ const int kRuns = BenchRuns(5);
 constexpr int kBranches = 200;
 constexpr int kPerBranch = 99;
 
-double msSince(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 void fill(TIBDatabase& db)
 {
     ExecuteBenchStatement(
@@ -71,28 +66,6 @@ public:
     QString Children() const { return LevelQueryText(TreeStructure()->RootId(), false); }
 };
 
-// A level statement run bare, every column of every row read as text.
-double bare(TIBDatabase& db, const QString& sql)
-{
-    QElapsedTimer t;
-    t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetSQLText(sql);
-    if (TParam* p = s.FindParam(QStringLiteral("PARENTID")))
-        p->SetValue(Variant(2));
-    if (TParam* p = s.FindParam(QStringLiteral("STATE")))
-        p->SetValue(Variant(0));
-    s.ExecQuery();
-    qsizetype chars = 0;
-    for (; !s.Eof(); s.Next())
-        for (int i = 0; i < s.FieldCount(); ++i)
-            chars += s.Fields(i).AsString().size();
-    s.Close();
-    tr.Commit();
-    return msSince(t);
-}
 
 double openWindow(TIBDatabase& db, int& nodes, std::unique_ptr<TSimpleTreeHandbooks>* keep = nullptr)
 {
@@ -101,11 +74,17 @@ double openWindow(TIBDatabase& db, int& nodes, std::unique_ptr<TSimpleTreeHandbo
     std::unique_ptr<TSimpleTreeHandbooks> form(
         CreateDBExtForm<TSimpleTreeHandbooks>(std::int32_t(wcExecutiveCategories), nullptr, &db, nullptr, false, nullptr));
     ShowAndPaint(form.get());
-    const double ms = msSince(t);
+    const double ms = MsSince(t);
     nodes = form->ListTree->NodeCount();
     if (keep)
         *keep = std::move(form);
     return ms;
+}
+
+// A level statement run bare, every column of every row read as text.
+double bareLevel(TIBDatabase& db, const QString& sql)
+{
+    return BareRows(db, sql, -1, {{QStringLiteral("PARENTID"), Variant(2)}, {QStringLiteral("STATE"), Variant(0)}});
 }
 
 } // namespace
@@ -136,7 +115,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < kRuns; ++i) {
             window << openWindow(database, nodes);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            select << bare(database, levels.Root()) + bare(database, levels.Children());
+            select << bareLevel(database, levels.Root()) + bareLevel(database, levels.Children());
             qt << QtDriverScreen(path, {}, branches, failure, qtRows);
         }
         // Memory: many openings leave no growth behind.
