@@ -53,30 +53,12 @@ int benchAppeals()
 const int kAppeals = benchAppeals();
 const int kRuns = BenchRuns(3);
 
-struct WindowRun {
-    double ms = 0;
-    double made = 0; // the window made and its first query run, before it is shown
-    ScreenStatement statement;
-};
-
-WindowRun openRegister(TIBDatabase& db)
+FirstScreenRun openRegister(TIBDatabase& db)
 {
-    WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr);
-    r.made = double(t.nsecsElapsed()) / 1e6;
-    form->resize(1280, 900);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* appeals = form->AppealsQuery->Query();
-    if (!appeals->Active() || appeals->IsEmpty())
-        throw Exception(QStringLiteral("the register showed no appeal"));
-    r.statement = TakeScreenStatement(*appeals);
-    form->close();
-    delete form;
-    QApplication::processEvents();
-    return r;
+    return OpenFirstScreen(
+        [&db] { return CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr); },
+        [](QWidget* w) { return static_cast<TComplaintAccountingForm*>(w)->AppealsQuery->Query(); }, QSize(1280, 900),
+        QStringLiteral("the register showed no appeal"));
 }
 
 FirstScreenRun openFirstScreen(TIBDatabase& db)
@@ -230,7 +212,7 @@ int main(int argc, char** argv)
         QString failure;
         int qtRows = 0;
         for (int i = 0; i < kRuns; ++i) {
-            const WindowRun r = openRegister(db);
+            const FirstScreenRun r = openRegister(db);
             window << r.ms;
             made << r.made;
             statement = r.statement;

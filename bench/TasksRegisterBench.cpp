@@ -29,31 +29,21 @@ namespace {
 constexpr int kTasks = 100000;
 const int kRuns = BenchRuns(3);
 
-struct WindowRun {
-    double ms = 0;
-    double made = 0; // the window made and its first query run, before it is shown
-    ScreenStatement statement;
+struct WindowRun : FirstScreenRun {
     ScreenStatement cooperation;
 };
 
 WindowRun openRegister(TIBDatabase& db)
 {
     WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<TTasksAccForm>(nullptr, &db, nullptr, false, nullptr);
-    r.made = double(t.nsecsElapsed()) / 1e6;
-    form->resize(1280, 900);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* parts = form->TaskPartsQuery()->Query();
-    if (!parts->Active() || parts->IsEmpty())
-        throw Exception(QStringLiteral("the register showed no task"));
-    r.statement = TakeScreenStatement(*parts);
-    r.cooperation = TakeScreenStatement(*form->CooperationQuery->Query());
-    form->close();
-    delete form;
-    QApplication::processEvents();
+    static_cast<FirstScreenRun&>(r) = OpenFirstScreen(
+        [&db] { return CreateDBExtForm<TTasksAccForm>(nullptr, &db, nullptr, false, nullptr); },
+        [&r](QWidget* w) {
+            auto* form = static_cast<TTasksAccForm*>(w);
+            r.cooperation = TakeScreenStatement(*form->CooperationQuery->Query());
+            return form->TaskPartsQuery()->Query();
+        },
+        QSize(1280, 900), QStringLiteral("the register showed no task"));
     return r;
 }
 
