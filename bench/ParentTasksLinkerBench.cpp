@@ -34,30 +34,12 @@ constexpr int kQuestions = 1000;
 const int kRuns = BenchRuns(3);
 constexpr int kChild = kTasks + 1;
 
-struct WindowRun {
-    double ms = 0;
-    double made = 0; // the window made and its first query run, before it is shown
-    ScreenStatement statement;
-};
-
-WindowRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
+FirstScreenRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
 {
-    WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<TParentTasksLinkerForm>(nullptr, &task, &db, &tr);
-    r.made = double(t.nsecsElapsed()) / 1e6;
-    form->resize(800, 600);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* list = form->ListQuery();
-    if (!list->Active() || list->IsEmpty())
-        throw Exception(QStringLiteral("the linker showed no candidate"));
-    r.statement = TakeScreenStatement(*list);
-    form->close();
-    delete form;
-    QApplication::processEvents();
-    return r;
+    return OpenFirstScreen(
+        [&] { return CreateDBExtForm<TParentTasksLinkerForm>(nullptr, &task, &db, &tr); },
+        [](QWidget* w) { return static_cast<TParentTasksLinkerForm*>(w)->ListQuery(); }, QSize(800, 600),
+        QStringLiteral("the linker showed no candidate"));
 }
 
 }
@@ -108,7 +90,7 @@ int main(int argc, char** argv)
         QList<double> window, made, bare;
         ScreenStatement statement;
         for (int i = 0; i < kRuns; ++i) {
-            const WindowRun r = openLinker(db, tr, task);
+            const FirstScreenRun r = openLinker(db, tr, task);
             window << r.ms;
             made << r.made;
             statement = r.statement;
