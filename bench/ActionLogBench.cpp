@@ -7,7 +7,9 @@
 //   cmake --build <build> --target rz_bench_action_log
 //   QT_QPA_PLATFORM=offscreen <build>/bench/rz_bench_action_log
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -110,15 +112,9 @@ double bareScreen(TIBDatabase& db, const QString& sql, const QList<std::pair<QSt
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("actions.fdb"));
-        TIBDatabase database;
-        OpenSchemaBenchDatabase(database, path);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchDatabase started("actions.fdb");
+        auto& [dir, path, database] = started;
         ExecuteBenchStatement(database,
                               BenchSessionStatement());
         ExecuteBenchStatement(database, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, "
@@ -158,10 +154,5 @@ int main(int argc, char** argv)
         std::printf("  open window refreshed, screen painted %7.1f ms   (%.2f x)\n", refreshed, refreshed / bare);
         std::printf("  window open, first screen painted    %8.1f ms   (%.2f x)\n", window, window / bare);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

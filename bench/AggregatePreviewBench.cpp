@@ -10,7 +10,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_aggregate_preview
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "framework/analysis/AggregateParamsForm.h"
@@ -99,16 +101,9 @@ void print(const char* what, const QList<double>& window, const QList<double>& b
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("analysis.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("analysis.fdb");
+        auto& [dir, path, db, session] = run;
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
             "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал Б'); "
@@ -155,10 +150,5 @@ int main(int argc, char** argv)
         source->close();
         delete source;
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

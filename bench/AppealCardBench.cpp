@@ -11,7 +11,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeal_card
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "CardBench.h"
 #include "FirstScreenBench.h"
 #include "appeals/card/AppealCardWindows.h"
@@ -205,16 +207,11 @@ CardRun addressPickList(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
-        kAppeals = QByteArray(argv[1]).toInt();
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("card.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
+            kAppeals = QByteArray(argv[1]).toInt();
+        SchemaBenchRun run("card.fdb");
+        auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the appeals of 2026 five minutes apart (the card
         // registers on the settings' date in 2026 as well), a thousand declarants; the keys come
         // from the generator, which the card's appeals take theirs from as well.
@@ -308,10 +305,5 @@ int main(int argc, char** argv)
         for (const QString& m : messages)
             std::printf("message: %s\n", m.toUtf8().constData());
         return messages.isEmpty() ? 0 : 1;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

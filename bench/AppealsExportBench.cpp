@@ -7,7 +7,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeals_export
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
@@ -59,16 +61,9 @@ FirstScreenRun openExport(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("export.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("export.fdb");
+        auto& [dir, path, db, session] = run;
         FillBenchAppeals(db, kAppeals);
         RecomputeIndexStatistics(db);
         StoreLastJournals(QStringLiteral("RoradozuroExport"), 1, QStringLiteral("1"));
@@ -85,10 +80,5 @@ int main(int argc, char** argv)
         const long after = ResidentKb();
         std::printf("resident memory after %d more windows: %+ld KB\n", kMemoryRuns, after - before);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

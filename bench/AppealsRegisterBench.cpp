@@ -18,16 +18,17 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeals_register
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "properties/AddPropertyColumns.h"
-#include "framework/grid/DBExtGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,30 +53,12 @@ int benchAppeals()
 const int kAppeals = benchAppeals();
 const int kRuns = BenchRuns(3);
 
-struct WindowRun {
-    double ms = 0;
-    double made = 0; // the window made and its first query run, before it is shown
-    ScreenStatement statement;
-};
-
-WindowRun openRegister(TIBDatabase& db)
+FirstScreenRun openRegister(TIBDatabase& db)
 {
-    WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr);
-    r.made = double(t.nsecsElapsed()) / 1e6;
-    form->resize(1280, 900);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* appeals = form->AppealsQuery->Query();
-    if (!appeals->Active() || appeals->IsEmpty())
-        throw Exception(QStringLiteral("the register showed no appeal"));
-    r.statement = TakeScreenStatement(*appeals);
-    form->close();
-    delete form;
-    QApplication::processEvents();
-    return r;
+    return OpenFirstScreen(
+        [&db] { return CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr); },
+        [](QWidget* w) { return static_cast<TComplaintAccountingForm*>(w)->AppealsQuery->Query(); }, QSize(1280, 900),
+        QStringLiteral("the register showed no appeal"));
 }
 
 FirstScreenRun openFirstScreen(TIBDatabase& db)
@@ -196,8 +179,7 @@ void clickAndFilter(TIBDatabase& db, ActionFigures& declarant, ActionFigures& da
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
@@ -230,7 +212,7 @@ int main(int argc, char** argv)
         QString failure;
         int qtRows = 0;
         for (int i = 0; i < kRuns; ++i) {
-            const WindowRun r = openRegister(db);
+            const FirstScreenRun r = openRegister(db);
             window << r.ms;
             made << r.made;
             statement = r.statement;
@@ -272,10 +254,5 @@ int main(int argc, char** argv)
             throw Exception(QStringLiteral("the register did not restore its property columns"));
         PrintHandbookFirstScreen("appeals with AP1-AP5 shown", kAppeals, figures);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

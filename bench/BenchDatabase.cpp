@@ -5,6 +5,7 @@
 #include "platform/IBTransaction.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QStringList>
 
@@ -89,4 +90,37 @@ int BenchRuns(int defaultRuns)
     bool ok = false;
     const int runs = qEnvironmentVariableIntValue("RZ_BENCH_RUNS", &ok);
     return ok && runs > 0 ? runs : defaultRuns;
+}
+
+namespace {
+// Keeps the texts read from being optimised away.
+qsizetype rowsTextSink = 0;
+}
+
+double MsSince(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double BareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::pair<QString, Variant>>& params)
+{
+    QElapsedTimer t;
+    t.start();
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBSQL s(&db, &tr);
+    s.SetSQLText(sql);
+    for (const auto& [name, value] : params)
+        if (TParam* p = s.FindParam(name))
+            p->SetValue(value);
+    s.ExecQuery();
+    qsizetype chars = 0;
+    for (int row = 0; (rows < 0 || row < rows) && !s.Eof(); ++row, s.Next())
+        for (int i = 0; i < s.FieldCount(); ++i)
+            chars += s.Fields(i).AsString().size();
+    s.Close();
+    tr.Commit();
+    const double ms = MsSince(t);
+    rowsTextSink += chars;
+    return ms;
 }

@@ -3,8 +3,14 @@
 // number of rows, in a new database of a temporary folder. Every bench that links this unit
 // stops at a message box: it prints the box's caption and text on the error stream and ends
 // with 1 (offscreen nobody would close the box).
+#include "platform/Variants.h"
+
+#include <QList>
 #include <QString>
 
+#include <utility>
+
+class QElapsedTimer;
 class TIBDatabase;
 
 // Runs one statement (parameters are not looked for: ":I" of an EXECUTE BLOCK stays as it is)
@@ -19,3 +25,9 @@ void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows);
 // How many timed runs a bench takes the best of: RZ_BENCH_RUNS when set (more runs on a busy
 // machine, or many for a profile of the timed part), else the bench's own number.
 int BenchRuns(int defaultRuns);
+// The milliseconds since the timer started.
+double MsSince(const QElapsedTimer& timer);
+// The statement run bare through TIBSQL in a transaction of its own (the engine's defaults),
+// committed: its first rows (every row when rows is negative) read as text the way a cell shows
+// it, after each parameter of params that the statement names is set. The milliseconds.
+double BareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::pair<QString, Variant>>& params = {});

@@ -13,18 +13,20 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_category_handbooks
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "filters/Commonlocalfilters.h"
-#include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
-#include "handbooks/categories/CategoryItemsDragDrop.h"
 #include "handbooks/categories/AccountableOrgEditorForm.h"
 #include "handbooks/categories/AddressesHBForm.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/categories/CategoryItemsDragDrop.h"
 #include "handbooks/categories/CategoryItemsForm.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
@@ -146,16 +148,9 @@ double addOrganisation(TCategoryItemsForm& form, TIBDatabase& db, int number)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("handbooks.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("handbooks.fdb");
+        auto& [dir, path, db, session] = run;
         // One category of accountable organisations holding them all; as many geonyms, a
         // hundred towns each with its streets.
         ExecuteBenchStatement(db, QStringLiteral(
@@ -212,10 +207,5 @@ int main(int argc, char** argv)
                     "worst %.1f ms of %d (target under 300)\n",
                     kRecords, Best(adds), *std::max_element(adds.begin(), adds.end()), int(adds.size()));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

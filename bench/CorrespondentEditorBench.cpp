@@ -8,7 +8,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_correspondent_editor
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -84,14 +86,9 @@ double newCorrespondent(TCategoryItemsForm* form, int number, double& editorShar
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("correspondents.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("correspondents.fdb");
+        auto& [dir, path, db, session] = run;
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
             "INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (%2, 'Кореспонденти', 6); "
@@ -124,8 +121,5 @@ int main(int argc, char** argv)
         std::printf("  of which the editor, opened to inserted:        %8.1f ms\n", Best(editorTimes));
         delete form;
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-        return 1;
-    }
+    });
 }

@@ -9,6 +9,7 @@
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_dispositive_register
+#include "BenchMain.h"
 #include "CardBench.h"
 #include "SignedRegisterBench.h"
 #include "documents/dispositive/DispositiveDocEditorForm.h"
@@ -103,8 +104,7 @@ double median(QList<double> values)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         RunSignedRegisterBench<TDispositiveDocumentsAccForm>(
             {"dispositive.fdb", "dispositive documents", kSettings, fillStatement(),
              QStringLiteral("SELECT D.* FROM DISPOSITIVE_DOCS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
@@ -159,10 +159,5 @@ int main(int argc, char** argv)
                             kSignedBenchDocuments, median(card), *std::min_element(card.begin(), card.end()), runs);
             });
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

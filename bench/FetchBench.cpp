@@ -2,6 +2,7 @@
 // client's OO API, reading every column of every row in both, and prints both times and their
 // ratio. The access layer is meant to cost at most 1.5 times the bare loop.
 #include "BenchDatabase.h"
+#include "BenchStart.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -125,10 +126,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        TIBDatabase db;
-        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
+        BenchTableDatabase started(kRows);
+        auto& [dir, db] = started;
         Sink layerSink, bareSink;
         // One warm-up pass each, so both read from the page cache.
         layerLoop(db);

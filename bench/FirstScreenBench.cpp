@@ -206,7 +206,7 @@ double Best(const QList<double>& times)
 }
 
 FirstScreenRun OpenFirstScreen(const std::function<QWidget*()>& make, const std::function<TIBQuery*(QWidget*)>& list,
-                               QSize size)
+                               QSize size, const QString& noRecord)
 {
     FirstScreenRun r;
     QElapsedTimer t;
@@ -219,7 +219,7 @@ FirstScreenRun OpenFirstScreen(const std::function<QWidget*()>& make, const std:
     TIBQuery* q = list(window);
     if (!q->Active() || q->IsEmpty()) {
         delete window;
-        throw Exception(QStringLiteral("the window showed no record"));
+        throw Exception(noRecord);
     }
     r.statement = TakeScreenStatement(*q);
     window->close();

@@ -54,9 +54,11 @@ struct FirstScreenRun {
     ScreenStatement statement;
 };
 // Makes the window, shows it at the size until it has painted, takes the statement of its list
-// (which must show a row, else the bench stops with the reason) and closes it.
+// (which must show a row, else the bench stops with noRecord) and closes it. The list is asked for
+// while the window is shown: a bench may take further statements of the window there.
 FirstScreenRun OpenFirstScreen(const std::function<QWidget*()>& make, const std::function<TIBQuery*(QWidget*)>& list,
-                               QSize size = QSize(1280, 900));
+                               QSize size = QSize(1280, 900),
+                               const QString& noRecord = QStringLiteral("the window showed no record"));
 // The best of the openings against the best of the bare SELECT and of Qt's driver, each opening
 // followed by both; the caller warms the caches first.
 struct FirstScreenFigures {

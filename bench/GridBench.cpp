@@ -12,6 +12,8 @@
 //   cmake --build build-bench --target rz_bench_grid
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_grid
 #include "BenchDatabase.h"
+#include "BenchMain.h"
+#include "BenchStart.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBQuery.h"
@@ -192,14 +194,9 @@ Run gridRun(TIBDatabase& db, BenchGrid& grid)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        TIBDatabase db;
-        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
+    return RunBench(argc, argv, [&] {
+        BenchTableDatabase started(kRows);
+        auto& [dir, db] = started;
 
         BenchGrid grid;
         for (const char* field : kFields)
@@ -245,10 +242,5 @@ int main(int argc, char** argv)
         std::printf("Ctrl+End went to row %d of %d\n", first.rowAfterEnd, kRows);
         std::printf("Page Down went from row %d to row %d\n", first.pageFrom, first.pageTo);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

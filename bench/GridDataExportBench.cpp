@@ -3,6 +3,8 @@
 // document, the query fetched beforehand so that only the writing is timed. Targets: within 1.5
 // times the bare loop; the writers' own memory flat in the number of records (no merging).
 #include "BenchDatabase.h"
+#include "BenchMain.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 
 #include "platform/FirebirdEnvironment.h"
@@ -124,12 +126,9 @@ double bareRtf(TIBQuery& query, const QString& file)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        TIBDatabase db;
-        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
+    return RunBench(argc, argv, [&] {
+        BenchTableDatabase started(kRows);
+        auto& [dir, db] = started;
         TIBTransaction transaction(&db);
         TIBQuery query(&db, &transaction);
         const auto select = [&](int rows) {
@@ -183,10 +182,5 @@ int main(int argc, char** argv)
         std::printf("memory growth while writing, %d / %d records: .xlsx %ld / %ld KB, RTF %ld / %ld KB\n",
                     kRows / 2, kRows, halfXlsxGrowth, xlsxGrowth, halfRtfGrowth, rtfGrowth);
         return ratioX <= 1.5 && ratioR <= 1.5 ? 0 : 2;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -9,6 +9,7 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_image_export
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "originals/images/DocImagesForm.h"
@@ -204,8 +205,7 @@ void print(const char* what, const Figures& few, const Figures& many, double bar
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
         const QString folder = dir.filePath(QStringLiteral("out"));
@@ -241,10 +241,5 @@ int main(int argc, char** argv)
         clear();
         print("one PDF (JPEG pages)", pdfFew, pdf, bareJpeg(kPages, folder, defaults.ExportPdfParams.JPEGQuality));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -7,7 +7,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_incoming_card
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "CardBench.h"
 #include "FirstScreenBench.h"
 #include "documents/incoming/card/IncomingCardWindows.h"
@@ -114,16 +116,11 @@ void bareStatements(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
-        kDocuments = QByteArray(argv[1]).toInt();
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("card.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
+            kDocuments = QByteArray(argv[1]).toInt();
+        SchemaBenchRun run("card.fdb");
+        auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the documents of 2026 five minutes apart, each with its
         // way; the keys come from the generator, which the card's documents take theirs from.
         ExecuteBenchStatement(db, QStringLiteral(
@@ -175,10 +172,5 @@ int main(int argc, char** argv)
         for (const QString& m : messages)
             std::printf("message: %s\n", m.toUtf8().constData());
         return messages.isEmpty() ? 0 : 1;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

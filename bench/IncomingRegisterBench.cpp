@@ -8,7 +8,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_incoming_register
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "documents/incoming/register/IncomingDocumentsAccForm.h"
 #include "documents/incoming/register/IncomingRegisterPrinting.h"
@@ -74,16 +76,9 @@ double printRegistry(TIBDatabase& db, const QString& file)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("incoming.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("incoming.fdb");
+        auto& [dir, path, db, session] = run;
         // One journal; the documents of 2027 a minute apart, each with its correspondent.
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
@@ -113,10 +108,5 @@ int main(int argc, char** argv)
         std::printf("registry of %d documents to PDF: %8.1f ms (target under 2000)\n", kRegistryRows, Best(times));
         std::printf("resident memory after %d more prints: %+ld KB\n", kRuns, after - before);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -7,7 +7,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_journal_editor
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "handbooks/editors/RegJournalParamsEditForm.h"
@@ -54,14 +56,9 @@ double newJournal(TIBDatabase& db, int number)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("journals.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("journals.fdb");
+        auto& [dir, path, db, session] = run;
         GetApplicationSettings().Confirmations.DataChanging = false;
         newJournal(db, 0); // warms the caches and the statements' compilation
         QList<double> times;
@@ -69,8 +66,5 @@ int main(int argc, char** argv)
             times << newJournal(db, i);
         std::printf("new journal, opening to commit: %8.1f ms (target under 300)\n", Best(times));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-        return 1;
-    }
+    });
 }

@@ -11,7 +11,9 @@
 //   cmake --build build-bench --target rz_bench_line_selector
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_line_selector
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "filters/LineMultiSelector.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
@@ -36,40 +38,14 @@ void execute(TIBDatabase& db, const QString& sql)
     ExecuteBenchStatement(db, sql);
 }
 
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// The first screen of the statement, every column read as text the way a cell shows it.
-double bareScreen(TIBDatabase& db, const QString& sql, int rows)
-{
-    QElapsedTimer t;
-    t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetSQLText(sql);
-    s.ExecQuery();
-    qsizetype chars = 0;
-    for (int row = 0; row < rows && !s.Eof(); ++row, s.Next())
-        for (int i = 0; i < s.FieldCount(); ++i)
-            chars += s.Fields(i).AsString().size();
-    s.Close();
-    tr.Commit();
-    return chars >= 0 ? msSince(t) : 0;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-        TIBDatabase database;
-        OpenSchemaBenchDatabase(database, path);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchDatabase started("bench.fdb");
+        auto& [dir, path, database] = started;
         execute(database, BenchSessionStatement());
         execute(database, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
                                          "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) "
@@ -92,7 +68,7 @@ int main(int argc, char** argv)
             form->show();
             form->PossibleValuesList->viewport()->repaint();
             form->SelectedValuesList->viewport()->repaint();
-            const double ms = msSince(t);
+            const double ms = MsSince(t);
             available = form->ListQueryText(0);
             chosen = form->ListQueryText(1);
             availableRows = form->PossibleValuesList->DataSet()->FetchedCount();
@@ -103,8 +79,8 @@ int main(int argc, char** argv)
                 window = std::min(window, ms);
         }
         for (int run = 0; run < kRuns; ++run) {
-            bareAvailable = std::min(bareAvailable, bareScreen(database, available, availableRows));
-            bareChosen = std::min(bareChosen, bareScreen(database, chosen, chosenRows));
+            bareAvailable = std::min(bareAvailable, BareRows(database, available, availableRows));
+            bareChosen = std::min(bareChosen, BareRows(database, chosen, chosenRows));
         }
         const double bare = bareAvailable + bareChosen;
 
@@ -116,10 +92,5 @@ int main(int argc, char** argv)
         std::printf("%-44s %10.1f ms\n", "window made, both lists painted", window);
         std::printf("\nwindow / bare SELECTs: %.2f\n", window / bare);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

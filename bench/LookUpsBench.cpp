@@ -11,7 +11,9 @@
 //   cmake --build build-bench --target rz_bench_lookups
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_lookups
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/CategoryLookUpForm.h"
@@ -43,14 +45,15 @@ constexpr int kOfficers = 100000;
 const int kRuns = BenchRuns(3);
 const QString kSearch = QStringLiteral("Категорія 1%7");
 
-double msSince(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 void execute(TIBDatabase& db, const QString& sql)
 {
     ExecuteBenchStatement(db, sql);
+}
+
+// The bare statement: its first rows read as the cells show them.
+double bareTree(TIBDatabase& db, const QString& sql, int rows, const Variant& parent = Variant())
+{
+    return BareRows(db, sql, rows, {{QStringLiteral("PARENTID"), parent}, {QStringLiteral("STATE"), Variant(0)}});
 }
 
 // The executives' tree with 50 branches of 99 categories each (every tenth not in use), and
@@ -106,28 +109,6 @@ public:
     }
 };
 
-// The bare statement: its first rows read as the cells show them.
-double bare(TIBDatabase& db, const QString& sql, int rows, const Variant& parent = Variant())
-{
-    QElapsedTimer t;
-    t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetSQLText(sql);
-    if (TParam* p = s.FindParam(QStringLiteral("PARENTID")))
-        p->SetValue(parent);
-    if (TParam* p = s.FindParam(QStringLiteral("STATE")))
-        p->SetValue(Variant(0));
-    s.ExecQuery();
-    qsizetype chars = 0;
-    for (int row = 0; (rows < 0 || row < rows) && !s.Eof(); ++row, s.Next())
-        for (int i = 0; i < s.FieldCount(); ++i)
-            chars += s.Fields(i).AsString().size();
-    s.Close();
-    tr.Commit();
-    return msSince(t);
-}
 
 // The lookup's own search statement run bare through the Firebird layer with the parameters the
 // lookup binds, its first rows read as the cells show them.
@@ -147,7 +128,7 @@ double bareSearch(TIBDatabase& db, TDirectoryLookUp& lookUp, int rows)
             chars += q.Fields(i).AsString().size();
     q.Close();
     tr.Commit();
-    return msSince(t);
+    return MsSince(t);
 }
 
 // 100,000 officials with twenty surnames over 50 categories of the officials' tree, and the
@@ -189,7 +170,7 @@ double listWindow(TCustomCategoryListLookUp& lookUp, int& screenRows)
             throw Exception(QStringLiteral("the window showed no list"));
     }
     grid->viewport()->repaint();
-    const double ms = msSince(t);
+    const double ms = MsSince(t);
     delete window;
     return ms;
 }
@@ -224,7 +205,7 @@ double plainWindow(TIBDatabase& db, const QString& sql, int rows)
     window.show();
     QCoreApplication::processEvents();
     view->viewport()->repaint();
-    return msSince(t);
+    return MsSince(t);
 }
 
 // The level statement of a filtered tree, as the tree runs it.
@@ -240,22 +221,16 @@ double treeSearch(BenchTree& tree, int& nodes)
     tree.RefreshTree();
     tree.repaint();
     nodes = tree.topLevelItemCount();
-    return msSince(t);
+    return MsSince(t);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("lookups.fdb"));
-        TIBDatabase database;
-        OpenSchemaBenchDatabase(database, path);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchDatabase started("lookups.fdb");
+        auto& [dir, path, database] = started;
         fill(database);
         RecomputeIndexStatistics(database);
 
@@ -268,7 +243,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < kRuns; ++i) {
             BenchLookUp lookUp(&database);
             window = std::min(window, listWindow(lookUp, screen));
-            select = std::min(select, bare(database, kListSelect, screen));
+            select = std::min(select, bareTree(database, kListSelect, screen));
             plain = std::min(plain, plainWindow(database, kListSelect, screen));
         }
 
@@ -287,7 +262,7 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             found = officials->RunSearch();
-            const double ms = msSince(t);
+            const double ms = MsSince(t);
             const double b = bareSearch(database, *officials, 2);
             if (i > 0) { // the first run warms the page cache up
                 search = std::min(search, ms);
@@ -325,7 +300,7 @@ int main(int argc, char** argv)
         double treeMs = 1e300, levelMs = 1e300;
         for (int i = 0; i < kRuns; ++i) {
             treeMs = std::min(treeMs, treeSearch(tree, nodes));
-            levelMs = std::min(levelMs, bare(database, tree.Level(), -1, Variant(2)));
+            levelMs = std::min(levelMs, bareTree(database, tree.Level(), -1, Variant(2)));
         }
 
         std::printf("category list lookup, %d records, %d rows on a screen (best of %d runs)\n", kOfficers, screen,
@@ -343,10 +318,5 @@ int main(int argc, char** argv)
         std::printf("  bare level statement                 %8.1f ms\n", levelMs);
         std::printf("  tree refreshed and painted           %8.1f ms   (%.2f x)\n", treeMs, treeMs / levelMs);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

@@ -9,7 +9,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_original_store
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "originals/images/ImagePdfPage.h"
@@ -262,14 +264,9 @@ void memoryVerdict(const char* what, long ours, long bare)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("originals.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("originals.fdb");
+        auto& [dir, path, db, session] = run;
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS BEGIN "
             "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
@@ -401,10 +398,5 @@ int main(int argc, char** argv)
         std::printf("an image original of %d A4 colour pages at 300 ppi, stored as JPEG\n", kPages);
         verdict("pages written as one PDF", Best(pdfs), Best(barePdfs));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -9,6 +9,7 @@
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_outgoing_card
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "documents/outgoing/card/OutgoingCardWindows.h"
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
@@ -120,13 +121,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("outgoing.fdb")));
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+        SchemaBenchRun started("outgoing.fdb");
+        auto& [dir, path, db, session] = started;
         ExecuteBenchStatement(db, fillStatement());
         RecomputeIndexStatistics(db);
         StoreLastJournals(QStringLiteral("OutgiongDocAccounting"), 1, QStringLiteral("1"));

@@ -7,6 +7,7 @@
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_outgoing_register
+#include "BenchMain.h"
 #include "SignedRegisterBench.h"
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
@@ -45,8 +46,7 @@ QString fillStatement()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         RunSignedRegisterBench<TOutgoingDocumentsForm>(
             {"outgoing.fdb", "outgoing documents", QStringLiteral("OutgiongDocAccounting"), fillStatement(),
              QStringLiteral("SELECT D.* FROM OUTGOING_DOCUMENTS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
@@ -54,10 +54,5 @@ int main(int argc, char** argv)
                             "ORDER BY CAST(D.OUTGOING_DOC_DATE AS DATE),D.OUTGOING_DOC_NUM"),
              false});
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

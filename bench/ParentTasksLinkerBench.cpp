@@ -8,7 +8,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_parent_tasks_linker
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
@@ -32,44 +34,21 @@ constexpr int kQuestions = 1000;
 const int kRuns = BenchRuns(3);
 constexpr int kChild = kTasks + 1;
 
-struct WindowRun {
-    double ms = 0;
-    double made = 0; // the window made and its first query run, before it is shown
-    ScreenStatement statement;
-};
-
-WindowRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
+FirstScreenRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
 {
-    WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<TParentTasksLinkerForm>(nullptr, &task, &db, &tr);
-    r.made = double(t.nsecsElapsed()) / 1e6;
-    form->resize(800, 600);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* list = form->ListQuery();
-    if (!list->Active() || list->IsEmpty())
-        throw Exception(QStringLiteral("the linker showed no candidate"));
-    r.statement = TakeScreenStatement(*list);
-    form->close();
-    delete form;
-    QApplication::processEvents();
-    return r;
+    return OpenFirstScreen(
+        [&] { return CreateDBExtForm<TParentTasksLinkerForm>(nullptr, &task, &db, &tr); },
+        [](QWidget* w) { return static_cast<TParentTasksLinkerForm*>(w)->ListQuery(); }, QSize(800, 600),
+        QStringLiteral("the linker showed no candidate"));
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("linker.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("linker.fdb");
+        auto& [dir, path, db, session] = run;
         // The tasks of another manager five minutes apart, each with one part and its question link;
         // the task being linked is the manager's own, on the first question, after all of them.
         ExecuteBenchStatement(db, QStringLiteral(
@@ -111,7 +90,7 @@ int main(int argc, char** argv)
         QList<double> window, made, bare;
         ScreenStatement statement;
         for (int i = 0; i < kRuns; ++i) {
-            const WindowRun r = openLinker(db, tr, task);
+            const FirstScreenRun r = openLinker(db, tr, task);
             window << r.ms;
             made << r.made;
             statement = r.statement;
@@ -126,10 +105,5 @@ int main(int argc, char** argv)
         std::printf("bare SELECT of that screen:        %8.1f ms (window / bare = %.2f, target at most 1.5)\n",
                     Best(bare), Best(window) / Best(bare));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

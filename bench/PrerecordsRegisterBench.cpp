@@ -9,7 +9,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_prerecords_register
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "appeals/reception/PrerecordComplaintAccForm.h"
 #include "appeals/reception/PrerecordComplaintEditorForm.h"
@@ -130,16 +132,9 @@ double newPrerecord(TIBDatabase& db, const Ids& ids, int number)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("prerecords.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("prerecords.fdb");
+        auto& [dir, path, db, session] = run;
         GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().DateMaskedEdit = false;
         GetApplicationSettings().EditorsSettings.PrerecordEditor = TPrerecordEditorDefaults();
@@ -221,10 +216,5 @@ int main(int argc, char** argv)
         std::printf("a pre-record with two questions, opened to committed: %8.1f ms (target under 300)\n", Best(times));
         std::printf("resident memory after %d more pre-records: %+ld KB\n", kRuns, after - before);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -8,7 +8,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_printed_reports
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -105,14 +107,9 @@ void report(const char* title, const char* targets, const QList<double>& times, 
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("printed.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("printed.fdb");
+        auto& [dir, path, db, session] = run;
         const int journal = fill(db);
         const int runs = BenchRuns(5);
 
@@ -178,8 +175,5 @@ int main(int argc, char** argv)
         std::printf("  %d pages\n", form->ReportEngine->Report()->PreparedPages()->Count());
         delete form;
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-        return 1;
-    }
+    });
 }

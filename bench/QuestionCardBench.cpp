@@ -10,7 +10,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_question_card
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
 #include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
@@ -114,14 +116,9 @@ SelectorRun openSelector(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("appeals.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("appeals.fdb");
+        auto& [dir, path, db, session] = run;
         // One journal, one base question; the appeals of 2027 five minutes apart, a thousand
         // declarants, each appeal with one primary question.
         ExecuteBenchStatement(db, QStringLiteral(
@@ -163,10 +160,5 @@ int main(int argc, char** argv)
                     Best(bare), Best(window) / Best(bare));
         std::printf("  of which the window made:            %.1f ms\n", Best(made));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -8,7 +8,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_reception
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "appeals/reception/OfficialEditorForm.h"
 #include "appeals/reception/ReceptionListRepForm.h"
@@ -112,16 +114,9 @@ double printList(TIBDatabase& db, int official, int reception, const QString& pd
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("reception.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("reception.fdb");
+        auto& [dir, path, db, session] = run;
         GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().CloseRepSettingsAfterPrint = false;
         TIBTransaction tr(&db);
@@ -186,10 +181,5 @@ int main(int argc, char** argv)
         std::printf("  official with 1,000 receptions opened to committed  %8.1f ms\n", card);
         std::printf("  list of 1,000 pre-records printed to PDF            %8.1f ms\n", list);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

@@ -3,6 +3,8 @@
 // the bare fetch of the same rows through TIBQuery. The whole report is meant to take less than
 // 2 s in a Release build.
 #include "BenchDatabase.h"
+#include "BenchMain.h"
+#include "BenchStart.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -121,12 +123,9 @@ ReportTimes report(TIBDatabase& db, const QString& file)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        TIBDatabase db;
-        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
+    return RunBench(argc, argv, [&] {
+        BenchTableDatabase started(kRows);
+        auto& [dir, db] = started;
         const QString file = dir.filePath(QStringLiteral("register.pdf"));
         // A warm-up of each, so that both read from the page cache and the fonts are loaded.
         fetch(db);
@@ -145,10 +144,5 @@ int main(int argc, char** argv)
         std::printf("fetched and prepared:      %8.1f ms\n", best.prepared);
         std::printf("prepared and PDF written:  %8.1f ms (target under 2000 ms)\n", best.written);
         return best.written < 2000 ? 0 : 2;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

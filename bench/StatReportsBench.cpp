@@ -11,6 +11,7 @@
 // RZ_FIRST_ONLY=1 stops after the first screen; RZ_BENCH_KEEP_DB=PATH keeps the filled database
 // at the path and opens it as it is on the next run (with RZ_FIRST_ONLY: the card adds reports).
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "CardBench.h"
 #include "FirstScreenBench.h"
@@ -134,8 +135,7 @@ double median(QList<double> values)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
@@ -267,10 +267,5 @@ int main(int argc, char** argv)
                     kReports, median(card), *std::min_element(card.begin(), card.end()), kRuns);
         delete form;
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

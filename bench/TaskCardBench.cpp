@@ -9,6 +9,7 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_task_card
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "CardBench.h"
 #include "FirstScreenBench.h"
@@ -142,8 +143,7 @@ double storeNew(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
@@ -206,10 +206,5 @@ int main(int argc, char** argv)
         std::printf("existing task opened with its lists: %8.1f ms (target under 300)\n", Best(open));
         std::printf("new task stored with an executive:   %8.1f ms (target under 300)\n", Best(store));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

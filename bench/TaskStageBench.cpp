@@ -5,6 +5,7 @@
 // part in one OR of a thousand terms, as the grid's selection gives them; what compiling and
 // evaluating that costs is shown by running the statement of the parts bare as well.
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -153,8 +154,7 @@ template <class F> double bestOf(int n, F&& f)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tasks.fdb"));
@@ -191,10 +191,5 @@ int main(int argc, char** argv)
         std::printf("resident memory: %ld kB after the first change, %ld kB after the last of %d\n", firstKb, ResidentKb(),
                     runs + 1);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

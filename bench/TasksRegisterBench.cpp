@@ -8,7 +8,9 @@
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_tasks_register
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
@@ -27,31 +29,21 @@ namespace {
 constexpr int kTasks = 100000;
 const int kRuns = BenchRuns(3);
 
-struct WindowRun {
-    double ms = 0;
-    double made = 0; // the window made and its first query run, before it is shown
-    ScreenStatement statement;
+struct WindowRun : FirstScreenRun {
     ScreenStatement cooperation;
 };
 
 WindowRun openRegister(TIBDatabase& db)
 {
     WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<TTasksAccForm>(nullptr, &db, nullptr, false, nullptr);
-    r.made = double(t.nsecsElapsed()) / 1e6;
-    form->resize(1280, 900);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* parts = form->TaskPartsQuery()->Query();
-    if (!parts->Active() || parts->IsEmpty())
-        throw Exception(QStringLiteral("the register showed no task"));
-    r.statement = TakeScreenStatement(*parts);
-    r.cooperation = TakeScreenStatement(*form->CooperationQuery->Query());
-    form->close();
-    delete form;
-    QApplication::processEvents();
+    static_cast<FirstScreenRun&>(r) = OpenFirstScreen(
+        [&db] { return CreateDBExtForm<TTasksAccForm>(nullptr, &db, nullptr, false, nullptr); },
+        [&r](QWidget* w) {
+            auto* form = static_cast<TTasksAccForm*>(w);
+            r.cooperation = TakeScreenStatement(*form->CooperationQuery->Query());
+            return form->TaskPartsQuery()->Query();
+        },
+        QSize(1280, 900), QStringLiteral("the register showed no task"));
     return r;
 }
 
@@ -59,14 +51,9 @@ WindowRun openRegister(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    try {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("tasks.fdb")));
-        ExecuteBenchStatement(db, BenchSessionStatement());
+    return RunBench(argc, argv, [&] {
+        SchemaBenchRun run("tasks.fdb");
+        auto& [dir, path, db, session] = run;
         // One journal, twenty executives; the tasks of 2027 five minutes apart, each with one part.
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
@@ -105,10 +92,5 @@ int main(int argc, char** argv)
         std::printf("resident memory: %ld kB after the first window, %ld kB after the last of %d\n", firstKb, ResidentKb(),
                     kRuns + 1);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    });
 }

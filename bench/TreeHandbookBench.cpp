@@ -11,6 +11,7 @@
 //   cmake --build build-bench --target rz_bench_tree_handbooks
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_tree_handbooks
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"
 #include "framework/forms/DBExtForm.h"
@@ -37,11 +38,6 @@ namespace {
 const int kRuns = BenchRuns(5);
 constexpr int kBranches = 200;
 constexpr int kPerBranch = 99;
-
-double msSince(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 void fill(TIBDatabase& db)
 {
@@ -70,28 +66,6 @@ public:
     QString Children() const { return LevelQueryText(TreeStructure()->RootId(), false); }
 };
 
-// A level statement run bare, every column of every row read as text.
-double bare(TIBDatabase& db, const QString& sql)
-{
-    QElapsedTimer t;
-    t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetSQLText(sql);
-    if (TParam* p = s.FindParam(QStringLiteral("PARENTID")))
-        p->SetValue(Variant(2));
-    if (TParam* p = s.FindParam(QStringLiteral("STATE")))
-        p->SetValue(Variant(0));
-    s.ExecQuery();
-    qsizetype chars = 0;
-    for (; !s.Eof(); s.Next())
-        for (int i = 0; i < s.FieldCount(); ++i)
-            chars += s.Fields(i).AsString().size();
-    s.Close();
-    tr.Commit();
-    return msSince(t);
-}
 
 double openWindow(TIBDatabase& db, int& nodes, std::unique_ptr<TSimpleTreeHandbooks>* keep = nullptr)
 {
@@ -100,21 +74,24 @@ double openWindow(TIBDatabase& db, int& nodes, std::unique_ptr<TSimpleTreeHandbo
     std::unique_ptr<TSimpleTreeHandbooks> form(
         CreateDBExtForm<TSimpleTreeHandbooks>(std::int32_t(wcExecutiveCategories), nullptr, &db, nullptr, false, nullptr));
     ShowAndPaint(form.get());
-    const double ms = msSince(t);
+    const double ms = MsSince(t);
     nodes = form->ListTree->NodeCount();
     if (keep)
         *keep = std::move(form);
     return ms;
 }
 
+// A level statement run bare, every column of every row read as text.
+double bareLevel(TIBDatabase& db, const QString& sql)
+{
+    return BareRows(db, sql, -1, {{QStringLiteral("PARENTID"), Variant(2)}, {QStringLiteral("STATE"), Variant(0)}});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return RunBench(argc, argv, [&] {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
@@ -138,7 +115,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < kRuns; ++i) {
             window << openWindow(database, nodes);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            select << bare(database, levels.Root()) + bare(database, levels.Children());
+            select << bareLevel(database, levels.Root()) + bareLevel(database, levels.Children());
             qt << QtDriverScreen(path, {}, branches, failure, qtRows);
         }
         // Memory: many openings leave no growth behind.
@@ -160,10 +137,5 @@ int main(int argc, char** argv)
             std::printf("  Qt's driver: %s\n", failure.toUtf8().constData());
         std::printf("  resident memory before / after 30 more openings: %ld / %ld kB\n", before, after);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    }, BenchDisplay::Offscreen);
 }

@@ -1,0 +1,30 @@
+#pragma once
+// A bench's main: the application its windows (or its engine alone) need, the bench's own run,
+// and a failure printed on the error stream, which ends the bench with 1.
+#include "platform/SysUtils.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+
+// Offscreen: the bench paints nothing on a display unless QT_QPA_PLATFORM names one.
+enum class BenchDisplay { Given, Offscreen };
+
+template <class App = QApplication>
+int RunBench(int argc, char** argv, const std::function<int()>& run, BenchDisplay display = BenchDisplay::Given)
+{
+    if (display == BenchDisplay::Offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    try {
+        return run();
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}
