@@ -33,6 +33,8 @@ void RecomputeIndexStatistics(TIBDatabase& db)
 
 namespace {
 
+int answeredBoxes = 0;
+
 // A message box under the offscreen platform waits for a click nobody gives, and its loop keeps
 // the bench from ending, even by a termination signal. A bench that comes to one says what it
 // says and fails there.
@@ -40,7 +42,7 @@ class MessageBoxStop : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && object->inherits("QMessageBox")) {
+        if (answeredBoxes == 0 && event->type() == QEvent::Show && object->inherits("QMessageBox")) {
             std::fflush(stdout);
             std::fprintf(stderr, "the bench came to a message box: %s: %s\n",
                          object->property("windowTitle").toString().toUtf8().constData(),
@@ -51,6 +53,13 @@ public:
         return false;
     }
 };
+
+}
+
+AnsweredMessageBoxes::AnsweredMessageBoxes() { ++answeredBoxes; }
+AnsweredMessageBoxes::~AnsweredMessageBoxes() { --answeredBoxes; }
+
+namespace {
 
 void stopAtMessageBoxes()
 {

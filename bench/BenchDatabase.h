@@ -27,6 +27,16 @@ void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows);
 int BenchRuns(int defaultRuns);
 // The milliseconds since the timer started.
 double MsSince(const QElapsedTimer& timer);
+
+// A bench fails at a message box it comes to (see BenchDatabase.cpp) unless it holds one of these
+// while it answers the boxes it expects itself (a ModalAnswerer).
+class AnsweredMessageBoxes {
+public:
+    AnsweredMessageBoxes();
+    ~AnsweredMessageBoxes();
+    AnsweredMessageBoxes(const AnsweredMessageBoxes&) = delete;
+    AnsweredMessageBoxes& operator=(const AnsweredMessageBoxes&) = delete;
+};
 // The statement run bare through TIBSQL in a transaction of its own (the engine's defaults),
 // committed: its first rows (every row when rows is negative) read as text the way a cell shows
 // it, after each parameter of params that the statement names is set. The milliseconds.

@@ -111,6 +111,8 @@ Figures viewerExport(int pages, int type, const QString& name, bool multipage)
     form->ImageSettings().ExportPdfParams.LimitColorResolution = false;
     form->show();
     form->LoadPages();
+    // The export ends with its message of success, answered here.
+    AnsweredMessageBoxes expected;
     ModalAnswerer answers;
     ResetPeakResident();
     const long before = ResidentKb();
