@@ -2,8 +2,8 @@
 // What the fixtures of the handbook editors' tests share: the suite's database, a connection for each test, with an open transaction rolled back after it unless
 // the fixture commits its rows itself, and the change question off unless a test asks for it.
 // An heir registers its windows before it calls SetUp.
-#include "handbooks/SuiteSchemaDatabase.h"
 #include "shell/ApplicationSettings.h"
+#include "support/SuiteSchemaDatabase.h"
 
 #include <memory>
 

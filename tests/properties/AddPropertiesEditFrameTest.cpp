@@ -2,6 +2,8 @@
 // gaps, the access by the record's state, the editor of each kind, the checks of the entries,
 // and the save inside a host's transaction (written once, read again, nothing left after a
 // failure, and a repeated save after a failure still writing every value).
+#include "PropertyJournalFixture.h"
+
 #include "properties/AddPropertiesEditFrame.h"
 
 #include "framework/forms/DBExtForm.h"
@@ -39,16 +41,11 @@ struct Binding {
     int lines = 1;
 };
 
-class AddPropertiesFrame : public ::testing::Test {
+class AddPropertiesFrame : public PropertyJournalFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                               "VALUES ('ФР', 'Журнал рамки') RETURNING REG_JOURNAL_ID"))
-                       .toInt();
+        begin(QStringLiteral("ФР"), QStringLiteral("Журнал рамки"));
         appeal_ = Scalar(*tr_, kSaveAppeal, {journal_, 11}).toInt();
         owner_ = std::make_unique<TDBExtForm>(nullptr, false, nullptr, nullptr, -1, false, nullptr);
         owner_->Scaled = false;
@@ -95,11 +92,8 @@ protected:
                       {link, appeal_});
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     std::unique_ptr<TDBExtForm> owner_;
     std::unique_ptr<TAddPropertiesEditFrame> frame_;
-    int journal_ = 0;
     int appeal_ = 0;
     int codes_ = 0;
     int order_ = 0;

@@ -1,6 +1,8 @@
 // The editor of a property's binding: its statements, the checks of its entries, the insert into
 // the caller's transaction, the update that keeps the stored access codes, an unchanged binding
 // not written, and a vanished binding refused before the dialog shows.
+#include "PropertyJournalFixture.h"
+
 #include "properties/AddPropertyLinkEditorForm.h"
 
 #include "framework/forms/DBExtStandardActions.h"
@@ -23,16 +25,11 @@ using namespace dbtest;
 
 namespace {
 
-class LinkEditor : public ::testing::Test {
+class LinkEditor : public PropertyJournalFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                               "VALUES ('РП', 'Журнал прив’язок') RETURNING REG_JOURNAL_ID"))
-                       .toInt();
+        begin(QStringLiteral("РП"), QStringLiteral("Журнал прив’язок"));
         info_ = property(QStringLiteral("Шифр"), 4 | 0x200);
         other_ = property(QStringLiteral("Сума"), 6);
         RegisterAddPropertyLinkEditor();
@@ -73,9 +70,6 @@ protected:
                       {link});
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    int journal_ = 0;
     int info_ = 0;
     int other_ = 0;
 };

@@ -1,6 +1,8 @@
 // The preview of the bound properties: its frame over the caller's transaction, the test
 // command enabled only with bound properties, the frame's message or the success message, and
 // Esc closing it; the pictures of the preview and of the binding editor.
+#include "PropertyJournalFixture.h"
+
 #include "properties/AddPropertyLinkPreviewForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
@@ -29,16 +31,11 @@ using namespace dbtest;
 
 namespace {
 
-class LinkPreview : public ::testing::Test {
+class LinkPreview : public PropertyJournalFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                               "VALUES ('ПП', 'Журнал перегляду') RETURNING REG_JOURNAL_ID"))
-                       .toInt();
+        begin(QStringLiteral("ПП"), QStringLiteral("Журнал перегляду"));
         dateMask_ = GetApplicationSettings().DateMaskedEdit;
         timeMask_ = GetApplicationSettings().TimeMaskedEdit;
     }
@@ -68,9 +65,6 @@ protected:
         return CreateDBExtForm<TAddPropertyLinkPreviewForm>(nullptr, database_.get(), tr_.get(), Variant(journal_), 2);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    int journal_ = 0;
     int codes_ = 0;
     bool dateMask_ = false;
     bool timeMask_ = false;

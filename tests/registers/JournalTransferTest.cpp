@@ -176,12 +176,7 @@ TEST_F(JournalTransferEngine, TheDescriptionsTextsAndCallerCodes)
     auto tr = dbtest::StartTransaction(*database_);
     const int readOnly = journal(*tr);
     const int notMine = document(*tr, readOnly, 5);
-    const int user = tasktest::NextKey();
-    dbtest::ScalarAsAdministrator(*tr, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
-           {user, QStringLiteral("engine%1").arg(user)});
-    for (const auto& [j, rights] : {std::pair{source_, 3}, std::pair{readOnly, 1}, std::pair{target_, 3}})
-        dbtest::ScalarAsAdministrator(*tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, :R)"),
-               {user, j, rights});
+    const int user = tasktest::AddUserWithRights(*tr, QStringLiteral("engine"), {{source_, 3}, {readOnly, 1}, {target_, 3}});
     tr->Commit();
     tr = dbtest::StartTransaction(*database_);
     actAs(*tr, user, false);

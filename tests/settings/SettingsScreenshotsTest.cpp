@@ -13,11 +13,11 @@
 #include "support/TempRegistry.h"
 
 #include "support/FormTestSupport.h"
+#include "support/Screenshots.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,14 +25,7 @@
 
 namespace {
 
-void shoot(QWidget* window, const QString& name)
-{
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
-}
+using screenshot::Shoot;
 
 TEST(SettingsScreenshots, Windows)
 {
@@ -48,14 +41,14 @@ TEST(SettingsScreenshots, Windows)
     TGlobalParamsEditorForm* params = CreateDBExtForm<TGlobalParamsEditorForm>(nullptr, database.get());
     for (int page = 0; page < params->PageControl->count(); ++page) {
         params->PageControl->setCurrentIndex(page);
-        shoot(params, QStringLiteral("GlobalParams%1.png").arg(page + 1));
+        Shoot(params, QStringLiteral("GlobalParams%1.png").arg(page + 1));
     }
     TTaskStagesMapParams map;
     map.Caption = QStringLiteral("Карта змін терміну виконання доручення");
     map.Map = DefaultManagerTermChangesMap;
     map.FixedCells = ~DefaultManagerStagesMap;
     TTaskStagesMapEditForm mapEditor(nullptr, &map);
-    shoot(&mapEditor, QStringLiteral("TaskStagesMap.png"));
+    Shoot(&mapEditor, QStringLiteral("TaskStagesMap.png"));
     mapEditor.close();
     params->acCancel->trigger();
 
@@ -66,7 +59,7 @@ TEST(SettingsScreenshots, Windows)
     data.Form = window;
     data.TemplateName = QStringLiteral("Широкий екран");
     auto* editor = CreateDBExtForm<TTemplateEditorForm>(&data, window, database.get(), nullptr);
-    shoot(editor, QStringLiteral("TemplateEditor.png"));
+    Shoot(editor, QStringLiteral("TemplateEditor.png"));
     editor->acCancel->trigger();
 
     {
@@ -77,7 +70,7 @@ TEST(SettingsScreenshots, Windows)
         t->Commit();
     }
     TFormTemplatesForm* list = CreateDBExtForm<TFormTemplatesForm>(window, nullptr, database.get());
-    shoot(list, QStringLiteral("FormTemplates.png"));
+    Shoot(list, QStringLiteral("FormTemplates.png"));
     list->close();
     delete window;
     formtest::ProcessReleases();
@@ -85,12 +78,12 @@ TEST(SettingsScreenshots, Windows)
     testsupport::TempRegistry registry;
     auto* settings = CreateDBExtForm<TApplicationSettingsEditorForm>(nullptr, database.get());
     for (int page : {1, 6, 100, 102, 106, 911, 931, 81})
-        settings->ShowPage(page), shoot(settings, QStringLiteral("ApplicationSettings%1.png").arg(page));
+        settings->ShowPage(page), Shoot(settings, QStringLiteral("ApplicationSettings%1.png").arg(page));
     settings->acCancel->trigger();
     formtest::ProcessReleases();
 
     auto* send = CreateDBExtForm<TEMailSendParamsEditorForm>(nullptr, database.get());
-    shoot(send, QStringLiteral("EMailSendParams.png"));
+    Shoot(send, QStringLiteral("EMailSendParams.png"));
     send->acCancel->trigger();
     formtest::ProcessReleases();
 
@@ -105,7 +98,7 @@ TEST(SettingsScreenshots, Windows)
     actions.ObjectName = QStringLiteral("RORADOZURO");
     actions.RecordId = Variant(1);
     auto* log = CreateDBExtForm<TUserActionsForm>(nullptr, database.get(), nullptr, true, &actions);
-    shoot(log, QStringLiteral("UserActions.png"));
+    Shoot(log, QStringLiteral("UserActions.png"));
     delete log;
 }
 

@@ -19,6 +19,13 @@ inline const QString kSamplePath = QStringLiteral("Software\\RzFormTests\\Sample
 // Lets the windows that closed free themselves, as the event loop would.
 inline void ProcessReleases() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// The object name of the control that has the focus in the window, empty when none has it.
+inline QString FocusedName(QWidget* window)
+{
+    QWidget* w = window->focusWidget();
+    return w ? w->objectName() : QString();
+}
+
 // The main window with its MDI area.
 class MdiHost : public QMainWindow {
 public:

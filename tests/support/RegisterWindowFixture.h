@@ -26,9 +26,14 @@ template <class Form> class RegisterWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        connect();
+        collected_.Begin(errors_);
+    }
+    // The database made and its user given every right.
+    void connect()
+    {
         database_ = dbtest::Connect(dbtest::OwnSchemaDatabase(folder_.path()));
         write([](TIBTransaction& tr) { dbtest::SignInAs(tr, 1, true); });
-        collected_.Begin(errors_);
     }
     void TearDown() override
     {

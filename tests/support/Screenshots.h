@@ -27,7 +27,7 @@ inline void Shoot(QWidget* window, const QString& name)
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(Target(name)));
+    EXPECT_TRUE(window->grab().save(Target(name))) << name.toStdString();
 }
 
 // Each page of a shown window's pages saved as "<name>-<page>.png".

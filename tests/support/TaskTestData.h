@@ -14,6 +14,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace tasktest {
 
@@ -46,6 +48,22 @@ inline int AddJournal(TIBTransaction& tr, int bitParams = 0, std::uint32_t stage
                        {id, qint64(std::int32_t(stageRestriction))});
     }
     return id;
+}
+
+// A user of a new key, its login the prefix and the key, with the access rights given for each
+// journal, written as an administrator writes them.
+inline int AddUserWithRights(TIBTransaction& tr, const QString& loginPrefix,
+                             std::initializer_list<std::pair<int, int>> journalRights)
+{
+    const int user = NextKey();
+    dbtest::ScalarAsAdministrator(
+        tr, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+        {user, loginPrefix + QString::number(user)});
+    for (const auto& [journal, rights] : journalRights)
+        dbtest::ScalarAsAdministrator(
+            tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, :R)"),
+            {user, journal, rights});
+    return user;
 }
 
 inline int AddExecutive(TIBTransaction& tr, const QString& name)

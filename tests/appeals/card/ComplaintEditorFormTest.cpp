@@ -688,8 +688,7 @@ TEST_F(ComplaintCard, RefusalsOfTheChecks)
             else
                 toQuestions(card);
             page = card->PageControl->currentWidget()->objectName();
-            QWidget* focused = card->focusWidget();
-            focus = focused ? focused->objectName() : QString();
+            focus = formtest::FocusedName(card);
             stored = card->Inserted();
         });
         ASSERT_EQ(r.messages.size(), 1) << c.name << ": " << r.messages.join(u'|').toStdString();
@@ -803,8 +802,7 @@ TEST_F(ComplaintCard, QuestionsAndJournalParameters)
                 }
                 stored = card->Inserted();
                 if (card->isVisible()) {
-                    QWidget* focused = card->focusWidget();
-                    focus = focused ? focused->objectName() : QString();
+                    focus = formtest::FocusedName(card);
                 }
             },
             QString::fromUtf8(c.button));

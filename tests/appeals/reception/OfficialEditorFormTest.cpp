@@ -31,7 +31,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "support/SuiteSchemaDatabase.h"
 #include "tasks/card/Scheduleparamseditor.h"
 
 #include <gtest/gtest.h>
@@ -48,19 +48,17 @@ using namespace dbtest;
 
 namespace {
 
-class OfficialCard : public ::testing::Test {
+class OfficialCard : public SuiteSchemaDatabase {
 protected:
     static void SetUpTestSuite()
     {
-        folder_ = std::make_unique<testsupport::TempFolder>();
-        path_ = OwnSchemaDatabase(folder_->path());
+        SuiteSchemaDatabase::SetUpTestSuite();
         auto database = Connect(path_);
         auto tr = StartTransaction(*database);
         dbtest::ScalarAsAdministrator(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
                                    "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
         tr->Commit();
     }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override
     {
         RegisterCategoryHandbookWindows();
@@ -168,8 +166,6 @@ protected:
         return model->rowCount();
     }
 
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline QString path_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
     TConfirmationSettings settings_;

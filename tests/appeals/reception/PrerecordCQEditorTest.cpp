@@ -15,8 +15,8 @@
 #include "shell/Receptionrecords.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
-#include "support/TempFolder.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -29,14 +29,11 @@ using namespace dbtest;
 
 namespace {
 
-class PrerecordCQEditor : public ::testing::Test {
+class PrerecordCQEditor : public PrerecordCardFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
-        data_.Create(*tr_);
+        PrerecordCardFixture::SetUp();
         prerecord_.Id = Variant(data_.Prerecord(*tr_, data_.Reception, 1, QStringLiteral("Петренко")));
         base_ = Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (QUESTION_CODE, QUESTION_CONTENT) VALUES ('01', "
                                             "'Ремонт даху') RETURNING QUESTION_ID"))
@@ -105,10 +102,6 @@ protected:
             });
     }
 
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TPrerecordTestData data_;
     TPrerecordComplaintData prerecord_;
     QPointer<TPrerecordCQEditorForm> form_;
     int base_ = 0;

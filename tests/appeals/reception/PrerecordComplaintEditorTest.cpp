@@ -21,9 +21,9 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
 #include "appeals/card/AddressPickList.h"
-#include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
 #include <QAction>
@@ -37,14 +37,11 @@ using namespace dbtest;
 
 namespace {
 
-class PrerecordComplaintEditor : public ::testing::Test {
+class PrerecordComplaintEditor : public PrerecordCardFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
-        data_.Create(*tr_);
+        PrerecordCardFixture::SetUp();
         category_ = Scalar(*tr_, QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_CODE, "
                                                 "CATEGORY_FULL_NAME) VALUES ('К', 'Пенсіонер') RETURNING DECLARANT_CATEGORY_ID"))
                         .toInt();
@@ -135,10 +132,6 @@ protected:
     }
 
     testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TPrerecordTestData data_;
     QPointer<TPrerecordComplaintEditorForm> form_;
     int category_ = 0, status_ = 0, unit_ = 0, obtain_ = 0;
     TApplicationSettings saved_;

@@ -12,8 +12,8 @@
 #include "support/CardAcceptance.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
-#include "support/TempFolder.h"
 
 #include <QAction>
 #include <QPointer>
@@ -29,14 +29,11 @@ const QString kNoExecutive = QStringLiteral("Не вказано виконав�
 const QString kAssigned = QStringLiteral("Виконавця «Відділ житла» вже призначено по цьому питанню.\r\n"
                                          "Ви дійсно бажаєте внести ці дані?");
 
-class PrerecordExecutiveEditor : public ::testing::Test {
+class PrerecordExecutiveEditor : public PrerecordCardFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        tr_ = StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
-        data_.Create(*tr_);
+        PrerecordCardFixture::SetUp();
         const int prerecord = data_.Prerecord(*tr_, data_.Reception, 1, QStringLiteral("Петренко"));
         question_.Id = Variant(data_.Question(*tr_, prerecord, QStringLiteral("Ремонт даху")));
         errand_ = data_.Errand(*tr_, prerecord, VarToId(question_.Id));
@@ -67,10 +64,6 @@ protected:
         }
     }
 
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TPrerecordTestData data_;
     TPrerecordQuestionData question_;
     int errand_ = 0;
     bool confirm_ = true;

@@ -33,6 +33,7 @@
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/Screenshots.h"
 #include "platform/report/Report.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
@@ -1727,7 +1728,7 @@ TEST_F(ComplaintsRegister, Screenshot)
     form_->SetTasksVisible(true);
     QTest::qWait(400);
     EXPECT_TRUE(form_->grab().save(
-        QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("appeals-register.png"))));
+        screenshot::Target(QStringLiteral("appeals-register.png"))));
 }
 
 } // namespace

@@ -13,9 +13,9 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 
 #include <QAction>
-#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -252,7 +252,7 @@ TEST_F(DispListservItemEditor, Screenshot)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
     QTest::qWait(200);
     EXPECT_TRUE(form->grab().save(
-        QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("dispositive-mailing-item.png"))));
+        screenshot::Target(QStringLiteral("dispositive-mailing-item.png"))));
     delete form.data();
 }
 

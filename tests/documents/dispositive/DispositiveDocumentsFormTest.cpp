@@ -39,6 +39,7 @@
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 
 #include <QAction>
 #include <QDir>
@@ -419,7 +420,7 @@ TEST_F(DispositiveRegister, Screenshot)
     form_->acDetailsView->trigger();
     QTest::qWait(300);
     EXPECT_TRUE(form_->grab().save(
-        QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("dispositive-register.png"))));
+        screenshot::Target(QStringLiteral("dispositive-register.png"))));
     RegisterDispositiveDocumentsWindows();
     DialogScript<TDispositiveDocsExtendedFilterForm> script([](TDispositiveDocsExtendedFilterForm* d) {
         d->OriginalsExistsBox->setChecked(true);

@@ -9,6 +9,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "support/DialogScript.h"
+#include "support/EditorRun.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "EditorsTestDatabase.h"
@@ -58,30 +59,14 @@ protected:
         data.SaveOriginal();
     }
 
-    struct TOutcome {
-        int result = 0;
-        QStringList messages;
-        QString focus;
-    };
     // Opens the editor, lets the test type, presses OK once and cancels when it stayed open.
-    TOutcome accept(TCategoryData& data, const std::function<void(TCategoriesEditorForm*)>& type,
-                    const QString& button = QStringLiteral("ОК"))
+    TEditorOutcome accept(TCategoryData& data, const std::function<void(TCategoriesEditorForm*)>& type,
+                          const QString& button = QStringLiteral("ОК"))
     {
-        TOutcome outcome;
-        ModalAnswerer answers(button);
-        DialogScript<TCategoriesEditorForm> script([&](TCategoriesEditorForm* editor) {
-            if (type)
-                type(editor);
-            editor->acCommit->trigger();
-            if (QWidget* w = editor->focusWidget())
-                outcome.focus = w->objectName();
-            if (editor->isVisible())
-                editor->acCancel->trigger();
-        });
-        outcome.result = ShowCategoryEditor(kAdminUnitCategories, kTable, data, nullptr, database_.get(), tr_.get());
-        outcome.messages = answers.Texts();
-        formtest::ProcessReleases();
-        return outcome;
+        auto launcher = [](TCategoryData& d, QWidget* owner, TIBDatabase* database, TIBTransaction* tr) {
+            return ShowCategoryEditor(kAdminUnitCategories, kTable, d, owner, database, tr);
+        };
+        return RunEditor<TCategoriesEditorForm>(launcher, data, database_.get(), tr_.get(), type, button);
     }
 
     int districts_ = 0, towns_ = 0, centre_ = 0, villages_ = 0;
@@ -154,7 +139,7 @@ TEST_F(CategoryEditor, ChecksAtOkInTheirOrder)
         SCOPED_TRACE(c.name);
         TCategoryData data;
         c.prepare(data);
-        const TOutcome outcome = accept(data, c.type);
+        const TEditorOutcome outcome = accept(data, c.type);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.messages, c.messages);
         if (c.focus) {
@@ -174,7 +159,7 @@ TEST_F(CategoryEditor, NewCategoryTakesTrimmedValuesAndItsSortOrder)
         TCategoryData data;
         data.PARENT.Key = Variant(villages_);
         QString summary;
-        const TOutcome outcome = accept(data, [&](TCategoriesEditorForm* e) {
+        const TEditorOutcome outcome = accept(data, [&](TCategoriesEditorForm* e) {
             summary = e->SummaryNameEdit->text();
             e->GroupNameEdit->setText(QStringLiteral("  Хутори "));
             e->SortOrderEdit->setText(c.sortOrder);
@@ -217,7 +202,7 @@ TEST_F(CategoryEditor, CancelRunsNoCheckAndAChangeIsKeptOnlyWhenConfirmed)
         SCOPED_TRACE(c.name);
         TCategoryData data;
         stored(data, towns_, QStringLiteral("Міські"), districts_, QStringLiteral("Райони"));
-        const TOutcome outcome =
+        const TEditorOutcome outcome =
             accept(data, [&](TCategoriesEditorForm* e) { e->GroupNameEdit->setText(c.newName); }, c.button);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.messages, c.messages);

@@ -22,8 +22,8 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
-#include "handbooks/SuiteSchemaDatabase.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/SuiteSchemaDatabase.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "support/SuiteSchemaDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +25,17 @@ using namespace dbtest;
 
 namespace {
 
-class DepartmentInfoFormTest : public ::testing::Test {
+class DepartmentInfoFormTest : public SuiteSchemaDatabase {
 protected:
     static void SetUpTestSuite()
     {
-        folder_ = std::make_unique<testsupport::TempFolder>();
-        path_ = OwnSchemaDatabase(folder_->path());
+        SuiteSchemaDatabase::SetUpTestSuite();
         auto database = Connect(path_);
         auto t = StartTransaction(*database);
         Scalar(*t, QStringLiteral("INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_ID, DEP_CATEGORY_NAME, IS_SELF) "
                                   "VALUES (7, 'Органи місцевого самоврядування', 1)"));
         t->Commit();
     }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override
     {
         database_ = Connect(path_);
@@ -73,14 +71,7 @@ protected:
         form->show();
         return form;
     }
-    static QString focused(QWidget* form)
-    {
-        QWidget* w = form->focusWidget();
-        return w ? w->objectName() : QString();
-    }
 
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline QString path_;
     std::unique_ptr<TIBDatabase> database_;
 };
 
@@ -176,7 +167,7 @@ TEST_F(DepartmentInfoFormTest, ChecksAtAcceptanceShowTheirPageAndControl)
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_TRUE(answerer.Texts().first().startsWith(c.message)) << answerer.Texts().first().toStdString();
         EXPECT_EQ(form->PageControl->currentWidget()->objectName(), QString::fromLatin1(c.page));
-        EXPECT_EQ(focused(form), QString::fromLatin1(c.focus));
+        EXPECT_EQ(formtest::FocusedName(form), QString::fromLatin1(c.focus));
         form->acCancel->trigger();
         formtest::ProcessReleases();
     }
@@ -207,7 +198,7 @@ TEST_F(DepartmentInfoFormTest, APageIsLeftOnlyWithItsOwnDataValid)
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_EQ(answerer.Texts().first(), QString(Hesr::_strEMailAddressError));
         EXPECT_EQ(form->PageControl->currentWidget(), form->EMailSheet);
-        EXPECT_EQ(focused(form), QStringLiteral("EMailEdit"));
+        EXPECT_EQ(formtest::FocusedName(form), QStringLiteral("EMailEdit"));
     }
     form->EMailEdit->setText(QStringLiteral("rada@example.org"));
     form->FullNameEdit->setText(QString());

@@ -14,12 +14,12 @@
 #include "shell/Categoryrecords.h"
 #include "shell/Handbookrecords.h"
 #include "support/FormTestSupport.h"
+#include "support/Screenshots.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QTabWidget>
 #include <QTest>
 
@@ -27,18 +27,11 @@
 
 namespace {
 
-void shoot(QWidget* window, const QString& name)
-{
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
-}
+using screenshot::Shoot;
 
 template <class TForm> void shootEditor(TForm* editor, const QString& name)
 {
-    shoot(editor, name);
+    Shoot(editor, name);
     editor->acCancel->trigger();
     formtest::ProcessReleases();
 }
@@ -58,7 +51,7 @@ TEST(EditorsScreenshots, Windows)
     auto* editor = CreateDBExtForm<TRegJournalParamsEditForm>(journal, nullptr, database.get(), tr.get());
     for (int page = 0; page < editor->PageControl->count(); ++page) {
         editor->PageVeto()->Show(page);
-        shoot(editor, QStringLiteral("RegJournalEditor%1.png").arg(page + 1));
+        Shoot(editor, QStringLiteral("RegJournalEditor%1.png").arg(page + 1));
     }
     editor->acCancel->trigger();
     tr->Rollback();
@@ -73,7 +66,7 @@ TEST(EditorsScreenshots, Windows)
     own->EmployeesEdit->setText(QStringLiteral("5"));
     for (int page = 0; page < own->PageControl->count(); ++page) {
         own->PageControl->setCurrentIndex(page);
-        shoot(own, QStringLiteral("DepartmentInfo%1.png").arg(page + 1));
+        Shoot(own, QStringLiteral("DepartmentInfo%1.png").arg(page + 1));
     }
     own->acCancel->trigger();
     formtest::ProcessReleases();

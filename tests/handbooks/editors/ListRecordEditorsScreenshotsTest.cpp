@@ -9,12 +9,12 @@
 #include "shell/Categoryrecords.h"
 #include "shell/Handbookrecords.h"
 #include "support/FormTestSupport.h"
+#include "support/Screenshots.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -24,11 +24,7 @@ namespace {
 template <class TForm, class TData> void shoot(TIBDatabase* database, TData& data, const QString& name)
 {
     auto* editor = CreateDBExtForm<TForm>(data, nullptr, database, nullptr);
-    editor->show();
-    editor->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor));
-    QTest::qWait(200);
-    EXPECT_TRUE(editor->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
+    screenshot::Shoot(editor, name);
     editor->acCancel->trigger();
     formtest::ProcessReleases();
 }

@@ -25,7 +25,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "support/SuiteSchemaDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +40,8 @@ using namespace dbtest;
 
 namespace {
 
-class RegJournalEditorTest : public ::testing::Test {
+class RegJournalEditorTest : public SuiteSchemaDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = std::make_unique<testsupport::TempFolder>();
-        path_ = OwnSchemaDatabase(folder_->path());
-    }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override
     {
         masked_ = GetApplicationSettings().DateMaskedEdit;
@@ -86,14 +80,7 @@ protected:
         form->StopTermEdit->setText(QString());
     }
     int journals() { return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS")).toInt(); }
-    static QString focused(QWidget* form)
-    {
-        QWidget* w = form->focusWidget();
-        return w ? w->objectName() : QString();
-    }
 
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline QString path_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
     bool masked_ = true, confirm_ = true;
@@ -135,7 +122,7 @@ TEST_F(RegJournalEditorTest, MainPageChecksShowTheirMessagePageAndControl)
         EXPECT_TRUE(answerer.Texts().first().startsWith(c.message.section(u'%', 0, 0)))
             << answerer.Texts().first().toStdString();
         EXPECT_EQ(form->PageControl->currentWidget(), form->MainSheet);
-        EXPECT_EQ(focused(form), QString::fromLatin1(c.focus));
+        EXPECT_EQ(formtest::FocusedName(form), QString::fromLatin1(c.focus));
         EXPECT_FALSE(data.HasId());
         form->acCancel->trigger();
         formtest::ProcessReleases();
@@ -173,7 +160,7 @@ TEST_F(RegJournalEditorTest, PagesAreLeftOnlyAfterTheirOwnChecks)
         ASSERT_EQ(answerer.Texts().size(), 2);
         EXPECT_EQ(answerer.Texts().at(0), QString(Hesr::_strRegJournalEM2));
         EXPECT_EQ(form->PageControl->currentWidget(), form->MainSheet);
-        EXPECT_EQ(focused(form), QStringLiteral("NameEdit"));
+        EXPECT_EQ(formtest::FocusedName(form), QStringLiteral("NameEdit"));
         form->acSheets[0]->trigger();
         EXPECT_EQ(answerer.Texts().size(), 2) << "Alt+1 on the main page does nothing";
     }

@@ -12,9 +12,8 @@
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
-#include "shell/Maindatamodule.h"
+#include "support/AppSchemaDatabase.h"
 #include "support/FormTestSupport.h"
-#include "handbooks/SuiteSchemaDatabase.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +23,15 @@
 // The class of a record action, as the window's actions hand it over.
 template <class T> TDBActionClass cls() { return TDBActionClass(typeid(T)); }
 
-class ListHandbookWindow : public SuiteSchemaDatabase {
+class ListHandbookWindow : public AppSchemaDatabase {
 protected:
     void SetUp() override
     {
         RegisterListHandbookWindows();
-        saved_ = GetApplicationSettings().Confirmations;
+        AppSchemaDatabase::SetUp();
         GetApplicationSettings().Confirmations.DeleteRecord = false;
         GetApplicationSettings().Confirmations.DuplicateRecord = false;
         GetApplicationSettings().Confirmations.DataChanging = false;
-        database_ = dbtest::Connect(path_);
-        // The windows the dispatcher opens work on the application's database.
-        app_ = std::make_unique<TAppDataModule>();
-        ownDatabase_ = app_->AppDatabase;
-        app_->AppDatabase = database_.get();
         commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
                               "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
         auto tr = dbtest::StartTransaction(*database_);
@@ -56,23 +50,9 @@ protected:
         ShowGroupEditor.Register({});
         ShowRegJournalParamsEditor.Register({});
         ShowDispListservItemEditor.Register({});
-        GetApplicationSettings().Confirmations = saved_;
-        app_->AppDatabase = ownDatabase_;
-        app_.reset();
+        AppSchemaDatabase::TearDown();
     }
 
-    QVariant commit(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        const QVariant v = dbtest::Scalar(*tr, sql, values);
-        tr->Commit();
-        return v;
-    }
-    int count(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        return dbtest::Scalar(*tr, sql, values).toInt();
-    }
     TSimpleListHandbooks* open(std::int32_t code, TDBFormFilter* params = nullptr)
     {
         delete form_;
@@ -86,10 +66,6 @@ protected:
     }
     bool workActive() const { return form_->WorkTransaction()->Active(); }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TAppDataModule> app_;
-    TIBDatabase* ownDatabase_ = nullptr;
     TSimpleListHandbooks* form_ = nullptr;
     QString tag_;
-    TConfirmationSettings saved_;
 };

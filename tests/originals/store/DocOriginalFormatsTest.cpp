@@ -309,7 +309,7 @@ TEST_F(DocOriginalFormats, AddDuplicateEditUnderALockAndDeleteSeveral)
 
     // Another connection holds the row: the edit stops at the lock.
     {
-        auto other = dbtest::Connect(*path_);
+        auto other = dbtest::Connect(path_);
         auto tr = dbtest::StartTransaction(*other);
         dbtest::Scalar(*tr, QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS WHERE "
                                            "DOC_ORIGINAL_FORMAT_ID = :I WITH LOCK"),

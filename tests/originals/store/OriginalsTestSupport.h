@@ -5,15 +5,11 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "originals/store/OriginalsWindows.h"
-#include "platform/IBDatabase.h"
-#include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Maindatamodule.h"
+#include "support/AppSchemaDatabase.h"
 #include "support/FormTestSupport.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "support/Screenshots.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,64 +31,21 @@ inline QString ShownText(TDBExtGrid* grid, int row, const QString& field)
     return QStringLiteral("<no column>");
 }
 
-// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) a window saved as a picture.
-inline void Shoot(QWidget* window, const QString& name)
-{
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
-}
+using screenshot::Shoot;
 
-class OriginalsDatabaseTest : public ::testing::Test {
+class OriginalsDatabaseTest : public AppSchemaDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new testsupport::TempFolder;
-        path_ = new QString(dbtest::OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
         RegisterOriginalsWindows();
-        saved_ = GetApplicationSettings().Confirmations;
+        AppSchemaDatabase::SetUp();
         GetApplicationSettings().Confirmations.DeleteRecord = false;
-        database_ = dbtest::Connect(*path_);
-        app_ = std::make_unique<TAppDataModule>();
-        ownDatabase_ = app_->AppDatabase;
-        app_->AppDatabase = database_.get();
     }
     void TearDown() override
     {
         formtest::ProcessReleases();
-        GetApplicationSettings().Confirmations = saved_;
-        app_->AppDatabase = ownDatabase_;
-        app_.reset();
+        AppSchemaDatabase::TearDown();
     }
-    QVariant commit(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        const QVariant v = dbtest::Scalar(*tr, sql, values);
-        tr->Commit();
-        return v;
-    }
-    int count(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        return dbtest::Scalar(*tr, sql, values).toInt();
-    }
-
-    static inline testsupport::TempFolder* folder_ = nullptr;
-    static inline QString* path_ = nullptr;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TAppDataModule> app_;
-    TIBDatabase* ownDatabase_ = nullptr;
-    TConfirmationSettings saved_;
 };
 
 } // namespace origtest

@@ -13,11 +13,8 @@
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Reportdialoglaunchers.h"
-#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
-#include "support/TempRegistry.h"
+#include "support/RegisterWindowFixture.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -27,42 +24,33 @@
 
 #include <memory>
 
-template <class Form> class ExportWindowTest : public ::testing::Test {
+template <class Form> class ExportWindowTest : public registertest::RegisterWindowFixture<Form> {
 protected:
+    using Base = registertest::RegisterWindowFixture<Form>;
+    using Base::collected_;
+    using Base::database_;
+    using Base::errors_;
+    using Base::form_;
+    using Base::open;
+    using Base::write;
+
     explicit ExportWindowTest(QString key)
         : key_(std::move(key))
     {
     }
+    // The export windows delete nothing: the user's delete confirmation stays as it is.
     void SetUp() override
     {
-        database_ = dbtest::Connect(dbtest::OwnSchemaDatabase(folder_.path()));
-        write([](TIBTransaction& tr) {
-            dbtest::SignInAs(tr, 1, true);
-        });
+        this->connect();
         collected_.Collect(errors_);
     }
     void TearDown() override
     {
         ShowAggregatePreview.Register({});
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        collected_.End();
+        Base::TearDown();
     }
 
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
-    int insert(const QString& sql, const QVariantList& values)
-    {
-        int id = 0;
-        write([&](TIBTransaction& tr) { id = dbtest::Scalar(tr, sql, values).toInt(); });
-        return id;
-    }
+    int insert(const QString& sql, const QVariantList& values) { return this->scalar(sql, values); }
     int journal(const QString& code, int type = 0)
     {
         return insert(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
@@ -75,11 +63,6 @@ protected:
         auto store = CreateRegistryController(nullptr, false);
         ASSERT_TRUE(store->OpenKey(windowPath(), true));
         store->WriteString(QStringLiteral("LastJournals"), list);
-    }
-    Form* open()
-    {
-        form_ = CreateDBExtForm<Form>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
     }
     void close()
     {
@@ -130,10 +113,4 @@ protected:
     }
 
     QString key_;
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<Form> form_;
-    QStringList errors_;
-    testsupport::TCollectedDatabaseErrors collected_;
 };

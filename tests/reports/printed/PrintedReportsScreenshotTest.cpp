@@ -9,20 +9,17 @@
 #include "reports/printed/FreeNumbersForm.h"
 #include "reports/printed/RegisterCardReportForm.h"
 #include "support/FormTestSupport.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTest>
 
 namespace {
 
 void save(QWidget* form, const QString& name)
 {
-    form->show();
-    QTest::qWait(200);
-    const QString folder = QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"));
-    EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+    screenshot::Shoot(form, name);
     delete form;
     formtest::ProcessReleases();
 }

@@ -15,11 +15,11 @@
 #include "shell/Handbookrecords.h"
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -28,10 +28,7 @@ namespace {
 
 void save(QWidget* form, const QString& name)
 {
-    form->show();
-    QTest::qWait(200);
-    const QString folder = QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"));
-    EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+    screenshot::Shoot(form, name);
     delete form;
     formtest::ProcessReleases();
 }

@@ -9,12 +9,12 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "tasks/registers/CardTasksFilterForm.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -52,8 +52,7 @@ protected:
             (accept ? form->acCommit : form->acCancel)->trigger();
             if (form->isVisible()) {
                 r.stayedOpen = true;
-                QWidget* focus = form->focusWidget();
-                r.focused = focus ? focus->objectName() : QString();
+                r.focused = formtest::FocusedName(form);
                 form->acCancel->trigger();
             }
         });
@@ -210,7 +209,7 @@ TEST_F(CardTasksFilter, Screenshot)
     auto* form = new TCardTasksFilterForm(nullptr, &term, &types, &stages);
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
-    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("card-tasks-filter.png")));
+    EXPECT_TRUE(form->grab().save(screenshot::Target("card-tasks-filter.png")));
     form->close();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "support/FormTestSupport.h"
 #include "support/TaskTestData.h"
+#include "support/Screenshots.h"
 #include "framework/grid/DBExtGrid.h"
 #include "tasks/registers/TaskDocumentsForm.h"
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
@@ -53,7 +54,7 @@ TEST_F(TaskRegistersScreenshots, StagesList)
     form->StagesGrid->setFocus();
     QTest::keyClick(form->StagesGrid, Qt::Key_End, Qt::ControlModifier);
     QTest::qWait(400);
-    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("task-stages-list.png")));
+    EXPECT_TRUE(form->grab().save(screenshot::Target("task-stages-list.png")));
     delete form;
 }
 
@@ -144,7 +145,7 @@ TEST_F(TaskRegistersScreenshots, TasksRegister)
     form->acLinkedDocsView->trigger();
     form->RefreshRecords(Variant(), nullptr, true);
     QTest::qWait(400);
-    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("tasks-register.png")));
+    EXPECT_TRUE(form->grab().save(screenshot::Target("tasks-register.png")));
     delete form;
 }
 

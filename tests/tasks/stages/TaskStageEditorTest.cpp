@@ -16,6 +16,7 @@
 #include "shell/Csr.h"
 #include "shell/Taskstagesmap.h"
 #include "shell/Windowdispatcher.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -43,9 +44,8 @@ protected:
         TaskSchemaTest::SetUp();
         RegisterTaskStagesWindows();
         dateMask_ = GetApplicationSettings().DateMaskedEdit;
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
         GetApplicationSettings().DateMaskedEdit = false;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        unconfirmed_.WithoutDeleteConfirmation();
         task_ = AddTask(*tr_, journal_, official_);
         partA_ = AddPart(*tr_, task_, executive_);
         partB_ = AddPart(*tr_, task_, AddExecutive(*tr_, QStringLiteral("Відділ освіти")));
@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         GetApplicationSettings().DateMaskedEdit = dateMask_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        unconfirmed_.End();
         ShowTaskDocumentEditor.Register({});
         ShowTaskStageEditor.Register({});
         formtest::ProcessReleases();
@@ -114,7 +114,8 @@ protected:
     }
 
     int task_ = 0, partA_ = 0, partB_ = 0;
-    bool dateMask_ = true, confirmDelete_ = true;
+    bool dateMask_ = true;
+    testsupport::TCollectedDatabaseErrors unconfirmed_;  // deletions go without the question
 };
 
 TEST_F(TaskStageEditor, ModesAndCaptions)
@@ -459,11 +460,8 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
                    {document});
 
     QList<std::int32_t> codes;
-    const TDatabaseErrorEvent saved = DatabaseErrorHandler;
-    DatabaseErrorHandler = [&codes](const EIBError&, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-        codes << code;
-        return false;
-    };
+    testsupport::TCollectedDatabaseErrors errors;
+    errors.Collect(codes);
     TTaskStageData data;
     prepare(data);
     data.FTaskIds = QString::number(task_);
@@ -487,7 +485,7 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
         form->acCancel->trigger();
     });
     EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2);
-    DatabaseErrorHandler = saved;
+    errors.End();
     EXPECT_EQ(codes, (QList<std::int32_t>{0xB01E, 0xB01E}));
     EXPECT_FALSE(data.Changed);
     holder.transaction->Rollback();

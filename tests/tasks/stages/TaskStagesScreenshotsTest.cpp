@@ -2,6 +2,7 @@
 // manager, close mode, a viewed stage) and the task document editor are saved as pictures, as a
 // person would see them.
 #include "support/FormTestSupport.h"
+#include "support/Screenshots.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/TaskStageEditorForm.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -19,14 +19,7 @@ using namespace tasktest;
 
 namespace {
 
-void shoot(QWidget* window, const QString& name)
-{
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
-}
+using screenshot::Shoot;
 
 class TaskStagesScreenshots : public TaskSchemaTest {};
 
@@ -52,7 +45,7 @@ TEST_F(TaskStagesScreenshots, Windows)
         data.FStageType = 4;
         data.FNewExecuteDate = Now() + 10;
         auto* form = CreateDBExtForm<TTaskStageEditorForm>(data, nullptr, database_.get(), tr_.get());
-        shoot(form, QStringLiteral("stage-editor-new.png"));
+        Shoot(form, QStringLiteral("stage-editor-new.png"));
         delete form;
     }
     {
@@ -61,7 +54,7 @@ TEST_F(TaskStagesScreenshots, Windows)
         data.FCloseMode = true;
         data.FNextStageTypes = QStringLiteral("6");
         auto* form = CreateDBExtForm<TTaskStageEditorForm>(data, nullptr, database_.get(), tr_.get());
-        shoot(form, QStringLiteral("stage-editor-close.png"));
+        Shoot(form, QStringLiteral("stage-editor-close.png"));
         delete form;
     }
     {
@@ -73,7 +66,7 @@ TEST_F(TaskStagesScreenshots, Windows)
         data.ReadOnly = true;
         data.SaveOriginal();
         auto* form = CreateDBExtForm<TTaskStageEditorForm>(data, nullptr, database_.get(), tr_.get());
-        shoot(form, QStringLiteral("stage-editor-view.png"));
+        Shoot(form, QStringLiteral("stage-editor-view.png"));
         delete form;
     }
     {
@@ -85,7 +78,7 @@ TEST_F(TaskStagesScreenshots, Windows)
         document.FDocDate = Date();
         document.FExecutiveClassEditable = true;
         auto* form = CreateDBExtForm<TTaskDocumentEditorForm>(document, nullptr, database_.get(), tr_.get());
-        shoot(form, QStringLiteral("task-document-editor.png"));
+        Shoot(form, QStringLiteral("task-document-editor.png"));
         delete form;
     }
     formtest::ProcessReleases();

@@ -5,6 +5,7 @@
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
 #include "support/AddPropertyTestData.h"
+#include "support/Screenshots.h"
 
 using namespace dbtest;
 using namespace incomingtest;
@@ -656,7 +657,7 @@ TEST_F(IncomingRegister, Screenshot)
     form_->SetDetailsVisible(true);
     documents()->First();
     QTest::qWait(400);
-    EXPECT_TRUE(form_->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("incoming-register.png")));
+    EXPECT_TRUE(form_->grab().save(screenshot::Target("incoming-register.png")));
 }
 
 // Each shortcut of the filter box takes the focus to its edit; Ctrl+Shift+E is the execution

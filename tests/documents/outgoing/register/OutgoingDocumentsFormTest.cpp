@@ -37,6 +37,7 @@
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -566,7 +567,7 @@ TEST_F(OutgoingRegister, Screenshot)
     form_->acDetailsView->trigger();
     QTest::qWait(300);
     EXPECT_TRUE(form_->grab().save(
-        QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("outgoing-register.png"))));
+        screenshot::Target(QStringLiteral("outgoing-register.png"))));
     RegisterOutgoingDocumentsWindows();
     DialogScript<TOutgoingDocsExtendedFilterForm> script([](TOutgoingDocsExtendedFilterForm* d) {
         d->ByFaxBox->setChecked(true);

@@ -1,6 +1,6 @@
 #pragma once
-// The database of a suite of the handbooks' tests: made from the schema in a folder of its own
-// before the suite's first test and removed with it after the last one.
+// The database of a test suite: made from the schema in a folder of its own before the suite's
+// first test and removed with it after the last one.
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 
