@@ -348,15 +348,9 @@ void TRegisterForm::loadFormSettings(TBaseRegistryController* store)
 void TRegisterForm::LoadSettings(TBaseRegistryController* store)
 {
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, GetSettingsPath(false), true, own);
+    if (!store)
+        return;
     // A window without a saved state takes the database's default template for this screen.
     if (std::unique_ptr<TBaseRegistryController> fromTemplate = defaultTemplate(*store)) {
         own = std::move(fromTemplate);
@@ -377,12 +371,9 @@ void TRegisterForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* st
     if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, path, true, own);
+    if (!store)
+        return;
     writeRegisterSettings(flags, *store);
 }
 

@@ -526,6 +526,19 @@ TBaseRegistryController* TDBExtForm::SettingsStoreOrOwn(TBaseRegistryController*
     return own.get();
 }
 
+TBaseRegistryController* TDBExtForm::SettingsStoreAt(TBaseRegistryController* given, const QString& path, bool make,
+                                                     std::unique_ptr<TBaseRegistryController>& own)
+{
+    if (given)
+        return given;
+    if (path.isEmpty())
+        return nullptr;
+    own = CreateSettingsStore();
+    if (!own || !own->OpenKey(path, make))
+        return nullptr;
+    return own.get();
+}
+
 QString TDBExtForm::GetTemplatesName() { return QString(); }
 QString TDBExtForm::GetSettingsPath(bool) { return QString(); }
 void TDBExtForm::DoLocalReportAction(TDBActionClass, TDBFCustomAction*) {}

@@ -218,6 +218,10 @@ public:
     // its key made only for saving; null when that cannot be opened.
     TBaseRegistryController* SettingsStoreOrOwn(TBaseRegistryController* given, bool forSaving,
                                                 std::unique_ptr<TBaseRegistryController>& own);
+    // The given store, else a store of the window's own kept in own and opened at path (its key
+    // made when make); null when path is empty or the key cannot be opened.
+    TBaseRegistryController* SettingsStoreAt(TBaseRegistryController* given, const QString& path, bool make,
+                                             std::unique_ptr<TBaseRegistryController>& own);
     virtual QString GetTemplatesName();
     virtual QString GetSettingsPath(bool forSaving);
     virtual void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action);

@@ -992,14 +992,9 @@ void TFRPreviewForm::LoadSettings(TBaseRegistryController* store)
     TDBExtForm::LoadSettings(store);
     const QString path = GetSettingsPath(false);
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, false))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, path, false, own);
+    if (!store)
+        return;
     const QString key = store->GetCurrentPath();
     std::int32_t value = 0;
     if (store->ValueExists(QStringLiteral("ZoomMode"))) {
@@ -1046,12 +1041,9 @@ void TFRPreviewForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* s
         return;
     TDBExtForm::SaveSettings(flags, store);
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, path, true, own);
+    if (!store)
+        return;
     const QString key = store->GetCurrentPath();
     store->WriteInteger(QStringLiteral("Zoom"), int(Preview->Zoom() * 100 + 1e-9));
     store->WriteInteger(QStringLiteral("ZoomMode"), int(Preview->ZoomMode()));

@@ -447,15 +447,9 @@ void TDataExportForm::SaveSettingsAsTemplate() { SaveFormTemplate(this, Database
 void TDataExportForm::LoadSettings(TBaseRegistryController* store)
 {
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, GetSettingsPath(false), true, own);
+    if (!store)
+        return;
     // A key that holds at most "LastJournals" (new, or after a reset) takes the layout of the
     // database's default template for this screen; any failure keeps the window's own key.
     if (AuxQuery && store->GetTotalItemsCount() <= 1) {
