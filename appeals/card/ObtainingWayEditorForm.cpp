@@ -14,7 +14,6 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -72,7 +71,7 @@ TLazyEdit* lazyEdit(QWidget* parent, const char* name, const ResourceString& hin
 
 TObtainingWayEditorForm::TObtainingWayEditorForm(TObtainingWayData& data, TIBTransaction* transaction,
                                                  TIBDatabase* database, QWidget* owner)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("ObtainingWayEditorForm"));
     HelpContext = kHelpContext;
@@ -336,16 +335,4 @@ bool TObtainingWayEditorForm::takeOver()
     return true;
 }
 
-bool TObtainingWayEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
-                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
-}
-
-void RegisterObtainingWayEditor()
-{
-    ShowObtainingWayEditor.Register(
-        [](TObtainingWayData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
-            return CreateDBExtForm<TObtainingWayEditorForm>(data, transaction, database, owner);
-        });
-}
+void RegisterObtainingWayEditor() { RegisterItemEditor<TObtainingWayEditorForm>(ShowObtainingWayEditor); }

@@ -127,6 +127,9 @@ public:
     bool SeveralChosen() const;
     // 1 when the questions list has the focus, 2 the executives list, else 0.
     int FocusLevel() const;
+    // The department the register kept at its last close, read through the settings store of
+    // the given window (empty when none is kept); the lists of personal reception follow it.
+    static Variant RememberedDepartment(TDBExtForm& reader);
 
 protected:
     void DoClose(TCloseAction& action) override;

@@ -15,7 +15,6 @@
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Receptionrecords.h"
 
 #include <QAction>
@@ -43,7 +42,7 @@ constexpr int kErrandsLength = 200;
 
 TPrerecordExecutiveEditorForm::TPrerecordExecutiveEditorForm(TPrerecordExecutiveData& data, QWidget* owner,
                                                              TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("PrerecordExecutiveEditorForm"));
     buildWindow();
@@ -149,10 +148,4 @@ bool TPrerecordExecutiveEditorForm::takeOver()
     data_.ADD_CE_INFO = AddInfoEdit->text().trimmed();
     data_.ERRANDS = rz::reception::TrimmedRight(ErrandsMemo->toPlainText());
     return true;
-}
-
-bool TPrerecordExecutiveEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(
-        this, ExecResult, [this] { return takeOver(); }, [this] { return data_.HasOriginalId() && data_.IsModified(); });
 }

@@ -1,6 +1,7 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
@@ -46,15 +47,6 @@ const ResourceString _strComplQuestionEM7{
 const ResourceString _strComplQuestionEM17{"BatchQuestionCloseEditor", "Не визначено варіант перевірки та розгляду."};
 const ResourceString _strComplQuestionEM18{"BatchQuestionCloseEditor", "Не визначено результат розгляду."};
 
-TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetAlignment(taCenter);
-    return edit;
-}
-
 TLookUpEdit* lookUpEdit(QWidget* parent, const char* name)
 {
     auto* edit = new TLookUpEdit(parent);
@@ -92,9 +84,9 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
     auto* grid = new QGridLayout(ParamsGroupBox);
 
-    ReciveDateEdit = centredEdit(ParamsGroupBox, "ReciveDateEdit", _strReceiveDateHint);
-    ReciveTimeEdit = centredEdit(ParamsGroupBox, "ReciveTimeEdit", _strReceiveTimeHint);
-    HighOrgSendDateEdit = centredEdit(ParamsGroupBox, "HighOrgSendDateEdit", _strHighOrgSendHint);
+    ReciveDateEdit = NewCentredEdit(ParamsGroupBox, "ReciveDateEdit", _strReceiveDateHint);
+    ReciveTimeEdit = NewCentredEdit(ParamsGroupBox, "ReciveTimeEdit", _strReceiveTimeHint);
+    HighOrgSendDateEdit = NewCentredEdit(ParamsGroupBox, "HighOrgSendDateEdit", _strHighOrgSendHint);
     // Wide enough for the longest date and time, whatever the font.
     const int dateWidth = ReciveDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                           + ScaleValue(16);

@@ -5,6 +5,7 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -71,15 +72,6 @@ const ResourceString _strFirstOfficialDateEM4{
 
 const QString kAccessParams = QStringLiteral("0x0C9C0002,0x0C9C0065");
 
-TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetAlignment(taCenter);
-    return edit;
-}
-
 } // namespace
 
 TBatchQuestionToExecuteEditorForm::TBatchQuestionToExecuteEditorForm(TBatchQuestionToExecuteData& data,
@@ -139,10 +131,10 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     FirstOfficialEdit->SetDefaultText(QStringLiteral("%"));
     FirstOfficialEdit->setText(QStringLiteral("%"));
     FirstOfficialEdit->setToolTip(_strOfficialHint);
-    FirstOfficialDateEdit = centredEdit(ParamsGroupBox, "FirstOfficialDateEdit", _strHandOverDateHint);
-    FirstOfficialTimeEdit = centredEdit(ParamsGroupBox, "FirstOfficialTimeEdit", _strHandOverTimeHint);
-    DesiredExecuteDateEdit = centredEdit(ParamsGroupBox, "DesiredExecuteDateEdit", _strDesiredDateHint);
-    DesiredExecuteTimeEdit = centredEdit(ParamsGroupBox, "DesiredExecuteTimeEdit", _strDesiredTimeHint);
+    FirstOfficialDateEdit = NewCentredEdit(ParamsGroupBox, "FirstOfficialDateEdit", _strHandOverDateHint);
+    FirstOfficialTimeEdit = NewCentredEdit(ParamsGroupBox, "FirstOfficialTimeEdit", _strHandOverTimeHint);
+    DesiredExecuteDateEdit = NewCentredEdit(ParamsGroupBox, "DesiredExecuteDateEdit", _strDesiredDateHint);
+    DesiredExecuteTimeEdit = NewCentredEdit(ParamsGroupBox, "DesiredExecuteTimeEdit", _strDesiredTimeHint);
 
     const auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
         auto* l = new QLabel(text, ParamsGroupBox);
