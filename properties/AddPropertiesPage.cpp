@@ -64,3 +64,12 @@ bool SaveAddProperties(TAddPropertiesEditFrame* frame, const Variant& objectId)
     frame->SetObjectId(objectId);
     return frame->SaveData();
 }
+
+bool SaveAddProperties(TAddPropertiesEditFrame* frame, const Variant& objectId, bool& documentChanged)
+{
+    if (!SaveAddProperties(frame, objectId))
+        return false;
+    if (frame && frame->Modified())
+        documentChanged = true;
+    return true;
+}

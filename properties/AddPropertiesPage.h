@@ -37,3 +37,7 @@ bool AddPropertiesBound(const TAddPropertiesEditFrame* frame);
 // The card's confirmation with the frame: its record inserted (key given), the values checked
 // and saved in the card's transaction. True when there is nothing to save or it was saved.
 bool SaveAddProperties(TAddPropertiesEditFrame* frame, const Variant& objectId);
+
+// The same for a card whose record counts as changed once its properties' values were: saved,
+// documentChanged set when the frame's values were changed (never cleared).
+bool SaveAddProperties(TAddPropertiesEditFrame* frame, const Variant& objectId, bool& documentChanged);

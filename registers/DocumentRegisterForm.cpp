@@ -407,31 +407,14 @@ void TDocumentRegisterForm::DoLocalReportAction(TDBActionClass actionClass, TDBF
     const int kind = focus == SignaturesGrid    ? description_.SignaturesKind
                      : focus == MailingListGrid ? description_.MailingListKind
                                                 : description_.DocumentsKind;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = ServiceQuery->Query();
-    std::uint64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+    tellCount(action, [&](TIBQuery& q) {
+        q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
+                                    TFilterConditions::With, TJoins::OfVisibleColumns, {}));
         if (kind == description_.DocumentsKind)
-            SetQueryParams(q, qkList, Variant(), Variant());
+            SetQueryParams(&q, qkList, Variant(), Variant());
         else
-            BindFromRow(q, DocumentsQuery->Query());
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, description_.Records.CheckCode);
-        return;
-    }
-    if (report) {
-        report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
+            BindFromRow(&q, DocumentsQuery->Query());
+    }, description_.Records.CheckCode);
 }
 
 // ---- Record actions ---------------------------------------------------------------------------
@@ -575,53 +558,20 @@ void TDocumentRegisterForm::DocumentsGridDblClick()
 
 void TDocumentRegisterForm::acOriginalsExecute()
 {
-    if (isVisible() && !isActiveWindow())
-        return;
-    if (!OriginalsEnabled) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-        return;
-    }
-    if (!HasRows(DocumentsQuery) || !ServiceQuery)
-        return;
-    DocumentsGrid->clearSelection();
-    Variant id;
-    DocumentsGrid->GetRecordId(id);
-    TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
     const QByteArray indexField = description_.OriginalsIndexField.toLatin1();
     const QByteArray dateField = description_.OriginalsDateField.toLatin1();
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(description_.OriginalsStatement);
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-        if (q->IsEmpty()) {
-            records_.Rollback();
-            return;
-        }
-        const QString type = VarToStrDef(valueOf(q, "DOC_TYPE_NAME"), QString());
+    openOriginals([this] { return OriginalsEnabled; }, DocumentsQuery, description_.OriginalsStatement, [&](TIBQuery& row, TDocOriginalsFilter& filter) {
+        const QString type = VarToStrDef(valueOf(&row, "DOC_TYPE_NAME"), QString());
         const QString title =
-            Format(description_.DocTitleTemplate, {Variant(type), valueOf(q, indexField.constData()),
-                                                   Variant(DateToStr(VarToDateTimeDef(valueOf(q, dateField.constData()), 0)))});
+            Format(description_.DocTitleTemplate, {Variant(type), valueOf(&row, indexField.constData()),
+                                                   Variant(DateToStr(VarToDateTimeDef(valueOf(&row, dateField.constData()), 0)))});
+        filter.MailParamsProvider = AskEMailSendParams;
         filter.DocumentKind = description_.OriginalsKind;
-        filter.DocumentId = id;
         filter.Caption = Format(description_.OriginalCaption, {Variant(title)});
         filter.DefaultName = type;
-        const int rights = IntOf(q, "ACCESS_RIGHTS", 0);
-        filter.ReadOnly = !(rights & (2 | 4));
+        filter.ReadOnly = !(IntOf(&row, "ACCESS_RIGHTS", 0) & (2 | 4));
         filter.ReferenceDate = Today;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, description_.Records.CheckCode);
-        return;
-    }
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
-        update();
-        RefreshRecords(id, this, false);
-    }
+    }, description_.Records.CheckCode);
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "registers/RegisterForm.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -18,6 +20,7 @@
 #include "registers/DocumentRegisterFrame.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
 #include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 
@@ -236,24 +239,36 @@ void TRegisterForm::failWork(const EIBError& error, std::int32_t callerCode)
     ProcessDatabaseError(LocalDataModule, error, callerCode, this, {}, true);
 }
 
-void TRegisterForm::tellCount(TDBFCustomAction* action, const std::function<void(TIBQuery& query)>& setUp,
-                              std::int32_t callerCode)
+bool TRegisterForm::readOnWork(const std::function<void(TIBQuery& query)>& setUp,
+                               const std::function<void(TIBQuery& query)>& read, std::int32_t callerCode)
 {
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = workQuery()->Query();
-    std::int64_t result = 0;
+    TEXIBQuery* work = workQuery();
+    TIBQuery* q = work->Query();
     try {
         q->Close();
         setUp(*q);
         q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? f->AsInt64() : 0;
+        read(*q);
         q->Close();
-        workQuery()->Transaction()->Commit();
+        work->Transaction()->Commit();
     } catch (const EIBError& error) {
         failWork(error, callerCode);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TRegisterForm::tellCount(TDBFCustomAction* action, const std::function<void(TIBQuery& query)>& setUp,
+                              std::int32_t callerCode)
+{
+    std::int64_t result = 0;
+    const bool read = readOnWork(setUp, [&result](TIBQuery& q) {
+        TField* f = q.FindField(QStringLiteral("RESULT"));
+        result = f && !f->IsNull() ? f->AsInt64() : 0;
+    }, callerCode);
+    if (!read)
+        return;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     report->FormatMessage({Variant::FromInt64(result)});
     report->SetMessageReady(true);
     report->SetMessageOwner(this);
@@ -269,6 +284,46 @@ void TRegisterForm::deleteChosenDocuments(rz::lookups::TDocumentsDeletion deleti
     };
     deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
     rz::lookups::DeleteChosenDocuments(*this, *mainGrid(), *workQuery(), deletion);
+}
+
+void TRegisterForm::openOriginals(const std::function<bool()>& modulePresent, TEXIBQuery* list, const QString& statement,
+                                  const std::function<void(TIBQuery& row, TDocOriginalsFilter& filter)>& fill,
+                                  std::int32_t callerCode)
+{
+    if (isVisible() && !isActiveWindow())
+        return;
+    if (!modulePresent()) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!HasRows(list) || !workQuery())
+        return;
+    TDBExtGrid* grid = mainGrid();
+    grid->clearSelection();
+    Variant id;
+    grid->GetRecordId(id);
+    TDocOriginalsFilter filter;
+    bool found = false;
+    const bool read = readOnWork(
+        [&](TIBQuery& q) {
+            q.SetSQLText(statement);
+            q.ParamByName(QStringLiteral("ID")).SetValue(id);
+        },
+        [&](TIBQuery& row) {
+            found = !row.IsEmpty();
+            if (!found)
+                return;
+            filter.DocumentId = id;
+            fill(row, filter);
+        },
+        callerCode);
+    if (!read || !found)
+        return;
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+    if (OriginalsMarkIsStale(filter, list->Query())) {
+        update();
+        RefreshRecords(id, this, false);
+    }
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

@@ -28,6 +28,7 @@ class QToolButton;
 class QWidget;
 class TBaseRegistryController;
 class TDBExtGrid;
+class TDocOriginalsFilter;
 class TDBFActivateDataGrid;
 class TDBFAddRecord;
 class TDBFAdvFiltering;
@@ -157,12 +158,25 @@ protected:
     void rollbackWork();
     // A database error of the work query: rolled back, then shown under callerCode.
     void failWork(const EIBError& error, std::int32_t callerCode);
+    // Runs the statement setUp prepares on the work query, read then looking at its answer (which
+    // may hold no row), and commits; false when a database error was rolled back and shown under
+    // callerCode.
+    bool readOnWork(const std::function<void(TIBQuery& query)>& setUp, const std::function<void(TIBQuery& query)>& read,
+                    std::int32_t callerCode);
     // The count a local report asks for: the statement setUp prepares on the work query runs and
     // its RESULT (0 when null) is told over the window; a database error is shown under callerCode.
     void tellCount(TDBFCustomAction* action, const std::function<void(TIBQuery& query)>& setUp, std::int32_t callerCode);
     // Deletes the main list's chosen documents on the work query after the server's checks, over
     // the register's own list statement.
     void deleteChosenDocuments(rz::lookups::TDocumentsDeletion deletion);
+    // The originals list of the main list's current document, from the active window only and
+    // refused while the originals module is missing (modulePresent asked only then): statement (its :ID the document) reads the
+    // row on the work query, fill makes the list's filter of it (its DocumentId already set); a
+    // document gone meanwhile opens nothing, a database error is shown under callerCode. Back from
+    // the list, the row is read again when its mark of originals went stale.
+    void openOriginals(const std::function<bool()>& modulePresent, TEXIBQuery* list, const QString& statement,
+                       const std::function<void(TIBQuery& row, TDocOriginalsFilter& filter)>& fill,
+                       std::int32_t callerCode);
 
     // The register's list the window refreshes and returns to.
     virtual TDBExtGrid* mainGrid() const = 0;

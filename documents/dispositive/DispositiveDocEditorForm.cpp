@@ -640,11 +640,7 @@ bool TDispositiveDocEditorForm::CloseQuery()
         [this] {
             // The values go into the register's transaction, which commits them with the
             // document; a change of them alone is a change of the document.
-            if (!ValidateCard(3) || !SaveAddProperties(PropertiesFrame, data_.Id))
-                return false;
-            if (PropertiesFrame && PropertiesFrame->Modified())
-                data_.Changed = true;
-            return true;
+            return ValidateCard(3) && SaveAddProperties(PropertiesFrame, data_.Id, data_.Changed);
         },
         [this] { return data_.HasOriginalId() && data_.IsModified(); }, data_.HELD_NUMBER, data_.HELD_YEAR);
 }

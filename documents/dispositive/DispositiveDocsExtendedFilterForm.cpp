@@ -28,7 +28,7 @@ const ResourceString _strUnusedRows = S("Включаючи не викорис�
 
 TDispositiveDocsExtendedFilterForm::TDispositiveDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                        TIBTransaction* transaction, TIBDatabase* database)
-    : TExtendedFilterDialogOf(owner, filter,
+    : TSignedDocsExtendedFilterOf(owner, filter,
                               {"DispositiveDocsExtendedFilterForm", S("Формування розширеної вибірки розпорядчих документів"),
                                584, 480})
 {
@@ -42,27 +42,23 @@ void TDispositiveDocsExtendedFilterForm::buildWindow()
 {
     QGridLayout* grid = MakeConditionsGrid(this, "FilterBox", S("Параметри формування розширеної вибірки"), false);
     QWidget* box = grid->parentWidget();
-    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
-    AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
+    // The tab order below puts the persons who control the execution after those who certified.
+    makePersonSelectors(box);
     ControlSelector = FlexSelector(box, "ControlSelector", S(" Особи що контролюють виконання "),
                                    S("Відбір за особами що контролюють виконання документа"), S("ПІБ посадової особи"),
                                    S("ПІБ посадової особи"), S("Формування вибірки за кореспондентами"));
-    ExecutiveSelector = FlexSelector(box, DocumentFilterSelectors::Executives);
-    AdjustmentSelector = FlexSelector(box, DocumentFilterSelectors::Adjustments);
     AddresseeSelector = HardSelector(box, {"AddresseeSelector", S("Адресати "), S("Відбір за адресатами документів"),
                                            "EXECUTIVES_VIEW", "ID", "NAME;OFFICIAL_SHORT_NAME", true, 4,
                                            S("Формування вибірки за адресатами документа"), 224, 240});
     AddresseeSelector->SetShowAllCheckBox(true);
     AddresseeSelector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
-    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
-    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
+    makeDocumentSelectors(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
+                                S("Відбір за додатковою класифікацією документів"), "ADD_DD_CLASSIFY_VIEW",
+                                "ADD_DISP_DOC_CLASSIFY_ID", "NAME", false, 2,
+                                S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
     for (THardMultiSelector* s : {DocumentTypesSelector, NomenclatureSelector})
         s->Settings().StateBoxCaption = _strUnusedRows;
-    AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
-                                                   S("Відбір за додатковою класифікацією документів"), "ADD_DD_CLASSIFY_VIEW",
-                                                   "ADD_DISP_DOC_CLASSIFY_ID", "NAME", false, 2,
-                                                   S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
-    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
+    makeOriginalsGroup(box);
 
     grid->addWidget(DocContentSelector, 0, 0);
     grid->addWidget(AddresseeSelector, 0, 1);
@@ -89,7 +85,7 @@ void TDispositiveDocsExtendedFilterForm::buildWindow()
 
 void TDispositiveDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    ConnectFilterSelectors(this, database, transaction);
+    connectSignedSelectors(database, transaction, "MultiSelectors\\ADDClassifications");
     const auto scale = [this](int value) { return ScaleValue(value); };
     AddresseeSelector->OnGetColumnSettings = [scale](int index, TDBExtGridColumn* column, TSelectorGridType grid) {
         if (column && index == 3) {
@@ -111,39 +107,21 @@ void TDispositiveDocsExtendedFilterForm::connectSelectors(TIBDatabase* database,
     AddClassificationSelector->OnGetColumnSettings =
         CodeNameColumns(Shsr::_strAddClassifyCategoryCodeCHH, Shsr::_strAddClassifyCategoryNCHH, scale);
     AddresseeSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\Executives");
-    DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
-    NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
-    AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\ADDClassifications");
 }
 
 void TDispositiveDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
     const TComplexDispDocFilter& f = *filter_;
-    DocContentSelector->SetData(f.DocContent);
-    AffirmationSelector->SetData(f.Affirmations);
+    showSignedValues(f);
     ControlSelector->SetData(f.Control);
-    ExecutiveSelector->SetData(f.Executives);
-    AdjustmentSelector->SetData(f.Adjustments);
     AddresseeSelector->SetData(f.Addressee);
-    DocumentTypesSelector->SetData(f.DocTypes);
-    NomenclatureSelector->SetData(f.NomenclatureTypes);
-    AddClassificationSelector->SetData(f.AddClassifications);
-    ShowBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}}, f.DocOriginals);
 }
 
 bool TDispositiveDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
 {
     TComplexDispDocFilter& f = *filter_;
-    f.Clear(1, true);
-    f.DocContent = DocContentSelector->GetData();
-    f.DocTypes = DocumentTypesSelector->GetData();
-    f.Affirmations = AffirmationSelector->GetData();
+    readSignedValues(f);
     f.Control = ControlSelector->GetData();
-    f.Executives = ExecutiveSelector->GetData();
-    f.Adjustments = AdjustmentSelector->GetData();
     f.Addressee = AddresseeSelector->GetData();
-    f.AddClassifications = AddClassificationSelector->GetData();
-    f.NomenclatureTypes = NomenclatureSelector->GetData();
-    f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
     return true;
 }

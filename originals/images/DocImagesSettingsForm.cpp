@@ -327,18 +327,14 @@ bool TDocImagesSettingsForm::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
         return true;
     }
-    if (edit == TempFolderEdit || (key->modifiers() & Qt::ControlModifier))
+    if (edit == TempFolderEdit)
         return false;
-    const QChar separator = QLocale().decimalPoint().front();
-    const QChar typed = TypedCharacter(key);
-    if (typed.isNull())
-        return false;
-    const bool deletion = IsDeletion(typed);
-    if (!deletion && !typed.isDigit() && typed != separator)
-        return true;
-    const QString after = FieldAfterKey(edit, typed);
+    const TNumberKey number = NumberKey(key);
+    if (number.Typed.isNull() || number.Refused)
+        return number.Refused;
+    const QString after = FieldAfterKey(edit, number.Typed);
     bool ok = false;
-    QLocale().toDouble(deletion ? NumberCandidate(after) : after, &ok);
+    QLocale().toDouble(IsDeletion(number.Typed) ? NumberCandidate(after) : after, &ok);
     return !ok;
 }
 

@@ -58,6 +58,17 @@ QString NumberCandidate(QString text)
     return text;
 }
 
+TNumberKey NumberKey(const QKeyEvent* key, bool separator)
+{
+    if (key->modifiers() & Qt::ControlModifier)
+        return {};
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull())
+        return {};
+    const bool taken = IsDeletion(typed) || typed.isDigit() || (separator && typed == QLocale().decimalPoint().front());
+    return {typed, !taken};
+}
+
 TImageDialogBase::TImageDialogBase(QWidget* owner) : QDialog(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

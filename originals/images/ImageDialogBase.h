@@ -25,6 +25,14 @@ QString FieldAfterKey(const QLineEdit* edit, QChar typed);
 // The text a number check reads for a field's candidate: empty reads "0", a trailing decimal
 // separator gets a "0".
 QString NumberCandidate(QString text);
+// A key press in a number field: the character it types (as TypedCharacter), null for a key with
+// Ctrl or one that types nothing (the field's own keys); Refused when it is neither a digit, a
+// deletion nor, where the field takes one, the locale's decimal separator.
+struct TNumberKey {
+    QChar Typed;
+    bool Refused = false;
+};
+TNumberKey NumberKey(const QKeyEvent* key, bool separator = true);
 
 class TImageDialogBase : public QDialog {
     Q_OBJECT

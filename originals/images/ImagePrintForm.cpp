@@ -418,17 +418,12 @@ bool TImagePrintForm::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
         return true;
     }
-    if (key->modifiers() & Qt::ControlModifier)
-        return false;
-    const QChar separator = QLocale().decimalPoint().front();
-    const QChar typed = TypedCharacter(key);
-    if (typed.isNull())
-        return false;
-    if (!IsDeletion(typed) && !typed.isDigit() && typed != separator)
-        return true;
+    const TNumberKey number = NumberKey(key);
+    if (number.Typed.isNull() || number.Refused)
+        return number.Refused;
     // A separator alone or at the end reads as the digits before it.
-    QString after = NumberCandidate(FieldAfterKey(edit, typed));
-    if (after.startsWith(separator))
+    QString after = NumberCandidate(FieldAfterKey(edit, number.Typed));
+    if (after.startsWith(QLocale().decimalPoint().front()))
         after.prepend(u'0');
     bool ok = false;
     QLocale().toDouble(after, &ok);

@@ -65,15 +65,10 @@ bool TImageRotateEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (watched != AngleEdit || event->type() != QEvent::KeyPress)
         return TImageDialogBase::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & Qt::ControlModifier)
-        return false;
-    const QChar separator = QLocale().decimalPoint().front();
-    const QChar typed = TypedCharacter(key);
-    if (typed.isNull())
-        return false;
-    if (!IsDeletion(typed) && !typed.isDigit() && typed != separator)
-        return true;
+    const TNumberKey number = NumberKey(key);
+    if (number.Typed.isNull() || number.Refused)
+        return number.Refused;
     bool ok = false;
-    QLocale().toDouble(NumberCandidate(FieldAfterKey(AngleEdit, typed)), &ok);
+    QLocale().toDouble(NumberCandidate(FieldAfterKey(AngleEdit, number.Typed)), &ok);
     return !ok;
 }

@@ -299,20 +299,14 @@ bool TImageSizeEditorForm::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
         return true;
     }
-    if (key->modifiers() & Qt::ControlModifier)
-        return false;
-    const QChar separator = QLocale().decimalPoint().front();
-    const QChar typed = TypedCharacter(key);
-    if (typed.isNull())
-        return false;
-    const bool deletion = IsDeletion(typed);
     // The separator only in a percent edit; the printed sizes and the resolution take digits.
     const bool percent = (edit == ImageWidthEdit && ImageWidthUnitsBox->currentIndex() == 0)
         || (edit == ImageHeightEdit && ImageHeightUnitsBox->currentIndex() == 0);
-    if (!deletion && !typed.isDigit() && !(typed == separator && percent))
-        return true;
-    QString after = FieldAfterKey(edit, typed);
-    if (deletion)
+    const TNumberKey number = NumberKey(key, percent);
+    if (number.Typed.isNull() || number.Refused)
+        return number.Refused;
+    QString after = FieldAfterKey(edit, number.Typed);
+    if (IsDeletion(number.Typed))
         after = after.isEmpty() || !IsPixelEdit(edit) ? NumberCandidate(after) : after;
     double value = 0;
     if (!Parse(edit, after, value)) {

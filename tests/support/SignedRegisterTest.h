@@ -1,16 +1,21 @@
 #pragma once
 // The fixture the registers of outgoing and of dispositive documents share beyond every document
-// register's: the checks of the choice of additional journals and of the document information
-// refused for documents of two journals. Each
+// register's: the checks of the choice of additional journals, of the document information
+// refused for documents of two journals and of the originals of the current document. Each
 // register's tests name their own journals, documents and texts.
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "reports/engine/DocumentRegisterPrinter.h"
+#include "shell/Asr.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/DocumentRegisterFixture.h"
 #include "support/ModalAnswerer.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +59,61 @@ protected:
         EXPECT_EQ(answerer.Texts().size(), 1);
         EXPECT_FALSE(reports.PrintDocumentInfo(this->form_.data(), print, QStringLiteral("x")));
         EXPECT_EQ(prints.Count, 1);
+    }
+
+    // The originals of the current document open over its row (the kind's originals, the
+    // document's title in the caption, the register's date, changeable with full rights) outside
+    // any transaction of the window's; a document deleted meanwhile opens nothing and ends the
+    // reading; without the originals module the command is refused with its message.
+    void checkOriginalsOpenOverTheCurrentDocument(int journal, int kind)
+    {
+        const int doc = this->document(journal, 7);
+        this->storeJournals(journal, QString::number(journal));
+        this->open();
+        this->form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(this->form_.data()));
+        ASSERT_TRUE(this->locate(doc));
+        int opened = 0;
+        TDocOriginalsFilter seen;
+        bool ownTransaction = false;
+        RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+            if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams)) {
+                ++opened;
+                seen.DocumentKind = filter->DocumentKind;
+                seen.DocumentId = filter->DocumentId;
+                seen.Caption = filter->Caption;
+                seen.ReadOnly = filter->ReadOnly;
+                seen.ReferenceDate = filter->ReferenceDate;
+                ownTransaction = args.Transaction == nullptr;
+            }
+            return nullptr;
+        });
+        this->form_->OriginalsEnabled = true;
+        this->form_->acOriginalsExecute();
+        ASSERT_EQ(opened, 1);
+        EXPECT_EQ(seen.DocumentKind, kind);
+        EXPECT_EQ(seen.DocumentId.ToInt(), doc);
+        EXPECT_TRUE(seen.Caption.contains(QStringLiteral(" від ")) && seen.Caption.endsWith(QStringLiteral(" - оригінали")))
+            << seen.Caption.toStdString();
+        EXPECT_FALSE(seen.ReadOnly);
+        EXPECT_EQ(seen.ReferenceDate, this->form_->Today);
+        EXPECT_TRUE(ownTransaction);
+        EXPECT_FALSE(this->workTransactionOpen());
+
+        this->deleteElsewhere(doc);
+        this->form_->acOriginalsExecute();
+        EXPECT_EQ(opened, 1) << "a document deleted meanwhile opens nothing";
+        EXPECT_FALSE(this->workTransactionOpen());
+
+        this->form_->OriginalsEnabled = false;
+        {
+            ModalAnswerer answerer;
+            this->form_->acOriginalsExecute();
+            EXPECT_EQ(answerer.Texts(), QStringList{QString(Asr::_msgModuleFunctionDontExists)});
+        }
+        RegisterWindow(wcDocOriginalsList, {});
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(this->errors_.isEmpty()) << this->errors_.join(u'\n').toStdString();
     }
 };
 

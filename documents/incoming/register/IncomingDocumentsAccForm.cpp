@@ -274,23 +274,20 @@ bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
         return false;
     Variant id;
     DocumentsGrid->GetRecordId(id);
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
-                                     "FROM INCOMING_DOCUMENTS_VIEW D WHERE D.INCOMING_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-        const bool found = !q->IsEmpty();
-        if (found)
-            title = documentTitle(q);
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-        return found;
-    } catch (const EIBError& error) {
-        failWork(error, kCallerCode);
-        return false;
-    }
+    bool found = false;
+    const bool read = readOnWork(
+        [&](TIBQuery& q) {
+            q.SetSQLText(QStringLiteral("SELECT D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
+                                        "FROM INCOMING_DOCUMENTS_VIEW D WHERE D.INCOMING_DOC_ID=:ID"));
+            q.ParamByName(QStringLiteral("ID")).SetValue(id);
+        },
+        [&](TIBQuery& q) {
+            found = !q.IsEmpty();
+            if (found)
+                title = documentTitle(&q);
+        },
+        kCallerCode);
+    return read && found;
 }
 
 bool TIncomingDocumentsAccForm::GetTaskTitle(QString& title, bool omitExecutive)
@@ -300,28 +297,25 @@ bool TIncomingDocumentsAccForm::GetTaskTitle(QString& title, bool omitExecutive)
     TIBQuery* t = TasksQuery->Query();
     Variant part;
     TasksGrid->GetRecordId(part);
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT TASK_OFFICIAL") +
-                      (omitExecutive ? QString() : QStringLiteral("||' => '||TASK_EXECUTIVE_NAME")) +
-                      QStringLiteral(" AS TASK_FROM, TASK_DATE FROM TASK_PARTS_VIEW P WHERE P.TASK_ID=:TASK_ID AND "
-                                     "(CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR P.TASK_PART_ID=:TASK_PART_ID)"));
-        q->ParamByName(QStringLiteral("TASK_ID")).SetAsInteger(VarToIntDef(t->FieldByName(QStringLiteral("TASK_ID")).Value(), 0));
-        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(part);
-        q->Open();
-        const bool found = !q->IsEmpty();
-        if (found)
-            title = QStringLiteral("%1 від %2")
-                        .arg(q->FieldByName(QStringLiteral("TASK_FROM")).AsString(),
-                             DateToStr(q->FieldByName(QStringLiteral("TASK_DATE")).AsDateTime()));
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-        return found;
-    } catch (const EIBError& error) {
-        failWork(error, kCallerCode);
-        return false;
-    }
+    bool found = false;
+    const bool read = readOnWork(
+        [&](TIBQuery& q) {
+            q.SetSQLText(QStringLiteral("SELECT TASK_OFFICIAL") +
+                         (omitExecutive ? QString() : QStringLiteral("||' => '||TASK_EXECUTIVE_NAME")) +
+                         QStringLiteral(" AS TASK_FROM, TASK_DATE FROM TASK_PARTS_VIEW P WHERE P.TASK_ID=:TASK_ID AND "
+                                        "(CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR P.TASK_PART_ID=:TASK_PART_ID)"));
+            q.ParamByName(QStringLiteral("TASK_ID")).SetAsInteger(VarToIntDef(t->FieldByName(QStringLiteral("TASK_ID")).Value(), 0));
+            q.ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(part);
+        },
+        [&](TIBQuery& q) {
+            found = !q.IsEmpty();
+            if (found)
+                title = QStringLiteral("%1 від %2")
+                            .arg(q.FieldByName(QStringLiteral("TASK_FROM")).AsString(),
+                                 DateToStr(q.FieldByName(QStringLiteral("TASK_DATE")).AsDateTime()));
+        },
+        kCallerCode);
+    return read && found;
 }
 
 void TIncomingDocumentsAccForm::ShowTaskDocuments(QAction* action)
@@ -1015,50 +1009,17 @@ bool TIncomingDocumentsAccForm::originalsModule()
 
 void TIncomingDocumentsAccForm::acOriginalsExecute()
 {
-    if (isVisible() && !isActiveWindow())
-        return;
-    if (!originalsModule()) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-        return;
-    }
-    if (!HasRows(DocumentsQuery) || !ServiceQuery)
-        return;
-    DocumentsGrid->clearSelection();
-    Variant id;
-    DocumentsGrid->GetRecordId(id);
-    TDocOriginalsFilter filter;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral(
-            "SELECT AR.ACCESS_RIGHTS, D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
-            "FROM INCOMING_DOCUMENTS_VIEW D LEFT JOIN WF$GETINCOMINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.INCOMING_DOC_ID,"
-            "D.INCOMING_DOC_DATE,D.DOC_STATE,D.FIRST_OFFICIAL_ID,D.DOC_TYPE_ID,D.NOMENCLATURE_ID,D.OBTAIN_TYPE_ID) AR "
-            "ON 1=1 WHERE D.INCOMING_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-        if (q->IsEmpty()) {
-            q->Close();
-            ServiceQuery->Transaction()->Commit();
-            return;
-        }
-        const QString type = q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString();
-        const QString title = documentTitle(q);
-        TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
+    const QString statement = QStringLiteral(
+        "SELECT AR.ACCESS_RIGHTS, D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
+        "FROM INCOMING_DOCUMENTS_VIEW D LEFT JOIN WF$GETINCOMINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.INCOMING_DOC_ID,"
+        "D.INCOMING_DOC_DATE,D.DOC_STATE,D.FIRST_OFFICIAL_ID,D.DOC_TYPE_ID,D.NOMENCLATURE_ID,D.OBTAIN_TYPE_ID) AR "
+        "ON 1=1 WHERE D.INCOMING_DOC_ID=:ID");
+    openOriginals([this] { return originalsModule(); }, DocumentsQuery, statement, [](TIBQuery& row, TDocOriginalsFilter& filter) {
+        TField& rights = row.FieldByName(QStringLiteral("ACCESS_RIGHTS"));
         filter.DocumentKind = 1;
-        filter.DocumentId = id;
-        filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(title)});
-        filter.DefaultName = type;
+        filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(documentTitle(&row))});
+        filter.DefaultName = row.FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString();
+        // A row without rights of its own may still change its originals.
         filter.ReadOnly = !((rights.IsNull() ? -1 : rights.AsInteger()) & (2 | 4));
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        failWork(error, kCallerCode);
-        return;
-    }
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
-        update();
-        RefreshRecords(id, this, false);
-    }
+    }, kCallerCode);
 }

@@ -605,13 +605,7 @@ bool TOutgoingDocEditorForm::CloseQuery()
     // with the document; a change of them alone is a change of the document.
     return rz::lookups::CloseHoldingNumber(
         this, ExecResult, number_, [this] { ReleaseFreeOutgoingNumber(); },
-        [this] {
-            if (!CheckOutgoingDocData(3) || !SaveAddProperties(PropertiesFrame, data_.Id))
-                return false;
-            if (PropertiesFrame && PropertiesFrame->Modified())
-                data_.Changed = true;
-            return true;
-        },
+        [this] { return CheckOutgoingDocData(3) && SaveAddProperties(PropertiesFrame, data_.Id, data_.Changed); },
         [this] { return data_.HasOriginalId() && data_.IsModified(); }, data_.HELD_NUMBER, data_.HELD_YEAR);
 }
 

@@ -26,7 +26,7 @@ constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDo
 
 TOutgoingDocsExtendedFilterForm::TOutgoingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
                                                                  TIBTransaction* transaction, TIBDatabase* database)
-    : TExtendedFilterDialogOf(owner, filter,
+    : TSignedDocsExtendedFilterOf(owner, filter,
                               {"OutgoingDocsExtendedFilterForm", S("Формування розширеної вибірки вихідних документів"), 584, 470})
 {
     buildWindow();
@@ -39,18 +39,13 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
 {
     QGridLayout* grid = MakeConditionsGrid(this, "FilterBox", S("Параметри формування розширеної вибірки"), false);
     QWidget* box = grid->parentWidget();
-    DocContentSelector = FlexSelector(box, DocumentFilterSelectors::DocContent);
-    AffirmationSelector = FlexSelector(box, DocumentFilterSelectors::Affirmations);
-    ExecutiveSelector = FlexSelector(box, DocumentFilterSelectors::Executives);
-    AdjustmentSelector = FlexSelector(box, DocumentFilterSelectors::Adjustments);
+    // Made in the order the Tab key goes.
+    makePersonSelectors(box);
     CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти "), S("Відбір за кореспондентами"),
                                          S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
-    DocumentTypesSelector = HardSelector(box, DocumentFilterSelectors::DocumentTypes);
-    NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
-    AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
-                                                   S("Відбір за додатковою класифікацією"), "AOD_CLASSIFY_VIEW",
-                                                   "ADD_OUTGOING_DOC_CLASSIFY_ID", "NAME", false, 2,
-                                                   S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
+    makeDocumentSelectors(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
+                                S("Відбір за додатковою класифікацією"), "AOD_CLASSIFY_VIEW", "ADD_OUTGOING_DOC_CLASSIFY_ID",
+                                "NAME", false, 2, S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
     SendTypesBox = MakeFilterGroup(box, "SendTypesBox", S("Варіанти відправлення документа"),
                                    S("Відбір за варіантами відправлення документа"));
     ByMailBox = AddFilterCheck(SendTypesBox, "ByMailBox", S("Поштою"));
@@ -58,7 +53,7 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
     ByEMailBox = AddFilterCheck(SendTypesBox, "ByEMailBox", S("По E-Mail"));
     ByCourierBox = AddFilterCheck(SendTypesBox, "ByCourierBox", S("Нарочним"));
     ByOtherBox = AddFilterCheck(SendTypesBox, "ByOtherBox", S("Інший"));
-    DocOriginalsBox = MakeOriginalsGroup(box, "DocOriginalsBox", OriginalsExistsBox, OriginalsNotExistsBox);
+    makeOriginalsGroup(box);
     const auto dateEdit = [box](const char* name) {
         auto* edit = new TLazyEdit(box);
         edit->setObjectName(QString::fromLatin1(name));
@@ -97,45 +92,27 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
 
 void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    ConnectFilterSelectors(this, database, transaction);
+    connectSignedSelectors(database, transaction, "MultiSelectors\\AIDClassifications");
     const auto scale = [this](int value) { return ScaleValue(value); };
     DocumentTypesSelector->OnGetColumnSettings = StateCodeNameColumns(S("Код типу документів"), S("Назва типу документів"), scale);
     NomenclatureSelector->OnGetColumnSettings = StateCodeNameColumns(S("Код справи"), S("Назва справи"), scale);
     AddClassificationSelector->OnGetColumnSettings = CodeNameColumns(S("Код категорії"), S("Назва категорії"), scale);
-    DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
-    NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
-    AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\AIDClassifications");
 }
 
 void TOutgoingDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
     const TComplexOutDocFilter& f = *filter_;
-    DocContentSelector->SetData(f.DocContent);
-    AffirmationSelector->SetData(f.Affirmations);
-    ExecutiveSelector->SetData(f.Executives);
-    AdjustmentSelector->SetData(f.Adjustments);
+    showSignedValues(f);
     CorrespondentSelector->SetData(f.Correspondents);
-    DocumentTypesSelector->SetData(f.DocTypes);
-    NomenclatureSelector->SetData(f.NomenclatureTypes);
-    AddClassificationSelector->SetData(f.AddClassifications);
     ShowBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}, f.DocSendType);
-    ShowBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}}, f.DocOriginals);
     f.SentDate.ShowDates(SentFromEdit, SentToEdit);
 }
 
 bool TOutgoingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
 {
     TComplexOutDocFilter& f = *filter_;
-    f.Clear(1, true);
-    f.DocContent = DocContentSelector->GetData();
-    f.DocTypes = DocumentTypesSelector->GetData();
-    f.Affirmations = AffirmationSelector->GetData();
+    readSignedValues(f);
     f.Correspondents = CorrespondentSelector->GetData();
-    f.Executives = ExecutiveSelector->GetData();
-    f.Adjustments = AdjustmentSelector->GetData();
-    f.AddClassifications = AddClassificationSelector->GetData();
-    f.NomenclatureTypes = NomenclatureSelector->GetData();
     f.DocSendType = std::uint8_t(ReadBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}));
-    f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
     return CheckFilterDate(this, SentFromEdit, f.SentDate.StartTerm) && CheckFilterDate(this, SentToEdit, f.SentDate.StopTerm);
 }

@@ -3,42 +3,27 @@
 // outgoing register's filter (a TComplexOutDocFilter) — the contents, the persons who certified,
 // prepared and agreed the document, the correspondents, the document types, the nomenclature and
 // the additional classification, the ways of sending, the originals and the sent dates. It builds
-// no SQL; the copy it works on and its buttons are those of every extended selection.
+// no SQL; the copy it works on and its buttons are those of every extended selection, the
+// selectors it shares with the dispositive documents' one those of the signed documents.
 #include "filters/Localfilters.h"
-#include "lookups/ExtendedFilterDialog.h"
+#include "registers/SignedDocsExtendedFilter.h"
 
-class TFlexMultiSelector;
-class THardMultiSelector;
-class TLazyCheckBox;
 class TLazyEdit;
-class TLazyGroupBox;
 
-class TOutgoingDocsExtendedFilterForm : public TExtendedFilterDialogOf<TComplexOutDocFilter> {
+class TOutgoingDocsExtendedFilterForm : public TSignedDocsExtendedFilterOf<TComplexOutDocFilter> {
     Q_OBJECT
 public:
     // filter: the caller's object, never owned.
     TOutgoingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter, TIBTransaction* transaction, TIBDatabase* database);
     ~TOutgoingDocsExtendedFilterForm() override;
 
-    TComplexOutDocFilter* WorkFilter() const { return filter_; }
-
-    TFlexMultiSelector* DocContentSelector = nullptr;
-    TFlexMultiSelector* AffirmationSelector = nullptr;
-    TFlexMultiSelector* ExecutiveSelector = nullptr;
-    TFlexMultiSelector* AdjustmentSelector = nullptr;
     TFlexMultiSelector* CorrespondentSelector = nullptr;
-    THardMultiSelector* DocumentTypesSelector = nullptr;
-    THardMultiSelector* NomenclatureSelector = nullptr;
-    THardMultiSelector* AddClassificationSelector = nullptr;
     TLazyGroupBox* SendTypesBox = nullptr;
     TLazyCheckBox* ByMailBox = nullptr;
     TLazyCheckBox* ByFaxBox = nullptr;
     TLazyCheckBox* ByEMailBox = nullptr;
     TLazyCheckBox* ByCourierBox = nullptr;
     TLazyCheckBox* ByOtherBox = nullptr;
-    TLazyGroupBox* DocOriginalsBox = nullptr;
-    TLazyCheckBox* OriginalsExistsBox = nullptr;
-    TLazyCheckBox* OriginalsNotExistsBox = nullptr;
     TLazyEdit* SentFromEdit = nullptr;
     TLazyEdit* SentToEdit = nullptr;
 

@@ -227,6 +227,11 @@ TEST_F(DispositiveRegister, TransferMovesRenumbersAndRefuses)
     checkTransferMovesRenumbersAndRefuses();
 }
 
+TEST_F(DispositiveRegister, OriginalsOpenOverTheCurrentDocument)
+{
+    checkOriginalsOpenOverTheCurrentDocument(journal(QStringLiteral("РО")), 3);
+}
+
 // The document information and the registry printed to PDF and read back; the template's
 // functions answer from the database.
 TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)

@@ -223,6 +223,11 @@ TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
     checkTransferMovesRenumbersAndRefuses();
 }
 
+TEST_F(OutgoingRegister, OriginalsOpenOverTheCurrentDocument)
+{
+    checkOriginalsOpenOverTheCurrentDocument(journal(QStringLiteral("ВО")), 2);
+}
+
 // The document information and the registry printed to PDF and read back; the template's
 // functions answer from the database.
 TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
