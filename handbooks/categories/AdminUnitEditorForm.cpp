@@ -554,19 +554,10 @@ void TAdminUnitEditorForm::showRecordActions()
 
 void TAdminUnitEditorForm::deletePopulation()
 {
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, Esr::_strPopulationDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!rz::editors::DeleteRowAsked(this, workQuery_, Esr::_strPopulationDC,
+                                     QStringLiteral("DELETE FROM POPULATION WHERE POPULATION_ID=:ID"), currentFigure(),
+                                     kDeleteCode))
         return;
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("DELETE FROM POPULATION WHERE POPULATION_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(currentFigure());
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kDeleteCode, this, {}, true);
-        return;
-    }
     data_.Changed = true;
     RefreshRecords(Variant(), this, false);
 }

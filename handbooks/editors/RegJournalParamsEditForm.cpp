@@ -888,19 +888,10 @@ void TRegJournalParamsEditForm::DoRecordAction(TDBActionClass actionClass, TDBFC
 
 void TRegJournalParamsEditForm::deleteLink()
 {
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, Hesr::_strAddPropertyLinkDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!rz::editors::DeleteRowAsked(this, WorkQuery, Hesr::_strAddPropertyLinkDC,
+                                     QStringLiteral("DELETE FROM ADD_PROPERTIES_LINKS WHERE ADD_PROPERTY_LINK_ID=:ID"),
+                                     currentLink(), 0x1F01D))
         return;
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("DELETE FROM ADD_PROPERTIES_LINKS WHERE ADD_PROPERTY_LINK_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(currentLink());
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, 0x1F01D, this, {}, true);
-        return;
-    }
     Data.Changed = true;
     RefreshRecords(Variant(), nullptr, true);
 }
