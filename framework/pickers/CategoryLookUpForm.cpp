@@ -126,15 +126,7 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
     CategoriesTree->SetImages(lookUp_->TreeImages);
     CategoriesTree->StateImages = lookUp_->TreeStateImages;
     setWindowTitle(lookUp_->FormCaption);
-    if (!lookUp_->ListCaption.isEmpty())
-        ListBox->setTitle(lookUp_->ListCaption);
-
-    rz::pickers::BuildLookUpColumns(this, lookUp_, DirectoryGrid);
-
-    ApplyFilters(nullptr);
-    DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
-
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    rz::pickers::ShowLookUpList(this, lookUp_);
     lookUp_->CategoryForm = this;
 
     AddLookUpSteps();
@@ -649,34 +641,14 @@ void TCategoryLookUpForm::SaveSettings(std::uint8_t flags, TBaseRegistryControll
 
 // ---- Selecting and keys ----------------------------------------------------------------------------
 
-void TCategoryLookUpForm::DirectoryGridDblClick()
-{
-    acSelect->trigger();
-}
-
-bool TCategoryLookUpForm::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
-{
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    acSelect->trigger();
-    return true;
-}
-
 bool TCategoryLookUpForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (!DirectoryGrid) {
         // Still being built.
     } else if (watched == ListPanel && event->type() == QEvent::Resize) {
         ListPanelResize();
-    } else if (watched == DirectoryGrid && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (DirectoryGridKeyDown(key->key(), key->modifiers()))
-            return true;
-    } else if (watched == DirectoryGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            DirectoryGridDblClick();
-            return true;
-        }
+    } else if (ChoiceGridEvent(DirectoryGrid, watched, event)) {
+        return true;
     }
     return TDBExtForm::eventFilter(watched, event);
 }

@@ -95,9 +95,6 @@ public:
     // Handlers.
     void CategoriesTreeChange(TDBTreeNode* node);
     void TreeChangeTimerTimer();
-    void DirectoryGridDblClick();
-    // Enter in the grid chooses the current row; true when the key was used.
-    bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
     void ListPanelResize();
 
 protected:

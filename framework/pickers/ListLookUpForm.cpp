@@ -69,15 +69,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
         const QRect list = ListBox->geometry();
         TControlAnchors::Place(ListBox, QRect(list.x(), list.y() - step, list.width(), list.height() + step));
     }
-    if (!lookUp_->ListCaption.isEmpty())
-        ListBox->setTitle(lookUp_->ListCaption);
-
-    rz::pickers::BuildLookUpColumns(this, lookUp_, DirectoryGrid);
-
-    ApplyFilters(nullptr);
-    DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
-
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    rz::pickers::ShowLookUpList(this, lookUp_);
     lookUp_->ListForm = this;
 
     AddLookUpSteps();
@@ -287,19 +279,6 @@ void TListLookUpForm::acCancelExecute()
     close();
 }
 
-void TListLookUpForm::DirectoryGridDblClick()
-{
-    acSelect->trigger();
-}
-
-bool TListLookUpForm::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
-{
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    acSelect->trigger();
-    return true;
-}
-
 void TListLookUpForm::acActivateFilterEditExecute()
 {
     FilterEdit->setFocus(Qt::ShortcutFocusReason);
@@ -317,15 +296,7 @@ void TListLookUpForm::FilterChangeTimerTimer(QObject* lastSender)
 
 bool TListLookUpForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DirectoryGrid && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (DirectoryGridKeyDown(key->key(), key->modifiers()))
-            return true;
-    } else if (watched == DirectoryGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            DirectoryGridDblClick();
-            return true;
-        }
-    }
+    if (ChoiceGridEvent(DirectoryGrid, watched, event))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }

@@ -62,9 +62,6 @@ public:
     // Handlers.
     void acSelectExecute();
     void acCancelExecute();
-    void DirectoryGridDblClick();
-    // Enter in the grid chooses the current row; true when the key was used.
-    bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
     void acActivateFilterEditExecute();
     void acAutoRefreshExecute();
     void FilterChangeTimerTimer(QObject* lastSender);

@@ -4,7 +4,10 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpFormParts.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 TLookUpWindow::TLookUpWindow(TDirectoryLookUp* lookUp)
     : TDBExtForm(lookUp->OwnerForm, false, nullptr, nullptr, -1, true, nullptr), directory_(lookUp)
@@ -21,6 +24,33 @@ QString TLookUpWindow::GetSettingsPath(bool forSaving)
 void TLookUpWindow::FilterChange(QObject* sender)
 {
     FilterChangeTimer->Change(sender);
+}
+
+void TLookUpWindow::DirectoryGridDblClick()
+{
+    acSelect->trigger();
+}
+
+bool TLookUpWindow::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    acSelect->trigger();
+    return true;
+}
+
+bool TLookUpWindow::ChoiceGridEvent(QAbstractScrollArea* grid, QObject* watched, QEvent* event)
+{
+    if (watched == grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return DirectoryGridKeyDown(key->key(), key->modifiers());
+    }
+    if (watched == grid->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        DirectoryGridDblClick();
+        return true;
+    }
+    return false;
 }
 
 void TLookUpWindow::TakeChoice(const rz::pickers::TLookUpChoiceActions& choice)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QAbstractScrollArea;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -49,6 +50,11 @@ public:
     // Any change of the find box or the check box: the timer fires the delay after the last one.
     void FilterChange(QObject* sender);
 
+    // The handlers of the grid of the list and category list lookups' windows: a double click
+    // chooses the current row, and so does Enter (true when the key was used).
+    void DirectoryGridDblClick();
+    bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
+
 protected:
     explicit TLookUpWindow(TDirectoryLookUp* lookUp);
 
@@ -60,6 +66,9 @@ protected:
     // The settings a lookup window keeps, the filter timer armed once the window is built and
     // stopped when it closes.
     void AddLookUpSteps();
+    // The events of the grid (its own and its viewport's) that its handlers take: Enter and a
+    // left double click; true when the event was used.
+    bool ChoiceGridEvent(QAbstractScrollArea* grid, QObject* watched, QEvent* event);
 
 private:
     TDirectoryLookUp* directory_;
