@@ -73,7 +73,7 @@ void setTexts(QAction* action, const QString& caption, const QString& hint)
 } // namespace
 
 TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
-    : TLookUpWindow(lookUp), lookUp_(lookUp)
+    : TGridLookUpWindow(lookUp), lookUp_(lookUp)
 {
     setObjectName(QStringLiteral("CategoryLookUpForm"));
     Filters = new TDBFormFilter(nullptr, false);
@@ -282,30 +282,7 @@ void TCategoryLookUpForm::buildActions()
     CategoriesViewButton->setIcon(acCategoriesView->icon());
     CategoriesViewButton->setToolTip(_strCategoriesViewHint);
 
-    acSaveSettings = new TDBFSaveSettings(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acResetSettings = new TDBFResetSettings(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acSaveSettings, acRefreshRecords, acActivateDataGrid, acClearFilters, acResetSettings}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(DirectoryGrid);
-        action->UpdateTarget(DirectoryGrid);
-        addAction(action);
-    }
-    FindButton->setDefaultAction(acRefreshRecords);
+    acSort = BuildListActions();
 
     TreeCommands = new TDBTreeCommands(this, CategoriesTree);
     setTexts(TreeCommands->acExpandAll, _strExpandAll, _strExpandAllHint);
@@ -647,7 +624,7 @@ bool TCategoryLookUpForm::eventFilter(QObject* watched, QEvent* event)
         // Still being built.
     } else if (watched == ListPanel && event->type() == QEvent::Resize) {
         ListPanelResize();
-    } else if (ChoiceGridEvent(DirectoryGrid, watched, event)) {
+    } else if (ChoiceGridEvent(watched, event)) {
         return true;
     }
     return TDBExtForm::eventFilter(watched, event);

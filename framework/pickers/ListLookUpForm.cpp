@@ -50,7 +50,7 @@ constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
 } // namespace
 
 TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
-    : TLookUpWindow(lookUp), lookUp_(lookUp)
+    : TGridLookUpWindow(lookUp), lookUp_(lookUp)
 {
     Filters = new TDBFormFilter(nullptr, false);
     buildWindow();
@@ -177,25 +177,7 @@ void TListLookUpForm::buildActions()
     for (QAction* action : {acSelect, acCancel, acActivateFilterEdit, acAutoRefresh})
         action->setShortcutContext(Qt::WindowShortcut);
 
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this,
-                                  {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid});
-
-    acSorting = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    rz::pickers::AddGridActions(this, DirectoryGrid, {acSorting, acVisible, acColManager, acSortManager});
-    for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager})
-        action->UpdateTarget(DirectoryGrid);
-
-    FindButton->setDefaultAction(acRefreshRecords);
+    acSorting = BuildListActions();
     BindActionButton(OkButton, acSelect);
     BindActionButton(CancelButton, acCancel);
 
@@ -296,7 +278,7 @@ void TListLookUpForm::FilterChangeTimerTimer(QObject* lastSender)
 
 bool TListLookUpForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ChoiceGridEvent(DirectoryGrid, watched, event))
+    if (ChoiceGridEvent(watched, event))
         return true;
     return TDBExtForm::eventFilter(watched, event);
 }
