@@ -25,7 +25,7 @@ class TDBFRefreshRecords;
 class TDBGActions;
 class TLazyGroupBox;
 
-class TListLookUpForm : public TLookUpWindow {
+class TListLookUpForm : public TGridLookUpWindow {
     Q_OBJECT
 public:
     explicit TListLookUpForm(TCustomListLookUp* lookUp);
@@ -35,18 +35,10 @@ public:
     TCustomListLookUp* LookUp() const { return lookUp_; }
 
     // Controls.
-    TLazyGroupBox* ListBox = nullptr;
-    TDBExtGrid* DirectoryGrid = nullptr;
     QMenu* PopupMenu = nullptr;
 
     // Actions.
     TDBGActions* acSorting = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBGActions* acVisible = nullptr;
-    TDBGActions* acColManager = nullptr;
-    TDBGActions* acSortManager = nullptr;
 
     // The column function the lookups' AddColumns receive: title button (sorting by a click),
     // caption, hint, field, the can-be-hidden flag and the width scaled to the screen.
@@ -62,9 +54,6 @@ public:
     // Handlers.
     void acSelectExecute();
     void acCancelExecute();
-    void DirectoryGridDblClick();
-    // Enter in the grid chooses the current row; true when the key was used.
-    bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
     void acActivateFilterEditExecute();
     void acAutoRefreshExecute();
     void FilterChangeTimerTimer(QObject* lastSender);

@@ -17,6 +17,10 @@ class QPushButton;
 class QToolButton;
 class TControlAnchors;
 class TDBExtForm;
+class TDBFClearFilters;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
 class TLazyCheckBox;
 class TLazyEdit;
 class TLazyGroupBox;
@@ -110,6 +114,22 @@ template <class Window, class LookUp, class Grid> void BuildLookUpColumns(Window
     grid->Columns().Clear();
     lookUp->AddColumns(&Window::AddColumn, window);
     grid->ColumnsChanged(true);
+}
+
+// The list of a list or category list lookup's window as the lookup gives it: the caption of its
+// box when the lookup has one, its columns, the lookup's filters and data set; the window offers
+// refreshing, clearing the filters and its settings.
+template <class Window, class LookUp> void ShowLookUpList(Window* window, LookUp* lookUp)
+{
+    if (!lookUp->ListCaption.isEmpty())
+        window->ListBox->setTitle(lookUp->ListCaption);
+    BuildLookUpColumns(window, lookUp, window->DirectoryGrid);
+    window->ApplyFilters(nullptr);
+    window->DirectoryGrid->SetDataSet(lookUp->GetDataSet());
+    window->SupportedActions.template Add<TDBFRefreshRecords>()
+        .template Add<TDBFClearFilters>()
+        .template Add<TDBFSaveSettings>()
+        .template Add<TDBFResetSettings>();
 }
 
 } // namespace rz::pickers

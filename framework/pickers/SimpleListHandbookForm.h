@@ -72,7 +72,6 @@ public:
     // Controls.
     TLazyGroupBox* ListBox = nullptr;
     TDBExtGrid* ListGrid = nullptr;
-    QMenu* PopupMenu = nullptr;
 
     // Actions.
     TDBFRecordsCount* acRecordsCount = nullptr;
@@ -89,7 +88,6 @@ public:
 
     // Items of PopupMenu whose visibility the window decides.
     QAction* piDuplicateRecord = nullptr;
-    QAction* piRecordActionsList = nullptr;
     QAction* piDataExport = nullptr;
 
     // A grid column with a centred sortable title, its hint as title tool tip, width in design
@@ -116,7 +114,6 @@ public:
     // other kinds.
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
                            TFilterConditions conditions, TJoins joins, const QString& extraCondition) override;
-    bool ValidateFilters(TDBFormFilter* filters) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     std::int32_t GetCurrentRecordId() override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;

@@ -18,7 +18,6 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
 #include "shell/Windowcodes.h"
@@ -53,7 +52,6 @@ void greyLike(QWidget* widget, const QWidget* model)
 
 } // namespace
 
-using rz::handbooks::TCheckRefused;
 using rz::handbooks::RefuseEntry;
 
 TAccountableOrgEditorForm::TAccountableOrgEditorForm(TAccountableOrgData& data, QWidget* owner, TIBDatabase* database,
@@ -345,16 +343,7 @@ bool TAccountableOrgEditorForm::InsertRecord(bool validated)
 
 bool TAccountableOrgEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] {
-            try {
-                return ValidateData(true);
-            } catch (const TCheckRefused&) {
-                return false;
-            }
-        },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return ValidateData(true); });
 }
 
 void RegisterAccountableOrgEditor()

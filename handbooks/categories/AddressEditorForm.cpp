@@ -17,7 +17,6 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -270,8 +269,7 @@ bool TAddressEditorForm::takeOver()
 
 bool TAddressEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
-                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterAddressEditor()

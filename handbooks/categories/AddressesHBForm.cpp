@@ -4,6 +4,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -12,6 +13,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -187,14 +189,7 @@ void TAddressesHBForm::buildWindow()
 
     ListBox = new QGroupBox(Hcsr::_strListBox, this);
     ListBox->setObjectName(QStringLiteral("ListBox"));
-    AddressesGrid = new TDBExtGrid(ListBox);
-    AddressesGrid->setObjectName(QStringLiteral("AddressesGrid"));
-    AddressesGrid->RecordIdFieldName = QStringLiteral("ADDRESS_ID");
-    AddressesGrid->DefaultSettingsPath = QStringLiteral("RoradozuroGrid");
-    AddressesGrid->DefaultQueriedFields = QStringLiteral("A.ADDRESS_ID");
-    AddressesGrid->DynamicQueryFields = true;
-    AddressesGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    AddressesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    AddressesGrid = NewListGrid(ListBox, "AddressesGrid", "RoradozuroGrid", "ADDRESS_ID", QStringLiteral("A.ADDRESS_ID"));
     const auto column = [this](const char* field, const char* queried, const ResourceString& title,
                                const ResourceString& hint, int width, bool canBeHidden, int sortIndex) {
         TDBExtGridColumn* c = AddressesGrid->AddColumn(QString::fromLatin1(field), title, QString::fromLatin1(queried),
@@ -280,17 +275,8 @@ void TAddressesHBForm::buildActions()
     menu->addActions({acSortManager, acColManager});
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    connect(AddressesGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(AddressesGrid);
-        menu->popup(AddressesGrid->viewport()->mapToGlobal(at));
-    });
-    connect(AddressesGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, AddressesGrid, menu, {acColManager, acSortManager}, {});
+    TriggerOnDoubleClick(AddressesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
 }
 
 // ---- Filters and the list ----------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtDoubleTextEdit.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
@@ -13,6 +14,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -158,15 +160,9 @@ void TAdminUnitEditorForm::buildWindow()
     PopulationBox->setObjectName(QStringLiteral("PopulationBox"));
     PopulationBox->setTitle(Esr::_strAdminUnitPopulationBox);
     PopulationBox->setToolTip(Esr::_strAdminUnitPopulationBox);
-    PopulationGrid = new TDBExtGrid(PopulationBox);
-    PopulationGrid->setObjectName(QStringLiteral("PopulationGrid"));
-    PopulationGrid->RecordIdFieldName = QStringLiteral("POPULATION_ID");
-    PopulationGrid->DefaultSettingsPath = QStringLiteral("Grid");
-    PopulationGrid->DefaultQueriedFields = QStringLiteral("POPULATION_ID");
-    PopulationGrid->DynamicQueryFields = true;
+    PopulationGrid = NewListGrid(PopulationBox, "PopulationGrid", "Grid", "POPULATION_ID", QStringLiteral("POPULATION_ID"));
     // One figure at a time: delete and edit work on the current row only.
     PopulationGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PopulationGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     const auto column = [this](const char* field, const QString& title, const QString& hint, int width, int sortIndex) {
         TDBExtGridColumn* c = PopulationGrid->AddButtonColumn(QString::fromLatin1(field), title, hint, width, false);
         c->Alignment = taCenter;
@@ -279,17 +275,8 @@ void TAdminUnitEditorForm::buildActions()
     PopulationMenu->addActions({acSortManager, acColManager});
     PopulationMenu->addSeparator();
     PopulationMenu->addAction(acRefreshRecords);
-    connect(PopulationGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-            a->UpdateTarget(PopulationGrid);
-        PopulationMenu->popup(PopulationGrid->viewport()->mapToGlobal(at));
-    });
-    connect(PopulationGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, PopulationGrid, PopulationMenu, {acSortManager, acColManager}, {});
+    TriggerOnDoubleClick(PopulationGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     AfterAction();
 }
 
@@ -554,19 +541,10 @@ void TAdminUnitEditorForm::showRecordActions()
 
 void TAdminUnitEditorForm::deletePopulation()
 {
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, Esr::_strPopulationDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!rz::editors::DeleteRowAsked(this, workQuery_, Esr::_strPopulationDC,
+                                     QStringLiteral("DELETE FROM POPULATION WHERE POPULATION_ID=:ID"), currentFigure(),
+                                     kDeleteCode))
         return;
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("DELETE FROM POPULATION WHERE POPULATION_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(currentFigure());
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kDeleteCode, this, {}, true);
-        return;
-    }
     data_.Changed = true;
     RefreshRecords(Variant(), this, false);
 }

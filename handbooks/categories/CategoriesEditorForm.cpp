@@ -14,7 +14,6 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
 
@@ -80,7 +79,6 @@ const TCategoryKindTexts* kindTexts(std::int32_t code)
 
 } // namespace
 
-using rz::handbooks::TCheckRefused;
 using rz::handbooks::RefuseEntry;
 
 TCategoriesEditorForm::TCategoriesEditorForm(std::int32_t kind, const QString& categoriesTable, TCategoryData& data,
@@ -258,16 +256,7 @@ bool TCategoriesEditorForm::takeOver()
 
 bool TCategoriesEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] {
-            try {
-                return takeOver();
-            } catch (const TCheckRefused&) {
-                return false;
-            }
-        },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterCategoryEditor()

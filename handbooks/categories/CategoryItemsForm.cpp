@@ -13,6 +13,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "handbooks/categories/CategoryItemsDragDrop.h"
@@ -402,12 +403,7 @@ void TCategoryItemsForm::buildMenus()
     ListPopupMenu->addActions({acSortManager, acColManager});
     ListPopupMenu->addSeparator();
     ListPopupMenu->addAction(acRefreshRecords);
-    connect(ListGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(ListGrid);
-        ListPopupMenu->popup(ListGrid->viewport()->mapToGlobal(at));
-    });
+    PopUpGridMenu(this, ListGrid, ListPopupMenu, {acColManager, acSortManager}, {});
 
     TreePopupMenu = new QMenu(this);
     TreePopupMenu->setObjectName(QStringLiteral("TreePopupMenu"));

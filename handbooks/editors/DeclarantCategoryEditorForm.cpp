@@ -14,7 +14,6 @@
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Categoryrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
@@ -238,10 +237,7 @@ bool TDeclarantCategoryEditorForm::takeOver()
 
 bool TDeclarantCategoryEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] { return rz::editors::RunChecks([this] { return takeOver(); }); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterDeclarantCategoryEditor() { ShowDeclarantCategoryEditor.RegisterCard<TDeclarantCategoryEditorForm>(); }

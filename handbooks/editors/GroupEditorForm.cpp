@@ -9,7 +9,6 @@
 #include "handbooks/editors/ListRecordEditorTexts.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -155,9 +154,7 @@ bool TGroupEditorForm::takeOver()
 
 bool TGroupEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult, [this] { return rz::editors::RunChecks([this] { return takeOver(); }); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterGroupEditor() { ShowGroupEditor.RegisterCard<TGroupEditorForm>(); }

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 
@@ -17,11 +18,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class TBaseIdData;
 class TDBExtForm;
 class TEXIBQuery;
 class TIBQuery;
 class TLazyEdit;
 class TTerm;
+class Variant;
 
 namespace rz::editors {
 
@@ -38,9 +41,18 @@ int CountResult(TEXIBQuery* query, TDBExtForm* form, int errorCode, const QStrin
 
 // Runs an editor's checks at its close: a count that failed (TCheckRefused) answers false.
 bool RunChecks(const std::function<bool()>& checks);
+// The close of an editor of one record: OK closes once takeOver, run as its checks, has taken
+// the entries into the record; a stored record that changed is kept only when the user says so.
+bool AcceptRecordClosing(TDBExtForm* editor, TBaseIdData& record, const std::function<bool()>& takeOver);
 
 // The error box with the message over the owner, then the focus on the control; false.
 bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus);
+
+// The row of id deleted by the statement (its parameter ID) on the work query once the user,
+// when the settings ask, agrees to the question; a database error is told with the code over
+// the form. False when he said No or it failed.
+bool DeleteRowAsked(TDBExtForm* form, TEXIBQuery* work, const QString& question, const QString& sql, const Variant& id,
+                    std::int32_t errorCode);
 
 // True when the edit's text without its surrounding blanks is not empty; else the refusal.
 bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message);

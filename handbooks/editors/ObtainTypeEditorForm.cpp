@@ -9,7 +9,6 @@
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -156,10 +155,7 @@ bool TObtainTypeEditorForm::takeOver()
 
 bool TObtainTypeEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] { return rz::editors::RunChecks([this] { return takeOver(); }); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterObtainTypeEditor() { ShowObtainTypeEditor.RegisterCard<TObtainTypeEditorForm>(); }
