@@ -13,6 +13,25 @@
 
 namespace exporttest {
 
+// Every value of the tasks' part of an extended selection, the texts with the quote in them and
+// the terms a month from the day.
+inline void SetEveryTasksValue(TExtTasksFilter& t, const QString& quoted, double day)
+{
+    t.AggregationLevel = 2;
+    t.TaskStages = 5;
+    t.TaskContents.Selection = quoted;
+    t.TaskExpired = 1;
+    t.TaskDocuments = 2;
+    t.TaskManagers.Selection = QStringLiteral("1");
+    t.ExecutiveTypes = 1;
+    t.TaskCurators.Selection = QStringLiteral("1");
+    t.TaskExecutives.Selection = QStringLiteral("1");
+    t.TaskTerm.StartTerm = day;
+    t.TaskTerm.StopTerm = day + 30;
+    t.TaskExecute.StartTerm = day;
+    t.TaskExecute.StopTerm = day + 30;
+}
+
 template <class Grid> class ExportDatabaseTest : public tasktest::TaskSchemaTest {
 protected:
     void SetUp() override

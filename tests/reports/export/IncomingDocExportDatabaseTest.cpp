@@ -75,20 +75,7 @@ TEST_F(IncomingExportDatabase, EveryColumnAndEveryFilterValueRuns)
             d.Closed.StopTerm = day + 30;
         },
         [&](TComplexIncDocFilter& f) {
-            auto& t = f.TasksPart;
-            t.AggregationLevel = 2;
-            t.TaskStages = 5;
-            t.TaskContents.Selection = quoted;
-            t.TaskExpired = 1;
-            t.TaskDocuments = 2;
-            t.TaskManagers.Selection = QStringLiteral("1");
-            t.ExecutiveTypes = 1;
-            t.TaskCurators.Selection = QStringLiteral("1");
-            t.TaskExecutives.Selection = QStringLiteral("1");
-            t.TaskTerm.StartTerm = day;
-            t.TaskTerm.StopTerm = day + 30;
-            t.TaskExecute.StartTerm = day;
-            t.TaskExecute.StopTerm = day + 30;
+            exporttest::SetEveryTasksValue(f.TasksPart, quoted, day);
         },
         [&](TComplexIncDocFilter& f) {
             f.TasksPart.AggregationLevel = 0;

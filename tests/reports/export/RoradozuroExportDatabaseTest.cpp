@@ -111,21 +111,8 @@ TEST_F(ExportDatabase, EveryColumnAndEveryFilterValueRuns)
             q.Validity = 1;
         },
         [&](TComplexCQFilter& f) {
-            auto& t = f.TasksPart;
-            t.AggregationLevel = 2;
-            t.TaskStages = 5;
-            t.TaskContents.Selection = quoted;
-            t.TaskExpired = 1;
-            t.TaskDocuments = 2;
-            t.TaskManagers.Selection = QStringLiteral("1");
-            t.ExecutiveTypes = 1;
-            t.TaskCurators.Selection = QStringLiteral("1");
-            t.TaskExecutives.Selection = QStringLiteral("1");
-            t.TaskTerm.StartTerm = day;
-            t.TaskTerm.StopTerm = day + 30;
-            t.TaskExecute.StartTerm = day;
-            t.TaskExecute.StopTerm = day + 30;
-            t.TaskSubtypes = 1;
+            exporttest::SetEveryTasksValue(f.TasksPart, quoted, day);
+            f.TasksPart.TaskSubtypes = 1;
         },
         [&](TComplexCQFilter& f) {
             f.TasksPart.AggregationLevel = 1;
