@@ -155,6 +155,14 @@ protected:
     bool journalsOf(QWidget* dialog, const QString& condition, bool withFilters);
     bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
     void databaseError(QWidget* dialog, const EIBError& error);
+    // The register's cards over the pages of the write query (the cards' list, named pagesName in
+    // the templates) and their data (Data, following the pages): prints them, then closes the
+    // pages and commits the run's and the pages' transactions. Database errors pass to the caller.
+    bool printCards(TRun& run, const QString& pagesName, TIBQuery& data, QWidget* dialog, TDBActionClass actionClass,
+                    const TTwoSidedCards& cards);
+    // A database error of a printout's run over the pages of the write query: the pages closed,
+    // the run and the pages rolled back and the error shown; answers false.
+    bool runFailed(TRun& run, QWidget* dialog, const EIBError& error);
     QString field(const QString& name) const { return reports_.Alias + QLatin1Char('.') + name; }
     Variant askUserFunction(const QString& name, const QList<Variant>& arguments);
 

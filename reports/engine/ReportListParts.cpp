@@ -10,6 +10,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "reports/engine/Reportsengine.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -79,6 +80,16 @@ TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int wi
     column->SetWidth(form->ScaleValue(width));
     grid->ColumnsChanged(true);
     return column;
+}
+
+TEXIBQuery* AddReportListQuery(TDBExtForm* form, TDBExtGrid* grid, std::int32_t cursorMode, TEXIBQuery* master)
+{
+    TEXIBQuery* query = form->LocalDataModule->AddQuery(true, false, cursorMode);
+    query->Transaction()->Params() = rzreports::ReadTransactionParams();
+    if (master)
+        query->Query()->SetMasterSource(master->Query());
+    grid->SetDataSet(query->DataSource()->DataSet());
+    return query;
 }
 
 QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction*>& actions)

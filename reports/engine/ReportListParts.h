@@ -47,6 +47,11 @@ TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCapti
 // A column: centred sortable title with its hint, width in design pixels.
 TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int width, const QString& caption,
                                       const QString& field, const QString& hint, bool canBeHidden);
+// The grid's list: a query of the form's data module with its own read-only transaction (the
+// cursor mode as the data module takes it), shown in the grid; under the master's rows when one
+// is given.
+TEXIBQuery* AddReportListQuery(TDBExtForm* form, TDBExtGrid* grid, std::int32_t cursorMode = 0,
+                               TEXIBQuery* master = nullptr);
 // The pop-up menu of the grid: one item per action (null: a separator); hidden items follow
 // what the window sets on them.
 QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction*>& actions);

@@ -100,6 +100,11 @@ TDataExportForm::TDataExportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     OnClose = [this](TDBExtForm*, TCloseAction&) { Journals.Save(); };
 }
 
+void TDataExportForm::DeclareColumns(TDeclareColumns declare)
+{
+    declare(ExportGrid, tags_, GetCommonImageList(), &Database);
+}
+
 void TDataExportForm::InstallFilter(TDBFormFilter* filter, TTerm& registration, TTerm& second)
 {
     Filters = filter;

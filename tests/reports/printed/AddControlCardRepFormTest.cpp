@@ -2,6 +2,7 @@
 // choice, the option flags, the task filter), its refusals, the enabling of its controls by
 // what is printed, its saved choice, and its closing rule.
 #include "PrintedReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -25,18 +26,9 @@ class AddControlCardRep : public ::testing::Test {
 protected:
     AddControlCardRep()
     {
-        saved_ = GetApplicationSettings();
-        GetApplicationSettings().SaveReportSettings = false;
-        GetApplicationSettings().CloseRepSettingsAfterPrint = true;
         first_ = journal_.AddAppeal(51, QStringLiteral("Перший"));
         second_ = journal_.AddAppeal(52, QStringLiteral("Другий"));
         journal_.ShowRows();
-    }
-    ~AddControlCardRep() override
-    {
-        delete form_.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
     }
     TAddControlCardRepForm* open()
     {
@@ -57,19 +49,15 @@ protected:
         form_->show();
         return form_;
     }
-    QStringList run()
-    {
-        ModalAnswerer answers;
-        form_->DoOtherAction(kPrint, nullptr);
-        return answers.Texts();
-    }
+    QStringList run() { return reporttest::RunPrint(form_.data()); }
 
+    reporttest::ReportDialogSettings settings_{true};
     printedtest::AppealsJournal journal_;
     QPointer<TAddControlCardRepForm> form_;
     QStringList calls_;
     bool answer_ = true;
     int first_ = 0, second_ = 0;
-    TApplicationSettings saved_;
+    reporttest::DeletedFirst<TAddControlCardRepForm> deleted_{form_};
 };
 
 TEST_F(AddControlCardRep, WhatIsPrintedChoosesTheFlagsAndTheControls)
