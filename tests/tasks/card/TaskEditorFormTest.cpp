@@ -404,6 +404,14 @@ TEST_F(TaskEditor, CheckRefusals)
         int sheet;
         const char* focus;
     };
+    // The card's task stored with a main executive, so that the checks go on past the executives.
+    const auto storedWithMainExecutive = [this](TTaskEditorForm* f) {
+        f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
+        ASSERT_TRUE(f->StoreNewTask(false));
+        AddPart(*tr_, f->Task().Id.ToInt(), executive_);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
+                       {f->Task().Id.ToInt()});
+    };
     const Case cases[] = {
         {"no manager", [](TTaskData& t) { t.FManager.Clear(false); }, {}, 1, Cesr::_strTaskEM4, 2, "AuthorEdit"},
         {"before the registration", {},
@@ -414,22 +422,14 @@ TEST_F(TaskEditor, CheckRefusals)
         {"no executive", {}, [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12))); }, 3,
          Cesr::_strTaskEM8, 0, "ExecutivesGrid"},
         {"subordinate without grounds", [](TTaskData& t) { t.SetTaskType(ttSubordinate); },
-         [this](TTaskEditorForm* f) {
-             f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
-             ASSERT_TRUE(f->StoreNewTask(false));
-             AddPart(*tr_, f->Task().Id.ToInt(), executive_);
-             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
-                            {f->Task().Id.ToInt()});
+         [&](TTaskEditorForm* f) {
+             storedWithMainExecutive(f);
              f->TaskContentMemo->setPlainText(QStringLiteral("Розглянути  \n"));
          },
          3, Cesr::_strTaskEM11, 1, "ParentTasksGrid"},
         {"no content", {},
-         [this](TTaskEditorForm* f) {
-             f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
-             ASSERT_TRUE(f->StoreNewTask(false));
-             AddPart(*tr_, f->Task().Id.ToInt(), executive_);
-             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
-                            {f->Task().Id.ToInt()});
+         [&](TTaskEditorForm* f) {
+             storedWithMainExecutive(f);
              f->TaskContentMemo->setPlainText(QStringLiteral(" \n\t"));
          },
          3, Cesr::_strTaskEM5, 0, "TaskContentMemo"},
