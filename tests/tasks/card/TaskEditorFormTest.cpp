@@ -108,6 +108,19 @@ protected:
             .toInt();
     }
 
+    // A stored task whose one executive is its main one, both due on 1 April.
+    int storedTaskWithMainExecutive()
+    {
+        const int id = storedTask();
+        AddPart(*tr_, id, executive_);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
+                                            "WHERE TASK_ID = :P1"),
+                       {id});
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
+                       {id});
+        return id;
+    }
+
     TTaskEditorForm* make(TTaskData& task)
     {
         ModalAnswerer errors;
@@ -528,13 +541,7 @@ TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
     // The stored task goes before the new one is given: a second main task of the same manager
     // on the question is refused.
     dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT UNCHANGED_TASK"));
-    const int id = storedTask();
-    AddPart(*tr_, id, executive_);
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
-                                        "WHERE TASK_ID = :P1"),
-                   {id});
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
-                   {id});
+    const int id = storedTaskWithMainExecutive();
     TTaskData task;
     task.Id = Variant(id);
     task.FStoreOnAccept = true;
@@ -569,13 +576,7 @@ TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
 
 TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
 {
-    const int id = storedTask();
-    AddPart(*tr_, id, executive_);
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
-                                        "WHERE TASK_ID = :P1"),
-                   {id});
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
-                   {id});
+    const int id = storedTaskWithMainExecutive();
     const int info = scalar(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
                                            "ADD_PROPERTY_ATTRIBUTES) VALUES ('Шифр', :C, 4) RETURNING ADD_PROPERTY_INFO_ID"),
                             {QStringLiteral("Ш%1").arg(journal_)});
