@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
@@ -123,21 +124,15 @@ const TColumnText kDocumentColumns[] = {
     {"DOC_STAGE_TYPE", _strDocGroup, RS("Ед"), RS("Поточний етап виконання"), true},
     {"ORIGINALS", _strDocGroup, RS("О"), RS("Ознака наявності оригіналів документа"), false},
 };
-struct TPlainColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    bool visible;
-};
-const TPlainColumnText kAllDocumentColumns[] = {
-    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), true},
-    {"DOC_YEAR", RS("Рік"), RS("Рік документа"), false},
-    {"DOC_DATE", RS("Дата"), RS("Дата документа"), true},
-    {"DOC_INDEX", RS("Номер"), RS("Реєстраційний або індекс документа"), true},
-    {"DOC_AUTHOR", RS("Автор"), RS("Автор документа"), true},
-    {"DOC_AUTHOR_ADDRESS", RS("Адреса"), RS("Адреса автора документа"), false},
-    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписала документ"), true},
-    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), false},
+const TGridColumnText kAllDocumentColumns[] = {
+    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), 90, true},
+    {"DOC_YEAR", RS("Рік"), RS("Рік документа"), 90, false},
+    {"DOC_DATE", RS("Дата"), RS("Дата документа"), 90, true},
+    {"DOC_INDEX", RS("Номер"), RS("Реєстраційний або індекс документа"), 90, true},
+    {"DOC_AUTHOR", RS("Автор"), RS("Автор документа"), 90, true},
+    {"DOC_AUTHOR_ADDRESS", RS("Адреса"), RS("Адреса автора документа"), 90, false},
+    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписала документ"), 90, true},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), 90, false},
 };
 #undef RS
 
@@ -409,11 +404,7 @@ void TTaskDocumentsForm::buildAllDocumentsGrid()
 {
     AllDocumentsGrid = makeGrid(DocumentsBox, "AllDocumentsGrid", "DOC_ID",
                                 QStringLiteral("DOC_CONTENT,HIGH_CONTROL,ORIGINAL_DATA_TYPE"));
-    for (const TPlainColumnText& c : kAllDocumentColumns) {
-        TDBExtGridColumn* column = AllDocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), 90);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(AllDocumentsGrid, kAllDocumentColumns);
     const auto col = [this](const char* field) { return FindExtColumn(AllDocumentsGrid, QString::fromLatin1(field)); };
     col("DOC_DATE")->DisplayFormat = kDateFormat;
     col("DOC_YEAR")->Alignment = taCenter;

@@ -13,6 +13,7 @@
 #include "framework/forms/DetailPanels.h"
 #include "registers/RegisterJournals.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/TasksFilterBox.h"
 #include "tasks/registers/TasksRegisterQuery.h"
 #include "tasks/stages/TaskStageChange.h"
 
@@ -60,14 +61,13 @@ class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TTasksFilter;
-class TTasksFilterBox;
 class TTasksRegisterDetails;
 class TTasksRegisterStages;
 class TVariantLookUpData;
 class EIBError;
 class TRoradozuroReportEngine;
 
-class TTasksAccForm : public TDBExtForm {
+class TTasksAccForm : public TDBExtForm, public TTasksFilterControls {
     Q_OBJECT
     friend class TTasksRegisterDetails;
     friend class TTasksRegisterStages;
@@ -100,24 +100,8 @@ public:
     QWidget* DocumentsPanel = nullptr;
     QGroupBox* LinkedDocumentsBox = nullptr;
     TDBExtGrid* DocumentsGrid = nullptr;
+    // The filter box's controls: TTasksFilterControls, under the same names.
 
-    TLazyEdit* DocNumberEdit = nullptr;
-    TLazyEdit* DocCorrespondentEdit = nullptr;
-    TLazyEdit* DocStartEdit = nullptr;
-    TLazyEdit* DocStopEdit = nullptr;
-    TLazyEdit* ExecutionStartEdit = nullptr;
-    TLazyEdit* ExecutionStopEdit = nullptr;
-    TLazyEdit* TaskStartEdit = nullptr;
-    TLazyEdit* TaskStopEdit = nullptr;
-    TLazyCheckBox* StageBoxes[7] = {};
-    TLazyComboBox* DirectFromBox = nullptr;
-    TLazyComboBox* ExecutiveClassBox = nullptr;
-    TLookUpEdit* ExecutiveEdit = nullptr;
-    TLookUpEdit* ManagerEdit = nullptr;
-
-    QPushButton* FindButton = nullptr;
-    QPushButton* ClearFilterButton = nullptr;
-    QPushButton* AdvFilteringButton = nullptr;
     QPushButton* EditButton = nullptr;
     QPushButton* TaskStagesButton = nullptr;
     QPushButton* CloseButton = nullptr;
