@@ -6,15 +6,13 @@
 // document is direct: accepting counts the other direct ways of the same owner in the caller's
 // transaction, so ways the caller has not committed yet count too.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TObtainingWayData;
-class TEXIBQuery;
 
 class TObtainingWayEditorForm : public TDBExtForm {
     Q_OBJECT

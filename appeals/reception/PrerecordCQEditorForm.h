@@ -5,6 +5,7 @@
 // inserted at the first action on its executives or when the card is accepted, whichever comes
 // first, and the executives' rows are written at once; the caller's savepoint keeps or undoes
 // all of it by the card's answer.
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/RecordListCard.h"
 
 class QAction;
@@ -12,9 +13,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSplitter;
-class TDBExtGrid;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TPrerecordQuestionData;
 

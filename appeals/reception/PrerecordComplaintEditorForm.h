@@ -5,6 +5,7 @@
 // question is added or when the card is accepted; the questions are written at once, each under
 // the savepoint "PrerecordState"; everything else goes back in the record for the caller to
 // write, commit or roll back.
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/RecordListCard.h"
 
 #include <memory>
@@ -14,9 +15,6 @@ class QGroupBox;
 class QKeyEvent;
 class QPushButton;
 class TAddressPickList;
-class TDBExtGrid;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TPrerecordComplaintData;
 

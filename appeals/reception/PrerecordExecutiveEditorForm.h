@@ -5,13 +5,11 @@
 // entries into the caller's record; the question card stores the row. Its one statement runs in
 // the question card's transaction, so it sees the rows the card wrote but did not commit.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TPrerecordExecutiveData;
 

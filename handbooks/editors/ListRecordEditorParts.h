@@ -5,6 +5,7 @@
 // transaction of their own (never the caller's), committed after each count, so they see what
 // others committed and lock nothing. A count whose query fails has been reported by the time
 // it throws TCheckRefused, and the editor stays open.
+#include "framework/grid/DBExtFwd.h"
 #include "settings/SettingsDialogParts.h"
 
 #include <QString>
@@ -17,10 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
-class TDBExtForm;
-class TEXIBQuery;
 class TIBQuery;
-class TLazyEdit;
 class TTerm;
 
 namespace rz::editors {

@@ -4,6 +4,8 @@
 // there), the ending of a print (the dialog closes after a print that was done when the user's
 // setting asks for it, else it comes to the front for the next one), and the showing of what
 // went wrong in it.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,14 +17,6 @@ class QEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
-class TBaseRegistryController;
-class TDBExtForm;
-class TDBFModifyReport;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 
 struct TReportDialogActions {

@@ -5,13 +5,11 @@
 // the additional classification, the ways of sending, the originals and the sent dates. It builds
 // no SQL; the copy it works on and its buttons are those of every extended selection.
 #include "filters/Localfilters.h"
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/ExtendedFilterDialog.h"
 
 class TFlexMultiSelector;
 class THardMultiSelector;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TOutgoingDocsExtendedFilterForm : public TExtendedFilterDialogOf<TComplexOutDocFilter> {
     Q_OBJECT
