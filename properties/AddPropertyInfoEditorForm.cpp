@@ -165,11 +165,7 @@ void TAddPropertyInfoEditorForm::buildWindow()
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, PropertyBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, PropertyBox));
     resize(ScaleValue(520), sizeHint().height());
 
     const auto update = [this] { updateControls(); };

@@ -227,11 +227,7 @@ void TComplaintEditorForm::buildWindow()
     PageControl->setTabVisible(PageControl->indexOf(AddPropertiesSheet), false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OriginalsButton = new QPushButton(this);
     OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))

@@ -166,11 +166,7 @@ void TObtainingWayEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ObtainWayBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(420), ScaleValue(290));
 
     DateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = DateEditCanSetNextControl(); };

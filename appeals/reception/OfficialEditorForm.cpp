@@ -228,11 +228,7 @@ void TOfficialEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(560), ScaleValue(430));

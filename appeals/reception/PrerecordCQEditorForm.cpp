@@ -188,11 +188,7 @@ void TPrerecordCQEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(QuestionBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(560), ScaleValue(460));
 }

@@ -97,11 +97,7 @@ void TPrerecordExecutiveEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ExecutiveBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(380), ScaleValue(260));
 

@@ -136,11 +136,7 @@ void TBatchQuestionCloseEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(316), ScaleValue(250));
 
     ControlTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {

@@ -168,7 +168,7 @@ void TAccountableOrgEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(OrganizationBox);
-    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

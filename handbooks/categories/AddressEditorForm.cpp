@@ -119,7 +119,7 @@ void TAddressEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AddressBox);
-    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acAddressEdit = new QAction(this);
     acAddressEdit->setObjectName(QStringLiteral("acAddressEdit"));
     acAddressEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -89,7 +89,7 @@ void TAddressTypeEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TypeBox);
-    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(287), ScaleValue(164));
 
     FullNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

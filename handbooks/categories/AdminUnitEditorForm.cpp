@@ -221,11 +221,7 @@ void TAdminUnitEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(UnitBox, 1);
     layout->addWidget(PersonificationButton, 0, Qt::AlignLeft);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(377), ScaleValue(407));

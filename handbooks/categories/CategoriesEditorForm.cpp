@@ -177,11 +177,7 @@ void TCategoriesEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CategoryBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(380), ScaleValue(210));

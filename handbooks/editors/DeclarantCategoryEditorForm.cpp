@@ -142,7 +142,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
     grid->setColumnStretch(1, 1);
     rz::editors::ChainTabOrder({FullNameEdit, ShortNameEdit, CodeEdit, SocialStatusEdit, StartTermEdit, StopTermEdit});
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
     // A social status has no status of its own: the period row takes the status row's place.
     SocialStatusLabel->setVisible(!isStatus());
     SocialStatusEdit->setVisible(!isStatus());

@@ -101,7 +101,7 @@ void TGroupEditorForm::buildWindow()
     grid->setColumnStretch(1, 1);
     rz::editors::ChainTabOrder({NameEdit, HeaderButton, DataButton, ResultButton, SortOrderEdit, CommentEdit});
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
     acCommit->setProperty("HelpContext", kCommitHelpContext);
     resize(ScaleValue(380), ScaleValue(260));
 

@@ -82,7 +82,7 @@ void TGroupPackEditorForm::buildWindow()
     box->addWidget(ByMainClassifierBox);
     box->addStretch();
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
     resize(ScaleValue(440), sizeHint().height());
 }
 

@@ -167,7 +167,7 @@ void THandbookRecordEditorForm::ApplyModes(QWidget* first, std::initializer_list
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RecordBox);
-    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

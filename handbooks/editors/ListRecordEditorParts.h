@@ -61,15 +61,6 @@ TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box);
 // The row of "Прийняти" and "Скасувати" at the end of the layout, its buttons named OkButton and
 // CancelButton.
 TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout);
-// The editor takes the actions and buttons of the row as acCommit, acCancel, OkButton and
-// CancelButton.
-template <class Editor> void TakeCommitCancel(Editor* editor, const TCommitCancelParts& parts)
-{
-    editor->acCommit = parts.Commit;
-    editor->acCancel = parts.Cancel;
-    editor->OkButton = parts.CommitButton;
-    editor->CancelButton = parts.CancelButton;
-}
 // A label in the parent that names the control (its mnemonic focuses it).
 QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
 // Tab goes through the controls in this order.

@@ -94,7 +94,7 @@ void TObtainTypeEditorForm::buildWindow()
     rz::editors::ChainTabOrder(
         {TypeNameEdit, TypeCodeEdit, RCCTypeNameEdit, OralBox, WrittenBox, WOSignatureBox, IncomeDocumentsBox});
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
     resize(ScaleValue(380), sizeHint().height());
 
     TypeNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

@@ -98,11 +98,7 @@ void TDocOriginalEditForm::buildWindow()
     grid->setColumnStretch(1, 302);
     rz::editors::ChainTabOrder({NameEdit, TypeBox, FormatEdit});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, OriginalDataBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, OriginalDataBox));
     resize(ScaleValue(468), sizeHint().height());
 }
 

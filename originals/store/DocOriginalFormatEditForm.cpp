@@ -187,11 +187,7 @@ void TDocOriginalFormatEditForm::buildWindow()
     rz::editors::ChainTabOrder({NameEdit, TypeBox, SubTypeBox, ParamsButton, CompressionBox, DefaultFormatBox,
                                 UnusedFormatBox, BWBox, GrayBox, ColorBox, MaxResolutionBox, MaxSizeEdit, CommentMemo});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, FormatBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, FormatBox));
     resize(ScaleValue(504), ScaleValue(324));
 
     connect(TypeBox, &QComboBox::activated, this, [this] { RunUserAction(this, [this] { TypeBoxChange(); }); });

@@ -202,11 +202,7 @@ void TExternalTaskEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TaskGroupBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     // Never narrower than the dates and times need, whatever the font.
     setMinimumSize(std::max(ScaleValue(527), layout->minimumSize().width()), ScaleValue(235));

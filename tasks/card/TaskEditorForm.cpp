@@ -325,11 +325,7 @@ void TTaskEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TaskGroupBox);
     layout->addWidget(PageControl, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(554), ScaleValue(468));
 

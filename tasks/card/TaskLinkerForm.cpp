@@ -93,11 +93,7 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     Splitter->setSizes({ScaleValue(300), ScaleValue(parts.ContentMinHeight)});
     layout->addWidget(MainPanel, 1);
 
-    const TCommitCancelParts buttons = AddCommitCancel(this, layout);
-    acCommit = buttons.Commit;
-    acCancel = buttons.Cancel;
-    OkButton = buttons.CommitButton;
-    CancelButton = buttons.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setText(_strCommit);
     acCommit->setToolTip(*parts.CommitHint);
     acCommit->setEnabled(false);

@@ -158,11 +158,7 @@ void TTaskPartEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PartGroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(420), ScaleValue(290));
 

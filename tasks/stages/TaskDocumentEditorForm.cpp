@@ -169,11 +169,7 @@ void TTaskDocumentEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AnswerBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(520), ScaleValue(260));
 
     connect(DocTypeBox, &QComboBox::currentIndexChanged, this, [this] { DocTypeBoxChange(); });

@@ -233,11 +233,7 @@ void TTaskStageEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AnswerBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(597), ScaleValue(343));
 
     connect(StageBox, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
