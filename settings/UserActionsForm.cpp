@@ -9,6 +9,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -183,9 +184,7 @@ void TUserActionsForm::buildWindow()
     FilterBox->setObjectName(QStringLiteral("FilterBox"));
     auto* filterLayout = new QGridLayout(FilterBox);
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(FilterBox, text, buddy);
     };
     SystemUserEdit = new TLookUpEdit(FilterBox);
     SystemUserEdit->setObjectName(QStringLiteral("SystemUserEdit"));

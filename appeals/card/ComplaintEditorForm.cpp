@@ -48,6 +48,7 @@
 #include "shell/Windowdispatcher.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
+#include "framework/forms/EntryControls.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
@@ -289,9 +290,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     StorageTermEdit = lazyEdit(sheet, "StorageTermEdit");
 
     auto label = [sheet](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, sheet);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(sheet, text, buddy);
     };
     auto* declarant = new QGroupBox(_strDeclarant, sheet);
     auto* d = new QGridLayout(declarant);

@@ -10,6 +10,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -279,11 +280,8 @@ QWidget* TOfficialEditorForm::buildMainPage()
     term->addStretch();
     grid->addLayout(term, 10, 0, 1, 4);
     grid->setRowStretch(9, 1);
-    QWidget* order[] = {CategoryEdit, CodeEdit, LastnameEdit, FirstnameEdit, MiddlenameEdit, PostEdit,
-                        TelephoneEdit, EMailEdit, VerballyBox, WrittenBox, DescriptionMemo, StartTermEdit,
-                        StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, LastnameEdit, FirstnameEdit, MiddlenameEdit, PostEdit, TelephoneEdit,
+                   EMailEdit, VerballyBox, WrittenBox, DescriptionMemo, StartTermEdit, StopTermEdit});
 
     rz::forms::TypeInEnglishWhileFocused(EMailEdit);
     DescriptionMemo->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -170,9 +171,7 @@ void TPrerecordCQEditorForm::buildWindow()
 
     auto* grid = new QGridLayout(QuestionBox);
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, QuestionBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(QuestionBox, text, buddy);
     };
     grid->addWidget(label(_strBaseQuestion, CodeEdit), 0, 0, 1, 2);
     grid->addWidget(CodeEdit, 1, 0);

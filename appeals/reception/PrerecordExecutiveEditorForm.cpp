@@ -4,6 +4,7 @@
 #include "appeals/reception/ReceptionEditing.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -92,8 +93,7 @@ void TPrerecordExecutiveEditorForm::buildWindow()
     labelled(_strExecutive, ExecutiveEdit);
     labelled(_strAddInfo, AddInfoEdit);
     labelled(_strErrands, ErrandsMemo);
-    setTabOrder(ExecutiveEdit, AddInfoEdit);
-    setTabOrder(AddInfoEdit, ErrandsMemo);
+    ChainTabOrder({ExecutiveEdit, AddInfoEdit, ErrandsMemo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ExecutiveBox);

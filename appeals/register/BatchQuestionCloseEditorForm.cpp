@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -111,9 +112,7 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ConsiderationResultEdit = lookUpEdit(ParamsGroupBox, "ConsiderationResultEdit");
 
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(ParamsGroupBox, text, buddy);
     };
     auto* dates = new QHBoxLayout;
     dates->addWidget(ReciveDateEdit);
@@ -129,10 +128,8 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     grid->addWidget(ValidityBox, 4, 1);
     grid->addWidget(label(_strResult, ConsiderationResultEdit), 5, 0);
     grid->addWidget(ConsiderationResultEdit, 5, 1);
-    QWidget* order[] = {ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit, ControlTypeEdit,
-                        DirectlyByPersonalReceptionBox, ValidityBox, ConsiderationResultEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit, ControlTypeEdit, DirectlyByPersonalReceptionBox,
+                   ValidityBox, ConsiderationResultEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);

@@ -3,6 +3,7 @@
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -266,8 +267,7 @@ void TCategoryLookUpForm::buildWindow()
     TreeChangeTimer->setSingleShot(true);
     TreeChangeTimer->setInterval(kTreeChangeInterval);
 
-    setTabOrder(FilterCheckBox, FilterEdit);
-    setTabOrder(FilterEdit, DirectoryGrid);
+    ChainTabOrder({FilterCheckBox, FilterEdit, DirectoryGrid});
 }
 
 void TCategoryLookUpForm::buildActions()

@@ -3,6 +3,7 @@
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -145,8 +146,7 @@ void TTreeLookUpForm::buildWindow()
     DirectoryTree->viewport()->installEventFilter(this);
 
     FilterChangeTimer = new rz::pickers::TLookUpFilterTimer(this, [this](QObject*) { lookUp_->AutoRefresh(); });
-    setTabOrder(FilterEdit, FilterCheckBox);
-    setTabOrder(FilterCheckBox, DirectoryTree);
+    ChainTabOrder({FilterEdit, FilterCheckBox, DirectoryTree});
 }
 
 void TTreeLookUpForm::buildActions()

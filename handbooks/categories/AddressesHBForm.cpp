@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -146,9 +147,7 @@ void TAddressesHBForm::buildWindow()
     ClearFilterButton = new QToolButton(FilterBox);
     ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(FilterBox, text, buddy);
     };
     filterLayout->addWidget(label(Hcsr::_strNameLabel, AddressEdit), 0, 0);
     filterLayout->addWidget(AddressEdit, 0, 1);
@@ -162,9 +161,7 @@ void TAddressesHBForm::buildWindow()
     filterLayout->addWidget(ClearFilterButton, 1, 4);
     filterLayout->setColumnStretch(1, 1);
     filterLayout->setColumnStretch(3, 1);
-    setTabOrder(AddressEdit, AdminUnitEdit);
-    setTabOrder(AdminUnitEdit, AddressTypeEdit);
-    setTabOrder(AddressTypeEdit, ParentAddressEdit);
+    ChainTabOrder({AddressEdit, AdminUnitEdit, AddressTypeEdit, ParentAddressEdit});
 
     AdminUnitEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& l) {
         l = std::make_unique<TAdminUnitsLookUp>(this, Database, edit);

@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
@@ -193,9 +194,7 @@ void TAdminUnitEditorForm::buildWindow()
     populationLayout->addLayout(buttons);
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, UnitBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(UnitBox, caption, buddy);
     };
     grid->addWidget(label(Esr::_strAdminUnitCategory, CategoryEdit), 0, 0, 1, 4);
     grid->addWidget(CategoryEdit, 1, 0, 1, 4);
@@ -212,9 +211,7 @@ void TAdminUnitEditorForm::buildWindow()
     stop->addWidget(label(Esr::_strAdminUnitStopTerm, StopTermEdit));
     stop->addWidget(StopTermEdit);
     grid->addLayout(stop, 7, 3);
-    QWidget* order[] = {CategoryEdit, CodeEdit, NameEdit, PopulationGrid, DescriptionMemo, StartTermEdit, StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, NameEdit, PopulationGrid, DescriptionMemo, StartTermEdit, StopTermEdit});
 
     PersonificationButton = new QPushButton(Esr::_strPersonification, this);
     PersonificationButton->setObjectName(QStringLiteral("PersonificationButton"));

@@ -11,11 +11,9 @@
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 
 class QBoxLayout;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
 class TIBQuery;
@@ -61,9 +59,5 @@ TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box);
 // The row of "Прийняти" and "Скасувати" at the end of the layout, its buttons named OkButton and
 // CancelButton.
 TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout);
-// A label in the parent that names the control (its mnemonic focuses it).
-QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
-// Tab goes through the controls in this order.
-void ChainTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace rz::editors

@@ -14,7 +14,6 @@
 class QAction;
 class QBoxLayout;
 class QEvent;
-class QLabel;
 class QPushButton;
 class QWidget;
 class TLookUpEdit;
@@ -49,8 +48,6 @@ TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& 
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
 // An edit of a date, its text centred, masked when the user's settings mask dates.
 TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint = {});
-// A named label of a parameter, its buddy the control it names.
-QLabel* ReportLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy);
 // A spin box that is stepped, not typed into: true for a key press the box refuses (any key but
 // the arrows, the page keys, Tab, Esc and Enter), which its window's event filter swallows.
 bool RefusedBySteppedBox(const QEvent* event);

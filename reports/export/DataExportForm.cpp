@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -141,10 +142,7 @@ void TDataExportForm::buildWindow()
         return e;
     };
     const auto label = [this](const QString& name, const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setObjectName(name);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(FilterBox, text, buddy, name);
     };
     const QString second = QString::fromLatin1(traits_.SecondName);
     TermStartEdit = edit(QStringLiteral("TermStartEdit"), Expsr::_strTermHint);

@@ -167,9 +167,7 @@ void TExternalTaskEditorForm::buildWindow()
     Options = std::make_unique<TExecutiveOptions>(this, TaskGroupBox, true);
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, TaskGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(TaskGroupBox, text, buddy);
     };
     const auto pair = [](QWidget* a, QWidget* b) {
         auto* row = new QHBoxLayout;
@@ -194,11 +192,9 @@ void TExternalTaskEditorForm::buildWindow()
     grid->addWidget(Options->ResultsGroupBox, 5, 2, 1, 2);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(3, 1);
-    QWidget* order[] = {CorrespondentEdit,   TaskDateEdit,        TaskTimeEdit,           AuthorEdit,
-                        TaskContentMemo,     ExecutiveTypeBox,    ExecuteDateEdit,        ExecuteTimeEdit,
-                        Options->RefusedBox, Options->ManageBox,  Options->TextReportBox, Options->DocumentsBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CorrespondentEdit, TaskDateEdit, TaskTimeEdit, AuthorEdit, TaskContentMemo, ExecutiveTypeBox,
+                   ExecuteDateEdit, ExecuteTimeEdit, Options->RefusedBox, Options->ManageBox, Options->TextReportBox,
+                   Options->DocumentsBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TaskGroupBox, 1);

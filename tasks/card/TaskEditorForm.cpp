@@ -266,10 +266,7 @@ void TTaskEditorForm::buildWindow()
                                   + ScaleValue(16));
     ChangePreviousTasksStageBox = NewItemsBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
     auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
-        auto* l = new QLabel(text, TaskGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(TaskGroupBox, text, buddy, name);
     };
     TypeLabel = label(_strType, TypeBox, "TypeLabel");
     AuthorLabel = label(_strAuthor, AuthorEdit, "AuthorLabel");

@@ -6,6 +6,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -206,9 +207,7 @@ void TTaskStageEditorForm::buildWindow()
     ResolutionMemo->installEventFilter(this);
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, AnswerBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(AnswerBox, text, buddy);
     };
     grid->addWidget(label(_strDate, StageDateEdit), 0, 0);
     grid->addWidget(StageDateEdit, 0, 1);
@@ -226,10 +225,8 @@ void TTaskStageEditorForm::buildWindow()
     buildDocumentsGrid();
     grid->addWidget(DocumentsGroupBox, 3, 0, 1, 8);
     grid->setRowStretch(3, 1);
-    QWidget* order[] = {StageDateEdit, StageTimeEdit, StageBox, ExecuteDateEdit, ExecuteTimeEdit, ResolutionMemo,
-                        DocumentsGrid};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({StageDateEdit, StageTimeEdit, StageBox, ExecuteDateEdit, ExecuteTimeEdit, ResolutionMemo,
+                   DocumentsGrid});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AnswerBox);
