@@ -340,7 +340,6 @@ void TUserActionsForm::buildActions()
     acRefreshRecords = new TDBFRefreshRecords(this);
     acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     rz::pickers::AddWindowActions(this, {acClearFilters, acResetSettings, acSaveSettings, acRecordsCount,
                                          acRefreshRecords, acActivateDataGrid});
     acColManager = new TDBGColManagerAction(this);

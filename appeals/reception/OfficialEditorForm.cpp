@@ -450,11 +450,8 @@ void TOfficialEditorForm::buildActions()
     connect(acGenerateSchedule, &QAction::triggered, this, [this] { generateSchedule(); });
 
     acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acResetSettings = new TDBFResetSettings(this);
-    acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acRefreshRecords, acResetSettings, acAddRecord,
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,

@@ -15,6 +15,7 @@
 #include "framework/pickers/CustomCategoryListLookUp.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpFormParts.h"
 #include "framework/pickers/TreeStructure.h"
 #include "platform/IBQuery.h"
@@ -297,12 +298,8 @@ void TCategoryLookUpForm::buildActions()
     acClearFilters = new TDBFClearFilters(this);
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acResetSettings = new TDBFResetSettings(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acSaveSettings, acRefreshRecords, acActivateDataGrid, acClearFilters, acResetSettings}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acSaveSettings, acRefreshRecords, acActivateDataGrid, acClearFilters,
+                                         acResetSettings});
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);

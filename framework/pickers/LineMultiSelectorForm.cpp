@@ -282,7 +282,6 @@ void TLineMultiSelectorForm::buildActions()
     acDBFSaveSettings = new TDBFSaveSettings(this);
     acDBFResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     rz::pickers::AddWindowActions(
         this, {acDBFRefreshRecords, acDBFClearFilters, acDBFSaveSettings, acDBFResetSettings, acActivateDataGrid});
 

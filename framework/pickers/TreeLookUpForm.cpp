@@ -12,6 +12,7 @@
 #include "framework/pickers/CustomTreeLookUp.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpFormParts.h"
 #include "framework/pickers/TreeStructure.h"
 #include "platform/ResourceString.h"
@@ -165,12 +166,7 @@ void TTreeLookUpForm::buildActions()
     acDBFClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acDBFRefreshRecords, acDBFClearFilters,
-                                                                            acSaveSettings, acResetSettings}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acDBFRefreshRecords, acDBFClearFilters, acSaveSettings, acResetSettings});
     FindButton->setDefaultAction(acDBFRefreshRecords);
 
     TreeCommands = new TDBTreeCommands(this, DirectoryTree);

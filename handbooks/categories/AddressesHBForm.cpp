@@ -229,25 +229,18 @@ void TAddressesHBForm::buildActions()
                                  QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     CreateRecordActions();
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acMainButtonsState = new TDBFMainButtonsState(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acPrint = new TDBFPrint(this);
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrintPreview = new TDBFPrintPreview(this);
-    acPrintPreview->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     rz::pickers::AddWindowActions(this, {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acAddRecord,
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
                                          acRecordsCount, acMainButtonsState, acActivateDataGrid, acPrint,

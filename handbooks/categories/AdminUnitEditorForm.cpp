@@ -242,11 +242,8 @@ void TAdminUnitEditorForm::buildActions()
     acPersonification = CreateDialogAction(this, "acPersonification", Esr::_strPersonification,
                                            Esr::_strPersonificationHint, QKeySequence());
     acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acResetSettings = new TDBFResetSettings(this);
-    acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acActivateDataGrid, acRefreshRecords, acResetSettings,
                                          acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,

@@ -307,27 +307,19 @@ void TCategoryItemsForm::buildActions()
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     CreateRecordActions();
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     acMainButtonsState = new TDBFMainButtonsState(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acPrint = new TDBFPrint(this);
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrint->setToolTip(Shsr::_strPrintHint);
     acPrintPreview = new TDBFPrintPreview(this);
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList, acSaveSettings, acClearFilters, acRefreshRecords,
                                          acResetSettings, acMainButtonsState, acActivateDataGrid, acPrint,

@@ -215,15 +215,11 @@ void TDataExportForm::buildActions()
 {
     TDataExportForm* const w = this;
     acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     auto* acActivateDataGrid = new TDBFActivateDataGrid(w);
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
     SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
     acRegJournals = new TDBFRegJournals(w);
     acRegJournals->setText(Expsr::_strRegJournalAction);

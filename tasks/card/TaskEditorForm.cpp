@@ -18,6 +18,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/PersonalizedLookUps.h"
@@ -416,13 +417,9 @@ void TTaskEditorForm::buildActions()
     acRecordActionsList = new TDBFRecordActionsList(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings, acResetSettings,
-             acRecordsCount, acRecordActionsList, acRefreshRecords, acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings,
+                                         acResetSettings, acRecordsCount, acRecordActionsList, acRefreshRecords,
+                                         acActivateDataGrid});
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acColManager->HelpContext = 1013;

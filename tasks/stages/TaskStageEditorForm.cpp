@@ -14,6 +14,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
 #include "settings/EMailSendParamsEditorForm.h"
@@ -275,13 +276,8 @@ void TTaskStageEditorForm::buildDocumentsGrid()
     acRecordsCount = new TDBFRecordsCount(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
     acRecordActionsList = new TDBFRecordActionsList(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings, acRecordsCount,
-             acRefreshRecords, acRecordActionsList}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings,
+                                         acRecordsCount, acRefreshRecords, acRecordActionsList});
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acColManager->HelpContext = 1013;
