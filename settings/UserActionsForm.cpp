@@ -13,6 +13,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CommonListLookUps.h"
@@ -363,12 +364,7 @@ void TUserActionsForm::buildActions()
     menu->addAction(acDetails);
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    connect(ActionsGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(ActionsGrid);
-        menu->popup(ActionsGrid->viewport()->mapToGlobal(at));
-    });
+    PopUpGridMenu(this, ActionsGrid, menu, {acColManager, acSortManager}, nullptr);
     connect(ActionsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (acOtherActions->isEnabled())
             acOtherActions->trigger();

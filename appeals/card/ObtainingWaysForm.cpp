@@ -273,15 +273,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     guilt->AutoFitColWidth = false;
     guilt->Alignment = taCenter;
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setHandleWidth(3);
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(WaysPanel);
-    Splitter->addWidget(TasksPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(160), ScaleValue(kTasksHeight)});
+    Splitter = NewListsSplitter(WaysPanel, TasksPanel, ScaleValue(160), ScaleValue(kTasksHeight), 3);
 
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));

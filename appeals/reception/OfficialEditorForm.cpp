@@ -9,6 +9,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EnglishEntry.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -19,6 +20,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -483,17 +485,8 @@ void TOfficialEditorForm::buildActions()
     DeputiesMenu->addSeparator();
     DeputiesMenu->addAction(acRefreshRecords);
     for (auto [grid, menu] : {std::pair{ReceptionsGrid, ReceptionsMenu}, std::pair{DeputiesGrid, DeputiesMenu}}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, menu = menu](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-        connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
-            TDBFCustomAction::UpdateAll();
-            if (acEditRecord->isEnabled())
-                acEditRecord->trigger();
-        });
+        PopUpGridMenu(this, grid, menu, {acSortManager, acColManager}, nullptr);
+        TriggerOnDoubleClick(grid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
     AfterAction();
 }

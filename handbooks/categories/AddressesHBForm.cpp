@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
@@ -13,6 +14,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -270,17 +272,8 @@ void TAddressesHBForm::buildActions()
     menu->addActions({acSortManager, acColManager});
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    connect(AddressesGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(AddressesGrid);
-        menu->popup(AddressesGrid->viewport()->mapToGlobal(at));
-    });
-    connect(AddressesGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, AddressesGrid, menu, {acColManager, acSortManager}, nullptr);
+    TriggerOnDoubleClick(AddressesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
 }
 
 // ---- Filters and the list ----------------------------------------------------------------------

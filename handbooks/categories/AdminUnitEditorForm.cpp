@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -14,6 +15,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -269,17 +271,8 @@ void TAdminUnitEditorForm::buildActions()
     PopulationMenu->addActions({acSortManager, acColManager});
     PopulationMenu->addSeparator();
     PopulationMenu->addAction(acRefreshRecords);
-    connect(PopulationGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-            a->UpdateTarget(PopulationGrid);
-        PopulationMenu->popup(PopulationGrid->viewport()->mapToGlobal(at));
-    });
-    connect(PopulationGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, PopulationGrid, PopulationMenu, {acSortManager, acColManager}, nullptr);
+    TriggerOnDoubleClick(PopulationGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     AfterAction();
 }
 

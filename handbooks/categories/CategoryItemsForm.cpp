@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -13,6 +14,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "handbooks/categories/CategoryItemsDragDrop.h"
@@ -367,11 +369,7 @@ void TCategoryItemsForm::buildActions()
     PersonificationButton->setVisible(false);
 
     BindActionButton(CloseButton, acClose);
-    connect(ListGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    TriggerOnDoubleClick(ListGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     AfterAction();
 }
 
@@ -394,12 +392,7 @@ void TCategoryItemsForm::buildMenus()
     ListPopupMenu->addActions({acSortManager, acColManager});
     ListPopupMenu->addSeparator();
     ListPopupMenu->addAction(acRefreshRecords);
-    connect(ListGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(ListGrid);
-        ListPopupMenu->popup(ListGrid->viewport()->mapToGlobal(at));
-    });
+    PopUpGridMenu(this, ListGrid, ListPopupMenu, {acColManager, acSortManager}, nullptr);
 
     TreePopupMenu = new QMenu(this);
     TreePopupMenu->setObjectName(QStringLiteral("TreePopupMenu"));

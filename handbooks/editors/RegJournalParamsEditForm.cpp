@@ -24,7 +24,9 @@
 #include "lookups/CardRecordList.h"
 #include "lookups/CategoryLookUps.h"
 #include "filters/JournalMultiSelector.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/grid/ListGrids.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "reports/engine/Reportstemplateselector.h"
 #include "settings/SettingsDialogParts.h"
@@ -730,17 +732,8 @@ void TRegJournalParamsEditForm::buildPropertiesPage()
     menu->addActions({acSortManager, acColManager});
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    connect(AddPropertiesGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-            a->UpdateTarget(AddPropertiesGrid);
-        menu->popup(AddPropertiesGrid->viewport()->mapToGlobal(at));
-    });
-    connect(AddPropertiesGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, AddPropertiesGrid, menu, {acSortManager, acColManager}, nullptr);
+    TriggerOnDoubleClick(AddPropertiesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     connect(AddPropertyObjectBox, &QComboBox::activated, this, [this] { RefreshRecords(Variant(), nullptr, true); });
     AfterAction();
 }

@@ -348,14 +348,7 @@ void TTaskDocumentsForm::buildWindow()
     StateBox->setVisible(!taskDocumentsMode_);
     documentsLayout->addWidget(ActiveGrid);
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(DocumentsPanel);
-    Splitter->addWidget(ContentsPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(240), ScaleValue(kContentsHeight)});
+    Splitter = NewListsSplitter(DocumentsPanel, ContentsPanel, ScaleValue(240), ScaleValue(kContentsHeight));
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     auto* mainLayout = new QVBoxLayout(MainPanel);

@@ -407,14 +407,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
         }
     };
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(TaskDocumentsPanel);
-    Splitter->addWidget(LinkedDocumentsPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(260), ScaleValue(kLinkedHeight)});
+    Splitter = NewListsSplitter(TaskDocumentsPanel, LinkedDocumentsPanel, ScaleValue(260), ScaleValue(kLinkedHeight));
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     auto* mainLayout = new QVBoxLayout(MainPanel);

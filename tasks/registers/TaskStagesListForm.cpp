@@ -285,15 +285,7 @@ void TTaskStagesListForm::buildWindow()
     // The type is not among this list's default fields: the column queries it itself.
     FindExtColumn(DocumentsGrid, QStringLiteral("TASK_DOCUMENT_TYPE"))->DontQueriedField = false;
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setHandleWidth(3);
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(StagesPanel);
-    Splitter->addWidget(DocumentsPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(240), ScaleValue(kDocumentsHeight)});
+    Splitter = NewListsSplitter(StagesPanel, DocumentsPanel, ScaleValue(240), ScaleValue(kDocumentsHeight), 3);
 
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));

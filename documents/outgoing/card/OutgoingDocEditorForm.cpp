@@ -22,6 +22,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -654,12 +655,7 @@ void TOutgoingDocEditorForm::buildActions()
     for (int list : TOutgoingCardLists::kLists) {
         TDBExtGrid* grid = lists_->Grid(list);
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-                a->UpdateTarget(grid);
-            PopupMenu->popup(grid->viewport()->mapToGlobal(at));
-        });
+        PopUpGridMenu(this, grid, PopupMenu, {acColManager, acSortManager}, nullptr);
         TriggerOnDoubleClick(grid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
 }
