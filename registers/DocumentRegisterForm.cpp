@@ -104,7 +104,6 @@ void TDocumentRegisterForm::buildCommands()
     TDocumentRegisterForm* const w = this;
     makeRecordCommands();
     acDuplicateRecord = new TDBFDuplicateRecord(w);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     acDuplicateRecord->setVisible(false);
     makeListCommands(true);
     makePrintCommands({}, {}, QStringLiteral("Попередній перегляд"), {});

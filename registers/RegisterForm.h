@@ -7,6 +7,7 @@
 // together, and the list read again when the user comes back. A register names its settings name
 // and its buttons, and reads and writes only what its own panes keep.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/DocumentsDeletion.h"
 
 #include <QKeySequence>
@@ -26,28 +27,7 @@ class QGroupBox;
 class QPushButton;
 class QToolButton;
 class QWidget;
-class TBaseRegistryController;
-class TDBExtGrid;
 class TDocOriginalsFilter;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyEdit;
 class TIBQuery;
 
 class TRegisterForm : public TDBExtForm {

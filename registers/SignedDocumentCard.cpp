@@ -219,10 +219,7 @@ bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals&
 void TSignedDocumentCardForm::takeFrame(const rz::documents::TSignedCardFrame& frame)
 {
     Splitter = frame.Splitter;
-    acCommit = frame.Buttons.Commit;
-    acCancel = frame.Buttons.Cancel;
-    OkButton = frame.Buttons.CommitButton;
-    CancelButton = frame.Buttons.CancelButton;
+    TakeCommitCancel(this, frame.Buttons);
     OriginalsButton = frame.OriginalsButton;
 }
 

@@ -165,9 +165,7 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     buttons->addWidget(defaults);
     buttons->addWidget(help);
     layout->addLayout(buttons);
-    const TCommitCancelParts parts = AddCommitCancel(this, buttons);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, AddCommitCancel(this, buttons));
 
     ShowPage(1);
     SettingsTreeView->setCurrentItem(SettingsTreeView->topLevelItem(0));

@@ -48,6 +48,7 @@
 #include "shell/Windowdispatcher.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
+#include "framework/forms/EntryControls.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
@@ -227,11 +228,7 @@ void TComplaintEditorForm::buildWindow()
     PageControl->setTabVisible(PageControl->indexOf(AddPropertiesSheet), false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OriginalsButton = new QPushButton(this);
     OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
@@ -293,9 +290,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     StorageTermEdit = lazyEdit(sheet, "StorageTermEdit");
 
     auto label = [sheet](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, sheet);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(sheet, text, buddy);
     };
     auto* declarant = new QGroupBox(_strDeclarant, sheet);
     auto* d = new QGridLayout(declarant);

@@ -3,6 +3,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
@@ -143,9 +144,7 @@ void TObtainingWayEditorForm::buildWindow()
     DirectlyFromBox->setToolTip(_strDirectlyHint);
 
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ObtainWayBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(ObtainWayBox, text, buddy);
     };
     grid->addWidget(label(_strDate, DateEdit), 0, 0);
     grid->addWidget(DateEdit, 1, 0);
@@ -159,17 +158,11 @@ void TObtainingWayEditorForm::buildWindow()
     grid->addWidget(AddInfoEdit, 7, 0, 1, 2);
     grid->addWidget(DirectlyFromBox, 8, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    QWidget* order[] = {DateEdit, NumberEdit, OrganizationEdit, AddressEdit, AddInfoEdit, DirectlyFromBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({DateEdit, NumberEdit, OrganizationEdit, AddressEdit, AddInfoEdit, DirectlyFromBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ObtainWayBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(420), ScaleValue(290));
 
     DateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = DateEditCanSetNextControl(); };

@@ -5,14 +5,13 @@
 // and writes nothing; the caller stores the record when the answer is OK. At most one way of a
 // document is direct: accepting counts the other direct ways of the same owner in the caller's
 // transaction, so ways the caller has not committed yet count too.
+#include "framework/grid/DBExtFwd.h"
 #include "registers/DocumentItemEditor.h"
 
 class QGroupBox;
-class TLazyCheckBox;
-class TLazyEdit;
+class QPushButton;
 class TLookUpEdit;
 class TObtainingWayData;
-class TEXIBQuery;
 
 class TObtainingWayEditorForm : public TDocumentItemEditorForm {
     Q_OBJECT

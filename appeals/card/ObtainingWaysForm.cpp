@@ -273,15 +273,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     guilt->AutoFitColWidth = false;
     guilt->Alignment = taCenter;
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setHandleWidth(3);
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(WaysPanel);
-    Splitter->addWidget(TasksPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(160), ScaleValue(kTasksHeight)});
+    Splitter = NewListsSplitter(WaysPanel, TasksPanel, ScaleValue(160), ScaleValue(kTasksHeight), 3);
 
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
@@ -298,15 +290,10 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
     acAddRecord = new TDBFAddRecord(this);
     acAddRecord->setShortcut(QKeySequence(Qt::Key_Insert));
     acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
     acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     // The list buttons show only their action's picture.

@@ -210,8 +210,7 @@ void TComplQuestionEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(QuestionPages, 1);
     const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, parts);
     parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
     parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
 

@@ -9,7 +9,9 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -18,6 +20,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -228,11 +231,7 @@ void TOfficialEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(560), ScaleValue(430));
@@ -283,11 +282,8 @@ QWidget* TOfficialEditorForm::buildMainPage()
     term->addStretch();
     grid->addLayout(term, 10, 0, 1, 4);
     grid->setRowStretch(9, 1);
-    QWidget* order[] = {CategoryEdit, CodeEdit, LastnameEdit, FirstnameEdit, MiddlenameEdit, PostEdit,
-                        TelephoneEdit, EMailEdit, VerballyBox, WrittenBox, DescriptionMemo, StartTermEdit,
-                        StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, LastnameEdit, FirstnameEdit, MiddlenameEdit, PostEdit, TelephoneEdit,
+                   EMailEdit, VerballyBox, WrittenBox, DescriptionMemo, StartTermEdit, StopTermEdit});
 
     rz::forms::TypeInEnglishWhileFocused(EMailEdit);
     DescriptionMemo->installEventFilter(this);
@@ -456,11 +452,8 @@ void TOfficialEditorForm::buildActions()
     connect(acGenerateSchedule, &QAction::triggered, this, [this] { generateSchedule(); });
 
     acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acResetSettings = new TDBFResetSettings(this);
-    acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acRefreshRecords, acResetSettings, acAddRecord,
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
@@ -492,17 +485,8 @@ void TOfficialEditorForm::buildActions()
     DeputiesMenu->addSeparator();
     DeputiesMenu->addAction(acRefreshRecords);
     for (auto [grid, menu] : {std::pair{ReceptionsGrid, ReceptionsMenu}, std::pair{DeputiesGrid, DeputiesMenu}}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, menu = menu](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-        connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
-            TDBFCustomAction::UpdateAll();
-            if (acEditRecord->isEnabled())
-                acEditRecord->trigger();
-        });
+        PopUpGridMenu(this, grid, menu, {acSortManager, acColManager}, nullptr);
+        TriggerOnDoubleClick(grid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
     AfterAction();
 }

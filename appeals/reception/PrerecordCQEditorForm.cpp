@@ -5,6 +5,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -176,9 +177,7 @@ void TPrerecordCQEditorForm::buildWindow()
 
     auto* grid = new QGridLayout(QuestionBox);
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, QuestionBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(QuestionBox, text, buddy);
     };
     grid->addWidget(label(_strBaseQuestion, CodeEdit), 0, 0, 1, 2);
     grid->addWidget(CodeEdit, 1, 0);
@@ -194,11 +193,7 @@ void TPrerecordCQEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(QuestionBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(560), ScaleValue(460));
 }

@@ -6,15 +6,13 @@
 // first, and the executives' rows are written at once; the caller's savepoint keeps or undoes
 // all of it by the card's answer.
 #include "appeals/reception/PrerecordListCard.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSplitter;
-class TDBExtGrid;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TPrerecordQuestionData;
 

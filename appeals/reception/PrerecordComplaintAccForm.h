@@ -12,6 +12,7 @@
 #include "appeals/reception/PrerecordsFilterBox.h"
 #include "appeals/reception/PrerecordsRegisterQuery.h"
 #include "framework/forms/DetailPanels.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "registers/RegisterForm.h"
 
@@ -27,12 +28,9 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QToolButton;
-class TDBExtGrid;
 class TRoradozuroReportEngine;
-class TDBExtGridColumn;
 class TDBFQuestionsCount;
 class TDBFDeclarantsCount;
-class TEXIBQuery;
 class TPrerecordComplaintData;
 class TPrerecordsFilter;
 

@@ -213,11 +213,7 @@ void TPrerecordComplaintEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ComplaintBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     RegisterDateEdit->setMinimumWidth(RegisterDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                                       + ScaleValue(16));

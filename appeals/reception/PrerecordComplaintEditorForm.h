@@ -6,6 +6,7 @@
 // the savepoint "PrerecordState"; everything else goes back in the record for the caller to
 // write, commit or roll back.
 #include "appeals/reception/PrerecordListCard.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <memory>
 
@@ -14,9 +15,6 @@ class QGroupBox;
 class QKeyEvent;
 class QPushButton;
 class TAddressPickList;
-class TDBExtGrid;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TPrerecordComplaintData;
 

@@ -4,6 +4,7 @@
 #include "appeals/reception/ReceptionEditing.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -91,16 +92,11 @@ void TPrerecordExecutiveEditorForm::buildWindow()
     labelled(_strExecutive, ExecutiveEdit);
     labelled(_strAddInfo, AddInfoEdit);
     labelled(_strErrands, ErrandsMemo);
-    setTabOrder(ExecutiveEdit, AddInfoEdit);
-    setTabOrder(AddInfoEdit, ErrandsMemo);
+    ChainTabOrder({ExecutiveEdit, AddInfoEdit, ErrandsMemo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ExecutiveBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(380), ScaleValue(260));
 

@@ -4,12 +4,11 @@
 // warns when the question already has that executive (the pair is not unique), and copies the
 // entries into the caller's record; the question card stores the row. Its one statement runs in
 // the question card's transaction, so it sees the rows the card wrote but did not commit.
+#include "framework/grid/DBExtFwd.h"
 #include "registers/DocumentItemEditor.h"
 
 class QGroupBox;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
+class QPushButton;
 class TLookUpEdit;
 class TPrerecordExecutiveData;
 

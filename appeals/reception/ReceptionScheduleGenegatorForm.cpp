@@ -132,13 +132,9 @@ void TReceptionScheduleGenegatorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setText(Ofsr::_strGenerate);
     acCommit->setToolTip(Ofsr::_strGenerateHint);
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     OkButton->setText(Ofsr::_strGenerate);

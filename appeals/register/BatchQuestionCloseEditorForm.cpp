@@ -3,6 +3,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -103,9 +104,7 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ConsiderationResultEdit = lookUpEdit(ParamsGroupBox, "ConsiderationResultEdit");
 
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(ParamsGroupBox, text, buddy);
     };
     auto* dates = new QHBoxLayout;
     dates->addWidget(ReciveDateEdit);
@@ -121,18 +120,12 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     grid->addWidget(ValidityBox, 4, 1);
     grid->addWidget(label(_strResult, ConsiderationResultEdit), 5, 0);
     grid->addWidget(ConsiderationResultEdit, 5, 1);
-    QWidget* order[] = {ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit, ControlTypeEdit,
-                        DirectlyByPersonalReceptionBox, ValidityBox, ConsiderationResultEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit, ControlTypeEdit, DirectlyByPersonalReceptionBox,
+                   ValidityBox, ConsiderationResultEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(316), ScaleValue(250));
 
     ControlTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {

@@ -7,6 +7,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
@@ -137,10 +138,7 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     DesiredExecuteTimeEdit = NewCentredEdit(ParamsGroupBox, "DesiredExecuteTimeEdit", _strDesiredTimeHint);
 
     const auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(ParamsGroupBox, text, buddy, name);
     };
     grid->addWidget(label(_strOfficial, FirstOfficialEdit, "FirstOfficialLabel"), 0, 0);
     grid->addWidget(FirstOfficialEdit, 0, 1, 1, 3);
@@ -150,10 +148,8 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     grid->addWidget(label(_strDesired, DesiredExecuteDateEdit, "DesiredExecuteTermLabel"), 2, 0);
     grid->addWidget(DesiredExecuteDateEdit, 2, 1);
     grid->addWidget(DesiredExecuteTimeEdit, 2, 2);
-    QWidget* order[] = {FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit,
-                        DesiredExecuteTimeEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit,
+                   DesiredExecuteTimeEdit});
 
     acCommit = new QAction(_strCommit, this);
     acCommit->setObjectName(QStringLiteral("acCommit"));

@@ -8,6 +8,7 @@
 // window and lists every matching record. The window keeps its size, columns, sorting, the
 // view's state, the tree's width and order under the lookup's settings key, never its position
 // or filters.
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpWindow.h"
 
 #include <QString>
@@ -20,16 +21,9 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TCustomCategoryListLookUp;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRefreshRecords;
-class TDBGActions;
 class TDBTreeCommands;
 class TDBTreeNode;
 class TDBTreeView;
-class TLazyGroupBox;
 class TLazySplitter;
 
 class TCategoryLookUpForm : public TGridLookUpWindow {

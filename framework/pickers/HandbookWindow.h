@@ -7,6 +7,7 @@
 // back after it. Each heir builds its data box (SetDataBox) in its constructor, before it
 // shows or hides the search edit and the state box, and adds its own actions and menu.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QRect>
 
@@ -19,21 +20,8 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class TControlAnchors;
-class TDBFAddRecord;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFRecordActionsList;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TEXIBQuery;
 class TIBDatabase;
 class TIBTransaction;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class THandbookWindow : public TDBExtForm {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -156,8 +157,7 @@ void TListLookUpForm::buildWindow()
 
     FilterChangeTimer = new rz::pickers::TLookUpFilterTimer(this, [this](QObject* sender) { FilterChangeTimerTimer(sender); });
 
-    setTabOrder(FilterEdit, FilterCheckBox);
-    setTabOrder(FilterCheckBox, DirectoryGrid);
+    ChainTabOrder({FilterEdit, FilterCheckBox, DirectoryGrid});
 }
 
 void TListLookUpForm::buildActions()

@@ -6,6 +6,7 @@
 // a moment after the user stops typing, and a single remaining record is taken at once. The
 // window keeps its size, columns and sorting under the lookup's settings key, never its
 // position or filters.
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpWindow.h"
 
 #include <QPointer>
@@ -17,13 +18,6 @@ class QAction;
 class QMenu;
 class QToolButton;
 class TCustomListLookUp;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRefreshRecords;
-class TDBGActions;
-class TLazyGroupBox;
 
 class TListLookUpForm : public TGridLookUpWindow {
     Q_OBJECT

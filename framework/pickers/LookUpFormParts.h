@@ -2,6 +2,8 @@
 // What the lookup windows (the list, category list and tree lookups' windows) share: the modal
 // run that builds a window again at once when a reset of its settings closed it, and the timer
 // that searches again a moment after the user stops changing the filter controls.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -16,14 +18,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TControlAnchors;
-class TDBExtForm;
-class TDBFClearFilters;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
+
 struct TDirectoryLookUpSettings;
 
 namespace rz::pickers {

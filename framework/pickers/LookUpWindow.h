@@ -5,6 +5,7 @@
 // auto-refresh switch kept in the lookup's settings, and the filter timer that is armed once
 // the window is built and stopped when it closes.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -12,17 +13,8 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGActions;
+
 class TDirectoryLookUp;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 namespace rz::pickers {
 class TLookUpFilterTimer;
 struct TLookUpChoiceActions;

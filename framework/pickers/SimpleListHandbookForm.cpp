@@ -125,7 +125,6 @@ void TSimpleListHandbookForm::buildActions()
 {
     acRecordsCount = new TDBFRecordsCount(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acDuplicateRecord = new TDBFDuplicateRecord(this);
     acPrint = new TDBFPrint(this);
     acPrint->setVisible(false);

@@ -11,6 +11,7 @@
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/pickers/HandbookWindow.h"
 #include "framework/foundation/QueryDescription.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QPointer>
 #include <QString>
@@ -22,31 +23,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFModifyReport;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGActions;
-class TEXIBQuery;
 class TIBDatabase;
 class TIBQuery;
 class TIBTransaction;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TSimpleListHandbookForm : public THandbookWindow {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -158,15 +159,12 @@ void TAccountableOrgEditorForm::buildWindow()
     add(Esr::_strAccountableOrgComment, DescriptionMemo, 0, 3);
     row += 2;
     grid->addWidget(DontUseBox, row, 0, 1, 3);
-    QWidget* order[] = {SelfCategoryEdit, IdentCodeEdit,  NameEdit,          AddressEdit, TelephoneEdit,
-                        LastnameEdit,     FirstnameEdit,  MiddlenameEdit,    StateCategoryEdit, EMailEdit,
-                        DescriptionMemo,  DontUseBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({SelfCategoryEdit, IdentCodeEdit, NameEdit, AddressEdit, TelephoneEdit, LastnameEdit, FirstnameEdit,
+                   MiddlenameEdit, StateCategoryEdit, EMailEdit, DescriptionMemo, DontUseBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(OrganizationBox);
-    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

@@ -3,6 +3,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -112,13 +113,11 @@ void TAddressEditorForm::buildWindow()
     add(Hcsr::_strTypeLabel, TypeEdit);
     grid->addWidget(PositionBox, row++, 0);
     add(Hcsr::_strCommentLabel, CommentEdit);
-    QWidget* order[] = {ParentAddressEdit, AddressEdit, AdminUnitEdit, TypeEdit, LeftButton, CommentEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ParentAddressEdit, AddressEdit, AdminUnitEdit, TypeEdit, LeftButton, CommentEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AddressBox);
-    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acAddressEdit = new QAction(this);
     acAddressEdit->setObjectName(QStringLiteral("acAddressEdit"));
     acAddressEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -72,7 +72,7 @@ void TAddressTypeEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TypeBox);
-    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(287), ScaleValue(164));
 
     rz::editors::RequireTextOnEnter(this, FullNameEdit, Hcsr::_strAddressTypeEM1);

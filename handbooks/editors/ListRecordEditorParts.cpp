@@ -157,21 +157,4 @@ TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout)
     return parts;
 }
 
-QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-void ChainTabOrder(std::initializer_list<QWidget*> controls)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
 } // namespace rz::editors

@@ -5,24 +5,20 @@
 // transaction of their own (never the caller's), committed after each count, so they see what
 // others committed and lock nothing. A count whose query fails has been reported by the time
 // it throws TCheckRefused, and the editor stays open.
+#include "framework/grid/DBExtFwd.h"
 #include "settings/SettingsDialogParts.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 
 class QBoxLayout;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
 class TBaseIdData;
-class TDBExtForm;
-class TEXIBQuery;
 class TIBQuery;
-class TLazyEdit;
 class TTerm;
 class Variant;
 
@@ -75,18 +71,5 @@ TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box);
 // The row of "Прийняти" and "Скасувати" at the end of the layout, its buttons named OkButton and
 // CancelButton.
 TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout);
-// The editor takes the actions and buttons of the row as acCommit, acCancel, OkButton and
-// CancelButton.
-template <class Editor> void TakeCommitCancel(Editor* editor, const TCommitCancelParts& parts)
-{
-    editor->acCommit = parts.Commit;
-    editor->acCancel = parts.Cancel;
-    editor->OkButton = parts.CommitButton;
-    editor->CancelButton = parts.CancelButton;
-}
-// A label in the parent that names the control (its mnemonic focuses it).
-QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
-// Tab goes through the controls in this order.
-void ChainTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace rz::editors

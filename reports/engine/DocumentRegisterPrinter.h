@@ -6,6 +6,7 @@
 // the journal as suffix, runs the chosen action and answers whether it ran. The chosen documents
 // reach the statements as a list the server holds (any number).
 #include "framework/forms/DBExtActions.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
@@ -24,9 +25,7 @@
 class EIBError;
 class QIODevice;
 class QWidget;
-class TEXIBQuery;
 class TIBDatabase;
-class TLocalDataModule;
 class TReport;
 class TRoradozuroReportEngine;
 struct TPrintOptions;
@@ -191,8 +190,6 @@ struct TDocumentRegisterPrinter::TRun {
     std::vector<std::unique_ptr<TIBQuery>> queries;
 };
 
-class TDBExtForm;
-class TDBExtGrid;
 struct TCardsSelectorParams;
 
 // The printouts' context over a register's own statement hooks; prepare, when given, is the

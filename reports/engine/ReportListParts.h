@@ -4,6 +4,8 @@
 // window (count, refresh, window state, activating the grid, the grid's sorting and column
 // managers), the grid's pop-up menu of items that follow their actions, the grid's columns as
 // the windows declare them, and the record count through a statement of its own.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,18 +14,6 @@
 
 class QAction;
 class QMenu;
-class TDBExtForm;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFCustomAction;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGActions;
-class TEXIBQuery;
-class TLazyGroupBox;
 
 struct TReportListParts {
     TLazyGroupBox* Box = nullptr;

@@ -7,6 +7,7 @@
 // filter and its journals from one opening to the next, and takes its first layout from the
 // screen's default template.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/ResourceString.h"
 #include "reports/export/ExportRegJournals.h"
 
@@ -21,19 +22,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
 class TDBFRegJournals;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyEdit;
 class TTerm;
 
 // What sets the two windows apart.

@@ -74,7 +74,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        return ReportLabel(ParamsGroupBox, name, text, buddy);
+        return BuddyLabel(ParamsGroupBox, text, buddy, name);
     };
     DateEdit = ReportDateEdit(ParamsGroupBox, "DateEdit", Prsr::_strAnswerDateHint);
     NumberEdit = NewCentredEdit(ParamsGroupBox, "NumberEdit", Prsr::_strAnswerNumberHint);

@@ -5,6 +5,7 @@
 // ticks the ones printed and may correct their numbers in place; nothing is written back. The
 // dialog stays open after a run; its font, offsets and order are kept in the user's settings.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportParamsDialog.h"
 #include "platform/Variants.h"
 #include "reports/engine/ReportDialogParts.h"
@@ -18,10 +19,6 @@ class QComboBox;
 class QFontComboBox;
 class QGroupBox;
 class QSpinBox;
-class TDBExtGrid;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
 class TMemTable;
 class TRoradozuroReportEngine;
 

@@ -47,7 +47,7 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        return ReportLabel(ParamsGroupBox, name, text, buddy);
+        return BuddyLabel(ParamsGroupBox, text, buddy, name);
     };
     RegJournalEdit = new TLookUpEdit(ParamsGroupBox);
     RegJournalEdit->setObjectName(QStringLiteral("RegJournalEdit"));

@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -62,10 +63,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     SettingsBox->setObjectName(QStringLiteral("SettingsBox"));
     auto* grid = new QGridLayout(SettingsBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, SettingsBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(SettingsBox, text, buddy, name);
     };
     ReportNameEdit = ReportLookUpEdit(SettingsBox, "ReportNameEdit", Stsr::_strReportNameHint);
     ReportNameEdit->SetTextIndex(1);

@@ -157,9 +157,7 @@ void TExternalTaskEditorForm::buildWindow()
     TaskTimeEdit->setMinimumWidth(ExecuteTimeEdit->minimumWidth());
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, TaskGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(TaskGroupBox, text, buddy);
     };
     const auto pair = [](QWidget* a, QWidget* b) {
         auto* row = new QHBoxLayout;
@@ -179,19 +177,13 @@ void TExternalTaskEditorForm::buildWindow()
     Options->AddToGrid(grid, 4, true);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(3, 1);
-    QWidget* order[] = {CorrespondentEdit,   TaskDateEdit,        TaskTimeEdit,           AuthorEdit,
-                        TaskContentMemo,     ExecutiveTypeBox,    ExecuteDateEdit,        ExecuteTimeEdit,
-                        Options->RefusedBox, Options->ManageBox,  Options->TextReportBox, Options->DocumentsBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CorrespondentEdit, TaskDateEdit, TaskTimeEdit, AuthorEdit, TaskContentMemo, ExecutiveTypeBox,
+                   ExecuteDateEdit, ExecuteTimeEdit, Options->RefusedBox, Options->ManageBox, Options->TextReportBox,
+                   Options->DocumentsBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TaskGroupBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     // Never narrower than the dates and times need, whatever the font.
     setMinimumSize(std::max(ScaleValue(527), layout->minimumSize().width()), ScaleValue(235));

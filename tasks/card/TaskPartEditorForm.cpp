@@ -120,9 +120,7 @@ void TTaskPartEditorForm::buildWindow()
     AddInfoEdit->setMaxLength(60);
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, PartGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(PartGroupBox, text, buddy);
     };
     grid->addWidget(ExecutiveClassBox, 0, 0);
     grid->addWidget(label(_strExecutive, ExecutiveEdit), 0, 1, 1, 3);
@@ -131,19 +129,13 @@ void TTaskPartEditorForm::buildWindow()
     grid->addWidget(label(_strAddInfo, AddInfoEdit), 4, 0, 1, 4);
     grid->addWidget(AddInfoEdit, 5, 0, 1, 4);
     grid->setColumnStretch(3, 1);
-    QWidget* order[] = {ExecutiveClassBox, ExecutiveEdit, ExecutiveTypeBox, ExecuteDateEdit, ExecuteTimeEdit,
-                        Options->RefusedBox, Options->ManageBox, Options->TextReportBox, Options->DocumentsBox,
-                        AddInfoEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ExecutiveClassBox, ExecutiveEdit, ExecutiveTypeBox, ExecuteDateEdit, ExecuteTimeEdit,
+                   Options->RefusedBox, Options->ManageBox, Options->TextReportBox, Options->DocumentsBox,
+                   AddInfoEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PartGroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(420), ScaleValue(290));
 

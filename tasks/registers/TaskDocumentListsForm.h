@@ -6,24 +6,12 @@
 // the binding of the filter buttons around every generic action. Each heir builds its own
 // widgets into these members and keeps its own lists, statements and settings.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
 class QWidget;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
 
 class TTaskDocumentListsForm : public TDBExtForm {
     Q_OBJECT

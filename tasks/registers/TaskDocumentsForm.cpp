@@ -343,14 +343,7 @@ void TTaskDocumentsForm::buildWindow()
     StateBox->setVisible(!taskDocumentsMode_);
     documentsLayout->addWidget(ActiveGrid);
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(DocumentsPanel);
-    Splitter->addWidget(ContentsPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(240), ScaleValue(kContentsHeight)});
+    Splitter = NewListsSplitter(DocumentsPanel, ContentsPanel, ScaleValue(240), ScaleValue(kContentsHeight));
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     auto* mainLayout = new QVBoxLayout(MainPanel);
@@ -427,15 +420,10 @@ void TTaskDocumentsForm::buildAllDocumentsGrid()
 void TTaskDocumentsForm::buildActions()
 {
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acRecordActionsList,

@@ -394,14 +394,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
         }
     };
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(TaskDocumentsPanel);
-    Splitter->addWidget(LinkedDocumentsPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(260), ScaleValue(kLinkedHeight)});
+    Splitter = NewListsSplitter(TaskDocumentsPanel, LinkedDocumentsPanel, ScaleValue(260), ScaleValue(kLinkedHeight));
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     auto* mainLayout = new QVBoxLayout(MainPanel);
@@ -418,15 +411,10 @@ void TTaskDocumentsRegistryForm::buildWindow()
 void TTaskDocumentsRegistryForm::buildActions()
 {
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acMainButtonsState = new TDBFMainButtonsState(this);
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);

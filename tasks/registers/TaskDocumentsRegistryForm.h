@@ -8,6 +8,7 @@
 //
 // The identifier lists of the opening parameters reach the statements only as integers: a
 // malformed list is refused before any row is written.
+#include "framework/grid/DBExtFwd.h"
 #include "tasks/registers/TaskDocumentListsForm.h"
 
 #include <array>
@@ -16,12 +17,6 @@ class QMenu;
 class QSplitter;
 class QTimer;
 class EIBError;
-class TDBExtGrid;
-class TDBFMainButtonsState;
-class TDBGSortAction;
-class TDBGVisibleAction;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TTaskDocumentsRegFilter;
 

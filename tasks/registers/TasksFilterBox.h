@@ -4,14 +4,12 @@
 // and the stages, read into the register's TTasksFilter before a query and shown from it after.
 // The box yields to the extended selection: a field the extended filter chooses by a list is not
 // offered here.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QGroupBox>
 
 class QPushButton;
-class TDBExtForm;
 class TDBFormFilter;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TTasksFilter;
 
