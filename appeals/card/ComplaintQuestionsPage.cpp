@@ -15,11 +15,10 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/ListLookUps.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
-#include "shell/Windowcodes.h"
-#include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
@@ -276,10 +275,9 @@ void TComplaintQuestionsPage::ShowActions()
     TIBQuery* questions = card_.questionsQuery_->Query();
     if (!questions->Active() || questions->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("COMPLAINT_QUESTIONS");
-    filter.RecordId = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
-    OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr, false);
+    ShowRecordActionsLog(&card_, QStringLiteral("COMPLAINT_QUESTIONS"),
+                         questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant(),
+                         card_.LocalDataModule->GetTransaction());
 }
 
 void TComplaintQuestionsPage::Delete()

@@ -31,6 +31,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -993,10 +994,8 @@ void TOfficialEditorForm::showReceptionActions()
     TIBQuery* q = receptionsQuery_->Query();
     if (!q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("PERSONAL_RECEPTION_SCHEDULES");
-    filter.RecordId = currentReception();
-    OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+    ShowRecordActionsLog(this, QStringLiteral("PERSONAL_RECEPTION_SCHEDULES"), currentReception(),
+                         LocalDataModule->GetTransaction());
 }
 
 void TOfficialEditorForm::deleteReception()

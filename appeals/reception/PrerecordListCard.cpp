@@ -1,6 +1,5 @@
 #include "appeals/reception/PrerecordListCard.h"
 
-#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
@@ -9,9 +8,8 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Cardclosing.h"
-#include "shell/Windowcodes.h"
-#include "shell/Windowdispatcher.h"
 
 TPrerecordListCard::TPrerecordListCard(TBaseIdData& record, const TPrerecordRows& rows, QWidget* owner,
                                        TIBDatabase* database, TIBTransaction* transaction, const QString& settingsName)
@@ -59,12 +57,9 @@ void TPrerecordListCard::DoRecordAction(TDBActionClass actionClass, TDBFCustomAc
 
 void TPrerecordListCard::showRowLog()
 {
-    TUserActionsFilter filter;
     Variant id;
     rowsGrid_->GetRecordId(id);
-    filter.ObjectName = rows_.LogTable;
-    filter.RecordId = Variant(VarToId(id));
-    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+    ShowRecordActionsLog(this, rows_.LogTable, Variant(VarToId(id)), Transaction);
 }
 
 void TPrerecordListCard::deleteRow()
