@@ -5,7 +5,7 @@
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/grid/DBExtGrid.h"
-#include "platform/IBError.h"
+#include "lookups/DocumentCardLists.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "settings/RecordActionsLog.h"
@@ -73,20 +73,12 @@ void TPrerecordListCard::deleteRow()
 bool TPrerecordListCard::InsertRecord(const QString& statement, const QString& idField,
                                       const std::function<void(TIBQuery&)>& params, std::int32_t errorCode)
 {
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
+    return RunCardListStatement(this, WorkQuery->Query(), errorCode, [&](TIBQuery* q) {
         q->SetSQLText(statement);
         params(*q);
         q->Open();
         record_.Id = Variant(q->FieldByName(idField).AsInteger());
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, errorCode, this, {}, true);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool TPrerecordListCard::CloseQuery()
