@@ -1,5 +1,6 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
+#include "lookups/DocumentCardLists.h"
 #include "properties/AddPropertiesPage.h"
 #include "properties/AddPropertyColumns.h"
 #include "properties/Dapsr.h"
@@ -831,19 +832,14 @@ bool TComplaintEditorForm::StoreNewComplaint(bool skipValidation)
     if (!skipValidation && !CheckComplaintData(1, 1))
         return false;
     TIBQuery* q = mainQuery_->Query();
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, kAddContext, [&](TIBQuery*) {
         q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kInsertAppeal),
                                      TFilterConditions::Without, TJoins::All, QString()));
         SetQueryParams(q, TQueryKind::FromCode(kInsertAppeal), Variant(), Variant());
         q->Open();
         complaint_->Id = q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, true);
+    }))
         return false;
-    }
     inserted_ = true;
     return true;
 }

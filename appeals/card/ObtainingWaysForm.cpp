@@ -26,6 +26,7 @@
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Commontypes.h"
@@ -733,18 +734,17 @@ void TObtainWaysAndExtTasksEditorForm::showRecordActions()
     TIBQuery* q = listQuery(CurrentList == 0 ? 0 : 1);
     if (!q || !q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
+    // The way, the task without parts or the part of the current row.
+    QString table = QStringLiteral("TASK_PARTS");
+    QString key = QStringLiteral("TASK_PART_ID");
     if (CurrentList == 0) {
-        filter.ObjectName = QStringLiteral("OBTAINING_WAYS");
-        filter.RecordId = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).Value();
-    } else if (q->FieldByName(QStringLiteral("TASK_PART_ID")).IsNull()) {
-        filter.ObjectName = QStringLiteral("TASKS");
-        filter.RecordId = q->FieldByName(QStringLiteral("TASK_ID")).Value();
-    } else {
-        filter.ObjectName = QStringLiteral("TASK_PARTS");
-        filter.RecordId = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        table = QStringLiteral("OBTAINING_WAYS");
+        key = QStringLiteral("OBTAIN_WAY_ID");
+    } else if (q->FieldByName(key).IsNull()) {
+        table = QStringLiteral("TASKS");
+        key = QStringLiteral("TASK_ID");
     }
-    OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+    ShowRecordActionsLog(this, table, q->FieldByName(key).Value(), LocalDataModule->GetTransaction());
 }
 
 void TObtainWaysAndExtTasksEditorForm::deleteRecords()

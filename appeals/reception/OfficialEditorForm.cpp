@@ -29,11 +29,13 @@
 #include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/ListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -748,8 +750,7 @@ bool TOfficialEditorForm::StoreNewOfficial(bool checked)
     if (!workQuery_)
         return false;
     TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, kInsertCode, [&](TIBQuery*) {
         q->SetSQLText(kInsertOfficial);
         const auto set = [q](const char* name, const Variant& value) {
             q->ParamByName(QString::fromLatin1(name)).SetValue(value);
@@ -775,12 +776,8 @@ bool TOfficialEditorForm::StoreNewOfficial(bool checked)
         set("STOP_DATE", DateToVariant(data_.START_STOP_DATE.StopTerm));
         q->Open();
         data_.Id = q->FieldByName(QStringLiteral("CITIZEN_PICKUP_ID")).Value();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kInsertCode, this, {}, true);
+    }))
         return false;
-    }
     OfficialInserted = true;
     return true;
 }
@@ -977,10 +974,8 @@ void TOfficialEditorForm::showReceptionActions()
     TIBQuery* q = receptionsQuery_->Query();
     if (!q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("PERSONAL_RECEPTION_SCHEDULES");
-    filter.RecordId = currentReception();
-    OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+    ShowRecordActionsLog(this, QStringLiteral("PERSONAL_RECEPTION_SCHEDULES"), currentReception(),
+                         LocalDataModule->GetTransaction());
 }
 
 void TOfficialEditorForm::deleteReception()
@@ -1082,18 +1077,13 @@ void TOfficialEditorForm::editDeputyList()
         return;
     if (data_.DEPUTY_GROUP_ID.IsEmptyOrNull()) {
         TIBQuery* q = workQuery_->Query();
-        try {
-            q->Close();
+        if (!rz::lookups::RunCardListStatement(this, q, workErrorCode(), [&](TIBQuery*) {
             q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$INSANALYSISDATAGROUP(NULL,1,:NAME,1,1,NULL,NULL)"));
             q->ParamByName(QStringLiteral("NAME")).SetAsString(QString::number(VarToId(data_.Id)));
             q->Open();
             data_.DEPUTY_GROUP_ID = q->FieldByName(QStringLiteral("DATA_GROUP_ID")).Value();
-            q->Close();
-        } catch (const EIBError& error) {
-            q->Close();
-            ProcessDatabaseError(LocalDataModule, error, workErrorCode(), this, {}, true);
+        }))
             return;
-        }
         data_.Changed = true;
     }
     bool changed = false;

@@ -12,6 +12,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -365,8 +366,7 @@ void TPrerecordCQEditorForm::EditRow(bool add)
         ExecutivesGrid->GetRecordId(id);
         if (id.IsEmptyOrNull())
             return;
-        try {
-            q->Close();
+        if (!rz::lookups::RunCardListStatement(this, q, RecordErrorCode(), [&](TIBQuery*) {
             q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kOne), TFilterConditions::Without,
                                          TJoins::OfVisibleColumns, {}));
             q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
@@ -376,12 +376,8 @@ void TPrerecordCQEditorForm::EditRow(bool add)
             executive.EXECUTIVE_ID.Text = q->FieldByName(QStringLiteral("EXECUTIVE_NAME")).AsString();
             executive.ADD_CE_INFO = q->FieldByName(QStringLiteral("ADD_CE_INFO")).AsString();
             executive.ERRANDS = q->FieldByName(QStringLiteral("ERRANDS")).AsString();
-            q->Close();
-        } catch (const EIBError& error) {
-            q->Close();
-            ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
+        }))
             return;
-        }
         executive.SaveOriginal();
     }
     if (ShowPrerecordExecutiveEditor(executive, this, Database, Transaction) != 1 || !executive.IsModified())

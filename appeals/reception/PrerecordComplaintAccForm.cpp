@@ -31,6 +31,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/Registry.h"
 #include "settings/DefaultFormTemplate.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -899,22 +900,20 @@ void TPrerecordComplaintAccForm::DoRecordAction(TDBActionClass actionClass, TDBF
 
 void TPrerecordComplaintAccForm::showRecordActions()
 {
-    TUserActionsFilter filter;
     Variant id;
+    QString table = QStringLiteral("PRERECORDED_RORADOZURO");
     const int level = FocusLevel();
     if (level == 1) {
-        filter.ObjectName = QStringLiteral("PRERECORDED_QUESTIONS");
+        table = QStringLiteral("PRERECORDED_QUESTIONS");
         QuestionsGrid->GetRecordId(id);
     } else if (level == 2) {
-        filter.ObjectName = QStringLiteral("PRERECORDED_ERRANDS");
+        table = QStringLiteral("PRERECORDED_ERRANDS");
         if (!ExecutivesGrid->RecordIdFieldName.isEmpty())
             ExecutivesGrid->GetRecordId(id);
     } else {
-        filter.ObjectName = QStringLiteral("PRERECORDED_RORADOZURO");
         RoradozuroGrid->GetRecordId(id);
     }
-    filter.RecordId = Variant(VarToId(id));
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, table, Variant(VarToId(id)));
 }
 
 void TPrerecordComplaintAccForm::deleteRecords()

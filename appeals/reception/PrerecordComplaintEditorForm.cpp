@@ -18,6 +18,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "lookups/RecordBoundLookUps.h"
@@ -595,8 +596,7 @@ bool TPrerecordComplaintEditorForm::checkNumberUnique()
 {
     TIBQuery* q = WorkQuery->Query();
     int clashes = 0;
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, RecordErrorCode(), [&](TIBQuery*) {
         q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM PRERECORDED_RORADOZURO_VIEW WHERE "
                                      "DEPARTMENT_INFO_ID=:DEPARTMENT AND PRERECORD_ID!=:PRERECORD AND "
                                      "RECEPTION_SCHEDULE_ID=:SCHEDULE AND REGISTER_NUMBER=:NUMBER"));
@@ -606,12 +606,8 @@ bool TPrerecordComplaintEditorForm::checkNumberUnique()
         q->ParamByName(QStringLiteral("NUMBER")).SetAsInteger(data_.REGISTER_NUMBER);
         q->Open();
         clashes = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
+    }))
         return false;
-    }
     if (clashes == 0)
         return true;
     ShowMessageBox(this,

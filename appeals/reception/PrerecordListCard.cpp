@@ -1,17 +1,15 @@
 #include "appeals/reception/PrerecordListCard.h"
 
-#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/grid/DBExtGrid.h"
-#include "platform/IBError.h"
+#include "lookups/DocumentCardLists.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Cardclosing.h"
-#include "shell/Windowcodes.h"
-#include "shell/Windowdispatcher.h"
 
 TPrerecordListCard::TPrerecordListCard(TBaseIdData& record, const TPrerecordRows& rows, QWidget* owner,
                                        TIBDatabase* database, TIBTransaction* transaction, const QString& settingsName)
@@ -59,12 +57,9 @@ void TPrerecordListCard::DoRecordAction(TDBActionClass actionClass, TDBFCustomAc
 
 void TPrerecordListCard::showRowLog()
 {
-    TUserActionsFilter filter;
     Variant id;
     rowsGrid_->GetRecordId(id);
-    filter.ObjectName = rows_.LogTable;
-    filter.RecordId = Variant(VarToId(id));
-    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+    ShowRecordActionsLog(this, rows_.LogTable, Variant(VarToId(id)), Transaction);
 }
 
 void TPrerecordListCard::deleteRow()
@@ -78,20 +73,12 @@ void TPrerecordListCard::deleteRow()
 bool TPrerecordListCard::InsertRecord(const QString& statement, const QString& idField,
                                       const std::function<void(TIBQuery&)>& params, std::int32_t errorCode)
 {
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
+    return RunCardListStatement(this, WorkQuery->Query(), errorCode, [&](TIBQuery* q) {
         q->SetSQLText(statement);
         params(*q);
         q->Open();
         record_.Id = Variant(q->FieldByName(idField).AsInteger());
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, errorCode, this, {}, true);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool TPrerecordListCard::CloseQuery()

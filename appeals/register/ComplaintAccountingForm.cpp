@@ -46,6 +46,7 @@
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Casr.h"
@@ -906,19 +907,14 @@ void TComplaintAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFCu
 
 void TComplaintAccountingForm::showRecordActions()
 {
-    TUserActionsFilter filter;
     Variant id;
-    if (FocusLevel() == 1) {
-        filter.ObjectName = QStringLiteral("COMPLAINT_QUESTIONS");
-        filter.RecordId = QuestionsGrid->GetRecordId(id);
-    } else if (FocusLevel() == 2) {
-        filter.ObjectName = QStringLiteral("TASK_PARTS");
-        filter.RecordId = Variant(TasksGrid->GetRecordId(id).IsEmptyOrNull() ? 0 : id.ToInt());
-    } else {
-        filter.ObjectName = QStringLiteral("RORADOZURO");
-        filter.RecordId = RoradozuroGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    if (FocusLevel() == 1)
+        ShowRecordActionsLog(this, QStringLiteral("COMPLAINT_QUESTIONS"), QuestionsGrid->GetRecordId(id));
+    else if (FocusLevel() == 2)
+        ShowRecordActionsLog(this, QStringLiteral("TASK_PARTS"),
+                             Variant(TasksGrid->GetRecordId(id).IsEmptyOrNull() ? 0 : id.ToInt()));
+    else
+        ShowRecordActionsLog(this, QStringLiteral("RORADOZURO"), RoradozuroGrid->GetRecordId(id));
 }
 
 void TComplaintAccountingForm::deleteRecords()
