@@ -439,20 +439,14 @@ void TDocumentRegisterForm::DoRecordAction(TDBActionClass actionClass, TDBFCusto
 
 void TDocumentRegisterForm::showRecordLog()
 {
-    TUserActionsFilter filter;
     Variant id;
     const QWidget* focus = QApplication::focusWidget();
-    if (focus == SignaturesGrid) {
-        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-        filter.RecordId = SignaturesGrid->GetRecordId(id);
-    } else if (focus == MailingListGrid) {
-        filter.ObjectName = description_.MailingListObject;
-        filter.RecordId = MailingListGrid->GetRecordId(id);
-    } else {
-        filter.ObjectName = description_.Records.Table;
-        filter.RecordId = DocumentsGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    if (focus == SignaturesGrid)
+        openRecordLog(QStringLiteral("DOCUMENT_SIGNATURES_LIST"), SignaturesGrid->GetRecordId(id));
+    else if (focus == MailingListGrid)
+        openRecordLog(description_.MailingListObject, MailingListGrid->GetRecordId(id));
+    else
+        openRecordLog(description_.Records.Table, DocumentsGrid->GetRecordId(id));
 }
 
 TIBQuery* TDocumentRegisterForm::openJournalParams()

@@ -906,19 +906,13 @@ void TComplaintAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFCu
 
 void TComplaintAccountingForm::showRecordActions()
 {
-    TUserActionsFilter filter;
     Variant id;
-    if (FocusLevel() == 1) {
-        filter.ObjectName = QStringLiteral("COMPLAINT_QUESTIONS");
-        filter.RecordId = QuestionsGrid->GetRecordId(id);
-    } else if (FocusLevel() == 2) {
-        filter.ObjectName = QStringLiteral("TASK_PARTS");
-        filter.RecordId = Variant(TasksGrid->GetRecordId(id).IsEmptyOrNull() ? 0 : id.ToInt());
-    } else {
-        filter.ObjectName = QStringLiteral("RORADOZURO");
-        filter.RecordId = RoradozuroGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    if (FocusLevel() == 1)
+        openRecordLog(QStringLiteral("COMPLAINT_QUESTIONS"), QuestionsGrid->GetRecordId(id));
+    else if (FocusLevel() == 2)
+        openRecordLog(QStringLiteral("TASK_PARTS"), Variant(TasksGrid->GetRecordId(id).IsEmptyOrNull() ? 0 : id.ToInt()));
+    else
+        openRecordLog(QStringLiteral("RORADOZURO"), RoradozuroGrid->GetRecordId(id));
 }
 
 void TComplaintAccountingForm::deleteRecords()
@@ -953,14 +947,7 @@ void TComplaintAccountingForm::editRecord(TDBActionClass actionClass)
             return;
     }
     const int result = ShowComplaintEditor(data, this, Database, nullptr);
-    if (result == 1 && data.RefreshMode > 0) {
-        update();
-        RoradozuroGrid->setFocus();
-        RefreshRecords(data.Id, this, data.RefreshMode == 1);
-    } else if (data.RefreshMode < -1) {
-        RoradozuroGrid->setFocus();
-        RefreshRecords(Variant(), nullptr, true);
-    }
+    showCardResult(result, data.RefreshMode, data.Id);
 }
 
 void TComplaintAccountingForm::RoradozuroGridDblClick()
