@@ -20,7 +20,6 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "registers/JournalTransfer.h"
-#include "lookups/Shsr.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -398,10 +397,8 @@ void TDocumentRegisterForm::DoLocalReportAction(TDBActionClass actionClass, TDBF
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
         return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+    if (!currentJournalChosen())
         return;
-    }
     // The focused list is counted: a detail list over the current document.
     const QWidget* focus = QApplication::focusWidget();
     const int kind = focus == SignaturesGrid    ? description_.SignaturesKind

@@ -965,10 +965,8 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
     const bool declarants = actionClass == TDBActionClass(typeid(TDBFDeclarantsCount));
     if (!records && !((questions || declarants) && level == 0))
         return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+    if (!currentJournalChosen())
         return;
-    }
     tellCount(action, [&](TIBQuery& q) {
         if (records && level > 0) {
             q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,

@@ -899,10 +899,8 @@ void TIncomingDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, 
 {
     if (!ValidateFilters(Filters) || !ServiceQuery || actionClass != TDBActionClass(typeid(TDBFRecordsCount)))
         return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+    if (!currentJournalChosen())
         return;
-    }
     const bool tasks = isFocused(TasksGrid);
     tellCount(action, [&](TIBQuery& q) {
         q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
