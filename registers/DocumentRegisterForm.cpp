@@ -20,7 +20,6 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "registers/JournalTransfer.h"
-#include "lookups/Shsr.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -397,10 +396,8 @@ void TDocumentRegisterForm::DoLocalReportAction(TDBActionClass actionClass, TDBF
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
         return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+    if (!currentJournalChosen())
         return;
-    }
     // The focused list is counted: a detail list over the current document.
     const QWidget* focus = QApplication::focusWidget();
     const int kind = focus == SignaturesGrid    ? description_.SignaturesKind
@@ -438,20 +435,14 @@ void TDocumentRegisterForm::DoRecordAction(TDBActionClass actionClass, TDBFCusto
 
 void TDocumentRegisterForm::showRecordLog()
 {
-    TUserActionsFilter filter;
     Variant id;
     const QWidget* focus = QApplication::focusWidget();
-    if (focus == SignaturesGrid) {
-        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-        filter.RecordId = SignaturesGrid->GetRecordId(id);
-    } else if (focus == MailingListGrid) {
-        filter.ObjectName = description_.MailingListObject;
-        filter.RecordId = MailingListGrid->GetRecordId(id);
-    } else {
-        filter.ObjectName = description_.Records.Table;
-        filter.RecordId = DocumentsGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    if (focus == SignaturesGrid)
+        openRecordLog(QStringLiteral("DOCUMENT_SIGNATURES_LIST"), SignaturesGrid->GetRecordId(id));
+    else if (focus == MailingListGrid)
+        openRecordLog(description_.MailingListObject, MailingListGrid->GetRecordId(id));
+    else
+        openRecordLog(description_.Records.Table, DocumentsGrid->GetRecordId(id));
 }
 
 TIBQuery* TDocumentRegisterForm::openJournalParams()

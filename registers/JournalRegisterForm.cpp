@@ -2,7 +2,9 @@
 
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "lookups/Shsr.h"
 #include "shell/Clientactions.h"
 
 #include <utility>
@@ -49,6 +51,14 @@ void TJournalRegisterForm::journalsChanged(bool)
     mainGrid()->setFocus();
     update();
     RefreshRecords(Variant(), nullptr, true);
+}
+
+bool TJournalRegisterForm::currentJournalChosen()
+{
+    if (CurrentJournal.HasValue())
+        return true;
+    ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+    return false;
 }
 
 bool TJournalRegisterForm::doJournalAction(TDBActionClass actionClass)

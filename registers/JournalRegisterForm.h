@@ -48,6 +48,8 @@ public:
 protected:
     void DoClose(TCloseAction& action) override;
 
+    // Whether the register works on a current journal; without one the user is told so.
+    bool currentJournalChosen();
     // Runs the journal command actionClass names; false when it is none of them.
     bool doJournalAction(TDBActionClass actionClass);
     // Checks the journals against the database and writes the caption.

@@ -208,6 +208,14 @@ private:
 
 } // namespace
 
+void SetDocumentTransferTexts(TJournalTransferDescription& described)
+{
+    described.SameJournalText = Shsr::_strIncomingDocsEM1;
+    described.QuestionText = Shsr::_strIncomingDocsEM2;
+    described.RenumberedText = Shsr::_strIncomingDocMovedRenumbered;
+    described.ReportCaption = Shsr::_strIncomingDocsEM3;
+}
+
 QString TJournalTransferDescription::Refusal(int code) const
 {
     if (code >= 1 && code <= RefusalTexts.size())

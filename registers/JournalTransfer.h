@@ -44,6 +44,10 @@ struct TJournalTransferDescription {
     QString Refusal(int code) const;
 };
 
+// The texts the transfers of incoming, outgoing and dispositive documents tell: the target is the
+// current journal, the question, one document renumbered and the report of several.
+void SetDocumentTransferTexts(TJournalTransferDescription& described);
+
 struct TJournalTransferRequest {
     QWidget* Owner = nullptr;                // the register: owner of every message
     TIBDatabase* Database = nullptr;

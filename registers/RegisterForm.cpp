@@ -274,6 +274,26 @@ void TRegisterForm::deleteChosenDocuments(rz::lookups::TDocumentsDeletion deleti
     rz::lookups::DeleteChosenDocuments(*this, *mainGrid(), *workQuery(), deletion);
 }
 
+void TRegisterForm::openRecordLog(const QString& objectName, const Variant& recordId)
+{
+    TUserActionsFilter filter;
+    filter.ObjectName = objectName;
+    filter.RecordId = recordId;
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+void TRegisterForm::showCardResult(int result, int refreshMode, const Variant& id)
+{
+    if (result == 1 && refreshMode > 0) {
+        update();
+        mainGrid()->setFocus();
+        RefreshRecords(id, this, refreshMode == 1);
+    } else if (refreshMode < -1) {
+        mainGrid()->setFocus();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
 void TRegisterForm::openOriginals(const std::function<bool()>& modulePresent, TEXIBQuery* list, const QString& statement,
                                   const std::function<void(TIBQuery& row, TDocOriginalsFilter& filter)>& fill,
                                   std::int32_t callerCode)

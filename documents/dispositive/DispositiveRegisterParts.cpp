@@ -18,10 +18,7 @@ const TJournalTransferDescription& DispositiveJournalTransfer()
                           Shsr::_strChangeRegJournalEM18, Shsr::_strChangeRegJournalEM19};
         d.ReadCode = 0xB01C;
         d.ChangeCode = 0x1B01D;
-        d.SameJournalText = Shsr::_strIncomingDocsEM1;
-        d.QuestionText = Shsr::_strIncomingDocsEM2;
-        d.RenumberedText = Shsr::_strIncomingDocMovedRenumbered;
-        d.ReportCaption = Shsr::_strIncomingDocsEM3;
+        SetDocumentTransferTexts(d);
         return d;
     }();
     return described;

@@ -60,9 +60,29 @@ bool storeFile(QWidget* owner, TIBQueryEx* q, const QString& fileName, int compr
     return true;
 }
 
-void setSize(TParam& param, qint64 size)
+// The element's time, checksum and size as the statement's TIMESTAMP, CHECKSUM and FILESIZE.
+void setElementStamp(TIBQueryEx& q, const TDocOriginalData& original, const TStoredFile& stored)
 {
-    param.SetAsInt64(size);
+    q.ParamByName(QStringLiteral("TIMESTAMP")).SetAsDateTime(original.Timestamp);
+    q.ParamByName(QStringLiteral("CHECKSUM")).SetAsInteger(stored.Checksum);
+    q.ParamByName(QStringLiteral("FILESIZE")).SetAsInt64(stored.Size);
+}
+
+// The file stored as a new blob and written by write on the work's query, the file's time taken
+// as the original's; a database error is shown under the work's code.
+bool writeFileElement(const TOriginalWork& work, TDocOriginalData& original, const TDocOriginalFormatData& format,
+                      const QString& fileName, const std::function<bool(TIBQueryEx& q, const TStoredFile& stored)>& write)
+{
+    original.Timestamp = OriginalFileTime(fileName);
+    TIBQueryEx* q = work.Query->Query();
+    TStoredFile stored;
+    try {
+        q->Close();
+        return storeFile(work.Owner, q, fileName, format.Compression, stored) && write(*q, stored);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
+        return false;
+    }
 }
 
 } // namespace
@@ -84,63 +104,41 @@ TDateTime OriginalFileTime(const QString& fileName)
 bool InsertFileElement(const TOriginalWork& work, TDocOriginalData& original, const TDocOriginalFormatData& format,
                        const QString& fileName)
 {
-    original.Timestamp = OriginalFileTime(fileName);
-    TIBQueryEx* q = work.Query->Query();
-    TStoredFile stored;
-    try {
-        q->Close();
-        if (!storeFile(work.Owner, q, fileName, format.Compression, stored))
-            return false;
-        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE ORIG$INSDOCUMENTORIGINALELEMENT(:ORIGINALID,NULL,NULL,0,1,"
-                                     ":ORIGINAL,NULL,:TIMESTAMP,:CHECKSUM,:FILESIZE)"));
-        q->ParamByName(QStringLiteral("ORIGINALID")).SetValue(original.Id);
-        q->ParamByName(QStringLiteral("ORIGINAL")).SetAsBlobId(stored.BlobId);
-        q->ParamByName(QStringLiteral("TIMESTAMP")).SetAsDateTime(original.Timestamp);
-        q->ParamByName(QStringLiteral("CHECKSUM")).SetAsInteger(stored.Checksum);
-        setSize(q->ParamByName(QStringLiteral("FILESIZE")), stored.Size);
-        q->ExecSQL();
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
-        return false;
-    }
-    return true;
+    return writeFileElement(work, original, format, fileName, [&](TIBQueryEx& q, const TStoredFile& stored) {
+        q.SetSQLText(QStringLiteral("EXECUTE PROCEDURE ORIG$INSDOCUMENTORIGINALELEMENT(:ORIGINALID,NULL,NULL,0,1,"
+                                    ":ORIGINAL,NULL,:TIMESTAMP,:CHECKSUM,:FILESIZE)"));
+        q.ParamByName(QStringLiteral("ORIGINALID")).SetValue(original.Id);
+        q.ParamByName(QStringLiteral("ORIGINAL")).SetAsBlobId(stored.BlobId);
+        setElementStamp(q, original, stored);
+        q.ExecSQL();
+        return true;
+    });
 }
 
 bool UpdateFileElement(const TOriginalWork& work, const Variant& elementId, TDocOriginalData& original,
                        const TDocOriginalFormatData& format, const QString& fileName)
 {
-    original.Timestamp = OriginalFileTime(fileName);
-    TIBQueryEx* q = work.Query->Query();
-    TStoredFile stored;
-    try {
-        q->Close();
-        if (!storeFile(work.Owner, q, fileName, format.Compression, stored))
-            return false;
+    return writeFileElement(work, original, format, fileName, [&](TIBQueryEx& q, const TStoredFile& stored) {
         TWaitCursor wait(crSQLWait);
-        q->SetSQLText(QStringLiteral("UPDATE DOCUMENT_ORIGINAL_DATA SET DOC_ORIGINAL_DATA=:DATA WHERE "
-                                     "DOC_ORIGINAL_ELEMENT_ID=:ID"));
-        q->ParamByName(QStringLiteral("DATA")).SetAsBlobId(stored.BlobId);
-        q->ParamByName(QStringLiteral("ID")).SetValue(elementId);
-        q->ExecSQL();
-        const bool dataFound = q->RowsAffected() > 0;
-        q->SetSQLText(QStringLiteral("UPDATE DOCUMENT_ORIGINAL_ELEMENTS SET DOC_ORIGINAL_ELEMENT_TIMESTAMP=:TIMESTAMP,"
-                                     "DOC_ORIGINAL_ELEMENT_CHECKSUM=:CHECKSUM,DOC_ORIGINAL_ELEMENT_SIZE=:FILESIZE WHERE "
-                                     "DOC_ORIGINAL_ELEMENT_ID=:ID"));
-        q->ParamByName(QStringLiteral("TIMESTAMP")).SetAsDateTime(original.Timestamp);
-        q->ParamByName(QStringLiteral("CHECKSUM")).SetAsInteger(stored.Checksum);
-        setSize(q->ParamByName(QStringLiteral("FILESIZE")), stored.Size);
-        q->ParamByName(QStringLiteral("ID")).SetValue(elementId);
-        q->ExecSQL();
+        q.SetSQLText(QStringLiteral("UPDATE DOCUMENT_ORIGINAL_DATA SET DOC_ORIGINAL_DATA=:DATA WHERE "
+                                    "DOC_ORIGINAL_ELEMENT_ID=:ID"));
+        q.ParamByName(QStringLiteral("DATA")).SetAsBlobId(stored.BlobId);
+        q.ParamByName(QStringLiteral("ID")).SetValue(elementId);
+        q.ExecSQL();
+        const bool dataFound = q.RowsAffected() > 0;
+        q.SetSQLText(QStringLiteral("UPDATE DOCUMENT_ORIGINAL_ELEMENTS SET DOC_ORIGINAL_ELEMENT_TIMESTAMP=:TIMESTAMP,"
+                                    "DOC_ORIGINAL_ELEMENT_CHECKSUM=:CHECKSUM,DOC_ORIGINAL_ELEMENT_SIZE=:FILESIZE WHERE "
+                                    "DOC_ORIGINAL_ELEMENT_ID=:ID"));
+        setElementStamp(q, original, stored);
+        q.ParamByName(QStringLiteral("ID")).SetValue(elementId);
+        q.ExecSQL();
         // An element another user deleted meanwhile takes no write: the record is gone.
-        if (!dataFound || q->RowsAffected() == 0) {
+        if (!dataFound || q.RowsAffected() == 0) {
             ShowMessageBox(work.Owner, Asr::_msgRecordNotExists, MB_ICONWARNING);
             return false;
         }
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, const TDocOriginalFormatData& format,

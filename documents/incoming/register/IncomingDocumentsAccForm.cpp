@@ -850,16 +850,11 @@ void TIncomingDocumentsAccForm::DoRecordAction(TDBActionClass actionClass, TDBFC
 
 void TIncomingDocumentsAccForm::showRecordActions()
 {
-    TUserActionsFilter filter;
     Variant id;
-    if (isFocused(TasksGrid)) {
-        filter.ObjectName = QStringLiteral("TASK_PARTS");
-        filter.RecordId = TasksGrid->GetRecordId(id);
-    } else {
-        filter.ObjectName = QStringLiteral("INCOMING_DOCUMENTS");
-        filter.RecordId = DocumentsGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    if (isFocused(TasksGrid))
+        openRecordLog(QStringLiteral("TASK_PARTS"), TasksGrid->GetRecordId(id));
+    else
+        openRecordLog(QStringLiteral("INCOMING_DOCUMENTS"), DocumentsGrid->GetRecordId(id));
 }
 
 void TIncomingDocumentsAccForm::deleteRecords()
@@ -892,14 +887,7 @@ void TIncomingDocumentsAccForm::editRecord(TDBActionClass actionClass)
             return;
     }
     const int result = ShowIncomingDocEditor(data, this, Database, nullptr);
-    if (result == 1 && data.RefreshMode > 0) {
-        update();
-        DocumentsGrid->setFocus();
-        RefreshRecords(data.Id, this, data.RefreshMode == 1);
-    } else if (data.RefreshMode < -1) {
-        DocumentsGrid->setFocus();
-        RefreshRecords(Variant(), nullptr, true);
-    }
+    showCardResult(result, data.RefreshMode, data.Id);
 }
 
 void TIncomingDocumentsAccForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
@@ -911,10 +899,8 @@ void TIncomingDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, 
 {
     if (!ValidateFilters(Filters) || !ServiceQuery || actionClass != TDBActionClass(typeid(TDBFRecordsCount)))
         return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+    if (!currentJournalChosen())
         return;
-    }
     const bool tasks = isFocused(TasksGrid);
     tellCount(action, [&](TIBQuery& q) {
         q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,

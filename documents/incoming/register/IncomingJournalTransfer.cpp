@@ -19,10 +19,7 @@ const TJournalTransferDescription& IncomingJournalTransfer()
                           Shsr::_strChangeRegJournalEM16, Shsr::_strChangeRegJournalEM11};
         d.ReadCode = 0xB014;
         d.ChangeCode = 0x1B015;
-        d.SameJournalText = Shsr::_strIncomingDocsEM1;
-        d.QuestionText = Shsr::_strIncomingDocsEM2;
-        d.RenumberedText = Shsr::_strIncomingDocMovedRenumbered;
-        d.ReportCaption = Shsr::_strIncomingDocsEM3;
+        SetDocumentTransferTexts(d);
         return d;
     }();
     return described;

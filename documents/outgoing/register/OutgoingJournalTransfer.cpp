@@ -17,14 +17,8 @@ const ResourceString _strChangeRegJournalEM15 = RS("ви не маєте пра�
 const ResourceString _strChangeRegJournalEM17 =
     RS("одна з посадових осіб, що підписала документ, недоступна у цільовому реєстраційному журналі");
 #undef RS
-#define RS(text) ResourceString("Shsr", text)
-const ResourceString _strIncomingDocsEM1 = RS("Не можна здійснити перенос документа в поточний журнал.");
-const ResourceString _strIncomingDocsEM2 = RS("Увага! Під час перенесення документів до журналу «%1» їхні реєстраційні номери "
-                                              "можуть бути змінені. Ви дійсно бажаєте виконати перенос?");
-const ResourceString _strIncomingDocsEM3 = RS("Перелік документів із зміненими номерами.");
-const ResourceString _strMovedRenumbered =
-    RS("Документ перенесено до журналу «%1». Його реєстраційний номер у цьому журналі змінено на %2.");
-#undef RS
+// The report's title is the outgoing register's own; its other texts are every document transfer's.
+const ResourceString _strRenumberedReport{"Shsr", "Перелік документів із зміненими номерами."};
 
 } // namespace
 
@@ -44,10 +38,8 @@ const TJournalTransferDescription& OutgoingJournalTransfer()
                           _strChangeRegJournalEM17};
         d.ReadCode = 0xB015;
         d.ChangeCode = 0x1B016;
-        d.SameJournalText = _strIncomingDocsEM1;
-        d.QuestionText = _strIncomingDocsEM2;
-        d.RenumberedText = _strMovedRenumbered;
-        d.ReportCaption = _strIncomingDocsEM3;
+        SetDocumentTransferTexts(d);
+        d.ReportCaption = _strRenumberedReport;
         return d;
     }();
     return described;

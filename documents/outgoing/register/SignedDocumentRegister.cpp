@@ -252,10 +252,8 @@ bool TSignedDocumentRegisterForm::fillCardsParams(TCardsSelectorParams& params)
 {
     if (isVisible() && !isActiveWindow())
         return false;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+    if (!currentJournalChosen())
         return false;
-    }
     FillRegisterCardsParams(params, this, DocumentsGrid, LastJournals, QStringLiteral("D"),
                             QString::fromLatin1(names_.KeyField), QString::fromLatin1(names_.DateField),
                             QString::fromLatin1(names_.NumberField));

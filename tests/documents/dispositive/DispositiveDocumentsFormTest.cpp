@@ -148,6 +148,55 @@ TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
         });
 }
 
+// The users' action log opens for the current row of the focused list, under the object name the
+// log keeps that list's rows by.
+TEST_F(DispositiveRegister, TheActionLogOpensForTheFocusedListsRow)
+{
+    const int j = journal(QStringLiteral("Д1"));
+    const int doc = document(j, 1);
+    signature(doc, 1, QStringLiteral("Петренко"));
+    sentTo(doc, QStringLiteral("Відділ кадрів"));
+    const int signatureId =
+        scalar(QStringLiteral("SELECT SIGNATURE_ID FROM DOCUMENT_SIGNATURES_LIST WHERE DISPOSITIVE_DOC_ID=:D"), {doc});
+    const int mailingId =
+        scalar(QStringLiteral("SELECT DISPOSITIVE_MAILING_LIST_ID FROM DISPOSITIVE_MAILING_LIST WHERE DISPOSITIVE_DOC_ID=:D"), {doc});
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->SetDetailsVisible(true);
+    ASSERT_TRUE(locate(doc));
+    form_->RefreshDetails();
+    QString object;
+    int record = 0;
+    RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TUserActionsFilter*>(args.OpenParams)) {
+            object = filter->ObjectName;
+            record = filter->RecordId.ToInt();
+        }
+        return nullptr;
+    });
+    const struct {
+        TDBExtGrid* grid;
+        const char* object;
+        int record;
+    } cases[] = {
+        {form_->DocumentsGrid, "DISPOSITIVE_DOCUMENTS", doc},
+        {form_->SignaturesGrid, "DOCUMENT_SIGNATURES_LIST", signatureId},
+        {form_->MailingListGrid, "DISPOSITIVE_MAILING_LIST", mailingId},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        object.clear();
+        c.grid->setFocus();
+        act(TDBActionClass(typeid(TDBFRecordActionsList)));
+        EXPECT_EQ(object, QString::fromLatin1(c.object));
+        EXPECT_EQ(record, c.record);
+    }
+    RegisterWindow(wcUserActions, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(DispositiveRegister, SettingsOfTheDetailsAndSignatureTypes)
 {
     checkSettingsOfTheDetailsAndSignatureTypes(
