@@ -33,6 +33,7 @@
 #include "shell/Clientactions.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "settings/RecordActionsLog.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -438,11 +439,11 @@ void TDocumentRegisterForm::showRecordLog()
     Variant id;
     const QWidget* focus = QApplication::focusWidget();
     if (focus == SignaturesGrid)
-        openRecordLog(QStringLiteral("DOCUMENT_SIGNATURES_LIST"), SignaturesGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, QStringLiteral("DOCUMENT_SIGNATURES_LIST"), SignaturesGrid->GetRecordId(id));
     else if (focus == MailingListGrid)
-        openRecordLog(description_.MailingListObject, MailingListGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, description_.MailingListObject, MailingListGrid->GetRecordId(id));
     else
-        openRecordLog(description_.Records.Table, DocumentsGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, description_.Records.Table, DocumentsGrid->GetRecordId(id));
 }
 
 TIBQuery* TDocumentRegisterForm::openJournalParams()

@@ -274,14 +274,6 @@ void TRegisterForm::deleteChosenDocuments(rz::lookups::TDocumentsDeletion deleti
     rz::lookups::DeleteChosenDocuments(*this, *mainGrid(), *workQuery(), deletion);
 }
 
-void TRegisterForm::openRecordLog(const QString& objectName, const Variant& recordId)
-{
-    TUserActionsFilter filter;
-    filter.ObjectName = objectName;
-    filter.RecordId = recordId;
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
-}
-
 void TRegisterForm::showCardResult(int result, int refreshMode, const Variant& id)
 {
     if (result == 1 && refreshMode > 0) {

@@ -149,8 +149,6 @@ protected:
     // Deletes the main list's chosen documents on the work query after the server's checks, over
     // the register's own list statement.
     void deleteChosenDocuments(rz::lookups::TDocumentsDeletion deletion);
-    // The users' action log of one record, under the name the log keeps its object by.
-    void openRecordLog(const QString& objectName, const Variant& recordId);
     // After the register's card closed with result: a stored document is read again and made
     // current (refreshMode 1: its row alone, else the whole list), the main list focused; a card
     // that found its document gone (refreshMode below -1) has the whole list read again.
