@@ -1084,13 +1084,7 @@ void TApplicationSettingsEditorForm::buildFilterPages()
 
 bool TApplicationSettingsEditorForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* source = dynamic_cast<TFullAppSettingsFilter*>(params);
-    auto* target = dynamic_cast<TFullAppSettingsFilter*>(filters);
-    if (source && target) {
-        target->Assign(*source);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignFilterParams<TFullAppSettingsFilter>(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 void TApplicationSettingsEditorForm::ApplyFilters(TDBFormFilter*)

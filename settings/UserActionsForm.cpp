@@ -403,13 +403,7 @@ bool TUserActionsForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TUserActionsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* source = dynamic_cast<TUserActionsFilter*>(params);
-    auto* target = dynamic_cast<TUserActionsFilter*>(filters);
-    if (source && target) {
-        target->Assign(*source);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignFilterParams<TUserActionsFilter>(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 void TUserActionsForm::ApplyFilters(TDBFormFilter* filters)
