@@ -400,8 +400,7 @@ void TComplAnswerNumberingForm::run(TDBActionClass actionClass)
     report.Variables().Set(QStringLiteral("FontStyle"), Variant(FontStyle()));
     report.Variables().Set(QStringLiteral("TopMargin"), Variant(TopMarginUpDown->value()));
     report.Variables().Set(QStringLiteral("LeftMargin"), Variant(LeftMarginUpDown->value()));
-    if (OnPrepareReportEngine)
-        OnPrepareReportEngine(engine);
+    PrepareEngine(engine);
     engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
     user_->Query()->Close();
 }

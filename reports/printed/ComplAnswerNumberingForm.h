@@ -11,7 +11,6 @@
 #include "reports/engine/ReportDialogParts.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -49,8 +48,6 @@ public:
 
     std::unique_ptr<TMemTable> ViewDataSet;     // the documents as the grid shows and edits them
     std::unique_ptr<TMemTable> ReportDataSet;   // the ticked ones in print order, during a run
-    // Called with the engine before each report action (where to print, say); may be empty.
-    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SetSettings(const TDBExtFormSettings& settings) override;

@@ -209,8 +209,7 @@ bool TFreeNumbersForm::run(TDBActionClass actionClass)
     try {
         data->Open();
         user->Open();
-        if (OnPrepareReportEngine)
-            OnPrepareReportEngine(*ReportEngine);
+        PrepareEngine(*ReportEngine);
         const bool done = ReportEngine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
         user->Close();
         data->Close();

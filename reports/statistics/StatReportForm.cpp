@@ -115,13 +115,16 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
             row->insertWidget(row->indexOf(Actions.CancelButton), button);
     }
 
-    const auto hidePrinting = [this] {
+    // An export or a mailing mode offers its own action in place of print and preview.
+    const auto offerInsteadOfPrinting = [this](QAction* own) {
         for (QAction* action : std::initializer_list<QAction*>{Actions.acPrint, Actions.acPrintPreview}) {
             action->setEnabled(false);
             action->setVisible(false);
         }
         Actions.PrintButton->hide();
         Actions.PreviewButton->hide();
+        own->setEnabled(true);
+        own->setVisible(true);
     };
     switch (Mode) {
     case TMode::Print:
@@ -134,18 +137,14 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     case TMode::Export:
         HelpContext = 30;
         setWindowTitle(Stsr::_strStateReportsExport);
-        hidePrinting();
-        acExport->setEnabled(true);
-        acExport->setVisible(true);
+        offerInsteadOfPrinting(acExport);
         CorrespondentLabel->hide();
         CorrespondentEdit->hide();
         break;
     case TMode::EMail:
         HelpContext = 52;
         setWindowTitle(Stsr::_strStateReportsEMail);
-        hidePrinting();
-        acEMail->setEnabled(true);
-        acEMail->setVisible(true);
+        offerInsteadOfPrinting(acEMail);
         CorrespondentEdit->SetData(Correspondent.get());
         break;
     }

@@ -34,11 +34,7 @@ protected:
     {
         delete form_.data();
         TAddControlCardRepArgs args;
-        args.Database = journal_.Database.get();
-        args.Grid = &journal_.Grid;
-        args.CurrentJournal = &journal_.CurrentJournal;
-        args.BuildQueryText = journal_.BuildQueryText;
-        args.SetQueryParams = journal_.SetQueryParams;
+        journal_.Bind(args);
         args.Print = [this](QWidget* dialog, TDBActionClass, std::int32_t& stages, std::int32_t& types, TTerm&,
                             std::int32_t& flags, const QString& ids) {
             EXPECT_EQ(dialog, form_.data());

@@ -52,12 +52,8 @@ protected:
     {
         delete form_.data();
         TRegisterCardReportArgs args;
-        args.Database = journal_.Database.get();
+        journal_.Bind(args);
         args.ActionClass = kPrint;
-        args.Grid = &journal_.Grid;
-        args.CurrentJournal = &journal_.CurrentJournal;
-        args.BuildQueryText = journal_.BuildQueryText;
-        args.SetQueryParams = journal_.SetQueryParams;
         form_ = CreateDBExtForm<TRegisterCardReportForm>(args);
         form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
             engine.Report()->PrintOptions().OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(++prints_));
