@@ -207,7 +207,7 @@ void coded(TDBExtGridColumn* column, const ResourceString& texts, int width)
 
 TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                        TDBFormFilter* openParams)
-    : TTaskDocumentListsForm(owner, database, transaction, modal, openParams)
+    : TTaskDocumentListsForm(owner, database, transaction, modal, openParams, kWindowCode)
 {
     setObjectName(QStringLiteral("TaskDocumentsForm"));
     Filter = new TTaskDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
@@ -220,9 +220,7 @@ TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TI
     setWindowTitle(taskDocumentsMode_ ? _strCaption : _strAffairDocuments);
 
     if (LocalDataModule && LocalDataModule->Database()) {
-        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
-        ActiveGrid->SetDataSet(listQuery_->Query());
-        listQuery_->Query()->AfterScroll = [this](TIBQuery*) { showCurrentTexts(); };
+        AddListQuery(ActiveGrid)->Query()->AfterScroll = [this](TIBQuery*) { showCurrentTexts(); };
         AuxQueryIndex = AddAuxQuery();
     }
     const Variant description = Filter->ObjectData.GetValue(0);
@@ -232,13 +230,7 @@ TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TI
     SupportListActions();
 }
 
-TTaskDocumentsForm::~TTaskDocumentsForm()
-{
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        ActiveGrid->SetDataSet(nullptr);
-    }
-}
+TTaskDocumentsForm::~TTaskDocumentsForm() = default;
 
 // ---- Building ---------------------------------------------------------------------------------
 
@@ -601,7 +593,7 @@ void TTaskDocumentsForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, c
 
 TIBQuery* TTaskDocumentsForm::list() const
 {
-    return listQuery_ ? listQuery_->Query() : nullptr;
+    return ListQuery() ? ListQuery()->Query() : nullptr;
 }
 
 void TTaskDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
@@ -663,15 +655,11 @@ void TTaskDocumentsForm::TextSplitterDblClick()
 
 // ---- Count and record state -------------------------------------------------------------------
 
-void TTaskDocumentsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+void TTaskDocumentsForm::PrepareCount(TIBQuery* q)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
-        return;
-    CountForAction(this, AuxQuery, OwnTransaction, action, [this](TIBQuery* q) {
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                     TFilterConditions::With, TJoins::All, {}));
-        SetQueryParams(q, qkList, Variant(), Variant());
-    }, kWindowCode);
+    q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                 TFilterConditions::With, TJoins::All, {}));
+    SetQueryParams(q, qkList, Variant(), Variant());
 }
 
 void TTaskDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -823,10 +811,9 @@ void TTaskDocumentsForm::acChangeStateExecute(QAction* sender)
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-QString TTaskDocumentsForm::GetSettingsPath(bool forSaving)
+QString TTaskDocumentsForm::SettingsName() const
 {
-    return GetApplicationSettings().GetWindowSettingsPath(
-        taskDocumentsMode_ ? QStringLiteral("TaskDocuments") : QStringLiteral("AllDocMaterials"), !forSaving);
+    return taskDocumentsMode_ ? QStringLiteral("TaskDocuments") : QStringLiteral("AllDocMaterials");
 }
 
 void TTaskDocumentsForm::LoadSettings(TBaseRegistryController* store)

@@ -190,7 +190,7 @@ QList<TTaskDocumentLinkRow> TaskDocumentLinkRows(const std::array<QString, 4>& l
 
 TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDatabase* database,
                                                        TIBTransaction* transaction, bool, TDBFormFilter* openParams)
-    : TTaskDocumentListsForm(owner, database, transaction, true, openParams)
+    : TTaskDocumentListsForm(owner, database, transaction, true, openParams, kWindowCode)
 {
     setObjectName(QStringLiteral("TaskDocumentsRegistryForm"));
     Filter = new TTaskDocumentsRegFilter(LocalDataModule, Settings.StoreKind != 0);
@@ -223,14 +223,13 @@ TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDataba
     }
 
     if (LocalDataModule && LocalDataModule->Database()) {
-        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
-        TaskDocumentsGrid->SetDataSet(listQuery_->Query());
+        AddListQuery(TaskDocumentsGrid);
         linkedQuery_ = LocalDataModule->AddQuery(true, true, 2);
         linkedQuery_->Query()->ShowWaitCursor = false;
         LinkedDocumentsGrid->SetDataSet(linkedQuery_->Query());
         AddAuxQuery();
         // The linked documents follow the current task document after a short delay.
-        listQuery_->Query()->AfterScroll = [this](TIBQuery*) {
+        ListQuery()->Query()->AfterScroll = [this](TIBQuery*) {
             if (linkedQuery_->Query()->Active())
                 detailTimer_->start();
             UpdateActions();
@@ -243,11 +242,8 @@ TTaskDocumentsRegistryForm::~TTaskDocumentsRegistryForm()
 {
     if (detailTimer_)
         detailTimer_->stop();
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        TaskDocumentsGrid->SetDataSet(nullptr);
+    if (ListQuery())
         LinkedDocumentsGrid->SetDataSet(nullptr);
-    }
 }
 
 bool TTaskDocumentsRegistryForm::ChildDocuments() const
@@ -646,9 +642,9 @@ void TTaskDocumentsRegistryForm::SetQueryParams(TIBQuery* query, TQueryKind quer
 
 void TTaskDocumentsRegistryForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
 {
-    if (!listQuery_)
+    if (!ListQuery())
         return;
-    TIBQuery* main = listQuery_->Query();
+    TIBQuery* main = ListQuery()->Query();
     TIBQuery* linked = linkedQuery_->Query();
     const bool onLinked = linkedFocused();
     TaskDocumentsGrid->clearSelection();
@@ -688,7 +684,7 @@ void TTaskDocumentsRegistryForm::RefreshLinkedDocuments()
     if (!linkedQuery_)
         return;
     detailTimer_->stop();
-    TIBQuery* main = listQuery_->Query();
+    TIBQuery* main = ListQuery()->Query();
     TIBQuery* linked = linkedQuery_->Query();
     if (linked->SQL().join(QString()).trimmed().isEmpty())
         return;
@@ -702,7 +698,7 @@ void TTaskDocumentsRegistryForm::RefreshLinkedDocuments()
 
 void TTaskDocumentsRegistryForm::UpdateActions()
 {
-    TIBQuery* main = listQuery_ ? listQuery_->Query() : nullptr;
+    TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
     acOriginals->setEnabled(hasRows(linkedFocused() ? linked : main));
     acCreateLink->setEnabled(Filter->LinkMode != 0 && hasRows(main));
@@ -715,22 +711,18 @@ void TTaskDocumentsRegistryForm::reportDatabaseError(const EIBError& error)
     ReportServiceError(this, AuxQuery, OwnTransaction, error, kWindowCode);
 }
 
-void TTaskDocumentsRegistryForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+void TTaskDocumentsRegistryForm::PrepareCount(TIBQuery* q)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
-        return;
     const bool ofLinked = linkedFocused();
-    CountForAction(this, AuxQuery, OwnTransaction, action, [&](TIBQuery* q) {
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
-                                     ofLinked ? qkLinkedDocuments : qkList, TFilterConditions::With, TJoins::All, {}));
-        if (ofLinked) {
-            TIBQuery* main = listQuery_->Query();
-            q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
-                .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
-        } else {
-            SetQueryParams(q, qkList, Variant(), Variant());
-        }
-    }, kWindowCode);
+    q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                 ofLinked ? qkLinkedDocuments : qkList, TFilterConditions::With, TJoins::All, {}));
+    if (ofLinked) {
+        TIBQuery* main = ListQuery()->Query();
+        q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
+            .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+    } else {
+        SetQueryParams(q, qkList, Variant(), Variant());
+    }
 }
 
 QString TTaskDocumentsRegistryForm::LinkedDocumentTable(const Variant& regJournalType)
@@ -773,7 +765,7 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
         ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
         return;
     }
-    TIBQuery* main = listQuery_ ? listQuery_->Query() : nullptr;
+    TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
     const bool ofLinked = linkedFocused();
     if (!hasRows(ofLinked ? linked : main))
@@ -876,10 +868,9 @@ void TTaskDocumentsRegistryForm::ShowOwnMainButtons(bool show)
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-QString TTaskDocumentsRegistryForm::GetSettingsPath(bool forSaving)
+QString TTaskDocumentsRegistryForm::SettingsName() const
 {
-    return GetApplicationSettings().GetWindowSettingsPath(
-        ChildDocuments() ? QStringLiteral("ChildTaskDocuments") : QStringLiteral("TaskDocumentsReg"), !forSaving);
+    return ChildDocuments() ? QStringLiteral("ChildTaskDocuments") : QStringLiteral("TaskDocumentsReg");
 }
 
 void TTaskDocumentsRegistryForm::LoadSettings(TBaseRegistryController* store)
