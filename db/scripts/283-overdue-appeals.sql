@@ -175,46 +175,16 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
  </page>
 </report>');
 
+-- The extended register is the first one under its own name, each row with a second line: the
+-- declarant's address, the correspondent and the question.
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('REPBREACH2', 'Розгорнутий реєстр звернень з простроченням термінів виконання', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
-<report>
- <options name="Розгорнутий реєстр звернень з простроченням термінів виконання" author="roradozuro" versionMajor="1" versionMinor="0"/>
- <engine doublePass="1"/>
- <page>
-  <reportTitle name="ReportTitle" height="64">
-   <text name="TitleText" width="718" height="22" font="Arial,13,bold" align="center">Розгорнутий реєстр звернень з простроченням термінів виконання</text>
-   <text name="DepartmentText" top="24" width="718" height="18" font="Arial,10" align="center">[Department]</text>
-   <text name="JournalText" top="42" width="718" height="18" font="Arial,10" align="center">[Journal]</text>
-  </reportTitle>
-  <pageHeader name="PageHeader" height="18">
-   <text name="IndexTextHead" left="0" width="90" height="18" font="Arial,8,bold" frame="all">Індекс</text>
-   <text name="DateTextHead" left="90" width="70" height="18" font="Arial,8,bold" frame="all">Дата</text>
-   <text name="DeclarantTextHead" left="160" width="190" height="18" font="Arial,8,bold" frame="all">Заявник</text>
-   <text name="DirectTextHead" left="350" width="150" height="18" font="Arial,8,bold" frame="all">Адресоване</text>
-   <text name="TaskTextHead" left="500" width="70" height="18" font="Arial,8,bold" frame="all">Доручено</text>
-   <text name="TermTextHead" left="570" width="70" height="18" font="Arial,8,bold" frame="all">Термін</text>
-   <text name="ObtainTextHead" left="640" width="78" height="18" font="Arial,8,bold" frame="all">Надходження</text>
-  </pageHeader>
-  <data name="DataBand" dataSet="Data" height="30" stretch="1">
-   <groupHeader name="AddresseeHeader" height="20" condition="VarToStr(&lt;Data.&quot;EXECUTIVE_NAME&quot;&gt;) + VarToStr(&lt;Data.&quot;TASK_OFFICIAL_FULL&quot;&gt;) + VarToStr(&lt;Data.&quot;TASK_CORR_NAME&quot;&gt;)">
-    <text name="AddresseeText" top="2" width="718" height="16" font="Arial,9,bold">[&lt;Data.&quot;EXECUTIVE_NAME&quot;&gt;][&lt;Data.&quot;TASK_OFFICIAL_FULL&quot;&gt;][&lt;Data.&quot;TASK_CORR_NAME&quot;&gt;]</text>
-   </groupHeader>
-   <text name="IndexText" left="0" width="90" height="16" font="Arial,8" autoHeight="1" frame="all">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
-   <text name="DateText" left="90" width="70" height="16" font="Arial,8" autoHeight="1" frame="all">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
-   <text name="DeclarantText" left="160" width="190" height="16" font="Arial,8" autoHeight="1" frame="all">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
-   <text name="DirectText" left="350" width="150" height="16" font="Arial,8" autoHeight="1" frame="all">[&lt;Data.&quot;FIRST_OFFICIAL_SHORT&quot;&gt;]</text>
-   <text name="TaskText" left="500" width="70" height="16" font="Arial,8" autoHeight="1" frame="all">[DateToStr(&lt;Data.&quot;TASK_DATE&quot;&gt;)]</text>
-   <text name="TermText" left="570" width="70" height="16" font="Arial,8" autoHeight="1" frame="all">[DateToStr(&lt;Data.&quot;EXECUTE_DATE&quot;&gt;)]</text>
-   <text name="ObtainText" left="640" width="78" height="16" font="Arial,8" autoHeight="1" frame="all">[&lt;Data.&quot;OBTAIN_TYPE_CODE&quot;&gt;]</text>
-   <text name="AddressText" top="16" left="0" width="718" height="14" font="Arial,8,italic" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;] [&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;] [&lt;Data.&quot;COMPL_QUESTION_CONTENT&quot;&gt;]</text>
-  </data>
-  <reportSummary name="ReportSummary" height="40">
-   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
-  </reportSummary>
-  <pageFooter name="PageFooter" height="22">
-   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
-  </pageFooter>
- </page>
-</report>');
+  SELECT 'REPBREACH2', 'Розгорнутий реєстр звернень з простроченням термінів виконання', REPORT_VERSION,
+    REG_JOURNAL_TYPE, PERSONALIZABLE,
+    REPLACE(REPLACE(REPLACE(REPORT_TEMPLATE,
+      'Реєстр звернень з простроченням', 'Розгорнутий реєстр звернень з простроченням'),
+      '<data name="DataBand" dataSet="Data" height="16"', '<data name="DataBand" dataSet="Data" height="30"'),
+      '  </data>', '   <text name="AddressText" top="16" left="0" width="718" height="14" font="Arial,8,italic" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;] [&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;] [&lt;Data.&quot;COMPL_QUESTION_CONTENT&quot;&gt;]</text>
+  </data>')
+  FROM REPORTS WHERE REPORT_SYS_CODE = 'REPBREACH';
 
 COMMIT;

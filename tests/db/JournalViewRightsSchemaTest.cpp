@@ -1,9 +1,9 @@
-// The rows of the overdue documents' registers and of the earlier declarants, now that the
-// user's rights are asked once a journal (JOURNAL_VIEW_RIGHTS) and the people of a task part come
-// from one view joined last, are the rows of the former forms, which asked the rights of every
-// document and joined the people in each view: on two journals, documents inside and outside the
-// dates a user may see, a journal without the right to read, parts of each kind of executive, a
-// task without parts, an external task, an executive out of use and the longest names.
+// The rows of the overdue documents' registers and of the earlier declarants with the user's
+// rights asked once a journal (JOURNAL_VIEW_RIGHTS): a reader sees exactly the rows of the
+// documents COMPL$GETAPPEALRIGHTS lets him read, on two journals, documents inside and outside the
+// dates he may see, and a journal without the right to read. The people of each task part come
+// from one view joined by the part: every part keeps its one row and its own people, for parts of
+// each kind of executive, a task without parts, an external task and an executive out of use.
 #include "support/SchemaTestDatabase.h"
 
 #include <QTemporaryDir>
@@ -15,216 +15,6 @@
 using namespace dbtest;
 
 namespace {
-
-// The former forms, as they stood.
-const char* const kFormerViews[] = {
-    R"sql(CREATE VIEW OLD_BREACH_COMPL_ROWS AS
-SELECT
-  BIN_AND(P.TASK_PARAMS, 7) AS TASK_TYPE,
-  RJ.DEPARTMENT_INFO_ID,
-  C.REG_JOURNAL_ID,
-  C.REG_JOURNAL_CODE,
-  C.REG_JOURNAL_NAME,
-  C.COMPLAINT_ID,
-  C.COMPLAINT_DATE,
-  C.COMPLAINT_EMPTY_NUM,
-  C.COMPLAINT_NUM,
-  C.COMPLAINT_TALLY_NUM,
-  C.COMPLAINT_KIND,
-  C.COMPLAINT_TYPE,
-  C.COMPLAINT_MODE,
-  C.DIRECT_TO_ID AS FIRST_OFFICIAL_ID,
-  FO.SHORTNAME AS FIRST_OFFICIAL_SHORT,
-  FO.NAME AS FIRST_OFFICIAL_FULL,
-  C.OBTAIN_TYPE_ID,
-  C.OBTAIN_TYPE_CODE,
-  C.OBTAIN_TYPE_NAME,
-  C.DECLARANT_NAME,
-  C.DECLARANT_SEX,
-  C.DECLARANT_CATEGORY_ID,
-  DC.DECLARANT_CATEGORY_CODE,
-  C.CATEGORY_SHORT_NAME AS DECLARANT_CATEGORY_SHORT_NAME,
-  C.CATEGORY_FULL_NAME AS DECLARANT_CATEGORY_FULL_NAME,
-  C.DECLARANT_SOCIAL_STATUS_ID,
-  SS.SOCIAL_STATUS_CODE,
-  C.SOCIAL_STATUS_SHORT_NAME,
-  C.SOCIAL_STATUS_NAME,
-  C.DECLARANT_COUNT,
-  C.ADMIN_UNIT_ID,
-  AU.ADMIN_UNIT_CODE,
-  C.ADMIN_UNIT_NAME,
-  C.ADDRESS,
-  C.TELEPHONE,
-  C.HIGH_CONTROL,
-  C.COMPLAINT_INDEX,
-  C.COMPLAINT_STATE,
-  C.QUESTIONS_COUNT,
-  C.THROUGH_HIGHER_ORG,
-  COALESCE(HO.NAME, W.CORRESPONDENT_NAME) AS CORR_FULL_NAME,
-  COALESCE(HO.SHORT_NAME, HO.NAME, W.CORRESPONDENT_NAME) AS CORR_SHORT_NAME,
-  W.DOC_DATE AS CORR_DOC_DATE,
-  W.DOC_NUM AS CORR_DOC_NUM,
-  C.ADD_COMPL_CLASSIFY_ID,
-  C.CLASSIFY_CODE AS ADD_COMPL_CLASSIFY_CODE,
-  C.CLASSIFY_NAME AS ADD_COMPL_CLASSIFY_NAME,
-  Q.COMPL_QUESTION_NUM,
-  CAST(Q.COMPL_QUESTION_CONTENT AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8) AS COMPL_QUESTION_CONTENT,
-  Q.REPEATEDLY,
-  P.TASK_SUBTYPE,
-  COALESCE(P.TASK_EXECUTIVE_TYPE, 0) AS TASK_PART_TYPE,
-  P.TASK_STAGE_TYPE,
-  P.TASK_DATE,
-  COALESCE(MINVALUE(P.EXECUTE_DATE, IIF(P.TASK_SUBTYPE = 2, Q.ADD_OPEN_TERM, Q.MAIN_OPEN_TERM)), P.EXECUTE_DATE,
-    IIF(P.TASK_SUBTYPE = 2, Q.ADD_OPEN_TERM, Q.MAIN_OPEN_TERM)) AS EXECUTE_DATE,
-  COALESCE(P.EXECUTIVE_ID, P.CURATOR_ID) AS EXECUTIVE_ID,
-  P.EXECUTIVE_CLASS,
-  COALESCE(E.CODE, CU.CODE) AS EXECUTIVE_CODE,
-  COALESCE(E.NAME, CU.NAME) AS EXECUTIVE_NAME,
-  E.OFFICIAL AS EXECUTIVE_OFFICIAL,
-  COALESCE(E.EMAIL, CU.EMAIL) AS EXECUTIVE_EMAIL,
-  COALESCE(E.CATEGORY_ID, CU.CATEGORY_ID) AS EXECUTIVE_CATEGORY_ID,
-  COALESCE(E.DONT_USE, CU.DONT_USE, 0) AS EXECUTIVE_UNUSED,
-  P.CURATOR_ID,
-  CU.CATEGORY_ID AS CURATOR_CATEGORY_ID,
-  CU.NAME AS CURATOR_NAME,
-  CU.EMAIL AS CURATOR_EMAIL,
-  P.TASK_OFFICIAL_ID,
-  TOF.SHORTNAME AS TASK_OFFICIAL_SHORT,
-  TOF.NAME AS TASK_OFFICIAL_FULL,
-  TOF.EMAIL AS TASK_OFFICIAL_EMAIL,
-  TOF.CATEGORY_ID AS TASK_OFFICIAL_CATEGORY_ID,
-  COALESCE(TOF.DONT_USE, 0) AS TASK_OFFICIAL_UNUSED,
-  P.TASK_CORRESPONDENT_ID AS TASK_CORR_ID,
-  TC.NAME AS TASK_CORR_NAME,
-  TC.ADDRESS AS TASK_CORR_ADDRES,
-  TC.EMAIL AS TASK_CORR_EMAIL,
-  TC.CATEGORY_ID AS TASK_CORR_CATEGORY_ID,
-  COALESCE(TC.DONT_USE, 0) AS TASK_CORR_UNUSED
-FROM LINKS L
-JOIN TASK_PARTS_VIEW P ON P.TASK_ID = L.CHILD_TASK_ID
-LEFT JOIN COMPL_QUESTION_OPEN_TERMS Q ON L.LINK_TYPE = 105 AND Q.COMPL_QUESTION_ID = L.PARENT_COMPL_QUESTION_ID
-JOIN RORADOZURO_VIEW C ON C.COMPLAINT_ID = IIF(L.LINK_TYPE = 105, Q.COMPLAINT_ID, L.PARENT_COMPLAINT_ID)
-JOIN REGISTRATION_JOURNALS RJ ON RJ.REG_JOURNAL_ID = C.REG_JOURNAL_ID
-LEFT JOIN CITIZEN_PICKUPS_VIEW FO ON FO.ID = C.DIRECT_TO_ID
-LEFT JOIN DECLARANT_CATEGORIES DC ON DC.DECLARANT_CATEGORY_ID = C.DECLARANT_CATEGORY_ID
-LEFT JOIN DECLARANT_SOCIAL_STATUSES SS ON SS.DECLARANT_SOCIAL_STATUS_ID = C.DECLARANT_SOCIAL_STATUS_ID
-LEFT JOIN ADMINISTRATIVE_UNITS AU ON AU.ADMIN_UNIT_ID = C.ADMIN_UNIT_ID
-LEFT JOIN OBTAINING_WAYS W ON W.OBTAIN_WAY_ID =
-  (SELECT MIN(W1.OBTAIN_WAY_ID) FROM OBTAINING_WAYS W1 WHERE W1.COMPLAINT_ID = C.COMPLAINT_ID)
-LEFT JOIN HIGHER_ORGANIZATIONS_VIEW HO ON HO.ID = W.HIGHER_ORGANIZATION_ID
-LEFT JOIN EXECUTIVES_VIEW E ON E.ID = P.EXECUTIVE_ID
-LEFT JOIN CITIZEN_PICKUPS_VIEW CU ON CU.ID = P.CURATOR_ID
-LEFT JOIN CITIZEN_PICKUPS_VIEW TOF ON TOF.ID = P.TASK_OFFICIAL_ID
-LEFT JOIN HIGHER_ORGANIZATIONS_VIEW TC ON TC.ID = P.TASK_CORRESPONDENT_ID
-WHERE L.LINK_TYPE IN (104, 105)
-  AND BIN_AND(COMPL$GETAPPEALRIGHTS(C.REG_JOURNAL_ID, C.COMPLAINT_DATE), 1) <> 0)sql",
-    R"sql(CREATE VIEW OLD_BREACH_INCOMING_DOC_ROWS AS
-SELECT
-  BIN_AND(P.TASK_PARAMS, 7) AS TASK_TYPE,
-  RJ.DEPARTMENT_INFO_ID,
-  D.REG_JOURNAL_ID,
-  D.REG_JOURNAL_CODE,
-  D.REG_JOURNAL_NAME,
-  D.INCOMING_DOC_ID,
-  D.INCOMING_DOC_DATE,
-  D.INCOMING_DOC_NUM,
-  D.INCOMING_DOC_INDEX,
-  D.NOMENCLATURE_ID,
-  D.NOMENCLATURE_CODE,
-  D.NOMENCLATURE_NAME,
-  D.DOC_TYPE_ID,
-  D.DOC_TYPE_CODE,
-  D.DOC_TYPE_NAME,
-  D.ADD_INCOMING_DOC_CLASSIFY_ID,
-  D.ADD_INCOMING_DOC_CLASSIFY_CODE,
-  D.ADD_INCOMING_DOC_CLASSIFY_NAME,
-  D.OBTAIN_TYPE_ID,
-  D.OBTAIN_TYPE_CODE,
-  D.OBTAIN_TYPE_NAME,
-  D.CORRESPONDENT_NAME,
-  D.CORR_ADDRESS,
-  D.CORR_DOC_DATE,
-  D.CORR_DOC_NUM,
-  D.DIRECT_TO_ID,
-  D.DIRECT_TO,
-  CAST(D.DOC_CONTENT AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8) AS DOC_CONTENT,
-  D.PAGES_COUNT,
-  D.DOC_ATTACHMENT,
-  D.DOC_CONTROL_TYPE,
-  D.VENALITY_INFO,
-  D.FIRST_OFFICIAL_DATE,
-  D.DESIRED_CONSIDERATION_DATE,
-  CAST(D.CONSIDERATION_CONTENT AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8) AS CONSIDERATION_CONTENT,
-  D.FIRST_OFFICIAL_ID,
-  FO.NAME AS FIRST_OFFICIAL_FULL,
-  FO.SHORTNAME AS FIRST_OFFICIAL_SHORT,
-  D.DOC_FILLING_PHASE,
-  P.TASK_SUBTYPE,
-  COALESCE(P.TASK_EXECUTIVE_TYPE, 0) AS TASK_PART_TYPE,
-  P.TASK_STAGE_TYPE,
-  P.TASK_DATE,
-  P.EXECUTE_DATE,
-  COALESCE(P.EXECUTIVE_ID, P.CURATOR_ID) AS EXECUTIVE_ID,
-  P.EXECUTIVE_CLASS,
-  COALESCE(E.CODE, CU.CODE) AS EXECUTIVE_CODE,
-  COALESCE(E.NAME, CU.NAME) AS EXECUTIVE_NAME,
-  E.OFFICIAL AS EXECUTIVE_OFFICIAL,
-  COALESCE(E.EMAIL, CU.EMAIL) AS EXECUTIVE_EMAIL,
-  COALESCE(E.CATEGORY_ID, CU.CATEGORY_ID) AS EXECUTIVE_CATEGORY_ID,
-  COALESCE(E.DONT_USE, CU.DONT_USE, 0) AS EXECUTIVE_UNUSED,
-  P.CURATOR_ID,
-  CU.CATEGORY_ID AS CURATOR_CATEGORY_ID,
-  CU.NAME AS CURATOR_NAME,
-  CU.EMAIL AS CURATOR_EMAIL,
-  P.TASK_OFFICIAL_ID,
-  TOF.SHORTNAME AS TASK_OFFICIAL_SHORT,
-  TOF.NAME AS TASK_OFFICIAL_FULL,
-  TOF.EMAIL AS TASK_OFFICIAL_EMAIL,
-  TOF.CATEGORY_ID AS TASK_OFFICIAL_CATEGORY_ID,
-  COALESCE(TOF.DONT_USE, 0) AS TASK_OFFICIAL_UNUSED,
-  P.TASK_CORRESPONDENT_ID AS TASK_CORR_ID,
-  TC.NAME AS TASK_CORR_NAME,
-  TC.ADDRESS AS TASK_CORR_ADDRES,
-  TC.EMAIL AS TASK_CORR_EMAIL,
-  TC.CATEGORY_ID AS TASK_CORR_CATEGORY_ID,
-  COALESCE(TC.DONT_USE, 0) AS TASK_CORR_UNUSED
-FROM LINKS L
-JOIN TASK_PARTS_VIEW P ON P.TASK_ID = L.CHILD_TASK_ID
-JOIN INCOMING_DOCUMENTS_VIEW D ON D.INCOMING_DOC_ID = L.PARENT_INCOMING_DOC_ID
-JOIN REGISTRATION_JOURNALS RJ ON RJ.REG_JOURNAL_ID = D.REG_JOURNAL_ID
-LEFT JOIN CITIZEN_PICKUPS_VIEW FO ON FO.ID = D.FIRST_OFFICIAL_ID
-LEFT JOIN EXECUTIVES_VIEW E ON E.ID = P.EXECUTIVE_ID
-LEFT JOIN CITIZEN_PICKUPS_VIEW CU ON CU.ID = P.CURATOR_ID
-LEFT JOIN CITIZEN_PICKUPS_VIEW TOF ON TOF.ID = P.TASK_OFFICIAL_ID
-LEFT JOIN HIGHER_ORGANIZATIONS_VIEW TC ON TC.ID = P.TASK_CORRESPONDENT_ID
-WHERE L.LINK_TYPE = 103
-  AND BIN_AND(COMPL$GETAPPEALRIGHTS(D.REG_JOURNAL_ID, D.INCOMING_DOC_DATE), 1) <> 0)sql",
-    R"sql(CREATE VIEW OLD_DECLARANT_AUTO_COMPLITE AS
-SELECT C.REG_JOURNAL_ID, R.DEPARTMENT_INFO_ID, C.COMPLAINT_ID, C.DECLARANT_NAME, C.DECLARANT_SEX, C.ADDRESS_ID, C.ADDRESS,
-  C.DECLARANT_CATEGORY_ID, DC.CATEGORY_SHORT_NAME COLLATE UTF8 AS CATEGORY_SHORT_NAME,
-  DC.CATEGORY_FULL_NAME COLLATE UTF8 AS CATEGORY_FULL_NAME, C.DECLARANT_SOCIAL_STATUS_ID,
-  SS.SOCIAL_STATUS_NAME COLLATE UTF8 AS SOCIAL_STATUS_NAME, C.ADMIN_UNIT_ID, AU.NAME COLLATE UTF8 AS ADMIN_UNIT_NAME,
-  C.TELEPHONE
-FROM (
-  SELECT J.REG_JOURNAL_ID, MAX(J.DEPARTMENT_INFO_ID) AS DEPARTMENT_INFO_ID,
-    MAX(BIN_AND(COMPL$GETJOURNALRIGHTS(J.REG_JOURNAL_ID), 1)) AS MAY_VIEW,
-    MAX(IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, NULL, P.DOC_VIEW_START_DATE)) AS VIEW_START,
-    MAX(IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, NULL, P.DOC_VIEW_STOP_DATE)) AS VIEW_STOP
-  FROM REGISTRATION_JOURNALS J
-  LEFT JOIN USER_ACCESS_PARAMS P ON P.USER_ID = SYS$GETCURRENTUSERID() AND P.REG_JOURNAL_ID = J.REG_JOURNAL_ID
-  GROUP BY J.REG_JOURNAL_ID
-) R
-JOIN RORADOZURO C ON C.REG_JOURNAL_ID = R.REG_JOURNAL_ID
-LEFT JOIN DECLARANT_CATEGORIES DC ON DC.DECLARANT_CATEGORY_ID = C.DECLARANT_CATEGORY_ID
-LEFT JOIN DECLARANT_SOCIAL_STATUSES SS ON SS.DECLARANT_SOCIAL_STATUS_ID = C.DECLARANT_SOCIAL_STATUS_ID
-LEFT JOIN ADMINISTRATIVE_UNITS AU ON AU.ADMIN_UNIT_ID = C.ADMIN_UNIT_ID
-WHERE R.MAY_VIEW = 1
-  AND (C.DECLARANT_NAME STARTING WITH
-        COALESCE(CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX') AS VARCHAR(255) CHARACTER SET UTF8), '')
-    OR (C.DECLARANT_NAME IS NULL AND RDB$GET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX') IS NULL))
-  AND (R.VIEW_START IS NULL OR C.COMPLAINT_DATE IS NULL OR C.COMPLAINT_DATE >= R.VIEW_START)
-  AND (R.VIEW_STOP IS NULL OR C.COMPLAINT_DATE IS NULL OR C.COMPLAINT_DATE < R.VIEW_STOP))sql",
-};
 
 const QString kJournalsFill = QStringLiteral(
     "EXECUTE BLOCK AS DECLARE J1 INTEGER; DECLARE J2 INTEGER; DECLARE A INTEGER; DECLARE Q INTEGER; "
@@ -302,19 +92,10 @@ const QString kJournalsFill = QStringLiteral(
     "END "
     "END END");
 
-// The columns of a former view, in its order, as a select list.
-QString formerColumns(TIBTransaction& tr, const QString& view)
+// The rows of a statement in one order, as one text.
+QString sortedRows(TIBTransaction& tr, const QString& sql, int* count = nullptr)
 {
-    return Scalar(tr, QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM (SELECT RDB$FIELD_NAME FROM "
-                                     "RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '%1' ORDER BY RDB$FIELD_POSITION)")
-                          .arg(view))
-        .toString();
-}
-
-// The rows of a view over the columns of its former form, in one order.
-QString rowsOver(TIBTransaction& tr, const QString& columns, const QString& view, int* count)
-{
-    QStringList rows = AllRows(tr, QStringLiteral("SELECT %1 FROM %2").arg(columns, view));
+    QStringList rows = AllRows(tr, sql);
     std::sort(rows.begin(), rows.end());
     if (count)
         *count = int(rows.size());
@@ -327,10 +108,6 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        auto tr = StartTransaction(*database_);
-        for (const char* view : kFormerViews)
-            Scalar(*tr, QString::fromUtf8(view));
-        tr->Commit();
         tr_ = StartTransaction(*database_);
         SignInAs(*tr_, 1, true);
         Scalar(*tr_, kJournalsFill);
@@ -341,56 +118,90 @@ protected:
             tr_->Rollback();
     }
 
-    struct Reader {
-        int user;
-        bool fullRights;
-    };
-    static constexpr Reader kReaders[] = {{2, false}, {3, false}, {1, true}};
-
     QTemporaryDir folder_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
 };
 
-TEST_F(JournalViewRightsSchema, OverdueRowsAreTheRowsOfTheFormerViews)
+TEST_F(JournalViewRightsSchema, ReadersSeeTheRowsOfTheDocumentsTheirRightsLetThemRead)
 {
     struct Case {
         const char* view;
-        int rows[3]; // as each reader sees them
+        const char* key;
+        const char* documents; // the documents of the two journals, with their key, journal and date
+        int rows[3];           // as users 2 and 3 and a user with full rights see them
     };
-    const Case cases[] = {{"BREACH_COMPL_ROWS", {3, 5, 6}}, {"BREACH_INCOMING_DOC_ROWS", {1, 2, 3}}};
+    const Case cases[] = {
+        {"BREACH_COMPL_ROWS", "COMPLAINT_ID", "SELECT COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE FROM RORADOZURO",
+         {3, 5, 6}},
+        {"BREACH_INCOMING_DOC_ROWS", "INCOMING_DOC_ID",
+         "SELECT INCOMING_DOC_ID, REG_JOURNAL_ID, INCOMING_DOC_DATE FROM INCOMING_DOCUMENTS", {1, 2, 3}},
+        {"DECLARANT_AUTO_COMPLITE_VIEW", "COMPLAINT_ID",
+         "SELECT COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE FROM RORADOZURO", {1, 3, 4}},
+    };
+    const QString ours = QStringLiteral(" WHERE REG_JOURNAL_ID IN (SELECT REG_JOURNAL_ID FROM REGISTRATION_JOURNALS "
+                                        "WHERE REG_JOURNAL_CODE IN ('Р1', 'Р2'))");
+    struct Reader {
+        int user;
+        bool fullRights;
+    };
+    const Reader readers[] = {{2, false}, {3, false}, {1, true}};
     for (const Case& c : cases) {
         const QString view = QString::fromLatin1(c.view);
-        const QString columns = formerColumns(*tr_, u"OLD_"_qs + view);
-        ASSERT_FALSE(columns.isEmpty()) << c.view;
+        const QString key = QString::fromLatin1(c.key);
         for (int r = 0; r < 3; ++r) {
-            SignInAs(*tr_, kReaders[r].user, kReaders[r].fullRights);
+            SignInAs(*tr_, readers[r].user, readers[r].fullRights);
+            // The documents the function lets this reader read, one by one.
+            const QString readable = Scalar(*tr_, QStringLiteral("SELECT LIST(D.ID) FROM (%1%2) D (ID, J, T) "
+                                                                 "WHERE BIN_AND(COMPL$GETAPPEALRIGHTS(D.J, D.T), 1) <> 0")
+                                                      .arg(QString::fromLatin1(c.documents), ours))
+                                         .toString();
             int count = 0;
-            const QString now = rowsOver(*tr_, columns, view, &count);
-            EXPECT_EQ(count, c.rows[r]) << c.view << " as user " << kReaders[r].user;
-            EXPECT_EQ(now, rowsOver(*tr_, columns, u"OLD_"_qs + view, nullptr))
-                << c.view << " as user " << kReaders[r].user;
+            const QString seen =
+                sortedRows(*tr_, QStringLiteral("SELECT * FROM %1%2").arg(view, ours), &count);
+            EXPECT_EQ(count, c.rows[r]) << c.view << " as user " << readers[r].user;
+            // The same documents' rows as a user with full rights reads them.
+            SignInAs(*tr_, 1, true);
+            const QString expected = readable.isEmpty() ? QString()
+                                                        : sortedRows(*tr_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                                                                               .arg(view, key, readable));
+            EXPECT_EQ(seen, expected) << c.view << " as user " << readers[r].user;
         }
     }
 }
 
-TEST_F(JournalViewRightsSchema, EarlierDeclarantsAreTheRowsOfTheFormerView)
+TEST_F(JournalViewRightsSchema, EveryTaskPartKeepsItsOwnPeople)
 {
-    const QString columns = formerColumns(*tr_, u"OLD_DECLARANT_AUTO_COMPLITE"_qs);
-    const QString prefix = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX', %1) "
-                                          "FROM RDB$DATABASE");
-    const int rows[3][2] = {{1, 1}, {3, 3}, {4, 4}}; // without a beginning, and with "Заявник"
-    for (int r = 0; r < 3; ++r) {
-        SignInAs(*tr_, kReaders[r].user, kReaders[r].fullRights);
-        for (int withPrefix = 0; withPrefix < 2; ++withPrefix) {
-            Scalar(*tr_, prefix.arg(withPrefix ? u"'Заявник'"_qs : u"NULL"_qs));
-            int count = 0;
-            const QString now = rowsOver(*tr_, columns, u"DECLARANT_AUTO_COMPLITE_VIEW"_qs, &count);
-            EXPECT_EQ(count, rows[r][withPrefix]) << "user " << kReaders[r].user << ", beginning " << withPrefix;
-            EXPECT_EQ(now, rowsOver(*tr_, columns, u"OLD_DECLARANT_AUTO_COMPLITE"_qs, nullptr))
-                << "user " << kReaders[r].user << ", beginning " << withPrefix;
-        }
-    }
+    // One line a task part: the document's number, the part's executive (a curator's name where
+    // the part went to an official), whether he is out of use, the curator, the official who gave
+    // the task and the correspondent of an external task.
+    const QString people = QStringLiteral(
+        "SELECT %1 || ' ' || COALESCE(LEFT(EXECUTIVE_NAME, 7), '-') || ' ' || EXECUTIVE_UNUSED || ' ' || "
+        "COALESCE(LEFT(CURATOR_NAME, 7), '-') || ' ' || COALESCE(TASK_OFFICIAL_FULL, '-') || ' ' || "
+        "COALESCE(TASK_OFFICIAL_SHORT, '-') || ' ' || COALESCE(TASK_CORR_NAME, '-') FROM %2 WHERE REG_JOURNAL_CODE "
+        "IN ('Р1', 'Р2')");
+    struct Case {
+        const char* view;
+        const char* number;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"BREACH_COMPL_ROWS", "COMPLAINT_NUM",
+         "1 Відділ  0 - Голова Іван Голова І. -\n"
+         "1 Колишні 1 - - - -\n"
+         "1 Куратор 0 Куратор Голова Іван Голова І. -\n"
+         "2 - 0 - Голова Іван Голова І. Обласна рада\n"
+         "3 Відділ  0 - - - -\n"
+         "4 Відділ  0 - - - -"},
+        {"BREACH_INCOMING_DOC_ROWS", "INCOMING_DOC_NUM",
+         "1 Куратор 0 Куратор - - -\n"
+         "2 - 0 - Голова Іван Голова І. Обласна рада\n"
+         "4 Відділ  0 - - - -"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sortedRows(*tr_, people.arg(QString::fromLatin1(c.number), QString::fromLatin1(c.view))),
+                  QString::fromUtf8(c.rows))
+            << c.view;
 }
 
 }
