@@ -19,13 +19,14 @@ class TDBFRecordsCount;
 class TDBFRefreshRecords;
 class TDBFResetSettings;
 class TDBFSaveSettings;
-class TDBExtGrid;
 class TDBGColManagerAction;
 class TDBGDataAggregateAction;
 class TDBGDataExportAction;
 class TDBGSelRowsCountAction;
 class TDBGSortManagerAction;
 class TEXIBQuery;
+
+class TDBExtGrid;
 
 class TTaskDocumentListsForm : public TDBExtForm {
     Q_OBJECT
