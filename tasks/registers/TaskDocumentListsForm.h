@@ -14,6 +14,8 @@ class QGroupBox;
 class QPushButton;
 class QWidget;
 
+class TDBExtGrid;
+
 class TTaskDocumentListsForm : public TDBExtForm {
     Q_OBJECT
 public:
