@@ -14,8 +14,6 @@ class QGroupBox;
 class QPushButton;
 class QWidget;
 
-class TDBExtGrid;
-
 class TTaskDocumentListsForm : public TDBExtForm {
     Q_OBJECT
 public:
