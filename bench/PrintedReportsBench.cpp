@@ -134,8 +134,12 @@ int main(int argc, char** argv)
             else
                 times << ms;
         }
-        report("REPBREACH, 1000 rows to PDF", "targets: under 300 ms, the fetch under 100 ms", times,
-               bareFetch(db, package.Statements), firstKb, ResidentKb());
+        // The bare fetch is as short as the print's noise: the best of as many runs as the print.
+        QList<double> bare;
+        for (int i = 0; i < runs; ++i)
+            bare << bareFetch(db, package.Statements);
+        report("REPBREACH, 1000 rows to PDF", "targets: under 300 ms, the fetch under 100 ms", times, Best(bare), firstKb,
+               ResidentKb());
         std::printf("  %d pages\n", package.Engine()->Report()->PreparedPages()->Count());
         std::fflush(stdout);
 

@@ -4,6 +4,7 @@
 #include "configurator/Connectionsettings.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 
@@ -146,8 +147,7 @@ TSettingsForm::TSettingsForm(QWidget* owner)
     layout->addWidget(GroupBox1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(DatabaseNameEdit, OkButton);
-    setTabOrder(OkButton, CancelButton);
+    ChainTabOrder({DatabaseNameEdit, OkButton, CancelButton});
 
     helpContext_ = 1;
     auto* help = new QShortcut(QKeySequence::HelpContents, this);

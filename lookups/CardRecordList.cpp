@@ -21,17 +21,11 @@ namespace rz::lookups {
 void MakeRecordCommandActions(TDBExtForm* window, TRecordCommandActions& actions)
 {
     actions.acAddRecord = new TDBFAddRecord(window);
-    actions.acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
     actions.acEditRecord = new TDBFEditRecord(window);
-    actions.acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
     actions.acDeleteRecord = new TDBFDeleteRecord(window);
-    actions.acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
     actions.acRecordsCount = new TDBFRecordsCount(window);
-    actions.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     actions.acRecordActionsList = new TDBFRecordActionsList(window);
-    actions.acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     actions.acRefreshRecords = new TDBFRefreshRecords(window);
-    actions.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
 }
 
 void ReportRowCount(TDBExtForm* window, TIBQuery* query, const std::function<void(TIBQuery*)>& prepare,

@@ -7,22 +7,14 @@
 // and delete commands are offered while it has rows; the count and the deletion of a row run on
 // the card's work query. The card keeps its statements (by their kinds), codes and texts and
 // passes them in; a database error is told with the card's code and changes nothing else.
+#include "framework/grid/DBExtFwd.h"
+
 #include <cstdint>
 #include <functional>
 
 class QPushButton;
 class QString;
 class QWidget;
-class TDBExtForm;
-class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFCustomAction;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TEXIBQuery;
 class TIBQuery;
 class Variant;
 

@@ -10,6 +10,7 @@
 // free number: any close but OK gives the number back at once, OK leaves it to the register,
 // which gives it back once its commit or rollback has settled the document that took it.
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
@@ -21,12 +22,9 @@
 #include <functional>
 #include <type_traits>
 
-class TDBExtForm;
 class TFreeNumberReservation;
 class TIBDatabase;
 class TIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TRegJournalWorkParams;
 
 namespace rz::lookups {

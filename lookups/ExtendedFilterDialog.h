@@ -8,6 +8,7 @@
 // pages) at the left, "Прийняти" and "Скасувати" at the right. A dialog with pages checks the page
 // being left, clears the current page with "Очистити" and selects its pages with Alt+1, Alt+2.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 
@@ -21,9 +22,6 @@ class QAction;
 class QGridLayout;
 class QPushButton;
 class QTabWidget;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 class TPageChangeVeto;
 
 // What one dialog is: its names, its size in design pixels and its keys.

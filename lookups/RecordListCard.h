@@ -7,6 +7,7 @@
 // window's own store beside the card's own values, under the window's name in the settings. The
 // heir builds its window around the list and names its statements and codes.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/CardRecordList.h"
 
 #include <QString>
@@ -14,9 +15,6 @@
 #include <cstdint>
 #include <memory>
 
-class TBaseRegistryController;
-class TDBExtGrid;
-class TEXIBQuery;
 
 class TRecordListCard : public TDBExtForm, public rz::lookups::TCardRecordCommands {
     Q_OBJECT

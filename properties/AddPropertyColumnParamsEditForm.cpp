@@ -44,9 +44,7 @@ TAddPropertyColumnParamsEditForm::TAddPropertyColumnParamsEditForm(TAddPropertyC
     grid->addWidget(PropertyNameEdit, 1, 1);
     grid->addWidget(SubstitutionBox, 2, 0, 1, 2);
     layout->addWidget(GroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(380), sizeHint().height());
 
     // The box keeps the captions of the admitted types, in order.

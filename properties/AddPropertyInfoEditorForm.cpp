@@ -1,6 +1,7 @@
 #include "properties/AddPropertyInfoEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "handbooks/editors/ListRecordEditorParts.h"
@@ -122,7 +123,7 @@ void TAddPropertyInfoEditorForm::buildWindow()
     }
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        return rz::editors::BuddyLabel(PropertyBox, caption, buddy);
+        return BuddyLabel(PropertyBox, caption, buddy);
     };
     auto* grid = new QGridLayout(PropertyBox);
     grid->addWidget(label(Dapsr::_strInfoName, NameEdit), 0, 0, 1, 2);
@@ -159,17 +160,11 @@ void TAddPropertyInfoEditorForm::buildWindow()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
-    QList<QWidget*> order{NameEdit, CodeEdit, ShortNameEdit, CommentEdit, DataTypeBox, EditorKindBox,
-                          AlignmentBox, MultiLineBox, WantReturnsBox, WantTabsBox, FormatEdit, ListEdit,
-                          DelimiterEdit, SubstitutionListEdit, CheckMinBox, MinEdit, CheckMaxBox, MaxEdit};
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({NameEdit, CodeEdit, ShortNameEdit, CommentEdit, DataTypeBox, EditorKindBox, AlignmentBox,
+                   MultiLineBox, WantReturnsBox, WantTabsBox, FormatEdit, ListEdit, DelimiterEdit, SubstitutionListEdit,
+                   CheckMinBox, MinEdit, CheckMaxBox, MaxEdit});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, PropertyBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, PropertyBox));
     resize(ScaleValue(520), sizeHint().height());
 
     const auto update = [this] { updateControls(); };

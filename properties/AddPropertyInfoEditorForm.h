@@ -8,6 +8,7 @@
 // description, a list value that does not read as the type, a format that fits no number and
 // crossed bounds are refused. The editor hands the values back: the list window writes them.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QList>
 
@@ -16,9 +17,6 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class TAddPropertyInfoData;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
 
 class TAddPropertyInfoEditorForm : public TDBExtForm {
     Q_OBJECT

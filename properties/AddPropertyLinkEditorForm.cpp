@@ -166,9 +166,7 @@ TAddPropertyLinkEditorForm::TAddPropertyLinkEditorForm(TAddPropertyLinkData& dat
     label("по", 7, 2, StopTermEdit);
     grid->addWidget(StopTermEdit, 7, 3);
     layout->addWidget(GroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(379), ScaleValue(345));
     if (GetApplicationSettings().DateMaskedEdit) {
         StartTermEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));

@@ -4,15 +4,12 @@
 // binding to edit, checks the entries (a property bound once per journal and kind), and inserts
 // or updates the row when it closes with OK, in the caller's transaction or its own (committed).
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "shell/Handbookrecords.h"
 
 class QComboBox;
 class QGroupBox;
 class QSpinBox;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 
 class TAddPropertyLinkEditorForm : public TDBExtForm {

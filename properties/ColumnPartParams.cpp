@@ -52,9 +52,7 @@ void buildOneListDialog(Form* form, const char* name, QLabel*& label, const QStr
     grid->addWidget(box, 0, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(form->GroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(form, layout);
-    form->acCommit = parts.Commit;
-    form->acCancel = parts.Cancel;
+    TakeCommitCancel(form, AddCommitCancel(form, layout));
     form->resize(form->ScaleValue(320), form->sizeHint().height());
 }
 

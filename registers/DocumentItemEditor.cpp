@@ -20,9 +20,5 @@ bool TDocumentItemEditorForm::CloseQuery()
 
 void TDocumentItemEditorForm::addButtons(QVBoxLayout* layout)
 {
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
 }

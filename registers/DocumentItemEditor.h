@@ -1,9 +1,9 @@
 #pragma once
-// What the editors of one item of a document card's list (a signature, an addressee) share: the
-// OK and Cancel buttons with their commands under the window's contents, the closing that takes
-// the entries over on OK and asks before a changed stored item is given up, and their
-// installation with the launcher that passes the item, the owner, the database and the
-// transaction.
+// What the editors of one item of a card's list (a signature, an addressee, an obtaining way, an
+// executive of a pre-recorded question) share: the OK and Cancel buttons with their commands
+// under the window's contents, the closing that takes the entries over on OK and asks before a
+// changed stored item is given up, and their installation with the launcher that passes the
+// item, the owner, the database and the transaction.
 #include "framework/forms/DBExtForm.h"
 
 class QAction;

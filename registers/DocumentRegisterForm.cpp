@@ -33,6 +33,7 @@
 #include "shell/Clientactions.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "settings/RecordActionsLog.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -103,7 +104,6 @@ void TDocumentRegisterForm::buildCommands()
     TDocumentRegisterForm* const w = this;
     makeRecordCommands();
     acDuplicateRecord = new TDBFDuplicateRecord(w);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     acDuplicateRecord->setVisible(false);
     makeListCommands(true);
     makePrintCommands({}, {}, QStringLiteral("Попередній перегляд"), {});
@@ -439,11 +439,11 @@ void TDocumentRegisterForm::showRecordLog()
     Variant id;
     const QWidget* focus = QApplication::focusWidget();
     if (focus == SignaturesGrid)
-        openRecordLog(QStringLiteral("DOCUMENT_SIGNATURES_LIST"), SignaturesGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, QStringLiteral("DOCUMENT_SIGNATURES_LIST"), SignaturesGrid->GetRecordId(id));
     else if (focus == MailingListGrid)
-        openRecordLog(description_.MailingListObject, MailingListGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, description_.MailingListObject, MailingListGrid->GetRecordId(id));
     else
-        openRecordLog(description_.Records.Table, DocumentsGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, description_.Records.Table, DocumentsGrid->GetRecordId(id));
 }
 
 TIBQuery* TDocumentRegisterForm::openJournalParams()

@@ -7,6 +7,7 @@
 // state taking the database's default template). Each register names its table, texts, codes
 // and statements in its description and builds its own quick filter, columns and queries.
 #include "framework/forms/DetailPanels.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "registers/DocumentRegisterFrame.h"
 #include "registers/JournalRegisterForm.h"
@@ -30,13 +31,7 @@ class QSplitter;
 class QTimer;
 class QToolButton;
 class QWidget;
-class TDBExtGrid;
-class TDBFDuplicateRecord;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TEXIBQuery;
 class TIBQuery;
-class TLazyEdit;
 class TTextLUData;
 class TUserActionsSelectorFilter;
 struct TFreeNumberProcedures;

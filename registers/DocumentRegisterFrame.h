@@ -4,6 +4,7 @@
 // two lists side by side under a splitter (hidden at first), and the row of the window's
 // buttons. The window names its texts and its grids; the frame lays them out.
 #include "framework/forms/DetailPanels.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -13,10 +14,6 @@ class QGroupBox;
 class QPushButton;
 class QSplitter;
 class QWidget;
-class TDBExtForm;
-class TDBExtGrid;
-class TEXIBQuery;
-class TLocalDataModule;
 
 namespace rz::grid {
 

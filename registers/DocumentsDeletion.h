@@ -9,14 +9,13 @@
 // statement; a check that finds fewer documents than were chosen deletes nothing (the list is
 // read again after the warning); any dependency refuses; a database error is shown once over the
 // window and nothing is committed.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
-class TDBExtForm;
-class TDBExtGrid;
-class TEXIBQuery;
 class TIBQuery;
 
 namespace rz::lookups {

@@ -5,6 +5,7 @@
 // box of the current documents only, the search buttons of one size, and the date edits: their
 // mask and their check. A register's box names its controls and lays them out, and reads and
 // shows its own filter.
+#include "framework/grid/DBExtFwd.h"
 #include "platform/SysUtils.h"
 
 #include <QList>
@@ -14,9 +15,6 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QToolButton;
-class TDBExtForm;
-class TLazyCheckBox;
-class TLazyEdit;
 
 class TRegisterFilterBox {
 public:

@@ -50,29 +50,19 @@ TRegisterForm::~TRegisterForm() = default;
 void TRegisterForm::makeRecordCommands()
 {
     acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
     acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
     acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
 }
 
 void TRegisterForm::makeListCommands(bool extendedFilter)
 {
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acAdvFiltering = new TDBFAdvFiltering(this);
-    if (extendedFilter)
-        acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    else
+    if (!extendedFilter)
         acAdvFiltering->setVisible(false);
     // The filter box's buttons show only the pictures of their commands.
     SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
@@ -89,12 +79,10 @@ void TRegisterForm::makePrintCommands(const QString& print, const QString& print
         acPrint->setText(print);
     if (!printHint.isEmpty())
         acPrint->setToolTip(printHint);
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrintPreview = new TDBFPrintPreview(this);
     acPrintPreview->setText(preview);
     if (!previewHint.isEmpty())
         acPrintPreview->setToolTip(previewHint);
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 }
 
 void TRegisterForm::makeGridCommands()
@@ -284,14 +272,6 @@ void TRegisterForm::deleteChosenDocuments(rz::lookups::TDocumentsDeletion deleti
     };
     deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
     rz::lookups::DeleteChosenDocuments(*this, *mainGrid(), *workQuery(), deletion);
-}
-
-void TRegisterForm::openRecordLog(const QString& objectName, const Variant& recordId)
-{
-    TUserActionsFilter filter;
-    filter.ObjectName = objectName;
-    filter.RecordId = recordId;
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
 }
 
 void TRegisterForm::showCardResult(int result, int refreshMode, const Variant& id)

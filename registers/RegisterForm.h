@@ -7,6 +7,7 @@
 // together, and the list read again when the user comes back. A register names its settings name
 // and its buttons, and reads and writes only what its own panes keep.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/DocumentsDeletion.h"
 
 #include <QKeySequence>
@@ -26,28 +27,7 @@ class QGroupBox;
 class QPushButton;
 class QToolButton;
 class QWidget;
-class TBaseRegistryController;
-class TDBExtGrid;
 class TDocOriginalsFilter;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyEdit;
 class TIBQuery;
 
 class TRegisterForm : public TDBExtForm {
@@ -169,8 +149,6 @@ protected:
     // Deletes the main list's chosen documents on the work query after the server's checks, over
     // the register's own list statement.
     void deleteChosenDocuments(rz::lookups::TDocumentsDeletion deletion);
-    // The users' action log of one record, under the name the log keeps its object by.
-    void openRecordLog(const QString& objectName, const Variant& recordId);
     // After the register's card closed with result: a stored document is read again and made
     // current (refreshMode 1: its row alone, else the whole list), the main list focused; a card
     // that found its document gone (refreshMode below -1) has the whole list read again.

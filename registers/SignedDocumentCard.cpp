@@ -263,10 +263,7 @@ bool RunSignatureListCommand(const TSignatureListCommand& command, TDBActionClas
 void TSignedDocumentCardForm::takeFrame(const rz::documents::TSignedCardFrame& frame)
 {
     Splitter = frame.Splitter;
-    acCommit = frame.Buttons.Commit;
-    acCancel = frame.Buttons.Cancel;
-    OkButton = frame.Buttons.CommitButton;
-    CancelButton = frame.Buttons.CancelButton;
+    TakeCommitCancel(this, frame.Buttons);
     OriginalsButton = frame.OriginalsButton;
 }
 

@@ -7,6 +7,7 @@
 // the originals of the document and the commands of its signatures lists. Each card makes its own entries, in its own order, and
 // names its texts, statements and codes.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "settings/SettingsDialogParts.h"
 
 #include "platform/Variants.h"
@@ -26,13 +27,8 @@ class QSplitter;
 class QTabWidget;
 class QWidget;
 class ResourceString;
-class TDBExtForm;
-class TDBExtGrid;
-class TEXIBQuery;
 class TFreeNumberReservation;
 class TIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TRegJournalWorkParams;
 

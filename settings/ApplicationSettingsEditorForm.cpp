@@ -165,9 +165,7 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     buttons->addWidget(defaults);
     buttons->addWidget(help);
     layout->addLayout(buttons);
-    const TCommitCancelParts parts = AddCommitCancel(this, buttons);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, AddCommitCancel(this, buttons));
 
     ShowPage(1);
     SettingsTreeView->setCurrentItem(SettingsTreeView->topLevelItem(0));
@@ -1086,13 +1084,7 @@ void TApplicationSettingsEditorForm::buildFilterPages()
 
 bool TApplicationSettingsEditorForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* source = dynamic_cast<TFullAppSettingsFilter*>(params);
-    auto* target = dynamic_cast<TFullAppSettingsFilter*>(filters);
-    if (source && target) {
-        target->Assign(*source);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignFilterParams<TFullAppSettingsFilter>(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 void TApplicationSettingsEditorForm::ApplyFilters(TDBFormFilter*)

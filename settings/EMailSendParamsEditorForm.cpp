@@ -172,16 +172,10 @@ void TEMailSendParamsEditorForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
     const QString path = GetSettingsPath(false);
-    if (path.isEmpty())
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
+    TBaseRegistryController* s = path.isEmpty() ? nullptr : SettingsStoreAt(store, path, false, own);
+    if (!s)
+        return;
     std::int32_t type = 0;
     s->ReadIntegerDef(kReceiverType, type, 0);
     if (type >= 0 && type < ReceiverTypeBox->count()) {
@@ -205,16 +199,10 @@ void TEMailSendParamsEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryC
 {
     TDBExtForm::SaveSettings(flags, store);
     const QString path = GetSettingsPath(true);
-    if (!flags || path.isEmpty())
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, true))
-            return;
-    }
+    TBaseRegistryController* s = !flags || path.isEmpty() ? nullptr : SettingsStoreAt(store, path, true, own);
+    if (!s)
+        return;
     const int type = ReceiverTypeBox->currentIndex();
     if (type == 0)
         s->DeleteValue(kReceiverType);

@@ -4,6 +4,7 @@
 // in the database (or takes a typed list of addresses), so that its opener can compose and send
 // the message; a missing sender, receiver or address keeps the dialog open with its message.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -12,10 +13,6 @@
 class QAction;
 class TMailServerParams;
 class QPushButton;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TVariantLookUpData;
 

@@ -4,12 +4,11 @@
 // SYS$INSFORMTEMPLATE, or the row of the same name the user chose to replace), and the window
 // writes its state for those elements under the template's key of the database settings store,
 // which is made anew. A window without a template code saves nothing.
+#include "framework/grid/DBExtFwd.h"
+
 #include <memory>
 
 class QString;
-class TBaseRegistryController;
-class TDBExtForm;
-class TEXIBQuery;
 class TIBDatabase;
 class TIBTransaction;
 

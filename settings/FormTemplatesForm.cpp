@@ -8,6 +8,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "platform/ResourceString.h"
 #include "settings/FormTemplateSaver.h"
 #include "settings/TemplateData.h"
@@ -123,12 +124,7 @@ void TFormTemplatesForm::buildWindow()
     acDeleteRecord = new TDBFDeleteRecord(this);
     acRecordsCount = new TDBFRecordsCount(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acEditRecord, acDeleteRecord, acRecordsCount,
-                                                                           acRefreshRecords}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acEditRecord, acDeleteRecord, acRecordsCount, acRefreshRecords});
     connect(acApplayTemplate, &QAction::triggered, this, [this] { guarded(this, [this] { applyTemplate(); }); });
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     connect(TemplatesGrid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });

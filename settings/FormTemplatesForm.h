@@ -6,18 +6,13 @@
 // for the template administrator. While the list is open the window stays in the state its
 // BeforeAction set, and returns to it when the list closes.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QPointer>
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TDBExtGrid;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TEXIBQuery;
 
 class TFormTemplatesForm : public TDBExtForm {
     Q_OBJECT

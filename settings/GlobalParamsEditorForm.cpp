@@ -160,11 +160,7 @@ void TGlobalParamsEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    CommitButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     setFixedSize(sizeHint().expandedTo(QSize(ScaleValue(420), 0)));
 }
 

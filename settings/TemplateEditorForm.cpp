@@ -123,11 +123,7 @@ void TTemplateEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(params);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    CommitButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     setFixedSize(sizeHint().expandedTo(QSize(ScaleValue(380), 0)));
 }
 

@@ -9,9 +9,11 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CommonListLookUps.h"
@@ -183,9 +185,7 @@ void TUserActionsForm::buildWindow()
     FilterBox->setObjectName(QStringLiteral("FilterBox"));
     auto* filterLayout = new QGridLayout(FilterBox);
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(FilterBox, text, buddy);
     };
     SystemUserEdit = new TLookUpEdit(FilterBox);
     SystemUserEdit->setObjectName(QStringLiteral("SystemUserEdit"));
@@ -341,7 +341,6 @@ void TUserActionsForm::buildActions()
     acRefreshRecords = new TDBFRefreshRecords(this);
     acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     rz::pickers::AddWindowActions(this, {acClearFilters, acResetSettings, acSaveSettings, acRecordsCount,
                                          acRefreshRecords, acActivateDataGrid});
     acColManager = new TDBGColManagerAction(this);
@@ -365,12 +364,7 @@ void TUserActionsForm::buildActions()
     menu->addAction(acDetails);
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    connect(ActionsGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(ActionsGrid);
-        menu->popup(ActionsGrid->viewport()->mapToGlobal(at));
-    });
+    PopUpGridMenu(this, ActionsGrid, menu, {acColManager, acSortManager}, nullptr);
     connect(ActionsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (acOtherActions->isEnabled())
             acOtherActions->trigger();
@@ -409,13 +403,7 @@ bool TUserActionsForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TUserActionsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* source = dynamic_cast<TUserActionsFilter*>(params);
-    auto* target = dynamic_cast<TUserActionsFilter*>(filters);
-    if (source && target) {
-        target->Assign(*source);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignFilterParams<TUserActionsFilter>(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 void TUserActionsForm::ApplyFilters(TDBFormFilter* filters)

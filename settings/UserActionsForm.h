@@ -5,6 +5,7 @@
 // cards with a TUserActionsFilter naming the table and the record; from a deletion row it opens
 // itself once more for the deleted record. It only reads the log.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QCheckBox;
@@ -15,19 +16,6 @@ class QSplitter;
 class QTextEdit;
 class QToolButton;
 class QWidget;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortAction;
-class TDBGSortManagerAction;
-class TDBGVisibleAction;
-class TEXIBQuery;
-class TLazyEdit;
 class TLookUpEdit;
 class TUserActionsFilter;
 

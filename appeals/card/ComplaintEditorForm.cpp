@@ -1,5 +1,6 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
+#include "lookups/DocumentCardLists.h"
 #include "properties/AddPropertiesPage.h"
 #include "properties/AddPropertyColumns.h"
 #include "properties/Dapsr.h"
@@ -48,6 +49,7 @@
 #include "shell/Windowdispatcher.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
+#include "framework/forms/EntryControls.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
@@ -227,11 +229,7 @@ void TComplaintEditorForm::buildWindow()
     PageControl->setTabVisible(PageControl->indexOf(AddPropertiesSheet), false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OriginalsButton = new QPushButton(this);
     OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
@@ -293,9 +291,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     StorageTermEdit = lazyEdit(sheet, "StorageTermEdit");
 
     auto label = [sheet](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, sheet);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(sheet, text, buddy);
     };
     auto* declarant = new QGroupBox(_strDeclarant, sheet);
     auto* d = new QGridLayout(declarant);
@@ -836,19 +832,14 @@ bool TComplaintEditorForm::StoreNewComplaint(bool skipValidation)
     if (!skipValidation && !CheckComplaintData(1, 1))
         return false;
     TIBQuery* q = mainQuery_->Query();
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, kAddContext, [&](TIBQuery*) {
         q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kInsertAppeal),
                                      TFilterConditions::Without, TJoins::All, QString()));
         SetQueryParams(q, TQueryKind::FromCode(kInsertAppeal), Variant(), Variant());
         q->Open();
         complaint_->Id = q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, true);
+    }))
         return false;
-    }
     inserted_ = true;
     return true;
 }

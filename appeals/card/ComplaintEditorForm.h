@@ -12,6 +12,7 @@
 #include "appeals/card/ComplaintQuestionsPage.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/FreeNumberReservation.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,14 +37,6 @@ class TIBSQL;
 class TIBTransaction;
 class TComplaintData;
 class TComplQuestionData;
-class TDBFDeleteRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBExtGrid;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TSimpleDocEditData;
 

@@ -1,5 +1,6 @@
 #include "appeals/card/ComplaintQuestionsPage.h"
 
+#include "lookups/DocumentCardLists.h"
 #include "properties/AddPropertyColumns.h"
 #include "appeals/card/ComplaintChecks.h"
 #include "appeals/card/ComplaintEditorForm.h"
@@ -15,11 +16,10 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/ListLookUps.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
-#include "shell/Windowcodes.h"
-#include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
@@ -276,10 +276,9 @@ void TComplaintQuestionsPage::ShowActions()
     TIBQuery* questions = card_.questionsQuery_->Query();
     if (!questions->Active() || questions->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("COMPLAINT_QUESTIONS");
-    filter.RecordId = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
-    OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr, false);
+    ShowRecordActionsLog(&card_, QStringLiteral("COMPLAINT_QUESTIONS"),
+                         questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant(),
+                         card_.LocalDataModule->GetTransaction());
 }
 
 void TComplaintQuestionsPage::Delete()
@@ -295,19 +294,14 @@ void TComplaintQuestionsPage::Delete()
         return;
     TIBQuery* q = card_.mainQuery_->Query();
     std::int32_t depends = 0;
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(&card_, q, kDeleteContext, [&](TIBQuery*) {
         q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$CANDELETECOMPLAINTPART(NULL,:ID,:STATE)"));
         q->ParamByName(QStringLiteral("ID")).SetValue(current);
         q->ParamByName(QStringLiteral("STATE")).SetValue(state);
         q->Open();
         depends = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, e, kDeleteContext, &card_, {}, true);
+    }))
         return;
-    }
     if (depends & 4) {
         ShowMessageBox(&card_, Acsr::_strComplQuestionEM22, MB_OK | MB_ICONERROR);
         return;
@@ -339,20 +333,15 @@ void TComplaintQuestionsPage::Count(TDBFCustomAction* action)
         return;
     auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     TIBQuery* q = card_.mainQuery_->Query();
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(&card_, q, card_.checks_->ErrorCode(), [&](TIBQuery*) {
         q->SetSQLText(card_.BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                      TQueryKind::FromCode(kQuestions), TFilterConditions::Without, TJoins::All,
                                      QString()));
         card_.SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
         q->Open();
         report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, e, card_.checks_->ErrorCode(), &card_, {}, true);
+    }))
         return;
-    }
     report->SetMessageReady(true);
     report->SetMessageOwner(&card_);
 }

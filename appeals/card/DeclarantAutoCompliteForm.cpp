@@ -60,11 +60,7 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
         ListGrid->SetDataSet(dataSource->DataSet());
     boxLayout->addWidget(ListGrid);
     layout->addWidget(box, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     ListGrid->installEventFilter(this);
     connect(ListGrid, &QAbstractItemView::doubleClicked, this, [this] { acCommit->trigger(); });
     SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();

@@ -3,6 +3,7 @@
 // declarants registered before in the journal whose names begin with the typed words, the most
 // frequent first; the one chosen fills the declarant's fields of the card. The pre-record card
 // searches the same way among the declarants of its organisation.
+#include "framework/grid/DBExtFwd.h"
 #include "platform/Variants.h"
 
 #include <QString>
@@ -14,9 +15,6 @@ class QComboBox;
 class QKeyEvent;
 class TAddressLUData;
 class TComplaintEditorForm;
-class TDBExtForm;
-class TEXIBQuery;
-class TLazyEdit;
 class TVariantLookUpData;
 
 // The card's fields the chosen declarant fills, and where the earlier ones are searched.

@@ -3,6 +3,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
@@ -14,7 +15,6 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -72,7 +72,7 @@ TLazyEdit* lazyEdit(QWidget* parent, const char* name, const ResourceString& hin
 
 TObtainingWayEditorForm::TObtainingWayEditorForm(TObtainingWayData& data, TIBTransaction* transaction,
                                                  TIBDatabase* database, QWidget* owner)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("ObtainingWayEditorForm"));
     HelpContext = kHelpContext;
@@ -144,9 +144,7 @@ void TObtainingWayEditorForm::buildWindow()
     DirectlyFromBox->setToolTip(_strDirectlyHint);
 
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ObtainWayBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(ObtainWayBox, text, buddy);
     };
     grid->addWidget(label(_strDate, DateEdit), 0, 0);
     grid->addWidget(DateEdit, 1, 0);
@@ -160,17 +158,11 @@ void TObtainingWayEditorForm::buildWindow()
     grid->addWidget(AddInfoEdit, 7, 0, 1, 2);
     grid->addWidget(DirectlyFromBox, 8, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    QWidget* order[] = {DateEdit, NumberEdit, OrganizationEdit, AddressEdit, AddInfoEdit, DirectlyFromBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({DateEdit, NumberEdit, OrganizationEdit, AddressEdit, AddInfoEdit, DirectlyFromBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ObtainWayBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(420), ScaleValue(290));
 
     DateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = DateEditCanSetNextControl(); };
@@ -336,16 +328,4 @@ bool TObtainingWayEditorForm::takeOver()
     return true;
 }
 
-bool TObtainingWayEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
-                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
-}
-
-void RegisterObtainingWayEditor()
-{
-    ShowObtainingWayEditor.Register(
-        [](TObtainingWayData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
-            return CreateDBExtForm<TObtainingWayEditorForm>(data, transaction, database, owner);
-        });
-}
+void RegisterObtainingWayEditor() { RegisterItemEditor<TObtainingWayEditorForm>(ShowObtainingWayEditor); }

@@ -5,18 +5,15 @@
 // and writes nothing; the caller stores the record when the answer is OK. At most one way of a
 // document is direct: accepting counts the other direct ways of the same owner in the caller's
 // transaction, so ways the caller has not committed yet count too.
-#include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
+#include "registers/DocumentItemEditor.h"
 
-class QAction;
 class QGroupBox;
 class QPushButton;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TObtainingWayData;
-class TEXIBQuery;
 
-class TObtainingWayEditorForm : public TDBExtForm {
+class TObtainingWayEditorForm : public TDocumentItemEditorForm {
     Q_OBJECT
 public:
     TObtainingWayEditorForm(TObtainingWayData& data, TIBTransaction* transaction, TIBDatabase* database,
@@ -29,10 +26,6 @@ public:
     TLazyEdit* AddressEdit = nullptr;
     TLazyEdit* AddInfoEdit = nullptr;
     TLazyCheckBox* DirectlyFromBox = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The text of the direct-way count as it runs when the dialog is accepted; empty when the
     // way has no owner with an identifier (then nothing is counted).
@@ -47,7 +40,6 @@ public:
     void RunFreeTextLookUp(const QString& searchText);
 
 protected:
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,7 +50,7 @@ private:
     void openCorrespondents();
     // The other direct ways of the owner, in the caller's transaction.
     int otherDirectWays();
-    bool takeOver();
+    bool takeOver() override;
 
     TObtainingWayData& data_;
     TEXIBQuery* directQuery_ = nullptr;

@@ -26,6 +26,7 @@
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Commontypes.h"
@@ -273,15 +274,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     guilt->AutoFitColWidth = false;
     guilt->Alignment = taCenter;
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setHandleWidth(3);
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(WaysPanel);
-    Splitter->addWidget(TasksPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(160), ScaleValue(kTasksHeight)});
+    Splitter = NewListsSplitter(WaysPanel, TasksPanel, ScaleValue(160), ScaleValue(kTasksHeight), 3);
 
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
@@ -298,15 +291,10 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
     acAddRecord = new TDBFAddRecord(this);
     acAddRecord->setShortcut(QKeySequence(Qt::Key_Insert));
     acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
     acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     // The list buttons show only their action's picture.
@@ -746,18 +734,17 @@ void TObtainWaysAndExtTasksEditorForm::showRecordActions()
     TIBQuery* q = listQuery(CurrentList == 0 ? 0 : 1);
     if (!q || !q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
+    // The way, the task without parts or the part of the current row.
+    QString table = QStringLiteral("TASK_PARTS");
+    QString key = QStringLiteral("TASK_PART_ID");
     if (CurrentList == 0) {
-        filter.ObjectName = QStringLiteral("OBTAINING_WAYS");
-        filter.RecordId = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).Value();
-    } else if (q->FieldByName(QStringLiteral("TASK_PART_ID")).IsNull()) {
-        filter.ObjectName = QStringLiteral("TASKS");
-        filter.RecordId = q->FieldByName(QStringLiteral("TASK_ID")).Value();
-    } else {
-        filter.ObjectName = QStringLiteral("TASK_PARTS");
-        filter.RecordId = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        table = QStringLiteral("OBTAINING_WAYS");
+        key = QStringLiteral("OBTAIN_WAY_ID");
+    } else if (q->FieldByName(key).IsNull()) {
+        table = QStringLiteral("TASKS");
+        key = QStringLiteral("TASK_ID");
     }
-    OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+    ShowRecordActionsLog(this, table, q->FieldByName(key).Value(), LocalDataModule->GetTransaction());
 }
 
 void TObtainWaysAndExtTasksEditorForm::deleteRecords()

@@ -8,6 +8,7 @@
 // to it and clears the filter's Changed mark. The summary of the ways (count, first and last
 // dates, the direct way's title or record) is handed back in the filter at every close.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <memory>
 
@@ -18,20 +19,8 @@ class QPushButton;
 class QSplitter;
 class QWidget;
 class EIBError;
-class TDBExtGrid;
 class TObtainingWaysClosing;
 class TObtainingWaysTaskStages;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
 class TObtainingWaysFilter;
 
 // Statement kinds of the window: the low word the list (0 ways, 1 tasks, 3 links of imported

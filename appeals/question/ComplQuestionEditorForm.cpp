@@ -1,5 +1,6 @@
 #include "appeals/question/ComplQuestionEditorForm.h"
 
+#include "lookups/DocumentCardLists.h"
 #include "properties/AddPropertiesPage.h"
 
 #include "filters/CategoryItemsHandbook.h"
@@ -210,8 +211,7 @@ void TComplQuestionEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(QuestionPages, 1);
     const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, parts);
     parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
     parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
@@ -636,8 +636,7 @@ bool TComplQuestionEditorForm::InsertComplQuestion(bool alreadyChecked)
     if (!serviceQuery_)
         return false;
     TIBQuery* q = serviceQuery_->Query();
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, kInsertedCode, [&](TIBQuery*) {
         q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$INSCOMPLQUESTION(:COMPLAINTID,:QUESTIONID,:QUESTIONCONTENT,"
                                      ":ADDCLASSIFYID,:REPEATEDLY,:FIRSTCOMPLAINTID,:SELFCONTROL)"));
         q->ParamByName(QStringLiteral("COMPLAINTID")).SetValue(complaint().Id);
@@ -649,12 +648,8 @@ bool TComplQuestionEditorForm::InsertComplQuestion(bool alreadyChecked)
         q->ParamByName(QStringLiteral("SELFCONTROL")).SetAsInteger(question_.SELF_CONTROL ? 1 : 0);
         q->Open();
         question_.Id = q->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, kInsertedCode, this, {}, true);
+    }))
         return false;
-    }
     inserted_ = true;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -49,14 +50,6 @@ const ResourceString _strResultContent{kCaptionsContext, "Зміст резул�
 const ResourceString _strGuilties{kCaptionsContext, "Винні у порушенні термінів виконання"};
 const ResourceString _strIsAddControl{kCaptionsContext, "Інформація про додаткові доручення"};
 const ResourceString _strAddTasks{kCaptionsContext, "Додаткові доручення"};
-
-TLazyEdit* centredEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetAlignment(taCenter);
-    return edit;
-}
 
 TLookUpEdit* lookUpEdit(QWidget* parent, const char* name, bool needed = true)
 {
@@ -225,12 +218,12 @@ QWidget* buildResultsPage(TQuestionCardControls& c, const TResultsParts& p)
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(p.page));
     QWidget* closed = c.*p.closed.member = checkBox(page, p.closed.name, _strClosed);
-    QWidget* date = c.*p.date.member = centredEdit(page, p.date.name);
-    QWidget* time = c.*p.time.member = centredEdit(page, p.time.name);
+    QWidget* date = c.*p.date.member = NewCentredEdit(page, p.date.name);
+    QWidget* time = c.*p.time.member = NewCentredEdit(page, p.time.name);
     QWidget* type = c.*p.type.member = lookUpEdit(page, p.type.name);
     QWidget* result = c.*p.result.member = lookUpEdit(page, p.result.name);
     QWidget* validity = c.*p.validity.member = comboBox(page, p.validity.name, _strValidityItems);
-    QWidget* sendDate = c.*p.sendDate.member = centredEdit(page, p.sendDate.name);
+    QWidget* sendDate = c.*p.sendDate.member = NewCentredEdit(page, p.sendDate.name);
     QWidget* personal =
         p.personal.member ? (c.*p.personal.member = checkBox(page, p.personal.name, _strPersonal)) : nullptr;
     QWidget* content = c.*p.content.member = memo(page, p.content.name, 2000);
@@ -310,10 +303,10 @@ QWidget* TQuestionCardControls::buildMainPage()
     h->setContentsMargins(0, 0, 0, 0);
     ExecutionCheckBox = checkBox(handOver, "ExecutionCheckBox", _strExecution);
     FirstOfficialEdit = lookUpEdit(handOver, "FirstOfficialEdit");
-    FirstOfficialDateEdit = centredEdit(handOver, "FirstOfficialDateEdit");
-    FirstOfficialTimeEdit = centredEdit(handOver, "FirstOfficialTimeEdit");
-    DesiredExecuteDateEdit = centredEdit(handOver, "DesiredExecuteDateEdit");
-    DesiredExecuteTimeEdit = centredEdit(handOver, "DesiredExecuteTimeEdit");
+    FirstOfficialDateEdit = NewCentredEdit(handOver, "FirstOfficialDateEdit");
+    FirstOfficialTimeEdit = NewCentredEdit(handOver, "FirstOfficialTimeEdit");
+    DesiredExecuteDateEdit = NewCentredEdit(handOver, "DesiredExecuteDateEdit");
+    DesiredExecuteTimeEdit = NewCentredEdit(handOver, "DesiredExecuteTimeEdit");
     h->addWidget(ExecutionCheckBox, 0, 0, 1, 2);
     h->addWidget(label(handOver, _strFirstOfficial, FirstOfficialEdit), 0, 2);
     h->addWidget(FirstOfficialEdit, 0, 3, 1, 3);

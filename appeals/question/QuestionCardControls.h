@@ -4,6 +4,8 @@
 // results, the additional control with its tasks, the final results, the hidden additional
 // properties), their splitters and lists; and which of them are enabled, read-only and painted
 // as active for the question's phase and the user's rights. The card holds them as its own.
+#include "framework/grid/DBExtFwd.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -14,12 +16,6 @@ class QSplitter;
 class QTabWidget;
 class QTimer;
 class QWidget;
-class TDBExtForm;
-class TDBExtGrid;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 
 // What the states of the controls follow.

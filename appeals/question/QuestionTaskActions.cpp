@@ -4,6 +4,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>
@@ -52,22 +53,14 @@ void TQuestionTaskActions::BuildTaskActions(TDBExtForm* owner)
     acSaveSettings = new TDBFSaveSettings(owner);
     acResetSettings = new TDBFResetSettings(owner);
     acActivateDataGrid = new TDBFActivateDataGrid(owner);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acRefreshRecords,
-             acSaveSettings, acResetSettings, acActivateDataGrid}) {
-        action->SetTargetForm(owner);
-        action->setShortcutContext(Qt::WindowShortcut);
-        owner->addAction(action);
-    }
-    acActivateDataGrid->setShortcuts({QKeySequence(QStringLiteral("Ctrl+L")), QKeySequence(QStringLiteral("Shift+Ctrl+L"))});
+    rz::pickers::AddWindowActions(owner, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
+                                          acRecordsCount, acRefreshRecords, acSaveSettings, acResetSettings,
+                                          acActivateDataGrid});
     acColManager = new TDBGColManagerAction(owner);
     acSortManager = new TDBGSortManagerAction(owner);
     acColManager->HelpContext = 1013;
     acSortManager->HelpContext = 1023;
-    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        owner->addAction(action);
-    }
+    rz::pickers::AddGridActions(owner, nullptr, {acColManager, acSortManager});
 
     // Each list's own commands, then those every list has.
     const QList<QAction*> common = {nullptr,       acRecordActionsList, nullptr, acRecordsCount, nullptr,

@@ -4,15 +4,12 @@
 // that holds the focus, as the card offers them), the column and sort managers, and the popup
 // menus of the tasks, executives and guilties lists with each list's own commands first. The
 // card connects them to what they do.
-class QAction;
-class QMenu;
-class TDBExtForm;
-class TDBFCustomAction;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TDBExtGrid;
+#include "framework/grid/DBExtFwd.h"
 
 #include <functional>
+
+class QAction;
+class QMenu;
 
 struct TQuestionTaskActions {
     QAction* acTaskStagesList = nullptr;

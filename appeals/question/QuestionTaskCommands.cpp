@@ -12,6 +12,7 @@
 #include "platform/IBError.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
@@ -63,11 +64,11 @@ void TQuestionTaskCommands::DoRecordAction(TDBActionClass actionClass, TDBFCusto
         auto* grid = qobject_cast<TDBExtGrid*>(QApplication::focusWidget());
         if (!grid || !card_.LocalDataModule)
             return;
-        TUserActionsFilter filter;
-        filter.ObjectName = grid == card_.MainTasksGrid || grid == card_.AddTasksGrid ? QStringLiteral("TASKS")
-                                                                          : QStringLiteral("TASK_PARTS");
-        grid->GetRecordId(filter.RecordId);
-        OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr, false);
+        const bool tasks = grid == card_.MainTasksGrid || grid == card_.AddTasksGrid;
+        Variant id;
+        grid->GetRecordId(id);
+        ShowRecordActionsLog(&card_, tasks ? QStringLiteral("TASKS") : QStringLiteral("TASK_PARTS"), id,
+                             card_.LocalDataModule->GetTransaction());
         return;
     }
     const bool deleting = actionClass == TDBActionClass(typeid(TDBFDeleteRecord));

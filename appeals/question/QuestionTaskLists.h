@@ -7,6 +7,7 @@
 // that follow the current task, their counts and the reading of the row whose stage is to
 // change. It runs its statements and leaves their errors to the card.
 #include "framework/foundation/QueryDescription.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -15,11 +16,7 @@
 #include <functional>
 
 class TComplQuestionData;
-class TDBExtForm;
-class TDBExtGrid;
 class TIBQuery;
-class TLazyMemo;
-class TLocalDataModule;
 class TTaskStageData;
 class TTaskStagesFilter;
 class Variant;

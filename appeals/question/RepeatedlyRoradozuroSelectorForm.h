@@ -5,15 +5,13 @@
 // of the appeal under the cursor. The filter starts with the declarant of the appeal and the
 // text typed into the edit. Accepting writes the appeal's id and index into the edit's data.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/DirectoryLookUp.h"
 
 class QAction;
 class QMenu;
 class QPushButton;
 class TComplQuestionData;
-class TDBExtGrid;
-class TEXIBQuery;
-class TLazyEdit;
 class TLookUpEdit;
 class TLookUpEditData;
 class TRepeatedlyRoradozuroFilter;

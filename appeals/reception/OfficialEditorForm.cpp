@@ -9,7 +9,9 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -18,6 +20,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -26,11 +29,13 @@
 #include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/ListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -228,11 +233,7 @@ void TOfficialEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(560), ScaleValue(430));
@@ -283,11 +284,8 @@ QWidget* TOfficialEditorForm::buildMainPage()
     term->addStretch();
     grid->addLayout(term, 10, 0, 1, 4);
     grid->setRowStretch(9, 1);
-    QWidget* order[] = {CategoryEdit, CodeEdit, LastnameEdit, FirstnameEdit, MiddlenameEdit, PostEdit,
-                        TelephoneEdit, EMailEdit, VerballyBox, WrittenBox, DescriptionMemo, StartTermEdit,
-                        StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, LastnameEdit, FirstnameEdit, MiddlenameEdit, PostEdit, TelephoneEdit,
+                   EMailEdit, VerballyBox, WrittenBox, DescriptionMemo, StartTermEdit, StopTermEdit});
 
     rz::forms::TypeInEnglishWhileFocused(EMailEdit);
     DescriptionMemo->installEventFilter(this);
@@ -456,11 +454,8 @@ void TOfficialEditorForm::buildActions()
     connect(acGenerateSchedule, &QAction::triggered, this, [this] { generateSchedule(); });
 
     acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acResetSettings = new TDBFResetSettings(this);
-    acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acRefreshRecords, acResetSettings, acAddRecord,
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
@@ -492,17 +487,8 @@ void TOfficialEditorForm::buildActions()
     DeputiesMenu->addSeparator();
     DeputiesMenu->addAction(acRefreshRecords);
     for (auto [grid, menu] : {std::pair{ReceptionsGrid, ReceptionsMenu}, std::pair{DeputiesGrid, DeputiesMenu}}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, menu = menu](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-        connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
-            TDBFCustomAction::UpdateAll();
-            if (acEditRecord->isEnabled())
-                acEditRecord->trigger();
-        });
+        PopUpGridMenu(this, grid, menu, {acSortManager, acColManager}, nullptr);
+        TriggerOnDoubleClick(grid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
     AfterAction();
 }
@@ -764,8 +750,7 @@ bool TOfficialEditorForm::StoreNewOfficial(bool checked)
     if (!workQuery_)
         return false;
     TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, kInsertCode, [&](TIBQuery*) {
         q->SetSQLText(kInsertOfficial);
         const auto set = [q](const char* name, const Variant& value) {
             q->ParamByName(QString::fromLatin1(name)).SetValue(value);
@@ -791,12 +776,8 @@ bool TOfficialEditorForm::StoreNewOfficial(bool checked)
         set("STOP_DATE", DateToVariant(data_.START_STOP_DATE.StopTerm));
         q->Open();
         data_.Id = q->FieldByName(QStringLiteral("CITIZEN_PICKUP_ID")).Value();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kInsertCode, this, {}, true);
+    }))
         return false;
-    }
     OfficialInserted = true;
     return true;
 }
@@ -993,10 +974,8 @@ void TOfficialEditorForm::showReceptionActions()
     TIBQuery* q = receptionsQuery_->Query();
     if (!q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("PERSONAL_RECEPTION_SCHEDULES");
-    filter.RecordId = currentReception();
-    OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+    ShowRecordActionsLog(this, QStringLiteral("PERSONAL_RECEPTION_SCHEDULES"), currentReception(),
+                         LocalDataModule->GetTransaction());
 }
 
 void TOfficialEditorForm::deleteReception()
@@ -1098,18 +1077,13 @@ void TOfficialEditorForm::editDeputyList()
         return;
     if (data_.DEPUTY_GROUP_ID.IsEmptyOrNull()) {
         TIBQuery* q = workQuery_->Query();
-        try {
-            q->Close();
+        if (!rz::lookups::RunCardListStatement(this, q, workErrorCode(), [&](TIBQuery*) {
             q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$INSANALYSISDATAGROUP(NULL,1,:NAME,1,1,NULL,NULL)"));
             q->ParamByName(QStringLiteral("NAME")).SetAsString(QString::number(VarToId(data_.Id)));
             q->Open();
             data_.DEPUTY_GROUP_ID = q->FieldByName(QStringLiteral("DATA_GROUP_ID")).Value();
-            q->Close();
-        } catch (const EIBError& error) {
-            q->Close();
-            ProcessDatabaseError(LocalDataModule, error, workErrorCode(), this, {}, true);
+        }))
             return;
-        }
         data_.Changed = true;
     }
     bool changed = false;

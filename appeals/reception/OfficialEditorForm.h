@@ -12,6 +12,7 @@
 // takes into the record, which the caller stores after OK before it commits. A cancel is
 // followed by the caller's rollback, which takes every row the card wrote with it.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/CardRecordList.h"
 
 #include <cstdint>
@@ -23,21 +24,6 @@ class QGroupBox;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TOfficialData;
 

@@ -3,23 +3,22 @@
 #include "appeals/reception/Rcsr.h"
 #include "appeals/reception/ReceptionEditing.h"
 #include "filters/CategoryItemsHandbook.h"
-#include "filters/Commonlocalfilters.h"
-#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Receptionrecords.h"
 #include "shell/Windowcodes.h"
@@ -62,19 +61,28 @@ constexpr std::int32_t kNewQuestion = 0x40001;
 constexpr std::int32_t kUpdate = 0x80000;
 constexpr std::int32_t kDelete = 0x100000;
 
-bool isClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
+// The executives of the question: the list, one again, the deletion with its question and code.
+const TPrerecordRows kExecutives{QStringLiteral("PRERECORDED_ERRAND_ID"),
+                                 QStringLiteral("PRERECORDED_ERRANDS"),
+                                 kList,
+                                 kRefresh,
+                                 kDelete,
+                                 kCardListCode,
+                                 kCardDeleteCode,
+                                 &Rcsr::_strPrerecordedExecutiveDC};
 
 
 } // namespace
 
 TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
-    : TRecordListCard(owner, database, transaction, QStringLiteral("PrerecordedQuestionEditor")), data_(data)
+    : TPrerecordListCard(data, kExecutives, owner, database, transaction, QStringLiteral("PrerecordedQuestionEditor")),
+      data_(data)
 {
     setObjectName(QStringLiteral("PrerecordCQEditorForm"));
     buildWindow();
     wireLookUps();
-    OpenQueries(QStringLiteral("PRERECORDED_ERRAND_ID"), false);
+    OpenQueries(kExecutives.KeyField, false);
     const bool classified = data_.ADD_CLASSIFY_REQ != 0;
     AddClassifyLabel->setVisible(classified);
     AddClassifyEdit->setVisible(classified);
@@ -144,7 +152,7 @@ void TPrerecordCQEditorForm::buildWindow()
         if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_NAME"))
             column->SetCanBeHide(false);
     }
-    BuildRecordList(ExecutivesGrid, GridsPanel, kList);
+    BuildRows(ExecutivesGrid, GridsPanel);
 
     ErrandsPanel = new QWidget;
     ErrandsPanel->setObjectName(QStringLiteral("ErrandsPanel"));
@@ -170,9 +178,7 @@ void TPrerecordCQEditorForm::buildWindow()
 
     auto* grid = new QGridLayout(QuestionBox);
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, QuestionBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(QuestionBox, text, buddy);
     };
     grid->addWidget(label(_strBaseQuestion, CodeEdit), 0, 0, 1, 2);
     grid->addWidget(CodeEdit, 1, 0);
@@ -188,11 +194,7 @@ void TPrerecordCQEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(QuestionBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(560), ScaleValue(460));
 }
@@ -281,21 +283,6 @@ QString TPrerecordCQEditorForm::BuildQueryText(const QString& fields, TOrderBy o
     }
 }
 
-void TPrerecordCQEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
-{
-    if (!ListQuery)
-        return;
-    TIBQuery* list = ListQuery->Query();
-    using TOpened = rz::lookups::TCardRecordList::TOpened;
-    const TOpened opened =
-        Records().Open(list, QStringLiteral("PRERECORDED_ERRAND_ID"), key, rebuild, kList, kRefresh, kCardListCode);
-    if (opened == TOpened::Failed)
-        return;
-    if (opened == TOpened::Rows && !key.IsEmpty())
-        list->Locate(QStringLiteral("PRERECORDED_ERRAND_ID"), key);
-    ExecutivesGrid->SyncCurrentRecord();
-}
-
 void TPrerecordCQEditorForm::LoadCardSettings(TBaseRegistryController& s)
 {
     std::int32_t height = 0;
@@ -346,58 +333,30 @@ bool TPrerecordCQEditorForm::InsertQuestion()
         return true;
     if (!WorkQuery)
         return false;
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kNewQuestion), TFilterConditions::Without,
-                                     TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("PRERECORDID")).SetValue(data_.Prerecord ? rz::reception::KeyOrNull(data_.Prerecord->Id) : Variant::Null());
-        q->ParamByName(QStringLiteral("QUESTIONID")).SetValue(rz::reception::KeyOrNull(data_.QUESTION_ID.Key));
-        q->ParamByName(QStringLiteral("CONTENT")).SetAsString(data_.COMPL_QUESTION_CONTENT);
-        q->ParamByName(QStringLiteral("ADDCLASSIFYID")).SetValue(rz::reception::KeyOrNull(data_.ADD_CQ_CLASSIFY_ID.Key));
-        q->ParamByName(QStringLiteral("ERRANDS")).SetValue(rz::reception::TextOrNull(data_.ERRANDS));
-        q->Open();
-        data_.Id = Variant(q->FieldByName(QStringLiteral("PRERECORDED_QUESTION_ID")).AsInteger());
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kCardInsertCode, this, {}, true);
+    const QString statement = BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kNewQuestion),
+                                             TFilterConditions::Without, TJoins::OfVisibleColumns, {});
+    const auto params = [this](TIBQuery& q) {
+        q.ParamByName(QStringLiteral("PRERECORDID"))
+            .SetValue(data_.Prerecord ? rz::reception::KeyOrNull(data_.Prerecord->Id) : Variant::Null());
+        q.ParamByName(QStringLiteral("QUESTIONID")).SetValue(rz::reception::KeyOrNull(data_.QUESTION_ID.Key));
+        q.ParamByName(QStringLiteral("CONTENT")).SetAsString(data_.COMPL_QUESTION_CONTENT);
+        q.ParamByName(QStringLiteral("ADDCLASSIFYID")).SetValue(rz::reception::KeyOrNull(data_.ADD_CQ_CLASSIFY_ID.Key));
+        q.ParamByName(QStringLiteral("ERRANDS")).SetValue(rz::reception::TextOrNull(data_.ERRANDS));
+    };
+    if (!InsertRecord(statement, QStringLiteral("PRERECORDED_QUESTION_ID"), params, kCardInsertCode))
         return false;
-    }
     questionInserted_ = true;
     return true;
 }
 
-void TPrerecordCQEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    // The executives need their question: it is checked and, when new, stored first.
-    if (!CheckQuestionData(2))
-        return;
-    if (isClass(actionClass, typeid(TDBFRecordActionsList))) {
-        TUserActionsFilter filter;
-        Variant id;
-        ExecutivesGrid->GetRecordId(id);
-        filter.ObjectName = QStringLiteral("PRERECORDED_ERRANDS");
-        filter.RecordId = Variant(VarToId(id));
-        OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
-    } else if (isClass(actionClass, typeid(TDBFDeleteRecord))) {
-        deleteExecutive();
-    } else if (isClass(actionClass, typeid(TDBFAddRecord))) {
-        editExecutive(true);
-    } else if (isClass(actionClass, typeid(TDBFEditRecord))) {
-        editExecutive(false);
-    }
-}
+// The executives need their question: it is checked and, when new, stored first.
+bool TPrerecordCQEditorForm::RowsReady(TDBActionClass) { return CheckQuestionData(2); }
 
-void TPrerecordCQEditorForm::deleteExecutive()
-{
-    if (!Records().DeleteCurrent(WorkQuery, kDelete, Rcsr::_strPrerecordedExecutiveDC, kCardDeleteCode))
-        return;
-    data_.QuestionFlag = 1;
-    RefreshRecords(Variant(), this, true);
-}
+bool TPrerecordCQEditorForm::CheckCard(int mode) { return CheckQuestionData(mode); }
 
-void TPrerecordCQEditorForm::editExecutive(bool add)
+void TPrerecordCQEditorForm::RowsChanged() { data_.QuestionFlag = 1; }
+
+void TPrerecordCQEditorForm::EditRow(bool add)
 {
     TPrerecordExecutiveData executive;
     executive.Question = &data_;
@@ -407,8 +366,7 @@ void TPrerecordCQEditorForm::editExecutive(bool add)
         ExecutivesGrid->GetRecordId(id);
         if (id.IsEmptyOrNull())
             return;
-        try {
-            q->Close();
+        if (!rz::lookups::RunCardListStatement(this, q, RecordErrorCode(), [&](TIBQuery*) {
             q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kOne), TFilterConditions::Without,
                                          TJoins::OfVisibleColumns, {}));
             q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
@@ -418,12 +376,8 @@ void TPrerecordCQEditorForm::editExecutive(bool add)
             executive.EXECUTIVE_ID.Text = q->FieldByName(QStringLiteral("EXECUTIVE_NAME")).AsString();
             executive.ADD_CE_INFO = q->FieldByName(QStringLiteral("ADD_CE_INFO")).AsString();
             executive.ERRANDS = q->FieldByName(QStringLiteral("ERRANDS")).AsString();
-            q->Close();
-        } catch (const EIBError& error) {
-            q->Close();
-            ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
+        }))
             return;
-        }
         executive.SaveOriginal();
     }
     if (ShowPrerecordExecutiveEditor(executive, this, Database, Transaction) != 1 || !executive.IsModified())
@@ -454,13 +408,7 @@ void TPrerecordCQEditorForm::editExecutive(bool add)
         ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
         return;
     }
-    data_.QuestionFlag = 1;
+    RowsChanged();
     RefreshRecords(executive.Id, this, add);
 }
 
-bool TPrerecordCQEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(
-        this, ExecResult, [this] { return CheckQuestionData(3); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
-}

@@ -5,20 +5,18 @@
 // inserted at the first action on its executives or when the card is accepted, whichever comes
 // first, and the executives' rows are written at once; the caller's savepoint keeps or undoes
 // all of it by the card's answer.
-#include "lookups/RecordListCard.h"
+#include "appeals/reception/PrerecordListCard.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSplitter;
-class TDBExtGrid;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TPrerecordQuestionData;
 
-class TPrerecordCQEditorForm : public TRecordListCard {
+class TPrerecordCQEditorForm : public TPrerecordListCard {
     Q_OBJECT
 public:
     TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
@@ -50,25 +48,24 @@ public:
     // changed, 0x100000 one deleted.
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
-    // The actions on the executives; each first checks the question and stores it when new.
-    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 protected:
-    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void LoadCardSettings(TBaseRegistryController& store) override;
     void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store) override;
     // The code of a record error: the question stored by this card, or one that was there.
     std::int32_t RecordErrorCode() const override;
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The actions on the executives; each first checks the question and stores it when new.
+    bool RowsReady(TDBActionClass actionClass) override;
+    bool CheckCard(int mode) override;
+    void EditRow(bool add) override;
+    void RowsChanged() override;
 
 private:
     void buildWindow();
     void wireLookUps();
     // The organisation of the pre-record: the lookups offer what it may choose.
     Variant prerecordDepartment() const;
-    void deleteExecutive();
-    void editExecutive(bool add);
 
     TPrerecordQuestionData& data_;
     bool questionInserted_ = false;

@@ -8,7 +8,6 @@
 #include "appeals/register/ComplaintsRegisterRows.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -30,7 +29,9 @@
 #include "platform/IBParam.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "platform/Registry.h"
 #include "settings/DefaultFormTemplate.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -57,6 +58,7 @@ using rz::reception::TStageTransition;
 namespace {
 
 const QString kSettingsName = QStringLiteral("PrerecordAccounting");
+const QString kDepartmentValue = QStringLiteral("LastDepartmentId");
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01A;
 constexpr std::int32_t kAddCode = 0x1B01A;
@@ -343,12 +345,8 @@ void TPrerecordComplaintAccForm::buildMenus()
 
 void TPrerecordComplaintAccForm::findDepartment()
 {
-    const QString path = GetSettingsPath(false);
-    if (!path.isEmpty()) {
-        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (store && store->OpenKey(path, false) && store->ValueExists(QStringLiteral("LastDepartmentId")))
-            CurrentDepartment.Key = Variant(store->ReadInteger(QStringLiteral("LastDepartmentId")));
-    }
+    if (const Variant remembered = RememberedDepartment(*this); !remembered.IsEmpty())
+        CurrentDepartment.Key = remembered;
     TIBQuery* q = WorkQuery->Query();
     try {
         q->Close();
@@ -902,22 +900,20 @@ void TPrerecordComplaintAccForm::DoRecordAction(TDBActionClass actionClass, TDBF
 
 void TPrerecordComplaintAccForm::showRecordActions()
 {
-    TUserActionsFilter filter;
     Variant id;
+    QString table = QStringLiteral("PRERECORDED_RORADOZURO");
     const int level = FocusLevel();
     if (level == 1) {
-        filter.ObjectName = QStringLiteral("PRERECORDED_QUESTIONS");
+        table = QStringLiteral("PRERECORDED_QUESTIONS");
         QuestionsGrid->GetRecordId(id);
     } else if (level == 2) {
-        filter.ObjectName = QStringLiteral("PRERECORDED_ERRANDS");
+        table = QStringLiteral("PRERECORDED_ERRANDS");
         if (!ExecutivesGrid->RecordIdFieldName.isEmpty())
             ExecutivesGrid->GetRecordId(id);
     } else {
-        filter.ObjectName = QStringLiteral("PRERECORDED_RORADOZURO");
         RoradozuroGrid->GetRecordId(id);
     }
-    filter.RecordId = Variant(VarToId(id));
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, table, Variant(VarToId(id)));
 }
 
 void TPrerecordComplaintAccForm::deleteRecords()
@@ -1132,10 +1128,17 @@ void TPrerecordComplaintAccForm::writeRegisterSettings(std::uint8_t flags, TBase
 // one the value goes.
 void TPrerecordComplaintAccForm::DoClose(TCloseAction&)
 {
-    const QString path = GetSettingsPath(false);
-    if (path.isEmpty())
-        return;
-    std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-    if (store && store->OpenKey(path, true))
-        CurrentDepartment.SaveToStore(store.get(), QStringLiteral("LastDepartmentId"));
+    std::unique_ptr<TBaseRegistryController> own;
+    if (TBaseRegistryController* store = SettingsStoreAt(nullptr, GetSettingsPath(false), true, own))
+        CurrentDepartment.SaveToStore(store, kDepartmentValue);
+}
+
+Variant TPrerecordComplaintAccForm::RememberedDepartment(TDBExtForm& reader)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* store =
+        reader.SettingsStoreAt(nullptr, GetApplicationSettings().GetWindowSettingsPath(kSettingsName, true), false, own);
+    if (store && store->ValueExists(kDepartmentValue))
+        return Variant(store->ReadInteger(kDepartmentValue));
+    return Variant();
 }

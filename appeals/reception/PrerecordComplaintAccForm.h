@@ -12,6 +12,7 @@
 #include "appeals/reception/PrerecordsFilterBox.h"
 #include "appeals/reception/PrerecordsRegisterQuery.h"
 #include "framework/forms/DetailPanels.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "registers/RegisterForm.h"
 
@@ -27,12 +28,9 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QToolButton;
-class TDBExtGrid;
 class TRoradozuroReportEngine;
-class TDBExtGridColumn;
 class TDBFQuestionsCount;
 class TDBFDeclarantsCount;
-class TEXIBQuery;
 class TPrerecordComplaintData;
 class TPrerecordsFilter;
 
@@ -127,6 +125,9 @@ public:
     bool SeveralChosen() const;
     // 1 when the questions list has the focus, 2 the executives list, else 0.
     int FocusLevel() const;
+    // The department the register kept at its last close, read through the settings store of
+    // the given window (empty when none is kept); the lists of personal reception follow it.
+    static Variant RememberedDepartment(TDBExtForm& reader);
 
 protected:
     void DoClose(TCloseAction& action) override;

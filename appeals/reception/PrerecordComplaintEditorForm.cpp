@@ -18,6 +18,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "lookups/RecordBoundLookUps.h"
@@ -27,7 +28,6 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Receptionrecords.h"
 #include "shell/Windowcodes.h"
@@ -70,10 +70,15 @@ constexpr std::int32_t kQuestionToEdit = 0x20000;
 constexpr std::int32_t kQuestionUpdate = 0x80000;
 constexpr std::int32_t kQuestionDelete = 0x100000;
 
-bool isCardAction(TDBActionClass actionClass, const std::type_info& type)
-{
-    return actionClass == TDBActionClass(type);
-}
+// The questions of the pre-record: the list, one again, the deletion with its question and code.
+const TPrerecordRows kQuestionRows{QStringLiteral("PRERECORDED_QUESTION_ID"),
+                                   QStringLiteral("PRERECORDED_QUESTIONS"),
+                                   kQuestions,
+                                   kQuestionAgain,
+                                   kQuestionDelete,
+                                   0,
+                                   kQuestionDeleteCode,
+                                   &Acsr::_strComplQuestionDC};
 
 const QString kNextNumber = QStringLiteral("SELECT COALESCE(MAX(REGISTER_NUMBER) + 1, 1) AS RESULT FROM "
                                            "PRERECORDED_RORADOZURO_VIEW WHERE RECEPTION_SCHEDULE_ID=:ID");
@@ -91,7 +96,8 @@ TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& 
 
 TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaintData& data, QWidget* owner,
                                                              TIBDatabase* database, TIBTransaction* transaction)
-    : TRecordListCard(owner, database, transaction, QStringLiteral("PrerecordedComplaintEditor")), AddressPickList(std::make_unique<TAddressPickList>()), data_(data)
+    : TPrerecordListCard(data, kQuestionRows, owner, database, transaction, QStringLiteral("PrerecordedComplaintEditor")),
+      AddressPickList(std::make_unique<TAddressPickList>()), data_(data)
 {
     setObjectName(QStringLiteral("PrerecordComplaintEditorForm"));
     buildWindow();
@@ -101,7 +107,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
     const bool classified = data_.ADD_CLASSIFY_REQ != 0;
     AddClassificationEdit->setEnabled(classified);
     // The work query with a data source: the earlier declarants are chosen from its rows.
-    if (OpenQueries(QStringLiteral("PRERECORDED_QUESTION_ID"), true)) {
+    if (OpenQueries(kQuestionRows.KeyField, true)) {
         AddressPickList->OnTake = [this](const TAddressPickList::TPick& pick) {
             data_.ADDRESS_ID.Key = pick.AddressId;
             data_.ADDRESS_ID.Text = pick.Address;
@@ -208,11 +214,7 @@ void TPrerecordComplaintEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ComplaintBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     RegisterDateEdit->setMinimumWidth(RegisterDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                                       + ScaleValue(16));
@@ -252,7 +254,7 @@ void TPrerecordComplaintEditorForm::buildQuestions()
             column->Alignment = taCenter;
     }
     FindExtColumn(QuestionsGrid, QStringLiteral("COMPL_QUESTION_CONTENT"))->SetCanBeHide(false);
-    BuildRecordList(QuestionsGrid, QuestionsGroupBox, kQuestions);
+    BuildRows(QuestionsGrid, QuestionsGroupBox);
 }
 
 void TPrerecordComplaintEditorForm::wireLookUps()
@@ -594,8 +596,7 @@ bool TPrerecordComplaintEditorForm::checkNumberUnique()
 {
     TIBQuery* q = WorkQuery->Query();
     int clashes = 0;
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, RecordErrorCode(), [&](TIBQuery*) {
         q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM PRERECORDED_RORADOZURO_VIEW WHERE "
                                      "DEPARTMENT_INFO_ID=:DEPARTMENT AND PRERECORD_ID!=:PRERECORD AND "
                                      "RECEPTION_SCHEDULE_ID=:SCHEDULE AND REGISTER_NUMBER=:NUMBER"));
@@ -605,12 +606,8 @@ bool TPrerecordComplaintEditorForm::checkNumberUnique()
         q->ParamByName(QStringLiteral("NUMBER")).SetAsInteger(data_.REGISTER_NUMBER);
         q->Open();
         clashes = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
+    }))
         return false;
-    }
     if (clashes == 0)
         return true;
     ShowMessageBox(this,
@@ -693,15 +690,9 @@ bool TPrerecordComplaintEditorForm::InsertPrerecord(bool validated)
         return true;
     if (!validated && !CheckPrerecordData(1))
         return false;
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$INSPRERECORDERCOMPLAINT(:DEPARTMENTID,:OFFICIALID,:SCHEDULEID,"
-                                     ":DATE,:NUMBER,:NAME,:SEX,:TYPE,:DECLARANTCOUNT,:CATEGORYID,:SOCIALSTATUSID,"
-                                     ":ADDRESSID,:ADDRESS,:TELEPHONE,:ADMINUNITID,:MODE,:OBTAINTYPEID,:ADDRECIVEINFO,"
-                                     ":ADDCOMPLCLASSIFYID,:NOTE,:SORTORDER)"));
-        const auto set = [q](const char* name, const Variant& value) {
-            q->ParamByName(QString::fromLatin1(name)).SetValue(value);
+    const auto params = [this](TIBQuery& q) {
+        const auto set = [&q](const char* name, const Variant& value) {
+            q.ParamByName(QString::fromLatin1(name)).SetValue(value);
         };
         set("DEPARTMENTID", rz::reception::KeyOrNull(data_.DEPARTMENT_INFO_ID.Key));
         set("OFFICIALID", rz::reception::KeyOrNull(data_.CITIZEN_PICKUP_ID.Key));
@@ -724,14 +715,13 @@ bool TPrerecordComplaintEditorForm::InsertPrerecord(bool validated)
         set("ADDCOMPLCLASSIFYID", rz::reception::KeyOrNull(data_.ADD_COMPL_CLASSIFY_ID.Key));
         set("NOTE", Variant::Null());
         set("SORTORDER", data_.SORT_ORDER == 0 ? Variant::Null() : Variant(data_.SORT_ORDER));
-        q->Open();
-        data_.Id = Variant(q->FieldByName(QStringLiteral("PRERECORD_ID")).AsInteger());
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kNewCode, this, {}, true);
+    };
+    if (!InsertRecord(QStringLiteral("SELECT * FROM COMPL$INSPRERECORDERCOMPLAINT(:DEPARTMENTID,:OFFICIALID,:SCHEDULEID,"
+                                     ":DATE,:NUMBER,:NAME,:SEX,:TYPE,:DECLARANTCOUNT,:CATEGORYID,:SOCIALSTATUSID,"
+                                     ":ADDRESSID,:ADDRESS,:TELEPHONE,:ADMINUNITID,:MODE,:OBTAINTYPEID,:ADDRECIVEINFO,"
+                                     ":ADDCOMPLCLASSIFYID,:NOTE,:SORTORDER)"),
+                      QStringLiteral("PRERECORD_ID"), params, kNewCode))
         return false;
-    }
     prerecordInserted_ = true;
     return true;
 }
@@ -768,25 +758,15 @@ QString TPrerecordComplaintEditorForm::BuildQueryText(const QString& fields, TOr
     }
 }
 
-void TPrerecordComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+// The card opened from the register on one of its questions stands on it once.
+Variant TPrerecordComplaintEditorForm::RowToShow(const Variant& key)
 {
-    if (!ListQuery)
-        return;
-    TIBQuery* list = ListQuery->Query();
-    using TOpened = rz::lookups::TCardRecordList::TOpened;
-    const TOpened opened = Records().Open(list, QStringLiteral("PRERECORDED_QUESTION_ID"), key, rebuild, kQuestions,
-                                          kQuestionAgain, RecordErrorCode());
-    if (opened == TOpened::Failed)
-        return;
-    Variant target = key;
-    if (data_.FirstQuestionId != 0) {
-        target = Variant(data_.FirstQuestionId);
-        data_.FirstQuestionId = 0;
-        QuestionsGrid->setFocus();
-    }
-    if (opened == TOpened::Rows && !target.IsEmpty())
-        list->Locate(QStringLiteral("PRERECORDED_QUESTION_ID"), target);
-    QuestionsGrid->SyncCurrentRecord();
+    if (data_.FirstQuestionId == 0)
+        return key;
+    const Variant first(data_.FirstQuestionId);
+    data_.FirstQuestionId = 0;
+    QuestionsGrid->setFocus();
+    return first;
 }
 
 void TPrerecordComplaintEditorForm::LoadCardSettings(TBaseRegistryController& s)
@@ -808,36 +788,23 @@ void TPrerecordComplaintEditorForm::SaveCardSettings(std::uint8_t flags, TBaseRe
     s.WriteInteger(kPopupWidth, UnscaleValue(AddressPickList->Width > 0 ? AddressPickList->Width : FullAddressEdit->width()));
 }
 
-void TPrerecordComplaintEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+// A question is added or edited only for a stored pre-record: it is checked and, when new,
+// stored first.
+bool TPrerecordComplaintEditorForm::RowsReady(TDBActionClass actionClass)
 {
-    if (isCardAction(actionClass, typeid(TDBFRecordActionsList))) {
-        TUserActionsFilter filter;
-        Variant id;
-        QuestionsGrid->GetRecordId(id);
-        filter.ObjectName = QStringLiteral("PRERECORDED_QUESTIONS");
-        filter.RecordId = Variant(VarToId(id));
-        OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
-    } else if (isCardAction(actionClass, typeid(TDBFDeleteRecord))) {
-        deleteQuestion();
-    } else {
-        editQuestion(isCardAction(actionClass, typeid(TDBFAddRecord)));
-    }
+    const bool writes = actionClass == TDBActionClass(typeid(TDBFAddRecord))
+                        || actionClass == TDBActionClass(typeid(TDBFEditRecord));
+    return !writes || CheckPrerecordData(2);
 }
 
-void TPrerecordComplaintEditorForm::deleteQuestion()
-{
-    if (!Records().DeleteCurrent(WorkQuery, kQuestionDelete, Acsr::_strComplQuestionDC, kQuestionDeleteCode))
-        return;
-    data_.PrerecordFlag = 1;
-    RefreshRecords(Variant(), this, true);
-}
+bool TPrerecordComplaintEditorForm::CheckCard(int mode) { return CheckPrerecordData(mode); }
+
+void TPrerecordComplaintEditorForm::RowsChanged() { data_.PrerecordFlag = 1; }
 
 // The question's card runs under the savepoint: kept when it was accepted with a change, else
 // everything it wrote (its executives too) is undone.
-void TPrerecordComplaintEditorForm::editQuestion(bool add)
+void TPrerecordComplaintEditorForm::EditRow(bool add)
 {
-    if (!CheckPrerecordData(2))
-        return;
     TPrerecordQuestionData question;
     question.Prerecord = &data_;
     TIBQuery* q = WorkQuery->Query();
@@ -898,7 +865,7 @@ void TPrerecordComplaintEditorForm::editQuestion(bool add)
         [this](const EIBError& error) { ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true); });
     if (!written)
         return;
-    data_.PrerecordFlag = 1;
+    RowsChanged();
     RefreshRecords(question.Id, this, add);
 }
 
@@ -906,7 +873,5 @@ bool TPrerecordComplaintEditorForm::CloseQuery()
 {
     if (ExecResult == 1 && data_.PRERECORD_STATE >= 2)
         return false;
-    return AcceptCardClosing(
-        this, ExecResult, [this] { return CheckPrerecordData(3); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return TPrerecordListCard::CloseQuery();
 }

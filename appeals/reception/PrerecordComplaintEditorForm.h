@@ -5,7 +5,8 @@
 // question is added or when the card is accepted; the questions are written at once, each under
 // the savepoint "PrerecordState"; everything else goes back in the record for the caller to
 // write, commit or roll back.
-#include "lookups/RecordListCard.h"
+#include "appeals/reception/PrerecordListCard.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <memory>
 
@@ -14,13 +15,10 @@ class QGroupBox;
 class QKeyEvent;
 class QPushButton;
 class TAddressPickList;
-class TDBExtGrid;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TPrerecordComplaintData;
 
-class TPrerecordComplaintEditorForm : public TRecordListCard {
+class TPrerecordComplaintEditorForm : public TPrerecordListCard {
     Q_OBJECT
 public:
     static const QString SavepointName; // "PrerecordState"
@@ -69,17 +67,21 @@ public:
     // question changed, 0x100000 one deleted.
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
-    // The actions on the questions; an add or edit first checks and stores the pre-record.
-    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 protected:
-    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     // The rows and the width of the address pick list.
     void LoadCardSettings(TBaseRegistryController& store) override;
     void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store) override;
     std::int32_t RecordErrorCode() const override;
+    // A pre-record in work or discarded is not accepted.
     bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The actions on the questions; an add or edit first checks and stores the pre-record.
+    bool RowsReady(TDBActionClass actionClass) override;
+    bool CheckCard(int mode) override;
+    void EditRow(bool add) override;
+    void RowsChanged() override;
+    Variant RowToShow(const Variant& key) override;
 
 private:
     void buildWindow();
@@ -90,8 +92,6 @@ private:
     void fillControls();
     void applyCitizenCount();
     bool checkNumberUnique();
-    void deleteQuestion();
-    void editQuestion(bool add);
 
     TPrerecordComplaintData& data_;
     bool prerecordInserted_ = false;

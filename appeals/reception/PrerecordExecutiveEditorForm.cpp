@@ -4,6 +4,7 @@
 #include "appeals/reception/ReceptionEditing.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -15,7 +16,6 @@
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Receptionrecords.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ constexpr int kErrandsLength = 200;
 
 TPrerecordExecutiveEditorForm::TPrerecordExecutiveEditorForm(TPrerecordExecutiveData& data, QWidget* owner,
                                                              TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("PrerecordExecutiveEditorForm"));
     buildWindow();
@@ -92,16 +92,11 @@ void TPrerecordExecutiveEditorForm::buildWindow()
     labelled(_strExecutive, ExecutiveEdit);
     labelled(_strAddInfo, AddInfoEdit);
     labelled(_strErrands, ErrandsMemo);
-    setTabOrder(ExecutiveEdit, AddInfoEdit);
-    setTabOrder(AddInfoEdit, ErrandsMemo);
+    ChainTabOrder({ExecutiveEdit, AddInfoEdit, ErrandsMemo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ExecutiveBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(380), ScaleValue(260));
 
@@ -149,10 +144,4 @@ bool TPrerecordExecutiveEditorForm::takeOver()
     data_.ADD_CE_INFO = AddInfoEdit->text().trimmed();
     data_.ERRANDS = rz::reception::TrimmedRight(ErrandsMemo->toPlainText());
     return true;
-}
-
-bool TPrerecordExecutiveEditorForm::CloseQuery()
-{
-    return AcceptCardClosing(
-        this, ExecResult, [this] { return takeOver(); }, [this] { return data_.HasOriginalId() && data_.IsModified(); });
 }

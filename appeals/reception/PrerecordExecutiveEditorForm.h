@@ -4,18 +4,15 @@
 // warns when the question already has that executive (the pair is not unique), and copies the
 // entries into the caller's record; the question card stores the row. Its one statement runs in
 // the question card's transaction, so it sees the rows the card wrote but did not commit.
-#include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
+#include "registers/DocumentItemEditor.h"
 
-class QAction;
 class QGroupBox;
 class QPushButton;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TPrerecordExecutiveData;
 
-class TPrerecordExecutiveEditorForm : public TDBExtForm {
+class TPrerecordExecutiveEditorForm : public TDocumentItemEditorForm {
     Q_OBJECT
 public:
     TPrerecordExecutiveEditorForm(TPrerecordExecutiveData& data, QWidget* owner, TIBDatabase* database,
@@ -26,19 +23,14 @@ public:
     TLookUpEdit* ExecutiveEdit = nullptr;
     TLazyEdit* AddInfoEdit = nullptr;
     TLazyMemo* ErrandsMemo = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
 protected:
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     // The checks of "Прийняти", the entries copied into the record as they pass.
-    bool takeOver();
+    bool takeOver() override;
 
     TPrerecordExecutiveData& data_;
     TEXIBQuery* checkQuery_ = nullptr;

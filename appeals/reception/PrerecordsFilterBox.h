@@ -8,15 +8,13 @@
 // the user told; the stage boxes never end all unchecked (the next of the ring takes over); the
 // number edit takes digits, blanks and "%" only; the reception is chosen among the receptions
 // of the chosen official only.
+#include "framework/grid/DBExtFwd.h"
 #include "registers/RegisterFilterBox.h"
 
 #include <functional>
 
 class QGroupBox;
 class QToolButton;
-class TDBExtForm;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TPrerecordsFilter;
 class TVariantLookUpData;

@@ -5,13 +5,11 @@
 // written and not yet committed count), and takes the values into the record; the card writes
 // the row.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TReceptionScheduleData;
 

@@ -1,9 +1,9 @@
 #include "appeals/reception/ReceptionListRepForm.h"
 
 #include "appeals/reception/Ofsr.h"
+#include "appeals/reception/PrerecordComplaintAccForm.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -33,8 +33,6 @@ constexpr std::uint32_t kExportMask = 0x77FF;
 // The template mode of the application, the suffix tried first.
 constexpr int kTemplateSuffix = 2;
 const QString kSettingsName = QStringLiteral("ReportParams\\ReceptionList");
-// The pre-registration register keeps its current department under its own settings.
-const QString kRegisterSettingsName = QStringLiteral("PrerecordAccounting");
 
 const char* const kDataSetNames[] = {"Official", "Data", "UserInfo", "DepartmentInfo"};
 const char* const kDataSetTexts[] = {
@@ -159,13 +157,7 @@ QString TReceptionListRepForm::GetSettingsPath(bool forSaving)
 
 int TReceptionListRepForm::CurrentDepartment()
 {
-    Variant remembered;
-    const QString path = GetApplicationSettings().GetWindowSettingsPath(kRegisterSettingsName, true);
-    if (!path.isEmpty()) {
-        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (store && store->OpenKey(path, false) && store->ValueExists(QStringLiteral("LastDepartmentId")))
-            remembered = Variant(store->ReadInteger(QStringLiteral("LastDepartmentId")));
-    }
+    const Variant remembered = TPrerecordComplaintAccForm::RememberedDepartment(*this);
     // The register's own choice: its last department while it exists, else the first one.
     TIBQuery* q = workQuery_->Query();
     q->Close();
@@ -246,17 +238,12 @@ bool TReceptionListRepForm::print(TDBActionClass actionClass)
 void TReceptionListRepForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
-    const QString path = GetSettingsPath(false);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
+    if (!GetApplicationSettings().SaveReportSettings)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreAt(store, GetSettingsPath(false), false, own);
+    if (!s)
+        return;
     Official->LoadFromStore(s, QStringLiteral("OfficialId"), Variant(), varInteger);
     if (Official->HasValue()) {
         Official->LoadValueFromStore(s, 0, Variant(), varUString, QStringLiteral("OfficialName"));
@@ -271,18 +258,12 @@ void TReceptionListRepForm::LoadSettings(TBaseRegistryController* store)
 
 void TReceptionListRepForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
 {
-    const QString path = GetSettingsPath(true);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
+    if (!GetApplicationSettings().SaveReportSettings)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        s = own.get();
-        if (!s)
-            return;
-        s->OpenKey(path, true);
-    }
+    TBaseRegistryController* s = SettingsStoreAt(store, GetSettingsPath(true), true, own);
+    if (!s)
+        return;
     Official->SaveToStore(s, QStringLiteral("OfficialId"));
     Official->SaveValueToStore(s, 0, QStringLiteral("OfficialName"));
     Reception->SaveToStore(s, QStringLiteral("ReceptionId"));

@@ -11,6 +11,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -132,13 +133,9 @@ void TReceptionScheduleGenegatorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setText(Ofsr::_strGenerate);
     acCommit->setToolTip(Ofsr::_strGenerateHint);
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     OkButton->setText(Ofsr::_strGenerate);
@@ -160,8 +157,7 @@ bool TReceptionScheduleGenegatorForm::generate()
     if (!workQuery_)
         return false;
     TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
+    if (!rz::lookups::RunCardListStatement(this, q, kGenerateCode, [&](TIBQuery*) {
         q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(data_.Official ? data_.Official->Id : Variant());
         q->ParamByName(QStringLiteral("SCHEDULEPARAMS")).SetAsInt64(std::int64_t(ScheduleParams.ScheduleParams));
         q->ParamByName(QStringLiteral("SCHEDULESTARTDATE")).SetAsDateTime(ScheduleParams.StartDate);
@@ -173,12 +169,8 @@ bool TReceptionScheduleGenegatorForm::generate()
         q->ParamByName(QStringLiteral("RECEPTIONCOMMENT")).SetValue(StrToVariant(data_.RECEPTION_COMMENT));
         q->Open();
         data_.Changed = VarToIntDef(q->FieldByName(QStringLiteral("RECEPTIONS_COUNT")).Value(), 0) > 0;
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kGenerateCode, this, {}, true);
+    }))
         return false;
-    }
     return true;
 }
 

@@ -5,14 +5,12 @@
 // card's transaction, skipping the days the official has a reception on already. The record's
 // state flag tells the card whether any reception was created; the generator shows no result.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "tasks/card/Scheduleparamsdata.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TReceptionScheduleData;
 class TScheduleParamsEditFrame;

@@ -1,7 +1,9 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -46,15 +48,6 @@ const ResourceString _strComplQuestionEM7{
 const ResourceString _strComplQuestionEM17{"BatchQuestionCloseEditor", "Не визначено варіант перевірки та розгляду."};
 const ResourceString _strComplQuestionEM18{"BatchQuestionCloseEditor", "Не визначено результат розгляду."};
 
-TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetAlignment(taCenter);
-    return edit;
-}
-
 TLookUpEdit* lookUpEdit(QWidget* parent, const char* name)
 {
     auto* edit = new TLookUpEdit(parent);
@@ -92,9 +85,9 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
     auto* grid = new QGridLayout(ParamsGroupBox);
 
-    ReciveDateEdit = centredEdit(ParamsGroupBox, "ReciveDateEdit", _strReceiveDateHint);
-    ReciveTimeEdit = centredEdit(ParamsGroupBox, "ReciveTimeEdit", _strReceiveTimeHint);
-    HighOrgSendDateEdit = centredEdit(ParamsGroupBox, "HighOrgSendDateEdit", _strHighOrgSendHint);
+    ReciveDateEdit = NewCentredEdit(ParamsGroupBox, "ReciveDateEdit", _strReceiveDateHint);
+    ReciveTimeEdit = NewCentredEdit(ParamsGroupBox, "ReciveTimeEdit", _strReceiveTimeHint);
+    HighOrgSendDateEdit = NewCentredEdit(ParamsGroupBox, "HighOrgSendDateEdit", _strHighOrgSendHint);
     // Wide enough for the longest date and time, whatever the font.
     const int dateWidth = ReciveDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
                           + ScaleValue(16);
@@ -111,9 +104,7 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ConsiderationResultEdit = lookUpEdit(ParamsGroupBox, "ConsiderationResultEdit");
 
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(ParamsGroupBox, text, buddy);
     };
     auto* dates = new QHBoxLayout;
     dates->addWidget(ReciveDateEdit);
@@ -129,18 +120,12 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     grid->addWidget(ValidityBox, 4, 1);
     grid->addWidget(label(_strResult, ConsiderationResultEdit), 5, 0);
     grid->addWidget(ConsiderationResultEdit, 5, 1);
-    QWidget* order[] = {ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit, ControlTypeEdit,
-                        DirectlyByPersonalReceptionBox, ValidityBox, ConsiderationResultEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit, ControlTypeEdit, DirectlyByPersonalReceptionBox,
+                   ValidityBox, ConsiderationResultEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(316), ScaleValue(250));
 
     ControlTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {

@@ -5,7 +5,9 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
@@ -71,15 +73,6 @@ const ResourceString _strFirstOfficialDateEM4{
 
 const QString kAccessParams = QStringLiteral("0x0C9C0002,0x0C9C0065");
 
-TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetAlignment(taCenter);
-    return edit;
-}
-
 } // namespace
 
 TBatchQuestionToExecuteEditorForm::TBatchQuestionToExecuteEditorForm(TBatchQuestionToExecuteData& data,
@@ -139,16 +132,13 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     FirstOfficialEdit->SetDefaultText(QStringLiteral("%"));
     FirstOfficialEdit->setText(QStringLiteral("%"));
     FirstOfficialEdit->setToolTip(_strOfficialHint);
-    FirstOfficialDateEdit = centredEdit(ParamsGroupBox, "FirstOfficialDateEdit", _strHandOverDateHint);
-    FirstOfficialTimeEdit = centredEdit(ParamsGroupBox, "FirstOfficialTimeEdit", _strHandOverTimeHint);
-    DesiredExecuteDateEdit = centredEdit(ParamsGroupBox, "DesiredExecuteDateEdit", _strDesiredDateHint);
-    DesiredExecuteTimeEdit = centredEdit(ParamsGroupBox, "DesiredExecuteTimeEdit", _strDesiredTimeHint);
+    FirstOfficialDateEdit = NewCentredEdit(ParamsGroupBox, "FirstOfficialDateEdit", _strHandOverDateHint);
+    FirstOfficialTimeEdit = NewCentredEdit(ParamsGroupBox, "FirstOfficialTimeEdit", _strHandOverTimeHint);
+    DesiredExecuteDateEdit = NewCentredEdit(ParamsGroupBox, "DesiredExecuteDateEdit", _strDesiredDateHint);
+    DesiredExecuteTimeEdit = NewCentredEdit(ParamsGroupBox, "DesiredExecuteTimeEdit", _strDesiredTimeHint);
 
     const auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
-        auto* l = new QLabel(text, ParamsGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(ParamsGroupBox, text, buddy, name);
     };
     grid->addWidget(label(_strOfficial, FirstOfficialEdit, "FirstOfficialLabel"), 0, 0);
     grid->addWidget(FirstOfficialEdit, 0, 1, 1, 3);
@@ -158,10 +148,8 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     grid->addWidget(label(_strDesired, DesiredExecuteDateEdit, "DesiredExecuteTermLabel"), 2, 0);
     grid->addWidget(DesiredExecuteDateEdit, 2, 1);
     grid->addWidget(DesiredExecuteTimeEdit, 2, 2);
-    QWidget* order[] = {FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit,
-                        DesiredExecuteTimeEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit,
+                   DesiredExecuteTimeEdit});
 
     acCommit = new QAction(_strCommit, this);
     acCommit->setObjectName(QStringLiteral("acCommit"));

@@ -6,6 +6,7 @@
 #include "appeals/register/ComplExtendedFilterSelectors.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "lookups/ExtendedFilterDialog.h"
 
@@ -19,10 +20,6 @@ class QTabWidget;
 class QWidget;
 class TFlexMultiSelector;
 class THardMultiSelector;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TComplExtendedFilterForm : public TExtendedFilterDialogOf<TComplexCQFilter> {
     Q_OBJECT

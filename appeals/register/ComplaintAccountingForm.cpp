@@ -46,6 +46,7 @@
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Casr.h"
@@ -908,11 +909,12 @@ void TComplaintAccountingForm::showRecordActions()
 {
     Variant id;
     if (FocusLevel() == 1)
-        openRecordLog(QStringLiteral("COMPLAINT_QUESTIONS"), QuestionsGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, QStringLiteral("COMPLAINT_QUESTIONS"), QuestionsGrid->GetRecordId(id));
     else if (FocusLevel() == 2)
-        openRecordLog(QStringLiteral("TASK_PARTS"), Variant(TasksGrid->GetRecordId(id).IsEmptyOrNull() ? 0 : id.ToInt()));
+        ShowRecordActionsLog(this, QStringLiteral("TASK_PARTS"),
+                             Variant(TasksGrid->GetRecordId(id).IsEmptyOrNull() ? 0 : id.ToInt()));
     else
-        openRecordLog(QStringLiteral("RORADOZURO"), RoradozuroGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, QStringLiteral("RORADOZURO"), RoradozuroGrid->GetRecordId(id));
 }
 
 void TComplaintAccountingForm::deleteRecords()

@@ -16,6 +16,7 @@
 #include "appeals/register/ComplaintsRegisterPrintouts.h"
 #include "appeals/register/ComplaintsRegisterQuery.h"
 #include "appeals/register/ComplaintsTaskOperations.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "registers/JournalRegisterForm.h"
 #include "registers/RegisterTaskFilter.h"
@@ -40,16 +41,10 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class EIBError;
-class TDBExtGrid;
-class TDBExtGridColumn;
 struct TDataHintParams;
-class TDBFDuplicateRecord;
 class TDBFQuestionsCount;
 class TDBFDeclarantsCount;
-class TEXIBQuery;
 class TIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
 class TRoradozuroFilter;
 class TRoradozuroReportEngine;
 class TComplaintsRegisterPrinter;

@@ -8,6 +8,7 @@
 // Guarantees: a date that does not read keeps the focus in its edit (Enter goes no further) and
 // stops the reading with the user told; the state boxes never end all unchecked; Enter in the
 // last edit searches when there is no state box to go to.
+#include "framework/grid/DBExtFwd.h"
 #include "registers/RegisterFilterBox.h"
 
 #include <QString>
@@ -16,9 +17,6 @@
 
 class QGroupBox;
 class QToolButton;
-class TDBExtForm;
-class TLazyCheckBox;
-class TLazyEdit;
 class TRoradozuroFilter;
 
 class TComplaintsFilterBox : public TRegisterFilterBox {

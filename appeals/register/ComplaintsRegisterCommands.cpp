@@ -28,7 +28,6 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
     TComplaintAccountingForm* const w = &window;
     w->makeRecordCommands();
     w->acDuplicateRecord = new TDBFDuplicateRecord(w);
-    w->acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     w->makeListCommands(true);
     w->makePrintCommands(QStringLiteral("Реєстраційно-контрольна картка"), {}, QStringLiteral("Попередній перегляд РКК"), {});
     w->makeJournalCommands();

@@ -117,9 +117,6 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         };
         openPages(0);
         addPropertyQuery_->Prepare();
-        auto engine = NewEngine(true);
-        engine->AddDataSet(QStringLiteral("Pages"), &pages, true);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
         TTwoSidedCards cards;
         cards.FrontCode = QStringLiteral("ADDC1");
         cards.BackCode = QStringLiteral("ADDC2");
@@ -141,16 +138,9 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
                 WritePrintedCardsLog(*data, pages, openPages,
                                      QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')"));
             };
-        const bool result = PrintTwoSidedCards(*engine, dialog, actionClass, cards);
-        pages.Close();
-        CommitIfActive(&run.transaction);
-        CommitIfActive(pagesTransaction);
-        return result;
+        return printCards(run, QStringLiteral("Pages"), *data, dialog, actionClass, cards);
     } catch (const EIBError& error) {
-        pages.Close();
-        RollbackIfActive(&run.transaction);
-        databaseError(dialog, error);
-        return false;
+        return runFailed(run, dialog, error);
     }
 }
 
@@ -222,9 +212,6 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
         }
         return finish(true);
     } catch (const EIBError& error) {
-        pages.Close();
-        RollbackIfActive(&run.transaction);
-        databaseError(dialog, error);
-        return false;
+        return runFailed(run, dialog, error);
     }
 }

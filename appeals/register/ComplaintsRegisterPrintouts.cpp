@@ -3,9 +3,7 @@
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "appeals/register/ComplaintsRegisterPrinting.h"
 #include "framework/foundation/Dsqlservice.h"
-#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
-#include "lookups/Shsr.h"
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
@@ -18,51 +16,23 @@ namespace {
 
 // The cards dialog over the register's listed journals, as the document information and the
 // affair covers open it.
-void fillCardsParams(TComplaintAccountingForm* form, TCardsSelectorParams& params, const QString& caption,
-                     std::int32_t helpContext)
+void fillCardsParams(TComplaintAccountingForm* form, TCardsSelectorParams& params)
 {
     FillRegisterCardsParams(params, form, form->RoradozuroGrid, form->LastJournals, QStringLiteral("C"),
                             QStringLiteral("COMPLAINT_ID"), QStringLiteral("COMPLAINT_DATE"), QStringLiteral("COMPLAINT_EMPTY_NUM"));
-    params.Caption = caption;
-    params.HelpContext = helpContext;
 }
 
 } // namespace
 
-TComplaintsRegisterPrintouts::TComplaintsRegisterPrintouts(TComplaintAccountingForm& window) : w_(window) {}
-
-TComplaintsRegisterPrintouts::~TComplaintsRegisterPrintouts() = default;
-
-bool TComplaintsRegisterPrintouts::mayPrint() const
+TComplaintsRegisterPrintouts::TComplaintsRegisterPrintouts(TComplaintAccountingForm& window)
+    : TRegisterPrintouts(window, [&window] { return window.WriteQuery; }, &window.OnPrepareReportEngine), w_(window)
 {
-    if (!w_.isActiveWindow())
-        return false;
-    if (!w_.CurrentJournal.HasValue()) {
-        ShowMessageBox(&w_, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
-        return false;
-    }
-    return true;
-}
-
-TComplaintsRegisterPrinter& TComplaintsRegisterPrintouts::Printer()
-{
-    TComplaintAccountingForm* const w = &w_;
-    if (!printer_)
-        printer_ = std::make_unique<TComplaintsRegisterPrinter>(FormPrintContext(w, w->WriteQuery, &w->OnPrepareReportEngine));
-    // The current journal changes while the window lives; the printouts read it when they run.
-    printer_->SetCurrentJournal(w->CurrentJournal.Key);
-    return *printer_;
 }
 
 void TComplaintsRegisterPrintouts::ShowReportDialog(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    TComplaintAccountingForm* const w = &w_;
-    if (!mayPrint())
-        return;
-    TCardsSelectorParams params;
-    fillCardsParams(w, params, action ? action->toolTip() : w->acCommonDocInfo->toolTip(), 0);
-    ShowDocumentReportDialog(w, actionClass, params, action ? action->text() : w->acDocumentsRegistry->text(),
-                             [this]() -> TDocumentRegisterPrinter& { return Printer(); });
+    TRegisterPrintoutsBase::ShowReportDialog(actionClass, action,
+                                             [this](TCardsSelectorParams& params) { fillCardsParams(&w_, params); });
 }
 
 void TComplaintsRegisterPrintouts::MakeAffairCovers()
@@ -71,7 +41,9 @@ void TComplaintsRegisterPrintouts::MakeAffairCovers()
     if (!mayPrint())
         return;
     TCardsSelectorParams params;
-    fillCardsParams(w, params, w->acMakeAffair->toolTip(), 20);
+    fillCardsParams(w, params);
+    params.Caption = w->acMakeAffair->toolTip();
+    params.HelpContext = 20;
     params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
         return Printer().PrintAffairCovers(dialog, chosen, ids);
     };

@@ -4,22 +4,20 @@
 // journals, the documents registry over its period dialog and the additional-control cards;
 // every one needs a current journal. The printer behind them is made on first use and lives
 // with the window; it reads the current journal when a printout runs.
+#include "appeals/register/ComplaintsRegisterPrinting.h"
+#include "reports/engine/RegisterPrintouts.h"
 #include "shell/Reportdialoglaunchers.h"
 
-#include <memory>
 #include <typeindex>
 
 class TComplaintAccountingForm;
-class TComplaintsRegisterPrinter;
 class TDBFCustomAction;
 using TDBActionClass = std::type_index;
 
-class TComplaintsRegisterPrintouts {
+class TComplaintsRegisterPrintouts : public TRegisterPrintouts<TComplaintsRegisterPrinter> {
 public:
     explicit TComplaintsRegisterPrintouts(TComplaintAccountingForm& window);
-    ~TComplaintsRegisterPrintouts();
 
-    TComplaintsRegisterPrinter& Printer();
     // The document information or the documents registry, by the report command's class.
     void ShowReportDialog(TDBActionClass actionClass, TDBFCustomAction* action);
     void MakeAffairCovers();
@@ -28,9 +26,5 @@ public:
     TRegisterCardReportArgs RegisterCardArgs(TDBActionClass actionClass);
 
 private:
-    // The window is the active one and has a current journal (the user told when it has none).
-    bool mayPrint() const;
-
     TComplaintAccountingForm& w_;
-    std::unique_ptr<TComplaintsRegisterPrinter> printer_;
 };

@@ -44,6 +44,22 @@ SELECT Q.*,
     DATEADD(30 DAY TO Q.MAIN_CLOSE_DATE), NULL) AS ADD_OPEN_TERM
 FROM COMPLAINT_QUESTIONS Q;
 
+-- The application user's view of each journal as COMPL$GETAPPEALRIGHTS below answers it for one
+-- appeal: MAY_VIEW 1 where his rights there let him read, and the dates of the documents he may
+-- see there (NULL for a user with full rights or without a limit; a document without a date is
+-- never outside them). A statement over many documents joins it by the journal and compares the
+-- dates itself, which gives the rows the function gives, with the rights asked once a journal
+-- instead of once a document. DEPARTMENT_INFO_ID is the journal's department.
+CREATE VIEW JOURNAL_VIEW_RIGHTS AS
+SELECT J.REG_JOURNAL_ID, MAX(J.DEPARTMENT_INFO_ID) AS DEPARTMENT_INFO_ID,
+  MAX(BIN_AND(COMPL$GETJOURNALRIGHTS(J.REG_JOURNAL_ID), 1)) AS MAY_VIEW,
+  MAX(IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, NULL, P.DOC_VIEW_START_DATE)) AS VIEW_START,
+  MAX(IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, NULL, P.DOC_VIEW_STOP_DATE)) AS VIEW_STOP
+FROM REGISTRATION_JOURNALS J
+LEFT JOIN USER_ACCESS_PARAMS P ON P.USER_ID = SYS$GETCURRENTUSERID() AND P.REG_JOURNAL_ID = J.REG_JOURNAL_ID
+-- Grouped, so that each journal's values are computed once and kept, not for every document.
+GROUP BY J.REG_JOURNAL_ID;
+
 SET TERM ^ ;
 
 -- Raises the no-privilege error (isc_no_priv) of the engine: a refused write looks to the

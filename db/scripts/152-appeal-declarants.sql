@@ -3,8 +3,8 @@
 
 -- The declarants of the appeals the application user may see, with the journal they were
 -- registered in. They are searched among many thousand appeals: the user's rights and viewing
--- period are taken once for each journal and only then compared with each appeal's date, which
--- gives the same rows as asking the rights of every appeal. The handbook names are grouped
+-- period are taken once for each journal (JOURNAL_VIEW_RIGHTS) and only then compared with each
+-- appeal's date, which gives the same rows as asking the rights of every appeal. The handbook names are grouped
 -- beside their keys, so they are compared as stored: the case-blind comparison of the names and
 -- addresses typed into appeals is the one the grouping needs.
 --
@@ -22,16 +22,7 @@ SELECT C.REG_JOURNAL_ID, R.DEPARTMENT_INFO_ID, C.COMPLAINT_ID, C.DECLARANT_NAME,
   DC.CATEGORY_FULL_NAME COLLATE UTF8 AS CATEGORY_FULL_NAME, C.DECLARANT_SOCIAL_STATUS_ID,
   SS.SOCIAL_STATUS_NAME COLLATE UTF8 AS SOCIAL_STATUS_NAME, C.ADMIN_UNIT_ID, AU.NAME COLLATE UTF8 AS ADMIN_UNIT_NAME,
   C.TELEPHONE
-FROM (
-  -- Grouped, so that each journal's values are computed once and kept, not for every appeal.
-  SELECT J.REG_JOURNAL_ID, MAX(J.DEPARTMENT_INFO_ID) AS DEPARTMENT_INFO_ID,
-    MAX(BIN_AND(COMPL$GETJOURNALRIGHTS(J.REG_JOURNAL_ID), 1)) AS MAY_VIEW,
-    MAX(IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, NULL, P.DOC_VIEW_START_DATE)) AS VIEW_START,
-    MAX(IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, NULL, P.DOC_VIEW_STOP_DATE)) AS VIEW_STOP
-  FROM REGISTRATION_JOURNALS J
-  LEFT JOIN USER_ACCESS_PARAMS P ON P.USER_ID = SYS$GETCURRENTUSERID() AND P.REG_JOURNAL_ID = J.REG_JOURNAL_ID
-  GROUP BY J.REG_JOURNAL_ID
-) R
+FROM JOURNAL_VIEW_RIGHTS R
 JOIN RORADOZURO C ON C.REG_JOURNAL_ID = R.REG_JOURNAL_ID
 LEFT JOIN DECLARANT_CATEGORIES DC ON DC.DECLARANT_CATEGORY_ID = C.DECLARANT_CATEGORY_ID
 LEFT JOIN DECLARANT_SOCIAL_STATUSES SS ON SS.DECLARANT_SOCIAL_STATUS_ID = C.DECLARANT_SOCIAL_STATUS_ID

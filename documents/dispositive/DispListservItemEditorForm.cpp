@@ -3,6 +3,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -132,9 +133,7 @@ void TDispListservItemEditorForm::buildWindow()
     grid->addWidget(CopiesLabel, 2, 0, 1, 2);
     grid->addWidget(CopiesEdit, 2, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
-    setTabOrder(CorrespondentTypeBox, CorrespondentEdit);
-    setTabOrder(CorrespondentEdit, AddInfoEdit);
-    setTabOrder(AddInfoEdit, CopiesEdit);
+    ChainTabOrder({CorrespondentTypeBox, CorrespondentEdit, AddInfoEdit, CopiesEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox);

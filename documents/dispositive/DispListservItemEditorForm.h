@@ -5,6 +5,7 @@
 // addressee the list already has, and returns the accepted item in the caller's record; it
 // stores nothing. Its one count runs in the caller's transaction, so it sees the items the
 // caller stored but did not commit.
+#include "framework/grid/DBExtFwd.h"
 #include "registers/DocumentItemEditor.h"
 
 #include <cstdint>
@@ -14,9 +15,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TDispDocSendItemData;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 
 class TDispListservItemEditorForm : public TDocumentItemEditorForm {

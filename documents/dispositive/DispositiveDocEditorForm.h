@@ -10,6 +10,7 @@
 // check.
 #include "documents/dispositive/DispositiveDocLists.h"
 #include "framework/foundation/FreeNumberReservation.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/SignedDocumentCard.h"
 
 #include <array>
@@ -23,11 +24,8 @@ class QSplitter;
 class QTabWidget;
 class TAddPropertiesEditFrame;
 class TDispositiveDocData;
-class TEXIBQuery;
 class TIBDatabase;
 class TIBTransaction;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 
 class TDispositiveDocEditorForm : public TSignedDocumentCardForm {

@@ -7,6 +7,7 @@
 // the statements only as integers, and every write names the document as well as the item. With
 // copy calculation on, the mailing list's changes of copies go into the document's copies.
 #include "framework/forms/DBExtActions.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/Variants.h"
 
 #include <QObject>
@@ -23,18 +24,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class TBaseIdData;
-class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
 class TDispositiveDocEditorForm;
-class TEXIBQuery;
 class TIBQuery;
 
 class TDispositiveDocLists : public QObject {

@@ -15,6 +15,7 @@
 #include "documents/dispositive/DispositiveDocumentsQuery.h"
 #include "documents/outgoing/register/SignedDocumentRegister.h"
 #include "filters/Localfilters.h"
+#include "framework/grid/DBExtFwd.h"
 #include "shell/Documentrecords.h"
 
 #include <QHash>
@@ -28,10 +29,7 @@ class QCheckBox;
 class QGroupBox;
 class QToolButton;
 class QWidget;
-class TDBExtGridColumn;
 class TDocumentRegisterPrinter;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TRoradozuroReportEngine;
 

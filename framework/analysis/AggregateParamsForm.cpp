@@ -10,6 +10,7 @@
 #include "framework/grid/DBExtColumnCaption.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/SelectorDragDrop.h"
 #include "platform/MemTable.h"
 
@@ -249,11 +250,7 @@ void TAggregateParamsForm::buildActions()
     auto* clear = new TDBFClearFilters(this);
     auto* save = new TDBFSaveSettings(this);
     auto* reset = new TDBFResetSettings(this);
-    for (TDBFCustomAction* a : std::initializer_list<TDBFCustomAction*>{refresh, clear, save, reset}) {
-        a->SetTargetForm(this);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-    }
+    rz::pickers::AddWindowActions(this, {refresh, clear, save, reset});
     auto* sortManager = new TDBGSortManagerAction(this);
     sortManager->setShortcutContext(Qt::WindowShortcut);
     addAction(sortManager);

@@ -11,6 +11,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,25 +227,16 @@ void TAggregatePreviewForm::buildActions()
     acModifyReport->setShortcuts({QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_P),
                                   QKeySequence(Qt::ALT | Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acRefreshRecords, acRecordsCount, acSaveSettings, acResetSettings, acMainButtonsState, acModifyReport,
-             acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acRefreshRecords, acRecordsCount, acSaveSettings, acResetSettings,
+                                         acMainButtonsState, acModifyReport, acActivateDataGrid});
     acDataExportAction = new TDBGDataExportAction(this);
     acSortAction = new TDBGSortAction(this);
     acVisibleAction = new TDBGVisibleAction(this);
     acSelRowsCountAction = new TDBGSelRowsCountAction(this);
     acColManagerAction = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action :
-         {acDataExportAction, acSortAction, acVisibleAction, acSelRowsCountAction, acColManagerAction, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddGridActions(this, nullptr, {acDataExportAction, acSortAction, acVisibleAction, acSelRowsCountAction,
+                                                acColManagerAction, acSortManager});
 
     BindActionButton(ParamsButton, acAggregateParams);
     BindActionButton(ExportButton, acDataExportAction);

@@ -8,6 +8,7 @@
 #include "framework/analysis/AggregatePreviewArgs.h"
 #include "framework/analysis/AggregateQuery.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -16,12 +17,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTimer;
-class TDBExtGrid;
-class TDBFCustomAction;
-class TDBFRecordsCount;
-class TDBGActions;
 class TIBQuery;
-class TLazyGroupBox;
 
 class TAggregatePreviewForm : public TDBExtForm {
     Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/TextEditDialogParts.h"
 #include "framework/foundation/Windowservice.h"
 
@@ -66,11 +65,8 @@ void MoveTo(QWidget* w, int x, int y)
 } // namespace
 
 TDoubleTextEditForm::TDoubleTextEditForm(QWidget* owner, TDoubleTextEditParams* params)
-    : QDialog(owner), params_(params)
+    : TTextEditDialog(owner, QStringLiteral("DoubleTextEditForm"), 428, 180), params_(params)
 {
-    setObjectName(QStringLiteral("DoubleTextEditForm"));
-    setWindowFlags(rz::textdialogs::DialogFlags());
-    rz::textdialogs::SetClientSize(this, 428, 180);
     auto* anchors = new TControlAnchors(this);
 
     TextBox = new TLazyGroupBox(this);
@@ -95,21 +91,8 @@ TDoubleTextEditForm::TDoubleTextEditForm(QWidget* owner, TDoubleTextEditParams* 
     boxAnchors->Set(SecondTextEdit, akLeft | akTop | akRight);
     boxAnchors->Set(CheckBox, akLeft | akTop | akRight);
 
-    rz::textdialogs::TButtons buttons = rz::textdialogs::CreateButtons(this, anchors, 147);
-    PersonificationButton = buttons.Personification;
-    OkButton = buttons.Ok;
-    CancelButton = buttons.Cancel;
-    HelpButton = buttons.Help;
-    acCommit = buttons.Commit;
-    acCancel = buttons.CancelAction;
-    acHelp = buttons.HelpAction;
-    acPersonification = buttons.PersonificationAction;
+    CreateButtons(anchors, 147);
     acPersonification->setShortcut(QKeySequence(Qt::Key_F7));
-
-    connect(acCommit, &QAction::triggered, this, [this] { CloseWith(1); });
-    connect(acCancel, &QAction::triggered, this, [this] { CloseWith(2); });
-    connect(acHelp, &QAction::triggered, this, [this] { rz::textdialogs::ShowHelp(this, helpContext_); });
-    connect(acPersonification, &QAction::triggered, this, [this] { Personify(); });
 
     auto leaving = [this](int control) {
         return [this, control](QObject*, bool& canSet) {
@@ -141,10 +124,7 @@ void TDoubleTextEditForm::Build()
     SecondLabel->adjustSize();
 
     // 2. Help and personification buttons.
-    helpContext_ = p.HelpTopic;
-    minWidth_ += rz::textdialogs::ArrangeButtons(acHelp, acPersonification, HelpButton, CancelButton, OkButton,
-                                                 PersonificationButton, p.HelpTopic != 0,
-                                                 static_cast<bool>(p.OnPersonify));
+    ArrangeButtons(p.HelpTopic, static_cast<bool>(p.OnPersonify));
     // 9. The window never gets narrower than its buttons need.
     minWidth_ = std::max(minWidth_, S(p.HelpTopic != 0 ? 299 : 201));
 
@@ -266,50 +246,18 @@ int TDoubleTextEditForm::Validate(int control, bool closing)
     return 0;
 }
 
-void TDoubleTextEditForm::CloseWith(int modalResult)
-{
-    const int result = CloseQuery(modalResult);
-    if (result != 0)
-        done(result);
-}
-
-void TDoubleTextEditForm::reject()
-{
-    CloseWith(2);
-}
-
 int TDoubleTextEditForm::CloseQuery(int modalResult)
 {
     if (modalResult == 2)
         return 2;
     TDoubleTextEditParams& p = *params_;
-    if (HasValidator()) {
-        const int answer = Validate(0, true);
-        if (answer == 1) {
-            FirstTextEdit->setFocus();
-            return 0;
-        }
-        if (answer == 2) {
-            SecondTextEdit->setFocus();
-            return 0;
-        }
-    }
-    // The record as it was, for a refusal of the changes.
-    const std::unique_ptr<TBaseIdData> before = p.Data.CreateInstance();
-    before->Assign(p.Data);
-
-    p.Data.Text = FirstTextEdit->text().trimmed();
-    p.Data.SecondText = SecondTextEdit->text().trimmed();
-    p.Data.Checked = !CheckBox->isHidden() && CheckBox->isChecked();
-
-    if (p.ConfirmChanges && p.Data.HasOriginalId() && p.Data.IsModified()) {
-        const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING, nullptr, 0);
-        if (answer == IDYES)
-            return 1;
-        p.Data.Assign(*before);
-        return answer == IDNO ? 2 : 0;
-    }
-    return modalResult;
+    if (HasValidator() && Refused(Validate(0, true), FirstTextEdit, SecondTextEdit))
+        return 0;
+    return StoreEntries(p.Data, p.ConfirmChanges, modalResult, [&] {
+        p.Data.Text = FirstTextEdit->text().trimmed();
+        p.Data.SecondText = SecondTextEdit->text().trimmed();
+        p.Data.Checked = !CheckBox->isHidden() && CheckBox->isChecked();
+    });
 }
 
 void TDoubleTextEditForm::Personify()
@@ -317,17 +265,8 @@ void TDoubleTextEditForm::Personify()
     TDoubleTextEditParams& p = *params_;
     if (!p.OnPersonify)
         return;
-    if (HasValidator()) {
-        const int answer = Validate(0, false);
-        if (answer == 1) {
-            FirstTextEdit->setFocus();
-            return;
-        }
-        if (answer == 2) {
-            SecondTextEdit->setFocus();
-            return;
-        }
-    }
+    if (HasValidator() && Refused(Validate(0, false), FirstTextEdit, SecondTextEdit))
+        return;
     p.OnPersonify(this, FirstTextEdit, SecondTextEdit, CheckBox, &p.Data, acPersonification);
 }
 

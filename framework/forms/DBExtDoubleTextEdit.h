@@ -4,6 +4,7 @@
 // caller fills TDoubleTextEditParams, calls ShowDoubleTextEditDialog and on the result 1 finds
 // the edited values in the parameters' Data; on 2 Data is as it was before the dialog.
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/TextEditDialog.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 
 #include <QDialog>
@@ -58,13 +59,11 @@ struct TDoubleTextEditParams {
     void SetDefaults();
 };
 
-class TDoubleTextEditForm : public QDialog {
+class TDoubleTextEditForm : public TTextEditDialog {
     Q_OBJECT
 public:
     TDoubleTextEditForm(QWidget* owner, TDoubleTextEditParams* params);
     ~TDoubleTextEditForm() override;
-
-    int HelpContext() const { return helpContext_; }
 
     TLazyGroupBox* TextBox;
     QLabel* FirstLabel;
@@ -72,31 +71,16 @@ public:
     QLabel* SecondLabel;
     TLazyEdit* SecondTextEdit;
     TLazyCheckBox* CheckBox;
-    QPushButton* PersonificationButton;
-    QPushButton* OkButton;
-    QPushButton* CancelButton;
-    QPushButton* HelpButton;
-
-    QAction* acCommit;
-    QAction* acCancel;
-    QAction* acHelp;
-    QAction* acPersonification;
-
-    // Closes with the modal result when the close query allows it (1 OK, 2 cancel).
-    void CloseWith(int modalResult);
-    void reject() override;
 
 private:
     void Build();
     void LayOutSingleRow();
     bool HasValidator() const;
     int Validate(int control, bool closing);
-    int CloseQuery(int modalResult);
-    void Personify();
+    int CloseQuery(int modalResult) override;
+    void Personify() override;
 
     TDoubleTextEditParams* params_;
-    int helpContext_ = 0;
-    int minWidth_ = 0;
 };
 
 // Creates the dialog for the owner and returns its modal result (1 OK, 2 cancel).

@@ -200,6 +200,17 @@ public:
 
     // The hooks, in the order of their slots.
     virtual bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters);
+    // The opening parameters copied into the filters when both are of the window's filter
+    // class; answers whether they were (a window's ApplyParamsToFilters asks its base else).
+    template <class Filter> static bool AssignFilterParams(TDBFormFilter* params, TDBFormFilter* filters)
+    {
+        auto* source = dynamic_cast<Filter*>(params);
+        auto* target = dynamic_cast<Filter*>(filters);
+        if (!source || !target)
+            return false;
+        target->Assign(*source);
+        return true;
+    }
     virtual bool ValidateFilters(TDBFormFilter* filters);
     // "SELECT " + the fields (the grid's when none are given) + the window's FROM, joins and
     // WHERE for the statement of that kind; with the filters' conditions, every join and the

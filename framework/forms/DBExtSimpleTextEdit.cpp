@@ -3,7 +3,6 @@
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/TextEditDialogParts.h"
 #include "framework/foundation/Windowservice.h"
 
@@ -34,11 +33,9 @@ void TTextEditParams::SetDefaults()
     OnPersonify = nullptr;
 }
 
-TTextEditForm::TTextEditForm(QWidget* owner, TTextEditParams* params) : QDialog(owner), params_(params)
+TTextEditForm::TTextEditForm(QWidget* owner, TTextEditParams* params)
+    : TTextEditDialog(owner, QStringLiteral("TextEditForm"), 428, 126), params_(params)
 {
-    setObjectName(QStringLiteral("TextEditForm"));
-    setWindowFlags(rz::textdialogs::DialogFlags());
-    rz::textdialogs::SetClientSize(this, 428, 126);
     auto* anchors = new TControlAnchors(this);
 
     EditBox = new TLazyGroupBox(this);
@@ -58,20 +55,7 @@ TTextEditForm::TTextEditForm(QWidget* owner, TTextEditParams* params) : QDialog(
     CheckBox->hide();
     boxAnchors->Set(CheckBox, akLeft | akTop | akRight);
 
-    rz::textdialogs::TButtons buttons = rz::textdialogs::CreateButtons(this, anchors, 93);
-    PersonificationButton = buttons.Personification;
-    OkButton = buttons.Ok;
-    CancelButton = buttons.Cancel;
-    HelpButton = buttons.Help;
-    acCommit = buttons.Commit;
-    acCancel = buttons.CancelAction;
-    acHelp = buttons.HelpAction;
-    acPersonification = buttons.PersonificationAction;
-
-    connect(acCommit, &QAction::triggered, this, [this] { CloseWith(1); });
-    connect(acCancel, &QAction::triggered, this, [this] { CloseWith(2); });
-    connect(acHelp, &QAction::triggered, this, [this] { rz::textdialogs::ShowHelp(this, helpContext_); });
-    connect(acPersonification, &QAction::triggered, this, [this] { Personify(); });
+    CreateButtons(anchors, 93);
 
     auto canLeave = [this](QObject*, bool& canSet) { CanLeaveControl(canSet); };
     DataEdit->OnCanSetNextControl = canLeave;
@@ -104,10 +88,7 @@ void TTextEditForm::Build()
     }
 
     // 3. and 4. Help and personification buttons.
-    helpContext_ = p.HelpTopic;
-    minWidth_ += rz::textdialogs::ArrangeButtons(acHelp, acPersonification, HelpButton, CancelButton, OkButton,
-                                                 PersonificationButton, p.HelpTopic != 0,
-                                                 static_cast<bool>(p.OnPersonify));
+    ArrangeButtons(p.HelpTopic, static_cast<bool>(p.OnPersonify));
 
     // 5. Width and place.
     rz::textdialogs::SetWindowWidth(this, S(p.Width), minWidth_);
@@ -132,50 +113,17 @@ void TTextEditForm::Build()
     rz::textdialogs::FixSize(this);
 }
 
-void TTextEditForm::CloseWith(int modalResult)
-{
-    const int result = CloseQuery(modalResult);
-    if (result != 0)
-        done(result);
-}
-
-void TTextEditForm::reject()
-{
-    CloseWith(2);
-}
-
 int TTextEditForm::CloseQuery(int modalResult)
 {
     if (modalResult == 2)
         return 2;
     TTextEditParams& p = *params_;
-    if (p.OnValidate) {
-        const int answer = p.OnValidate(this, DataEdit, CheckBox, &p.Data, true);
-        if (answer == 1) {
-            DataEdit->setFocus();
-            return 0;
-        }
-        if (answer == 2) {
-            if (!CheckBox->isHidden())
-                CheckBox->setFocus();
-            return 0;
-        }
-    }
-    // The record as it was, for a refusal of the changes.
-    const std::unique_ptr<TBaseIdData> before = p.Data.CreateInstance();
-    before->Assign(p.Data);
-
-    p.Data.Text = DataEdit->text();
-    p.Data.Checked = !CheckBox->isHidden() && CheckBox->isChecked();
-
-    if (p.ConfirmChanges && p.Data.HasOriginalId() && p.Data.IsModified()) {
-        const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING, nullptr, 0);
-        if (answer == IDYES)
-            return 1;
-        p.Data.Assign(*before);
-        return answer == IDNO ? 2 : 0;
-    }
-    return modalResult;
+    if (p.OnValidate && Refused(p.OnValidate(this, DataEdit, CheckBox, &p.Data, true), DataEdit, visibleCheckBox()))
+        return 0;
+    return StoreEntries(p.Data, p.ConfirmChanges, modalResult, [&] {
+        p.Data.Text = DataEdit->text();
+        p.Data.Checked = !CheckBox->isHidden() && CheckBox->isChecked();
+    });
 }
 
 void TTextEditForm::CanLeaveControl(bool& canSet)
@@ -200,19 +148,14 @@ void TTextEditForm::Personify()
     TTextEditParams& p = *params_;
     if (!p.OnPersonify)
         return;
-    if (p.OnValidate) {
-        const int answer = p.OnValidate(this, DataEdit, CheckBox, &p.Data, false);
-        if (answer == 1) {
-            DataEdit->setFocus();
-            return;
-        }
-        if (answer == 2) {
-            if (!CheckBox->isHidden())
-                CheckBox->setFocus();
-            return;
-        }
-    }
+    if (p.OnValidate && Refused(p.OnValidate(this, DataEdit, CheckBox, &p.Data, false), DataEdit, visibleCheckBox()))
+        return;
     p.OnPersonify(this, DataEdit, CheckBox, &p.Data, acPersonification);
+}
+
+QWidget* TTextEditForm::visibleCheckBox() const
+{
+    return CheckBox->isHidden() ? nullptr : CheckBox;
 }
 
 int ShowTextEditDialog(QWidget* owner, TTextEditParams* params)

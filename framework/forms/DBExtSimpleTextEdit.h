@@ -3,6 +3,7 @@
 // dedicated card would be too much (the name of a saved search, a signature block). The caller
 // fills TTextEditParams, calls ShowTextEditDialog and on the result 1 finds the edited values in
 // the parameters' Data; on 2 Data is as it was before the dialog.
+#include "framework/forms/TextEditDialog.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 
 #include <QDialog>
@@ -44,41 +45,25 @@ struct TTextEditParams {
 };
 
 // The dialog; built from the parameters, which it reads and, on acceptance, writes back.
-class TTextEditForm : public QDialog {
+class TTextEditForm : public TTextEditDialog {
     Q_OBJECT
 public:
     TTextEditForm(QWidget* owner, TTextEditParams* params);
     ~TTextEditForm() override;
 
-    int HelpContext() const { return helpContext_; }
-
     TLazyGroupBox* EditBox;
     TLazyEdit* DataEdit;
     TLazyCheckBox* CheckBox;
-    QPushButton* PersonificationButton;
-    QPushButton* OkButton;
-    QPushButton* CancelButton;
-    QPushButton* HelpButton;
-
-    QAction* acCommit;
-    QAction* acCancel;
-    QAction* acHelp;
-    QAction* acPersonification;
-
-    // Closes with the modal result when the close query allows it (1 OK, 2 cancel).
-    void CloseWith(int modalResult);
-    void reject() override;
 
 private:
     void Build();
-    // The modal result to close with, 0 to stay open.
-    int CloseQuery(int modalResult);
+    int CloseQuery(int modalResult) override;
     void CanLeaveControl(bool& canSet);
-    void Personify();
+    void Personify() override;
+    // The check box where a refusal may put the focus: none while it is hidden.
+    QWidget* visibleCheckBox() const;
 
     TTextEditParams* params_;
-    int helpContext_ = 0;
-    int minWidth_ = 0;
 };
 
 // Creates the dialog for the owner and returns its modal result (1 OK, 2 cancel).

@@ -2,6 +2,8 @@
 
 #include "framework/forms/DBLazyEdit.h"
 
+#include <QLabel>
+
 TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint)
 {
     auto* edit = new TLazyEdit(parent);
@@ -21,4 +23,23 @@ TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& ite
     if (!hint.isEmpty())
         box->setToolTip(hint);
     return box;
+}
+
+QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy, const QString& name)
+{
+    auto* label = new QLabel(caption, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void ChainTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }

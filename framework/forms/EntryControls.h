@@ -1,12 +1,22 @@
 #pragma once
 // The entry controls the dialogs build alike: an edit of a number, a date or a time, its text
 // centred, and a list of fixed items, one a line of its text, the first chosen. Each is named,
-// with its hint when there is one.
+// with its hint when there is one. And what goes with the entries: the label that names one, and
+// the order Tab takes through them.
 #include <QString>
 
+#include <initializer_list>
+
+class QLabel;
 class QWidget;
 class TLazyComboBox;
 class TLazyEdit;
 
 TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint = {});
 TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
+
+// A label in the parent that names the control: its mnemonic focuses the control. Named when a
+// name is given.
+QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy, const QString& name = QString());
+// Tab goes through the controls in this order.
+void ChainTabOrder(std::initializer_list<QWidget*> controls);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons)
@@ -27,4 +28,19 @@ void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(mainPanel, 1);
     layout->addLayout(strip);
+}
+
+QSplitter* NewListsSplitter(QWidget* upper, QWidget* lower, int upperSize, int lowerSize, int handleWidth)
+{
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    if (handleWidth >= 0)
+        splitter->setHandleWidth(handleWidth);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(upper);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({upperSize, lowerSize});
+    return splitter;
 }

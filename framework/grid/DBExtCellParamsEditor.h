@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "framework/grid/DBExtFwd.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/ResourceString.h"
 
@@ -27,10 +28,6 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TIBQuery;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 extern const ResourceString _strCellParamsCaption;
 

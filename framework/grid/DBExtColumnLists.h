@@ -5,6 +5,7 @@
 // (moving rows between the lists and within the right-hand one, whose numbering stays 1..n).
 // The manager form: the dialog both are, over a working copy of one grid's columns.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/ResourceString.h"
 
 #include <QKeySequence>
@@ -22,10 +23,7 @@ class QAction;
 class QBoxLayout;
 class QPushButton;
 class QToolButton;
-class TDBExtGrid;
-class TDBExtGridColumn;
 class TDBExtGridColumns;
-class TLazyEdit;
 
 namespace rz::gridmgr {
 

@@ -17,10 +17,8 @@
 
 #include "framework/forms/DBExtForm.h"  // TImageList
 #include "framework/forms/DBLazyEdit.h" // TAlignment
+#include "framework/grid/DBExtFwd.h"
 
-class TBaseRegistryController;
-class TDBExtGrid;
-class TDBExtGridColumn;
 class QWidget;
 
 // The column's sort marker, as a saved layout stores it.

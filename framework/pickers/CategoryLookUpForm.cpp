@@ -3,6 +3,7 @@
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -14,6 +15,7 @@
 #include "framework/pickers/CustomCategoryListLookUp.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpFormParts.h"
 #include "framework/pickers/TreeStructure.h"
 #include "platform/IBQuery.h"
@@ -73,7 +75,7 @@ void setTexts(QAction* action, const QString& caption, const QString& hint)
 } // namespace
 
 TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
-    : TLookUpWindow(lookUp), lookUp_(lookUp)
+    : TGridLookUpWindow(lookUp), lookUp_(lookUp)
 {
     setObjectName(QStringLiteral("CategoryLookUpForm"));
     Filters = new TDBFormFilter(nullptr, false);
@@ -126,15 +128,7 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
     CategoriesTree->SetImages(lookUp_->TreeImages);
     CategoriesTree->StateImages = lookUp_->TreeStateImages;
     setWindowTitle(lookUp_->FormCaption);
-    if (!lookUp_->ListCaption.isEmpty())
-        ListBox->setTitle(lookUp_->ListCaption);
-
-    rz::pickers::BuildLookUpColumns(this, lookUp_, DirectoryGrid);
-
-    ApplyFilters(nullptr);
-    DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
-
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    rz::pickers::ShowLookUpList(this, lookUp_);
     lookUp_->CategoryForm = this;
 
     AddLookUpSteps();
@@ -266,8 +260,7 @@ void TCategoryLookUpForm::buildWindow()
     TreeChangeTimer->setSingleShot(true);
     TreeChangeTimer->setInterval(kTreeChangeInterval);
 
-    setTabOrder(FilterCheckBox, FilterEdit);
-    setTabOrder(FilterEdit, DirectoryGrid);
+    ChainTabOrder({FilterCheckBox, FilterEdit, DirectoryGrid});
 }
 
 void TCategoryLookUpForm::buildActions()
@@ -290,30 +283,7 @@ void TCategoryLookUpForm::buildActions()
     CategoriesViewButton->setIcon(acCategoriesView->icon());
     CategoriesViewButton->setToolTip(_strCategoriesViewHint);
 
-    acSaveSettings = new TDBFSaveSettings(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acResetSettings = new TDBFResetSettings(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acSaveSettings, acRefreshRecords, acActivateDataGrid, acClearFilters, acResetSettings}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(DirectoryGrid);
-        action->UpdateTarget(DirectoryGrid);
-        addAction(action);
-    }
-    FindButton->setDefaultAction(acRefreshRecords);
+    acSort = BuildListActions();
 
     TreeCommands = new TDBTreeCommands(this, CategoriesTree);
     setTexts(TreeCommands->acExpandAll, _strExpandAll, _strExpandAllHint);
@@ -649,34 +619,14 @@ void TCategoryLookUpForm::SaveSettings(std::uint8_t flags, TBaseRegistryControll
 
 // ---- Selecting and keys ----------------------------------------------------------------------------
 
-void TCategoryLookUpForm::DirectoryGridDblClick()
-{
-    acSelect->trigger();
-}
-
-bool TCategoryLookUpForm::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
-{
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    acSelect->trigger();
-    return true;
-}
-
 bool TCategoryLookUpForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (!DirectoryGrid) {
         // Still being built.
     } else if (watched == ListPanel && event->type() == QEvent::Resize) {
         ListPanelResize();
-    } else if (watched == DirectoryGrid && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (DirectoryGridKeyDown(key->key(), key->modifiers()))
-            return true;
-    } else if (watched == DirectoryGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            DirectoryGridDblClick();
-            return true;
-        }
+    } else if (ChoiceGridEvent(watched, event)) {
+        return true;
     }
     return TDBExtForm::eventFilter(watched, event);
 }

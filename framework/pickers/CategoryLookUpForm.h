@@ -8,6 +8,7 @@
 // window and lists every matching record. The window keeps its size, columns, sorting, the
 // view's state, the tree's width and order under the lookup's settings key, never its position
 // or filters.
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpWindow.h"
 
 #include <QString>
@@ -20,19 +21,12 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TCustomCategoryListLookUp;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRefreshRecords;
-class TDBGActions;
 class TDBTreeCommands;
 class TDBTreeNode;
 class TDBTreeView;
-class TLazyGroupBox;
 class TLazySplitter;
 
-class TCategoryLookUpForm : public TLookUpWindow {
+class TCategoryLookUpForm : public TGridLookUpWindow {
     Q_OBJECT
 public:
     explicit TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp);
@@ -50,23 +44,15 @@ public:
     TLazySplitter* Splitter = nullptr;
     QWidget* ListPanel = nullptr;
     QToolButton* CategoriesViewButton = nullptr;
-    TLazyGroupBox* ListBox = nullptr;
-    TDBExtGrid* DirectoryGrid = nullptr;
     QMenu* ListPopupMenu = nullptr;
     QMenu* TreePopupMenu = nullptr;
     QTimer* TreeChangeTimer = nullptr;
 
     // Actions.
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBTreeCommands* TreeCommands = nullptr; // expand, collapse, the tree's order
     TDBGActions* acSort = nullptr;
-    TDBGActions* acVisible = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
     QAction* acActivateTree = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
     QAction* acCategoriesView = nullptr;
-    TDBGActions* acColManager = nullptr;
-    TDBGActions* acSortManager = nullptr;
 
     // The column function the lookups' AddColumns receive: a centred sortable title with the
     // caption and hint, the field, the can-be-hidden flag and the width scaled to the screen.
@@ -95,9 +81,6 @@ public:
     // Handlers.
     void CategoriesTreeChange(TDBTreeNode* node);
     void TreeChangeTimerTimer();
-    void DirectoryGridDblClick();
-    // Enter in the grid chooses the current row; true when the key was used.
-    bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
     void ListPanelResize();
 
 protected:

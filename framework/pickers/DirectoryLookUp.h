@@ -12,6 +12,7 @@
 //
 // Make lookups with NewDirectoryLookUp<T>(...), which completes the construction once the
 // heir has set SettingsPath (Execute completes it too when that was left out).
+#include "framework/grid/DBExtFwd.h"
 #include "platform/Variants.h"
 
 #include <QString>
@@ -21,12 +22,9 @@
 #include <memory>
 #include <utility>
 
-class TBaseRegistryController;
-class TDBExtForm;
 class TIBDatabase;
 class TIBQuery;
 class TIBTransaction;
-class TLocalDataModule;
 class TLookUpEdit;
 class TLookUpEditData;
 

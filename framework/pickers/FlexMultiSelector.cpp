@@ -81,14 +81,6 @@ void TFlexMultiSelector::SetData(const TFlexMultiSelectorData& data)
     settings_.CaseSensitive = data.CaseSensitive;
 }
 
-void TFlexMultiSelector::SetSelection(const QString& selection)
-{
-    if (selection == selection_)
-        return;
-    selection_ = selection;
-    SetListChecked(!selection_.isEmpty());
-}
-
 void TFlexMultiSelector::EditSelection(QObject*)
 {
     // A click toggles "Перелік"; it only ever shows whether a list exists.
@@ -107,9 +99,7 @@ void TFlexMultiSelector::EditSelection(QObject*)
 
 void TFlexMultiSelector::ClearSelection(QObject*)
 {
-    if (!selectorBox_->isChecked())
-        return;
-    if (ShowMessageBox(OwnerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!ClearingAgreed())
         return;
     SetData(TFlexMultiSelectorData());
 }

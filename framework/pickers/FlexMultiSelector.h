@@ -44,17 +44,8 @@ class TFlexMultiSelector : public TMultiSelectorBox {
 public:
     explicit TFlexMultiSelector(QWidget* owner = nullptr);
 
-    TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
-    TCheckBoxSettings* EmptyBox() const { return emptySettings_; }
-    TCheckBoxSettings* AllBox() const { return allSettings_; }
     TCheckBoxSettings* AsLikeBox() const { return asLikeSettings_; }
-    TCheckBoxSettings* ExcludeBox() const { return excludeSettings_; }
-    // The check boxes themselves.
-    TLazyCheckBox* SelectorCheckBox() const { return selectorBox_; }
-    TLazyCheckBox* EmptyCheckBox() const { return emptyBox_; }
-    TLazyCheckBox* AllCheckBox() const { return allBox_; }
     TLazyCheckBox* AsLikeCheckBox() const { return asLikeBox_; }
-    TLazyCheckBox* ExcludeCheckBox() const { return excludeBox_; }
 
     bool ShowAllCheckBox() const { return showAll_; }
     void SetShowAllCheckBox(bool show);
@@ -68,10 +59,6 @@ public:
     TFlexMultiSelectorData GetData() const;
     // The list, the flags and the settings' case switch; raises no OnChange.
     void SetData(const TFlexMultiSelectorData& data);
-    QString Selection() const { return selection_; }
-    // A text equal to the present one changes nothing; another one ticks "Перелік" exactly
-    // when it is not empty.
-    void SetSelection(const QString& selection);
 
     // Opens the items dialog on the list; OnChange when the list turned empty or not empty.
     void EditSelection(QObject* sender) override;
@@ -82,17 +69,8 @@ private:
     void showBox(TLazyCheckBox* box, bool& shown, bool show);
     void arrangeRow();
 
-    QString selection_;
-    TLazyCheckBox* selectorBox_ = nullptr;
-    TLazyCheckBox* emptyBox_ = nullptr;
-    TLazyCheckBox* allBox_ = nullptr;
     TLazyCheckBox* asLikeBox_ = nullptr;
-    TLazyCheckBox* excludeBox_ = nullptr;
-    TCheckBoxSettings* selectorSettings_ = nullptr;
-    TCheckBoxSettings* emptySettings_ = nullptr;
-    TCheckBoxSettings* allSettings_ = nullptr;
     TCheckBoxSettings* asLikeSettings_ = nullptr;
-    TCheckBoxSettings* excludeSettings_ = nullptr;
     TFlexMultiSelectorSettings settings_;
     bool showAll_ = false;
     bool showEmpty_ = false;

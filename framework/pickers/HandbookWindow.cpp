@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
@@ -342,6 +343,33 @@ bool THandbookWindow::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter*
         return true;
     }
     return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+bool THandbookWindow::ValidateFilters(TDBFormFilter* filters)
+{
+    if (auto* filter = dynamic_cast<TDBSimpleHBFilter*>(filters)) {
+        filter->SearchMask = FindEdit->text();
+        filter->StateFlag = StateBox->isChecked();
+    }
+    return true;
+}
+
+QAction* THandbookWindow::StartPopupMenu(QAction* afterAdd)
+{
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    const auto item = [this](QAction* action) { return rz::pickers::AddMenuItem(PopupMenu, action); };
+    item(acAddRecord);
+    QAction* added = afterAdd ? item(afterAdd) : nullptr;
+    item(acEditRecord);
+    item(acDeleteRecord);
+    PopupMenu->addSeparator();
+    piRecordActionsList = item(acRecordActionsList);
+    PopupMenu->addSeparator();
+    piOther = item(acOther);
+    piOther->setVisible(false);
+    PopupMenu->addSeparator();
+    return added;
 }
 
 void THandbookWindow::ApplyFilters(TDBFormFilter* filters)

@@ -7,6 +7,7 @@
 // back after it. Each heir builds its data box (SetDataBox) in its constructor, before it
 // shows or hides the search edit and the state box, and adds its own actions and menu.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QRect>
 
@@ -15,24 +16,12 @@
 class QAbstractScrollArea;
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class TControlAnchors;
-class TDBFAddRecord;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFRecordActionsList;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TEXIBQuery;
 class TIBDatabase;
 class TIBTransaction;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class THandbookWindow : public TDBExtForm {
     Q_OBJECT
@@ -85,8 +74,11 @@ public:
     QAction* acOther = nullptr;
     QAction* acClose = nullptr;
 
-    // The popup item of the other action, shown with the other button.
+    // The window's popup menu, and its items whose visibility the window decides: the other
+    // action's, shown with the other button, and the record's actions.
+    QMenu* PopupMenu = nullptr;
     QAction* piOther = nullptr;
+    QAction* piRecordActionsList = nullptr;
 
     // Lays the window out: the main buttons in a column (vertical) or a row, with or without
     // the other button, and grows the window so that the client area (or, with sizeFromData,
@@ -97,6 +89,7 @@ public:
     // Hooks of the base form: the opening parameters and the filters of a simple handbook, and
     // the main buttons shown or hidden, the data box taking the freed space.
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    bool ValidateFilters(TDBFormFilter* filters) override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetShowMainButtons(bool show) override;
 
@@ -108,6 +101,9 @@ protected:
     TControlAnchors* WindowAnchors() const { return anchors_; }
     // The window's own actions that run on it, their shortcuts working anywhere in it.
     void AddOwnAction(QAction* action);
+    // Makes the popup menu with the record items: add, the heir's item after it (its menu item
+    // answered; none without it), edit, delete; the record's actions; the other action, hidden.
+    QAction* StartPopupMenu(QAction* afterAdd);
 
 private:
     void buildWindow(const TFilterDesign& design);

@@ -177,6 +177,20 @@ bool TMultiSelectorBox::eventFilter(QObject* watched, QEvent* event)
     return TLazyGroupBox::eventFilter(watched, event);
 }
 
+void TMultiSelectorBox::SetSelection(const QString& selection)
+{
+    if (selection == selection_)
+        return;
+    selection_ = selection;
+    SetListChecked(!selection_.isEmpty());
+}
+
+bool TMultiSelectorBox::ClearingAgreed() const
+{
+    return selectorBox_->isChecked()
+           && ShowMessageBox(OwnerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 // ---- THardMultiSelector ----------------------------------------------------------------------
 
 THardMultiSelector::THardMultiSelector(QWidget* owner) : TMultiSelectorBox(owner)
@@ -275,14 +289,6 @@ void THardMultiSelector::SetEmptyChecked(bool checked) { emptyBox_->setChecked(c
 void THardMultiSelector::SetExcludeChecked(bool checked) { excludeBox_->setChecked(checked); }
 void THardMultiSelector::SetOtherChecked(bool checked) { otherBox_->setChecked(checked); }
 
-void THardMultiSelector::SetSelection(const QString& selection)
-{
-    if (selection == selection_)
-        return;
-    selection_ = selection;
-    SetListChecked(!selection_.isEmpty());
-}
-
 void THardMultiSelector::EditSelection(QObject*)
 {
     // A click toggles the list check box; it only ever shows whether keys are chosen.
@@ -316,9 +322,7 @@ void THardMultiSelector::EditSelection(QObject*)
 
 void THardMultiSelector::ClearSelection(QObject*)
 {
-    if (!selectorBox_->isChecked())
-        return;
-    if (ShowMessageBox(OwnerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!ClearingAgreed())
         return;
     SetData(THardMultiSelectorData());
 }

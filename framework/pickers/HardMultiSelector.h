@@ -116,9 +116,10 @@ public:
 };
 
 // What the filter boxes of multi-value selections share: a row of check boxes owned by the
-// box, the list check box that only ever shows whether a list exists (its click opens the
-// box's editor instead of toggling it), the pop-up menu "Редагувати" / "Очистити", Enter on
-// the check boxes, and the move of the focus to the next control.
+// box, among them the list check box ("Перелік") that only ever shows whether a list exists
+// (its click opens the box's editor instead of toggling it), "Порожні", "Всі" and "Виключити";
+// the list as text, the pop-up menu "Редагувати" / "Очистити", Enter on the check boxes, and
+// the move of the focus to the next control.
 class TMultiSelectorBox : public TLazyGroupBox {
     Q_OBJECT
 public:
@@ -127,6 +128,21 @@ public:
     QMenu* PopupMenu() const { return popupMenu_; }
     QAction* EditItem() const { return editItem_; }
     QAction* ClearItem() const { return clearItem_; }
+
+    // The design-time faces of the check boxes the boxes share, and the boxes themselves.
+    TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
+    TCheckBoxSettings* EmptyBox() const { return emptySettings_; }
+    TCheckBoxSettings* AllBox() const { return allSettings_; }
+    TCheckBoxSettings* ExcludeBox() const { return excludeSettings_; }
+    TLazyCheckBox* SelectorCheckBox() const { return selectorBox_; }
+    TLazyCheckBox* EmptyCheckBox() const { return emptyBox_; }
+    TLazyCheckBox* AllCheckBox() const { return allBox_; }
+    TLazyCheckBox* ExcludeCheckBox() const { return excludeBox_; }
+
+    QString Selection() const { return selection_; }
+    // A text equal to the present one changes nothing; another one ticks the list check box
+    // exactly when it is not empty.
+    void SetSelection(const QString& selection);
 
     // Where Enter moves the focus when no handler decides; cleared when that control goes.
     QWidget* NextControl() const { return nextControl_; }
@@ -179,6 +195,18 @@ protected:
     };
     // The first form among the box's owners.
     QWidget* OwnerForm() const;
+    // "Очистити" goes on only with a list, once the user agrees.
+    bool ClearingAgreed() const;
+
+    QString selection_;
+    TLazyCheckBox* selectorBox_ = nullptr;
+    TLazyCheckBox* emptyBox_ = nullptr;
+    TLazyCheckBox* allBox_ = nullptr;
+    TLazyCheckBox* excludeBox_ = nullptr;
+    TCheckBoxSettings* selectorSettings_ = nullptr;
+    TCheckBoxSettings* emptySettings_ = nullptr;
+    TCheckBoxSettings* allSettings_ = nullptr;
+    TCheckBoxSettings* excludeSettings_ = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -200,16 +228,7 @@ class THardMultiSelector : public TMultiSelectorBox {
 public:
     explicit THardMultiSelector(QWidget* owner = nullptr);
 
-    TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
-    TCheckBoxSettings* EmptyBox() const { return emptySettings_; }
-    TCheckBoxSettings* AllBox() const { return allSettings_; }
-    TCheckBoxSettings* ExcludeBox() const { return excludeSettings_; }
     TCheckBoxSettings* OtherBox() const { return otherSettings_; }
-    // The check boxes themselves.
-    TLazyCheckBox* SelectorCheckBox() const { return selectorBox_; }
-    TLazyCheckBox* EmptyCheckBox() const { return emptyBox_; }
-    TLazyCheckBox* AllCheckBox() const { return allBox_; }
-    TLazyCheckBox* ExcludeCheckBox() const { return excludeBox_; }
     TLazyCheckBox* OtherCheckBox() const { return otherBox_; }
 
     bool ShowEmptyCheckBox() const { return showEmpty_; }
@@ -241,8 +260,6 @@ public:
     void SetEmptyChecked(bool checked);
     void SetExcludeChecked(bool checked);
     void SetOtherChecked(bool checked);
-    QString Selection() const { return selection_; }
-    void SetSelection(const QString& selection);
 
     // Opens the two-list dialog on the value list; the list changes only when a dialog is
     // accepted, and a dialog closed by a reset of its state opens again at once.
@@ -251,16 +268,7 @@ public:
     void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) override;
 
 private:
-    QString selection_;
-    TLazyCheckBox* selectorBox_ = nullptr;
-    TLazyCheckBox* emptyBox_ = nullptr;
-    TLazyCheckBox* allBox_ = nullptr;
-    TLazyCheckBox* excludeBox_ = nullptr;
     TLazyCheckBox* otherBox_ = nullptr;
-    TCheckBoxSettings* selectorSettings_ = nullptr;
-    TCheckBoxSettings* emptySettings_ = nullptr;
-    TCheckBoxSettings* allSettings_ = nullptr;
-    TCheckBoxSettings* excludeSettings_ = nullptr;
     TCheckBoxSettings* otherSettings_ = nullptr;
     THardMultiSelectorSettings settings_;
     TIBDatabase* database_ = nullptr;

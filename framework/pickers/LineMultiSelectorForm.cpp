@@ -8,6 +8,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/forms/TextEditDialogParts.h"
@@ -189,8 +190,7 @@ void TLineMultiSelectorForm::buildWindow()
         return button;
     };
     ClearButton = speedButton("ClearButton", R(437, 19, 26, 26), akTop | akRight);
-    setTabOrder(FindButton, ClearButton);
-    setTabOrder(ClearButton, FilterCheckBox);
+    ChainTabOrder({FindButton, ClearButton, FilterCheckBox});
 
     const auto listBox = [&](const char* name, const QString& title, const QRect& geometry, unsigned anchorSet,
                              int minWidth, const char* listName, const char* settingsPath, TDBExtGrid*& list) {
@@ -282,7 +282,6 @@ void TLineMultiSelectorForm::buildActions()
     acDBFSaveSettings = new TDBFSaveSettings(this);
     acDBFResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     rz::pickers::AddWindowActions(
         this, {acDBFRefreshRecords, acDBFClearFilters, acDBFSaveSettings, acDBFResetSettings, acActivateDataGrid});
 

@@ -9,6 +9,7 @@
 // stores nothing but its size and the lists' columns and sorting.
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QPointer>
 #include <QString>
@@ -20,19 +21,8 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGActions;
 class TIBDatabase;
 class TIBTransaction;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TLineMultiSelectorForm : public TDBExtForm {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -50,7 +51,7 @@ constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
 } // namespace
 
 TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
-    : TLookUpWindow(lookUp), lookUp_(lookUp)
+    : TGridLookUpWindow(lookUp), lookUp_(lookUp)
 {
     Filters = new TDBFormFilter(nullptr, false);
     buildWindow();
@@ -69,15 +70,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
         const QRect list = ListBox->geometry();
         TControlAnchors::Place(ListBox, QRect(list.x(), list.y() - step, list.width(), list.height() + step));
     }
-    if (!lookUp_->ListCaption.isEmpty())
-        ListBox->setTitle(lookUp_->ListCaption);
-
-    rz::pickers::BuildLookUpColumns(this, lookUp_, DirectoryGrid);
-
-    ApplyFilters(nullptr);
-    DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
-
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    rz::pickers::ShowLookUpList(this, lookUp_);
     lookUp_->ListForm = this;
 
     AddLookUpSteps();
@@ -164,8 +157,7 @@ void TListLookUpForm::buildWindow()
 
     FilterChangeTimer = new rz::pickers::TLookUpFilterTimer(this, [this](QObject* sender) { FilterChangeTimerTimer(sender); });
 
-    setTabOrder(FilterEdit, FilterCheckBox);
-    setTabOrder(FilterCheckBox, DirectoryGrid);
+    ChainTabOrder({FilterEdit, FilterCheckBox, DirectoryGrid});
 }
 
 void TListLookUpForm::buildActions()
@@ -185,25 +177,7 @@ void TListLookUpForm::buildActions()
     for (QAction* action : {acSelect, acCancel, acActivateFilterEdit, acAutoRefresh})
         action->setShortcutContext(Qt::WindowShortcut);
 
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this,
-                                  {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid});
-
-    acSorting = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    rz::pickers::AddGridActions(this, DirectoryGrid, {acSorting, acVisible, acColManager, acSortManager});
-    for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager})
-        action->UpdateTarget(DirectoryGrid);
-
-    FindButton->setDefaultAction(acRefreshRecords);
+    acSorting = BuildListActions();
     BindActionButton(OkButton, acSelect);
     BindActionButton(CancelButton, acCancel);
 
@@ -287,19 +261,6 @@ void TListLookUpForm::acCancelExecute()
     close();
 }
 
-void TListLookUpForm::DirectoryGridDblClick()
-{
-    acSelect->trigger();
-}
-
-bool TListLookUpForm::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
-{
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    acSelect->trigger();
-    return true;
-}
-
 void TListLookUpForm::acActivateFilterEditExecute()
 {
     FilterEdit->setFocus(Qt::ShortcutFocusReason);
@@ -317,15 +278,7 @@ void TListLookUpForm::FilterChangeTimerTimer(QObject* lastSender)
 
 bool TListLookUpForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DirectoryGrid && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (DirectoryGridKeyDown(key->key(), key->modifiers()))
-            return true;
-    } else if (watched == DirectoryGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            DirectoryGridDblClick();
-            return true;
-        }
-    }
+    if (ChoiceGridEvent(watched, event))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }

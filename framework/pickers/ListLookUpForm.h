@@ -6,6 +6,7 @@
 // a moment after the user stops typing, and a single remaining record is taken at once. The
 // window keeps its size, columns and sorting under the lookup's settings key, never its
 // position or filters.
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/LookUpWindow.h"
 
 #include <QPointer>
@@ -17,15 +18,8 @@ class QAction;
 class QMenu;
 class QToolButton;
 class TCustomListLookUp;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFClearFilters;
-class TDBFRefreshRecords;
-class TDBGActions;
-class TLazyGroupBox;
 
-class TListLookUpForm : public TLookUpWindow {
+class TListLookUpForm : public TGridLookUpWindow {
     Q_OBJECT
 public:
     explicit TListLookUpForm(TCustomListLookUp* lookUp);
@@ -35,18 +29,10 @@ public:
     TCustomListLookUp* LookUp() const { return lookUp_; }
 
     // Controls.
-    TLazyGroupBox* ListBox = nullptr;
-    TDBExtGrid* DirectoryGrid = nullptr;
     QMenu* PopupMenu = nullptr;
 
     // Actions.
     TDBGActions* acSorting = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBGActions* acVisible = nullptr;
-    TDBGActions* acColManager = nullptr;
-    TDBGActions* acSortManager = nullptr;
 
     // The column function the lookups' AddColumns receive: title button (sorting by a click),
     // caption, hint, field, the can-be-hidden flag and the width scaled to the screen.
@@ -62,9 +48,6 @@ public:
     // Handlers.
     void acSelectExecute();
     void acCancelExecute();
-    void DirectoryGridDblClick();
-    // Enter in the grid chooses the current row; true when the key was used.
-    bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
     void acActivateFilterEditExecute();
     void acAutoRefreshExecute();
     void FilterChangeTimerTimer(QObject* lastSender);

@@ -5,6 +5,8 @@
 // state check box), the group box that holds their data grid and the window's form and
 // grid actions. Places are design rectangles (96 pixels per inch) scaled for the window; each
 // window sets what is its own afterwards.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -17,13 +19,6 @@ class QMenu;
 class QToolButton;
 class QWidget;
 class TControlAnchors;
-class TDBExtForm;
-class TDBFCustomAction;
-class TDBGActions;
-class TDBExtGrid;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 namespace rz::pickers {
 

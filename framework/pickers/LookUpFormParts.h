@@ -2,6 +2,8 @@
 // What the lookup windows (the list, category list and tree lookups' windows) share: the modal
 // run that builds a window again at once when a reset of its settings closed it, and the timer
 // that searches again a moment after the user stops changing the filter controls.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -16,10 +18,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TControlAnchors;
-class TDBExtForm;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
+
 struct TDirectoryLookUpSettings;
 
 namespace rz::pickers {
@@ -110,6 +109,22 @@ template <class Window, class LookUp, class Grid> void BuildLookUpColumns(Window
     grid->Columns().Clear();
     lookUp->AddColumns(&Window::AddColumn, window);
     grid->ColumnsChanged(true);
+}
+
+// The list of a list or category list lookup's window as the lookup gives it: the caption of its
+// box when the lookup has one, its columns, the lookup's filters and data set; the window offers
+// refreshing, clearing the filters and its settings.
+template <class Window, class LookUp> void ShowLookUpList(Window* window, LookUp* lookUp)
+{
+    if (!lookUp->ListCaption.isEmpty())
+        window->ListBox->setTitle(lookUp->ListCaption);
+    BuildLookUpColumns(window, lookUp, window->DirectoryGrid);
+    window->ApplyFilters(nullptr);
+    window->DirectoryGrid->SetDataSet(lookUp->GetDataSet());
+    window->SupportedActions.template Add<TDBFRefreshRecords>()
+        .template Add<TDBFClearFilters>()
+        .template Add<TDBFSaveSettings>()
+        .template Add<TDBFResetSettings>();
 }
 
 } // namespace rz::pickers

@@ -1,10 +1,19 @@
 #include "framework/pickers/LookUpWindow.h"
 
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpFormParts.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
 
 TLookUpWindow::TLookUpWindow(TDirectoryLookUp* lookUp)
     : TDBExtForm(lookUp->OwnerForm, false, nullptr, nullptr, -1, true, nullptr), directory_(lookUp)
@@ -57,4 +66,54 @@ void TLookUpWindow::AddLookUpSteps()
     });
     // A search after closing would act on a window that is going.
     AddClosingPart([this](TCloseAction&) { FilterChangeTimer->stop(); });
+}
+
+void TGridLookUpWindow::DirectoryGridDblClick()
+{
+    acSelect->trigger();
+}
+
+bool TGridLookUpWindow::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    acSelect->trigger();
+    return true;
+}
+
+TDBGActions* TGridLookUpWindow::BuildListActions()
+{
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
+    acClearFilters = new TDBFClearFilters(this);
+    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    rz::pickers::AddWindowActions(this,
+                                  {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid});
+    FindButton->setDefaultAction(acRefreshRecords);
+
+    TDBGActions* sort = new TDBGSortAction(this);
+    acVisible = new TDBGVisibleAction(this);
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    rz::pickers::AddGridActions(this, DirectoryGrid, {sort, acVisible, acColManager, acSortManager});
+    for (TDBGActions* action : {sort, acVisible, acColManager, acSortManager})
+        action->UpdateTarget(DirectoryGrid);
+    return sort;
+}
+
+bool TGridLookUpWindow::ChoiceGridEvent(QObject* watched, QEvent* event)
+{
+    if (watched == DirectoryGrid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return DirectoryGridKeyDown(key->key(), key->modifiers());
+    }
+    if (watched == DirectoryGrid->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        DirectoryGridDblClick();
+        return true;
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 // auto-refresh switch kept in the lookup's settings, and the filter timer that is armed once
 // the window is built and stopped when it closes.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -12,12 +13,8 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TDBFResetSettings;
-class TDBFSaveSettings;
+
 class TDirectoryLookUp;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 namespace rz::pickers {
 class TLookUpFilterTimer;
 struct TLookUpChoiceActions;
@@ -49,6 +46,7 @@ public:
     // Any change of the find box or the check box: the timer fires the delay after the last one.
     void FilterChange(QObject* sender);
 
+
 protected:
     explicit TLookUpWindow(TDirectoryLookUp* lookUp);
 
@@ -63,4 +61,40 @@ protected:
 
 private:
     TDirectoryLookUp* directory_;
+};
+
+// The base of the windows of the list and category list lookups: the box of their list with its
+// grid, the commands of the list and of its grid under the same names, and the choice of the
+// grid's current row by a double click or Enter.
+class TGridLookUpWindow : public TLookUpWindow {
+    Q_OBJECT
+public:
+    // Controls.
+    TLazyGroupBox* ListBox = nullptr;
+    TDBExtGrid* DirectoryGrid = nullptr;
+
+    // Actions.
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBGActions* acVisible = nullptr;
+    TDBGActions* acColManager = nullptr;
+    TDBGActions* acSortManager = nullptr;
+
+    // Handlers: a double click chooses the current row, and so does Enter (true when the key
+    // was used).
+    void DirectoryGridDblClick();
+    bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
+
+protected:
+    using TLookUpWindow::TLookUpWindow;
+
+    // The commands of the list (refresh, clear the filters, save and reset the settings, go to
+    // the grid) working anywhere in the window, the find button running the refresh, and the
+    // grid's commands (the sort action given back, visibility, the column and sort managers)
+    // aimed at the grid, which must be built.
+    TDBGActions* BuildListActions();
+    // The events of the grid (its own and its viewport's) that its handlers take: Enter and a
+    // left double click; true when the event was used.
+    bool ChoiceGridEvent(QObject* watched, QEvent* event);
 };

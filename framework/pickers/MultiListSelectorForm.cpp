@@ -13,6 +13,7 @@
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelectorData.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "platform/ResourceString.h"
@@ -143,20 +144,11 @@ void TMultiListSelectorForm::buildActions()
     acDeleteRecord = new TDBFDeleteRecord(this);
     acRecordsCount = new TDBFRecordsCount(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount, acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
+                                         acActivateDataGrid});
     acSortAction = new TDBGSortAction(this);
     acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSortAction, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        action->SetGrid(ItemsGrid);
-    }
+    rz::pickers::AddGridActions(this, ItemsGrid, {acSortAction, acSortManager});
 
     BindActionButton(AddButton, acAddRecord);
     BindActionButton(EditButton, acEditRecord);

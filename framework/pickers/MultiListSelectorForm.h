@@ -8,6 +8,7 @@
 // doubled, a comma inside an item as the comma code, items joined by ",". A stored value that
 // is not a quoted literal is made one before it is read, so no character of it is lost.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -16,16 +17,7 @@
 class QAction;
 class QMenu;
 class QPushButton;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordsCount;
-class TDBGActions;
 class TFlexMultiSelectorSettings;
-class TLazyEdit;
-class TLazyGroupBox;
 class TMemTable;
 
 class TMultiListSelectorForm : public TDBExtForm {

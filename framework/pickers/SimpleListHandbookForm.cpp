@@ -125,7 +125,6 @@ void TSimpleListHandbookForm::buildActions()
 {
     acRecordsCount = new TDBFRecordsCount(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acDuplicateRecord = new TDBFDuplicateRecord(this);
     acPrint = new TDBFPrint(this);
     acPrint->setVisible(false);
@@ -148,19 +147,8 @@ void TSimpleListHandbookForm::buildActions()
 
 void TSimpleListHandbookForm::buildPopupMenu()
 {
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    piDuplicateRecord = StartPopupMenu(acDuplicateRecord);
     const auto item = [this](QAction* action) { return rz::pickers::AddMenuItem(PopupMenu, action); };
-    item(acAddRecord);
-    piDuplicateRecord = item(acDuplicateRecord);
-    item(acEditRecord);
-    item(acDeleteRecord);
-    PopupMenu->addSeparator();
-    piRecordActionsList = item(acRecordActionsList);
-    PopupMenu->addSeparator();
-    piOther = item(acOther);
-    piOther->setVisible(false);
-    PopupMenu->addSeparator();
     item(acRecordsCount);
     PopupMenu->addSeparator();
     item(acPrint)->setVisible(false);
@@ -254,15 +242,6 @@ QString TSimpleListHandbookForm::BuildQueryText(const QString& fields, TOrderBy 
         if (auto* filter = dynamic_cast<TDBSimpleHBFilter*>(Filters))
             request.FilterConditions = QueryDescription.FilterConditions(filter->SearchMask, filter->StateFlag);
     return QueryDescription.Statement(queryKind, request);
-}
-
-bool TSimpleListHandbookForm::ValidateFilters(TDBFormFilter* filters)
-{
-    if (auto* filter = dynamic_cast<TDBSimpleHBFilter*>(filters)) {
-        filter->SearchMask = FindEdit->text();
-        filter->StateFlag = StateBox->isChecked();
-    }
-    return true;
 }
 
 void TSimpleListHandbookForm::QueryData(TDBFormFilter* filters, const Variant& key, QObject*, bool rebuild)

@@ -11,6 +11,7 @@
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/pickers/HandbookWindow.h"
 #include "framework/foundation/QueryDescription.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QPointer>
 #include <QString>
@@ -22,31 +23,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFModifyReport;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGActions;
-class TEXIBQuery;
 class TIBDatabase;
 class TIBQuery;
 class TIBTransaction;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TSimpleListHandbookForm : public THandbookWindow {
     Q_OBJECT
@@ -72,7 +51,6 @@ public:
     // Controls.
     TLazyGroupBox* ListBox = nullptr;
     TDBExtGrid* ListGrid = nullptr;
-    QMenu* PopupMenu = nullptr;
 
     // Actions.
     TDBFRecordsCount* acRecordsCount = nullptr;
@@ -89,7 +67,6 @@ public:
 
     // Items of PopupMenu whose visibility the window decides.
     QAction* piDuplicateRecord = nullptr;
-    QAction* piRecordActionsList = nullptr;
     QAction* piDataExport = nullptr;
 
     // A grid column with a centred sortable title, its hint as title tool tip, width in design
@@ -116,7 +93,6 @@ public:
     // other kinds.
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
                            TFilterConditions conditions, TJoins joins, const QString& extraCondition) override;
-    bool ValidateFilters(TDBFormFilter* filters) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     std::int32_t GetCurrentRecordId() override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;

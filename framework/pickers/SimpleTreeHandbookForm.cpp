@@ -109,26 +109,15 @@ void TSimpleTreeHandbookForm::buildActions()
 
 void TSimpleTreeHandbookForm::buildPopupMenu()
 {
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    StartPopupMenu(nullptr);
     PopupMenu->setToolTipsVisible(true);
-    const auto item = [this](QAction* action) { return rz::pickers::AddMenuItem(PopupMenu, action); };
-    item(acAddRecord);
-    item(acEditRecord);
-    item(acDeleteRecord);
-    PopupMenu->addSeparator();
-    piRecordActionsList = item(acRecordActionsList);
-    PopupMenu->addSeparator();
-    piOther = item(acOther);
-    piOther->setVisible(false);
-    PopupMenu->addSeparator();
     for (QAction* action : {TreeCommands->acExpand, TreeCommands->acExpandAll, TreeCommands->acCollapse,
                             TreeCommands->acCollapseAll})
         PopupMenu->addAction(action);
     PopupMenu->addSeparator();
     TreeCommands->AddSortMenu(PopupMenu);
     PopupMenu->addSeparator();
-    item(acRefreshRecords);
+    rz::pickers::AddMenuItem(PopupMenu, acRefreshRecords);
 
     connect(ListTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TDBFCustomAction::UpdateAll();
@@ -163,11 +152,7 @@ bool TSimpleTreeHandbookForm::ValidateFilters(TDBFormFilter* filters)
         ListTree->TreeStructure()->SetStateFiltered(!StateBox->isChecked());
     if (ShowFindEdit())
         ListTree->SearchStr = FindEdit->text();
-    if (auto* filter = dynamic_cast<TDBSimpleHBFilter*>(filters)) {
-        filter->SearchMask = FindEdit->text();
-        filter->StateFlag = StateBox->isChecked();
-    }
-    return true;
+    return THandbookWindow::ValidateFilters(filters);
 }
 
 void TSimpleTreeHandbookForm::QueryData(TDBFormFilter* filters, const Variant& key, QObject*, bool)

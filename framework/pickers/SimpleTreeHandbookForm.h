@@ -29,14 +29,10 @@ public:
     // Controls.
     TLazyGroupBox* TreeBox = nullptr;
     TDBTreeView* ListTree = nullptr;
-    QMenu* PopupMenu = nullptr;
 
     // The tree commands: expand, expand all, collapse, collapse all and the order by name.
     TDBTreeCommands* TreeCommands = nullptr;
     QAction* acTreeActivate = nullptr;
-
-    // Items of PopupMenu whose visibility the window decides.
-    QAction* piRecordActionsList = nullptr;
 
     // The window's own hooks.
     // A base SELECT for the heir's own statements; this class never asks for it.

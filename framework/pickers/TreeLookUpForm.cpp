@@ -3,6 +3,7 @@
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -11,6 +12,7 @@
 #include "framework/pickers/CustomTreeLookUp.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpFormParts.h"
 #include "framework/pickers/TreeStructure.h"
 #include "platform/ResourceString.h"
@@ -145,8 +147,7 @@ void TTreeLookUpForm::buildWindow()
     DirectoryTree->viewport()->installEventFilter(this);
 
     FilterChangeTimer = new rz::pickers::TLookUpFilterTimer(this, [this](QObject*) { lookUp_->AutoRefresh(); });
-    setTabOrder(FilterEdit, FilterCheckBox);
-    setTabOrder(FilterCheckBox, DirectoryTree);
+    ChainTabOrder({FilterEdit, FilterCheckBox, DirectoryTree});
 }
 
 void TTreeLookUpForm::buildActions()
@@ -165,12 +166,7 @@ void TTreeLookUpForm::buildActions()
     acDBFClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acDBFRefreshRecords, acDBFClearFilters,
-                                                                            acSaveSettings, acResetSettings}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acDBFRefreshRecords, acDBFClearFilters, acSaveSettings, acResetSettings});
     FindButton->setDefaultAction(acDBFRefreshRecords);
 
     TreeCommands = new TDBTreeCommands(this, DirectoryTree);

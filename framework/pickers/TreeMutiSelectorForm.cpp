@@ -12,6 +12,7 @@
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/DBTreeView.h"
 #include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/SelectorDragDrop.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
@@ -266,21 +267,14 @@ void TTreeMutiSelectorForm::buildActions()
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acRefreshRecords, acSaveSettings,
-                                                                            acResetSettings}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acRefreshRecords, acSaveSettings, acResetSettings});
     acSortAction = new TDBGSortAction(this);
     acVisibleAction = new TDBGVisibleAction(this);
     acSelRowsCount = new TDBGSelRowsCountAction(this);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSortAction, acVisibleAction, acSelRowsCount, acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddGridActions(this, nullptr, {acSortAction, acVisibleAction, acSelRowsCount, acColManager,
+                                                acSortManager});
 
     SelectCategoryButton->setDefaultAction(acSelectCategory);
     DeselectCategoryButton->setDefaultAction(acDeselectCategory);

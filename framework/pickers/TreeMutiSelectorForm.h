@@ -11,6 +11,7 @@
 // source), expands and sorts the tree, shows the data panel and two optional state boxes, and
 // saves those elements with the window's state.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QString>
 
@@ -21,18 +22,10 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QWidget;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGActions;
 class TDBTreeNode;
 class TDBTreeCommands;
 class TDBTreeView;
 class TIBQuery;
-class TLazyCheckBox;
-class TLazyGroupBox;
 class TLazySplitter;
 
 class TTreeMutiSelectorForm : public TDBExtForm {

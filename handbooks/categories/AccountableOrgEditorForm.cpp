@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -18,7 +19,6 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
 #include "shell/Windowcodes.h"
@@ -53,7 +53,6 @@ void greyLike(QWidget* widget, const QWidget* model)
 
 } // namespace
 
-using rz::handbooks::TCheckRefused;
 using rz::handbooks::RefuseEntry;
 
 TAccountableOrgEditorForm::TAccountableOrgEditorForm(TAccountableOrgData& data, QWidget* owner, TIBDatabase* database,
@@ -160,15 +159,12 @@ void TAccountableOrgEditorForm::buildWindow()
     add(Esr::_strAccountableOrgComment, DescriptionMemo, 0, 3);
     row += 2;
     grid->addWidget(DontUseBox, row, 0, 1, 3);
-    QWidget* order[] = {SelfCategoryEdit, IdentCodeEdit,  NameEdit,          AddressEdit, TelephoneEdit,
-                        LastnameEdit,     FirstnameEdit,  MiddlenameEdit,    StateCategoryEdit, EMailEdit,
-                        DescriptionMemo,  DontUseBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({SelfCategoryEdit, IdentCodeEdit, NameEdit, AddressEdit, TelephoneEdit, LastnameEdit, FirstnameEdit,
+                   MiddlenameEdit, StateCategoryEdit, EMailEdit, DescriptionMemo, DontUseBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(OrganizationBox);
-    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);
@@ -345,16 +341,7 @@ bool TAccountableOrgEditorForm::InsertRecord(bool validated)
 
 bool TAccountableOrgEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] {
-            try {
-                return ValidateData(true);
-            } catch (const TCheckRefused&) {
-                return false;
-            }
-        },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return ValidateData(true); });
 }
 
 void RegisterAccountableOrgEditor()

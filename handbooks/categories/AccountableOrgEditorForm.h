@@ -6,15 +6,13 @@
 // caller's transaction, and hands its key back in the record. For a stored one it writes
 // nothing: the caller writes the accepted values.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class TAccountableOrgData;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 
 class TAccountableOrgEditorForm : public TDBExtForm {

@@ -3,6 +3,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -17,7 +18,6 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -113,13 +113,11 @@ void TAddressEditorForm::buildWindow()
     add(Hcsr::_strTypeLabel, TypeEdit);
     grid->addWidget(PositionBox, row++, 0);
     add(Hcsr::_strCommentLabel, CommentEdit);
-    QWidget* order[] = {ParentAddressEdit, AddressEdit, AdminUnitEdit, TypeEdit, LeftButton, CommentEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ParentAddressEdit, AddressEdit, AdminUnitEdit, TypeEdit, LeftButton, CommentEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AddressBox);
-    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acAddressEdit = new QAction(this);
     acAddressEdit->setObjectName(QStringLiteral("acAddressEdit"));
     acAddressEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -270,8 +268,7 @@ bool TAddressEditorForm::takeOver()
 
 bool TAddressEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
-                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterAddressEditor()

@@ -11,7 +11,6 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 
@@ -27,17 +26,6 @@ namespace {
 
 constexpr int kWindowCode = 0xF012;
 
-// A check whose query failed: the error was shown, the dialog stays open.
-struct TCheckRefused {};
-
-bool notBlank(TDBExtForm* form, TLazyEdit* edit, const ResourceString& message)
-{
-    if (!edit->text().trimmed().isEmpty())
-        return true;
-    ShowMessageBox(form, message, MB_OK | MB_ICONERROR, edit);
-    return false;
-}
-
 } // namespace
 
 TAddressTypeEditorForm::TAddressTypeEditorForm(TAddressTypeData& data, QWidget* owner, TIBDatabase* database,
@@ -50,12 +38,7 @@ TAddressTypeEditorForm::TAddressTypeEditorForm(TAddressTypeData& data, QWidget* 
     FullNameEdit->setText(data_.Text);
     ShortNameEdit->setText(data_.SecondText);
     (data_.ADDRESS_TYPE_POS == 1 ? RightButton : data_.ADDRESS_TYPE_POS != 0 ? NoneButton : LeftButton)->setChecked(true);
-    if (LocalDataModule && LocalDataModule->Database()) {
-        query_ = LocalDataModule->AddQuery(false, false, 0);
-        query_->Transaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
-                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        query_->Query()->SetSQLText(CountText());
-    }
+    query_ = rz::editors::CreateCheckQuery(this);
 }
 
 QString TAddressTypeEditorForm::CountText() const
@@ -89,53 +72,31 @@ void TAddressTypeEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TypeBox);
-    rz::editors::TakeCommitCancel(this, AddCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(287), ScaleValue(164));
 
-    FullNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = notBlank(this, FullNameEdit, Hcsr::_strAddressTypeEM1);
-    };
-    ShortNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = notBlank(this, ShortNameEdit, Hcsr::_strAddressTypeEM2);
-    };
+    rz::editors::RequireTextOnEnter(this, FullNameEdit, Hcsr::_strAddressTypeEM1);
+    rz::editors::RequireTextOnEnter(this, ShortNameEdit, Hcsr::_strAddressTypeEM2);
 }
 
 bool TAddressTypeEditorForm::nameIsTaken(const QString& name)
 {
-    if (!query_)
-        return false;
-    TIBQuery* q = query_->Query();
-    try {
-        q->Close();
-        q->ParamByName(QStringLiteral("NAME")).SetAsString(name.toUpper());
-        q->Open();
-        const bool taken = !q->IsEmpty() && q->FieldByName(QStringLiteral("RESULT")).AsInteger() >= 1;
-        q->Close();
-        if (query_->Transaction()->Active())
-            query_->Transaction()->Commit();
-        return taken;
-    } catch (const EIBError& error) {
-        q->Close();
-        if (query_->Transaction()->Active())
-            query_->Transaction()->Rollback();
-        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
-        throw TCheckRefused();
-    }
+    return rz::editors::CountResult(query_, this, kWindowCode, CountText(), [&name](TIBQuery* q) {
+               q->ParamByName(QStringLiteral("NAME")).SetAsString(name.toUpper());
+           }) >= 1;
 }
 
 bool TAddressTypeEditorForm::takeOver()
 {
-    if (!notBlank(this, FullNameEdit, Hcsr::_strAddressTypeEM1))
+    if (!rz::editors::RequireText(this, FullNameEdit, Hcsr::_strAddressTypeEM1))
         return false;
     const QString fullName = FullNameEdit->text().trimmed();
-    if (!notBlank(this, ShortNameEdit, Hcsr::_strAddressTypeEM2))
+    if (!rz::editors::RequireText(this, ShortNameEdit, Hcsr::_strAddressTypeEM2))
         return false;
     const QString shortName = ShortNameEdit->text().trimmed();
     const int position = rz::handbooks::CheckedPosition(LeftButton, RightButton);
-    if (nameIsTaken(fullName)) {
-        ShowMessageBox(this, Hcsr::_strAddressTypeEM3, MB_OK | MB_ICONERROR, FullNameEdit);
-        return false;
-    }
+    if (nameIsTaken(fullName))
+        return rz::editors::RefuseEntry(this, Hcsr::_strAddressTypeEM3, FullNameEdit);
     data_.Text = fullName;
     data_.SecondText = shortName;
     data_.ADDRESS_TYPE_POS = position;
@@ -144,16 +105,7 @@ bool TAddressTypeEditorForm::takeOver()
 
 bool TAddressTypeEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] {
-            try {
-                return takeOver();
-            } catch (const TCheckRefused&) {
-                return false;
-            }
-        },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterAddressTypeEditor()

@@ -4,14 +4,18 @@
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -146,9 +150,7 @@ void TAddressesHBForm::buildWindow()
     ClearFilterButton = new QToolButton(FilterBox);
     ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
     const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(FilterBox, text, buddy);
     };
     filterLayout->addWidget(label(Hcsr::_strNameLabel, AddressEdit), 0, 0);
     filterLayout->addWidget(AddressEdit, 0, 1);
@@ -162,9 +164,7 @@ void TAddressesHBForm::buildWindow()
     filterLayout->addWidget(ClearFilterButton, 1, 4);
     filterLayout->setColumnStretch(1, 1);
     filterLayout->setColumnStretch(3, 1);
-    setTabOrder(AddressEdit, AdminUnitEdit);
-    setTabOrder(AdminUnitEdit, AddressTypeEdit);
-    setTabOrder(AddressTypeEdit, ParentAddressEdit);
+    ChainTabOrder({AddressEdit, AdminUnitEdit, AddressTypeEdit, ParentAddressEdit});
 
     AdminUnitEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& l) {
         l = std::make_unique<TAdminUnitsLookUp>(this, Database, edit);
@@ -187,14 +187,7 @@ void TAddressesHBForm::buildWindow()
 
     ListBox = new QGroupBox(Hcsr::_strListBox, this);
     ListBox->setObjectName(QStringLiteral("ListBox"));
-    AddressesGrid = new TDBExtGrid(ListBox);
-    AddressesGrid->setObjectName(QStringLiteral("AddressesGrid"));
-    AddressesGrid->RecordIdFieldName = QStringLiteral("ADDRESS_ID");
-    AddressesGrid->DefaultSettingsPath = QStringLiteral("RoradozuroGrid");
-    AddressesGrid->DefaultQueriedFields = QStringLiteral("A.ADDRESS_ID");
-    AddressesGrid->DynamicQueryFields = true;
-    AddressesGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    AddressesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    AddressesGrid = NewListGrid(ListBox, "AddressesGrid", "RoradozuroGrid", "ADDRESS_ID", QStringLiteral("A.ADDRESS_ID"));
     const auto column = [this](const char* field, const char* queried, const ResourceString& title,
                                const ResourceString& hint, int width, bool canBeHidden, int sortIndex) {
         TDBExtGridColumn* c = AddressesGrid->AddColumn(QString::fromLatin1(field), title, QString::fromLatin1(queried),
@@ -232,25 +225,18 @@ void TAddressesHBForm::buildActions()
                                  QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     CreateRecordActions();
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acMainButtonsState = new TDBFMainButtonsState(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acPrint = new TDBFPrint(this);
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrintPreview = new TDBFPrintPreview(this);
-    acPrintPreview->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     rz::pickers::AddWindowActions(this, {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acAddRecord,
                                          acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
                                          acRecordsCount, acMainButtonsState, acActivateDataGrid, acPrint,
@@ -280,17 +266,8 @@ void TAddressesHBForm::buildActions()
     menu->addActions({acSortManager, acColManager});
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    connect(AddressesGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(AddressesGrid);
-        menu->popup(AddressesGrid->viewport()->mapToGlobal(at));
-    });
-    connect(AddressesGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, AddressesGrid, menu, {acColManager, acSortManager}, {});
+    TriggerOnDoubleClick(AddressesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
 }
 
 // ---- Filters and the list ----------------------------------------------------------------------

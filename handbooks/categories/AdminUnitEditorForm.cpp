@@ -3,9 +3,12 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtDoubleTextEdit.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
@@ -13,6 +16,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -158,15 +162,9 @@ void TAdminUnitEditorForm::buildWindow()
     PopulationBox->setObjectName(QStringLiteral("PopulationBox"));
     PopulationBox->setTitle(Esr::_strAdminUnitPopulationBox);
     PopulationBox->setToolTip(Esr::_strAdminUnitPopulationBox);
-    PopulationGrid = new TDBExtGrid(PopulationBox);
-    PopulationGrid->setObjectName(QStringLiteral("PopulationGrid"));
-    PopulationGrid->RecordIdFieldName = QStringLiteral("POPULATION_ID");
-    PopulationGrid->DefaultSettingsPath = QStringLiteral("Grid");
-    PopulationGrid->DefaultQueriedFields = QStringLiteral("POPULATION_ID");
-    PopulationGrid->DynamicQueryFields = true;
+    PopulationGrid = NewListGrid(PopulationBox, "PopulationGrid", "Grid", "POPULATION_ID", QStringLiteral("POPULATION_ID"));
     // One figure at a time: delete and edit work on the current row only.
     PopulationGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PopulationGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     const auto column = [this](const char* field, const QString& title, const QString& hint, int width, int sortIndex) {
         TDBExtGridColumn* c = PopulationGrid->AddButtonColumn(QString::fromLatin1(field), title, hint, width, false);
         c->Alignment = taCenter;
@@ -193,9 +191,7 @@ void TAdminUnitEditorForm::buildWindow()
     populationLayout->addLayout(buttons);
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, UnitBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(UnitBox, caption, buddy);
     };
     grid->addWidget(label(Esr::_strAdminUnitCategory, CategoryEdit), 0, 0, 1, 4);
     grid->addWidget(CategoryEdit, 1, 0, 1, 4);
@@ -212,20 +208,14 @@ void TAdminUnitEditorForm::buildWindow()
     stop->addWidget(label(Esr::_strAdminUnitStopTerm, StopTermEdit));
     stop->addWidget(StopTermEdit);
     grid->addLayout(stop, 7, 3);
-    QWidget* order[] = {CategoryEdit, CodeEdit, NameEdit, PopulationGrid, DescriptionMemo, StartTermEdit, StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, NameEdit, PopulationGrid, DescriptionMemo, StartTermEdit, StopTermEdit});
 
     PersonificationButton = new QPushButton(Esr::_strPersonification, this);
     PersonificationButton->setObjectName(QStringLiteral("PersonificationButton"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(UnitBox, 1);
     layout->addWidget(PersonificationButton, 0, Qt::AlignLeft);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(377), ScaleValue(407));
@@ -249,11 +239,8 @@ void TAdminUnitEditorForm::buildActions()
     acPersonification = CreateDialogAction(this, "acPersonification", Esr::_strPersonification,
                                            Esr::_strPersonificationHint, QKeySequence());
     acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acResetSettings = new TDBFResetSettings(this);
-    acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     rz::lookups::MakeRecordCommandActions(this, *this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acActivateDataGrid, acRefreshRecords, acResetSettings,
                                          acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
@@ -279,17 +266,8 @@ void TAdminUnitEditorForm::buildActions()
     PopulationMenu->addActions({acSortManager, acColManager});
     PopulationMenu->addSeparator();
     PopulationMenu->addAction(acRefreshRecords);
-    connect(PopulationGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-            a->UpdateTarget(PopulationGrid);
-        PopulationMenu->popup(PopulationGrid->viewport()->mapToGlobal(at));
-    });
-    connect(PopulationGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, PopulationGrid, PopulationMenu, {acSortManager, acColManager}, {});
+    TriggerOnDoubleClick(PopulationGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     AfterAction();
 }
 
@@ -554,19 +532,10 @@ void TAdminUnitEditorForm::showRecordActions()
 
 void TAdminUnitEditorForm::deletePopulation()
 {
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, Esr::_strPopulationDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!rz::editors::DeleteRowAsked(this, workQuery_, Esr::_strPopulationDC,
+                                     QStringLiteral("DELETE FROM POPULATION WHERE POPULATION_ID=:ID"), currentFigure(),
+                                     kDeleteCode))
         return;
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("DELETE FROM POPULATION WHERE POPULATION_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(currentFigure());
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kDeleteCode, this, {}, true);
-        return;
-    }
     data_.Changed = true;
     RefreshRecords(Variant(), this, false);
 }

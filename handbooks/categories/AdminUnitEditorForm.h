@@ -8,6 +8,7 @@
 // wrote. The code must be unique among the units whose periods overlap, the name among those
 // in use (the user may keep a repeated name).
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/CardRecordList.h"
 
 class QAction;
@@ -15,27 +16,7 @@ class QGroupBox;
 class QMenu;
 class QPushButton;
 class TAdministrativeUnitData;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSelRowsCountAction;
-class TDBGSortAction;
-class TDBGSortManagerAction;
-class TDBGVisibleAction;
 class TDoubleTextData;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
-class TLazyMemo;
 class TLookUpEdit;
 
 class TAdminUnitEditorForm : public TDBExtForm, public rz::lookups::TRecordCommandActions {

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -14,7 +15,6 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
 
@@ -80,7 +80,6 @@ const TCategoryKindTexts* kindTexts(std::int32_t code)
 
 } // namespace
 
-using rz::handbooks::TCheckRefused;
 using rz::handbooks::RefuseEntry;
 
 TCategoriesEditorForm::TCategoriesEditorForm(std::int32_t kind, const QString& categoriesTable, TCategoryData& data,
@@ -156,9 +155,7 @@ void TCategoriesEditorForm::buildWindow()
     StateCheckBox->setToolTip(Esr::_strCategoryState);
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, CategoryBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(CategoryBox, caption, buddy);
     };
     NameLabel = label(QString(), GroupNameEdit);
     grid->addWidget(label(Esr::_strCategoryParentLabel, ParentGroupEdit), 0, 0, 1, 2);
@@ -171,17 +168,11 @@ void TCategoriesEditorForm::buildWindow()
     grid->addWidget(SummaryNameEdit, 5, 1);
     grid->addWidget(StateCheckBox, 6, 0, 1, 2);
     grid->setColumnStretch(1, 4);
-    QWidget* order[] = {ParentGroupEdit, GroupNameEdit, SortOrderEdit, SummaryNameEdit, StateCheckBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ParentGroupEdit, GroupNameEdit, SortOrderEdit, SummaryNameEdit, StateCheckBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CategoryBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(380), ScaleValue(210));
@@ -258,16 +249,7 @@ bool TCategoriesEditorForm::takeOver()
 
 bool TCategoriesEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] {
-            try {
-                return takeOver();
-            } catch (const TCheckRefused&) {
-                return false;
-            }
-        },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterCategoryEditor()

@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -13,6 +14,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "handbooks/categories/CategoryItemsDragDrop.h"
@@ -307,27 +309,19 @@ void TCategoryItemsForm::buildActions()
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     CreateRecordActions();
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     acMainButtonsState = new TDBFMainButtonsState(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acPrint = new TDBFPrint(this);
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrint->setToolTip(Shsr::_strPrintHint);
     acPrintPreview = new TDBFPrintPreview(this);
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList, acSaveSettings, acClearFilters, acRefreshRecords,
                                          acResetSettings, acMainButtonsState, acActivateDataGrid, acPrint,
@@ -375,11 +369,7 @@ void TCategoryItemsForm::buildActions()
     PersonificationButton->setVisible(false);
 
     BindActionButton(CloseButton, acClose);
-    connect(ListGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    TriggerOnDoubleClick(ListGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     AfterAction();
 }
 
@@ -402,12 +392,7 @@ void TCategoryItemsForm::buildMenus()
     ListPopupMenu->addActions({acSortManager, acColManager});
     ListPopupMenu->addSeparator();
     ListPopupMenu->addAction(acRefreshRecords);
-    connect(ListGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-            a->UpdateTarget(ListGrid);
-        ListPopupMenu->popup(ListGrid->viewport()->mapToGlobal(at));
-    });
+    PopUpGridMenu(this, ListGrid, ListPopupMenu, {acColManager, acSortManager}, {});
 
     TreePopupMenu = new QMenu(this);
     TreePopupMenu->setObjectName(QStringLiteral("TreePopupMenu"));

@@ -1,16 +1,10 @@
 #include "handbooks/categories/EditorChecks.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/Windowservice.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 
 namespace rz::handbooks {
-
-void RefuseEntry(QWidget* owner, const QString& message, QWidget* focus)
-{
-    ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, focus);
-}
 
 int QueryResult(TEXIBQuery* query, TLocalDataModule* dataModule, int errorCode, QObject* owner)
 {

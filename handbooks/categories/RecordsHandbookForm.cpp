@@ -28,13 +28,9 @@ QPushButton* TRecordsHandbookForm::RecordButton(const char* name)
 void TRecordsHandbookForm::CreateRecordActions()
 {
     acAddRecord = new TDBFAddRecord(this);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
     acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
     acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
     acDeleteRecord = new TDBFDeleteRecord(this);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
 }
 
 void TRecordsHandbookForm::CreateGridActions(TDBExtGrid* grid)

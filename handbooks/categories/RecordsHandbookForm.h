@@ -6,28 +6,11 @@
 // its own, ended with every action. Each heir lays out its own widgets, names its own texts and
 // statements and adds the actions only it has.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFClearFilters;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
 
 class TRecordsHandbookForm : public TDBExtForm {
     Q_OBJECT

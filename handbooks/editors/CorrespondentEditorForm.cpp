@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -62,12 +63,9 @@ TCorrespondentEditorForm::TCorrespondentEditorForm(TCorrespondentData& data, QWi
     Place(DescriptionMemo, Esr::_strRecordCommentLabel, 12, 0, 4);
     Place(StartTermEdit, Esr::_strRecordStartTermLabel, 14, 0, 2);
     Place(StopTermEdit, Esr::_strRecordStopTermLabel, 14, 2, 2);
-    QWidget* order[] = {CategoryEdit,   CodeEdit,      FullNameEdit,       ShortNameEdit, IdentCodeEdit,
-                        LastnameEdit,   FirstnameEdit, MiddlenameEdit,     TelephoneEdit, AddressEdit,
-                        EMailEdit,      MaxExecuteTermEdit, TermUnitsBox,  DescriptionMemo, StartTermEdit,
-                        StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, FullNameEdit, ShortNameEdit, IdentCodeEdit, LastnameEdit, FirstnameEdit,
+                   MiddlenameEdit, TelephoneEdit, AddressEdit, EMailEdit, MaxExecuteTermEdit, TermUnitsBox,
+                   DescriptionMemo, StartTermEdit, StopTermEdit});
     resize(ScaleValue(480), ScaleValue(470));
 
     CodeEdit->setText(Data.CODE);

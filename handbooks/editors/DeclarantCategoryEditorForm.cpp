@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -14,7 +15,6 @@
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Categoryrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
@@ -119,7 +119,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + ScaleValue(12));
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        return rz::editors::BuddyLabel(CategoryBox, caption, buddy);
+        return BuddyLabel(CategoryBox, caption, buddy);
     };
     auto* grid = new QGridLayout(CategoryBox);
     grid->addWidget(label(Lresr::_strFullName, FullNameEdit), 0, 0, 1, 2);
@@ -140,9 +140,9 @@ void TDeclarantCategoryEditorForm::buildWindow()
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
-    rz::editors::ChainTabOrder({FullNameEdit, ShortNameEdit, CodeEdit, SocialStatusEdit, StartTermEdit, StopTermEdit});
+    ChainTabOrder({FullNameEdit, ShortNameEdit, CodeEdit, SocialStatusEdit, StartTermEdit, StopTermEdit});
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
     // A social status has no status of its own: the period row takes the status row's place.
     SocialStatusLabel->setVisible(!isStatus());
     SocialStatusEdit->setVisible(!isStatus());
@@ -238,10 +238,7 @@ bool TDeclarantCategoryEditorForm::takeOver()
 
 bool TDeclarantCategoryEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] { return rz::editors::RunChecks([this] { return takeOver(); }); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterDeclarantCategoryEditor() { ShowDeclarantCategoryEditor.RegisterCard<TDeclarantCategoryEditorForm>(); }

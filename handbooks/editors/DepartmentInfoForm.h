@@ -6,6 +6,7 @@
 // lock error and the form stays open. Cancel or closing writes nothing. The database takes the
 // write from a user with full rights only.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <memory>
 
@@ -14,9 +15,6 @@ class QGroupBox;
 class QPushButton;
 class QTabWidget;
 class QWidget;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TPageChangeVeto;
 class TVariantLookUpData;

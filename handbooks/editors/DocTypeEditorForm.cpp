@@ -1,6 +1,7 @@
 #include "handbooks/editors/DocTypeEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/editors/RecordEditorTexts.h"
@@ -39,10 +40,8 @@ TDocTypeEditorForm::TDocTypeEditorForm(TDocTypeData& data, QWidget* owner, TIBDa
     Place(StartTermEdit, Esr::_strRecordPeriodLabel, 6, 0, 2);
     Place(StopTermEdit, Esr::_strRecordStopTermLabel, 6, 2, 2);
     Place(DescriptionMemo, Esr::_strRecordCommentLabel, 8, 0, 4);
-    QWidget* order[] = {CategoryEdit, CodeEdit,      NameEdit,     ShortNameEdit,  MaxExecuteTermEdit,
-                        TermUnitsBox, StartTermEdit, StopTermEdit, DescriptionMemo};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, NameEdit, ShortNameEdit, MaxExecuteTermEdit, TermUnitsBox, StartTermEdit,
+                   StopTermEdit, DescriptionMemo});
     resize(ScaleValue(440), ScaleValue(340));
 
     CodeEdit->setText(Data.CODE);

@@ -3,6 +3,7 @@
 #include "filters/TreeMultiSelector.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -62,11 +63,8 @@ TExecutiveEditorForm::TExecutiveEditorForm(TExecutiveData& data, QWidget* owner,
     Place(DescriptionMemo, Esr::_strRecordCommentLabel, 11, 0, 3);
     Place(StartTermEdit, Esr::_strRecordStartTermLabel, 13, 0, 2);
     Place(StopTermEdit, Esr::_strRecordStopTermLabel, 13, 2);
-    QWidget* order[] = {CategoryEdit,   CodeEdit,      NameEdit,       AddressEdit,          TelephoneEdit,
-                        EMailEdit,      LastnameEdit,  FirstnameEdit,  MiddlenameEdit,       CheckQuestionsRefBox,
-                        DescriptionMemo, StartTermEdit, StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, NameEdit, AddressEdit, TelephoneEdit, EMailEdit, LastnameEdit, FirstnameEdit,
+                   MiddlenameEdit, CheckQuestionsRefBox, DescriptionMemo, StartTermEdit, StopTermEdit});
     resize(ScaleValue(470), ScaleValue(440));
 
     CodeEdit->setText(Data.CODE);

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -9,7 +10,6 @@
 #include "handbooks/editors/ListRecordEditorTexts.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -87,7 +87,7 @@ void TGroupEditorForm::buildWindow()
     CommentEdit->installEventFilter(this);
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        return rz::editors::BuddyLabel(ParamsBox, caption, buddy);
+        return BuddyLabel(ParamsBox, caption, buddy);
     };
     auto* grid = new QGridLayout(ParamsBox);
     grid->addWidget(label(Lresr::_strGroupName, NameEdit), 0, 0, 1, 2);
@@ -99,9 +99,9 @@ void TGroupEditorForm::buildWindow()
     grid->addWidget(CommentEdit, 5, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
-    rz::editors::ChainTabOrder({NameEdit, HeaderButton, DataButton, ResultButton, SortOrderEdit, CommentEdit});
+    ChainTabOrder({NameEdit, HeaderButton, DataButton, ResultButton, SortOrderEdit, CommentEdit});
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
     acCommit->setProperty("HelpContext", kCommitHelpContext);
     resize(ScaleValue(380), ScaleValue(260));
 
@@ -155,9 +155,7 @@ bool TGroupEditorForm::takeOver()
 
 bool TGroupEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult, [this] { return rz::editors::RunChecks([this] { return takeOver(); }); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterGroupEditor() { ShowGroupEditor.RegisterCard<TGroupEditorForm>(); }

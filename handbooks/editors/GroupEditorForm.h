@@ -4,14 +4,12 @@
 // of the same pack has is asked about, not refused. The editor hands the values back: the list
 // window writes them.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class TEXIBQuery;
-class TLazyEdit;
-class TLazyMemo;
 class TSelectionGroupData;
 
 class TGroupEditorForm : public TDBExtForm {

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "handbooks/editors/ListRecordEditorParts.h"
@@ -72,7 +73,7 @@ void TGroupPackEditorForm::buildWindow()
     ByMainClassifierBox->setToolTip(Lresr::_strByMainClassifierHint);
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        return rz::editors::BuddyLabel(ParamsBox, caption, buddy);
+        return BuddyLabel(ParamsBox, caption, buddy);
     };
     auto* box = new QVBoxLayout(ParamsBox);
     box->addWidget(label(Lresr::_strPackName, NameEdit));
@@ -82,7 +83,7 @@ void TGroupPackEditorForm::buildWindow()
     box->addWidget(ByMainClassifierBox);
     box->addStretch();
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, ParamsBox));
     resize(ScaleValue(440), sizeHint().height());
 }
 

@@ -5,6 +5,7 @@
 // contents of its groups, so that change is always asked about, in place of the question about
 // changed data. The editor hands the values back: the list window writes them.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <array>
 #include <cstdint>
@@ -12,11 +13,7 @@
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TEXIBQuery;
 class TGroupPackData;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 
 // The grouping types in the order of the list: the code each item stands for.
 inline constexpr std::array<std::int32_t, 13> GroupingTypeCodes{0, 1, 2, 3, 5, 4, 6, 101, 102, 103, 104, 105, 106};

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
@@ -167,7 +168,7 @@ void THandbookRecordEditorForm::ApplyModes(QWidget* first, std::initializer_list
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RecordBox);
-    rz::editors::TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);
@@ -176,8 +177,7 @@ void THandbookRecordEditorForm::ApplyModes(QWidget* first, std::initializer_list
     PersonificationButton = new QPushButton(Esr::_strPersonification, this);
     PersonificationButton->setObjectName(QStringLiteral("PersonificationButton"));
     PersonificationButton->setVisible(false);
-    setTabOrder(PersonificationButton, OkButton);
-    setTabOrder(OkButton, CancelButton);
+    ChainTabOrder({PersonificationButton, OkButton, CancelButton});
 
     if (!base_.HasId())
         setWindowTitle(*kind_.AddCaption);

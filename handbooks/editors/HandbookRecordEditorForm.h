@@ -15,6 +15,7 @@
 // An heir builds its fields, shows its values, then calls ApplyModes; its checks go into
 // CheckFields, in the order of its handbook, and its insert into InsertRecord.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "shell/Windowcodes.h"
 
 #include <functional>
@@ -27,11 +28,7 @@ class QLineEdit;
 class QPushButton;
 class ResourceString;
 class TBaseDataByCategory;
-class TEXIBQuery;
 class TIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 
 // What tells one kind of record from another in the frame.

@@ -9,6 +9,8 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -62,10 +64,36 @@ bool RunChecks(const std::function<bool()>& checks)
     }
 }
 
+bool AcceptRecordClosing(TDBExtForm* editor, TBaseIdData& record, const std::function<bool()>& takeOver)
+{
+    return AcceptCardClosing(
+        editor, editor->ExecResult, [&takeOver] { return RunChecks(takeOver); },
+        [&record] { return record.HasOriginalId() && record.IsModified(); });
+}
+
 bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus)
 {
     ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, focus);
     return false;
+}
+
+bool DeleteRowAsked(TDBExtForm* form, TEXIBQuery* work, const QString& question, const QString& sql, const Variant& id,
+                    std::int32_t errorCode)
+{
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(form, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return false;
+    TIBQuery* q = work->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->ExecSQL();
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(form->LocalDataModule, error, errorCode, form, {}, true);
+        return false;
+    }
+    return true;
 }
 
 bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message)
@@ -127,23 +155,6 @@ TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout)
     parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
     parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
     return parts;
-}
-
-QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-void ChainTabOrder(std::initializer_list<QWidget*> controls)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
 }
 
 } // namespace rz::editors

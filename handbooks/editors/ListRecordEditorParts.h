@@ -5,23 +5,22 @@
 // transaction of their own (never the caller's), committed after each count, so they see what
 // others committed and lock nothing. A count whose query fails has been reported by the time
 // it throws TCheckRefused, and the editor stays open.
+#include "framework/grid/DBExtFwd.h"
 #include "settings/SettingsDialogParts.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
-#include <initializer_list>
 
 class QBoxLayout;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
-class TDBExtForm;
-class TEXIBQuery;
+class TBaseIdData;
 class TIBQuery;
-class TLazyEdit;
 class TTerm;
+class Variant;
 
 namespace rz::editors {
 
@@ -38,9 +37,18 @@ int CountResult(TEXIBQuery* query, TDBExtForm* form, int errorCode, const QStrin
 
 // Runs an editor's checks at its close: a count that failed (TCheckRefused) answers false.
 bool RunChecks(const std::function<bool()>& checks);
+// The close of an editor of one record: OK closes once takeOver, run as its checks, has taken
+// the entries into the record; a stored record that changed is kept only when the user says so.
+bool AcceptRecordClosing(TDBExtForm* editor, TBaseIdData& record, const std::function<bool()>& takeOver);
 
 // The error box with the message over the owner, then the focus on the control; false.
 bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus);
+
+// The row of id deleted by the statement (its parameter ID) on the work query once the user,
+// when the settings ask, agrees to the question; a database error is told with the code over
+// the form. False when he said No or it failed.
+bool DeleteRowAsked(TDBExtForm* form, TEXIBQuery* work, const QString& question, const QString& sql, const Variant& id,
+                    std::int32_t errorCode);
 
 // True when the edit's text without its surrounding blanks is not empty; else the refusal.
 bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message);
@@ -63,18 +71,5 @@ TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box);
 // The row of "Прийняти" and "Скасувати" at the end of the layout, its buttons named OkButton and
 // CancelButton.
 TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout);
-// The editor takes the actions and buttons of the row as acCommit, acCancel, OkButton and
-// CancelButton.
-template <class Editor> void TakeCommitCancel(Editor* editor, const TCommitCancelParts& parts)
-{
-    editor->acCommit = parts.Commit;
-    editor->acCancel = parts.Cancel;
-    editor->OkButton = parts.CommitButton;
-    editor->CancelButton = parts.CancelButton;
-}
-// A label in the parent that names the control (its mnemonic focuses it).
-QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
-// Tab goes through the controls in this order.
-void ChainTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace rz::editors

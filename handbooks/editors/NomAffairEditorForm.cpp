@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/editors/RecordEditorTexts.h"
@@ -48,10 +49,8 @@ TNomAffairEditorForm::TNomAffairEditorForm(TNomAffairData& data, QWidget* owner,
     Place(StartTermEdit, Esr::_strRecordPeriodLabel, 6, 0, 2);
     Place(StopTermEdit, Esr::_strRecordStopTermLabel, 6, 2, 2);
     Place(CommentMemo, Esr::_strRecordCommentLabel, 8, 0, 4);
-    QWidget* order[] = {CategoryEdit,    CodeEdit,      NameMemo,     MaxExecuteTermEdit, TermUnitsBox,
-                        StorageTermEdit, StartTermEdit, StopTermEdit, CommentMemo};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, CodeEdit, NameMemo, MaxExecuteTermEdit, TermUnitsBox, StorageTermEdit, StartTermEdit,
+                   StopTermEdit, CommentMemo});
     NameMemo->setMaximumHeight(ScaleValue(50));
     resize(ScaleValue(440), ScaleValue(360));
 

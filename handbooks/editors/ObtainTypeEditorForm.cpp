@@ -1,6 +1,7 @@
 #include "handbooks/editors/ObtainTypeEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -9,7 +10,6 @@
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -78,7 +78,7 @@ void TObtainTypeEditorForm::buildWindow()
         kinds->addWidget(b);
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        return rz::editors::BuddyLabel(CategoryBox, caption, buddy);
+        return BuddyLabel(CategoryBox, caption, buddy);
     };
     auto* grid = new QGridLayout(CategoryBox);
     grid->addWidget(label(Lresr::_strTypeName, TypeNameEdit), 0, 0);
@@ -91,10 +91,10 @@ void TObtainTypeEditorForm::buildWindow()
     grid->addWidget(IncomeDocumentsBox, 5, 0, 1, 2);
     grid->setColumnStretch(0, 6);
     grid->setColumnStretch(1, 1);
-    rz::editors::ChainTabOrder(
+    ChainTabOrder(
         {TypeNameEdit, TypeCodeEdit, RCCTypeNameEdit, OralBox, WrittenBox, WOSignatureBox, IncomeDocumentsBox});
 
-    rz::editors::TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, CategoryBox));
     resize(ScaleValue(380), sizeHint().height());
 
     TypeNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
@@ -156,10 +156,7 @@ bool TObtainTypeEditorForm::takeOver()
 
 bool TObtainTypeEditorForm::CloseQuery()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] { return rz::editors::RunChecks([this] { return takeOver(); }); },
-        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
 }
 
 void RegisterObtainTypeEditor() { ShowObtainTypeEditor.RegisterCard<TObtainTypeEditorForm>(); }

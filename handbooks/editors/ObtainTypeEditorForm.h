@@ -4,13 +4,11 @@
 // a taken name only asked about (letter case and surrounding blanks ignored). The editor hands
 // the values back: the list window writes them.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
 class TObtainTypeData;
 
 class TObtainTypeEditorForm : public TDBExtForm {

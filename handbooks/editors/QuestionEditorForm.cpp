@@ -1,6 +1,7 @@
 #include "handbooks/editors/QuestionEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -38,10 +39,8 @@ TQuestionEditorForm::TQuestionEditorForm(TQuestionData& data, QWidget* owner, TI
     Place(DescriptionMemo, Esr::_strRecordCommentLabel, 6, 0, 4);
     Place(StartTermEdit, Esr::_strRecordStartTermLabel, 8, 0, 2);
     Place(StopTermEdit, Esr::_strRecordStopTermLabel, 8, 2, 2);
-    QWidget* order[] = {CategoryEdit, ContentEdit,     CodeEdit,      MaxExecuteTermEdit,
-                        TermUnitsBox, DescriptionMemo, StartTermEdit, StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CategoryEdit, ContentEdit, CodeEdit, MaxExecuteTermEdit, TermUnitsBox, DescriptionMemo,
+                   StartTermEdit, StopTermEdit});
     resize(ScaleValue(440), ScaleValue(320));
 
     ContentEdit->setText(Data.NAME);

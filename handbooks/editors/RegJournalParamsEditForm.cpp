@@ -3,10 +3,12 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -24,7 +26,9 @@
 #include "lookups/CardRecordList.h"
 #include "lookups/CategoryLookUps.h"
 #include "filters/JournalMultiSelector.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/grid/ListGrids.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "reports/engine/Reportstemplateselector.h"
 #include "settings/SettingsDialogParts.h"
@@ -162,11 +166,7 @@ void TRegJournalParamsEditForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
@@ -672,14 +672,9 @@ void TRegJournalParamsEditForm::buildPropertiesPage()
     links->setObjectName(QStringLiteral("LinksBox"));
     layout->addWidget(links, 1);
     auto* linksLayout = new QVBoxLayout(links);
-    AddPropertiesGrid = new TDBExtGrid(links);
-    AddPropertiesGrid->setObjectName(QStringLiteral("AddPropertiesGrid"));
-    AddPropertiesGrid->RecordIdFieldName = QStringLiteral("ADD_PROPERTY_LINK_ID");
-    AddPropertiesGrid->DefaultSettingsPath = QStringLiteral("AddPropertiesGrid");
-    AddPropertiesGrid->DefaultQueriedFields = QStringLiteral("ADD_PROPERTY_LINK_ID");
-    AddPropertiesGrid->DynamicQueryFields = true;
+    AddPropertiesGrid = NewListGrid(links, "AddPropertiesGrid", "AddPropertiesGrid", "ADD_PROPERTY_LINK_ID",
+                                    QStringLiteral("ADD_PROPERTY_LINK_ID"));
     AddPropertiesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    AddPropertiesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     TDBExtGridColumn* code = AddPropertiesGrid->AddButtonColumn(
         QStringLiteral("ADD_PROPERTY_CODE"), Hesr::_strRjPropertyCode, Hesr::_strRjPropertyCodeHint, 150, false);
     code->Alignment = taCenter;
@@ -734,17 +729,8 @@ void TRegJournalParamsEditForm::buildPropertiesPage()
     menu->addActions({acSortManager, acColManager});
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    connect(AddPropertiesGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        TDBFCustomAction::UpdateAll();
-        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
-            a->UpdateTarget(AddPropertiesGrid);
-        menu->popup(AddPropertiesGrid->viewport()->mapToGlobal(at));
-    });
-    connect(AddPropertiesGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
+    PopUpGridMenu(this, AddPropertiesGrid, menu, {acSortManager, acColManager}, {});
+    TriggerOnDoubleClick(AddPropertiesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     connect(AddPropertyObjectBox, &QComboBox::activated, this, [this] { RefreshRecords(Variant(), nullptr, true); });
     AfterAction();
 }
@@ -888,19 +874,10 @@ void TRegJournalParamsEditForm::DoRecordAction(TDBActionClass actionClass, TDBFC
 
 void TRegJournalParamsEditForm::deleteLink()
 {
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, Hesr::_strAddPropertyLinkDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!rz::editors::DeleteRowAsked(this, WorkQuery, Hesr::_strAddPropertyLinkDC,
+                                     QStringLiteral("DELETE FROM ADD_PROPERTIES_LINKS WHERE ADD_PROPERTY_LINK_ID=:ID"),
+                                     currentLink(), 0x1F01D))
         return;
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("DELETE FROM ADD_PROPERTIES_LINKS WHERE ADD_PROPERTY_LINK_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(currentLink());
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, 0x1F01D, this, {}, true);
-        return;
-    }
     Data.Changed = true;
     RefreshRecords(Variant(), nullptr, true);
 }

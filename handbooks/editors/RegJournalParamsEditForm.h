@@ -6,6 +6,7 @@
 // is accepted; a stored one is left to the caller, which writes what the editor accepted and
 // commits or rolls back everything together. The editor keeps no window state of its own.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/CardRecordList.h"
 
 #include <array>
@@ -18,19 +19,6 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TPageChangeVeto;
 class TRegJournalData;

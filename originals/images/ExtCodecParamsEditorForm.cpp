@@ -1,5 +1,6 @@
 #include "originals/images/ExtCodecParamsEditorForm.h"
 
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ExtCodecParams.h"
@@ -74,11 +75,7 @@ TExtCodecParamsEditorForm::TExtCodecParamsEditorForm(QWidget* owner, TExtCodecPa
     grid->addWidget(WorkFolderLabel, 6, 0, 1, 3);
     grid->addWidget(WorkFolderEdit, 7, 0, 1, 3);
     Content()->addWidget(ParamsBox);
-    setTabOrder(ExtensionEdit, OriginalImageFormatBox);
-    setTabOrder(OriginalImageFormatBox, ParamsButton);
-    setTabOrder(ParamsButton, DecodeViewCommandEdit);
-    setTabOrder(DecodeViewCommandEdit, EncodeEditCommandEdit);
-    setTabOrder(EncodeEditCommandEdit, WorkFolderEdit);
+    ChainTabOrder({ExtensionEdit, OriginalImageFormatBox, ParamsButton, DecodeViewCommandEdit, EncodeEditCommandEdit, WorkFolderEdit});
 
     const bool program = FParams->Kind == ckProgram;
     if (program) {

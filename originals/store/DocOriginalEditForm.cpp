@@ -1,6 +1,7 @@
 #include "originals/store/DocOriginalEditForm.h"
 
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -88,21 +89,17 @@ void TDocOriginalEditForm::buildWindow()
     connect(TypeBox, &QComboBox::currentIndexChanged, this, [this] { RunUserAction(this, [this] { TypeBoxChange(); }); });
 
     auto* grid = new QGridLayout(OriginalDataBox);
-    grid->addWidget(rz::editors::BuddyLabel(OriginalDataBox, QStringLiteral("Назва оригіналу"), NameEdit), 0, 0, 1, 2);
+    grid->addWidget(BuddyLabel(OriginalDataBox, QStringLiteral("Назва оригіналу"), NameEdit), 0, 0, 1, 2);
     grid->addWidget(NameEdit, 1, 0, 1, 2);
-    grid->addWidget(rz::editors::BuddyLabel(OriginalDataBox, QStringLiteral("Тип оригіналу"), TypeBox), 2, 0);
-    grid->addWidget(rz::editors::BuddyLabel(OriginalDataBox, QStringLiteral("Формат оригіналу"), FormatEdit), 2, 1);
+    grid->addWidget(BuddyLabel(OriginalDataBox, QStringLiteral("Тип оригіналу"), TypeBox), 2, 0);
+    grid->addWidget(BuddyLabel(OriginalDataBox, QStringLiteral("Формат оригіналу"), FormatEdit), 2, 1);
     grid->addWidget(TypeBox, 3, 0);
     grid->addWidget(FormatEdit, 3, 1);
     grid->setColumnStretch(0, 120);
     grid->setColumnStretch(1, 302);
-    rz::editors::ChainTabOrder({NameEdit, TypeBox, FormatEdit});
+    ChainTabOrder({NameEdit, TypeBox, FormatEdit});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, OriginalDataBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, OriginalDataBox));
     resize(ScaleValue(468), sizeHint().height());
 }
 

@@ -1,5 +1,6 @@
 #include "originals/store/DocOriginalFormatEditForm.h"
 
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -159,22 +160,22 @@ void TDocOriginalFormatEditForm::buildWindow()
     modes->addWidget(ColorBox);
     auto* limits = new QGridLayout(RestrictionBox);
     limits->addWidget(ImageTypesBox, 0, 0, 1, 2);
-    limits->addWidget(rz::editors::BuddyLabel(RestrictionBox, QStringLiteral("Роздільна здатність"), MaxResolutionBox), 1, 0);
-    limits->addWidget(rz::editors::BuddyLabel(RestrictionBox, QStringLiteral("Розмір"), MaxSizeEdit), 1, 1);
+    limits->addWidget(BuddyLabel(RestrictionBox, QStringLiteral("Роздільна здатність"), MaxResolutionBox), 1, 0);
+    limits->addWidget(BuddyLabel(RestrictionBox, QStringLiteral("Розмір"), MaxSizeEdit), 1, 1);
     limits->addWidget(MaxResolutionBox, 2, 0);
     limits->addWidget(MaxSizeEdit, 2, 1);
 
     auto* grid = new QGridLayout(FormatBox);
-    grid->addWidget(rz::editors::BuddyLabel(FormatBox, QStringLiteral("Назва"), NameEdit), 0, 0);
+    grid->addWidget(BuddyLabel(FormatBox, QStringLiteral("Назва"), NameEdit), 0, 0);
     grid->addWidget(NameEdit, 0, 1, 1, 4);
-    grid->addWidget(rz::editors::BuddyLabel(FormatBox, QStringLiteral("Тип оригіналу"), TypeBox), 1, 0);
+    grid->addWidget(BuddyLabel(FormatBox, QStringLiteral("Тип оригіналу"), TypeBox), 1, 0);
     grid->addWidget(TypeBox, 1, 1);
-    grid->addWidget(rz::editors::BuddyLabel(FormatBox, QStringLiteral("Формат зберігання"), SubTypeBox), 1, 2);
+    grid->addWidget(BuddyLabel(FormatBox, QStringLiteral("Формат зберігання"), SubTypeBox), 1, 2);
     grid->addWidget(SubTypeBox, 1, 3);
     grid->addWidget(ParamsButton, 1, 4);
     auto* left = new QVBoxLayout;
     auto* compression = new QHBoxLayout;
-    compression->addWidget(rz::editors::BuddyLabel(FormatBox, QStringLiteral("Компресія"), CompressionBox));
+    compression->addWidget(BuddyLabel(FormatBox, QStringLiteral("Компресія"), CompressionBox));
     compression->addWidget(CompressionBox, 1);
     left->addLayout(compression);
     left->addWidget(DefaultFormatBox);
@@ -182,16 +183,12 @@ void TDocOriginalFormatEditForm::buildWindow()
     left->addStretch(1);
     grid->addLayout(left, 2, 0, 1, 2);
     grid->addWidget(RestrictionBox, 2, 2, 1, 3);
-    grid->addWidget(rz::editors::BuddyLabel(FormatBox, QStringLiteral("Коментар"), CommentMemo), 3, 0, 1, 5);
+    grid->addWidget(BuddyLabel(FormatBox, QStringLiteral("Коментар"), CommentMemo), 3, 0, 1, 5);
     grid->addWidget(CommentMemo, 4, 0, 1, 5);
-    rz::editors::ChainTabOrder({NameEdit, TypeBox, SubTypeBox, ParamsButton, CompressionBox, DefaultFormatBox,
+    ChainTabOrder({NameEdit, TypeBox, SubTypeBox, ParamsButton, CompressionBox, DefaultFormatBox,
                                 UnusedFormatBox, BWBox, GrayBox, ColorBox, MaxResolutionBox, MaxSizeEdit, CommentMemo});
 
-    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, FormatBox);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, FormatBox));
     resize(ScaleValue(504), ScaleValue(324));
 
     connect(TypeBox, &QComboBox::activated, this, [this] { RunUserAction(this, [this] { TypeBoxChange(); }); });

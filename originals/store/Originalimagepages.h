@@ -4,6 +4,7 @@
 // the work query of the caller, inside the caller's unit of work: each stored page is a savepoint
 // "ImageElementState" of its own, and nothing here commits or rolls back the caller's work.
 // Database errors go to ProcessDatabaseError under the list's code, over the viewer.
+#include "framework/grid/DBExtFwd.h"
 #include "originals/images/DocImagesParams.h"
 #include "originals/store/Docoriginaldata.h"
 
@@ -12,9 +13,6 @@
 #include <memory>
 
 class QWidget;
-class TBaseRegistryController;
-class TEXIBQuery;
-class TLocalDataModule;
 
 class TImageOriginalPages {
 public:

@@ -1,21 +1,15 @@
 #include "platform/report/ImageExport.h"
 
+#include "platform/report/ReportFileOutput.h"
 #include "platform/report/ReportPainter.h"
-#include "platform/report/ReportResources.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
 namespace {
-
-[[noreturn]] void writeFailed(const QString& fileName, const QString& reason)
-{
-    throw EReportError(ReportResourceText(QStringLiteral("ErrWrite")).arg(fileName, reason));
-}
 
 void writeWithQt(const QImage& image, const QString& fileName, const char* format, int quality, QIODevice* stream)
 {
@@ -26,15 +20,8 @@ void writeWithQt(const QImage& image, const QString& fileName, const char* forma
     if (quality >= 0)
         writer.setQuality(quality);
     if (!writer.write(image))
-        writeFailed(fileName, writer.errorString());
-    if (stream) {
-        if (stream->write(bytes) != bytes.size())
-            writeFailed(fileName, stream->errorString());
-        return;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        writeFailed(fileName, file.errorString());
+        rzreport::RaiseWriteError(fileName, writer.errorString());
+    rzreport::WriteReportOutput(bytes, fileName, stream);
 }
 
 int writeToBuffer(GifFileType* gif, const GifByteType* data, int length)
@@ -130,7 +117,7 @@ void TGifExportFilter::WriteImage(const QImage& image, const QString& fileName)
         table << qRgb(0, 0, 0);
     ColorMapObject* map = GifMakeMapObject(size, nullptr);
     if (!map)
-        writeFailed(fileName, QStringLiteral("GIF"));
+        rzreport::RaiseWriteError(fileName, QStringLiteral("GIF"));
     for (int i = 0; i < size; ++i) {
         map->Colors[i].Red = GifByteType(qRed(table[i]));
         map->Colors[i].Green = GifByteType(qGreen(table[i]));
@@ -151,13 +138,6 @@ void TGifExportFilter::WriteImage(const QImage& image, const QString& fileName)
     }
     GifFreeMapObject(map);
     if (!ok)
-        writeFailed(fileName, QString::fromLatin1(GifErrorString(error)));
-    if (Stream) {
-        if (Stream->write(bytes) != bytes.size())
-            writeFailed(fileName, Stream->errorString());
-        return;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        writeFailed(fileName, file.errorString());
+        rzreport::RaiseWriteError(fileName, QString::fromLatin1(GifErrorString(error)));
+    rzreport::WriteReportOutput(bytes, fileName, Stream);
 }

@@ -1,6 +1,7 @@
 #define POINTERHOLDER_TRANSITION 4
 #include "platform/report/PdfDocument.h"
 
+#include "platform/report/ReportFileOutput.h"
 #include "platform/report/ReportResources.h"
 #include "platform/report/ReportTemplate.h"
 
@@ -11,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTimeZone>
 #include <QUrl>
@@ -133,11 +133,6 @@ std::string pdfDate(TDateTime value)
     return (QStringLiteral("D:") + local.toString(QStringLiteral("yyyyMMddHHmmss")) + zone).toStdString();
 }
 
-[[noreturn]] void writeFailed(const QString& name, const QString& reason)
-{
-    throw EReportError(text("ErrWrite").arg(name, reason));
-}
-
 // Bookmark dictionaries of a level under the parent; answers the number of items made.
 int makeOutlines(QPDF& pdf, QPDFObjectHandle parent, const std::vector<TPdfOutline>& items,
                  const std::vector<QPDFPageObjectHelper>& pages, const std::vector<double>& heights)
@@ -203,7 +198,7 @@ void TPdfDocument::BeginDoc()
     writer_ = std::make_unique<Writer>();
     writer_->file.setFileTemplate(QDir::tempPath() + QStringLiteral("/report-XXXXXX.pdf"));
     if (!writer_->file.open())
-        writeFailed(FileName, writer_->file.errorString());
+        rzreport::RaiseWriteError(FileName, writer_->file.errorString());
     writer_->pdf = std::make_unique<QPdfWriter>(&writer_->file);
     writer_->pdf->setResolution(96);
     writer_->pdf->setCreator(DocumentInfo.Creator);
@@ -221,7 +216,7 @@ void TPdfDocument::NewPage(double width, double height)
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(writer_->pdf.get()))
-            writeFailed(FileName, QStringLiteral("PDF"));
+            rzreport::RaiseWriteError(FileName, QStringLiteral("PDF"));
     } else {
         writer_->pdf->newPage();
     }
@@ -357,19 +352,14 @@ void TPdfDocument::EndDoc()
         writer.write();
         result = writer.getBufferSharedPointer();
     } catch (const std::exception& e) {
-        writeFailed(FileName, QString::fromLocal8Bit(e.what()));
+        rzreport::RaiseWriteError(FileName, QString::fromLocal8Bit(e.what()));
     }
     writer_.reset();
 
     const QByteArray bytes(reinterpret_cast<const char*>(result->getBuffer()), qsizetype(result->getSize()));
-    if (OutputStream) {
-        if (OutputStream->write(bytes) != bytes.size())
-            writeFailed(FileName, OutputStream->errorString());
+    rzreport::WriteReportOutput(bytes, FileName, OutputStream);
+    if (OutputStream)
         return;
-    }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        writeFailed(FileName, file.errorString());
     if (AutoLaunch)
         QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
 }

@@ -1,6 +1,7 @@
 #include "platform/report/ReportExportFilter.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/ReportFileOutput.h"
 #include "platform/report/ReportResources.h"
 
 #include <QButtonGroup>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -264,14 +264,7 @@ void TPageCollectingExportFilter::Finish()
 
 void TPageCollectingExportFilter::writeOutput(const QByteArray& bytes) const
 {
-    if (Stream) {
-        if (Stream->write(bytes) != bytes.size())
-            throw EReportError(ReportResourceText(QStringLiteral("ErrWrite")).arg(FileName, Stream->errorString()));
-        return;
-    }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EReportError(ReportResourceText(QStringLiteral("ErrWrite")).arg(FileName, file.errorString()));
+    rzreport::WriteReportOutput(bytes, FileName, Stream);
 }
 
 bool ExportReport(TReport* report, TReportExportFilter* filter, QWidget* owner, int currentPage)

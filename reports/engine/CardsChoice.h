@@ -7,6 +7,7 @@
 // own statement. A list that cannot be read, numbers that cannot be converted and numbers that
 // find nothing are told to the user with the focus on the list.
 #include "framework/foundation/QueryDescription.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/ResourceString.h"
 
 #include <QObject>
@@ -19,11 +20,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
-class TDBExtForm;
-class TDBExtGrid;
-class TEXIBQuery;
 class TIBQuery;
-class TLazyEdit;
 class Variant;
 
 // The captions and hints of the part.

@@ -6,6 +6,7 @@
 // register's print routine; for numbers, the register's own query finds the identifiers.
 #include "framework/foundation/QueryDescription.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/CardsChoice.h"
 #include "reports/engine/ReportDialogParts.h"
 
@@ -18,9 +19,6 @@
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class TDBExtGrid;
-class TEXIBQuery;
-class TLazyEdit;
 
 struct TCardsSelectorParams {
     QString BaseCondition;     // added with AND to the numbers' condition; empty for none

@@ -180,6 +180,29 @@ bool TDocumentRegisterPrinter::PrintTwoSidedCards(TRoradozuroReportEngine& engin
     return RunTwoSidedCards(engine, dialog, actionClass, cards, ReportPrinted, context_.PrepareEngine);
 }
 
+bool TDocumentRegisterPrinter::printCards(TRun& run, const QString& pagesName, TIBQuery& data, QWidget* dialog,
+                                          TDBActionClass actionClass, const TTwoSidedCards& cards)
+{
+    TIBQuery& pages = *context_.WriteQuery->Query();
+    auto engine = NewEngine(true);
+    engine->AddDataSet(pagesName, &pages, true);
+    engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), &data, true))->SetMasterSource(&pages);
+    const bool result = PrintTwoSidedCards(*engine, dialog, actionClass, cards);
+    engine.reset();
+    pages.Close();
+    CommitIfActive(&run.transaction);
+    CommitIfActive(context_.WriteQuery->Transaction());
+    return result;
+}
+
+bool TDocumentRegisterPrinter::runFailed(TRun& run, QWidget* dialog, const EIBError& error)
+{
+    context_.WriteQuery->Query()->Close();
+    RollbackIfActive(&run.transaction);
+    databaseError(dialog, error);
+    return false;
+}
+
 bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass, const TTwoSidedCards& cards,
                       bool& printed, const std::function<void(TRoradozuroReportEngine&)>& prepare)
 {

@@ -6,6 +6,7 @@
 // the journal as suffix, runs the chosen action and answers whether it ran. The chosen documents
 // reach the statements as a list the server holds (any number).
 #include "framework/forms/DBExtActions.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
@@ -24,9 +25,7 @@
 class EIBError;
 class QIODevice;
 class QWidget;
-class TEXIBQuery;
 class TIBDatabase;
-class TLocalDataModule;
 class TReport;
 class TRoradozuroReportEngine;
 struct TPrintOptions;
@@ -155,6 +154,14 @@ protected:
     bool journalsOf(QWidget* dialog, const QString& condition, bool withFilters);
     bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
     void databaseError(QWidget* dialog, const EIBError& error);
+    // The register's cards over the pages of the write query (the cards' list, named pagesName in
+    // the templates) and their data (Data, following the pages): prints them, then closes the
+    // pages and commits the run's and the pages' transactions. Database errors pass to the caller.
+    bool printCards(TRun& run, const QString& pagesName, TIBQuery& data, QWidget* dialog, TDBActionClass actionClass,
+                    const TTwoSidedCards& cards);
+    // A database error of a printout's run over the pages of the write query: the pages closed,
+    // the run and the pages rolled back and the error shown; answers false.
+    bool runFailed(TRun& run, QWidget* dialog, const EIBError& error);
     QString field(const QString& name) const { return reports_.Alias + QLatin1Char('.') + name; }
     Variant askUserFunction(const QString& name, const QList<Variant>& arguments);
 
@@ -183,8 +190,6 @@ struct TDocumentRegisterPrinter::TRun {
     std::vector<std::unique_ptr<TIBQuery>> queries;
 };
 
-class TDBExtForm;
-class TDBExtGrid;
 struct TCardsSelectorParams;
 
 // The printouts' context over a register's own statement hooks; prepare, when given, is the

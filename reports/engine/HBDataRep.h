@@ -6,6 +6,7 @@
 // report engine of its own, with the data sets "Groups", "Data" (the records of the current
 // category) and "UserInfo".
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportDialogParts.h"
 
 #include <QString>
@@ -15,9 +16,6 @@
 
 class QGroupBox;
 class QLabel;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyComboBox;
 class TRoradozuroReportEngine;
 
 // One handbook of the dialog's list: its report code, print view and sort columns.

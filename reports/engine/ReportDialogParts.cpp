@@ -13,7 +13,6 @@
 #include "shell/Commontypes.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -141,14 +140,6 @@ void RunShowingErrors(QWidget* form, const std::function<void()>& work)
         const auto* ex = dynamic_cast<const Exception*>(&error);
         ShowMessageBox(form, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
     }
-}
-
-QLabel* ReportLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
 }
 
 bool RefusedBySteppedBox(const QEvent* event)

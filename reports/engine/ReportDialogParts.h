@@ -4,6 +4,8 @@
 // there), the ending of a print (the dialog closes after a print that was done when the user's
 // setting asks for it, else it comes to the front for the next one), and the showing of what
 // went wrong in it.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,17 +14,8 @@
 class QAction;
 class QBoxLayout;
 class QEvent;
-class QLabel;
 class QPushButton;
 class QWidget;
-class TBaseRegistryController;
-class TDBExtForm;
-class TDBFModifyReport;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 
 struct TReportDialogActions {
@@ -55,8 +48,6 @@ TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& 
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
 // An edit of a date, its text centred, masked when the user's settings mask dates.
 TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint = {});
-// A named label of a parameter, its buddy the control it names.
-QLabel* ReportLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy);
 // A spin box that is stepped, not typed into: true for a key press the box refuses (any key but
 // the arrows, the page keys, Tab, Esc and Enter), which its window's event filter swallows.
 bool RefusedBySteppedBox(const QEvent* event);

@@ -7,9 +7,11 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "reports/engine/Reportsengine.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -40,22 +42,13 @@ TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCapti
     p.acSaveSettings = new TDBFSaveSettings(form);
     p.acResetSettings = new TDBFResetSettings(form);
     p.acActivateDataGrid = new TDBFActivateDataGrid(form);
-    p.acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings, p.acActivateDataGrid}) {
-        action->SetTargetForm(form);
-        action->setShortcutContext(Qt::WindowShortcut);
-        form->addAction(action);
-    }
+    rz::pickers::AddWindowActions(form, {p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings,
+                                         p.acActivateDataGrid});
     p.acSort = new TDBGSortAction(form);
     p.acVisible = new TDBGVisibleAction(form);
     p.acSortManager = new TDBGSortManagerAction(form);
     p.acColManager = new TDBGColManagerAction(form);
-    for (TDBGActions* action : {p.acSort, p.acVisible, p.acSortManager, p.acColManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(p.Grid);
-        form->addAction(action);
-    }
+    rz::pickers::AddGridActions(form, p.Grid, {p.acSort, p.acVisible, p.acSortManager, p.acColManager});
     p.PopupMenu = new QMenu(form);
     p.PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     QObject::connect(p.Grid, &QWidget::customContextMenuRequested, form, [p](const QPoint& at) {
@@ -79,6 +72,16 @@ TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int wi
     column->SetWidth(form->ScaleValue(width));
     grid->ColumnsChanged(true);
     return column;
+}
+
+TEXIBQuery* AddReportListQuery(TDBExtForm* form, TDBExtGrid* grid, std::int32_t cursorMode, TEXIBQuery* master)
+{
+    TEXIBQuery* query = form->LocalDataModule->AddQuery(true, false, cursorMode);
+    query->Transaction()->Params() = rzreports::ReadTransactionParams();
+    if (master)
+        query->Query()->SetMasterSource(master->Query());
+    grid->SetDataSet(query->DataSource()->DataSet());
+    return query;
 }
 
 QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction*>& actions)

@@ -4,6 +4,8 @@
 // window (count, refresh, window state, activating the grid, the grid's sorting and column
 // managers), the grid's pop-up menu of items that follow their actions, the grid's columns as
 // the windows declare them, and the record count through a statement of its own.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,18 +14,6 @@
 
 class QAction;
 class QMenu;
-class TDBExtForm;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFCustomAction;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGActions;
-class TEXIBQuery;
-class TLazyGroupBox;
 
 struct TReportListParts {
     TLazyGroupBox* Box = nullptr;
@@ -47,6 +37,11 @@ TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCapti
 // A column: centred sortable title with its hint, width in design pixels.
 TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int width, const QString& caption,
                                       const QString& field, const QString& hint, bool canBeHidden);
+// The grid's list: a query of the form's data module with its own read-only transaction (the
+// cursor mode as the data module takes it), shown in the grid; under the master's rows when one
+// is given.
+TEXIBQuery* AddReportListQuery(TDBExtForm* form, TDBExtGrid* grid, std::int32_t cursorMode = 0,
+                               TEXIBQuery* master = nullptr);
 // The pop-up menu of the grid: one item per action (null: a separator); hidden items follow
 // what the window sets on them.
 QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction*>& actions);

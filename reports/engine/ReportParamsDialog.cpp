@@ -10,6 +10,12 @@
 
 #include <memory>
 
+void TReportParamsDialog::PrepareEngine(TRoradozuroReportEngine& engine) const
+{
+    if (OnPrepareReportEngine)
+        OnPrepareReportEngine(engine);
+}
+
 QString TReportParamsDialog::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(ReportSettingsName, !forSaving);

@@ -8,8 +8,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class QGroupBox;
 class QVBoxLayout;
+class TRoradozuroReportEngine;
 
 class TReportParamsDialog : public TDBExtForm {
     Q_OBJECT
@@ -18,6 +21,8 @@ public:
 
     QGroupBox* ParamsGroupBox = nullptr;
     TReportDialogActions Actions;
+    // Called with the engine before each report action (where to print, say); may be empty.
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
     QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
@@ -43,4 +48,6 @@ protected:
     virtual void WriteReportParams(TBaseRegistryController& store) = 0;
     // The printout for print (TDBFPrint) or preview (TDBFPrintPreview).
     virtual void PrintReport(TDBActionClass actionClass) = 0;
+    // OnPrepareReportEngine with the engine, when it is set.
+    void PrepareEngine(TRoradozuroReportEngine& engine) const;
 };

@@ -36,6 +36,12 @@ const QStringList& ReadTransactionParams()
     return params;
 }
 
+const QStringList& NoWaitWriteTransactionParams()
+{
+    static const QStringList params{QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
+    return params;
+}
+
 QString LocalTemplatePath(const QString& commonFolder, const QString& relativeFolder, const QString& fileName,
                           const QString& suffix)
 {

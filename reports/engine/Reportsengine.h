@@ -29,6 +29,9 @@ namespace rzreports {
 
 // The parameters of the read-only transactions the reports read their data in.
 const QStringList& ReadTransactionParams();
+// The parameters of the short transactions the report settings windows write each change in: a
+// snapshot that waits for no lock.
+const QStringList& NoWaitWriteTransactionParams();
 
 // The full path of a template's local file under the common folder, from the row's relative
 // folder and file name (the suffix, when not empty, goes before the extension); empty when the

@@ -6,19 +6,18 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/export/ExportColumnParams.h"
 #include "reports/export/Expsr.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 TAnalysisColumnAddParamsForm::TAnalysisColumnAddParamsForm(QWidget* owner, TAnalyticalColumnData& data,
                                                            TIBDatabase* database)
@@ -44,21 +43,7 @@ TAnalysisColumnAddParamsForm::TAnalysisColumnAddParamsForm(QWidget* owner, TAnal
     grid->addWidget(new QLabel(Expsr::_strGroupingLevel, box), 4, 0);
     grid->addWidget(LevelBox, 4, 1);
 
-    auto* commit = new QPushButton(Expsr::_strCommit, this);
-    commit->setToolTip(Expsr::_strCommitHint);
-    auto* cancel = new QPushButton(Expsr::_strCancel, this);
-    cancel->setToolTip(Expsr::_strCancelHint);
-    auto* acCommit = new QAction(this);
-    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    addAction(acCommit);
-    connect(acCommit, &QAction::triggered, this, &TAnalysisColumnAddParamsForm::acCommitExecute);
-    connect(commit, &QPushButton::clicked, this, &TAnalysisColumnAddParamsForm::acCommitExecute);
-    connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(box, 0, 0, 1, 3);
-    layout->setColumnStretch(0, 1);
-    layout->addWidget(commit, 1, 1);
-    layout->addWidget(cancel, 1, 2);
+    rz::exportdata::LayOutColumnParamsDialog(this, box, [this] { acCommitExecute(); }, [this] { done(2); });
     SetBorderStyle(bsDialog);
 
     readPack();

@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -100,6 +101,11 @@ TDataExportForm::TDataExportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     OnClose = [this](TDBExtForm*, TCloseAction&) { Journals.Save(); };
 }
 
+void TDataExportForm::DeclareColumns(TDeclareColumns declare)
+{
+    declare(ExportGrid, tags_, GetCommonImageList(), &Database);
+}
+
 void TDataExportForm::InstallFilter(TDBFormFilter* filter, TTerm& registration, TTerm& second)
 {
     Filters = filter;
@@ -141,10 +147,7 @@ void TDataExportForm::buildWindow()
         return e;
     };
     const auto label = [this](const QString& name, const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setObjectName(name);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(FilterBox, text, buddy, name);
     };
     const QString second = QString::fromLatin1(traits_.SecondName);
     TermStartEdit = edit(QStringLiteral("TermStartEdit"), Expsr::_strTermHint);
@@ -217,15 +220,11 @@ void TDataExportForm::buildActions()
 {
     TDataExportForm* const w = this;
     acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     auto* acActivateDataGrid = new TDBFActivateDataGrid(w);
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
     SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
     acRegJournals = new TDBFRegJournals(w);
     acRegJournals->setText(Expsr::_strRegJournalAction);

@@ -7,6 +7,7 @@
 // filter and its journals from one opening to the next, and takes its first layout from the
 // screen's default template.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/ResourceString.h"
 #include "reports/export/ExportRegJournals.h"
 
@@ -14,25 +15,14 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
 class TDBFRegJournals;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyEdit;
 class TTerm;
 
 // What sets the two windows apart.
@@ -127,6 +117,10 @@ public:
     bool ExportGridColumnCanShowing(TDBExtGridColumn* column) const;
 
 protected:
+    // The catalogue's columns on the grid, with their join bits in tags_.
+    using TDeclareColumns = void (*)(TDBExtGrid*, QHash<QString, std::uint32_t>&, const rz::forms::TImageList*,
+                                     TIBDatabase* const*);
+    void DeclareColumns(TDeclareColumns declare);
     // The subclass declares its columns, then installs its filter with its two periods and
     // restores the journals.
     void InstallFilter(TDBFormFilter* filter, TTerm& registration, TTerm& second);
@@ -155,3 +149,51 @@ private:
     TTerm* second_ = nullptr;
 };
 
+
+// The half of an export window that knows its filter record and its statement: it declares the
+// window's catalogue, makes the filter with its registration and second period and the statement
+// over the grid, and answers the base's questions of statement, masks and filter through them.
+template <class Filter, class Statement> class TDataExportFormOf : public TDataExportForm {
+public:
+    Filter* ExportFilter = nullptr; // the form's filters, freed by the base
+
+    // The statement of the grid, the count, the export and the analysis.
+    Statement& Query()
+    {
+        query_->Journals = Journals.Chosen;
+        query_->StoredJoinMask = StoredJoinMask;
+        return *query_;
+    }
+
+protected:
+    TDataExportFormOf(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                      TDBFormFilter* openParams, const TDataExportWindowTraits& traits, TDeclareColumns declare,
+                      TTerm Filter::*second)
+        : TDataExportForm(owner, database, transaction, modal, openParams, traits)
+    {
+        DeclareColumns(declare);
+        ExportFilter = new Filter(LocalDataModule, Settings.StoreKind != 0);
+        query_ = std::make_unique<Statement>(*ExportGrid, tags_, *ExportFilter);
+        InstallFilter(ExportFilter, ExportFilter->Registration, ExportFilter->*second);
+    }
+
+    QString BuildStatement(const QString& fields, bool withOrder, bool applyFilters, bool allJoins,
+                           const QString& extraCondition) override
+    {
+        return Query().BuildQueryText(fields, withOrder, applyFilters, allJoins, extraCondition);
+    }
+    std::uint32_t AnalysisJoinMask() override { return Query().AnalysisJoinMask(); }
+    std::uint32_t ColumnTag(const TDBExtGridColumn* column) const override { return query_->ColumnTag(column); }
+    bool CopyOwnFilter(TDBFormFilter* params) override
+    {
+        auto* own = dynamic_cast<Filter*>(params);
+        if (!own || !ExportFilter)
+            return false;
+        ExportFilter->Assign(*own);
+        return true;
+    }
+    bool ExtendedFilterActive() override { return ExportFilter && ExportFilter->ExtendedFilter.IsActive(); }
+
+private:
+    std::unique_ptr<Statement> query_;
+};

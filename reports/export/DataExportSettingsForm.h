@@ -7,6 +7,7 @@
 // renamed at the end, so a failed export leaves an existing file as it was. The dialog's values
 // persist under "ReportParams\DataExport", written only after an export.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QColor>
 #include <QList>
@@ -23,11 +24,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TDataExporter;
-class TDBExtGrid;
-class TDBExtGridColumn;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyMemo;
 class TLookUpEdit;
 class TMemTable;
 class TRtfDataExporter;

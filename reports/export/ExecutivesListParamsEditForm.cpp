@@ -1,12 +1,11 @@
 #include "reports/export/ExecutivesListParamsEditForm.h"
 
+#include "reports/export/ExportColumnParams.h"
 #include "reports/export/Expsr.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPushButton>
 
 TExecutivesListParamsEditForm::TExecutivesListParamsEditForm(QWidget* owner, bool managersList) : QDialog(owner)
 {
@@ -35,20 +34,6 @@ TExecutivesListParamsEditForm::TExecutivesListParamsEditForm(QWidget* owner, boo
         for (QCheckBox* b : {CuratorsBox, ExecutivesBox, ByExecutiveOfficialsBox, IncludeCancelledTasksBox})
             b->hide();
 
-    auto* commit = new QPushButton(Expsr::_strCommit, this);
-    commit->setToolTip(Expsr::_strCommitHint);
-    auto* cancel = new QPushButton(Expsr::_strCancel, this);
-    cancel->setToolTip(Expsr::_strCancelHint);
-    auto* acCommit = new QAction(this);
-    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    addAction(acCommit);
-    connect(acCommit, &QAction::triggered, this, &QDialog::accept);
-    connect(commit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(box, 0, 0, 1, 3);
-    layout->setColumnStretch(0, 1);
-    layout->addWidget(commit, 1, 1);
-    layout->addWidget(cancel, 1, 2);
+    QGridLayout* layout = rz::exportdata::LayOutColumnParamsDialog(this, box, [this] { accept(); }, [this] { reject(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

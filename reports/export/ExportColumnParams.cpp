@@ -6,10 +6,14 @@
 #include "properties/ColumnPartParams.h"
 #include "reports/export/AnalysisColumnAddParamsForm.h"
 #include "reports/export/ExecutivesListParamsEditForm.h"
+#include "reports/export/Expsr.h"
 #include "reports/export/RoradozuroExportQuery.h"
 #include "shell/Handbookrecords.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QPushButton>
 
 namespace rz::exportdata {
 
@@ -208,6 +212,27 @@ void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatab
     case TExportColumnKind::Plain:
         break;
     }
+}
+
+QGridLayout* LayOutColumnParamsDialog(QWidget* dialog, QWidget* box, const std::function<void()>& commit,
+                                      const std::function<void()>& cancel)
+{
+    auto* ok = new QPushButton(Expsr::_strCommit, dialog);
+    ok->setToolTip(Expsr::_strCommitHint);
+    auto* no = new QPushButton(Expsr::_strCancel, dialog);
+    no->setToolTip(Expsr::_strCancelHint);
+    auto* acCommit = new QAction(dialog);
+    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    dialog->addAction(acCommit);
+    QObject::connect(acCommit, &QAction::triggered, dialog, commit);
+    QObject::connect(ok, &QPushButton::clicked, dialog, commit);
+    QObject::connect(no, &QPushButton::clicked, dialog, cancel);
+    auto* layout = new QGridLayout(dialog);
+    layout->addWidget(box, 0, 0, 1, 3);
+    layout->setColumnStretch(0, 1);
+    layout->addWidget(ok, 1, 1);
+    layout->addWidget(no, 1, 2);
+    return layout;
 }
 
 } // namespace rz::exportdata

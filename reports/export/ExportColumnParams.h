@@ -7,6 +7,8 @@
 // number leaves the parameter as it was.
 #include "reports/export/RoradozuroExportColumns.h"
 
+class QGridLayout;
+class QWidget;
 class TBaseRegistryController;
 class TDBExtGridColumn;
 
@@ -30,5 +32,10 @@ bool ReadStoredInteger(TBaseRegistryController* store, const QString& name, int&
 // The list options the dialog's boxes give back: the managers list keeps bits 1 and 2 only.
 int ListParamsFromBoxes(bool managersList, bool mainControl, bool addControl, bool curators, bool executives,
                         bool byOfficials, bool includeCancelled);
+
+// The layout of a column's parameters dialog: the box of parameters above "Прийняти" (also on
+// Ctrl+S) and "Скасувати" at the right, which run commit and cancel.
+QGridLayout* LayOutColumnParamsDialog(QWidget* dialog, QWidget* box, const std::function<void()>& commit,
+                                      const std::function<void()>& cancel);
 
 } // namespace rz::exportdata

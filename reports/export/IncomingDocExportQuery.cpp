@@ -4,14 +4,12 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "properties/AddPropertyColumns.h"
 #include "reports/export/ExportConditionItems.h"
 #include "reports/export/ExportTaskConditions.h"
 
 namespace rz::exportdata {
 
 namespace {
-
 
 // The task conditions ask for the documents' aggregate states of their own (SS) or external
 // (PS) tasks.
@@ -24,70 +22,28 @@ QString StatesJoin(int kind, const char* alias)
            QString::number(kind) + QStringLiteral(") ") + QString::fromLatin1(alias) + QStringLiteral(" ON 1=1");
 }
 
+const char* const kDocumentKey = "D.INCOMING_DOC_ID,";
+
 const char* const kLinks = "LEFT JOIN LINKS L ON L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=D.INCOMING_DOC_ID ";
 
 } // namespace
 
 IncomingDocExportQuery::IncomingDocExportQuery(TDBExtGrid& grid, const QHash<QString, std::uint32_t>& tags,
                                                const TIncomingDataExportFilter& filter)
-    : grid_(grid), tags_(tags), filter_(filter)
+    : ExportStatement(grid, tags), filter_(filter)
 {
-}
-
-std::uint32_t IncomingDocExportQuery::ColumnTag(const TDBExtGridColumn* column) const
-{
-    return column ? tags_.value(column->FieldName.toUpper(), 0) : 0;
 }
 
 std::uint32_t IncomingDocExportQuery::ComputeJoinMask() const
 {
-    std::uint32_t mask = ib::D;
-    const TDBExtGridColumns& columns = grid_.Columns();
-    for (int i = 0; i < columns.Count(); ++i) {
-        const TDBExtGridColumn* column = columns[i];
-        if (!column->Visible() && column->Title.SortMarker == smNoneEh)
-            continue;
-        const std::uint32_t tag = ColumnTag(column);
-        mask |= tag;
-        if (Has(tag, ib::PropertyBits) && ObjectType(column) == 6)
-            mask |= ib::DT;
-    }
-    return mask;
+    return ib::D | ColumnsJoinMask(true, {ib::PropertyBits, ib::DT, 0});
 }
 
-std::uint32_t IncomingDocExportQuery::AnalysisJoinMask() const
-{
-    std::uint32_t mask = ib::D;
-    const TDBExtGridColumns& columns = grid_.Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns[i]->Visible())
-            mask |= ColumnTag(columns[i]);
-    return mask;
-}
+std::uint32_t IncomingDocExportQuery::AnalysisJoinMask() const { return ib::D | ColumnsJoinMask(false, {}); }
 
 QString IncomingDocExportQuery::BuildAddPropertyColumnJoin(const QString& fieldName) const
 {
-    const TDBExtGridColumn* column = grid_.FindColumn(fieldName);
-    if (!column)
-        return {};
-    switch (ObjectType(column)) {
-    case 3:
-        return BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("D.REG_JOURNAL_ID"),
-                                       QStringLiteral("D.INCOMING_DOC_ID"));
-    case 6:
-        return BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("DT.REG_JOURNAL_ID"), QStringLiteral("DT.TASK_ID"));
-    default:
-        return {};
-    }
-}
-
-QString IncomingDocExportQuery::listJoin(const char* procedure, const char* columnName, int defaultParams,
-                                         const char* alias) const
-{
-    const TDBExtGridColumn* column = grid_.FindColumn(QString::fromLatin1(columnName));
-    return QStringLiteral("LEFT JOIN ") + QString::fromLatin1(procedure) + QStringLiteral("(D.INCOMING_DOC_ID,") +
-           QString::number(IntegerParam(column, "ListParams", defaultParams)) + QStringLiteral(") ") +
-           QString::fromLatin1(alias) + QStringLiteral(" ON 1=1 ");
+    return PropertyColumnJoin(fieldName, {{3, "D.REG_JOURNAL_ID", "D.INCOMING_DOC_ID"}, {6, "DT.REG_JOURNAL_ID", "DT.TASK_ID"}});
 }
 
 QString IncomingDocExportQuery::BuildQueryText(const QString& fields, bool withOrder, bool applyFilters,
@@ -108,9 +64,11 @@ QString IncomingDocExportQuery::BuildQueryText(const QString& fields, bool withO
     if (Has(mask, ib::PS) || (byDocument && ExternalAsked(t.TaskTypes)))
         sql += StatesJoin(1, "PS");
     if (Has(mask, ib::DML))
-        sql += listJoin("WF$GETINCDOCTASKMANAGERSLIST", "DOC_MANAGERS_LIST", kIncomingManagersListDefault, "DML");
+        sql += ListJoin("WF$GETINCDOCTASKMANAGERSLIST", kDocumentKey, "DOC_MANAGERS_LIST", kIncomingManagersListDefault,
+                        "DML");
     if (Has(mask, ib::DEL))
-        sql += listJoin("WF$GETINCDOCEXECUTIVESLIST", "DOC_EXECUTIVES_LIST", kIncomingExecutivesListDefault, "DEL");
+        sql += ListJoin("WF$GETINCDOCEXECUTIVESLIST", kDocumentKey, "DOC_EXECUTIVES_LIST",
+                        kIncomingExecutivesListDefault, "DEL");
     const bool tasks = Has(mask, ib::DT);
     const bool parts = Has(mask, ib::DTP | ib::EC | ib::G);
     if (tasks)
@@ -130,10 +88,7 @@ QString IncomingDocExportQuery::BuildQueryText(const QString& fields, bool withO
     bool where = false;
     if (applyFilters)
         appendConditions(sql, where, mask);
-    if (!extraCondition.trimmed().isEmpty())
-        sql += GetWhereOrAnd(where) + QLatin1Char('(') + extraCondition + QLatin1Char(')');
-    if (withOrder)
-        sql += QLatin1Char(' ') + grid_.GetOrderByClause();
+    AppendEnd(sql, where, extraCondition, withOrder);
     return sql;
 }
 

@@ -8,13 +8,8 @@
 // Guarantees: the journals, the category levels and the list options reach the statement only
 // as integers (an empty journal list gives IN(0)); the additional-property codes are quoted;
 // dates are 'YYYY-MM-DD' literals (with the time where it counts); no empty "()" is written.
-#include <QHash>
-#include <QString>
+#include "reports/export/ExportStatement.h"
 
-#include <cstdint>
-
-class TDBExtGrid;
-class TDBExtGridColumn;
 class TIncomingDataExportFilter;
 
 namespace rz::exportdata {
@@ -40,16 +35,11 @@ constexpr std::uint32_t PropertyBits = 0x1F000;
 constexpr int kIncomingManagersListDefault = 1;
 constexpr int kIncomingExecutivesListDefault = 25;
 
-class IncomingDocExportQuery {
+class IncomingDocExportQuery : public ExportStatement {
 public:
     // tags: the join bits of every column by its field name (upper case).
     IncomingDocExportQuery(TDBExtGrid& grid, const QHash<QString, std::uint32_t>& tags,
                            const TIncomingDataExportFilter& filter);
-
-    // The chosen journals, comma-separated; re-read as integers, empty gives IN(0).
-    QString Journals;
-    // The join mask the data analysis prepared; used unchanged when all joins are asked.
-    std::uint32_t StoredJoinMask = 0;
 
     // The documents' bit and those of the columns in use (shown, or sorted by); a task-bound
     // additional property brings the tasks.
@@ -61,14 +51,9 @@ public:
     // The join of an additional-property column bound to documents (3) or tasks (6); empty else.
     QString BuildAddPropertyColumnJoin(const QString& fieldName) const;
 
-    std::uint32_t ColumnTag(const TDBExtGridColumn* column) const;
-
 private:
-    QString listJoin(const char* procedure, const char* column, int defaultParams, const char* alias) const;
     void appendConditions(QString& sql, bool& where, std::uint32_t mask) const;
 
-    TDBExtGrid& grid_;
-    const QHash<QString, std::uint32_t>& tags_;
     const TIncomingDataExportFilter& filter_;
 };
 

@@ -11,9 +11,7 @@
 #include "reports/export/RoradozuroExportColumns.h"
 #include "reports/export/RoradozuroExportQuery.h"
 #include "shell/Clientactions.h"
-#include "shell/Commontypes.h"
 #include "shell/Editorlaunchers.h"
-#include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -42,13 +40,11 @@ const TDataExportWindowTraits kAppealsTraits{
 
 TRoradozuroExportForm::TRoradozuroExportForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                              bool modal, TDBFormFilter* openParams)
-    : TDataExportForm(owner, database, transaction, modal, openParams, kAppealsTraits)
+    : TDataExportFormOf(owner, database, transaction, modal, openParams, kAppealsTraits, DeclareRoradozuroExportColumns,
+                        &TComplDataExportFilter::Consideration)
 {
-    DeclareRoradozuroExportColumns(ExportGrid, tags_, GetCommonImageList(), &Database);
-    ExportFilter = new TComplDataExportFilter(LocalDataModule, Settings.StoreKind != 0);
-    query_ = std::make_unique<RoradozuroExportQuery>(*ExportGrid, tags_, *ExportFilter);
     if (AuxQuery)
-        query_->ReadGroupPack = [this](int id) -> std::optional<TGroupPackInfo> {
+        Query().ReadGroupPack = [this](int id) -> std::optional<TGroupPackInfo> {
             TIBQuery* q = AuxQuery->Query();
             try {
                 q->Close();
@@ -69,46 +65,14 @@ TRoradozuroExportForm::TRoradozuroExportForm(QWidget* owner, TIBDatabase* databa
                 throw;
             }
         };
-    InstallFilter(ExportFilter, ExportFilter->Registration, ExportFilter->Consideration);
 }
 
 TRoradozuroExportForm::~TRoradozuroExportForm() = default;
-
-RoradozuroExportQuery& TRoradozuroExportForm::Query()
-{
-    query_->Journals = Journals.Chosen;
-    query_->StoredJoinMask = StoredJoinMask;
-    return *query_;
-}
-
-QString TRoradozuroExportForm::BuildStatement(const QString& fields, bool withOrder, bool applyFilters, bool allJoins,
-                                              const QString& extraCondition)
-{
-    return Query().BuildQueryText(fields, withOrder, applyFilters, allJoins, extraCondition);
-}
-
-std::uint32_t TRoradozuroExportForm::AnalysisJoinMask() { return Query().AnalysisJoinMask(); }
-
-std::uint32_t TRoradozuroExportForm::ColumnTag(const TDBExtGridColumn* column) const
-{
-    return query_->ColumnTag(column);
-}
-
-bool TRoradozuroExportForm::CopyOwnFilter(TDBFormFilter* params)
-{
-    auto* own = dynamic_cast<TComplDataExportFilter*>(params);
-    if (!own || !ExportFilter)
-        return false;
-    ExportFilter->Assign(*own);
-    return true;
-}
 
 bool TRoradozuroExportForm::RunExtendedFilter()
 {
     return ShowComplExtendedFilter(this, ExportFilter->ExtendedFilter, Database, 0) == 1;
 }
-
-bool TRoradozuroExportForm::ExtendedFilterActive() { return ExportFilter && ExportFilter->ExtendedFilter.IsActive(); }
 
 namespace rz::exportdata {
 

@@ -2,17 +2,11 @@
 // The appeals data export window (0xB00F): the registration and consideration periods, the
 // extended selection of appeals and the 163 columns of appeals, their questions, tasks and
 // executives' parts over the appeals statement.
+#include "filters/Localfilters.h"
 #include "reports/export/DataExportForm.h"
+#include "reports/export/RoradozuroExportQuery.h"
 
-#include <memory>
-
-class TComplDataExportFilter;
-
-namespace rz::exportdata {
-class RoradozuroExportQuery;
-}
-
-class TRoradozuroExportForm : public TDataExportForm {
+class TRoradozuroExportForm : public TDataExportFormOf<TComplDataExportFilter, rz::exportdata::RoradozuroExportQuery> {
     Q_OBJECT
 public:
     TRoradozuroExportForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -21,25 +15,12 @@ public:
 
     static constexpr std::int32_t kWindowCode = 0xB00F;
 
-    TComplDataExportFilter* ExportFilter = nullptr; // the form's filters, freed by the base
     TLazyEdit*& ConsiderationStartEdit = SecondStartEdit;
     TLazyEdit*& ConsiderationStopEdit = SecondStopEdit;
     QAction*& acConsiderationFiltering = acSecondFiltering;
 
-    // The statement of the grid, the count, the export and the analysis.
-    rz::exportdata::RoradozuroExportQuery& Query();
-
 protected:
-    QString BuildStatement(const QString& fields, bool withOrder, bool applyFilters, bool allJoins,
-                           const QString& extraCondition) override;
-    std::uint32_t AnalysisJoinMask() override;
-    std::uint32_t ColumnTag(const TDBExtGridColumn* column) const override;
-    bool CopyOwnFilter(TDBFormFilter* params) override;
     bool RunExtendedFilter() override;
-    bool ExtendedFilterActive() override;
-
-private:
-    std::unique_ptr<rz::exportdata::RoradozuroExportQuery> query_;
 };
 
 namespace rz::exportdata {

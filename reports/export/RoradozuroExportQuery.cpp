@@ -5,7 +5,6 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/SysUtils.h"
-#include "properties/AddPropertyColumns.h"
 #include "reports/export/ExportConditionItems.h"
 #include "reports/export/ExportTaskConditions.h"
 #include "reports/export/RoradozuroExportConditions.h"
@@ -46,6 +45,13 @@ QString SqlDateLiteral(double date, bool withTime)
            QLatin1Char('\'');
 }
 
+namespace {
+
+// An additional property bound to a task brings the tasks, one bound to a question the questions.
+const ExportStatement::TPropertyBits kPropertyBits{jb::PropertyBits, jb::DT, jb::CQ};
+
+} // namespace
+
 std::optional<TGroupingSessionField> GroupingSessionField(int session)
 {
     switch (session) {
@@ -67,13 +73,8 @@ std::optional<TGroupingSessionField> GroupingSessionField(int session)
 
 RoradozuroExportQuery::RoradozuroExportQuery(TDBExtGrid& grid, const QHash<QString, std::uint32_t>& tags,
                                              const TComplDataExportFilter& filter)
-    : grid_(grid), tags_(tags), filter_(filter)
+    : ExportStatement(grid, tags), filter_(filter)
 {
-}
-
-std::uint32_t RoradozuroExportQuery::ColumnTag(const TDBExtGridColumn* column) const
-{
-    return column ? tags_.value(column->FieldName.toUpper(), 0) : 0;
 }
 
 std::uint32_t RoradozuroExportQuery::NormaliseJoinMask(std::uint32_t mask, const TComplDataExportFilter& filter)
@@ -107,22 +108,8 @@ std::uint32_t RoradozuroExportQuery::NormaliseJoinMask(std::uint32_t mask, const
 
 std::uint32_t RoradozuroExportQuery::ComputeJoinMask()
 {
-    std::uint32_t mask = 0;
-    const TDBExtGridColumns& columns = grid_.Columns();
-    for (int i = 0; i < columns.Count(); ++i) {
-        const TDBExtGridColumn* column = columns[i];
-        if (!column->Visible() && column->Title.SortMarker == smNoneEh)
-            continue;
-        const std::uint32_t tag = ColumnTag(column);
-        mask |= tag;
-        if (Has(tag, jb::PropertyBits)) {
-            const int objectType = ObjectType(column);
-            if (objectType == 6)
-                mask |= jb::DT;
-            else if (objectType == 2)
-                mask |= jb::CQ; // a question's property reads the questions view
-        }
-    }
+    // A question's property reads the questions view.
+    std::uint32_t mask = ColumnsJoinMask(true, kPropertyBits);
     const TComplexCQFilter& ext = filter_.ExtendedFilter;
     const TExtTasksFilter& t = ext.TasksPart;
     const bool anyDate = DateSet(filter_.Registration.StartTerm) || DateSet(filter_.Registration.StopTerm) ||
@@ -140,22 +127,8 @@ std::uint32_t RoradozuroExportQuery::ComputeJoinMask()
 
 std::uint32_t RoradozuroExportQuery::AnalysisJoinMask()
 {
-    std::uint32_t mask = jb::C | jb::CS | jb::O | jb::FH | jb::OC | jb::HC | jb::AC;
-    const TDBExtGridColumns& columns = grid_.Columns();
-    for (int i = 0; i < columns.Count(); ++i) {
-        const TDBExtGridColumn* column = columns[i];
-        if (!column->Visible())
-            continue;
-        const std::uint32_t tag = ColumnTag(column);
-        mask |= tag;
-        if (Has(tag, jb::PropertyBits)) {
-            const int objectType = ObjectType(column);
-            if (objectType == 6)
-                mask |= jb::DT;
-            else if (objectType == 2)
-                mask |= jb::CQ;
-        }
-    }
+    std::uint32_t mask =
+        jb::C | jb::CS | jb::O | jb::FH | jb::OC | jb::HC | jb::AC | ColumnsJoinMask(false, kPropertyBits);
     if (Has(mask, jb::AnalysisBits))
         RefreshAnalysisGroupColumns(mask);
     mask &= ~(jb::FHL | jb::ML | jb::EL | jb::QL);
@@ -229,33 +202,10 @@ QString RoradozuroExportQuery::BuildAnalysisGroupJoin(const QString& fieldName) 
 
 QString RoradozuroExportQuery::BuildAddPropertyColumnJoin(const QString& fieldName, std::uint32_t mask) const
 {
-    const TDBExtGridColumn* column = grid_.FindColumn(fieldName);
-    if (!column)
-        return {};
-    switch (ObjectType(column)) {
-    case 1:
-        return Has(mask, jb::C) ? BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("C.REG_JOURNAL_ID"),
-                                                  QStringLiteral("C.COMPLAINT_ID"))
-                                : BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("CQ.REG_JOURNAL_ID"),
-                                                  QStringLiteral("CQ.COMPLAINT_ID"));
-    case 2:
-        return BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("CQ.REG_JOURNAL_ID"),
-                               QStringLiteral("CQ.COMPL_QUESTION_ID"));
-    case 6:
-        return BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("DT.REG_JOURNAL_ID"), QStringLiteral("DT.TASK_ID"));
-    default:
-        return {};
-    }
-}
-
-QString RoradozuroExportQuery::listJoin(const char* procedure, const char* columnName, int defaultParams,
-                                        const char* alias, std::uint32_t mask) const
-{
-    const TDBExtGridColumn* column = grid_.FindColumn(QString::fromLatin1(columnName));
-    return QStringLiteral("LEFT JOIN ") + QString::fromLatin1(procedure) + QLatin1Char('(') +
-           (Has(mask, jb::CQ) ? QStringLiteral("NULL,CQ.COMPL_QUESTION_ID,") : QStringLiteral("C.COMPLAINT_ID,NULL,")) +
-           QString::number(IntegerParam(column, "ListParams", defaultParams)) + QStringLiteral(") ") +
-           QString::fromLatin1(alias) + QStringLiteral(" ON 1=1 ");
+    const bool c = Has(mask, jb::C);
+    return PropertyColumnJoin(fieldName, {{1, c ? "C.REG_JOURNAL_ID" : "CQ.REG_JOURNAL_ID", c ? "C.COMPLAINT_ID" : "CQ.COMPLAINT_ID"},
+                                          {2, "CQ.REG_JOURNAL_ID", "CQ.COMPL_QUESTION_ID"},
+                                          {6, "DT.REG_JOURNAL_ID", "DT.TASK_ID"}});
 }
 
 QString RoradozuroExportQuery::BuildQueryText(const QString& fields, bool withOrder, bool applyFilters, bool allJoins,
@@ -283,10 +233,12 @@ QString RoradozuroExportQuery::BuildQueryText(const QString& fields, bool withOr
         sql += QStringLiteral("LEFT JOIN COMPL$GETLASTHORGDOCINFO(") + level + QStringLiteral(") FH ON 1=1 ");
     if (Has(mask, jb::FHL))
         sql += QStringLiteral("LEFT JOIN COMPL$GETHIGHORGSDOCLIST(") + level + QStringLiteral(") FHL ON 1=1 ");
+    // The lists of people are read by the question when the questions are joined.
+    const char* const listKeys = cq ? "NULL,CQ.COMPL_QUESTION_ID," : "C.COMPLAINT_ID,NULL,";
     if (Has(mask, jb::ML))
-        sql += listJoin("COMPL$GETCQTASKMANAGERSLIST", "MANAGERS_LIST", kManagersListDefault, "ML", mask);
+        sql += ListJoin("COMPL$GETCQTASKMANAGERSLIST", listKeys, "MANAGERS_LIST", kManagersListDefault, "ML");
     if (Has(mask, jb::EL))
-        sql += listJoin("COMPL$GETCQEXECUTIVESLIST", "EXECUTIVES_LIST", kExecutivesListDefault, "EL", mask);
+        sql += ListJoin("COMPL$GETCQEXECUTIVESLIST", listKeys, "EXECUTIVES_LIST", kExecutivesListDefault, "EL");
     if (Has(mask, jb::DT))
         sql += QStringLiteral("LEFT JOIN LINKS L ON L.LINK_TYPE=") + links +
                QStringLiteral(" LEFT JOIN EXP_TASKS_VIEW DT ON DT.TASK_ID=L.CHILD_TASK_ID ");
@@ -340,10 +292,7 @@ QString RoradozuroExportQuery::BuildQueryText(const QString& fields, bool withOr
             AppendExtendedConditions(sql, filter_.ExtendedFilter, mask);
         }
     }
-    if (!extraCondition.trimmed().isEmpty())
-        sql += GetWhereOrAnd(where) + QLatin1Char('(') + extraCondition + QLatin1Char(')');
-    if (withOrder)
-        sql += QLatin1Char(' ') + grid_.GetOrderByClause();
+    AppendEnd(sql, where, extraCondition, withOrder);
     return sql;
 }
 

@@ -5,16 +5,12 @@
 // grid's columns (their join bits and parameters), the window's filter record and its chosen
 // journals; every value taken from the settings reaches the text as an integer or a quoted
 // literal, never as stored text.
-#include <QHash>
-#include <QString>
+#include "reports/export/ExportStatement.h"
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 
 class TComplDataExportFilter;
-class TDBExtGrid;
-class TDBExtGridColumn;
 
 namespace rz::exportdata {
 
@@ -67,16 +63,11 @@ struct TGroupPackInfo {
 // is gone. Database errors pass as exceptions.
 using TGroupPackReader = std::function<std::optional<TGroupPackInfo>(int groupId)>;
 
-class RoradozuroExportQuery {
+class RoradozuroExportQuery : public ExportStatement {
 public:
     // tags: the join bits of every column by its field name (upper case).
     RoradozuroExportQuery(TDBExtGrid& grid, const QHash<QString, std::uint32_t>& tags,
                           const TComplDataExportFilter& filter);
-
-    // The chosen journals, comma-separated; re-read as integers, empty gives IN(0).
-    QString Journals;
-    // The join mask the data analysis prepared; used unchanged when all joins are asked.
-    std::uint32_t StoredJoinMask = 0;
     // The group pack refresh of the analysis columns; without it the packs are taken as stored.
     TGroupPackReader ReadGroupPack;
     // Reports a database error of the pack refresh; the refresh stops at that column.
@@ -97,18 +88,10 @@ public:
     QString BuildAnalysisGroupJoin(const QString& fieldName) const;
     QString BuildAddPropertyColumnJoin(const QString& fieldName, std::uint32_t mask) const;
 
-    // The join bits of a column (0 for none).
-    std::uint32_t ColumnTag(const TDBExtGridColumn* column) const;
-
     // The rules by which one join needs another, in their order.
     static std::uint32_t NormaliseJoinMask(std::uint32_t mask, const TComplDataExportFilter& filter);
 
 private:
-    QString listJoin(const char* procedure, const char* column, int defaultParams, const char* alias,
-                     std::uint32_t mask) const;
-
-    TDBExtGrid& grid_;
-    const QHash<QString, std::uint32_t>& tags_;
     const TComplDataExportFilter& filter_;
 };
 

@@ -6,6 +6,7 @@
 // when the user keeps report settings and the register printed or previewed by the window's own
 // runner. Each window adds its own switches and selectors into the rows this one leaves open.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/printed/BreachDocParamsData.h"
 #include "shell/Windowcodes.h"
@@ -22,9 +23,6 @@ class QVBoxLayout;
 class TBreachDocumentsPackage;
 class TDirectoryLookUp;
 class THardMultiSelector;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class ResourceString;
 

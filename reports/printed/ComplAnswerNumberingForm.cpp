@@ -74,7 +74,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        return ReportLabel(ParamsGroupBox, name, text, buddy);
+        return BuddyLabel(ParamsGroupBox, text, buddy, name);
     };
     DateEdit = ReportDateEdit(ParamsGroupBox, "DateEdit", Prsr::_strAnswerDateHint);
     NumberEdit = NewCentredEdit(ParamsGroupBox, "NumberEdit", Prsr::_strAnswerNumberHint);
@@ -400,8 +400,7 @@ void TComplAnswerNumberingForm::run(TDBActionClass actionClass)
     report.Variables().Set(QStringLiteral("FontStyle"), Variant(FontStyle()));
     report.Variables().Set(QStringLiteral("TopMargin"), Variant(TopMarginUpDown->value()));
     report.Variables().Set(QStringLiteral("LeftMargin"), Variant(LeftMarginUpDown->value()));
-    if (OnPrepareReportEngine)
-        OnPrepareReportEngine(engine);
+    PrepareEngine(engine);
     engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
     user_->Query()->Close();
 }

@@ -5,12 +5,12 @@
 // ticks the ones printed and may correct their numbers in place; nothing is written back. The
 // dialog stays open after a run; its font, offsets and order are kept in the user's settings.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportParamsDialog.h"
 #include "platform/Variants.h"
 #include "reports/engine/ReportDialogParts.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -18,10 +18,6 @@ class QComboBox;
 class QFontComboBox;
 class QGroupBox;
 class QSpinBox;
-class TDBExtGrid;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
 class TMemTable;
 class TRoradozuroReportEngine;
 
@@ -52,8 +48,6 @@ public:
 
     std::unique_ptr<TMemTable> ViewDataSet;     // the documents as the grid shows and edits them
     std::unique_ptr<TMemTable> ReportDataSet;   // the ticked ones in print order, during a run
-    // Called with the engine before each report action (where to print, say); may be empty.
-    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SetSettings(const TDBExtFormSettings& settings) override;

@@ -47,7 +47,7 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        return ReportLabel(ParamsGroupBox, name, text, buddy);
+        return BuddyLabel(ParamsGroupBox, text, buddy, name);
     };
     RegJournalEdit = new TLookUpEdit(ParamsGroupBox);
     RegJournalEdit->setObjectName(QStringLiteral("RegJournalEdit"));
@@ -209,8 +209,7 @@ bool TFreeNumbersForm::run(TDBActionClass actionClass)
     try {
         data->Open();
         user->Open();
-        if (OnPrepareReportEngine)
-            OnPrepareReportEngine(*ReportEngine);
+        PrepareEngine(*ReportEngine);
         const bool done = ReportEngine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
         user->Close();
         data->Close();

@@ -8,7 +8,6 @@
 #include "reports/engine/ReportDialogParts.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -35,8 +34,6 @@ public:
     std::int32_t FirstNumber = 0;
     std::int32_t LastNumber = 0;
     TRoradozuroReportEngine* ReportEngine = nullptr;   // owned
-    // Called with the engine before each report action (where to print, say); may be empty.
-    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,7 +15,6 @@
 #include "shell/Reportdialoglaunchers.h"
 
 #include <cstdint>
-#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -60,8 +59,6 @@ public:
     std::int32_t TaskStagesMask = 127;
     std::int32_t TaskTypesMask = 14;
     TTerm TaskPeriod;
-    // Called with the engine before each report action (where to print, say); may be empty.
-    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
     void TasksFilterButtonClick();
 

@@ -83,11 +83,7 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
     splitter->setSizes({ScaleValue(260), ScaleValue(50)});
     layout->addWidget(splitter, 1);
 
-    const TCommitCancelParts parts = AddCardCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCardCommitCancel(this, layout));
     Params.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     Params.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     Params.acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));

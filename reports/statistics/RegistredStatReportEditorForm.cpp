@@ -207,11 +207,7 @@ void TRegistredStatReportEditorForm::buildWindow()
     BindActionButton(ParamsButton, acParams);
     bottom->addWidget(ParamsButton);
     layout->addLayout(bottom);
-    const TCommitCancelParts parts = AddCardCommitCancel(this, bottom);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCardCommitCancel(this, bottom));
 
     BuildReportListMenu(Strings, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, acRecordActionsList,
                                                  nullptr, acParams, nullptr, Strings.acRecordsCount, nullptr,

@@ -8,17 +8,11 @@
 // the way, take the new string back to it. A report or string that another user registered
 // meanwhile is refused with the card's own message, not the database's.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportListParts.h"
 
 class EIBError;
 class QPushButton;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TRegistredStatReportData;
 

@@ -76,13 +76,9 @@ TRegistredStatReportStrEditorForm::TRegistredStatReportStrEditorForm(TRegistredS
     place("Складові", OrgsCountEdit, 4, 1, 1);
     grid->setColumnStretch(0, 1);
     layout->addWidget(box);
-    const TCommitCancelParts parts = AddCardCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
+    TakeCommitCancel(this, AddCardCommitCancel(this, layout));
     acCommit->setToolTip(Stsr::_strCommitHint);
     acCancel->setToolTip(Stsr::_strCancelHint);
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
     resize(ScaleValue(420), sizeHint().height());
 
     if (LocalDataModule && LocalDataModule->Database())

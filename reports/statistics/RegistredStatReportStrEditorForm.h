@@ -4,11 +4,9 @@
 // kept), with its category by the state classifier. It edits and checks the record only; the
 // report's card writes it. An organisation has at most one string in a report.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QPushButton;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TRegistredStatReportStrData;
 

@@ -36,12 +36,6 @@ namespace {
 
 constexpr std::int32_t kWindowCode = wcReportParams;
 
-const QStringList& writeParams()
-{
-    static const QStringList params{QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
-    return params;
-}
-
 Variant fieldValue(TIBQuery* q, const QString& name)
 {
     TField* f = q->FindField(name);
@@ -112,11 +106,9 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
     if (LocalDataModule && LocalDataModule->Database()) {
-        list_ = LocalDataModule->AddQuery(true, false, 0);
-        list_->Transaction()->Params() = rzreports::ReadTransactionParams();
-        ParamsGrid->SetDataSet(list_->DataSource()->DataSet());
+        list_ = AddReportListQuery(this, ParamsGrid);
         edit_ = LocalDataModule->AddQuery(false, false, 0);
-        edit_->Transaction()->Params() = writeParams();
+        edit_->Transaction()->Params() = rzreports::NoWaitWriteTransactionParams();
         connect(ParamsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateSettingsAction(); });
     }
     setFocusProxy(ParamsGrid);

@@ -11,6 +11,7 @@
 // buttons, the strings' height and whether they show are kept with the window's settings.
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DetailPanels.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportListParts.h"
 
 #include <functional>
@@ -18,12 +19,6 @@
 
 class QPushButton;
 class QSplitter;
-class TDBGActions;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TRegistredStatReportsFilter;
 class TRoradozuroReportEngine;

@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -62,10 +63,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     SettingsBox->setObjectName(QStringLiteral("SettingsBox"));
     auto* grid = new QGridLayout(SettingsBox);
     const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, SettingsBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(SettingsBox, text, buddy, name);
     };
     ReportNameEdit = ReportLookUpEdit(SettingsBox, "ReportNameEdit", Stsr::_strReportNameHint);
     ReportNameEdit->SetTextIndex(1);
@@ -117,13 +115,16 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
             row->insertWidget(row->indexOf(Actions.CancelButton), button);
     }
 
-    const auto hidePrinting = [this] {
+    // An export or a mailing mode offers its own action in place of print and preview.
+    const auto offerInsteadOfPrinting = [this](QAction* own) {
         for (QAction* action : std::initializer_list<QAction*>{Actions.acPrint, Actions.acPrintPreview}) {
             action->setEnabled(false);
             action->setVisible(false);
         }
         Actions.PrintButton->hide();
         Actions.PreviewButton->hide();
+        own->setEnabled(true);
+        own->setVisible(true);
     };
     switch (Mode) {
     case TMode::Print:
@@ -136,18 +137,14 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     case TMode::Export:
         HelpContext = 30;
         setWindowTitle(Stsr::_strStateReportsExport);
-        hidePrinting();
-        acExport->setEnabled(true);
-        acExport->setVisible(true);
+        offerInsteadOfPrinting(acExport);
         CorrespondentLabel->hide();
         CorrespondentEdit->hide();
         break;
     case TMode::EMail:
         HelpContext = 52;
         setWindowTitle(Stsr::_strStateReportsEMail);
-        hidePrinting();
-        acEMail->setEnabled(true);
-        acEMail->setVisible(true);
+        offerInsteadOfPrinting(acEMail);
         CorrespondentEdit->SetData(Correspondent.get());
         break;
     }

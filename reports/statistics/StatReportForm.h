@@ -4,6 +4,7 @@
 // and printed or previewed through its template. Opened with the key 1 it exports, with any
 // other key but 0 it mails the report to a correspondent; the period list follows the kind's receive interval.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportDialogParts.h"
 
 #include <cstdint>
@@ -12,10 +13,6 @@
 
 class QGroupBox;
 class QLabel;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TRoradozuroReportEngine;
 class TStatReportLUData;

@@ -32,12 +32,6 @@ constexpr std::int32_t kWindowCode = wcStatReportSettings;
 constexpr TQueryKind kSignatures(TQueryOperation::List, 1);
 constexpr TQueryKind kOneSignature = kSignatures.RowRefresh();
 
-const QStringList& writeParams()
-{
-    static const QStringList params{QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
-    return params;
-}
-
 } // namespace
 
 TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
@@ -119,15 +113,10 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
     if (LocalDataModule && LocalDataModule->Database()) {
-        reports_ = LocalDataModule->AddQuery(true, false, 0);
-        reports_->Transaction()->Params() = rzreports::ReadTransactionParams();
-        StatReportsGrid->SetDataSet(reports_->DataSource()->DataSet());
-        signatures_ = LocalDataModule->AddQuery(true, false, 2);
-        signatures_->Transaction()->Params() = rzreports::ReadTransactionParams();
-        signatures_->Query()->SetMasterSource(reports_->Query());
-        SignaturesGrid->SetDataSet(signatures_->DataSource()->DataSet());
+        reports_ = AddReportListQuery(this, StatReportsGrid);
+        signatures_ = AddReportListQuery(this, SignaturesGrid, 2, reports_);
         edit_ = LocalDataModule->AddQuery(false, false, 0);
-        edit_->Transaction()->Params() = writeParams();
+        edit_->Transaction()->Params() = rzreports::NoWaitWriteTransactionParams();
         connect(StatReportsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { updateActions(); });
     }
     setFocusProxy(StatReportsGrid);

@@ -1,16 +1,28 @@
 #include "tasks/card/ExecutiveOptions.h"
 
+#include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
 #define RS(text) ResourceString("ExecutiveOptions", text)
+const ResourceString _strExecutiveType = RS("Тип виконавця");
+const ResourceString _strExecutiveTypeHint = RS("Тип виконавця в межах завдання");
+const ResourceString _strExecutiveTypes = RS("Відповідальний\nСпіввиконавець\nДо відома");
+const ResourceString _strTerm = RS("Виконати до");
+const ResourceString _strTermDateHint = RS("Встановлена дата виконання");
+const ResourceString _strTermTimeHint = RS("Встановлений час виконання");
 const ResourceString _strExecution = RS("Хід виконання");
 const ResourceString _strResults = RS("Результати виконання");
 const ResourceString _strRefused = RS("Відмова від виконання");
@@ -25,8 +37,15 @@ const ResourceString _strDocumentsHint = RS("Виконавець повинен
 
 } // namespace
 
-TExecutiveOptions::TExecutiveOptions(QWidget* dialog, QWidget* parent, bool keysInHints)
+TExecutiveOptions::TExecutiveOptions(TDBExtForm* dialog, QWidget* parent, bool keysInHints)
 {
+    ExecutiveTypeBox = NewItemsBox(parent, "ExecutiveTypeBox", _strExecutiveTypes, _strExecutiveTypeHint);
+    ExecuteDateEdit = NewCentredEdit(parent, "ExecuteDateEdit", _strTermDateHint);
+    ExecuteTimeEdit = NewCentredEdit(parent, "ExecuteTimeEdit", _strTermTimeHint);
+    ExecuteDateEdit->setMinimumWidth(ExecuteDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
+                                     + dialog->ScaleValue(16));
+    ExecuteTimeEdit->setMinimumWidth(ExecuteTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
+                                     + dialog->ScaleValue(16));
     ExecutionGroupBox = new QGroupBox(_strExecution, parent);
     ExecutionGroupBox->setObjectName(QStringLiteral("ExecutionGroupBox"));
     ResultsGroupBox = new QGroupBox(_strResults, parent);
@@ -61,6 +80,27 @@ TExecutiveOptions::TExecutiveOptions(QWidget* dialog, QWidget* parent, bool keys
     acSetManager = toggle("acSetManager", ManageBox, 2);
     acSetTextReport = toggle("acSetTextReport", TextReportBox, 3);
     acSetDocuments = toggle("acSetDocuments", DocumentsBox, 4);
+}
+
+void TExecutiveOptions::AddToGrid(QGridLayout* grid, int row, bool packed)
+{
+    QWidget* parent = ExecutiveTypeBox->parentWidget();
+    const auto label = [parent](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, parent);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(_strExecutiveType, ExecutiveTypeBox), row, 0);
+    grid->addWidget(ExecutiveTypeBox, row, 1);
+    grid->addWidget(label(_strTerm, ExecuteDateEdit), row, 2);
+    auto* term = new QHBoxLayout;
+    term->addWidget(ExecuteDateEdit);
+    term->addWidget(ExecuteTimeEdit);
+    if (packed)
+        term->addStretch();
+    grid->addLayout(term, row, 3);
+    grid->addWidget(ExecutionGroupBox, row + 1, 0, 1, 2);
+    grid->addWidget(ResultsGroupBox, row + 1, 2, 1, 2);
 }
 
 void TExecutiveOptions::Load(std::int32_t params, std::int32_t executiveType)

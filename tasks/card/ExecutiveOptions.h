@@ -1,6 +1,7 @@
 #pragma once
-// The four execution options of an executive, as the executive card and the external task card
-// show them: "Хід виконання" (may refuse, manages the co-executives) and "Результати виконання"
+// The executive's type and term, and the four execution options of an executive, as the executive
+// card and the external task card show them: "Тип виконавця", "Виконати до" with its date and
+// time, then "Хід виконання" (may refuse, manages the co-executives) and "Результати виконання"
 // (a text report, documents), each a check box toggled by Alt+1 ... Alt+4. Only the responsible
 // executive manages co-executives: for the other types the box is disabled, keeps its tick on
 // screen, and its bit is not stored.
@@ -10,9 +11,13 @@
 #include <functional>
 
 class QAction;
+class QGridLayout;
 class QGroupBox;
 class QWidget;
 class TLazyCheckBox;
+class TLazyComboBox;
+class TDBExtForm;
+class TLazyEdit;
 
 // Bits of TASK_PART_PARAMS (and of an external task's executive parameters).
 inline constexpr std::int32_t epRefused = 1;
@@ -24,8 +29,13 @@ class TExecutiveOptions {
 public:
     // The boxes are made in parent, the actions in the dialog; keysInHints adds "(Alt+n)" to
     // the hints.
-    TExecutiveOptions(QWidget* dialog, QWidget* parent, bool keysInHints);
+    TExecutiveOptions(TDBExtForm* dialog, QWidget* parent, bool keysInHints);
 
+    // Made before the boxes, so that they come first in the card's order of creation; the edits
+    // never narrower than a date and a time need.
+    TLazyComboBox* ExecutiveTypeBox = nullptr;
+    TLazyEdit* ExecuteDateEdit = nullptr;
+    TLazyEdit* ExecuteTimeEdit = nullptr;
     QGroupBox* ExecutionGroupBox = nullptr;
     QGroupBox* ResultsGroupBox = nullptr;
     TLazyCheckBox* RefusedBox = nullptr;
@@ -38,6 +48,11 @@ public:
     QAction* acSetDocuments = nullptr;
     // Asked by the shortcuts: while true they change nothing.
     std::function<bool()> Locked;
+
+    // The type and the term in row of the card's grid (the type in columns 0 and 1, the term in 2
+    // and 3), the two groups of options in the row below; packed keeps the date and time at the
+    // width they need instead of the column's.
+    void AddToGrid(QGridLayout* grid, int row, bool packed);
 
     void Load(std::int32_t params, std::int32_t executiveType);
     void SetReadOnly(bool readOnly);

@@ -48,12 +48,6 @@ const ResourceString _strTaskTimeHint = RS("Час формування дору
 const ResourceString _strAuthor = RS("Керівник");
 const ResourceString _strAuthorHint = RS("Автор доручення");
 const ResourceString _strContent = RS("Зміст доручення");
-const ResourceString _strType = RS("Тип виконавця");
-const ResourceString _strTypeHint = RS("Тип виконавця в межах завдання");
-const ResourceString _strTypes = RS("Відповідальний\nСпіввиконавець\nДо відома");
-const ResourceString _strExecuteDate = RS("Виконати до");
-const ResourceString _strExecuteDateHint = RS("Встановлена дата виконання");
-const ResourceString _strExecuteTimeHint = RS("Встановлений час виконання");
 const ResourceString _strResolutionTemplate = RS("Шаблони резолюцій");
 const ResourceString _strFirstOfficial = RS("Посадова особа першого розгляду");
 #undef RS
@@ -154,22 +148,16 @@ void TExternalTaskEditorForm::buildWindow()
     TaskContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TaskContentMemo->setTabChangesFocus(false);
     TaskContentMemo->SetMaxLength(2000);
-    ExecutiveTypeBox = new TLazyComboBox(TaskGroupBox, TComboStyle::DropDownList);
-    ExecutiveTypeBox->setObjectName(QStringLiteral("ExecutiveTypeBox"));
-    ExecutiveTypeBox->setToolTip(_strTypeHint);
-    ExecutiveTypeBox->addItems(_strTypes.toString().split(u'\n'));
-    ExecuteDateEdit = NewCentredEdit(TaskGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
-    ExecuteTimeEdit = NewCentredEdit(TaskGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
-    for (TLazyEdit* edit : {TaskDateEdit, ExecuteDateEdit})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))) + ScaleValue(16));
-    for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0))) + ScaleValue(16));
     Options = std::make_unique<TExecutiveOptions>(this, TaskGroupBox, true);
+    ExecutiveTypeBox = Options->ExecutiveTypeBox;
+    ExecuteDateEdit = Options->ExecuteDateEdit;
+    ExecuteTimeEdit = Options->ExecuteTimeEdit;
+    // The task's date and time as wide as the term's.
+    TaskDateEdit->setMinimumWidth(ExecuteDateEdit->minimumWidth());
+    TaskTimeEdit->setMinimumWidth(ExecuteTimeEdit->minimumWidth());
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, TaskGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(TaskGroupBox, text, buddy);
     };
     const auto pair = [](QWidget* a, QWidget* b) {
         auto* row = new QHBoxLayout;
@@ -186,27 +174,16 @@ void TExternalTaskEditorForm::buildWindow()
     grid->addWidget(AuthorEdit, 1, 3);
     grid->addWidget(label(_strContent, TaskContentMemo), 2, 0, 1, 4);
     grid->addWidget(TaskContentMemo, 3, 0, 1, 4);
-    grid->addWidget(label(_strType, ExecutiveTypeBox), 4, 0);
-    grid->addWidget(ExecutiveTypeBox, 4, 1);
-    grid->addWidget(label(_strExecuteDate, ExecuteDateEdit), 4, 2);
-    grid->addLayout(pair(ExecuteDateEdit, ExecuteTimeEdit), 4, 3);
-    grid->addWidget(Options->ExecutionGroupBox, 5, 0, 1, 2);
-    grid->addWidget(Options->ResultsGroupBox, 5, 2, 1, 2);
+    Options->AddToGrid(grid, 4, true);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(3, 1);
-    QWidget* order[] = {CorrespondentEdit,   TaskDateEdit,        TaskTimeEdit,           AuthorEdit,
-                        TaskContentMemo,     ExecutiveTypeBox,    ExecuteDateEdit,        ExecuteTimeEdit,
-                        Options->RefusedBox, Options->ManageBox,  Options->TextReportBox, Options->DocumentsBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({CorrespondentEdit, TaskDateEdit, TaskTimeEdit, AuthorEdit, TaskContentMemo, ExecutiveTypeBox,
+                   ExecuteDateEdit, ExecuteTimeEdit, Options->RefusedBox, Options->ManageBox, Options->TextReportBox,
+                   Options->DocumentsBox});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TaskGroupBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     // Never narrower than the dates and times need, whatever the font.
     setMinimumSize(std::max(ScaleValue(527), layout->minimumSize().width()), ScaleValue(235));

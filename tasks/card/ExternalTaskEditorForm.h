@@ -6,6 +6,7 @@
 // stores nothing; the obtaining-ways window stores the task when the card answers OK, and the
 // registers show it read-only.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <memory>
 
@@ -13,9 +14,6 @@ class QAction;
 class QGroupBox;
 class QPushButton;
 class TExecutiveOptions;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TResolutionTemplates;
 class TTaskData;

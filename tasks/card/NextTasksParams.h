@@ -4,6 +4,8 @@
 // task, from which date their dates are counted, the schedule itself (in the schedule dialog),
 // when generation stops and what each generated task does to the tasks before it. The values
 // live in the task's TASK_PARAMS word and schedule fields; the card generates no task.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,10 +13,6 @@
 class QAction;
 class QPushButton;
 class QSpinBox;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyGroupBox;
 class TScheduleParamsData;
 class TTaskData;
 

@@ -4,6 +4,8 @@
 // and replaces that word by the chosen template. The list never takes the focus: the memo keeps
 // it and hands the list its navigation keys. The task card and the external task card each
 // attach one to their memo.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,10 +18,7 @@
 class QListView;
 class QStandardItemModel;
 class QTimer;
-class TBaseRegistryController;
-class TDBExtForm;
 class TIBDatabase;
-class TLazyMemo;
 
 struct TResolutionTemplate {
     int Id = 0;

@@ -5,6 +5,7 @@
 // record and keeps it alive as long as the frame; the frame writes the word back only through
 // CheckScheduleParams, while the start and stop moments follow the date and time checks as they
 // run. The controls of a type keep their state while another type is shown.
+#include "framework/grid/DBExtFwd.h"
 #include "tasks/card/Scheduleparamsdata.h"
 
 #include <QWidget>
@@ -15,10 +16,6 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
-class TLazyCheckedComboBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TScheduleParamsEditFrame : public QWidget {
     Q_OBJECT

@@ -139,16 +139,12 @@ void TTaskAccomplicesForm::buildWindow()
 void TTaskAccomplicesForm::buildActions()
 {
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acMainButtonsState = new TDBFMainButtonsState(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     rz::pickers::AddWindowActions(this, {acRefreshRecords, acRecordsCount, acRecordActionsList, acSaveSettings,
                                          acResetSettings, acMainButtonsState, acActivateDataGrid});
     acSort = new TDBGSortAction(this);

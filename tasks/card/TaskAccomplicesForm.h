@@ -7,24 +7,12 @@
 // caller's task part as its own key, value 0 the task date, 2 the manager, 5 the caller's
 // executive.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QMenu;
 class QPushButton;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFMainButtonsState;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortAction;
-class TDBGSortManagerAction;
-class TDBGVisibleAction;
-class TEXIBQuery;
 class TTaskStagesFilter;
 
 class TTaskAccomplicesForm : public TDBExtForm {

@@ -18,6 +18,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/PersonalizedLookUps.h"
@@ -266,10 +267,7 @@ void TTaskEditorForm::buildWindow()
                                   + ScaleValue(16));
     ChangePreviousTasksStageBox = NewItemsBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
     auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
-        auto* l = new QLabel(text, TaskGroupBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(TaskGroupBox, text, buddy, name);
     };
     TypeLabel = label(_strType, TypeBox, "TypeLabel");
     AuthorLabel = label(_strAuthor, AuthorEdit, "AuthorLabel");
@@ -325,11 +323,7 @@ void TTaskEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TaskGroupBox);
     layout->addWidget(PageControl, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(554), ScaleValue(468));
 
@@ -423,13 +417,9 @@ void TTaskEditorForm::buildActions()
     acRecordActionsList = new TDBFRecordActionsList(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings, acResetSettings,
-             acRecordsCount, acRecordActionsList, acRefreshRecords, acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings,
+                                         acResetSettings, acRecordsCount, acRecordActionsList, acRefreshRecords,
+                                         acActivateDataGrid});
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acColManager->HelpContext = 1013;

@@ -17,6 +17,7 @@
 // parameters and the additional properties. A failed check tells why and shows the control to
 // correct.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <array>
 #include <memory>
@@ -29,23 +30,6 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class EIBError;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TNextTasksParamsFrame;
 class TAddPropertiesEditFrame;

@@ -93,11 +93,7 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     Splitter->setSizes({ScaleValue(300), ScaleValue(parts.ContentMinHeight)});
     layout->addWidget(MainPanel, 1);
 
-    const TCommitCancelParts buttons = AddCommitCancel(this, layout);
-    acCommit = buttons.Commit;
-    acCancel = buttons.Cancel;
-    OkButton = buttons.CommitButton;
-    CancelButton = buttons.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setText(_strCommit);
     acCommit->setToolTip(*parts.CommitHint);
     acCommit->setEnabled(false);
@@ -128,14 +124,10 @@ void TTaskLinkerForm::buildActions()
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     // Available only where the window supports it (the documents linker on a non-empty list).
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     rz::pickers::AddWindowActions(this, {acSaveSettings, acResetSettings, acRecordsCount, acActivateDataGrid,
                                          acRefreshRecords, acRecordActionsList});
     acSort = new TDBGSortAction(this);

@@ -7,6 +7,7 @@
 // A failure returns to the savepoint, so no row of that commit stays, and the window stays
 // open for another choice.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "platform/ResourceString.h"
 
 #include <QString>
@@ -19,20 +20,7 @@ class QGroupBox;
 class QMenu;
 class QPushButton;
 class QSplitter;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortAction;
-class TDBGSortManagerAction;
-class TDBGVisibleAction;
-class TEXIBQuery;
 class TIBQuery;
-class TLazyMemo;
 class TTaskData;
 
 // The names and texts by which the two linkers differ.

@@ -38,12 +38,6 @@ namespace {
 const ResourceString _strPartBox = RS("Дані про виконавця доручення");
 const ResourceString _strClasses = RS("Виконавець\nКуратор");
 const ResourceString _strExecutive = RS("Виконавець доручення");
-const ResourceString _strType = RS("Тип виконавця");
-const ResourceString _strTypeHint = RS("Тип виконавця в межах завдання");
-const ResourceString _strTypes = RS("Відповідальний\nСпіввиконавець\nДо відома");
-const ResourceString _strExecuteDate = RS("Виконати до");
-const ResourceString _strExecuteDateHint = RS("Встановлена дата виконання");
-const ResourceString _strExecuteTimeHint = RS("Встановлений час виконання");
 const ResourceString _strAddInfo = RS("Додаткова інформація");
 const ResourceString _strAddInfoHint = RS("Додаткова інформація про виконавця");
 #undef RS
@@ -116,53 +110,32 @@ void TTaskPartEditorForm::buildWindow()
     ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
     ExecutiveEdit->SetDataNeeded(true);
     ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
-    ExecutiveTypeBox = NewItemsBox(PartGroupBox, "ExecutiveTypeBox", _strTypes);
-    ExecutiveTypeBox->setToolTip(_strTypeHint);
-    ExecuteDateEdit = NewCentredEdit(PartGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
-    ExecuteTimeEdit = NewCentredEdit(PartGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
-    ExecuteDateEdit->setMinimumWidth(ExecuteDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                                     + ScaleValue(16));
-    ExecuteTimeEdit->setMinimumWidth(ExecuteTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
-                                     + ScaleValue(16));
     Options = std::make_unique<TExecutiveOptions>(this, PartGroupBox, false);
+    ExecutiveTypeBox = Options->ExecutiveTypeBox;
+    ExecuteDateEdit = Options->ExecuteDateEdit;
+    ExecuteTimeEdit = Options->ExecuteTimeEdit;
     AddInfoEdit = new TLazyEdit(PartGroupBox);
     AddInfoEdit->setObjectName(QStringLiteral("AddInfoEdit"));
     AddInfoEdit->setToolTip(_strAddInfoHint);
     AddInfoEdit->setMaxLength(60);
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, PartGroupBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(PartGroupBox, text, buddy);
     };
     grid->addWidget(ExecutiveClassBox, 0, 0);
     grid->addWidget(label(_strExecutive, ExecutiveEdit), 0, 1, 1, 3);
     grid->addWidget(ExecutiveEdit, 1, 0, 1, 4);
-    grid->addWidget(label(_strType, ExecutiveTypeBox), 2, 0);
-    grid->addWidget(ExecutiveTypeBox, 2, 1);
-    grid->addWidget(label(_strExecuteDate, ExecuteDateEdit), 2, 2);
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(ExecuteDateEdit);
-    dates->addWidget(ExecuteTimeEdit);
-    grid->addLayout(dates, 2, 3);
-    grid->addWidget(Options->ExecutionGroupBox, 3, 0, 1, 2);
-    grid->addWidget(Options->ResultsGroupBox, 3, 2, 1, 2);
+    Options->AddToGrid(grid, 2, false);
     grid->addWidget(label(_strAddInfo, AddInfoEdit), 4, 0, 1, 4);
     grid->addWidget(AddInfoEdit, 5, 0, 1, 4);
     grid->setColumnStretch(3, 1);
-    QWidget* order[] = {ExecutiveClassBox, ExecutiveEdit, ExecutiveTypeBox, ExecuteDateEdit, ExecuteTimeEdit,
-                        Options->RefusedBox, Options->ManageBox, Options->TextReportBox, Options->DocumentsBox,
-                        AddInfoEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({ExecutiveClassBox, ExecutiveEdit, ExecutiveTypeBox, ExecuteDateEdit, ExecuteTimeEdit,
+                   Options->RefusedBox, Options->ManageBox, Options->TextReportBox, Options->DocumentsBox,
+                   AddInfoEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PartGroupBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     resize(ScaleValue(420), ScaleValue(290));
 

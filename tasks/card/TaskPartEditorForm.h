@@ -6,16 +6,14 @@
 // the dialog answers OK. Its one statement, COMPL$CHECKTASKPARTINFO, runs in the task card's
 // transaction, so it sees the task and the executives the card wrote but did not commit.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <memory>
 
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TEXIBQuery;
 class TExecutiveOptions;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TTaskPartData;
 

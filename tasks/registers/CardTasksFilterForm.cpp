@@ -3,6 +3,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "reports/engine/Rsr.h"
 #include "shell/ApplicationSettings.h"
@@ -90,9 +91,7 @@ TCardTasksFilterForm::TCardTasksFilterForm(QWidget* owner, TTerm* term, std::int
     grid->addWidget(TasksStopEdit, 2, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    setTabOrder(TaskTypesBox, TaskStagesBox);
-    setTabOrder(TaskStagesBox, TasksStartEdit);
-    setTabOrder(TasksStartEdit, TasksStopEdit);
+    ChainTabOrder({TaskTypesBox, TaskStagesBox, TasksStartEdit, TasksStopEdit});
 
     acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
     acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));

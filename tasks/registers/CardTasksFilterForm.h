@@ -5,6 +5,7 @@
 // the caller's masks outside the boxes' ranges travel through unchanged. It reads and writes
 // nothing in the database, keeps no settings, and frees itself when it closes.
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <QDialog>
 
@@ -13,9 +14,6 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class TLazyCheckedComboBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TCardTasksFilterForm : public QDialog {
     Q_OBJECT

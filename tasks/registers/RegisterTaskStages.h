@@ -5,11 +5,10 @@
 // the chosen tasks as manager or executive. The change is prepared in the register's write
 // transaction, which holds its locks while the stage editor is open; it is committed only after
 // a stored change and rolled back otherwise (also when the editor fails).
+#include "framework/grid/DBExtFwd.h"
+
 #include <cstdint>
 
-class TDBExtForm;
-class TDBExtGrid;
-class TEXIBQuery;
 class TIBQuery;
 class TTaskData;
 

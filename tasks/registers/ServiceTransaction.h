@@ -4,6 +4,8 @@
 // a write transaction that it commits at once; in the opener's transaction the window never
 // commits or rolls back. Every call takes the window's own-transaction flag and does nothing of
 // the kind when it is false or the service transaction is not active.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +13,7 @@
 #include <functional>
 
 class EIBError;
-class TDBExtForm;
-class TDBFCustomAction;
-class TEXIBQuery;
 class TIBQuery;
-class TLocalDataModule;
 
 // Read committed over the last committed versions, not waiting on locks; writing or reading.
 QStringList ReadCommittedParams(bool write);

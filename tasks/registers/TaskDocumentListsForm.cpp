@@ -3,6 +3,9 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
 #include "shell/Systemversionchecker.h"
 #include "tasks/registers/ServiceTransaction.h"
 
@@ -13,14 +16,40 @@ constexpr int kTaskDocumentButtonsStrip = 31;
 } // namespace
 
 TTaskDocumentListsForm::TTaskDocumentListsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
-                                               bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+                                               bool modal, TDBFormFilter* openParams, std::int32_t windowCode)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams), WindowCode(windowCode)
 {
     OwnTransaction = transaction == nullptr;
     OriginalsModulePresent = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
 }
 
-TTaskDocumentListsForm::~TTaskDocumentListsForm() = default;
+TTaskDocumentListsForm::~TTaskDocumentListsForm()
+{
+    if (listQuery_) {
+        listQuery_->Query()->AfterScroll = nullptr;
+        listGrid_->SetDataSet(nullptr);
+    }
+}
+
+TEXIBQuery* TTaskDocumentListsForm::AddListQuery(TDBExtGrid* grid)
+{
+    listQuery_ = LocalDataModule->AddQuery(true, true, 0);
+    listGrid_ = grid;
+    grid->SetDataSet(listQuery_->Query());
+    return listQuery_;
+}
+
+QString TTaskDocumentListsForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(SettingsName(), !forSaving);
+}
+
+void TTaskDocumentListsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
+        return;
+    CountForAction(this, AuxQuery, OwnTransaction, action, [this](TIBQuery* q) { PrepareCount(q); }, WindowCode);
+}
 
 int TTaskDocumentListsForm::AddAuxQuery()
 {

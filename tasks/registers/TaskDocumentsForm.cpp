@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
@@ -123,21 +124,15 @@ const TColumnText kDocumentColumns[] = {
     {"DOC_STAGE_TYPE", _strDocGroup, RS("Ед"), RS("Поточний етап виконання"), true},
     {"ORIGINALS", _strDocGroup, RS("О"), RS("Ознака наявності оригіналів документа"), false},
 };
-struct TPlainColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    bool visible;
-};
-const TPlainColumnText kAllDocumentColumns[] = {
-    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), true},
-    {"DOC_YEAR", RS("Рік"), RS("Рік документа"), false},
-    {"DOC_DATE", RS("Дата"), RS("Дата документа"), true},
-    {"DOC_INDEX", RS("Номер"), RS("Реєстраційний або індекс документа"), true},
-    {"DOC_AUTHOR", RS("Автор"), RS("Автор документа"), true},
-    {"DOC_AUTHOR_ADDRESS", RS("Адреса"), RS("Адреса автора документа"), false},
-    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписала документ"), true},
-    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), false},
+const TGridColumnText kAllDocumentColumns[] = {
+    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), 90, true},
+    {"DOC_YEAR", RS("Рік"), RS("Рік документа"), 90, false},
+    {"DOC_DATE", RS("Дата"), RS("Дата документа"), 90, true},
+    {"DOC_INDEX", RS("Номер"), RS("Реєстраційний або індекс документа"), 90, true},
+    {"DOC_AUTHOR", RS("Автор"), RS("Автор документа"), 90, true},
+    {"DOC_AUTHOR_ADDRESS", RS("Адреса"), RS("Адреса автора документа"), 90, false},
+    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписала документ"), 90, true},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), 90, false},
 };
 #undef RS
 
@@ -212,7 +207,7 @@ void coded(TDBExtGridColumn* column, const ResourceString& texts, int width)
 
 TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                        TDBFormFilter* openParams)
-    : TTaskDocumentListsForm(owner, database, transaction, modal, openParams)
+    : TTaskDocumentListsForm(owner, database, transaction, modal, openParams, kWindowCode)
 {
     setObjectName(QStringLiteral("TaskDocumentsForm"));
     Filter = new TTaskDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
@@ -225,9 +220,7 @@ TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TI
     setWindowTitle(taskDocumentsMode_ ? _strCaption : _strAffairDocuments);
 
     if (LocalDataModule && LocalDataModule->Database()) {
-        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
-        ActiveGrid->SetDataSet(listQuery_->Query());
-        listQuery_->Query()->AfterScroll = [this](TIBQuery*) { showCurrentTexts(); };
+        AddListQuery(ActiveGrid)->Query()->AfterScroll = [this](TIBQuery*) { showCurrentTexts(); };
         AuxQueryIndex = AddAuxQuery();
     }
     const Variant description = Filter->ObjectData.GetValue(0);
@@ -237,13 +230,7 @@ TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TI
     SupportListActions();
 }
 
-TTaskDocumentsForm::~TTaskDocumentsForm()
-{
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        ActiveGrid->SetDataSet(nullptr);
-    }
-}
+TTaskDocumentsForm::~TTaskDocumentsForm() = default;
 
 // ---- Building ---------------------------------------------------------------------------------
 
@@ -348,14 +335,7 @@ void TTaskDocumentsForm::buildWindow()
     StateBox->setVisible(!taskDocumentsMode_);
     documentsLayout->addWidget(ActiveGrid);
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(DocumentsPanel);
-    Splitter->addWidget(ContentsPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(240), ScaleValue(kContentsHeight)});
+    Splitter = NewListsSplitter(DocumentsPanel, ContentsPanel, ScaleValue(240), ScaleValue(kContentsHeight));
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     auto* mainLayout = new QVBoxLayout(MainPanel);
@@ -409,11 +389,7 @@ void TTaskDocumentsForm::buildAllDocumentsGrid()
 {
     AllDocumentsGrid = makeGrid(DocumentsBox, "AllDocumentsGrid", "DOC_ID",
                                 QStringLiteral("DOC_CONTENT,HIGH_CONTROL,ORIGINAL_DATA_TYPE"));
-    for (const TPlainColumnText& c : kAllDocumentColumns) {
-        TDBExtGridColumn* column = AllDocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), 90);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(AllDocumentsGrid, kAllDocumentColumns);
     const auto col = [this](const char* field) { return FindExtColumn(AllDocumentsGrid, QString::fromLatin1(field)); };
     col("DOC_DATE")->DisplayFormat = kDateFormat;
     col("DOC_YEAR")->Alignment = taCenter;
@@ -436,15 +412,10 @@ void TTaskDocumentsForm::buildAllDocumentsGrid()
 void TTaskDocumentsForm::buildActions()
 {
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acRecordActionsList,
@@ -622,7 +593,7 @@ void TTaskDocumentsForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, c
 
 TIBQuery* TTaskDocumentsForm::list() const
 {
-    return listQuery_ ? listQuery_->Query() : nullptr;
+    return ListQuery() ? ListQuery()->Query() : nullptr;
 }
 
 void TTaskDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
@@ -684,15 +655,11 @@ void TTaskDocumentsForm::TextSplitterDblClick()
 
 // ---- Count and record state -------------------------------------------------------------------
 
-void TTaskDocumentsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+void TTaskDocumentsForm::PrepareCount(TIBQuery* q)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
-        return;
-    CountForAction(this, AuxQuery, OwnTransaction, action, [this](TIBQuery* q) {
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                     TFilterConditions::With, TJoins::All, {}));
-        SetQueryParams(q, qkList, Variant(), Variant());
-    }, kWindowCode);
+    q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                 TFilterConditions::With, TJoins::All, {}));
+    SetQueryParams(q, qkList, Variant(), Variant());
 }
 
 void TTaskDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -844,10 +811,9 @@ void TTaskDocumentsForm::acChangeStateExecute(QAction* sender)
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-QString TTaskDocumentsForm::GetSettingsPath(bool forSaving)
+QString TTaskDocumentsForm::SettingsName() const
 {
-    return GetApplicationSettings().GetWindowSettingsPath(
-        taskDocumentsMode_ ? QStringLiteral("TaskDocuments") : QStringLiteral("AllDocMaterials"), !forSaving);
+    return taskDocumentsMode_ ? QStringLiteral("TaskDocuments") : QStringLiteral("AllDocMaterials");
 }
 
 void TTaskDocumentsForm::LoadSettings(TBaseRegistryController* store)

@@ -59,7 +59,6 @@ public:
     TTaskDocumentsFilter* Filter = nullptr;   // the window's own (the base form's filters object)
     std::int32_t AuxQueryIndex = -1;
     bool TaskDocumentsMode() const { return taskDocumentsMode_; }
-    TEXIBQuery* ListQuery() const { return listQuery_; }
 
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
@@ -68,9 +67,7 @@ public:
                            TJoins joins, const QString& extraCondition) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
@@ -85,6 +82,8 @@ public:
     QString ChangeStageCondition() const;
 
 protected:
+    QString SettingsName() const override;
+    void PrepareCount(TIBQuery* query) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,6 +95,5 @@ private:
     bool originalsJoined() const;
     TIBQuery* list() const;
 
-    TEXIBQuery* listQuery_ = nullptr;
     bool taskDocumentsMode_ = true;
 };

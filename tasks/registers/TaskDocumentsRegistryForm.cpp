@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -83,46 +84,40 @@ const ResourceString _strComplaintHasOriginals = RS("Присутні оригі
 const ResourceString _strMark = RS("√");
 const ResourceString _msgEmptyLinkList = RS("Не обрано документів або етапів, між якими треба сформувати посилання.");
 
-struct TColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    bool visible;
+const TGridColumnText kTaskDocumentColumns[] = {
+    {"TASK_DOCUMENT_TYPE", RS("Т"), RS("Тип документа"), 80, true},
+    {"TASK_DOCUMENT_DATE", RS("Дата"), RS("Дата документа"), 80, true},
+    {"TASK_DOCUMENT_NUMBER", RS("Номер"), RS("Номер документа"), 80, true},
+    {"TASK_DOCUMENT_CONTENT", RS("Зміст"), RS("Стислий зміст документа"), 80, true},
+    {"TASK_DOCUMENT_VERSION", RS("Версія"), RS("Версія документа"), 80, true},
+    {"EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), 80, false},
+    {"DOC_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця документа"), 80, false},
+    {"DOC_EXECUTIVE_NAME", RS("Виконавець"), RS("Виконавець"), 80, false},
+    {"DOC_EXECUTIVE_OFFICIAL", RS("Керівник"), RS("Прізвище та ініціали керівника виконавця"), 80, false},
+    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписує документ"), 80, false},
+    {"TASK_DOCUMENT_COMMENT", RS("Коментар"), RS("Коментар"), 80, false},
+    {"CREATION_DATE", RS("Створений"), RS("Дата та час створення документа"), 80, true},
+    {"IS_LOCKED", RS("Б"), RS("Ознака блокування документа"), 80, true},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), 80, false},
 };
-const TColumnText kTaskDocumentColumns[] = {
-    {"TASK_DOCUMENT_TYPE", RS("Т"), RS("Тип документа"), true},
-    {"TASK_DOCUMENT_DATE", RS("Дата"), RS("Дата документа"), true},
-    {"TASK_DOCUMENT_NUMBER", RS("Номер"), RS("Номер документа"), true},
-    {"TASK_DOCUMENT_CONTENT", RS("Зміст"), RS("Стислий зміст документа"), true},
-    {"TASK_DOCUMENT_VERSION", RS("Версія"), RS("Версія документа"), true},
-    {"EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), false},
-    {"DOC_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця документа"), false},
-    {"DOC_EXECUTIVE_NAME", RS("Виконавець"), RS("Виконавець"), false},
-    {"DOC_EXECUTIVE_OFFICIAL", RS("Керівник"), RS("Прізвище та ініціали керівника виконавця"), false},
-    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписує документ"), false},
-    {"TASK_DOCUMENT_COMMENT", RS("Коментар"), RS("Коментар"), false},
-    {"CREATION_DATE", RS("Створений"), RS("Дата та час створення документа"), true},
-    {"IS_LOCKED", RS("Б"), RS("Ознака блокування документа"), true},
-    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), false},
-};
-const TColumnText kLinkedDocumentColumns[] = {
-    {"REG_JOURNAL_TYPE", RS("Т"), RS("Тип документа"), false},
-    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), false},
-    {"DOC_YEAR", RS("Рік"), RS("Рік реєстрації документа"), false},
-    {"DOC_DATE", RS("Дата"), RS("Дата реєстрації документа"), true},
-    {"DOC_ORDINAL_NUM", RS("Номер"), RS("Порядковий номер документа"), false},
-    {"DOC_NUM", RS("Номер"), RS("Реєстраційний номер документа"), false},
-    {"DOC_INDEX", RS("Індекс"), RS("Реєстраційний індекс документа"), true},
-    {"CORRESPONDENT", RS("Кореспондент"), RS("Кореспондент"), true},
-    {"CORR_ADDRESS", RS("Адреса"), RS("Адреса кореспондента"), false},
-    {"CORR_DOC_DATE", RS("Дата кор."), RS("Дата документа кореспондента"), false},
-    {"CORR_DOC_NUM", RS("Номер кор."), RS("Номер документа кореспондента"), false},
-    {"DIRECT_TO", RS("Адресований"), RS("Документ адресований"), false},
-    {"DOC_PART_NUM", RS("Пункт"), RS("Пункт документа"), false},
-    {"DOC_CONTENT", RS("Зміст"), RS("Зміст документа"), true},
-    {"HIGH_CONTROL", RS("К"), RS("Ознака контролю"), false},
-    {"DOC_STATE", RS("С"), RS("Поточний етап обробки документа"), false},
-    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документів"), false},
+const TGridColumnText kLinkedDocumentColumns[] = {
+    {"REG_JOURNAL_TYPE", RS("Т"), RS("Тип документа"), 80, false},
+    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), 80, false},
+    {"DOC_YEAR", RS("Рік"), RS("Рік реєстрації документа"), 80, false},
+    {"DOC_DATE", RS("Дата"), RS("Дата реєстрації документа"), 80, true},
+    {"DOC_ORDINAL_NUM", RS("Номер"), RS("Порядковий номер документа"), 80, false},
+    {"DOC_NUM", RS("Номер"), RS("Реєстраційний номер документа"), 80, false},
+    {"DOC_INDEX", RS("Індекс"), RS("Реєстраційний індекс документа"), 80, true},
+    {"CORRESPONDENT", RS("Кореспондент"), RS("Кореспондент"), 80, true},
+    {"CORR_ADDRESS", RS("Адреса"), RS("Адреса кореспондента"), 80, false},
+    {"CORR_DOC_DATE", RS("Дата кор."), RS("Дата документа кореспондента"), 80, false},
+    {"CORR_DOC_NUM", RS("Номер кор."), RS("Номер документа кореспондента"), 80, false},
+    {"DIRECT_TO", RS("Адресований"), RS("Документ адресований"), 80, false},
+    {"DOC_PART_NUM", RS("Пункт"), RS("Пункт документа"), 80, false},
+    {"DOC_CONTENT", RS("Зміст"), RS("Зміст документа"), 80, true},
+    {"HIGH_CONTROL", RS("К"), RS("Ознака контролю"), 80, false},
+    {"DOC_STATE", RS("С"), RS("Поточний етап обробки документа"), 80, false},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документів"), 80, false},
 };
 #undef RS
 
@@ -195,7 +190,7 @@ QList<TTaskDocumentLinkRow> TaskDocumentLinkRows(const std::array<QString, 4>& l
 
 TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDatabase* database,
                                                        TIBTransaction* transaction, bool, TDBFormFilter* openParams)
-    : TTaskDocumentListsForm(owner, database, transaction, true, openParams)
+    : TTaskDocumentListsForm(owner, database, transaction, true, openParams, kWindowCode)
 {
     setObjectName(QStringLiteral("TaskDocumentsRegistryForm"));
     Filter = new TTaskDocumentsRegFilter(LocalDataModule, Settings.StoreKind != 0);
@@ -228,14 +223,13 @@ TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDataba
     }
 
     if (LocalDataModule && LocalDataModule->Database()) {
-        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
-        TaskDocumentsGrid->SetDataSet(listQuery_->Query());
+        AddListQuery(TaskDocumentsGrid);
         linkedQuery_ = LocalDataModule->AddQuery(true, true, 2);
         linkedQuery_->Query()->ShowWaitCursor = false;
         LinkedDocumentsGrid->SetDataSet(linkedQuery_->Query());
         AddAuxQuery();
         // The linked documents follow the current task document after a short delay.
-        listQuery_->Query()->AfterScroll = [this](TIBQuery*) {
+        ListQuery()->Query()->AfterScroll = [this](TIBQuery*) {
             if (linkedQuery_->Query()->Active())
                 detailTimer_->start();
             UpdateActions();
@@ -248,11 +242,8 @@ TTaskDocumentsRegistryForm::~TTaskDocumentsRegistryForm()
 {
     if (detailTimer_)
         detailTimer_->stop();
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        TaskDocumentsGrid->SetDataSet(nullptr);
+    if (ListQuery())
         LinkedDocumentsGrid->SetDataSet(nullptr);
-    }
 }
 
 bool TTaskDocumentsRegistryForm::ChildDocuments() const
@@ -352,11 +343,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
     boxed(LinkedDocumentsPanel, _strLinkedDocumentsBox, LinkedDocumentsGrid);
 
     const QList<QIcon>* images = GetCommonImageList();
-    for (const TColumnText& c : kTaskDocumentColumns) {
-        TDBExtGridColumn* column = TaskDocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), 80);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(TaskDocumentsGrid, kTaskDocumentColumns);
     const auto upper = [this](const char* f) { return FindExtColumn(TaskDocumentsGrid, QString::fromLatin1(f)); };
     upper("TASK_DOCUMENT_TYPE")->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
     SetLookupColumnTexts(upper("TASK_DOCUMENT_TYPE"), Csr::_strTaskDocumentTypesKeyList);
@@ -372,11 +359,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
     originals->QueryFieldName = QStringLiteral("O.ORIGINALS");
     marked(originals, 7, Csr::_strDocumentHasOriginals, images);
 
-    for (const TColumnText& c : kLinkedDocumentColumns) {
-        TDBExtGridColumn* column = LinkedDocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), 80);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(LinkedDocumentsGrid, kLinkedDocumentColumns);
     const auto lower = [this](const char* f) { return FindExtColumn(LinkedDocumentsGrid, QString::fromLatin1(f)); };
     TDBExtGridColumn* kind = lower("REG_JOURNAL_TYPE");
     kind->KeyList = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
@@ -407,14 +390,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
         }
     };
 
-    Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(TaskDocumentsPanel);
-    Splitter->addWidget(LinkedDocumentsPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    Splitter->setSizes({ScaleValue(260), ScaleValue(kLinkedHeight)});
+    Splitter = NewListsSplitter(TaskDocumentsPanel, LinkedDocumentsPanel, ScaleValue(260), ScaleValue(kLinkedHeight));
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     auto* mainLayout = new QVBoxLayout(MainPanel);
@@ -431,15 +407,10 @@ void TTaskDocumentsRegistryForm::buildWindow()
 void TTaskDocumentsRegistryForm::buildActions()
 {
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acMainButtonsState = new TDBFMainButtonsState(this);
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
@@ -671,9 +642,9 @@ void TTaskDocumentsRegistryForm::SetQueryParams(TIBQuery* query, TQueryKind quer
 
 void TTaskDocumentsRegistryForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
 {
-    if (!listQuery_)
+    if (!ListQuery())
         return;
-    TIBQuery* main = listQuery_->Query();
+    TIBQuery* main = ListQuery()->Query();
     TIBQuery* linked = linkedQuery_->Query();
     const bool onLinked = linkedFocused();
     TaskDocumentsGrid->clearSelection();
@@ -713,7 +684,7 @@ void TTaskDocumentsRegistryForm::RefreshLinkedDocuments()
     if (!linkedQuery_)
         return;
     detailTimer_->stop();
-    TIBQuery* main = listQuery_->Query();
+    TIBQuery* main = ListQuery()->Query();
     TIBQuery* linked = linkedQuery_->Query();
     if (linked->SQL().join(QString()).trimmed().isEmpty())
         return;
@@ -727,7 +698,7 @@ void TTaskDocumentsRegistryForm::RefreshLinkedDocuments()
 
 void TTaskDocumentsRegistryForm::UpdateActions()
 {
-    TIBQuery* main = listQuery_ ? listQuery_->Query() : nullptr;
+    TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
     acOriginals->setEnabled(hasRows(linkedFocused() ? linked : main));
     acCreateLink->setEnabled(Filter->LinkMode != 0 && hasRows(main));
@@ -740,22 +711,18 @@ void TTaskDocumentsRegistryForm::reportDatabaseError(const EIBError& error)
     ReportServiceError(this, AuxQuery, OwnTransaction, error, kWindowCode);
 }
 
-void TTaskDocumentsRegistryForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+void TTaskDocumentsRegistryForm::PrepareCount(TIBQuery* q)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
-        return;
     const bool ofLinked = linkedFocused();
-    CountForAction(this, AuxQuery, OwnTransaction, action, [&](TIBQuery* q) {
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
-                                     ofLinked ? qkLinkedDocuments : qkList, TFilterConditions::With, TJoins::All, {}));
-        if (ofLinked) {
-            TIBQuery* main = listQuery_->Query();
-            q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
-                .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
-        } else {
-            SetQueryParams(q, qkList, Variant(), Variant());
-        }
-    }, kWindowCode);
+    q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                 ofLinked ? qkLinkedDocuments : qkList, TFilterConditions::With, TJoins::All, {}));
+    if (ofLinked) {
+        TIBQuery* main = ListQuery()->Query();
+        q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
+            .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+    } else {
+        SetQueryParams(q, qkList, Variant(), Variant());
+    }
 }
 
 QString TTaskDocumentsRegistryForm::LinkedDocumentTable(const Variant& regJournalType)
@@ -798,7 +765,7 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
         ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
         return;
     }
-    TIBQuery* main = listQuery_ ? listQuery_->Query() : nullptr;
+    TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
     const bool ofLinked = linkedFocused();
     if (!hasRows(ofLinked ? linked : main))
@@ -901,10 +868,9 @@ void TTaskDocumentsRegistryForm::ShowOwnMainButtons(bool show)
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-QString TTaskDocumentsRegistryForm::GetSettingsPath(bool forSaving)
+QString TTaskDocumentsRegistryForm::SettingsName() const
 {
-    return GetApplicationSettings().GetWindowSettingsPath(
-        ChildDocuments() ? QStringLiteral("ChildTaskDocuments") : QStringLiteral("TaskDocumentsReg"), !forSaving);
+    return ChildDocuments() ? QStringLiteral("ChildTaskDocuments") : QStringLiteral("TaskDocumentsReg");
 }
 
 void TTaskDocumentsRegistryForm::LoadSettings(TBaseRegistryController* store)

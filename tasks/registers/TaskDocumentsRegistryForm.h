@@ -8,6 +8,7 @@
 //
 // The identifier lists of the opening parameters reach the statements only as integers: a
 // malformed list is refused before any row is written.
+#include "framework/grid/DBExtFwd.h"
 #include "tasks/registers/TaskDocumentListsForm.h"
 
 #include <array>
@@ -16,12 +17,6 @@ class QMenu;
 class QSplitter;
 class QTimer;
 class EIBError;
-class TDBExtGrid;
-class TDBFMainButtonsState;
-class TDBGSortAction;
-class TDBGVisibleAction;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TTaskDocumentsRegFilter;
 
@@ -79,7 +74,6 @@ public:
     TTaskDocumentsRegFilter* Filter = nullptr;  // the window's own (the base form's filters object)
     const QString SavepointName = QStringLiteral("TasksStageState");
 
-    TEXIBQuery* ListQuery() const { return listQuery_; }
     TEXIBQuery* LinkedQuery() const { return linkedQuery_; }
 
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
@@ -89,9 +83,7 @@ public:
                            TJoins joins, const QString& extraCondition) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
@@ -107,6 +99,8 @@ public:
     static int LinkedDocumentOriginalsKind(int regJournalType);
 
 protected:
+    QString SettingsName() const override;
+    void PrepareCount(TIBQuery* query) override;
     void ShowOwnMainButtons(bool show) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -116,7 +110,6 @@ private:
     bool linkedFocused() const;
     void reportDatabaseError(const EIBError& error);
 
-    TEXIBQuery* listQuery_ = nullptr;
     TEXIBQuery* linkedQuery_ = nullptr;
     QTimer* detailTimer_ = nullptr;
     bool paramsApplied_ = false;

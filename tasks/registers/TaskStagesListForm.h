@@ -11,6 +11,7 @@
 // Every removal and change of stage begins with the lock of the task; the server decides the
 // removal again (the delete trigger of TASK_STAGES), so a stage added meanwhile is never lost.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "shell/Taskstagesmap.h"
 
 class QAction;
@@ -21,22 +22,6 @@ class QSplitter;
 class QTimer;
 class QWidget;
 class EIBError;
-class TDBExtGrid;
-class TDBFActivateDataGrid;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSelRowsCountAction;
-class TDBGSortAction;
-class TDBGSortManagerAction;
-class TDBGVisibleAction;
-class TEXIBQuery;
 class TTaskStagesFilter;
 
 // Statement kinds of the window beyond the stages list (qkList) and its row refresh.

@@ -316,19 +316,7 @@ void TTasksAccForm::buildFilterBox()
 {
     FilterBox = new TTasksFilterBox(this, Filter);
     // The box's controls under the window's own names, for those who drive the window.
-    DocNumberEdit = FilterBox->DocNumberEdit;
-    DocCorrespondentEdit = FilterBox->DocCorrespondentEdit;
-    DocStartEdit = FilterBox->DocStartEdit;
-    DocStopEdit = FilterBox->DocStopEdit;
-    ExecutionStartEdit = FilterBox->ExecutionStartEdit;
-    ExecutionStopEdit = FilterBox->ExecutionStopEdit;
-    TaskStartEdit = FilterBox->TaskStartEdit;
-    TaskStopEdit = FilterBox->TaskStopEdit;
-    std::copy(std::begin(FilterBox->StageBoxes), std::end(FilterBox->StageBoxes), std::begin(StageBoxes));
-    DirectFromBox = FilterBox->DirectFromBox;
-    ExecutiveClassBox = FilterBox->ExecutiveClassBox;
-    ExecutiveEdit = FilterBox->ExecutiveEdit;
-    ManagerEdit = FilterBox->ManagerEdit;
+    static_cast<TTasksFilterControls&>(*this) = *FilterBox;
 }
 
 void TTasksAccForm::buildGrids()
@@ -404,9 +392,7 @@ void TTasksAccForm::buildActions()
         TasksGrid->OnDataAggregate = [this](QObject* sender) { TasksGridDataAggregate(sender); };
 
     FilterBox->AddButtons();
-    FindButton = FilterBox->FindButton;
-    ClearFilterButton = FilterBox->ClearFilterButton;
-    AdvFilteringButton = FilterBox->AdvFilteringButton;
+    static_cast<TTasksFilterControls&>(*this) = *FilterBox;
 
     TasksContentTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { UpdateTasksContent(); }))->Timer();
     TasksContentTimer->setObjectName(QStringLiteral("TasksContentTimer"));

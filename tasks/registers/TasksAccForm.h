@@ -11,8 +11,10 @@
 // never commits.
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DetailPanels.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/RegisterJournals.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/TasksFilterBox.h"
 #include "tasks/registers/TasksRegisterQuery.h"
 #include "tasks/stages/TaskStageChange.h"
 
@@ -29,45 +31,19 @@ class QPushButton;
 class QSplitter;
 class QTextEdit;
 class QTimer;
-class TDBExtGrid;
-class TDBExtGridColumn;
 struct TDataHintParams;
-class TDBFActivateDataGrid;
 class TDBFAddRegJournals;
 class TDBFCommonDocInfo;
-class TDBFAdvFiltering;
-class TDBFClearFilters;
-class TDBFEditRecord;
-class TDBFFormTemplates;
-class TDBFMainButtonsState;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
 class TDBFRegJournals;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBFSaveSettingsAsTemplate;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSelRowsCountAction;
-class TDBGSortAction;
-class TDBGSortManagerAction;
-class TDBGVisibleAction;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TTasksFilter;
-class TTasksFilterBox;
 class TTasksRegisterDetails;
 class TTasksRegisterStages;
 class TVariantLookUpData;
 class EIBError;
 class TRoradozuroReportEngine;
 
-class TTasksAccForm : public TDBExtForm {
+class TTasksAccForm : public TDBExtForm, public TTasksFilterControls {
     Q_OBJECT
     friend class TTasksRegisterDetails;
     friend class TTasksRegisterStages;
@@ -100,24 +76,8 @@ public:
     QWidget* DocumentsPanel = nullptr;
     QGroupBox* LinkedDocumentsBox = nullptr;
     TDBExtGrid* DocumentsGrid = nullptr;
+    // The filter box's controls: TTasksFilterControls, under the same names.
 
-    TLazyEdit* DocNumberEdit = nullptr;
-    TLazyEdit* DocCorrespondentEdit = nullptr;
-    TLazyEdit* DocStartEdit = nullptr;
-    TLazyEdit* DocStopEdit = nullptr;
-    TLazyEdit* ExecutionStartEdit = nullptr;
-    TLazyEdit* ExecutionStopEdit = nullptr;
-    TLazyEdit* TaskStartEdit = nullptr;
-    TLazyEdit* TaskStopEdit = nullptr;
-    TLazyCheckBox* StageBoxes[7] = {};
-    TLazyComboBox* DirectFromBox = nullptr;
-    TLazyComboBox* ExecutiveClassBox = nullptr;
-    TLookUpEdit* ExecutiveEdit = nullptr;
-    TLookUpEdit* ManagerEdit = nullptr;
-
-    QPushButton* FindButton = nullptr;
-    QPushButton* ClearFilterButton = nullptr;
-    QPushButton* AdvFilteringButton = nullptr;
     QPushButton* EditButton = nullptr;
     QPushButton* TaskStagesButton = nullptr;
     QPushButton* CloseButton = nullptr;

@@ -127,6 +127,29 @@ QLabel* label(QWidget* parent, const char* name, const ResourceString& caption, 
 
 int clampIndex(std::int32_t value, const QComboBox* box) { return std::clamp<int>(value, 0, box->count() - 1); }
 
+// One check box of a group: the member it is made into, its name, caption and hint.
+struct TGroupCheck {
+    TLazyCheckBox** box;
+    const char* name;
+    const ResourceString& caption;
+    const QString hint = {};
+};
+
+// A titled group of check boxes, one under the other, in the order given.
+QGroupBox* checkGroup(QWidget* parent, const char* name, const ResourceString& title, const ResourceString& hint,
+                      std::initializer_list<TGroupCheck> checks)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setToolTip(hint);
+    auto* layout = new QVBoxLayout(group);
+    for (const TGroupCheck& check : checks) {
+        *check.box = ReportCheckBox(group, check.name, check.caption, check.hint);
+        layout->addWidget(*check.box);
+    }
+    return group;
+}
+
 } // namespace
 
 TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
@@ -189,34 +212,20 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     grid->addWidget(TargetTypeGroupBox, row++, 0, 1, 4);
 
     auto* kinds = new QHBoxLayout;
-    auto* control = new QGroupBox(_strControl, GroupBox);
-    control->setObjectName(QStringLiteral("TaskControlBox"));
-    control->setToolTip(_strControlHint);
-    auto* controlLayout = new QVBoxLayout(control);
-    MainControlBox = ReportCheckBox(control, "MainControlBox", _strMainControl);
-    AdditionalControlBox = ReportCheckBox(control, "AdditionalControlBox", _strAdditionalControl);
-    controlLayout->addWidget(MainControlBox);
-    controlLayout->addWidget(AdditionalControlBox);
-    auto* taskType = new QGroupBox(_strTaskType, GroupBox);
-    taskType->setObjectName(QStringLiteral("TaskTypeBox"));
-    taskType->setToolTip(_strTaskTypeHint);
-    auto* taskTypeLayout = new QVBoxLayout(taskType);
-    MainTasksBox = ReportCheckBox(taskType, "MainTasksBox", _strMainTask);
-    SubordinateTasksBox = ReportCheckBox(taskType, "SubordinateTasksBox", _strSubordinateTask);
-    AdditionalTasksBox = ReportCheckBox(taskType, "AdditionalTasksBox", _strAdditionalTask);
-    for (QWidget* w : {MainTasksBox, SubordinateTasksBox, AdditionalTasksBox})
-        taskTypeLayout->addWidget(w);
-    auto* executives = new QGroupBox(_strExecutiveTypes, GroupBox);
-    executives->setObjectName(QStringLiteral("ExecutiveTypesGroupBox"));
-    executives->setToolTip(_strExecutiveTypesHint);
-    auto* executivesLayout = new QVBoxLayout(executives);
-    MainExecutiveBox = ReportCheckBox(executives, "MainExecutiveBox", _strMainExecutive, _strMainExecutiveHint);
-    AddExecutiveBox = ReportCheckBox(executives, "AddExecutiveBox", _strAddExecutive, _strAddExecutiveHint);
-    OtherExecutiveBox = ReportCheckBox(executives, "OtherExecutiveBox", _strOtherExecutive, _strOtherExecutiveHint);
+    QGroupBox* control = checkGroup(GroupBox, "TaskControlBox", _strControl, _strControlHint,
+                                    {{&MainControlBox, "MainControlBox", _strMainControl},
+                                     {&AdditionalControlBox, "AdditionalControlBox", _strAdditionalControl}});
+    QGroupBox* taskType = checkGroup(GroupBox, "TaskTypeBox", _strTaskType, _strTaskTypeHint,
+                                     {{&MainTasksBox, "MainTasksBox", _strMainTask},
+                                      {&SubordinateTasksBox, "SubordinateTasksBox", _strSubordinateTask},
+                                      {&AdditionalTasksBox, "AdditionalTasksBox", _strAdditionalTask}});
+    QGroupBox* executives = checkGroup(GroupBox, "ExecutiveTypesGroupBox", _strExecutiveTypes, _strExecutiveTypesHint,
+                                       {{&MainExecutiveBox, "MainExecutiveBox", _strMainExecutive, _strMainExecutiveHint},
+                                        {&AddExecutiveBox, "AddExecutiveBox", _strAddExecutive, _strAddExecutiveHint},
+                                        {&OtherExecutiveBox, "OtherExecutiveBox", _strOtherExecutive,
+                                         _strOtherExecutiveHint}});
     MainExecutiveBox->setChecked(true);
     AddExecutiveBox->setChecked(true);
-    for (QWidget* w : {MainExecutiveBox, AddExecutiveBox, OtherExecutiveBox})
-        executivesLayout->addWidget(w);
     kinds->addWidget(control);
     kinds->addWidget(taskType);
     kinds->addWidget(executives);

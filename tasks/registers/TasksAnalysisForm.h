@@ -5,6 +5,7 @@
 // print and preview through the report engine, and the parameters of the last use kept under
 // "ReportParams\TaskAnalysis" when the user keeps report settings. The organisation is always 1.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "tasks/registers/TasksAnalysisQuery.h"
 
@@ -14,11 +15,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TDirectoryLookUp;
-class TEXIBQuery;
 class THardMultiSelector;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TRoradozuroReportEngine;
 class TVariantLookUpData;

@@ -6,15 +6,13 @@
 #include "filters/Commonlocalfilters.h"
 #include "lookups/ExtendedFilterDialog.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/HardMultiSelector.h"
 
 class QAction;
 class QTabWidget;
 class QWidget;
 class TFlexMultiSelector;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TTasksExtendedFilterForm : public TExtendedFilterDialogOf<TComplexTasksFilter> {
     Q_OBJECT

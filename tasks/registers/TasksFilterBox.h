@@ -4,24 +4,18 @@
 // and the stages, read into the register's TTasksFilter before a query and shown from it after.
 // The box yields to the extended selection: a field the extended filter chooses by a list is not
 // offered here.
+#include "framework/grid/DBExtFwd.h"
+
 #include <QGroupBox>
 
 class QPushButton;
-class TDBExtForm;
 class TDBFormFilter;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TTasksFilter;
 
-class TTasksFilterBox : public QGroupBox {
-    Q_OBJECT
-public:
-    // The lookups of the executive and manager open over form, in its database.
-    TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter);
-    ~TTasksFilterBox() override;
-
+// The controls of the box, which the register also holds under the same names for those who
+// drive the window; the buttons stand once AddButtons has run.
+struct TTasksFilterControls {
     TLazyEdit* DocNumberEdit = nullptr;
     TLazyEdit* DocCorrespondentEdit = nullptr;
     TLazyEdit* DocStartEdit = nullptr;
@@ -38,6 +32,14 @@ public:
     QPushButton* FindButton = nullptr;
     QPushButton* ClearFilterButton = nullptr;
     QPushButton* AdvFilteringButton = nullptr;
+};
+
+class TTasksFilterBox : public QGroupBox, public TTasksFilterControls {
+    Q_OBJECT
+public:
+    // The lookups of the executive and manager open over form, in its database.
+    TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter);
+    ~TTasksFilterBox() override;
 
     // The find, clear and extended selection buttons beside the first two rows; the window adds
     // them once its own controls stand, so that they come last in its tab order.

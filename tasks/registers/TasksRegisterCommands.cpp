@@ -50,21 +50,14 @@ void BuildTasksRegisterActions(TTasksAccForm& window)
 {
     TTasksAccForm* const w = &window;
     w->acEditRecord = new TDBFEditRecord(w);
-    w->acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
     w->acRecordActionsList = new TDBFRecordActionsList(w);
-    w->acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     w->acRecordsCount = new TDBFRecordsCount(w);
-    w->acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     w->acRefreshRecords = new TDBFRefreshRecords(w);
-    w->acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     w->acClearFilters = new TDBFClearFilters(w);
-    w->acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     w->acAdvFiltering = new TDBFAdvFiltering(w);
-    w->acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
     // The filter box's buttons show only the pictures of their commands.
     SetSearchCommandPictures(w->acRefreshRecords, w->acClearFilters, w->acAdvFiltering);
     w->acActivateDataGrid = new TDBFActivateDataGrid(w);
-    w->acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     w->acSaveSettings = new TDBFSaveSettings(w);
     w->acSaveSettingsAsTemplate = new TDBFSaveSettingsAsTemplate(w);
     w->acResetSettings = new TDBFResetSettings(w);

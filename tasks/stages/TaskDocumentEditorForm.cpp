@@ -4,6 +4,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -141,9 +142,7 @@ void TTaskDocumentEditorForm::buildWindow()
     CommentEdit->setMaxLength(kTextLimit);
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, AnswerBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(AnswerBox, text, buddy);
     };
     grid->addWidget(label(_strDocType, DocTypeBox), 0, 0);
     grid->addWidget(DocTypeBox, 0, 1);
@@ -162,18 +161,12 @@ void TTaskDocumentEditorForm::buildWindow()
     grid->addWidget(OfficialEdit, 3, 1, 1, 7);
     grid->addWidget(label(_strComment, CommentEdit), 4, 0);
     grid->addWidget(CommentEdit, 4, 1, 1, 7);
-    QWidget* order[] = {DocTypeBox, DocDateEdit, DocNumberEdit, VersionEdit, ExecutiveClassBox,
-                        ExecutiveEdit, ContentMemo, OfficialEdit, CommentEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({DocTypeBox, DocDateEdit, DocNumberEdit, VersionEdit, ExecutiveClassBox, ExecutiveEdit, ContentMemo,
+                   OfficialEdit, CommentEdit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AnswerBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(520), ScaleValue(260));
 
     connect(DocTypeBox, &QComboBox::currentIndexChanged, this, [this] { DocTypeBoxChange(); });

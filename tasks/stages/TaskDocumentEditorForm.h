@@ -5,14 +5,12 @@
 // answer is never asked for confirmation; an existing one that changed is, when the user keeps
 // the "DataChanging" confirmation on.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TLookUpEditData;
 class TTaskDocumentData;

@@ -2,6 +2,7 @@
 
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "platform/IBQuery.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
@@ -22,14 +23,7 @@ const QString AnswerLinkInsertStatement = QStringLiteral(
 
 namespace {
 
-struct TColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    int width;
-    bool visible;
-};
-const TColumnText kColumns[] = {
+const TGridColumnText kColumns[] = {
     {"LINK_TYPE", {"TaskStageEditor", "Ш"}, {"TaskStageEditor", "Шлях створення документа"}, 22, false},
     {"TASK_DOCUMENT_TYPE", {"TaskStageEditor", "Т"}, {"TaskStageEditor", "Тип документа"}, 20, true},
     {"TASK_DOCUMENT_DATE", {"TaskStageEditor", "Дата"}, {"TaskStageEditor", "Дата документа"}, 65, false},
@@ -55,11 +49,7 @@ const ResourceString _strOriginalsColumnHint{"TaskStageEditor", "Ознака н
 void DeclareAnswerColumns(TDBExtGrid* grid, bool withOriginals)
 {
     const QList<QIcon>* images = GetCommonImageList();
-    for (const TColumnText& c : kColumns) {
-        TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), c.width);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
+    AddGridColumns(grid, kColumns);
     auto column = [grid](const char* field) { return FindExtColumn(grid, QString::fromLatin1(field)); };
     TDBExtGridColumn* linkType = column("LINK_TYPE");
     linkType->KeyList = {QStringLiteral("301"), QStringLiteral("302")};

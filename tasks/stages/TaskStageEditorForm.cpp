@@ -6,6 +6,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -13,6 +14,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
 #include "settings/EMailSendParamsEditorForm.h"
@@ -206,9 +208,7 @@ void TTaskStageEditorForm::buildWindow()
     ResolutionMemo->installEventFilter(this);
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, AnswerBox);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(AnswerBox, text, buddy);
     };
     grid->addWidget(label(_strDate, StageDateEdit), 0, 0);
     grid->addWidget(StageDateEdit, 0, 1);
@@ -226,18 +226,12 @@ void TTaskStageEditorForm::buildWindow()
     buildDocumentsGrid();
     grid->addWidget(DocumentsGroupBox, 3, 0, 1, 8);
     grid->setRowStretch(3, 1);
-    QWidget* order[] = {StageDateEdit, StageTimeEdit, StageBox, ExecuteDateEdit, ExecuteTimeEdit, ResolutionMemo,
-                        DocumentsGrid};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({StageDateEdit, StageTimeEdit, StageBox, ExecuteDateEdit, ExecuteTimeEdit, ResolutionMemo,
+                   DocumentsGrid});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AnswerBox);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    acCommit = parts.Commit;
-    acCancel = parts.Cancel;
-    OkButton = parts.CommitButton;
-    CancelButton = parts.CancelButton;
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(597), ScaleValue(343));
 
     connect(StageBox, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
@@ -282,13 +276,8 @@ void TTaskStageEditorForm::buildDocumentsGrid()
     acRecordsCount = new TDBFRecordsCount(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
     acRecordActionsList = new TDBFRecordActionsList(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings, acRecordsCount,
-             acRefreshRecords, acRecordActionsList}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings,
+                                         acRecordsCount, acRefreshRecords, acRecordActionsList});
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acColManager->HelpContext = 1013;

@@ -11,6 +11,7 @@
 // answers and their links. Acceptance releases the savepoint; any other way of closing rolls
 // back to it, so nothing of the dialog remains. Committing is the caller's business.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtFwd.h"
 #include "tasks/stages/Taskstagestore.h"
 
 #include <array>
@@ -19,21 +20,6 @@
 class QAction;
 class QGroupBox;
 class QPushButton;
-class TDBExtGrid;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
 class TTaskDocumentData;
 class TTaskStageData;
 

@@ -411,6 +411,17 @@ protected:
             .toInt();
     }
 
+    // An appeal registered with a handed-over question, and the register of tasks shown beside
+    // the appeals register.
+    std::unique_ptr<TTasksAccForm> registerWithTaskAndOpenTasks()
+    {
+        registerAppeal([&](TComplaintEditorForm* card) { addQuestion(card, handOver, true); }, true);
+        auto tasks = std::unique_ptr<TTasksAccForm>(
+            CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), nullptr, false, nullptr));
+        tasks->show();
+        return tasks;
+    }
+
     int appeals() { return count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:P1"), {kJournal}); }
     int reservations()
     {
@@ -482,12 +493,8 @@ TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
 // questions of the current appeal among them).
 TEST_F(EndToEnd, TheRegistersAnalyseTheirLists)
 {
-    TQuestionRun question;
-    registerAppeal([&](TComplaintEditorForm* card) { question = addQuestion(card, handOver, true); }, true);
+    const std::unique_ptr<TTasksAccForm> tasks = registerWithTaskAndOpenTasks();
     ASSERT_TRUE(register_);
-    auto tasks = std::unique_ptr<TTasksAccForm>(
-        CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), nullptr, false, nullptr));
-    tasks->show();
     for (TDBExtGrid* grid : {register_->RoradozuroGrid, register_->QuestionsGrid, tasks->TasksGrid}) {
         TDBGDataAggregateAction action;
         action.UpdateTarget(grid);
@@ -510,12 +517,8 @@ TEST_F(EndToEnd, TheRegistersAnalyseTheirLists)
 // list its question, by its own statement).
 TEST_F(EndToEnd, TheRegistersExportTheirLists)
 {
-    TQuestionRun question;
-    registerAppeal([&](TComplaintEditorForm* card) { question = addQuestion(card, handOver, true); }, true);
+    const std::unique_ptr<TTasksAccForm> tasks = registerWithTaskAndOpenTasks();
     ASSERT_TRUE(register_);
-    auto tasks = std::unique_ptr<TTasksAccForm>(
-        CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), nullptr, false, nullptr));
-    tasks->show();
     for (TDBExtGrid* grid : {register_->RoradozuroGrid, register_->QuestionsGrid, tasks->TasksGrid}) {
         SCOPED_TRACE(grid->objectName().toStdString());
         TDBGDataExportAction action;

@@ -109,21 +109,6 @@ const QString kTasksFill = QStringLiteral(
     "INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID) VALUES (:T, 700001); "
     "END");
 
-// Every row of a statement, its columns as text joined by '|', one line per row.
-QStringList allRows(TIBTransaction& tr, const QString& sql)
-{
-    TIBSQL q(tr.DefaultDatabase(), &tr);
-    q.SetSQLText(sql);
-    QStringList lines;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList line;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            line << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
-        lines << line.join(QLatin1Char('|'));
-    }
-    return lines;
-}
-
 // The statement of the parts that the preparation of a change of stage runs over a source.
 QString partsStatement(const QString& source)
 {
@@ -157,9 +142,9 @@ TEST(TaskPartsViewSchema, NamesReadByTheirKeysGiveTheRowsOfTheJoinedForm)
     Scalar(*tr, kTasksFill);
     const QString all = QStringLiteral("SELECT * FROM %1 WHERE TASK_DATE >= DATE '2026-01-01' "
                                        "ORDER BY TASK_ID, TASK_PART_ID NULLS FIRST");
-    const QStringList now = allRows(*tr, all.arg(QStringLiteral("TASK_PARTS_VIEW")));
+    const QStringList now = AllRows(*tr, all.arg(QStringLiteral("TASK_PARTS_VIEW")));
     ASSERT_EQ(now.size(), 5);
-    EXPECT_EQ(now, allRows(*tr, all.arg(QStringLiteral("OLD_TASK_PARTS_VIEW"))));
+    EXPECT_EQ(now, AllRows(*tr, all.arg(QStringLiteral("OLD_TASK_PARTS_VIEW"))));
     // The preparation's statement keeps the view's order as well as its rows, as user 2 (who may
     // read one journal) and as a user with full rights; the rights' stage-date restriction is the
     // journal parameters' one.
@@ -173,9 +158,9 @@ TEST(TaskPartsViewSchema, NamesReadByTheirKeysGiveTheRowsOfTheJoinedForm)
     };
     for (const Case& c : {Case{2, "0", 16388}, Case{1, "1", 0}}) {
         SignInAs(*tr, c.user, QString::fromLatin1(c.fullRights) == QLatin1String("1"));
-        const QStringList parts = allRows(*tr, partsStatement(QStringLiteral("TASK_PARTS_VIEW")));
+        const QStringList parts = AllRows(*tr, partsStatement(QStringLiteral("TASK_PARTS_VIEW")));
         EXPECT_EQ(parts.size(), 5) << c.user;
-        EXPECT_EQ(parts, allRows(*tr, partsStatement(QStringLiteral("OLD_TASK_PARTS_VIEW")))) << c.user;
+        EXPECT_EQ(parts, AllRows(*tr, partsStatement(QStringLiteral("OLD_TASK_PARTS_VIEW")))) << c.user;
         EXPECT_EQ(FirstRow(*tr, restrictions.arg(partsStatement(QStringLiteral("TASK_PARTS_VIEW")))),
                   (QVariantList{5, 0, c.restriction}))
             << c.user;

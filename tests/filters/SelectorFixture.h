@@ -4,6 +4,7 @@
 // declarant categories, statistical report templates), committed once per test program, and a
 // connection whose application user has full rights. Each test works on groups and journals of
 // its own, so what one test commits never shows in another.
+#include "support/FieldTexts.h"
 #include "support/SchemaTestDatabase.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -81,18 +82,7 @@ protected:
     }
 
     // The texts of a grid's column, in the rows' order.
-    static QStringList column(TDBExtGrid* grid, const QString& field)
-    {
-        QStringList result;
-        TIBQuery* query = grid->DataSet();
-        if (!query || !query->Active())
-            return result;
-        query->FetchAll();
-        const int index = query->FieldByName(field).Index();
-        for (int row = 0; row < query->FetchedCount(); ++row)
-            result << query->RowField(row, index).AsString();
-        return result;
-    }
+    static QStringList column(TDBExtGrid* grid, const QString& field) { return testsupport::FieldTexts(grid->DataSet(), field); }
     // Selects the rows whose field has one of the texts.
     static void choose(TDBExtGrid* grid, const QString& field, const QStringList& texts)
     {

@@ -8,6 +8,7 @@
 #include "platform/IBParam.h"
 #include "platform/IBSQL.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/StatementParts.h"
 
 #include <QList>
 #include <QStringList>
@@ -143,14 +144,7 @@ protected:
         userActions_.Clear(0xFF, false);
         c.set(filter_, query_);
         const QString sql = build(Query::kDocuments);
-        for (const QString& part : c.present)
-            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        for (const QString& part : c.absent)
-            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        const int found = rows(sql);
-        if (c.rows >= 0) {
-            EXPECT_EQ(found, c.rows) << sql.toStdString();
-        }
+        registertest::ExpectStatement(sql, c.present, c.absent, rows(sql), c.rows);
         const QString refresh = build(Query::kRefresh);
         const QString id = prefix_ + QStringLiteral("_DOC_ID");
         EXPECT_TRUE(refresh.endsWith(QStringLiteral(" AND D.%1=:%1").arg(id))) << refresh.toStdString();

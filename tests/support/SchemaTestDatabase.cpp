@@ -283,6 +283,20 @@ QVariantList FirstRow(TIBTransaction& transaction, const QString& sql, const QVa
     return row;
 }
 
+QStringList AllRows(TIBTransaction& transaction, const QString& sql)
+{
+    TIBSQL statement(transaction.DefaultDatabase(), &transaction);
+    statement.SetSQLText(sql);
+    QStringList lines;
+    for (statement.ExecQuery(); !statement.Eof(); statement.Next()) {
+        QStringList line;
+        for (int i = 0; i < statement.FieldCount(); ++i)
+            line << (statement.Fields(i).IsNull() ? QStringLiteral("<null>") : statement.Fields(i).AsString());
+        lines << line.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
 QVariant Scalar(TIBTransaction& transaction, const QString& sql, const QVariantList& values)
 {
     const QVariantList row = FirstRow(transaction, sql, values);

@@ -85,6 +85,9 @@ QVariant Scalar(TIBTransaction& transaction, const QString& sql, const QVariantL
 // Runs a statement and returns every column of its first row (empty when there is none).
 QVariantList FirstRow(TIBTransaction& transaction, const QString& sql, const QVariantList& values = {});
 
+// Every row of a statement, its columns as text joined by '|' (NULL as "<null>"), one line a row.
+QStringList AllRows(TIBTransaction& transaction, const QString& sql);
+
 // A list statement of a register in one order, for SameRowsWithoutIndexes: its text, what sets
 // its parameters once it is prepared, and the column of its order.
 struct OrderedStatement {

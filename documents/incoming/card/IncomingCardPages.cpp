@@ -160,11 +160,7 @@ void TIncomingCardPages::Build(TIncomingDocEditorForm& card)
     card.PageControl->setTabVisible(card.PageControl->indexOf(card.AddPropertiesSheet), false);
     auto* layout = new QVBoxLayout(&card);
     layout->addWidget(card.PageControl);
-    const TCommitCancelParts parts = AddCommitCancel(&card, layout);
-    card.acCommit = parts.Commit;
-    card.acCancel = parts.Cancel;
-    card.OkButton = parts.CommitButton;
-    card.CancelButton = parts.CancelButton;
+    TakeCommitCancel(&card, AddCommitCancel(&card, layout));
     card.OriginalsButton = new QPushButton(_strOriginals, &card);
     card.OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
     card.acOriginals = new QAction(_strOriginals, &card);

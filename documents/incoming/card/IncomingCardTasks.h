@@ -6,6 +6,7 @@
 // one task card's work sits under the savepoint "IncDocTaskState", which is kept when the task
 // card stored a change and rolled back to otherwise, also when the task card failed.
 #include "framework/forms/DBExtActions.h"
+#include "framework/grid/DBExtFwd.h"
 #include "tasks/stages/TaskStageChange.h"
 
 #include <QString>
@@ -15,11 +16,8 @@
 #include <functional>
 
 class QWidget;
-class TDBExtGrid;
-class TEXIBQuery;
 class TIBQuery;
 class TIncomingDocEditorForm;
-class TLazyMemo;
 class Variant;
 
 // The tasks beside the executives of the current task, with the task buttons and the task's

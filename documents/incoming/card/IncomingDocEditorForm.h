@@ -10,6 +10,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "appeals/question/QuestionTaskActions.h"
 #include "framework/foundation/FreeNumberReservation.h"
+#include "framework/grid/DBExtFwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,15 +26,10 @@ class TSplitterExtents;
 class QTabWidget;
 class QToolButton;
 class TAddPropertiesEditFrame;
-class TDBExtGrid;
-class TEXIBQuery;
 class TIBDatabase;
 class TIncomingCardTasks;
 class TIBTransaction;
 class TIncomingDocData;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyMemo;
 class TLookUpEdit;
 class TSimpleDocEditData;
 namespace rz::lookups {

@@ -5,6 +5,7 @@
 // and its pages are those of every extended selection. An acceptance hands back the task
 // subtypes always 0 and the executive class as the caller had it.
 #include "filters/Localfilters.h"
+#include "framework/grid/DBExtFwd.h"
 #include "lookups/ExtendedFilterDialog.h"
 
 #include <QList>
@@ -13,10 +14,6 @@ class QCheckBox;
 class QTabWidget;
 class TFlexMultiSelector;
 class THardMultiSelector;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 class TIncomingDocsExtendedFilterForm : public TExtendedFilterDialogOf<TComplexIncDocFilter> {
     Q_OBJECT

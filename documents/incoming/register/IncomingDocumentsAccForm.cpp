@@ -46,6 +46,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/DocumentTaskConditions.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "settings/RecordActionsLog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -852,9 +853,9 @@ void TIncomingDocumentsAccForm::showRecordActions()
 {
     Variant id;
     if (isFocused(TasksGrid))
-        openRecordLog(QStringLiteral("TASK_PARTS"), TasksGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, QStringLiteral("TASK_PARTS"), TasksGrid->GetRecordId(id));
     else
-        openRecordLog(QStringLiteral("INCOMING_DOCUMENTS"), DocumentsGrid->GetRecordId(id));
+        ShowRecordActionsLog(this, QStringLiteral("INCOMING_DOCUMENTS"), DocumentsGrid->GetRecordId(id));
 }
 
 void TIncomingDocumentsAccForm::deleteRecords()

@@ -13,6 +13,7 @@
 // runs one statement, not one per row passed.
 #include "documents/incoming/register/IncomingFilterBox.h"
 #include "documents/incoming/register/IncomingRegisterQuery.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/JournalRegisterForm.h"
 #include "registers/RegisterTaskFilter.h"
 #include "tasks/registers/RegisterTaskStages.h"
@@ -33,11 +34,8 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class QWidget;
-class TDBExtGrid;
 class TIncomingRegisterPrintouts;
-class TDBExtGridColumn;
 class TRoradozuroReportEngine;
-class TEXIBQuery;
 class TIBQuery;
 class TIncomeDocumentsFilter;
 

@@ -8,6 +8,7 @@
 // Guarantees: the number takes digits, "_", "%" and blanks only; a date that does not read keeps
 // the focus in its edit and stops the reading with the user told; the state boxes never end all
 // unchecked.
+#include "framework/grid/DBExtFwd.h"
 #include "registers/RegisterFilterBox.h"
 
 #include <QString>
@@ -16,10 +17,7 @@
 
 class QGroupBox;
 class QToolButton;
-class TDBExtForm;
 class TIncomeDocumentsFilter;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLookUpEdit;
 
 class TIncomingFilterBox : public TRegisterFilterBox {

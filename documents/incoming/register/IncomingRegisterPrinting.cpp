@@ -106,9 +106,6 @@ bool TIncomingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         addPropertyQuery_ = run.add(DocumentAddPropertySql());
         addPropertyQuery_->Prepare();
         const auto openCards = [&](std::int32_t reverse) { OpenCardsList(pages, ids, reverse); };
-        auto engine = NewEngine(true);
-        engine->AddDataSet(QStringLiteral("Cards"), &pages, true);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
         TTwoSidedCards cards;
         cards.FrontCode = QStringLiteral("RCC3");
         cards.BackCode = QStringLiteral("RCC4");
@@ -130,15 +127,8 @@ bool TIncomingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
                                          log.ParamByName(QStringLiteral("INFO")).SetAsString(IncomingCardsLogText(phase));
                                      });
             };
-        const bool result = PrintTwoSidedCards(*engine, dialog, actionClass, cards);
-        pages.Close();
-        CommitIfActive(&run.transaction);
-        CommitIfActive(pagesTransaction);
-        return result;
+        return printCards(run, QStringLiteral("Cards"), *data, dialog, actionClass, cards);
     } catch (const EIBError& error) {
-        pages.Close();
-        RollbackIfActive(&run.transaction);
-        databaseError(dialog, error);
-        return false;
+        return runFailed(run, dialog, error);
     }
 }

@@ -3,9 +3,7 @@
 #include "documents/incoming/register/IncomingDocumentsAccForm.h"
 #include "documents/incoming/register/IncomingRegisterQuery.h"
 #include "framework/foundation/Dsqlservice.h"
-#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
-#include "lookups/Shsr.h"
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
 #include "documents/incoming/register/IncomingRegisterPrinting.h"
@@ -15,42 +13,18 @@
 
 #include <QAction>
 
-TIncomingRegisterPrintouts::TIncomingRegisterPrintouts(TIncomingDocumentsAccForm& window) : w_(window) {}
-
-TIncomingRegisterPrintouts::~TIncomingRegisterPrintouts() = default;
-
-bool TIncomingRegisterPrintouts::mayPrint() const
+TIncomingRegisterPrintouts::TIncomingRegisterPrintouts(TIncomingDocumentsAccForm& window)
+    : TRegisterPrintouts(window, [&window] { return window.ServiceQuery; }, &window.OnPrepareReportEngine), w_(window)
 {
-    if (!w_.isActiveWindow())
-        return false;
-    if (!w_.CurrentJournal.HasValue()) {
-        ShowMessageBox(&w_, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
-        return false;
-    }
-    return true;
-}
-
-TIncomingRegisterPrinter& TIncomingRegisterPrintouts::Printer()
-{
-    TIncomingDocumentsAccForm* const w = &w_;
-    if (!printer_)
-        printer_ = std::make_unique<TIncomingRegisterPrinter>(FormPrintContext(w, w->ServiceQuery, &w->OnPrepareReportEngine));
-    // The current journal changes while the window lives; the printouts read it when they run.
-    printer_->SetCurrentJournal(w->CurrentJournal.Key);
-    return *printer_;
 }
 
 void TIncomingRegisterPrintouts::ShowReportDialog(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    TIncomingDocumentsAccForm* const w = &w_;
-    if (!mayPrint())
-        return;
-    TCardsSelectorParams params;
-    FillRegisterCardsParams(params, w, w->DocumentsGrid, w->AdditionalJournals, QStringLiteral("D"),
-                            QStringLiteral("INCOMING_DOC_ID"), QStringLiteral("INCOMING_DOC_DATE"), QStringLiteral("INCOMING_DOC_NUM"));
-    params.Caption = action ? action->toolTip() : w->acCommonDocInfo->toolTip();
-    ShowDocumentReportDialog(w, actionClass, params, action ? action->text() : w->acDocumentsRegistry->text(),
-                             [this]() -> TDocumentRegisterPrinter& { return Printer(); });
+    TRegisterPrintoutsBase::ShowReportDialog(actionClass, action, [this](TCardsSelectorParams& params) {
+        FillRegisterCardsParams(params, &w_, w_.DocumentsGrid, w_.AdditionalJournals, QStringLiteral("D"),
+                                QStringLiteral("INCOMING_DOC_ID"), QStringLiteral("INCOMING_DOC_DATE"),
+                                QStringLiteral("INCOMING_DOC_NUM"));
+    });
 }
 
 void TIncomingRegisterPrintouts::ShowCardsDialog(TDBActionClass actionClass)

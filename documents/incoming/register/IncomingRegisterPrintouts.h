@@ -4,29 +4,21 @@
 // over its period dialog and the registration-control cards over their own dialog; all need a
 // current journal. The printer is made on
 // first use and lives with the window; it reads the current journal when a printout runs.
-#include "framework/forms/DBExtActions.h"
-
-#include <memory>
+#include "documents/incoming/register/IncomingRegisterPrinting.h"
+#include "reports/engine/RegisterPrintouts.h"
 
 class TDBFCustomAction;
-class TIncomingRegisterPrinter;
 class TIncomingDocumentsAccForm;
 
-class TIncomingRegisterPrintouts {
+class TIncomingRegisterPrintouts : public TRegisterPrintouts<TIncomingRegisterPrinter> {
 public:
     explicit TIncomingRegisterPrintouts(TIncomingDocumentsAccForm& window);
-    ~TIncomingRegisterPrintouts();
 
-    TIncomingRegisterPrinter& Printer();
     // The registration-control cards' dialog, for a print or a preview.
     void ShowCardsDialog(TDBActionClass actionClass);
     // The document information or the documents registry, by the report command's class.
     void ShowReportDialog(TDBActionClass actionClass, TDBFCustomAction* action);
 
 private:
-    // The window is the active one and has a current journal (the user told when it has none).
-    bool mayPrint() const;
-
     TIncomingDocumentsAccForm& w_;
-    std::unique_ptr<TIncomingRegisterPrinter> printer_;
 };

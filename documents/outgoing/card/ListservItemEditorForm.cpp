@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -173,9 +174,7 @@ void TListservItemEditorForm::buildWindow()
     CorrespondentEdit->setMaxLength(100);
     AddInfoEdit = sendEdit(GroupBox, "AddInfoEdit", "Додаткова інформація про відправку", 60);
     const auto label = [](const ResourceString& text, QWidget* buddy, QWidget* parent) {
-        auto* l = new QLabel(text, parent);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyLabel(parent, text, buddy);
     };
     grid->addWidget(label(_strCorrespondent, CorrespondentEdit, GroupBox), 0, 0);
     grid->addWidget(CorrespondentEdit, 1, 0);

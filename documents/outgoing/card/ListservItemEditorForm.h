@@ -5,6 +5,7 @@
 // actually went out. It edits the caller's TDocSendItemData in place; its only read is the
 // count of the document's addressees of the same name, through the caller's transaction, so
 // that addressees the caller has not committed count too. The caller stores the item on OK.
+#include "framework/grid/DBExtFwd.h"
 #include "registers/DocumentItemEditor.h"
 
 #include <array>
@@ -14,9 +15,6 @@ class QAction;
 class QGroupBox;
 class QPushButton;
 class TDocSendItemData;
-class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyEdit;
 class TLookUpEdit;
 
 // An e-mail address as the mailing list takes it: no blank, and text before and after the

@@ -22,6 +22,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/ListGrids.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -628,7 +629,6 @@ void TOutgoingDocEditorForm::buildActions()
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(QStringLiteral("Ctrl+L")), QKeySequence(QStringLiteral("Shift+Ctrl+L"))});
     acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
@@ -649,12 +649,7 @@ void TOutgoingDocEditorForm::buildActions()
     for (int list : TOutgoingCardLists::kLists) {
         TDBExtGrid* grid = lists_->Grid(list);
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-                a->UpdateTarget(grid);
-            PopupMenu->popup(grid->viewport()->mapToGlobal(at));
-        });
+        PopUpGridMenu(this, grid, PopupMenu, {acColManager, acSortManager}, nullptr);
         TriggerOnDoubleClick(grid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
 }

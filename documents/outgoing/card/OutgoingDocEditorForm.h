@@ -7,6 +7,7 @@
 // give back once its commit or rollback is done; any other close gives the number back at once.
 // A stored document without the right to edit opens read-only and passes every check.
 #include "framework/foundation/FreeNumberReservation.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/SignedDocumentCard.h"
 
 #include <array>
@@ -23,23 +24,6 @@ class QSplitter;
 class QTabWidget;
 class TIBDatabase;
 class TIBTransaction;
-class TLazyCheckBox;
-class TLazyEdit;
-class TLazyMemo;
-class TDBExtGrid;
-class TEXIBQuery;
-class TDBFAddRecord;
-class TDBFDeleteRecord;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFSaveSettings;
-class TDBFResetSettings;
-class TDBFActivateDataGrid;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
 class TLookUpEdit;
 class TOutgoingCardLists;
 class TAddPropertiesEditFrame;

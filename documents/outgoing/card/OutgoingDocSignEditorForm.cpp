@@ -4,6 +4,7 @@
 
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
@@ -115,8 +116,7 @@ void TOutgoingDocSignEditorForm::buildWindow()
         grid->addWidget(edit, row++, 1);
     }
     grid->setColumnStretch(1, 1);
-    setTabOrder(OfficialEdit, PostEdit);
-    setTabOrder(PostEdit, TelephoneEdit);
+    ChainTabOrder({OfficialEdit, PostEdit, TelephoneEdit});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox);
     addButtons(layout);

@@ -6,9 +6,11 @@
 // no SQL; the copy it works on and its buttons are those of every extended selection, the
 // selectors it shares with the dispositive documents' one those of the signed documents.
 #include "filters/Localfilters.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/SignedDocsExtendedFilter.h"
 
-class TLazyEdit;
+class TFlexMultiSelector;
+class THardMultiSelector;
 
 class TOutgoingDocsExtendedFilterForm : public TSignedDocsExtendedFilterOf<TComplexOutDocFilter> {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "documents/outgoing/register/SignedDocumentRegister.h"
 #include "filters/Localfilters.h"
+#include "framework/grid/DBExtFwd.h"
 #include "registers/DocumentRegisterFrame.h"
 #include "shell/Documentrecords.h"
 
@@ -26,9 +27,6 @@ class QAction;
 class QGroupBox;
 class QToolButton;
 class QWidget;
-class TDBExtGridColumn;
-class TLazyComboBox;
-class TLazyEdit;
 class TLookUpEdit;
 class TOutgoingRegisterPrinter;
 class TRoradozuroReportEngine;

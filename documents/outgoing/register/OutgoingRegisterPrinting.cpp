@@ -88,9 +88,6 @@ bool TOutgoingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         for (const auto& q : run.queries)
             q->Prepare();
         const auto openCards = [&](std::int32_t reverse) { OpenCardsList(pages, cards, reverse); };
-        auto engine = NewEngine(true);
-        engine->AddDataSet(QStringLiteral("Cards"), &pages, true);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
         TTwoSidedCards sides;
         sides.FrontCode = QStringLiteral("RCC5");
         sides.BackCode = QStringLiteral("RCC6");
@@ -107,16 +104,8 @@ bool TOutgoingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
             WritePrintedCardsLog(*data, pages, openCards,
                                  QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'OUTGOING_DOCUMENTS',8,:ITEM,'РКК')"));
         };
-        const bool result = PrintTwoSidedCards(*engine, dialog, actionClass, sides);
-        engine.reset();
-        pages.Close();
-        CommitIfActive(&run.transaction);
-        CommitIfActive(pagesTransaction);
-        return result;
+        return printCards(run, QStringLiteral("Cards"), *data, dialog, actionClass, sides);
     } catch (const EIBError& error) {
-        pages.Close();
-        RollbackIfActive(&run.transaction);
-        databaseError(dialog, error);
-        return false;
+        return runFailed(run, dialog, error);
     }
 }

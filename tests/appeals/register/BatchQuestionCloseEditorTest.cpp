@@ -10,11 +10,11 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -32,15 +32,12 @@ protected:
     void SetUp() override
     {
         RegisterBatchQuestionCloseEditor();
-        dateMask_ = GetApplicationSettings().DateMaskedEdit;
-        timeMask_ = GetApplicationSettings().TimeMaskedEdit;
         GetApplicationSettings().DateMaskedEdit = false;
         GetApplicationSettings().TimeMaskedEdit = false;
     }
     void TearDown() override
     {
-        GetApplicationSettings().DateMaskedEdit = dateMask_;
-        GetApplicationSettings().TimeMaskedEdit = timeMask_;
+        GetApplicationSettings() = saved_;
         ShowBatchQuestionCloseEditor.Register({});
         formtest::ProcessReleases();
     }
@@ -84,8 +81,7 @@ protected:
     }
 
     TComplaintData complaint_;
-    bool dateMask_ = false;
-    bool timeMask_ = false;
+    TApplicationSettings saved_ = GetApplicationSettings();
 };
 
 TEST_F(BatchQuestionClose, ChecksInTheirOrder)
@@ -190,20 +186,13 @@ TEST_F(BatchQuestionClose, CancelSkipsTheChecks)
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
 TEST_F(BatchQuestionClose, Screenshot)
 {
-    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
-    if (!folder)
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
-    const auto save = [folder](QWidget* form, const char* file) {
-        if (!QTest::qWaitForWindowExposed(form))
-            return false;
-        return form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(file) + ".png"));
-    };
-    bool saved = false;
     TBatchQuestionCloseData data;
     prepare(data, true);
     data.CLOSE_DATE = EncodeDate(2027, 3, 11) + EncodeTime(10, 15, 0, 0);
-    run(data, [&](TBatchQuestionCloseEditorForm* form) { saved = save(form, "BatchQuestionCloseEditorForm"); }, false);
-    EXPECT_TRUE(saved);
+    run(data, [](TBatchQuestionCloseEditorForm* form) { screenshot::Shoot(form, QStringLiteral("BatchQuestionCloseEditorForm.png")); },
+        false);
 }
 
 } // namespace

@@ -10,11 +10,11 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -38,18 +38,15 @@ protected:
     void SetUp() override
     {
         RegisterBatchQuestionToExecuteEditor();
-        saved_ = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
         auto& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
         defaults.ReservedDays = 1;
         defaults.ReservedDaysWithControl = 2;
         defaults.CalculateFromFirstRegDate = true;
-        dateMask_ = GetApplicationSettings().DateMaskedEdit;
         GetApplicationSettings().DateMaskedEdit = false;
     }
     void TearDown() override
     {
-        GetApplicationSettings().EditorsSettings.ComplQuestionsEditor = saved_;
-        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        GetApplicationSettings() = saved_;
         ShowBatchQuestionToExecuteEditor.Register({});
         formtest::ProcessReleases();
     }
@@ -87,8 +84,7 @@ protected:
         data.MaxExecuteTerm = 10;
     }
 
-    TComplQuestionEditorDefaults saved_;
-    bool dateMask_ = false;
+    TApplicationSettings saved_ = GetApplicationSettings();
 };
 
 TEST_F(BatchQuestionToExecute, DefaultDesiredDate)
@@ -222,20 +218,15 @@ TEST_F(BatchQuestionToExecute, CancelSkipsTheChecks)
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
 TEST_F(BatchQuestionToExecute, Screenshot)
 {
-    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
-    if (!folder)
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
-    const auto save = [folder](QWidget* form, const char* file) {
-        if (!QTest::qWaitForWindowExposed(form))
-            return false;
-        return form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(file) + ".png"));
-    };
-    bool saved = false;
     TBatchQuestionToExecuteData data;
     prepare(data);
-    run(data, [&](TBatchQuestionToExecuteEditorForm* form) { saved = save(form, "BatchQuestionToExecuteEditorForm"); },
+    run(data,
+        [](TBatchQuestionToExecuteEditorForm* form) {
+            screenshot::Shoot(form, QStringLiteral("BatchQuestionToExecuteEditorForm.png"));
+        },
         false);
-    EXPECT_TRUE(saved);
 }
 
 } // namespace

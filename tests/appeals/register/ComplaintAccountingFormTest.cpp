@@ -68,8 +68,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
@@ -125,6 +127,35 @@ protected:
             store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
         if (!list.isNull())
             store->WriteString(QStringLiteral("LastJournals"), list);
+    }
+    // A task of the journal by the official with one part for the executive, given on the appeal
+    // and on its question; its id and its part's.
+    std::pair<int, int> giveTask(int journal, int appeal, int question, const QString& official,
+                                 const QString& executive)
+    {
+        int task = 0, part = 0;
+        write([&](TIBTransaction& tr) {
+            const int officialId = tasktest::AddOfficial(tr, official);
+            const int executiveId = tasktest::AddExecutive(tr, executive);
+            task = tasktest::AddTask(tr, journal, officialId);
+            part = tasktest::AddPart(tr, task, executiveId);
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
+                                      "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
+                   {appeal, journal, task, part});
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
+                   {appeal, question, journal, task, part});
+        });
+        return {task, part};
+    }
+    // The register opened, shown and active, as the user works in it.
+    void openActive()
+    {
+        open();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     }
     TIBQuery* appeals() const { return form_->AppealsQuery->Query(); }
     TIBQuery* questions() const { return form_->QuestionsQuery->Query(); }
@@ -1159,6 +1190,23 @@ protected:
         return scalar(QStringLiteral("SELECT MIN(COMPL_QUESTION_FILLING_PHASE) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
                      {appeal_});
     }
+    // The hand-over through the register's command, its editor standing in as a dialog that
+    // reads or fills the data and then accepts or cancels at once.
+    void handOver(bool accept, std::function<void(TBatchQuestionToExecuteData&)> fill)
+    {
+        ShowBatchQuestionToExecuteEditor.Register(
+            [accept, fill](TBatchQuestionToExecuteData& data, QWidget*, TIBDatabase*) -> QDialog* {
+                fill(data);
+                auto* dialog = new QDialog;
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                QTimer::singleShot(0, dialog, accept ? &QDialog::accept : &QDialog::reject);
+                return dialog;
+            });
+        form_->TaskActionsUpdate();
+        ASSERT_TRUE(form_->acToExecute->isEnabled());
+        form_->acToExecute->trigger();
+        ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
     int appeal_ = 0, official_ = 0;
 };
 
@@ -1166,18 +1214,10 @@ TEST_F(RegisterHandOver, TermUnderOneDayCountsAndOkHandsTheQuestionsOver)
 {
     prepare();
     double term = -1;
-    ShowBatchQuestionToExecuteEditor.Register([&](TBatchQuestionToExecuteData& data, QWidget*, TIBDatabase*) -> QDialog* {
+    ASSERT_NO_FATAL_FAILURE(handOver(true, [&](TBatchQuestionToExecuteData& data) {
         term = data.MaxExecuteTerm;
         data.FIRST_OFFICIAL_ID.Key = Variant(official_);
-        auto* dialog = new QDialog;
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        QTimer::singleShot(0, dialog, &QDialog::accept);
-        return dialog;
-    });
-    form_->TaskActionsUpdate();
-    ASSERT_TRUE(form_->acToExecute->isEnabled());
-    form_->acToExecute->trigger();
-    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }));
     EXPECT_DOUBLE_EQ(term, 0.5);
     EXPECT_EQ(phase(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A AND FIRST_OFFICIAL_ID=:O"),
@@ -1199,17 +1239,7 @@ TEST_F(RegisterHandOver, TheBaseQuestionsTermIsProposed)
 {
     prepare(10);
     double term = -1;
-    ShowBatchQuestionToExecuteEditor.Register([&](TBatchQuestionToExecuteData& data, QWidget*, TIBDatabase*) -> QDialog* {
-        term = data.MaxExecuteTerm;
-        auto* dialog = new QDialog;
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        QTimer::singleShot(0, dialog, &QDialog::reject);
-        return dialog;
-    });
-    form_->TaskActionsUpdate();
-    ASSERT_TRUE(form_->acToExecute->isEnabled());
-    form_->acToExecute->trigger();
-    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(handOver(false, [&](TBatchQuestionToExecuteData& data) { term = data.MaxExecuteTerm; }));
     EXPECT_DOUBLE_EQ(term, 10.0);
 }
 
@@ -1240,18 +1270,7 @@ protected:
         const int j = journal(QStringLiteral("F7"));
         const int a = appeal(j, 1);
         const int q = question(a, QStringLiteral("Освітлення"));
-        write([&](TIBTransaction& tr) {
-            const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваль"));
-            const int executive = tasktest::AddExecutive(tr, QStringLiteral("Відділ"));
-            task = tasktest::AddTask(tr, j, official);
-            part = tasktest::AddPart(tr, task, executive);
-            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
-                                      "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
-                   {a, j, task, part});
-            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
-                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
-                   {a, q, j, task, part});
-        });
+        std::tie(task, part) = giveTask(j, a, q, QStringLiteral("Коваль"), QStringLiteral("Відділ"));
         storeJournals(j, QString::number(j));
         open();
         showPanes();
@@ -1468,11 +1487,7 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     const int j = journal(QStringLiteral("ДР"));
     const int a = appeal(j, 1);
     storeJournals(j, QString::number(j));
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_NO_FATAL_FAILURE(openActive());
     TDBFCustomAction::UpdateAll();
     EXPECT_FALSE(form_->acPrint->isEnabled());
     EXPECT_FALSE(form_->acMakeAddControlCards->isEnabled());
@@ -1529,11 +1544,7 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
         return nullptr;
     });
 
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_NO_FATAL_FAILURE(openActive());
     TDBFCustomAction::UpdateAll();
     ASSERT_TRUE(form_->acPrint->isEnabled());
     ASSERT_TRUE(form_->acPrintPreview->isEnabled());
@@ -1615,11 +1626,7 @@ TEST_F(ComplaintsRegister, TaskListsAndAnswersEnableOnceTheirWindowsRegister)
     const int j = journal(QStringLiteral("ТР"));
     const int a = appeal(j, 1);
     storeJournals(j, QString::number(j));
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_NO_FATAL_FAILURE(openActive());
     form_->RoradozuroGrid->setFocus();
     form_->TaskActionsUpdate();
     EXPECT_FALSE(form_->acSelfTasks->isEnabled());
@@ -1708,18 +1715,8 @@ TEST_F(ComplaintsRegister, Screenshot)
         question(a, QStringLiteral("Освітлення двору"));
     }
     // The first appeal has a task for the housing department.
-    write([&](TIBTransaction& tr) {
-        const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваленко І. П."));
-        const int executive = tasktest::AddExecutive(tr, QStringLiteral("Управління житлового господарства"));
-        const int task = tasktest::AddTask(tr, j, official);
-        const int part = tasktest::AddPart(tr, task, executive);
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
-                                  "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
-               {first, j, task, part});
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
-                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
-               {first, firstQuestion, j, task, part});
-    });
+    giveTask(j, first, firstQuestion, QStringLiteral("Коваленко І. П."),
+             QStringLiteral("Управління житлового господарства"));
     storeJournals(j, QString::number(j));
     open();
     form_->resize(1000, 640);

@@ -10,6 +10,7 @@
 #include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/ListOrdersFixture.h"
+#include "support/StatementParts.h"
 
 #include <gtest/gtest.h>
 
@@ -270,14 +271,7 @@ TEST_F(RegisterQuery, AppealsStatementPerCondition)
         query_.Journals = QString::number(journal_);
         c.set(filter_, query_);
         const QString sql = build(ComplaintsRegisterQuery::kAppeals);
-        for (const QString& part : c.present)
-            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        for (const QString& part : c.absent)
-            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        const int found = rows(sql);
-        if (c.rows >= 0) {
-            EXPECT_EQ(found, c.rows) << sql.toStdString();
-        }
+        registertest::ExpectStatement(sql, c.present, c.absent, rows(sql), c.rows);
         // The refresh form never carries a filter condition.
         const QString refresh = build(ComplaintsRegisterQuery::kAppeals | ComplaintsRegisterQuery::kRefresh);
         EXPECT_TRUE(refresh.endsWith(QStringLiteral("C.COMPLAINT_ID=:COMPLAINT_ID"))) << refresh.toStdString();

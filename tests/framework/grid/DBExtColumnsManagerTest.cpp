@@ -5,6 +5,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
+#include "ManagerListNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,15 +51,8 @@ protected:
         rz::gridmgr::ShowCellParams = savedCellParams;
     }
 
-    static QStringList names(const std::vector<ListRow>& rows)
-    {
-        QStringList result;
-        for (const ListRow& row : rows)
-            result << row.Name;
-        return result;
-    }
-    QStringList hidden() const { return names(form->AvailableColumnsGrid->Shown()); }
-    QStringList shown() const { return names(form->VisibleColumnsGrid->Shown()); }
+    QStringList hidden() const { return ManagerListNames(form->AvailableColumnsGrid->Shown()); }
+    QStringList shown() const { return ManagerListNames(form->VisibleColumnsGrid->Shown()); }
     std::vector<int> shownIndexes() const
     {
         std::vector<int> indexes;
@@ -320,7 +314,7 @@ TEST_F(ColumnsManagerTest, RunnerShowsTheDialogModally)
         auto* dialog = qobject_cast<TColumnsManagerForm*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        listed = names(dialog->AvailableColumnsGrid->Shown());
+        listed = ManagerListNames(dialog->AvailableColumnsGrid->Shown());
         dialog->MoveAllToRight();
         dialog->acCommit->trigger();
     });

@@ -52,6 +52,22 @@ QStringList captions(const QMenu& menu)
     return out;
 }
 
+// A table T (ID, NAME) with the given rows, open in a query, and a grid of an owner window
+// that the test binds to it.
+struct NamesTable {
+    explicit NamesTable(const QStringList& inserts)
+        : db(QStringList{QStringLiteral("CREATE TABLE T (ID INTEGER, NAME VARCHAR(20))")} + inserts)
+    {
+        query.SetSQLText("SELECT ID, NAME FROM T");
+        query.Open();
+    }
+    testsupport::TempDatabase db;
+    TIBTransaction transaction{&db.database()};
+    TIBQuery query{&db.database(), &transaction};
+    QWidget owner;
+    TDBExtGrid* grid = new TDBExtGrid(&owner);
+};
+
 QAction* item(const QMenu& menu, const QString& caption)
 {
     for (QAction* a : menu.actions())
@@ -282,15 +298,10 @@ TEST(DBExtGridActions, ExportAndAnalysisRaiseTheEvents)
 
 TEST(DBExtGridActions, SelectedRowsCount)
 {
-    testsupport::TempDatabase db({"CREATE TABLE T (ID INTEGER, NAME VARCHAR(20))",
-                                  "INSERT INTO T VALUES (1, 'A')", "INSERT INTO T VALUES (2, 'B')",
-                                  "INSERT INTO T VALUES (3, 'C')", "INSERT INTO T VALUES (4, 'D')"});
-    TIBTransaction transaction(&db.database());
-    TIBQuery query(&db.database(), &transaction);
-    query.SetSQLText("SELECT ID, NAME FROM T");
-    query.Open();
-    QWidget owner;
-    auto* grid = new TDBExtGrid(&owner);
+    NamesTable table({"INSERT INTO T VALUES (1, 'A')", "INSERT INTO T VALUES (2, 'B')", "INSERT INTO T VALUES (3, 'C')",
+                      "INSERT INTO T VALUES (4, 'D')"});
+    TIBQuery& query = table.query;
+    TDBExtGrid* grid = table.grid;
     grid->AddColumn("NAME", "Ім'я");
     grid->SetDataSet(&query);
     while (grid->model()->canFetchMore({}))
@@ -309,13 +320,9 @@ TEST(DBExtGridActions, SelectedRowsCount)
 
 TEST(DBExtGridActions, TitleMenu)
 {
-    testsupport::TempDatabase db({"CREATE TABLE T (ID INTEGER, NAME VARCHAR(20))", "INSERT INTO T VALUES (1, 'A')"});
-    TIBTransaction transaction(&db.database());
-    TIBQuery query(&db.database(), &transaction);
-    query.SetSQLText("SELECT ID, NAME FROM T");
-    query.Open();
-    QWidget owner;
-    auto* grid = new TDBExtGrid(&owner);
+    NamesTable table({"INSERT INTO T VALUES (1, 'A')"});
+    TIBQuery& query = table.query;
+    TDBExtGrid* grid = table.grid;
     grid->AddColumn("NAME", "Ім'я")->SummaryFunctions = 0x1F;
     TDBExtGridColumn* id = grid->AddColumn("ID", "Код");
     id->SummaryFunctions = SummarySet(csfSum) | SummarySet(csfAvg);

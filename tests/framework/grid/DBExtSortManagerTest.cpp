@@ -3,6 +3,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtSortManager.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "ManagerListNames.h"
 
 #include <QAction>
 #include <QPointer>
@@ -47,15 +48,8 @@ protected:
     }
     void TearDown() override { delete form.data(); }
 
-    static QStringList names(const std::vector<ListRow>& rows)
-    {
-        QStringList result;
-        for (const ListRow& row : rows)
-            result << row.Name;
-        return result;
-    }
-    QStringList left() const { return names(form->AvailableColumnsGrid->Shown()); }
-    QStringList sorted() const { return names(form->SortedColumnsGrid->Shown()); }
+    QStringList left() const { return ManagerListNames(form->AvailableColumnsGrid->Shown()); }
+    QStringList sorted() const { return ManagerListNames(form->SortedColumnsGrid->Shown()); }
 
     TDBExtGrid grid;
     QPointer<TSortManagerForm> form;

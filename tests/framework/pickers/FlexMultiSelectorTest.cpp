@@ -8,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
+#include "SelectorBoxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,38 +27,12 @@
 
 namespace {
 
-void ProcessReleases() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 // The selection dialogs that come up, answered as the test says.
 using Dialogs = DialogScript<TMultiListSelectorForm>;
 
-class FlexMultiSelector : public ::testing::Test {
+class FlexMultiSelector : public SelectorBoxTest<TFlexMultiSelector> {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<QWidget>();
-        form->setWindowTitle(QStringLiteral("Розширений фільтр"));
-        auto* layout = new QVBoxLayout(form.get());
-        box = new TFlexMultiSelector(form.get());
-        box->setTitle(QStringLiteral("Зміст питань"));
-        layout->addWidget(box);
-        after = new QLineEdit(form.get());
-        layout->addWidget(after);
-        box->OnChange = [this](QObject* sender) {
-            EXPECT_EQ(sender, box);
-            ++changes;
-        };
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ProcessReleases();
-    }
-
-    std::unique_ptr<QWidget> form;
-    TFlexMultiSelector* box = nullptr;
-    QLineEdit* after = nullptr;
-    int changes = 0;
+    void SetUp() override { BuildForm(QStringLiteral("Зміст питань")); }
 };
 
 int rightOf(const QCheckBox* box) { return box->x() + box->width(); }

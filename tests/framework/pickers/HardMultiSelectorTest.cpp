@@ -9,6 +9,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
+#include "SelectorBoxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,11 @@
 
 namespace {
 
-void ProcessReleases() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 // The selection dialogs that come up, answered as the test says.
 using Dialogs = DialogScript<TMultiDataSelectorForm>;
 
 // A filter form holding one box over a handbook of declarant categories, and a field after it.
-class HardMultiSelector : public ::testing::Test {
+class HardMultiSelector : public SelectorBoxTest<THardMultiSelector> {
 protected:
     static void SetUpTestSuite()
     {
@@ -49,36 +48,16 @@ protected:
     }
     void SetUp() override
     {
-        form = std::make_unique<QWidget>();
-        form->setWindowTitle(QStringLiteral("Розширений фільтр"));
-        auto* layout = new QVBoxLayout(form.get());
-        box = new THardMultiSelector(form.get());
-        box->setTitle(QStringLiteral("Категорії заявників"));
+        BuildForm(QStringLiteral("Категорії заявників"));
         box->setMinimumSize(box->size());
-        layout->addWidget(box);
-        after = new QLineEdit(form.get());
-        layout->addWidget(after);
         THardMultiSelectorSettings& s = box->Settings();
         s.TableName = QStringLiteral("CATEGORIES");
         s.IdFieldName = QStringLiteral("ID");
         s.SearchFieldName = QStringLiteral("NAME");
         s.CanSorted = false;
-        box->OnChange = [this](QObject* sender) {
-            EXPECT_EQ(sender, box);
-            ++changes;
-        };
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ProcessReleases();
     }
 
     static testsupport::TempDatabase* db;
-    std::unique_ptr<QWidget> form;
-    THardMultiSelector* box = nullptr;
-    QLineEdit* after = nullptr;
-    int changes = 0;
 };
 
 testsupport::TempDatabase* HardMultiSelector::db = nullptr;

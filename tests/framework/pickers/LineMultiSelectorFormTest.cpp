@@ -12,6 +12,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "support/FieldTexts.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
 
@@ -96,18 +97,7 @@ public:
     }
 
     // The names a list shows, in order.
-    static QStringList names(TDBExtGrid* list)
-    {
-        QStringList result;
-        TIBQuery* query = list->DataSet();
-        if (!query->Active())
-            return result;
-        query->FetchAll();
-        const int field = query->FieldByName(QStringLiteral("NAME")).Index();
-        for (int row = 0; row < query->FetchedCount(); ++row)
-            result << query->RowField(row, field).AsString();
-        return result;
-    }
+    static QStringList names(TDBExtGrid* list) { return testsupport::FieldTexts(list->DataSet(), QStringLiteral("NAME")); }
 
 private:
     static QStringList keys(TDBExtGrid* list, bool all)

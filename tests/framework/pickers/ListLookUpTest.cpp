@@ -14,6 +14,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "platform/IBQuery.h"
+#include "support/FieldTexts.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
 
@@ -118,15 +119,7 @@ public:
 // The names the window's list shows, in order.
 QStringList Names(TListLookUpForm* window)
 {
-    QStringList result;
-    TIBQuery* query = window->DirectoryGrid->DataSet();
-    if (!query || !query->Active())
-        return result;
-    query->FetchAll();
-    const int field = query->FieldByName(QStringLiteral("NAME")).Index();
-    for (int row = 0; row < query->FetchedCount(); ++row)
-        result << query->RowField(row, field).AsString();
-    return result;
+    return testsupport::FieldTexts(window->DirectoryGrid->DataSet(), QStringLiteral("NAME"));
 }
 
 void ChooseRow(TListLookUpForm* window, int row)

@@ -8,6 +8,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "support/FieldTexts.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
 
@@ -84,15 +85,7 @@ protected:
     }
     static QStringList column(TDBExtGrid* list, const char* name)
     {
-        QStringList result;
-        TIBQuery* query = list->DataSet();
-        if (!query->Active())
-            return result;
-        query->FetchAll();
-        const int field = query->FieldByName(QString::fromLatin1(name)).Index();
-        for (int row = 0; row < query->FetchedCount(); ++row)
-            result << query->RowField(row, field).AsString();
-        return result;
+        return testsupport::FieldTexts(list->DataSet(), QString::fromLatin1(name));
     }
     static void fetchRows(TDBExtGrid* list)
     {

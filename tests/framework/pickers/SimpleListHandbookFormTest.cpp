@@ -10,6 +10,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "support/FieldTexts.h"
 #include "support/TempDatabase.h"
 #include "support/FormTestSupport.h"
 
@@ -90,18 +91,7 @@ public:
     void FormClosing() override { ++Closings; }
 
     // The names the list shows, in order.
-    QStringList Names() const
-    {
-        QStringList result;
-        TIBQuery* query = ListQuery()->Query();
-        if (!query->Active())
-            return result;
-        query->FetchAll();
-        const int field = query->FieldByName(QStringLiteral("NAME")).Index();
-        for (int row = 0; row < query->FetchedCount(); ++row)
-            result << query->RowField(row, field).AsString();
-        return result;
-    }
+    QStringList Names() const { return testsupport::FieldTexts(ListQuery()->Query(), QStringLiteral("NAME")); }
     bool Offers(QAction* action)
     {
         TDBFCustomAction::UpdateAll();

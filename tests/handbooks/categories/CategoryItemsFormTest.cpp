@@ -25,6 +25,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
+#include "CategoryItemsWindowFixture.h"
 #include "support/TempFolder.h"
 #include "support/CategoryItemTables.h"
 #include "support/DialogScript.h"
@@ -56,7 +57,7 @@ public:
     }
 };
 
-class CategoryItemsWindow : public SuiteSchemaDatabase {
+class CategoryItemsWindow : public CategoryItemsWindowFixture {
 protected:
     void SetUp() override
     {
@@ -77,8 +78,7 @@ protected:
     }
     void TearDown() override
     {
-        delete form_;
-        formtest::ProcessReleases();
+        CategoryItemsWindowFixture::TearDown();
         ShowQuestionEditor.Register({});
         ShowAccountableOrgEditor.Register({});
         GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
@@ -86,14 +86,7 @@ protected:
         CategoryItemsKinds() = DefaultCategoryItemsKinds();
     }
 
-    // Committed, as the window's list reads committed data.
-    QVariant commit(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*database_);
-        const QVariant v = Scalar(*tr, sql, values);
-        tr->Commit();
-        return v;
-    }
+    QVariant commit(const QString& sql, const QVariantList& values = {}) { return committed(sql, values); }
     int category(const QString& name, int parent)
     {
         return commit(QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (:P1, :P2) "
@@ -140,14 +133,6 @@ protected:
                 return n;
         return nullptr;
     }
-    static bool trigger(QAction* action)
-    {
-        TDBFCustomAction::UpdateAll();
-        if (!action->isEnabled())
-            return false;
-        action->trigger();
-        return true;
-    }
     // What a question editor does on a new record: the insert in the window's transaction.
     static void insertQuestion(TQuestionData& data, TIBDatabase* db, TIBTransaction* tr)
     {
@@ -174,8 +159,6 @@ protected:
         return true;
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    TCategoryItemsForm* form_ = nullptr;
     QString tag_;
     bool confirmDelete_ = true;
     bool confirmDuplicate_ = true;

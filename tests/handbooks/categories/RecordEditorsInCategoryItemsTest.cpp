@@ -24,6 +24,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
+#include "CategoryItemsWindowFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ using namespace dbtest;
 
 namespace {
 
-class RecordEditorsInCategoryItems : public SuiteSchemaDatabase {
+class RecordEditorsInCategoryItems : public CategoryItemsWindowFixture {
 protected:
     void SetUp() override
     {
@@ -50,8 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        delete form_;
-        formtest::ProcessReleases();
+        CategoryItemsWindowFixture::TearDown();
         // The other tests of the window expect these kinds without editors.
         ShowCorrespondentEditor.Register({});
         ShowDocTypeEditor.Register({});
@@ -60,13 +60,6 @@ protected:
         ShowNomAffairEditor.Register({});
         GetApplicationSettings().Confirmations.DataChanging = saved_.first;
         GetApplicationSettings().Confirmations.DuplicateRecord = saved_.second;
-    }
-    QVariant committed(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*database_);
-        const QVariant v = Scalar(*tr, sql, values);
-        tr->Commit();
-        return v;
     }
     int rows(const QString& view, const QString& name)
     {
@@ -77,14 +70,6 @@ protected:
         Variant id;
         form_->ListGrid->GetRecordId(id);
         return id.ToInt();
-    }
-    static bool trigger(QAction* action)
-    {
-        TDBFCustomAction::UpdateAll();
-        if (!action->isEnabled())
-            return false;
-        action->trigger();
-        return true;
     }
 
     // Adds (also once cancelled), edits, duplicates and batch-edits records of one kind through
@@ -148,8 +133,6 @@ protected:
         formtest::ProcessReleases();
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    TCategoryItemsForm* form_ = nullptr;
     std::pair<bool, bool> saved_;
 };
 

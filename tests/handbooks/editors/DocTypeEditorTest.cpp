@@ -73,12 +73,7 @@ TEST_F(DocTypeEditor, ChecksAtOkInTheirOrder)
         SCOPED_TRACE(c.name);
         mark();
         const TOutcome outcome = add(c.type, c.button, std::string_view(c.name) != "no category");
-        EXPECT_EQ(outcome.result, c.result);
-        EXPECT_EQ(outcome.messages, c.messages);
-        EXPECT_EQ(outcome.icons, c.icons);
-        if (c.focus) {
-            EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
-        }
+        ExpectOutcome(outcome, c.result, c.messages, c.icons, c.focus);
         undo();
     }
 }

@@ -83,12 +83,7 @@ TEST_F(ExecutiveEditor, ChecksAtOkInTheirOrder)
         if (std::string_view(c.name) != "no category")
             setCategory(data, category_);
         const TOutcome outcome = add(data, c.type, c.button);
-        EXPECT_EQ(outcome.result, c.result);
-        EXPECT_EQ(outcome.messages, c.messages);
-        EXPECT_EQ(outcome.icons, c.icons);
-        if (c.focus) {
-            EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
-        }
+        ExpectOutcome(outcome, c.result, c.messages, c.icons, c.focus);
         undo();
     }
 }

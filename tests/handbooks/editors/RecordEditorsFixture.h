@@ -34,6 +34,19 @@ inline const QString Yes = QStringLiteral("Так");
 inline const QString No = QStringLiteral("Ні");
 inline const QString Ok = QStringLiteral("ОК");
 
+// The outcome a case expects: the result, the messages with their icons and, when the case names
+// it, the control focused after the last message.
+inline void ExpectOutcome(const TOutcome& outcome, int result, const QStringList& messages,
+                          const QList<QMessageBox::Icon>& icons, const char* focus)
+{
+    EXPECT_EQ(outcome.result, result);
+    EXPECT_EQ(outcome.messages, messages);
+    EXPECT_EQ(outcome.icons, icons);
+    if (focus) {
+        EXPECT_EQ(outcome.focus, QString::fromLatin1(focus));
+    }
+}
+
 class RecordEditors : public EditorSuiteDatabase {
 protected:
     void SetUp() override

@@ -1,36 +1,27 @@
 // The incoming documents export statement on a database with the schema: one row per document,
 // per linked task and per executive's part by the columns in use, the count the same, and every
 // column with every extended-filter value (a quote in each text) prepared and run.
-#include "ExportQueryFixture.h"
+#include "ExportDatabaseFixture.h"
 
 #include "framework/grid/DBExtGridColumns.h"
-#include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
-#include "support/TaskTestData.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace rz::exportdata;
 using dbtest::Scalar;
 using exporttest::IncomingGrid;
 
-class IncomingExportDatabase : public tasktest::TaskSchemaTest {
+class IncomingExportDatabase : public exporttest::ExportDatabaseTest<IncomingGrid> {
 protected:
     void SetUp() override
     {
-        TaskSchemaTest::SetUp();
-        dbtest::SignInAs(*tr_, 1, true);
+        ExportDatabaseTest::SetUp();
         const int first = document(1);
         document(2);
-        const int task = tasktest::AddTask(*tr_, journal_, official_);
-        tasktest::AddPart(*tr_, task, executive_);
-        tasktest::AddPart(*tr_, task, tasktest::AddExecutive(*tr_, QStringLiteral("Другий відділ")));
-        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID, CHILD_TASK_ID) VALUES (103, :D, :T)"),
-               {first, task});
+        LinkTaskOfTwoParts(103, "PARENT_INCOMING_DOC_ID", first);
     }
     int document(int number)
     {
@@ -40,7 +31,6 @@ protected:
                       {journal_, number})
             .toInt();
     }
-    int rows(IncomingGrid& g, bool count = false) { return g.Rows(database_.get(), tr_.get(), journal_, count); }
 };
 
 TEST_F(IncomingExportDatabase, TheRowLevelsCountRight)
@@ -85,20 +75,7 @@ TEST_F(IncomingExportDatabase, EveryColumnAndEveryFilterValueRuns)
             d.Closed.StopTerm = day + 30;
         },
         [&](TComplexIncDocFilter& f) {
-            auto& t = f.TasksPart;
-            t.AggregationLevel = 2;
-            t.TaskStages = 5;
-            t.TaskContents.Selection = quoted;
-            t.TaskExpired = 1;
-            t.TaskDocuments = 2;
-            t.TaskManagers.Selection = QStringLiteral("1");
-            t.ExecutiveTypes = 1;
-            t.TaskCurators.Selection = QStringLiteral("1");
-            t.TaskExecutives.Selection = QStringLiteral("1");
-            t.TaskTerm.StartTerm = day;
-            t.TaskTerm.StopTerm = day + 30;
-            t.TaskExecute.StartTerm = day;
-            t.TaskExecute.StopTerm = day + 30;
+            exporttest::SetEveryTasksValue(f.TasksPart, quoted, day);
         },
         [&](TComplexIncDocFilter& f) {
             f.TasksPart.AggregationLevel = 0;
@@ -107,21 +84,11 @@ TEST_F(IncomingExportDatabase, EveryColumnAndEveryFilterValueRuns)
             f.DocsPart.DocumentState = 3;
         },
     };
-    for (int shownAll = 0; shownAll < 3; ++shownAll) {
-        for (const auto& setup : filters) {
-            IncomingGrid g;
-            g.ShowSet(shownAll, kIncomingDocExportColumns, "INCOMING_DOC_NUM");
-            g.Column("AP1")->DynProps.insert(QStringLiteral("ObjectType"), 3);
-            g.Column("AP2")->DynProps.insert(QStringLiteral("ObjectType"), 6);
-            g.Column("AP2")->DynProps.insert(QStringLiteral("Code"), QStringLiteral("К'од"));
-            g.filter.Registration.StartTerm = day;
-            g.filter.Execution.StopTerm = day + 400;
-            setup(g.filter.ExtendedFilter);
-            EXPECT_NO_THROW(rows(g)) << g.Query(QString::number(journal_))
-                                           .BuildQueryText(g.grid.GetQueryFields(), true, true, false, QString())
-                                           .toStdString();
-        }
-    }
+    ExpectEveryColumnAndFilterValueRuns(kIncomingDocExportColumns, "INCOMING_DOC_NUM", [&](IncomingGrid& g) {
+        BindProperties(g, {3, 6});
+        g.filter.Registration.StartTerm = day;
+        g.filter.Execution.StopTerm = day + 400;
+    }, filters);
 }
 
 // The executives and managers lists of a document follow their options as the appeals' do.
@@ -130,8 +97,7 @@ TEST_F(IncomingExportDatabase, TheListsOfADocument)
     const int doc = document(3);
     const int added = tasktest::AddTask(*tr_, journal_, official_, 1 | 8);
     tasktest::AddPart(*tr_, added, tasktest::AddExecutive(*tr_, QStringLiteral("Третій відділ")));
-    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID, CHILD_TASK_ID) VALUES (103, :D, :T)"),
-           {doc, added});
+    Link(103, "PARENT_INCOMING_DOC_ID", doc, added);
     const QString official =
         Scalar(*tr_, QStringLiteral("SELECT NAME FROM CITIZEN_PICKUPS_VIEW WHERE ID=:O"), {official_}).toString();
     const auto list = [&](const char* sql, int options) {

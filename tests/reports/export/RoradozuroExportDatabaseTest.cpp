@@ -2,39 +2,30 @@
 // every extended-filter value (a quote in each text) prepares and runs, and the four row levels
 // give one row per appeal, per question (appeals without questions once), per task and per
 // executive's part.
-#include "ExportQueryFixture.h"
+#include "ExportDatabaseFixture.h"
 
 #include "framework/grid/DBExtGridColumns.h"
-#include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "properties/ColumnPartParams.h"
-#include "support/TaskTestData.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace rz::exportdata;
 using dbtest::Scalar;
 using exporttest::ExportGrid;
 
-class ExportDatabase : public tasktest::TaskSchemaTest {
+class ExportDatabase : public exporttest::ExportDatabaseTest<ExportGrid> {
 protected:
     void SetUp() override
     {
-        TaskSchemaTest::SetUp();
-        dbtest::SignInAs(*tr_, 1, true);
+        ExportDatabaseTest::SetUp();
         const int first = appeal(1);
         appeal(2);
         const int q1 = question(first, 1);
         question(first, 2);
-        const int task = tasktest::AddTask(*tr_, journal_, official_);
-        tasktest::AddPart(*tr_, task, executive_);
-        tasktest::AddPart(*tr_, task, tasktest::AddExecutive(*tr_, QStringLiteral("Другий відділ")));
-        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
-               {q1, task});
+        LinkTaskOfTwoParts(105, "PARENT_COMPL_QUESTION_ID", q1);
     }
 
     int appeal(int number)
@@ -53,8 +44,6 @@ protected:
                       {appealId, number})
             .toInt();
     }
-
-    int rows(ExportGrid& g, bool count = false) { return g.Rows(database_.get(), tr_.get(), journal_, count); }
 };
 
 TEST_F(ExportDatabase, TheFourRowLevelsCountRight)
@@ -122,21 +111,8 @@ TEST_F(ExportDatabase, EveryColumnAndEveryFilterValueRuns)
             q.Validity = 1;
         },
         [&](TComplexCQFilter& f) {
-            auto& t = f.TasksPart;
-            t.AggregationLevel = 2;
-            t.TaskStages = 5;
-            t.TaskContents.Selection = quoted;
-            t.TaskExpired = 1;
-            t.TaskDocuments = 2;
-            t.TaskManagers.Selection = QStringLiteral("1");
-            t.ExecutiveTypes = 1;
-            t.TaskCurators.Selection = QStringLiteral("1");
-            t.TaskExecutives.Selection = QStringLiteral("1");
-            t.TaskTerm.StartTerm = day;
-            t.TaskTerm.StopTerm = day + 30;
-            t.TaskExecute.StartTerm = day;
-            t.TaskExecute.StopTerm = day + 30;
-            t.TaskSubtypes = 1;
+            exporttest::SetEveryTasksValue(f.TasksPart, quoted, day);
+            f.TasksPart.TaskSubtypes = 1;
         },
         [&](TComplexCQFilter& f) {
             f.TasksPart.AggregationLevel = 1;
@@ -148,25 +124,14 @@ TEST_F(ExportDatabase, EveryColumnAndEveryFilterValueRuns)
             f.TasksPart.TaskStages = 6;
         },
     };
-    for (int shownAll = 0; shownAll < 3; ++shownAll) {
-        for (const auto& setup : filters) {
-            ExportGrid g;
-            g.ShowSet(shownAll, kRoradozuroExportColumns, "COMPLAINT_NUM");
-            g.Column("AP1")->DynProps.insert(QStringLiteral("ObjectType"), 1);
-            g.Column("AP2")->DynProps.insert(QStringLiteral("ObjectType"), 2);
-            g.Column("AP3")->DynProps.insert(QStringLiteral("ObjectType"), 6);
-            g.Column("AP3")->DynProps.insert(QStringLiteral("Code"), QStringLiteral("К'од"));
-            g.Column("AN01")->DynProps.insert(QStringLiteral("GroupId"), 1);
-            g.Column("AN01")->DynProps.insert(QStringLiteral("GroupingSection"), 5);
-            g.Column("AN01")->DynProps.insert(QStringLiteral("UnknownGroupName"), QStringLiteral("Ін'ші"));
-            g.filter.Registration.StartTerm = day;
-            g.filter.Consideration.StopTerm = day + 400;
-            setup(g.filter.ExtendedFilter);
-            EXPECT_NO_THROW(rows(g)) << g.Query(QString::number(journal_))
-                                           .BuildQueryText(g.grid.GetQueryFields(), true, true, false, QString())
-                                           .toStdString();
-        }
-    }
+    ExpectEveryColumnAndFilterValueRuns(kRoradozuroExportColumns, "COMPLAINT_NUM", [&](ExportGrid& g) {
+        BindProperties(g, {1, 2, 6});
+        g.Column("AN01")->DynProps.insert(QStringLiteral("GroupId"), 1);
+        g.Column("AN01")->DynProps.insert(QStringLiteral("GroupingSection"), 5);
+        g.Column("AN01")->DynProps.insert(QStringLiteral("UnknownGroupName"), QStringLiteral("Ін'ші"));
+        g.filter.Registration.StartTerm = day;
+        g.filter.Consideration.StopTerm = day + 400;
+    }, filters);
 }
 
 // Every part a date column may show instead of its whole value reads the same rows.
@@ -198,10 +163,6 @@ TEST_F(ExportDatabase, EveryDatePartRuns)
 TEST_F(ExportDatabase, TheExecutivesListFollowsItsOptions)
 {
     const int q = question(appeal(3), 1);
-    const auto link = [&](int task) {
-        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
-               {q, task});
-    };
     const int main = tasktest::AddTask(*tr_, journal_, official_, 1);
     tasktest::AddPart(*tr_, main, executive_);
     tasktest::AddPart(*tr_, main, official_, 0, 1);
@@ -211,7 +172,7 @@ TEST_F(ExportDatabase, TheExecutivesListFollowsItsOptions)
     const int part = tasktest::AddPart(*tr_, cancelled, tasktest::AddExecutive(*tr_, QStringLiteral("Третій відділ")));
     Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_STAGE_TYPE=6 WHERE TASK_PART_ID=:P"), {part});
     for (int task : {main, added, cancelled})
-        link(task);
+        Link(105, "PARENT_COMPL_QUESTION_ID", q, task);
     const QString curator =
         Scalar(*tr_, QStringLiteral("SELECT NAME FROM CITIZEN_PICKUPS_VIEW WHERE ID=:O"), {official_}).toString();
     struct Case {

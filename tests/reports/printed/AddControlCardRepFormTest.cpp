@@ -2,6 +2,7 @@
 // choice, the option flags, the task filter), its refusals, the enabling of its controls by
 // what is printed, its saved choice, and its closing rule.
 #include "PrintedReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -25,28 +26,15 @@ class AddControlCardRep : public ::testing::Test {
 protected:
     AddControlCardRep()
     {
-        saved_ = GetApplicationSettings();
-        GetApplicationSettings().SaveReportSettings = false;
-        GetApplicationSettings().CloseRepSettingsAfterPrint = true;
         first_ = journal_.AddAppeal(51, QStringLiteral("Перший"));
         second_ = journal_.AddAppeal(52, QStringLiteral("Другий"));
         journal_.ShowRows();
-    }
-    ~AddControlCardRep() override
-    {
-        delete form_.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
     }
     TAddControlCardRepForm* open()
     {
         delete form_.data();
         TAddControlCardRepArgs args;
-        args.Database = journal_.Database.get();
-        args.Grid = &journal_.Grid;
-        args.CurrentJournal = &journal_.CurrentJournal;
-        args.BuildQueryText = journal_.BuildQueryText;
-        args.SetQueryParams = journal_.SetQueryParams;
+        journal_.Bind(args);
         args.Print = [this](QWidget* dialog, TDBActionClass, std::int32_t& stages, std::int32_t& types, TTerm&,
                             std::int32_t& flags, const QString& ids) {
             EXPECT_EQ(dialog, form_.data());
@@ -57,19 +45,15 @@ protected:
         form_->show();
         return form_;
     }
-    QStringList run()
-    {
-        ModalAnswerer answers;
-        form_->DoOtherAction(kPrint, nullptr);
-        return answers.Texts();
-    }
+    QStringList run() { return reporttest::RunPrint(form_.data()); }
 
+    reporttest::ReportDialogSettings settings_{true};
     printedtest::AppealsJournal journal_;
     QPointer<TAddControlCardRepForm> form_;
     QStringList calls_;
     bool answer_ = true;
     int first_ = 0, second_ = 0;
-    TApplicationSettings saved_;
+    reporttest::DeletedFirst<TAddControlCardRepForm> deleted_{form_};
 };
 
 TEST_F(AddControlCardRep, WhatIsPrintedChoosesTheFlagsAndTheControls)

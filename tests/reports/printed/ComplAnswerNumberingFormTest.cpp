@@ -2,6 +2,7 @@
 // and number, the ticked documents in their order (the grid's edits counting, the database's
 // rows untouched), the offsets and the font of the blank, and its settings.
 #include "PrintedReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -44,19 +45,11 @@ class AnswerNumbering : public ::testing::Test {
 protected:
     AnswerNumbering()
     {
-        saved_ = GetApplicationSettings();
-        GetApplicationSettings().SaveReportSettings = false;
         appeal_ = journal_.AddAppeal(71, QStringLiteral("Відповідач"));
         way(QStringLiteral("2026-04-01"), QStringLiteral("А-1"), 1);
         way(QStringLiteral("2026-04-03"), QStringLiteral("Б-2"), 1);
         way(QStringLiteral("2026-04-03"), QStringLiteral("В-3"), 1);
         way(QStringLiteral("2026-04-02"), QStringLiteral("Г-4"), 0);
-    }
-    ~AnswerNumbering() override
-    {
-        delete form_.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
     }
     void way(const QString& date, const QString& number, int printed)
     {
@@ -75,20 +68,16 @@ protected:
         form_->show();
         return form_;
     }
-    QStringList print()
-    {
-        ModalAnswerer answers;
-        form_->DoOtherAction(kPrint, nullptr);
-        return answers.Texts();
-    }
+    QStringList print() { return reporttest::RunPrint(form_.data()); }
     QString last() { return out_.file(QStringLiteral("a%1.pdf").arg(prints_)); }
 
+    reporttest::ReportDialogSettings settings_;
     printedtest::AppealsJournal journal_;
     QPointer<TComplAnswerNumberingForm> form_;
     testsupport::TempFolder out_;
     int prints_ = 0;
     int appeal_ = 0;
-    TApplicationSettings saved_;
+    reporttest::DeletedFirst<TComplAnswerNumberingForm> deleted_{form_};
 };
 
 TEST_F(AnswerNumbering, TheAnswersDateAndNumberAreChecked)

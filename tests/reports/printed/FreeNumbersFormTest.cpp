@@ -2,6 +2,7 @@
 // journal's appeals and reservations of the year take, the columns of the printed lines, and
 // its settings.
 #include "PrintedReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -34,18 +35,6 @@ const TDBActionClass kPrint{typeid(TDBFPrint)};
 
 class FreeNumbers : public ::testing::Test {
 protected:
-    FreeNumbers()
-    {
-        saved_ = GetApplicationSettings();
-        GetApplicationSettings().SaveReportSettings = false;
-        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
-    }
-    ~FreeNumbers() override
-    {
-        delete form_.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
-    }
     TFreeNumbersForm* open()
     {
         delete form_.data();
@@ -62,18 +51,14 @@ protected:
         form_->JournalData->Key = Variant(journal_.Journal);
         form_->JournalData->SetValue(0, Variant(QStringLiteral("Журнал вільних")));
     }
-    QStringList run()
-    {
-        ModalAnswerer answers;
-        form_->DoOtherAction(kPrint, nullptr);
-        return answers.Texts();
-    }
+    QStringList run() { return reporttest::RunPrint(form_.data()); }
 
+    reporttest::ReportDialogSettings settings_{false};
     printedtest::AppealsJournal journal_;
     QPointer<TFreeNumbersForm> form_;
     testsupport::TempFolder out_;
     int prints_ = 0;
-    TApplicationSettings saved_;
+    reporttest::DeletedFirst<TFreeNumbersForm> deleted_{form_};
 };
 
 TEST_F(FreeNumbers, ChecksInTheirOrder)

@@ -26,11 +26,7 @@ void save(QWidget* form, const QString& name)
 
 template <class TForm, class TArgs> void picture(TArgs& args, printedtest::AppealsJournal& journal, const QString& name)
 {
-    args.Database = journal.Database.get();
-    args.Grid = &journal.Grid;
-    args.CurrentJournal = &journal.CurrentJournal;
-    args.BuildQueryText = journal.BuildQueryText;
-    args.SetQueryParams = journal.SetQueryParams;
+    journal.Bind(args);
     save(CreateDBExtForm<TForm>(args), name);
 }
 

@@ -36,6 +36,16 @@ public:
     void SelectRows(std::initializer_list<int> rows);
     void Exec(const QString& sql, const QVariantList& values = {});
     int ActionLogCount(int appealId, const QString& text);
+    // A card dialog's arguments over the journal: its database, grid, current journal and the
+    // register's statement.
+    template <class Args> void Bind(Args& args)
+    {
+        args.Database = Database.get();
+        args.Grid = &Grid;
+        args.CurrentJournal = &CurrentJournal;
+        args.BuildQueryText = BuildQueryText;
+        args.SetQueryParams = SetQueryParams;
+    }
 
     std::unique_ptr<TIBDatabase> Database;
     int Journal = 0;

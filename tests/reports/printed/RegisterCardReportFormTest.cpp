@@ -3,6 +3,7 @@
 // its refusals, the two sides with the turn-over question and the back side's order, the
 // print dialog, the journal's own templates, and one action log row per card printed.
 #include "PrintedReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -39,9 +40,6 @@ protected:
     RegisterCardReport()
     {
         TApplicationSettings& s = GetApplicationSettings();
-        saved_ = s;
-        s.SaveReportSettings = false;
-        s.CloseRepSettingsAfterPrint = false;
         s.RevercePrintingBottomCards = false;
         s.RCCPrintSettings.AutoDetectPrintPhase = false;
         s.RCCPrintSettings.ShowPrintDialog = false;
@@ -50,23 +48,12 @@ protected:
         second_ = journal_.AddAppeal(42, QStringLiteral("Second Declarant"));
         journal_.ShowRows();
     }
-    ~RegisterCardReport() override
-    {
-        delete form_.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
-    }
-
     TRegisterCardReportForm* open()
     {
         delete form_.data();
         TRegisterCardReportArgs args;
-        args.Database = journal_.Database.get();
+        journal_.Bind(args);
         args.ActionClass = kPrint;
-        args.Grid = &journal_.Grid;
-        args.CurrentJournal = &journal_.CurrentJournal;
-        args.BuildQueryText = journal_.BuildQueryText;
-        args.SetQueryParams = journal_.SetQueryParams;
         form_ = CreateDBExtForm<TRegisterCardReportForm>(args);
         form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
             engine.Report()->PrintOptions().OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(++prints_));
@@ -77,18 +64,17 @@ protected:
     // Runs the action answering the message boxes; their texts.
     QStringList run(TDBActionClass action, const QString& button = QStringLiteral("ОК"))
     {
-        ModalAnswerer answers(button);
-        form_->DoOtherAction(action, nullptr);
-        return answers.Texts();
+        return reporttest::RunAction(form_.data(), action, button);
     }
     QString pdf(int n) { return PdfText(out_.file(QStringLiteral("p%1.pdf").arg(n))); }
 
+    reporttest::ReportDialogSettings settings_{false};
     printedtest::AppealsJournal journal_;
     QPointer<TRegisterCardReportForm> form_;
     testsupport::TempFolder out_;
     int prints_ = 0;
     int first_ = 0, second_ = 0;
-    TApplicationSettings saved_;
+    reporttest::DeletedFirst<TRegisterCardReportForm> deleted_{form_};
 };
 
 TEST_F(RegisterCardReport, PhaseMaskAndLogTextOfThePhaseActions)

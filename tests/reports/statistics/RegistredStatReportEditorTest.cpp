@@ -6,6 +6,7 @@
 // card's own message, the work transaction ended as a cancel ends it when the card raises, and
 // an edited report's strings counted again by the register.
 #include "StatReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -44,7 +45,6 @@ class StatReportCard : public ::testing::Test {
 protected:
     StatReportCard()
     {
-        saved_ = GetApplicationSettings();
         GetApplicationSettings().Confirmations.DataChanging = false;
         RegisterStatisticalReports();
         own_ = module_.AppDatabase;
@@ -59,7 +59,6 @@ protected:
         formtest::ProcessReleases();
         module_.AppDatabase = own_;
         RegisterStatisticalReports();
-        GetApplicationSettings() = saved_;
     }
 
     int inWork(const QString& sql, const QVariantList& values = {})
@@ -146,7 +145,7 @@ protected:
     TIBDatabase* own_ = nullptr;
     std::unique_ptr<TIBTransaction> tr_;
     QPointer<TStatReportAccountingForm> register_;
-    TApplicationSettings saved_;
+    reporttest::KeptSettings settings_;
 };
 
 TEST_F(StatReportCard, TheRegisterRegistersAReportWithAnIdentifiedAndACumulativeString)

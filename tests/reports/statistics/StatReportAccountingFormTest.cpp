@@ -4,6 +4,7 @@
 // for its own organisation with the log of what was printed; the export and analysis of the lists,
 // and the state of the main buttons and the strings kept between openings.
 #include "StatReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
@@ -47,19 +48,12 @@ class StatReportsRegister : public ::testing::Test {
 protected:
     StatReportsRegister()
     {
-        saved_ = GetApplicationSettings();
         school2026_ = data_.AddReport(data_.School, 2026, 13);
         data_.AddString(school2026_, data_.School, 1, 40, 30, 2);
         data_.AddString(school2026_, 0, 4, 9, 9, 0);
         lyceum2025_ = data_.AddReport(data_.Lyceum, 2025, 19);
         data_.Exec(QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET REGISTER_DATE='2026-03-10' WHERE REGISTRED_STAT_REPORT_ID=:I"),
                    {lyceum2025_});
-    }
-    ~StatReportsRegister() override
-    {
-        delete form_.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
     }
     TStatReportAccountingForm* open()
     {
@@ -113,12 +107,13 @@ protected:
     }
 
     testsupport::TempRegistry registry_;
+    reporttest::KeptSettings settings_;
     stattest::StatReportsData data_;
     QPointer<TStatReportAccountingForm> form_;
     bool remembered_ = false;
     int school2026_ = 0;
     int lyceum2025_ = 0;
-    TApplicationSettings saved_;
+    reporttest::DeletedFirst<TStatReportAccountingForm> deleted_{form_};
 };
 
 TEST_F(StatReportsRegister, TheStatementsFollowTheFilter)

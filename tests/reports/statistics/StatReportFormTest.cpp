@@ -3,6 +3,7 @@
 // the names of a kind that run only when they name what the database has, the export and the
 // e-mail of the registered reports as a ".csr" file.
 #include "StatReportsTestData.h"
+#include "reports/ReportDialogScope.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -45,18 +46,6 @@ const TDBActionClass kPrint{typeid(TDBFPrint)};
 
 class StatReportBuilder : public ::testing::Test {
 protected:
-    StatReportBuilder()
-    {
-        saved_ = GetApplicationSettings();
-        GetApplicationSettings().SaveReportSettings = false;
-        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
-    }
-    ~StatReportBuilder() override
-    {
-        delete form_.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
-    }
     TStatReportForm* open(int mode = 0)
     {
         delete form_.data();
@@ -81,15 +70,14 @@ protected:
     QStringList run()
     {
         ++prints_;
-        ModalAnswerer answers;
-        form_->DoOtherAction(kPrint, nullptr);
-        return answers.Texts();
+        return reporttest::RunPrint(form_.data());
     }
 
+    reporttest::ReportDialogSettings settings_{false};
     stattest::StatReportsData data_;
     QPointer<TStatReportForm> form_;
     int prints_ = 0;
-    TApplicationSettings saved_;
+    reporttest::DeletedFirst<TStatReportForm> deleted_{form_};
 };
 
 TEST_F(StatReportBuilder, EachModeShowsItsOwnControls)

@@ -108,6 +108,19 @@ protected:
             .toInt();
     }
 
+    // A stored task whose one executive is its main one, both due on 1 April.
+    int storedTaskWithMainExecutive()
+    {
+        const int id = storedTask();
+        AddPart(*tr_, id, executive_);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
+                                            "WHERE TASK_ID = :P1"),
+                       {id});
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
+                       {id});
+        return id;
+    }
+
     TTaskEditorForm* make(TTaskData& task)
     {
         ModalAnswerer errors;
@@ -404,6 +417,14 @@ TEST_F(TaskEditor, CheckRefusals)
         int sheet;
         const char* focus;
     };
+    // The card's task stored with a main executive, so that the checks go on past the executives.
+    const auto storedWithMainExecutive = [this](TTaskEditorForm* f) {
+        f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
+        ASSERT_TRUE(f->StoreNewTask(false));
+        AddPart(*tr_, f->Task().Id.ToInt(), executive_);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
+                       {f->Task().Id.ToInt()});
+    };
     const Case cases[] = {
         {"no manager", [](TTaskData& t) { t.FManager.Clear(false); }, {}, 1, Cesr::_strTaskEM4, 2, "AuthorEdit"},
         {"before the registration", {},
@@ -414,22 +435,14 @@ TEST_F(TaskEditor, CheckRefusals)
         {"no executive", {}, [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12))); }, 3,
          Cesr::_strTaskEM8, 0, "ExecutivesGrid"},
         {"subordinate without grounds", [](TTaskData& t) { t.SetTaskType(ttSubordinate); },
-         [this](TTaskEditorForm* f) {
-             f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
-             ASSERT_TRUE(f->StoreNewTask(false));
-             AddPart(*tr_, f->Task().Id.ToInt(), executive_);
-             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
-                            {f->Task().Id.ToInt()});
+         [&](TTaskEditorForm* f) {
+             storedWithMainExecutive(f);
              f->TaskContentMemo->setPlainText(QStringLiteral("Розглянути  \n"));
          },
          3, Cesr::_strTaskEM11, 1, "ParentTasksGrid"},
         {"no content", {},
-         [this](TTaskEditorForm* f) {
-             f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
-             ASSERT_TRUE(f->StoreNewTask(false));
-             AddPart(*tr_, f->Task().Id.ToInt(), executive_);
-             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
-                            {f->Task().Id.ToInt()});
+         [&](TTaskEditorForm* f) {
+             storedWithMainExecutive(f);
              f->TaskContentMemo->setPlainText(QStringLiteral(" \n\t"));
          },
          3, Cesr::_strTaskEM5, 0, "TaskContentMemo"},
@@ -528,13 +541,7 @@ TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
     // The stored task goes before the new one is given: a second main task of the same manager
     // on the question is refused.
     dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT UNCHANGED_TASK"));
-    const int id = storedTask();
-    AddPart(*tr_, id, executive_);
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
-                                        "WHERE TASK_ID = :P1"),
-                   {id});
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
-                   {id});
+    const int id = storedTaskWithMainExecutive();
     TTaskData task;
     task.Id = Variant(id);
     task.FStoreOnAccept = true;
@@ -569,13 +576,7 @@ TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
 
 TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
 {
-    const int id = storedTask();
-    AddPart(*tr_, id, executive_);
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
-                                        "WHERE TASK_ID = :P1"),
-                   {id});
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
-                   {id});
+    const int id = storedTaskWithMainExecutive();
     const int info = scalar(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
                                            "ADD_PROPERTY_ATTRIBUTES) VALUES ('Шифр', :C, 4) RETURNING ADD_PROPERTY_INFO_ID"),
                             {QStringLiteral("Ш%1").arg(journal_)});

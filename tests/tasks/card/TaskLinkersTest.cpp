@@ -90,6 +90,13 @@ protected:
         task.FDocPartId = Variant(context_);
         task.FManager.Key = Variant(official_);
     }
+    // The task the linkers work for: a new task of the official on the question, filled into task.
+    int childTask(TTaskData& task)
+    {
+        const int child = taskOnQuestion(official_, "2026-03-12 09:00");
+        fill(task, child);
+        return child;
+    }
     template <class Linker> Linker* make(TTaskData& task)
     {
         ModalAnswerer errors;
@@ -146,9 +153,8 @@ TEST_F(TaskLinkers, ParentLinkerLinksEachChosenRowWithItsCode)
                                          "VALUES (:A, :N) RETURNING COMPL_QUESTION_ID"),
                           {appeal_, 10 + c.selection});
         threeCandidates();
-        const int child = taskOnQuestion(official_, "2026-03-12 09:00");
         TTaskData task;
-        fill(task, child);
+        const int child = childTask(task);
         auto* form = make<TParentTasksLinkerForm>(task);
         TIBQuery* list = form->ListQuery();
         ASSERT_EQ(list->RecordCount(), 3);
@@ -188,9 +194,8 @@ TEST_F(TaskLinkers, ParentLinkerLinksEachChosenRowWithItsCode)
 TEST_F(TaskLinkers, ParentLinkerFailureKeepsNoRowAndStaysOpen)
 {
     threeCandidates();
-    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
     TTaskData task;
-    fill(task, child);
+    const int child = childTask(task);
     auto* form = make<TParentTasksLinkerForm>(task);
     ASSERT_EQ(form->ListQuery()->RecordCount(), 3);
     form->Grid->SelectAllRows();
@@ -214,9 +219,8 @@ TEST_F(TaskLinkers, ParentLinkerLeavesCancelledTasksOutUnlessAsked)
     dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                         "VALUES (1, 'linkers-tests', 'Перевірка посилань') MATCHING (USER_ID)"));
     AddStage(*tr_, candidates_[2], parts_[2], 6, false);
-    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
     TTaskData task;
-    fill(task, child);
+    childTask(task);
     auto* form = make<TParentTasksLinkerForm>(task);
     EXPECT_EQ(form->ListQuery()->RecordCount(), 2);
     form->ShowBreakedTasksBox->click();
@@ -232,9 +236,8 @@ TEST_F(TaskLinkers, LinkersMenuAndRecordsCount)
 {
     threeCandidates();
     AddStage(*tr_, candidates_[2], parts_[2], 6, false);
-    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
     TTaskData task;
-    fill(task, child);
+    childTask(task);
     auto* form = make<TParentTasksLinkerForm>(task);
     const QList<QAction*> items = form->PopupMenu->actions();
     const QList<QAction*> expected{form->acCommit,
@@ -275,9 +278,8 @@ TEST_F(TaskLinkers, LinkersMenuAndRecordsCount)
 
 TEST_F(TaskLinkers, ParentLinkerOpensCentredOnTheCard)
 {
-    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
     TTaskData task;
-    fill(task, child);
+    childTask(task);
     QWidget card;
     card.setGeometry(700, 350, 900, 700);
     card.show();
@@ -396,9 +398,8 @@ TEST_F(TaskLinkers, Screenshots)
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     threeCandidates();
-    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
     TTaskData task;
-    fill(task, child);
+    childTask(task);
     TDBExtForm* forms[] = {make<TParentTasksLinkerForm>(task), make<TTaskDocumentsLinkerForm>(task)};
     const char* names[] = {"parent-tasks-linker.png", "task-documents-linker.png"};
     for (int i = 0; i < 2; ++i) {

@@ -21,6 +21,8 @@
 #include "tasks/registers/TaskStagesListForm.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
+#include "SystemStageWrites.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -33,14 +35,6 @@ using namespace dbtest;
 using namespace tasktest;
 
 namespace {
-
-// A write of stage rows as the database makes its own, past the check of the moves.
-void SystemWrite(TIBTransaction& tr, const QString& sql, const QVariantList& values)
-{
-    Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_SYSTEM_STAGES', '1') FROM RDB$DATABASE"));
-    Scalar(tr, sql, values);
-    Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_SYSTEM_STAGES', NULL) FROM RDB$DATABASE"));
-}
 
 // The grid's current row follows the query's, as a click on the row would make it.
 void syncDocuments(TTaskStagesListForm* form)

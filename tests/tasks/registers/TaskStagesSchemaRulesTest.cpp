@@ -3,6 +3,7 @@
 // export mark that only the last stage loses. The list's view and its chain columns with them.
 #include "platform/IBError.h"
 #include "support/TaskTestData.h"
+#include "SystemStageWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@ using namespace dbtest;
 using namespace tasktest;
 
 namespace {
-
-// A write of stage rows as the database makes its own, past the check of the moves.
-void SystemWrite(TIBTransaction& tr, const QString& sql, const QVariantList& values)
-{
-    Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_SYSTEM_STAGES', '1') FROM RDB$DATABASE"));
-    Scalar(tr, sql, values);
-    Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_SYSTEM_STAGES', NULL) FROM RDB$DATABASE"));
-}
 
 // A row as texts, "-" for NULL, so that the column types do not matter.
 QStringList texts(const QVariantList& row)

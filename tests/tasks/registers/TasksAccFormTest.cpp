@@ -144,6 +144,24 @@ protected:
         form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
         return previews;
     }
+    // The report engine prints without its dialog into file.
+    void printInto(const QString& file)
+    {
+        form_->OnPrepareReportEngine = [file](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = file;
+        };
+    }
+    // The document information previewed once and printed into file without a message or a
+    // database error on the way; the text of the file.
+    QString printedDocumentInfo(const QString& file)
+    {
+        ModalAnswerer errors;
+        EXPECT_EQ(previewDocumentInfo(), 1);
+        EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+        EXPECT_TRUE(errors_.isEmpty());
+        return testsupport::PdfText(file);
+    }
     std::multiset<int> listed(TEXIBQuery* query)
     {
         std::multiset<int> ids;
@@ -764,10 +782,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     const QString file = out.file(QStringLiteral("info.pdf"));
     open();
     form_->show();
-    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
-        engine.Report()->PrintOptions().ShowDialog = false;
-        engine.Report()->PrintOptions().OutputFileName = file;
-    };
+    printInto(file);
     EXPECT_EQ(form_->DocumentsPopupMenu->actions().value(0), static_cast<QAction*>(form_->acCommonDocInfo));
     EXPECT_EQ(form_->DocumentsPopupMenu->actions().value(1), form_->acOriginals);
     form_->SetLinkedDocsVisible(true);
@@ -780,11 +795,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     ASSERT_FALSE(form_->LinkedDocsQuery()->Query()->IsEmpty());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
 
-    ModalAnswerer errors;
-    EXPECT_EQ(previewDocumentInfo(), 1);
-    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
-    EXPECT_TRUE(errors_.isEmpty());
-    const QString text = testsupport::PdfText(file);
+    const QString text = printedDocumentInfo(file);
     EXPECT_TRUE(text.contains(QStringLiteral("JOURNAL INFO Коваль"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("TASK Доручення 1"))) << text.toStdString();
 
@@ -792,8 +803,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     Scalar(*w, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = :C"), {code});
     w->Commit();
     // Without a template of its journal the delivered one serves.
-    EXPECT_EQ(previewDocumentInfo(), 1);
-    const QString delivered = testsupport::PdfText(file);
+    const QString delivered = printedDocumentInfo(file);
     EXPECT_TRUE(delivered.contains(QStringLiteral("Інформація про документ"))) << delivered.toStdString();
     EXPECT_TRUE(delivered.contains(QStringLiteral("Доручення 1"))) << delivered.toStdString();
 }
@@ -820,10 +830,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedIncomingDocumentIsPreviewed)
     const QString file = out.file(QStringLiteral("incoming.pdf"));
     open();
     form_->show();
-    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
-        engine.Report()->PrintOptions().ShowDialog = false;
-        engine.Report()->PrintOptions().OutputFileName = file;
-    };
+    printInto(file);
     form_->SetLinkedDocsVisible(true);
     form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[2]));
     form_->UpdateTasksContent();
@@ -833,11 +840,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedIncomingDocumentIsPreviewed)
     EXPECT_EQ(linked->FieldByName(QStringLiteral("DOC_ID")).AsInteger(), document);
     EXPECT_EQ(linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).AsInteger(), 3);
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
-    ModalAnswerer errors;
-    EXPECT_EQ(previewDocumentInfo(), 1);
-    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
-    EXPECT_TRUE(errors_.isEmpty());
-    const QString text = testsupport::PdfText(file);
+    const QString text = printedDocumentInfo(file);
     EXPECT_TRUE(text.contains(QStringLiteral("Про ремонт даху"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Доручення 2"))) << text.toStdString();
 }

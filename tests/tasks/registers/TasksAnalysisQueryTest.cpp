@@ -92,6 +92,18 @@ protected:
         return p;
     }
 
+    // The rows of the analysis from 1 January to stop, as of other, made on 1 March.
+    std::map<int, std::map<QString, QVariant>> analysis(TTasksAnalysisVariant variant, TDateTime stop, TDateTime other,
+                                                        int violations)
+    {
+        TTasksAnalysisParams p = params(variant);
+        p.StartDate = day(1, 1);
+        p.StopDate = stop;
+        p.OtherDate = other;
+        p.Violations = violations;
+        return runAnalysis(*tr_, BuildTasksAnalysisStatement(p, day(3, 1)));
+    }
+
     std::map<int, int> tasks_;
 };
 
@@ -240,12 +252,7 @@ TEST_F(TasksAnalysis, CountsAnExecutivesPartsAtTwoDates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TTasksAnalysisParams p = params(c.variant);
-        p.StartDate = day(1, 1);
-        p.StopDate = c.stop;
-        p.OtherDate = c.other;
-        p.Violations = c.violations;
-        const auto rows = runAnalysis(*tr_, BuildTasksAnalysisStatement(p, day(3, 1)));
+        const auto rows = analysis(c.variant, c.stop, c.other, c.violations);
         ASSERT_EQ(rows.size(), 1u);
         const auto& row = rows.begin()->second;
         EXPECT_EQ(rows.begin()->first, executive_);
@@ -284,12 +291,7 @@ TEST_F(TasksAnalysis, EveryPartGivenByTheCutIsInOneStage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TTasksAnalysisParams p = params(c.variant);
-        p.StartDate = day(1, 1);
-        p.StopDate = c.stop;
-        p.OtherDate = c.other;
-        p.Violations = 1;
-        const auto rows = runAnalysis(*tr_, BuildTasksAnalysisStatement(p, day(3, 1)));
+        const auto rows = analysis(c.variant, c.stop, c.other, 1);
         ASSERT_EQ(rows.count(executive), 1u);
         const auto& row = rows.at(executive);
         int stages = 0;

@@ -74,6 +74,17 @@ protected:
         data.FRegJournalIds = QStringLiteral("%1,%1").arg(journal_);
     }
 
+    // The executive's stored stage "В роботі" of the first part, opened for editing.
+    void prepareStored(TTaskStageData& data, int stage)
+    {
+        prepare(data);
+        data.FTaskIds = QString::number(task_);
+        data.FTaskPartIds = QString::number(partA_);
+        data.Id = Variant(stage);
+        data.FStageType = 1;
+        data.FStageDate = EncodeDate(2027, 3, 10) + EncodeTime(10, 15, 0, 0);
+    }
+
     TTaskStageEditorForm* make(TTaskStageData& data)
     {
         return CreateDBExtForm<TTaskStageEditorForm>(data, nullptr, database_.get(), tr_.get());
@@ -410,12 +421,7 @@ TEST_F(TaskStageEditor, ExistingStageIsRewrittenOnlyWhenChanged)
     for (const Case& c : cases) {
         GetApplicationSettings().Confirmations.DataChanging = c.confirmation;
         TTaskStageData data;
-        prepare(data);
-        data.FTaskIds = QString::number(task_);
-        data.FTaskPartIds = QString::number(partA_);
-        data.Id = Variant(stored);
-        data.FStageType = 1;
-        data.FStageDate = EncodeDate(2027, 3, 10) + EncodeTime(10, 15, 0, 0);
+        prepareStored(data, stored);
         data.FContent = dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_STAGE_CONTENT FROM TASK_STAGES WHERE TASK_STAGE_ID = :P1"),
                                        {stored}).toString();
         data.SaveOriginal();
@@ -463,12 +469,7 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
     testsupport::TCollectedDatabaseErrors errors;
     errors.Collect(codes);
     TTaskStageData data;
-    prepare(data);
-    data.FTaskIds = QString::number(task_);
-    data.FTaskPartIds = QString::number(partA_);
-    data.Id = Variant(stage);
-    data.FStageType = 1;
-    data.FStageDate = EncodeDate(2027, 3, 10) + EncodeTime(10, 15, 0, 0);
+    prepareStored(data, stage);
     data.SaveOriginal();
     ModalAnswerer answers(QStringLiteral("Так"));
     DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {

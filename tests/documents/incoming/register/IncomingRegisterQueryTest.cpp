@@ -7,6 +7,7 @@
 #include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/ListOrdersFixture.h"
+#include "support/StatementParts.h"
 
 #include <gtest/gtest.h>
 
@@ -223,11 +224,7 @@ TEST_F(IncomingQuery, DocumentsStatementPerCondition)
         c.set(filter_, query_);
         const QString sql = query_.BuildQueryText(kDocumentFields, true, IncomingRegisterQuery::kDocuments, true,
                                                   false, QString());
-        for (const QString& part : c.present)
-            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        for (const QString& part : c.absent)
-            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        EXPECT_EQ(rows(sql), c.rows) << sql.toStdString();
+        registertest::ExpectStatement(sql, c.present, c.absent, rows(sql), c.rows);
         // The refresh form never carries a filter condition, an extra one or an order.
         const QString refresh = query_.BuildQueryText(kDocumentFields, true,
                                                       IncomingRegisterQuery::kDocuments | IncomingRegisterQuery::kRefresh,
@@ -283,11 +280,7 @@ TEST_F(IncomingQuery, TasksStatementPerPaneState)
     for (const auto& c : cases) {
         query_.TasksFilter = c.tasksFilter;
         const QString sql = query_.BuildQueryText(kTaskFields, true, IncomingRegisterQuery::kTasks, true, false, QString());
-        for (const QString& part : c.present)
-            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        for (const QString& part : c.absent)
-            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        EXPECT_EQ(rows(sql), c.rows) << sql.toStdString();
+        registertest::ExpectStatement(sql, c.present, c.absent, rows(sql), c.rows);
     }
     // The originals column's "Type" reaches the text only as a number, after one blank.
     query_.TasksFilter = 0x7FF;
