@@ -7,14 +7,18 @@
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/Disr.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/DocumentCardParts.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "shell/Documentrecords.h"
+#include "shell/Editorlaunchers.h"
 #include "shell/Regjournalworkparams.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
@@ -212,6 +216,46 @@ bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals&
     filter.ReadOnly = o.ReadOnly;
     OpenWindowByCode(wcDocOriginalsList, card, true, &filter, work->Transaction(), nullptr, false);
     return filter.OriginalsChanged;
+}
+
+bool RunSignatureListCommand(const TSignatureListCommand& command, TDBActionClass actionClass,
+                             const TRegJournalWorkParams& journal, Variant& stored)
+{
+    const bool duplicate = actionClass == TDBActionClass(typeid(TDBFDuplicateRecord));
+    const bool edit = actionClass == TDBActionClass(typeid(TDBFEditRecord));
+    if (!duplicate && !edit && actionClass != TDBActionClass(typeid(TDBFAddRecord)))
+        return false;
+    if ((duplicate || edit) && !command.HasRows)
+        return false;
+    if (!ShowOutgoingDocSignEditor.IsRegistered())
+        return false;
+    if (duplicate && !rz::lookups::DuplicateConfirmed(command.Card, command.DuplicateQuestion))
+        return false;
+    TDocSignItemData item;
+    rz::lookups::PrepareSignatureItem(item, command.List, journal, command.DocumentId);
+    Variant current;
+    command.Grid->GetRecordId(current);
+    if ((duplicate || edit)
+        && !rz::lookups::RunCardListStatement(command.Card, command.Query, command.ReadCode, [&](TIBQuery* q) {
+               q->SetSQLText(command.ReadStatement);
+               q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(current));
+               q->Open();
+               if (!q->IsEmpty())
+                   rz::lookups::ReadSignatureItem(q, item);
+           }))
+        return false;
+    if (edit) {
+        item.Id = Variant(VarToId(current));
+        item.ReadOnly = !(journal.FMainAccessRights & 4u) || !command.Editable;
+        item.SaveOriginal();
+    }
+    if (ShowOutgoingDocSignEditor(item, command.Card, command.Card->Database, command.Card->Transaction) != 1)
+        return false;
+    if (edit && (item.ReadOnly || !item.IsModified()))
+        return false;
+    return rz::lookups::StoreSignatureItem(command.Card, command.Query, edit ? command.UpdateStatement : command.InsertStatement,
+                                           item, command.DocumentId, edit, edit ? command.UpdateCode : command.InsertCode,
+                                           stored);
 }
 
 } // namespace rz::documents

@@ -4,7 +4,7 @@
 // footer, the Originals button before OK and Cancel), the header's rows of the date, number and
 // type, of the case and of the additional classification, the fixed width of their date entries,
 // the journal's demand of the classification, the tabs shown, the free number the card holds,
-// and the originals of the document. Each card makes its own entries, in its own order, and
+// the originals of the document and the commands of its signatures lists. Each card makes its own entries, in its own order, and
 // names its texts, statements and codes.
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
@@ -101,6 +101,31 @@ struct TCardOriginals {
     std::int32_t ErrorCode = 0;
 };
 bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals& originals);
+
+// The add, duplicate and edit commands of one of the card's signatures lists, through the
+// signature editor (nothing while it is not there): a duplicate asks first when the settings say
+// so; a duplicate or an edit reads the current row, an edit read-only unless the journal lets its
+// lists change and the card is editable; what the editor accepted (an edit only when changed) is
+// stored by the insert or the update, the item's key then in stored. False for another command,
+// a refusal, an error (told under the list's code) or nothing stored.
+struct TSignatureListCommand {
+    TDBExtForm* Card = nullptr;
+    TIBQuery* Query = nullptr;           // the card's work query
+    TDBExtGrid* Grid = nullptr;
+    int List = 0;                        // the signature type of the list
+    std::int32_t DocumentId = 0;
+    bool HasRows = true;                 // a duplicate or an edit needs a row
+    bool Editable = true;
+    QString ReadStatement;               // the current row (:ID)
+    QString InsertStatement;
+    QString UpdateStatement;
+    QString DuplicateQuestion;
+    std::int32_t ReadCode = 0;
+    std::int32_t InsertCode = 0;
+    std::int32_t UpdateCode = 0;
+};
+bool RunSignatureListCommand(const TSignatureListCommand& command, TDBActionClass actionClass,
+                             const TRegJournalWorkParams& journal, Variant& stored);
 
 } // namespace rz::documents
 

@@ -435,32 +435,20 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
             changed(Variant());
         return;
     }
-    const bool duplicate = is(actionClass, typeid(TDBFDuplicateRecord));
-    const bool edit = is(actionClass, typeid(TDBFEditRecord));
-    if (!duplicate && !edit && !is(actionClass, typeid(TDBFAddRecord)))
-        return;
-    if (!ShowOutgoingDocSignEditor.IsRegistered())
-        return;
     static const ResourceString* const duplicateQuestions[4] = {&_strDocAffirmationSignDupC, &_strDocExecutiveSignDupC,
                                                                 &_strDocAdjustmentSignDupC, &_strDocControlSignDupC};
-    if (duplicate && !DuplicateConfirmed(&card_, *duplicateQuestions[listType]))
-        return;
-    TDocSignItemData item;
-    const TDispositiveDocData& doc = card_.Data();
-    PrepareSignatureItem(item, listType, doc.RegJournalParams, docId);
-    if (!readItem(grid, item, duplicate, edit, QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"),
-                  [&](TIBQuery* row) { ReadSignatureItem(row, item); }))
-        return;
-    if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1)
-        return;
-    if (edit && (item.ReadOnly || !item.IsModified()))
-        return;
     Variant located;
-    if (!StoreSignatureItem(
-            &card_, work()->Query(),
-            edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
-                 : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
-            item, docId, edit, edit ? kUpdateCode : kInsertCode, located))
+    if (!rz::documents::RunSignatureListCommand(
+            {.Card = &card_, .Query = work()->Query(), .Grid = grid, .List = listType, .DocumentId = docId,
+             .Editable = card_.Editable(),
+             .ReadStatement = QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"),
+             .InsertStatement =
+                 QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+             .UpdateStatement =
+                 QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+             .DuplicateQuestion = *duplicateQuestions[listType], .ReadCode = kReadCode, .InsertCode = kInsertCode,
+             .UpdateCode = kUpdateCode},
+            actionClass, card_.Data().RegJournalParams, located))
         return;
     changed(located);
 }

@@ -420,41 +420,18 @@ void TOutgoingCardLists::editAddressee(TDBActionClass actionClass)
 
 void TOutgoingCardLists::editSignature(int list, TDBActionClass actionClass)
 {
-    const bool duplicate = isAction(actionClass, typeid(TDBFDuplicateRecord));
-    const bool edit = isAction(actionClass, typeid(TDBFEditRecord));
-    if (!duplicate && !edit && !isAction(actionClass, typeid(TDBFAddRecord)))
-        return;
-    if ((duplicate || edit) && !hasRows(list))
-        return;
-    TOutgoingDocData& doc = card_.Data();
-    TDocSignItemData item;
-    PrepareSignatureItem(item, list, doc.RegJournalParams, documentId());
-    if (duplicate && !DuplicateConfirmed(&card_, _strDocSignDupC[list]))
-        return;
-    Variant current;
-    Grid(list)->GetRecordId(current);
-    if (duplicate || edit) {
-        if (!runStatement(kItemReadCode, [&](TIBQuery* q) {
-                q->SetSQLText(QStringLiteral("SELECT * FROM OUTGOING_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"));
-                bindParam(q, "ID", Variant(VarToId(current)));
-                q->Open();
-                ReadSignatureItem(q, item);
-            }))
-            return;
-    }
-    if (edit) {
-        item.Id = Variant(VarToId(current));
-        item.ReadOnly = (doc.RegJournalParams.FMainAccessRights & 4u) == 0;
-        item.SaveOriginal();
-    }
-    if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1 || (edit && !item.IsModified()))
-        return;
     Variant key;
-    if (!StoreSignatureItem(
-            &card_, card_.CheckQuery()->Query(),
-            edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
-                 : QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
-            item, documentId(), edit, edit ? kItemUpdateCode : kItemInsertCode, key))
+    if (!rz::documents::RunSignatureListCommand(
+            {.Card = &card_, .Query = card_.CheckQuery()->Query(), .Grid = Grid(list), .List = list,
+             .DocumentId = documentId(), .HasRows = hasRows(list),
+             .ReadStatement = QStringLiteral("SELECT * FROM OUTGOING_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"),
+             .InsertStatement =
+                 QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+             .UpdateStatement =
+                 QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+             .DuplicateQuestion = _strDocSignDupC[list], .ReadCode = kItemReadCode, .InsertCode = kItemInsertCode,
+             .UpdateCode = kItemUpdateCode},
+            actionClass, card_.Data().RegJournalParams, key))
         return;
     written(key);
 }
