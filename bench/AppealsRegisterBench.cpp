@@ -20,6 +20,7 @@
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -180,24 +181,9 @@ void clickAndFilter(TIBDatabase& db, ActionFigures& declarant, ActionFigures& da
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString kept = qEnvironmentVariable("RZ_BENCH_APPEALS_FILE");
-        const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("appeals.fdb")) : kept;
-        const bool fill = kept.isEmpty() || !QFile::exists(kept);
-        TIBDatabase db;
-        if (fill) {
-            OpenSchemaBenchDatabase(db, path);
-        } else {
-            db.SetDatabaseName(path);
-            db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
-                                      QStringLiteral("lc_ctype=UTF8")};
-            db.Open();
-        }
         // The session of the register's user, on this connection and on the peer's.
-        const QString session = BenchSessionStatement();
-        ExecuteBenchStatement(db, session);
+        KeptSchemaBenchRun run("RZ_BENCH_APPEALS_FILE", "appeals.fdb");
+        auto& [dir, kept, path, db, fill, session] = run;
         // The appeals of one journal with five additional properties of every appeal.
         if (fill) {
             FillBenchAppeals(db, kAppeals);

@@ -111,7 +111,8 @@ double MsSince(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double BareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::pair<QString, Variant>>& params)
+double ReadBareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::pair<QString, Variant>>& params,
+                    const std::function<void(TIBSQL&)>& onRow)
 {
     QElapsedTimer t;
     t.start();
@@ -123,13 +124,20 @@ double BareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::
         if (TParam* p = s.FindParam(name))
             p->SetValue(value);
     s.ExecQuery();
-    qsizetype chars = 0;
     for (int row = 0; (rows < 0 || row < rows) && !s.Eof(); ++row, s.Next())
-        for (int i = 0; i < s.FieldCount(); ++i)
-            chars += s.Fields(i).AsString().size();
+        onRow(s);
     s.Close();
     tr.Commit();
-    const double ms = MsSince(t);
+    return MsSince(t);
+}
+
+double BareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::pair<QString, Variant>>& params)
+{
+    qsizetype chars = 0;
+    const double ms = ReadBareRows(db, sql, rows, params, [&chars](TIBSQL& s) {
+        for (int i = 0; i < s.FieldCount(); ++i)
+            chars += s.Fields(i).AsString().size();
+    });
     rowsTextSink += chars;
     return ms;
 }

@@ -8,10 +8,12 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QElapsedTimer;
 class TIBDatabase;
+class TIBSQL;
 
 // Runs one statement (parameters are not looked for: ":I" of an EXECUTE BLOCK stays as it is)
 // in a transaction of its own and commits it.
@@ -41,3 +43,6 @@ public:
 // committed: its first rows (every row when rows is negative) read as text the way a cell shows
 // it, after each parameter of params that the statement names is set. The milliseconds.
 double BareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::pair<QString, Variant>>& params = {});
+// The same run handing each of those rows to onRow, which reads what it needs of the statement.
+double ReadBareRows(TIBDatabase& db, const QString& sql, int rows, const QList<std::pair<QString, Variant>>& params,
+                    const std::function<void(TIBSQL&)>& onRow);

@@ -10,6 +10,7 @@
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBDatabase.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 // The engine is prepared before the folder and the database exist.
@@ -35,19 +36,52 @@ struct SchemaBenchDatabase : PreparedBenchEngine {
     TIBDatabase Db;
 };
 
+// The settings hives in the folder and the database at the path, made with the schema unless
+// it is a kept one opened as it is; answers the session statement, run once more on it for the
+// other drivers' connections.
+inline QString StartBenchRun(const QTemporaryDir& dir, TIBDatabase& db, const QString& path, bool make)
+{
+    UseBenchRegistry(dir.path());
+    if (make) {
+        OpenSchemaBenchDatabase(db, path);
+    } else {
+        db.SetDatabaseName(path);
+        db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
+                                  QStringLiteral("lc_ctype=UTF8")};
+        db.Open();
+    }
+    const QString session = BenchSessionStatement();
+    ExecuteBenchStatement(db, session);
+    return session;
+}
+
 // The benches of windows: the settings hives in the folder as well, and the session statement
 // run once more and kept for the other drivers' connections.
 struct SchemaBenchRun : PreparedBenchEngine {
     explicit SchemaBenchRun(const char* databaseFile)
+        : Path(Dir.filePath(QString::fromLatin1(databaseFile))), Session(StartBenchRun(Dir, Db, Path, true))
     {
-        UseBenchRegistry(Dir.path());
-        Path = Dir.filePath(QString::fromLatin1(databaseFile));
-        OpenSchemaBenchDatabase(Db, Path);
-        Session = BenchSessionStatement();
-        ExecuteBenchStatement(Db, Session);
     }
     QTemporaryDir Dir;
     QString Path;
     TIBDatabase Db;
+    QString Session;
+};
+
+// The benches that may keep their filled database between runs: the file the variable names is
+// opened as it is when it exists; else the database is made there (in the folder when the
+// variable is unset) and Fill says that the bench fills it.
+struct KeptSchemaBenchRun : PreparedBenchEngine {
+    KeptSchemaBenchRun(const char* variable, const char* databaseFile)
+        : Kept(qEnvironmentVariable(variable)),
+          Path(Kept.isEmpty() ? Dir.filePath(QString::fromLatin1(databaseFile)) : Kept),
+          Fill(Kept.isEmpty() || !QFile::exists(Kept)), Session(StartBenchRun(Dir, Db, Path, Fill))
+    {
+    }
+    QTemporaryDir Dir;
+    QString Kept;
+    QString Path;
+    TIBDatabase Db;
+    bool Fill = true;
     QString Session;
 };

@@ -94,12 +94,6 @@ void fillCard(TDispositiveDocEditorForm* card)
         card->acCancel->trigger();
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,7 +150,7 @@ int main(int argc, char** argv)
                 }
                 std::printf("new order with 4 signatures and 2 addressees, accepted and committed over %d documents: "
                             "%8.1f ms median, %8.1f ms best of %d (target under 300)\n",
-                            kSignedBenchDocuments, median(card), *std::min_element(card.begin(), card.end()), runs);
+                            kSignedBenchDocuments, Median(card), Best(card), runs);
             });
         return 0;
     });

@@ -205,6 +205,12 @@ double Best(const QList<double>& times)
     return times.isEmpty() ? 0 : *std::min_element(times.begin(), times.end());
 }
 
+double Median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 FirstScreenRun OpenFirstScreen(const std::function<QWidget*()>& make, const std::function<TIBQuery*(QWidget*)>& list,
                                QSize size, const QString& noRecord)
 {

@@ -46,6 +46,8 @@ void UseBenchRegistry(const QString& folder);
 void StoreLastJournals(const QString& windowName, int current, const QString& list);
 // The best of the times.
 double Best(const QList<double>& times);
+// The median of the times (the upper one of an even count).
+double Median(QList<double> times);
 // One opening of a window for its first screen: the milliseconds until it was made (its first
 // query run) and until it had painted, and the statement its list ran.
 struct FirstScreenRun {

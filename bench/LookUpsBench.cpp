@@ -181,20 +181,13 @@ double plainWindow(TIBDatabase& db, const QString& sql, int rows)
 {
     QElapsedTimer t;
     t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetSQLText(sql);
-    s.ExecQuery();
-    auto* model = new QStandardItemModel(0, s.FieldCount());
-    for (int row = 0; row < rows && !s.Eof(); ++row, s.Next()) {
+    auto* model = new QStandardItemModel;
+    ReadBareRows(db, sql, rows, {}, [model](TIBSQL& s) {
         QList<QStandardItem*> cells;
         for (int i = 0; i < s.FieldCount(); ++i)
             cells << new QStandardItem(s.Fields(i).AsString());
         model->appendRow(cells);
-    }
-    s.Close();
-    tr.Commit();
+    });
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* view = new QTableView;

@@ -109,12 +109,6 @@ void fillCard(TOutgoingDocEditorForm* card)
     step();
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -224,8 +218,8 @@ int main(int argc, char** argv)
         }
         std::printf("new card with 2 signatures and 3 addressees, accepted and committed over %d documents: "
                     "%8.1f ms median, %8.1f ms best of %d (target under 300)\n",
-                    kDocuments, median(card), *std::min_element(card.begin(), card.end()), kRuns);
-        std::printf("the same work as bare statements:            %8.1f ms median\n", median(bare));
+                    kDocuments, Median(card), Best(card), kRuns);
+        std::printf("the same work as bare statements:            %8.1f ms median\n", Median(bare));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench failed: %s\n", e.what());

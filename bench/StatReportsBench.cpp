@@ -13,6 +13,7 @@
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "CardBench.h"
 #include "FirstScreenBench.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -125,33 +126,14 @@ template <class Window> void accept(Window* window)
     }
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        UseBenchRegistry(dir.path());
-        const QString kept = qEnvironmentVariable("RZ_BENCH_KEEP_DB");
-        const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("statistics.fdb")) : kept;
-        TIBDatabase db;
-        const QString session = BenchSessionStatement();
-        if (!kept.isEmpty() && QFileInfo::exists(kept)) {
-            db.SetDatabaseName(path);
-            db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
-                                      QStringLiteral("lc_ctype=UTF8")};
-            db.Open();
-            ExecuteBenchStatement(db, session);
-        } else {
-            OpenSchemaBenchDatabase(db, path);
-            ExecuteBenchStatement(db, session);
+        KeptSchemaBenchRun run("RZ_BENCH_KEEP_DB", "statistics.fdb");
+        auto& [dir, kept, path, db, fill, session] = run;
+        if (fill) {
             ExecuteBenchStatement(db, fillStatement());
             RecomputeIndexStatistics(db);
         }
@@ -264,7 +246,7 @@ int main(int argc, char** argv)
             throw Exception(QStringLiteral("the card committed %1 reports with strings of %2").arg(added).arg(kRuns + 1));
         std::printf("new report with a string and its values, accepted and committed over %d reports: "
                     "%8.1f ms median, %8.1f ms best of %d (target under 300)\n",
-                    kReports, median(card), *std::min_element(card.begin(), card.end()), kRuns);
+                    kReports, Median(card), Best(card), kRuns);
         delete form;
         return 0;
     });

@@ -27,7 +27,7 @@ void StateColumn(TDBExtGridColumn* column, int width)
     column->MaxWidth = width;
 }
 
-void CodeColumn(TDBExtGridColumn* column, const char* field, const ResourceString& hint, int width)
+void CodeColumn(TDBExtGridColumn* column, const char* field, const QString& hint, int width)
 {
     // A column that may not be hidden is always shown: the flag first, then the visibility.
     column->SetCanBeHide(true);

@@ -11,7 +11,7 @@ class ResourceString;
 class TDBExtGridColumn;
 
 void StateColumn(TDBExtGridColumn* column, int width);
-void CodeColumn(TDBExtGridColumn* column, const char* field, const ResourceString& hint, int width);
+void CodeColumn(TDBExtGridColumn* column, const char* field, const QString& hint, int width);
 void NameColumn(TDBExtGridColumn* column, const char* field, const QString& caption, const QString& hint, int width);
 // Column `index` (0 state, 1 code, 2 name) of an officials' selector; scale turns design pixels
 // into the screen's.

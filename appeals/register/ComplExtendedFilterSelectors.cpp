@@ -8,6 +8,7 @@
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "lookups/Lusr.h"
+#include "lookups/SelectorColumns.h"
 #include "lookups/Shsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
@@ -175,37 +176,16 @@ void SetSelectorColumn(TSelectorLayout layout, int index, TDBExtGridColumn* colu
     switch (entry.Kind) {
     case K::None:
         return;
-    case K::State: {
-        const int width = scaled(kStateWidth);
-        column->SetVisible(true);
-        column->FieldName = QStringLiteral("DONT_USE");
-        column->Title.Caption = Csr::_strStateCH;
-        column->Title.Hint = Csr::_strStateCHH;
-        column->SetWidth(width);
-        column->Alignment = taCenter;
-        column->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};
-        column->PickList = QStringList{QStringLiteral(" "), QString(QChar(0x00D7))};
-        column->MinWidth = width;
-        column->MaxWidth = width;
+    case K::State:
+        StateColumn(column, scaled(kStateWidth));
         return;
-    }
     case K::Code:
-        // A column that may not be hidden is always shown: the flag first, then the visibility.
-        column->SetCanBeHide(true);
-        column->SetVisible(false);
-        column->FieldName = QString::fromLatin1(entry.FieldName);
-        column->SetWidth(scaled(entry.Width > 0 ? entry.Width : kCodeWidth));
-        column->Alignment = taCenter;
-        column->Title.Caption = Csr::_strCodeCH;
-        column->Title.Hint = entry.Hint ? entry.Hint->toString() : QString();
-        column->AutoFitColWidth = false;
+        CodeColumn(column, entry.FieldName, entry.Hint ? entry.Hint->toString() : QString(),
+                   scaled(entry.Width > 0 ? entry.Width : kCodeWidth));
         return;
     case K::Name:
-        column->SetVisible(true);
-        column->FieldName = QString::fromLatin1(entry.FieldName);
-        column->SetWidth(scaled(entry.Width));
-        column->Title.Caption = entry.Title ? entry.Title->toString() : QString();
-        column->Title.Hint = entry.Hint ? entry.Hint->toString() : QString();
+        NameColumn(column, entry.FieldName, entry.Title ? entry.Title->toString() : QString(),
+                   entry.Hint ? entry.Hint->toString() : QString(), scaled(entry.Width));
         if (entry.FitGrid && column->Collection() && column->Collection()->Grid())
             column->Collection()->Grid()->SetAutoFitColWidths(true);
         return;

@@ -120,6 +120,23 @@ protected:
     QWidget form;
     TLookUpEdit* edit = new TLookUpEdit(&form);
     std::unique_ptr<TIBTransaction> tr = dbtest::StartTransaction(db.database());
+
+    // Each case's look-up selects its row into its data, which then reads as the case says.
+    void expectSelections(const std::vector<Case>& cases, QString (*describe)(TLookUpEditData*))
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::unique_ptr<TLookUpEditData> data = c.data();
+            edit->SetData(data.get());
+            std::unique_ptr<TDirectoryLookUp> lookUp = c.lookUp(edit);
+            TIBQuery row(&db.database(), tr.get());
+            row.SQL() << c.row;
+            row.Open();
+            EXPECT_EQ(lookUp->SelectRecord(&row), c.result);
+            EXPECT_EQ(describe(data.get()).toStdString(), c.copied.toStdString());
+            edit->SetData(nullptr);
+        }
+    }
 };
 
 TEST_F(LookUpSelectionTest, EachKindOfDataReceivesItsValues)
@@ -173,18 +190,7 @@ TEST_F(LookUpSelectionTest, EachKindOfDataReceivesItsValues)
          "key=3 [PDF|Документ PDF]"},
         {"properties, three values", Make<TAddPropertyInfoLookUp>(), Values(3), kProperty, true, "key=4 [Сума|SUM|2]"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<TLookUpEditData> data = c.data();
-        edit->SetData(data.get());
-        std::unique_ptr<TDirectoryLookUp> lookUp = c.lookUp(edit);
-        TIBQuery row(&db.database(), tr.get());
-        row.SQL() << c.row;
-        row.Open();
-        EXPECT_EQ(lookUp->SelectRecord(&row), c.result);
-        EXPECT_EQ(Describe(data.get()).toStdString(), c.copied.toStdString());
-        edit->SetData(nullptr);
-    }
+    expectSelections(cases, Describe);
 }
 
 // The members the category lookups fill beyond the common ones.
@@ -257,18 +263,7 @@ TEST_F(LookUpSelectionTest, CategoryLookUpsFillEachKindOfData)
         {"document types, three values", Make<TDocumentTypesLookUp>(), Values(3), kDocType, true, "key=6 [Л|Лист|2]"},
         {"nomenclature, one value", Make<TNomOfAffairssLookUp>(), Values(1), kDocType, true, "key=6 [Лист]"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<TLookUpEditData> data = c.data();
-        edit->SetData(data.get());
-        std::unique_ptr<TDirectoryLookUp> lookUp = c.lookUp(edit);
-        TIBQuery row(&db.database(), tr.get());
-        row.SQL() << c.row;
-        row.Open();
-        EXPECT_EQ(lookUp->SelectRecord(&row), c.result);
-        EXPECT_EQ(DescribeCategoryData(data.get()).toStdString(), c.copied.toStdString());
-        edit->SetData(nullptr);
-    }
+    expectSelections(cases, DescribeCategoryData);
 }
 
 } // namespace

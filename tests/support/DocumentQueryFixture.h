@@ -7,6 +7,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "platform/IBParam.h"
 #include "platform/IBSQL.h"
+#include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/StatementParts.h"
 
@@ -21,28 +22,18 @@
 
 namespace registertest {
 
-// A condition of the documents statement: what it sets, the parts the statement must and must not
-// hold, and the rows it finds over the fixture's document (-1 not counted).
-template <class Query, class Filter> struct TDocumentsCase {
-    const char* name;
-    std::function<void(Filter&, Query&)> set;
-    QStringList present;
-    QStringList absent;
-    int rows;
-};
+// A condition of the documents statement, whose rows are found over the fixture's document (-1
+// not counted).
+template <class Query, class Filter> using TDocumentsCase = TQueryCase<Filter, Query>;
 
-template <class Query, class Filter> class DocumentQueryTest : public ::testing::Test {
+// Signed in as the connection's own user with full rights.
+template <class Query, class Filter> class DocumentQueryTest : public SchemaTransactionTest {
 protected:
     // The fields of the register's list and the prefix of its table (<P>_DOC_ID).
-    DocumentQueryTest(QString fields, QString prefix) : fields_(std::move(fields)), prefix_(std::move(prefix)) {}
-
-    void SetUp() override
+    DocumentQueryTest(QString fields, QString prefix)
+        : SchemaTransactionTest(QVariant()), fields_(std::move(fields)), prefix_(std::move(prefix))
     {
-        database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
-        tr_ = dbtest::StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, {}, true);
     }
-    void TearDown() override { tr_->Rollback(); }
 
     // Runs the statement and returns the first column of its first row as an integer.
     int insert(const QString& sql, const QVariantList& values = {}) { return dbtest::Scalar(*tr_, sql, values).toInt(); }
@@ -168,8 +159,6 @@ protected:
 
     const QString fields_;
     const QString prefix_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     Filter filter_{nullptr, false};
     TUserActionsSelectorFilter userActions_;
     Query query_{filter_};

@@ -8,11 +8,13 @@
 #include "support/SchemaTestDatabase.h"
 
 #include <QStringList>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace registertest {
 
@@ -26,18 +28,31 @@ template <class Filter, class Query> struct TQueryCase {
     int rows;
 };
 
-template <class Filter, class Query> class RegisterQueryTest : public ::testing::Test {
+// The shared schema database in a transaction rolled back after each test, signed in with full
+// rights as the user (the application user 1, or the connection's own without one).
+class SchemaTransactionTest : public ::testing::Test {
 protected:
-    // A master parameter's name and the value it gets when a statement has it.
-    using TMaster = std::function<void(const char* name, const std::function<void(TParam&)>& set)>;
+    explicit SchemaTransactionTest(QVariant user = 1) : user_(std::move(user)) {}
 
     void SetUp() override
     {
         database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
         tr_ = dbtest::StartTransaction(*database_);
-        dbtest::SignInAs(*tr_, 1, true);
+        dbtest::SignInAs(*tr_, user_, true);
     }
     void TearDown() override { tr_->Rollback(); }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+
+private:
+    QVariant user_;
+};
+
+template <class Filter, class Query> class RegisterQueryTest : public SchemaTransactionTest {
+protected:
+    // A master parameter's name and the value it gets when a statement has it.
+    using TMaster = std::function<void(const char* name, const std::function<void(TParam&)>& set)>;
 
     // The values of the master rows the register's statements may ask for.
     virtual void setMasters(const TMaster& master) = 0;
@@ -68,8 +83,6 @@ protected:
         return count;
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     Filter filter_{nullptr, false};
     Query query_{filter_};
 };
