@@ -31,21 +31,12 @@ TCustomCategoryListLookUp::~TCustomCategoryListLookUp() = default;
 
 QString TCustomCategoryListLookUp::GetOrderByText()
 {
-    if (CategoryForm)
-        return CategoryForm->DirectoryGrid->GetOrderByClause();
-    return QString();
+    return TGridLookUpWindow::GridOrderBy(CategoryForm);
 }
 
 void TCustomCategoryListLookUp::SetTextIndex(std::int32_t index)
 {
-    if (index < 0)
-        index = 0;
-    if (CategoryForm) {
-        const std::int32_t columns = CategoryForm->DirectoryGrid->Columns().Count();
-        if (index >= columns)
-            index = std::max(columns - 1, 0);
-    }
-    TDirectoryLookUp::SetTextIndex(index);
+    TDirectoryLookUp::SetTextIndex(TGridLookUpWindow::TextIndexWithin(CategoryForm, index));
 }
 
 std::int32_t TCustomCategoryListLookUp::ShowLookUpForm(TDBExtForm*, TDBExtForm*& lookUpForm)

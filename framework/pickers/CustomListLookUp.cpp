@@ -26,21 +26,12 @@ TCustomListLookUp::~TCustomListLookUp() = default;
 
 QString TCustomListLookUp::GetOrderByText()
 {
-    if (ListForm)
-        return ListForm->DirectoryGrid->GetOrderByClause();
-    return QString();
+    return TGridLookUpWindow::GridOrderBy(ListForm);
 }
 
 void TCustomListLookUp::SetTextIndex(std::int32_t index)
 {
-    if (index < 0)
-        index = 0;
-    if (ListForm) {
-        const std::int32_t columns = ListForm->DirectoryGrid->Columns().Count();
-        if (index >= columns)
-            index = std::max(columns - 1, 0);
-    }
-    TDirectoryLookUp::SetTextIndex(index);
+    TDirectoryLookUp::SetTextIndex(TGridLookUpWindow::TextIndexWithin(ListForm, index));
 }
 
 std::int32_t TCustomListLookUp::ShowLookUpForm(TDBExtForm*, TDBExtForm*& lookUpForm)

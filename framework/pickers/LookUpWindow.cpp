@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 TLookUpWindow::TLookUpWindow(TDirectoryLookUp* lookUp)
     : TDBExtForm(lookUp->OwnerForm, false, nullptr, nullptr, -1, true, nullptr), directory_(lookUp)
 {
@@ -79,6 +81,23 @@ bool TGridLookUpWindow::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
         return false;
     acSelect->trigger();
     return true;
+}
+
+QString TGridLookUpWindow::GridOrderBy(const TGridLookUpWindow* window)
+{
+    return window ? window->DirectoryGrid->GetOrderByClause() : QString();
+}
+
+std::int32_t TGridLookUpWindow::TextIndexWithin(const TGridLookUpWindow* window, std::int32_t index)
+{
+    if (index < 0)
+        index = 0;
+    if (window) {
+        const std::int32_t columns = window->DirectoryGrid->Columns().Count();
+        if (index >= columns)
+            index = std::max(columns - 1, 0);
+    }
+    return index;
 }
 
 TDBGActions* TGridLookUpWindow::BuildListActions()

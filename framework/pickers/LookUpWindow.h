@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -85,6 +87,12 @@ public:
     // was used).
     void DirectoryGridDblClick();
     bool DirectoryGridKeyDown(int key, Qt::KeyboardModifiers shift);
+
+    // What a lookup asks of its window while it exists (null: none): the ORDER BY of its grid,
+    // nothing without a window; the index of the text column (never below 0) within the grid's
+    // columns.
+    static QString GridOrderBy(const TGridLookUpWindow* window);
+    static std::int32_t TextIndexWithin(const TGridLookUpWindow* window, std::int32_t index);
 
 protected:
     using TLookUpWindow::TLookUpWindow;

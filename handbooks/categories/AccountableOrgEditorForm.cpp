@@ -57,7 +57,7 @@ using rz::handbooks::RefuseEntry;
 
 TAccountableOrgEditorForm::TAccountableOrgEditorForm(TAccountableOrgData& data, QWidget* owner, TIBDatabase* database,
                                                      TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordEditorForm(data, owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("AccountableOrgEditorForm"));
     buildWindow();
@@ -339,10 +339,6 @@ bool TAccountableOrgEditorForm::InsertRecord(bool validated)
     }
 }
 
-bool TAccountableOrgEditorForm::CloseQuery()
-{
-    return rz::editors::AcceptRecordClosing(this, data_, [this] { return ValidateData(true); });
-}
 
 void RegisterAccountableOrgEditor()
 {

@@ -5,7 +5,7 @@
 // against the organisations in use; a new organisation it inserts itself on OK, in the
 // caller's transaction, and hands its key back in the record. For a stored one it writes
 // nothing: the caller writes the accepted values.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 #include "framework/grid/DBExtFwd.h"
 
 class QAction;
@@ -15,7 +15,7 @@ class QPushButton;
 class TAccountableOrgData;
 class TLookUpEdit;
 
-class TAccountableOrgEditorForm : public TDBExtForm {
+class TAccountableOrgEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TAccountableOrgEditorForm(TAccountableOrgData& data, QWidget* owner, TIBDatabase* database,
@@ -36,10 +36,6 @@ public:
     TLazyMemo* DescriptionMemo = nullptr;
     QCheckBox* DontUseBox = nullptr;
     QPushButton* PersonificationButton = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
     QAction* acPersonification = nullptr;
 
     // The closing checks; with store set, a new organisation is inserted once they passed.
@@ -49,10 +45,11 @@ public:
     bool InsertRecord(bool validated);
 
 protected:
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The closing checks with the insert of a new organisation.
+    bool takeOver() override { return ValidateData(true); }
     void buildWindow();
     void showData();
     // RESULT of the count with the record's key and one more value; a failed query was shown

@@ -45,7 +45,7 @@ bool sameId(const Variant& a, const Variant& b)
 
 TAddressEditorForm::TAddressEditorForm(TAddressData& data, QWidget* owner, TIBDatabase* database,
                                        TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordEditorForm(data, owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("AddressEditorForm"));
     buildWindow();
@@ -266,10 +266,6 @@ bool TAddressEditorForm::takeOver()
     return true;
 }
 
-bool TAddressEditorForm::CloseQuery()
-{
-    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
-}
 
 void RegisterAddressEditor()
 {

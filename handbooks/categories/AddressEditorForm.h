@@ -3,7 +3,7 @@
 // type word, and comment), or of the common new parent of several. It checks the input, the
 // uniqueness of the geonym under its parent and, for a stored geonym, that the new parent
 // makes no loop; it writes nothing, the handbook writes the accepted values.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 
 class QAction;
 class QGroupBox;
@@ -14,7 +14,7 @@ class TEXIBQuery;
 class TLazyEdit;
 class TLookUpEdit;
 
-class TAddressEditorForm : public TDBExtForm {
+class TAddressEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TAddressEditorForm(TAddressData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
@@ -30,10 +30,6 @@ public:
     QRadioButton* RightButton = nullptr;
     QRadioButton* NoneButton = nullptr;
     TLazyEdit* CommentEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
     QAction* acAddressEdit = nullptr;
 
     // After a pick in the edits (also what the tests call): a parent of another unit brings
@@ -41,13 +37,10 @@ public:
     void ParentAddressEditOnAfterSelectData();
     void TypeEditAfterSelectData();
 
-protected:
-    bool CloseQuery() override;
-
 private:
     void buildWindow();
     void showData();
-    bool takeOver();
+    bool takeOver() override;
     // The count of equal geonyms and the loop rule's answer; a failed query was shown and
     // answers nothing.
     bool runChecks(bool& duplicate, int& loop);

@@ -30,7 +30,7 @@ constexpr int kWindowCode = 0xF012;
 
 TAddressTypeEditorForm::TAddressTypeEditorForm(TAddressTypeData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordEditorForm(data, owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("AddressTypeEditorForm"));
     buildWindow();
@@ -103,10 +103,6 @@ bool TAddressTypeEditorForm::takeOver()
     return true;
 }
 
-bool TAddressTypeEditorForm::CloseQuery()
-{
-    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
-}
 
 void RegisterAddressTypeEditor()
 {

@@ -2,7 +2,7 @@
 // The editor of one address type: its full name, its short form and where the type word
 // stands relative to a geonym's name. It checks that the full name is given and unique
 // (letter case ignored) and writes nothing; the caller writes the accepted values.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 
 class QAction;
 class QGroupBox;
@@ -12,7 +12,7 @@ class TAddressTypeData;
 class TEXIBQuery;
 class TLazyEdit;
 
-class TAddressTypeEditorForm : public TDBExtForm {
+class TAddressTypeEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TAddressTypeEditorForm(TAddressTypeData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
@@ -24,20 +24,13 @@ public:
     QRadioButton* LeftButton = nullptr;
     QRadioButton* RightButton = nullptr;
     QRadioButton* NoneButton = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The uniqueness count as fixed at creation.
     QString CountText() const;
 
-protected:
-    bool CloseQuery() override;
-
 private:
     void buildWindow();
-    bool takeOver();
+    bool takeOver() override;
     bool nameIsTaken(const QString& name);
 
     TAddressTypeData& data_;

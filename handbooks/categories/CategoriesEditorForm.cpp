@@ -84,7 +84,7 @@ using rz::handbooks::RefuseEntry;
 
 TCategoriesEditorForm::TCategoriesEditorForm(std::int32_t kind, const QString& categoriesTable, TCategoryData& data,
                                              QWidget* owner, TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), kind_(kind),
+    : TRecordEditorForm(data, owner, database, transaction), kind_(kind),
       table_(categoriesTable), data_(data)
 {
     setObjectName(QStringLiteral("CategoriesEditorForm"));
@@ -247,10 +247,6 @@ bool TCategoriesEditorForm::takeOver()
     return true;
 }
 
-bool TCategoriesEditorForm::CloseQuery()
-{
-    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
-}
 
 void RegisterCategoryEditor()
 {

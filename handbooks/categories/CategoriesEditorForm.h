@@ -5,7 +5,7 @@
 // categories in. The editor checks that the name is unique in that table (letter case and
 // outer blanks ignored) and that a stored category is not moved under itself or its own
 // subtree; it writes nothing, the tree window stores the accepted record.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ class TEXIBQuery;
 class TLazyEdit;
 class TLookUpEdit;
 
-class TCategoriesEditorForm : public TDBExtForm {
+class TCategoriesEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TCategoriesEditorForm(std::int32_t kind, const QString& categoriesTable, TCategoryData& data, QWidget* owner,
@@ -33,21 +33,14 @@ public:
     QCheckBox* StateCheckBox = nullptr;
     TLazyEdit* SortOrderEdit = nullptr;
     TLazyEdit* SummaryNameEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The statements as built for the table: the name count and the loop rule.
     QString UniquenessText() const;
     QString LoopCheckText() const;
 
-protected:
-    bool CloseQuery() override;
-
 private:
     void buildWindow();
-    bool takeOver();
+    bool takeOver() override;
     bool sortOrderAccepted();
     // RESULT of the query with its parameters bound; a failed query was shown and throws.
     int result(TEXIBQuery* query);

@@ -78,7 +78,7 @@ const THandbookTexts& texts(bool status) { return status ? kStatuses : kCategori
 
 TDeclarantCategoryEditorForm::TDeclarantCategoryEditorForm(TDeclarantCategoryData& data, QWidget* owner,
                                                            TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordEditorForm(data, owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("DeclarantCategoryEditorForm"));
     checkQuery_ = rz::editors::CreateCheckQuery(this);
@@ -236,9 +236,5 @@ bool TDeclarantCategoryEditorForm::takeOver()
     return true;
 }
 
-bool TDeclarantCategoryEditorForm::CloseQuery()
-{
-    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
-}
 
 void RegisterDeclarantCategoryEditor() { ShowDeclarantCategoryEditor.RegisterCard<TDeclarantCategoryEditorForm>(); }

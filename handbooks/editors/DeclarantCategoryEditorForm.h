@@ -6,7 +6,7 @@
 // the entries and that no other record of the handbook has the same full name or code in an
 // overlapping period (letter case and surrounding blanks ignored), and hands the values back:
 // the list window writes them.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 
 class QAction;
 class QGroupBox;
@@ -17,7 +17,7 @@ class TEXIBQuery;
 class TLazyEdit;
 class TLookUpEdit;
 
-class TDeclarantCategoryEditorForm : public TDBExtForm {
+class TDeclarantCategoryEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TDeclarantCategoryEditorForm(TDeclarantCategoryData& data, QWidget* owner, TIBDatabase* database,
@@ -32,22 +32,15 @@ public:
     TLookUpEdit* SocialStatusEdit = nullptr;
     TLazyEdit* StartTermEdit = nullptr;
     TLazyEdit* StopTermEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The uniqueness count with the name condition, or with the code condition.
     QString CountText(bool byCode) const;
-
-protected:
-    bool CloseQuery() override;
 
 private:
     bool isStatus() const;
     void buildWindow();
     void showData();
-    bool takeOver();
+    bool takeOver() override;
     bool taken(bool byCode);
 
     TDeclarantCategoryData& data_;

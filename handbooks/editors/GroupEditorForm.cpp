@@ -33,7 +33,7 @@ constexpr int kCommitHelpContext = 999;
 
 TGroupEditorForm::TGroupEditorForm(TSelectionGroupData& data, QWidget* owner, TIBDatabase* database,
                                    TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordEditorForm(data, owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("GroupEditorForm"));
     buildWindow();
@@ -153,9 +153,5 @@ bool TGroupEditorForm::takeOver()
     return true;
 }
 
-bool TGroupEditorForm::CloseQuery()
-{
-    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
-}
 
 void RegisterGroupEditor() { ShowGroupEditor.RegisterCard<TGroupEditorForm>(); }

@@ -3,7 +3,7 @@
 // data group or a result row), its place in the report and a comment. A name that another group
 // of the same pack has is asked about, not refused. The editor hands the values back: the list
 // window writes them.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 #include "framework/grid/DBExtFwd.h"
 
 class QAction;
@@ -12,7 +12,7 @@ class QPushButton;
 class QRadioButton;
 class TSelectionGroupData;
 
-class TGroupEditorForm : public TDBExtForm {
+class TGroupEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TGroupEditorForm(TSelectionGroupData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
@@ -25,21 +25,16 @@ public:
     QRadioButton* ResultButton = nullptr;
     TLazyEdit* SortOrderEdit = nullptr;
     TLazyMemo* CommentEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The count of the other groups of the pack with the name, as fixed at creation.
     QString CountText() const;
 
 protected:
-    bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
-    bool takeOver();
+    bool takeOver() override;
     bool checkSortOrder();
 
     TSelectionGroupData& data_;

@@ -34,7 +34,7 @@ int GroupingTypeItem(std::int32_t code)
 
 TGroupPackEditorForm::TGroupPackEditorForm(TGroupPackData& data, QWidget* owner, TIBDatabase* database,
                                            TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordEditorForm(data, owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("GroupPackEditorForm"));
     buildWindow();

@@ -4,7 +4,7 @@
 // report uses the base classifier. Changing the grouping type of a stored pack deletes the
 // contents of its groups, so that change is always asked about, in place of the question about
 // changed data. The editor hands the values back: the list window writes them.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 #include "framework/grid/DBExtFwd.h"
 
 #include <array>
@@ -20,7 +20,7 @@ inline constexpr std::array<std::int32_t, 13> GroupingTypeCodes{0, 1, 2, 3, 5, 4
 // The list item of a code; -1 for a code that has none.
 int GroupingTypeItem(std::int32_t code);
 
-class TGroupPackEditorForm : public TDBExtForm {
+class TGroupPackEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TGroupPackEditorForm(TGroupPackData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
@@ -29,10 +29,6 @@ public:
     TLazyEdit* NameEdit = nullptr;
     TLazyComboBox* GroupTypeBox = nullptr;
     TLazyCheckBox* ByMainClassifierBox = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The count of the other packs of the report with the name, as fixed at creation.
     QString CountText() const;
@@ -42,7 +38,7 @@ protected:
 
 private:
     void buildWindow();
-    bool takeOver();
+    bool takeOver() override;
     QString closingQuestion();
 
     TGroupPackData& data_;

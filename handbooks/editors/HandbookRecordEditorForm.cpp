@@ -17,7 +17,6 @@
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 #include "shell/Categoryrecords.h"
 #include "shell/Esr.h"
 #include "shell/Windowdispatcher.h"
@@ -34,9 +33,6 @@ namespace {
 
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
-// A failed count that was shown already: the check ends without another message.
-struct TRecordCountFailed {};
-
 bool isDigitOrControl(const QKeyEvent* key)
 {
     const QString text = key->text();
@@ -49,7 +45,7 @@ bool isDigitOrControl(const QKeyEvent* key)
 
 THandbookRecordEditorForm::THandbookRecordEditorForm(TBaseDataByCategory& data, const THandbookRecordKind& kind, QWidget* owner,
                                                      TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), base_(data), kind_(kind)
+    : TRecordEditorForm(data, owner, database, transaction), base_(data), kind_(kind)
 {
     setObjectName(QString::fromLatin1(kind.ObjectName));
     if (LocalDataModule && LocalDataModule->Database())
@@ -321,7 +317,7 @@ std::int32_t THandbookRecordEditorForm::Count(const QString& condition, const QS
     } catch (const EIBError& error) {
         q->Close();
         ProcessDatabaseError(LocalDataModule, error, kind_.CheckErrorCode, this, {}, true);
-        throw TRecordCountFailed();
+        throw rz::editors::TCheckRefused();
     }
 }
 
@@ -346,12 +342,8 @@ bool THandbookRecordEditorForm::AcceptNameInUse(const QString& condition, const 
 
 bool THandbookRecordEditorForm::CheckData(bool save)
 {
-    try {
-        if (!CheckFields())
-            return false;
-    } catch (const TRecordCountFailed&) {
+    if (!rz::editors::RunChecks([this] { return CheckFields(); }))
         return false;
-    }
     return !save || SaveData(true);
 }
 
@@ -372,20 +364,15 @@ bool THandbookRecordEditorForm::SaveData(bool validated)
     return true;
 }
 
-bool THandbookRecordEditorForm::CloseQuery()
+bool THandbookRecordEditorForm::takeOver()
 {
-    return AcceptCardClosing(
-        this, ExecResult,
-        [this] {
-            // A failed insert keeps the dialog open; the caller's transaction stays as it was.
-            try {
-                return CheckData(true);
-            } catch (const std::exception& error) {
-                if (CheckQuery)
-                    CheckQuery->Query()->Close();
-                ShowErrorMessage(this, error);
-                return false;
-            }
-        },
-        [this] { return base_.HasOriginalId() && base_.IsModified(); });
+    // The caller's transaction stays as it was.
+    try {
+        return CheckData(true);
+    } catch (const std::exception& error) {
+        if (CheckQuery)
+            CheckQuery->Query()->Close();
+        ShowErrorMessage(this, error);
+        return false;
+    }
 }

@@ -14,7 +14,7 @@
 //
 // An heir builds its fields, shows its values, then calls ApplyModes; its checks go into
 // CheckFields, in the order of its handbook, and its insert into InsertRecord.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 #include "framework/grid/DBExtFwd.h"
 #include "shell/Windowcodes.h"
 
@@ -44,7 +44,7 @@ struct THandbookRecordKind {
 };
 
 
-class THandbookRecordEditorForm : public TDBExtForm {
+class THandbookRecordEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     ~THandbookRecordEditorForm() override;
@@ -57,10 +57,6 @@ public:
     TLazyEdit* StartTermEdit = nullptr;
     TLazyEdit* StopTermEdit = nullptr;
     QPushButton* PersonificationButton = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
     QAction* acPersonification = nullptr;
 
     // The whole input checked; with save set a passed check ends in SaveData(true).
@@ -129,7 +125,8 @@ protected:
     // RESULT of the view's count with the record's key and the condition, one text parameter.
     std::int32_t Count(const QString& condition, const QString& parameter, const QString& value);
 
-    bool CloseQuery() override;
+    // The checks at OK with the insert of a new record; a failed insert keeps the dialog open.
+    bool takeOver() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TEXIBQuery* CheckQuery = nullptr;

@@ -10,7 +10,6 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Cardclosing.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -62,13 +61,6 @@ bool RunChecks(const std::function<bool()>& checks)
     } catch (const TCheckRefused&) {
         return false;
     }
-}
-
-bool AcceptRecordClosing(TDBExtForm* editor, TBaseIdData& record, const std::function<bool()>& takeOver)
-{
-    return AcceptCardClosing(
-        editor, editor->ExecResult, [&takeOver] { return RunChecks(takeOver); },
-        [&record] { return record.HasOriginalId() && record.IsModified(); });
 }
 
 bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus)

@@ -37,9 +37,6 @@ int CountResult(TEXIBQuery* query, TDBExtForm* form, int errorCode, const QStrin
 
 // Runs an editor's checks at its close: a count that failed (TCheckRefused) answers false.
 bool RunChecks(const std::function<bool()>& checks);
-// The close of an editor of one record: OK closes once takeOver, run as its checks, has taken
-// the entries into the record; a stored record that changed is kept only when the user says so.
-bool AcceptRecordClosing(TDBExtForm* editor, TBaseIdData& record, const std::function<bool()>& takeOver);
 
 // The error box with the message over the owner, then the focus on the control; false.
 bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus);

@@ -27,7 +27,7 @@ using rz::editors::RequireText;
 
 TObtainTypeEditorForm::TObtainTypeEditorForm(TObtainTypeData& data, QWidget* owner, TIBDatabase* database,
                                              TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+    : TRecordEditorForm(data, owner, database, transaction), data_(data)
 {
     setObjectName(QStringLiteral("ObtainTypeEditorForm"));
     buildWindow();
@@ -154,9 +154,5 @@ bool TObtainTypeEditorForm::takeOver()
     return true;
 }
 
-bool TObtainTypeEditorForm::CloseQuery()
-{
-    return rz::editors::AcceptRecordClosing(this, data_, [this] { return takeOver(); });
-}
 
 void RegisterObtainTypeEditor() { ShowObtainTypeEditor.RegisterCard<TObtainTypeEditorForm>(); }

@@ -3,7 +3,7 @@
 // the kinds of document it applies to (at least one). A code taken by another type is refused,
 // a taken name only asked about (letter case and surrounding blanks ignored). The editor hands
 // the values back: the list window writes them.
-#include "framework/forms/DBExtForm.h"
+#include "handbooks/editors/RecordEditorForm.h"
 #include "framework/grid/DBExtFwd.h"
 
 class QAction;
@@ -11,7 +11,7 @@ class QGroupBox;
 class QPushButton;
 class TObtainTypeData;
 
-class TObtainTypeEditorForm : public TDBExtForm {
+class TObtainTypeEditorForm : public TRecordEditorForm {
     Q_OBJECT
 public:
     TObtainTypeEditorForm(TObtainTypeData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
@@ -25,20 +25,13 @@ public:
     TLazyCheckBox* WrittenBox = nullptr;
     TLazyCheckBox* WOSignatureBox = nullptr;
     TLazyCheckBox* IncomeDocumentsBox = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
 
     // The count of the types other than this one with the code, or with the name.
     QString CountText(bool byCode) const;
 
-protected:
-    bool CloseQuery() override;
-
 private:
     void buildWindow();
-    bool takeOver();
+    bool takeOver() override;
     bool taken(bool byCode);
 
     TObtainTypeData& data_;
