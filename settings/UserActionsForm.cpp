@@ -343,11 +343,7 @@ void TUserActionsForm::buildActions()
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     rz::pickers::AddWindowActions(this, {acClearFilters, acResetSettings, acSaveSettings, acRecordsCount,
                                          acRefreshRecords, acActivateDataGrid});
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortAction = new TDBGSortAction(this);
-    acVisibleAction = new TDBGVisibleAction(this);
-    rz::pickers::AddGridActions(this, ActionsGrid, {acColManager, acSortManager, acSortAction, acVisibleAction});
+    rz::pickers::NewGridActions(this, ActionsGrid, acColManager, acSortManager, acSortAction, acVisibleAction);
 
     BindActionButton(OtherActionsButton, acOtherActions);
     BindActionButton(CloseButton, acClose);

@@ -302,9 +302,7 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
     rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                          acRefreshRecords, acSaveSettings, acResetSettings});
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    rz::pickers::AddGridActions(this, nullptr, {acColManager, acSortManager});
+    rz::pickers::NewGridActions(this, nullptr, acColManager, acSortManager);
 
     acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
     acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));

@@ -130,13 +130,9 @@ void TTaskLinkerForm::buildActions()
     acRecordActionsList = new TDBFRecordActionsList(this);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acResetSettings, acRecordsCount, acActivateDataGrid,
                                          acRefreshRecords, acRecordActionsList});
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    acColManager = new TDBGColManagerAction(this);
+    rz::pickers::NewGridActions(this, Grid, acSort, acVisible, acSortManager, acColManager);
     acColManager->setProperty("HelpContext", 1013);
     acSortManager->setProperty("HelpContext", 1023);
-    rz::pickers::AddGridActions(this, Grid, {acSort, acVisible, acSortManager, acColManager});
 
     PopupMenu = NewActionGroupsMenu(this, "PopupMenu",
                                     {{acCommit}, {acRecordActionsList}, {acRecordsCount},

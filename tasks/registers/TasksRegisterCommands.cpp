@@ -67,15 +67,8 @@ void BuildTasksRegisterActions(TTasksAccForm& window)
                                          w->acClearFilters, w->acAdvFiltering, w->acActivateDataGrid, w->acSaveSettings,
                                          w->acSaveSettingsAsTemplate, w->acResetSettings, w->acMainButtonsState,
                                          w->acFormTemplates});
-    w->acSort = new TDBGSortAction(w);
-    w->acVisible = new TDBGVisibleAction(w);
-    w->acSortManager = new TDBGSortManagerAction(w);
-    w->acColManager = new TDBGColManagerAction(w);
-    w->acSelRowsCount = new TDBGSelRowsCountAction(w);
-    w->acDataExport = new TDBGDataExportAction(w);
-    w->acDataAggregate = new TDBGDataAggregateAction(w);
-    rz::pickers::AddGridActions(w, nullptr, {w->acSort, w->acVisible, w->acSortManager, w->acColManager, w->acSelRowsCount,
-                                                w->acDataExport, w->acDataAggregate});
+    rz::pickers::NewGridActions(w, nullptr, w->acSort, w->acVisible, w->acSortManager, w->acColManager,
+                                w->acSelRowsCount, w->acDataExport, w->acDataAggregate);
     w->acCommonDocInfo = new TDBFCommonDocInfo(w);
     rz::pickers::AddWindowActions(w, {w->acCommonDocInfo});
 
