@@ -291,15 +291,10 @@ void TCategoryLookUpForm::buildActions()
     CategoriesViewButton->setIcon(acCategoriesView->icon());
     CategoriesViewButton->setToolTip(_strCategoriesViewHint);
 
-    acSaveSettings = new TDBFSaveSettings(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
+    rz::pickers::NewWindowActions(this, acSaveSettings, acRefreshRecords, acActivateDataGrid, acClearFilters,
+                                  acResetSettings);
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acClearFilters = new TDBFClearFilters(this);
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acResetSettings = new TDBFResetSettings(this);
-    rz::pickers::AddWindowActions(this, {acSaveSettings, acRefreshRecords, acActivateDataGrid, acClearFilters,
-                                         acResetSettings});
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);

@@ -185,15 +185,10 @@ void TListLookUpForm::buildActions()
     for (QAction* action : {acSelect, acCancel, acActivateFilterEdit, acAutoRefresh})
         action->setShortcutContext(Qt::WindowShortcut);
 
-    acRefreshRecords = new TDBFRefreshRecords(this);
+    rz::pickers::NewWindowActions(this, acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings,
+                                  acActivateDataGrid);
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acClearFilters = new TDBFClearFilters(this);
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this,
-                                  {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid});
 
     acSorting = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
