@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -86,9 +87,7 @@ void LoadDocumentCardDefaults(TDBExtForm* card, TIBDatabase* database, const TRe
 
 QLabel* CardCaption(QWidget* parent, const QString& text, QWidget* buddy)
 {
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
+    return BuddyLabel(parent, text, buddy);
 }
 
 std::int32_t YearOf(TDateTime value)

@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -94,8 +95,7 @@ TAddPropertyLinkEditorForm::TAddPropertyLinkEditorForm(TAddPropertyLinkData& dat
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
     auto* grid = new QGridLayout(GroupBox);
     const auto label = [this](const char* text, int row, int column, QWidget* buddy) {
-        auto* l = new QLabel(ResourceString("AddPropertyLinkEditor", text), GroupBox);
-        l->setBuddy(buddy);
+        auto* l = BuddyLabel(GroupBox, ResourceString("AddPropertyLinkEditor", text), buddy);
         static_cast<QGridLayout*>(GroupBox->layout())->addWidget(l, row, column);
         return l;
     };

@@ -10,6 +10,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "lookups/CategoryLookUps.h"
@@ -368,9 +369,7 @@ void TApplicationSettingsEditorForm::period(int page, const char* startName, con
         edits[i]->setProperty("rzDateEdit", true);
         edits[i]->SetAlignment(taCenter);
         edits[i]->setFixedWidth(ScaleValue(80));
-        auto* l = new QLabel(labels[i], pages_.value(page));
-        l->setBuddy(edits[i]);
-        row->addWidget(l);
+        row->addWidget(BuddyLabel(pages_.value(page), labels[i], edits[i]));
         row->addWidget(edits[i]);
     }
     row->addStretch();

@@ -120,11 +120,7 @@ void TFormTemplatesForm::buildWindow()
                                           QKeySequence(QStringLiteral("Ctrl+S")));
     acApplayTemplate->setEnabled(false);
     acClose = CreateDialogAction(this, "acClose", _strCloseCaption, _strCloseHint, QKeySequence(Qt::Key_Escape));
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    rz::pickers::AddWindowActions(this, {acEditRecord, acDeleteRecord, acRecordsCount, acRefreshRecords});
+    rz::pickers::NewWindowActions(this, acEditRecord, acDeleteRecord, acRecordsCount, acRefreshRecords);
     connect(acApplayTemplate, &QAction::triggered, this, [this] { guarded(this, [this] { applyTemplate(); }); });
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     connect(TemplatesGrid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });

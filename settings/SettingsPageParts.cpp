@@ -1,5 +1,7 @@
 #include "settings/SettingsPageParts.h"
 
+#include "framework/forms/EntryControls.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
@@ -10,9 +12,7 @@ void AddLabelledRow(QWidget* page, const QString& label, QWidget* control)
 {
     auto* row = new QHBoxLayout;
     if (!label.isEmpty()) {
-        auto* l = new QLabel(label, page);
-        l->setBuddy(control);
-        row->addWidget(l);
+        row->addWidget(BuddyLabel(page, label, control));
     }
     row->addWidget(control, 1);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);

@@ -333,21 +333,11 @@ void TUserActionsForm::buildActions()
     });
     connect(acDetails, &QAction::triggered, this, [this] { acDetailsExecute(); });
 
-    acClearFilters = new TDBFClearFilters(this);
+    rz::pickers::NewWindowActions(this, acClearFilters, acResetSettings, acSaveSettings, acRecordsCount,
+                                  acRefreshRecords, acActivateDataGrid);
     acClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acResetSettings = new TDBFResetSettings(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
     acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this, {acClearFilters, acResetSettings, acSaveSettings, acRecordsCount,
-                                         acRefreshRecords, acActivateDataGrid});
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortAction = new TDBGSortAction(this);
-    acVisibleAction = new TDBGVisibleAction(this);
-    rz::pickers::AddGridActions(this, ActionsGrid, {acColManager, acSortManager, acSortAction, acVisibleAction});
+    rz::pickers::NewGridActions(this, ActionsGrid, acColManager, acSortManager, acSortAction, acVisibleAction);
 
     BindActionButton(OtherActionsButton, acOtherActions);
     BindActionButton(CloseButton, acClose);

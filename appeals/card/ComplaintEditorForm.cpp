@@ -129,9 +129,7 @@ void placeFields(QGridLayout* grid, QWidget* sheet, std::initializer_list<TPlace
 {
     for (const TPlacedField& f : fields) {
         if (f.Label) {
-            auto* label = new QLabel(*f.Label, sheet);
-            label->setBuddy(f.Field);
-            grid->addWidget(label, f.Row, f.Column);
+            grid->addWidget(BuddyLabel(sheet, *f.Label, f.Field), f.Row, f.Column);
         }
         grid->addWidget(f.Field, f.Row, f.Column + 1, 1, f.Span);
     }

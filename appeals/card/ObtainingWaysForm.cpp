@@ -288,24 +288,14 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
 
 void TObtainWaysAndExtTasksEditorForm::buildActions()
 {
-    acAddRecord = new TDBFAddRecord(this);
+    rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
+                                  acRefreshRecords, acSaveSettings, acResetSettings);
     acAddRecord->setShortcut(QKeySequence(Qt::Key_Insert));
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
     // The list buttons show only their action's picture.
     acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
-    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
-                                         acRefreshRecords, acSaveSettings, acResetSettings});
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    rz::pickers::AddGridActions(this, nullptr, {acColManager, acSortManager});
+    rz::pickers::NewGridActions(this, nullptr, acColManager, acSortManager);
 
     acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
     acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));

@@ -104,11 +104,7 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const ResourceString& tit
 
 QLabel* label(QWidget* parent, const ResourceString& text, QWidget* buddy, const char* name = nullptr)
 {
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
-    l->setBuddy(buddy);
-    return l;
+    return BuddyLabel(parent, text, buddy, QString::fromLatin1(name));
 }
 
 // The grid both results pages share: the close check with its date and time, the control type,

@@ -56,11 +56,9 @@ void TQuestionTaskActions::BuildTaskActions(TDBExtForm* owner)
     rz::pickers::AddWindowActions(owner, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
                                           acRecordsCount, acRefreshRecords, acSaveSettings, acResetSettings,
                                           acActivateDataGrid});
-    acColManager = new TDBGColManagerAction(owner);
-    acSortManager = new TDBGSortManagerAction(owner);
+    rz::pickers::NewGridActions(owner, nullptr, acColManager, acSortManager);
     acColManager->HelpContext = 1013;
     acSortManager->HelpContext = 1023;
-    rz::pickers::AddGridActions(owner, nullptr, {acColManager, acSortManager});
 
     // Each list's own commands, then those every list has.
     const QList<QAction*> common = {nullptr,       acRecordActionsList, nullptr, acRecordsCount, nullptr,

@@ -191,9 +191,7 @@ TLookUpEdit* lookUpEdit(QWidget* parent, const char* name)
 void place(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row, int column,
            int span = 1)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    grid->addWidget(label, row, column, 1, span);
+    grid->addWidget(BuddyLabel(parent, caption, control), row, column, 1, span);
     grid->addWidget(control, row + 1, column, 1, span);
 }
 

@@ -164,9 +164,7 @@ void TPrerecordCQEditorForm::buildWindow()
     ErrandsMemo->SetMaxLength(kCardErrandsLength);
     auto* errands = new QVBoxLayout(ErrandsPanel);
     errands->setContentsMargins(0, 0, 0, 0);
-    auto* errandsLabel = new QLabel(_strGeneralErrands, ErrandsPanel);
-    errandsLabel->setBuddy(ErrandsMemo);
-    errands->addWidget(errandsLabel);
+    errands->addWidget(BuddyLabel(ErrandsPanel, _strGeneralErrands, ErrandsMemo));
     errands->addWidget(ErrandsMemo, 1);
 
     ResolutionSplitter = new QSplitter(Qt::Vertical);

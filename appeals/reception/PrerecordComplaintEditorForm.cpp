@@ -11,6 +11,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -183,9 +184,7 @@ void TPrerecordComplaintEditorForm::buildWindow()
 
     auto* grid = new QGridLayout(ComplaintBox);
     const auto place = [&](const char* caption, QWidget* w, int row, int column, int span = 1) {
-        auto* l = new QLabel(QString::fromUtf8(caption), ComplaintBox);
-        l->setBuddy(w);
-        grid->addWidget(l, row, column);
+        grid->addWidget(BuddyLabel(ComplaintBox, QString::fromUtf8(caption), w), row, column);
         grid->addWidget(w, row, column + 1, 1, span);
     };
     place("Дата", RegisterDateEdit, 0, 0);

@@ -84,9 +84,7 @@ void TPrerecordExecutiveEditorForm::buildWindow()
 
     auto* box = new QVBoxLayout(ExecutiveBox);
     const auto labelled = [&](const ResourceString& text, QWidget* buddy) {
-        auto* label = new QLabel(text, ExecutiveBox);
-        label->setBuddy(buddy);
-        box->addWidget(label);
+        box->addWidget(BuddyLabel(ExecutiveBox, text, buddy));
         box->addWidget(buddy);
     };
     labelled(_strExecutive, ExecutiveEdit);

@@ -4,6 +4,7 @@
 #include "appeals/reception/ReceptionEntryParts.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
@@ -120,9 +121,7 @@ void TReceptionInfoEditorForm::buildWindow()
     CommentMemo = memo("CommentMemo");
     CommentMemo->SetMaxLength(1000);
     const auto label = [this, grid](const QString& caption, QWidget* buddy, int row, int column, int span) {
-        auto* l = new QLabel(caption, ReceptionBox);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, column, 1, span);
+        grid->addWidget(BuddyLabel(ReceptionBox, caption, buddy), row, column, 1, span);
     };
     label(Ofsr::_strReceptionDate, ReceptionDateEdit, 0, 0, 1);
     label(Ofsr::_strHoursFrom, ReceptionTimeFromEdit, 0, 1, 1);

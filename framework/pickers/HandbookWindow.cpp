@@ -90,19 +90,10 @@ void THandbookWindow::buildWindow(const TFilterDesign& design)
 
 void THandbookWindow::buildActions()
 {
-    acRefreshRecords = new TDBFRefreshRecords(this);
+    rz::pickers::NewWindowActions(this, acRefreshRecords, acAddRecord, acEditRecord, acDeleteRecord,
+                                  acRecordActionsList, acSaveSettings, acResetSettings, acClearFilters,
+                                  acMainButtonsState);
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acAddRecord = new TDBFAddRecord(this);
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acClearFilters = new TDBFClearFilters(this);
-    acMainButtonsState = new TDBFMainButtonsState(this);
-    rz::pickers::AddWindowActions(this, {acRefreshRecords, acAddRecord, acEditRecord, acDeleteRecord,
-                                         acRecordActionsList, acSaveSettings, acResetSettings, acClearFilters,
-                                         acMainButtonsState});
 
     acOther = new QAction(this);
     acOther->setObjectName(QStringLiteral("acOther"));

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <type_traits>
 
 class QAction;
 class QLabel;
@@ -55,8 +56,24 @@ TDBExtGrid* BuildListBox(TDBExtForm* window, TControlAnchors* anchors, const QRe
 
 // The window's own form actions: bound to the window, their shortcuts working anywhere in it.
 void AddWindowActions(TDBExtForm* window, std::initializer_list<TDBFCustomAction*> actions);
+// Makes the window's standard actions, each of the class its member is declared with, and adds
+// them in the order given, as AddWindowActions does.
+template <class... Actions> void NewWindowActions(TDBExtForm* window, Actions*&... actions)
+{
+    static_assert((std::is_base_of_v<TDBFCustomAction, Actions> && ...), "a window's standard action");
+    ((actions = new Actions(window)), ...);
+    AddWindowActions(window, {actions...});
+}
 // Grid actions of the window, their shortcuts working anywhere in it; with a grid they act on it.
 void AddGridActions(TDBExtForm* window, TDBExtGrid* grid, std::initializer_list<TDBGActions*> actions);
+// Makes the window's grid actions, each of the class its member is declared with, and adds them
+// in the order given, as AddGridActions does.
+template <class... Actions> void NewGridActions(TDBExtForm* window, TDBExtGrid* grid, Actions*&... actions)
+{
+    static_assert((std::is_base_of_v<TDBGActions, Actions> && ...), "a grid action");
+    ((actions = new Actions(window)), ...);
+    AddGridActions(window, grid, {actions...});
+}
 
 // A menu item of its own that shows and runs the action, so that a window can hide the item
 // while the action (and its shortcut) stays.

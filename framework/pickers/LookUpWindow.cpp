@@ -102,15 +102,10 @@ std::int32_t TGridLookUpWindow::TextIndexWithin(const TGridLookUpWindow* window,
 
 TDBGActions* TGridLookUpWindow::BuildListActions()
 {
-    acRefreshRecords = new TDBFRefreshRecords(this);
+    rz::pickers::NewWindowActions(this, acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings,
+                                  acActivateDataGrid);
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acClearFilters = new TDBFClearFilters(this);
     acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this,
-                                  {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid});
     FindButton->setDefaultAction(acRefreshRecords);
 
     TDBGActions* sort = new TDBGSortAction(this);

@@ -139,13 +139,7 @@ void TMultiListSelectorForm::buildActions()
     for (QAction* action : {acCommit, acHelp, acCancel, acClearList})
         action->setShortcutContext(Qt::WindowShortcut);
 
-    acAddRecord = new TDBFAddRecord(this);
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
-                                         acActivateDataGrid});
+    rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount, acActivateDataGrid);
     acSortAction = new TDBGSortAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     rz::pickers::AddGridActions(this, ItemsGrid, {acSortAction, acSortManager});

@@ -123,18 +123,12 @@ void TSimpleListHandbookForm::buildWindow()
 
 void TSimpleListHandbookForm::buildActions()
 {
-    acRecordsCount = new TDBFRecordsCount(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acPrint = new TDBFPrint(this);
+    rz::pickers::NewWindowActions(this, acRecordsCount, acActivateDataGrid, acDuplicateRecord, acPrint, acPrintPreview,
+                                  acModifyReport);
     acPrint->setVisible(false);
-    acPrintPreview = new TDBFPrintPreview(this);
     acPrintPreview->setVisible(false);
-    acModifyReport = new TDBFModifyReport(this);
     acModifyReport->setShortcuts({QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_P),
                                   QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_E)});
-    rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acDuplicateRecord, acPrint,
-                                         acPrintPreview, acModifyReport});
 
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);

@@ -160,13 +160,9 @@ void TTreeLookUpForm::buildActions()
     acActivateTree->setObjectName(QStringLiteral("acActivateTree"));
     acActivateTree->setShortcutContext(Qt::WindowShortcut);
 
-    acDBFRefreshRecords = new TDBFRefreshRecords(this);
+    rz::pickers::NewWindowActions(this, acDBFRefreshRecords, acDBFClearFilters, acSaveSettings, acResetSettings);
     acDBFRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acDBFClearFilters = new TDBFClearFilters(this);
     acDBFClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    rz::pickers::AddWindowActions(this, {acDBFRefreshRecords, acDBFClearFilters, acSaveSettings, acResetSettings});
     FindButton->setDefaultAction(acDBFRefreshRecords);
 
     TreeCommands = new TDBTreeCommands(this, DirectoryTree);

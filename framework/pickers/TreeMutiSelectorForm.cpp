@@ -263,11 +263,8 @@ void TTreeMutiSelectorForm::buildActions()
     for (QAction* action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
 
-    acRefreshRecords = new TDBFRefreshRecords(this);
+    rz::pickers::NewWindowActions(this, acRefreshRecords, acSaveSettings, acResetSettings);
     acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    rz::pickers::AddWindowActions(this, {acRefreshRecords, acSaveSettings, acResetSettings});
     acSortAction = new TDBGSortAction(this);
     acVisibleAction = new TDBGVisibleAction(this);
     acSelRowsCount = new TDBGSelRowsCountAction(this);

@@ -37,13 +37,8 @@ TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCapti
     p.Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(p.Grid);
 
-    p.acRecordsCount = new TDBFRecordsCount(form);
-    p.acRefreshRecords = new TDBFRefreshRecords(form);
-    p.acSaveSettings = new TDBFSaveSettings(form);
-    p.acResetSettings = new TDBFResetSettings(form);
-    p.acActivateDataGrid = new TDBFActivateDataGrid(form);
-    rz::pickers::AddWindowActions(form, {p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings,
-                                         p.acActivateDataGrid});
+    rz::pickers::NewWindowActions(form, p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings,
+                                  p.acActivateDataGrid);
     p.acSort = new TDBGSortAction(form);
     p.acVisible = new TDBGVisibleAction(form);
     p.acSortManager = new TDBGSortManagerAction(form);

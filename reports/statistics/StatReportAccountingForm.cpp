@@ -215,9 +215,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     // The lists' export and analysis once those windows are there: before, their commands stay
     // disabled. The strings are analysed (the analysis exports what it shows), not exported by
     // themselves.
-    acDataExport = new TDBGDataExportAction(this);
-    acDataAggregate = new TDBGDataAggregateAction(this);
-    rz::pickers::AddGridActions(this, nullptr, {acDataExport, acDataAggregate});
+    rz::pickers::NewGridActions(this, nullptr, acDataExport, acDataAggregate);
     BindFormGridDataHandlers(this, StatReportsGrid, kWindowCode);
     BindFormGridDataHandlers(this, StatReportStringsGrid, kWindowCode);
     StatReportStringsGrid->OnDataExport = {};

@@ -3,6 +3,7 @@
 #include "framework/forms/DialogActions.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "shell/Windowcodes.h"
@@ -62,9 +63,7 @@ void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
 
 void AddCaptionedControl(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span)
 {
-    auto* label = new QLabel(caption, grid->parentWidget());
-    label->setBuddy(control);
-    grid->addWidget(label, row, column, 1, span);
+    grid->addWidget(BuddyLabel(grid->parentWidget(), caption, control), row, column, 1, span);
     grid->addWidget(control, row + 1, column, 1, span);
 }
 

@@ -138,20 +138,9 @@ void TTaskAccomplicesForm::buildWindow()
 
 void TTaskAccomplicesForm::buildActions()
 {
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acMainButtonsState = new TDBFMainButtonsState(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this, {acRefreshRecords, acRecordsCount, acRecordActionsList, acSaveSettings,
-                                         acResetSettings, acMainButtonsState, acActivateDataGrid});
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    rz::pickers::AddGridActions(this, AccomplicesGrid, {acSort, acVisible, acColManager, acSortManager});
+    rz::pickers::NewWindowActions(this, acRefreshRecords, acRecordsCount, acRecordActionsList, acSaveSettings,
+                                  acResetSettings, acMainButtonsState, acActivateDataGrid);
+    rz::pickers::NewGridActions(this, AccomplicesGrid, acSort, acVisible, acColManager, acSortManager);
 
     acTaskStagesList = CreateDialogAction(this, "acTaskStagesList", _strStages, _strStagesHint, QKeySequence(Qt::Key_F7));
     acTaskStagesList->setProperty("Category", QStringLiteral("TaskStagesControl"));

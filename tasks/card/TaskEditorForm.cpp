@@ -407,19 +407,9 @@ void TTaskEditorForm::buildColumns()
 
 void TTaskEditorForm::buildActions()
 {
-    acAddRecord = new TDBFAddRecord(this);
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings,
-                                         acResetSettings, acRecordsCount, acRecordActionsList, acRefreshRecords,
-                                         acActivateDataGrid});
+    rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings,
+                                  acResetSettings, acRecordsCount, acRecordActionsList, acRefreshRecords,
+                                  acActivateDataGrid);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acColManager->HelpContext = 1013;

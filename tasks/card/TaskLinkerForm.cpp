@@ -121,22 +121,13 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
 
 void TTaskLinkerForm::buildActions()
 {
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    // Available only where the window supports it (the documents linker on a non-empty list).
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    rz::pickers::AddWindowActions(this, {acSaveSettings, acResetSettings, acRecordsCount, acActivateDataGrid,
-                                         acRefreshRecords, acRecordActionsList});
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    acColManager = new TDBGColManagerAction(this);
+    // The record's log is available only where the window supports it (the documents linker on a
+    // non-empty list).
+    rz::pickers::NewWindowActions(this, acSaveSettings, acResetSettings, acRecordsCount, acActivateDataGrid,
+                                  acRefreshRecords, acRecordActionsList);
+    rz::pickers::NewGridActions(this, Grid, acSort, acVisible, acSortManager, acColManager);
     acColManager->setProperty("HelpContext", 1013);
     acSortManager->setProperty("HelpContext", 1023);
-    rz::pickers::AddGridActions(this, Grid, {acSort, acVisible, acSortManager, acColManager});
 
     PopupMenu = NewActionGroupsMenu(this, "PopupMenu",
                                     {{acCommit}, {acRecordActionsList}, {acRecordsCount},

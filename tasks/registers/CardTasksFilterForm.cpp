@@ -67,18 +67,10 @@ TCardTasksFilterForm::TCardTasksFilterForm(QWidget* owner, TTerm* term, std::int
     TaskStagesBox = checkedBox(FilterBox, "TaskStagesBox", _strStageItems);
     TasksStartEdit = dateEdit(FilterBox, "TasksStartEdit");
     TasksStopEdit = dateEdit(FilterBox, "TasksStopEdit");
-    TaskTypesLabel = new QLabel(_strTypes, FilterBox);
-    TaskTypesLabel->setObjectName(QStringLiteral("TaskTypesLabel"));
-    TaskTypesLabel->setBuddy(TaskTypesBox);
-    TaskStagesLabel = new QLabel(_strStages, FilterBox);
-    TaskStagesLabel->setObjectName(QStringLiteral("TaskStagesLabel"));
-    TaskStagesLabel->setBuddy(TaskStagesBox);
-    TasksStartLabel = new QLabel(_strStart, FilterBox);
-    TasksStartLabel->setObjectName(QStringLiteral("TasksStartLabel"));
-    TasksStartLabel->setBuddy(TasksStartEdit);
-    TasksStopLabel = new QLabel(_strStop, FilterBox);
-    TasksStopLabel->setObjectName(QStringLiteral("TasksStopLabel"));
-    TasksStopLabel->setBuddy(TasksStopEdit);
+    TaskTypesLabel = BuddyLabel(FilterBox, _strTypes, TaskTypesBox, QStringLiteral("TaskTypesLabel"));
+    TaskStagesLabel = BuddyLabel(FilterBox, _strStages, TaskStagesBox, QStringLiteral("TaskStagesLabel"));
+    TasksStartLabel = BuddyLabel(FilterBox, _strStart, TasksStartEdit, QStringLiteral("TasksStartLabel"));
+    TasksStopLabel = BuddyLabel(FilterBox, _strStop, TasksStopEdit, QStringLiteral("TasksStopLabel"));
 
     auto* grid = new QGridLayout(FilterBox);
     grid->addWidget(TaskTypesLabel, 0, 0);

@@ -411,15 +411,8 @@ void TTaskDocumentsForm::buildAllDocumentsGrid()
 
 void TTaskDocumentsForm::buildActions()
 {
-    acRecordsCount = new TDBFRecordsCount(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acClearFilters = new TDBFClearFilters(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acRecordActionsList,
-                                         acClearFilters, acSaveSettings, acResetSettings});
+    rz::pickers::NewWindowActions(this, acRecordsCount, acActivateDataGrid, acRefreshRecords, acRecordActionsList,
+                                  acClearFilters, acSaveSettings, acResetSettings);
     acSelRowsCount = new TDBGSelRowsCountAction(this);
     acSelRowsCount->setVisible(false);
     acColManager = new TDBGColManagerAction(this);

@@ -406,16 +406,8 @@ void TTaskDocumentsRegistryForm::buildWindow()
 
 void TTaskDocumentsRegistryForm::buildActions()
 {
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acClearFilters = new TDBFClearFilters(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acMainButtonsState = new TDBFMainButtonsState(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    rz::pickers::AddWindowActions(this, {acRefreshRecords, acClearFilters, acRecordsCount, acRecordActionsList,
-                                         acActivateDataGrid, acMainButtonsState, acSaveSettings, acResetSettings});
+    rz::pickers::NewWindowActions(this, acRefreshRecords, acClearFilters, acRecordsCount, acRecordActionsList,
+                                  acActivateDataGrid, acMainButtonsState, acSaveSettings, acResetSettings);
     acSelRowsCount = new TDBGSelRowsCountAction(this);
     acSelRowsCount->setVisible(false);
     acSortManager = new TDBGSortManagerAction(this);

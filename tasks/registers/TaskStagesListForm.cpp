@@ -299,18 +299,9 @@ void TTaskStagesListForm::buildWindow()
 
 void TTaskStagesListForm::buildActions()
 {
-    acRecordsCount = new TDBFRecordsCount(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acMainButtonsState = new TDBFMainButtonsState(this);
-    rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acEditRecord,
-                                         acDeleteRecord, acRecordActionsList, acSaveSettings, acResetSettings,
-                                         acMainButtonsState});
+    rz::pickers::NewWindowActions(this, acRecordsCount, acActivateDataGrid, acRefreshRecords, acEditRecord,
+                                  acDeleteRecord, acRecordActionsList, acSaveSettings, acResetSettings,
+                                  acMainButtonsState);
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acSelRowsCount = new TDBGSelRowsCountAction(this);

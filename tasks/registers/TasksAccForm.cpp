@@ -165,10 +165,8 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
         .Add<TDBFSaveSettingsAsTemplate>()
         .Add<TDBFFormTemplates>();
     if (Filter->OpenMode == 0) {
-        acRegJournals = new TDBFRegJournals(this);
+        rz::pickers::NewWindowActions(this, acRegJournals, acAddRegJournals);
         acRegJournals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-        acAddRegJournals = new TDBFAddRegJournals(this);
-        rz::pickers::AddWindowActions(this, {acRegJournals, acAddRegJournals});
         // The journal items stand after the record's log, before the count.
         TasksPopupMenu->insertActions(acRecordsCount, {acRegJournals, acAddRegJournals});
         TasksPopupMenu->insertSeparator(acRecordsCount);

@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -119,10 +120,7 @@ TLazyEdit* dateEdit(QWidget* parent, const char* name, const ResourceString& hin
 
 QLabel* label(QWidget* parent, const char* name, const ResourceString& caption, QWidget* buddy)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setBuddy(buddy);
-    return l;
+    return BuddyLabel(parent, caption, buddy, QString::fromLatin1(name));
 }
 
 int clampIndex(std::int32_t value, const QComboBox* box) { return std::clamp<int>(value, 0, box->count() - 1); }

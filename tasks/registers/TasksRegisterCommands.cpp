@@ -49,35 +49,15 @@ const ResourceString _strOriginals = RS("Оригінали");
 void BuildTasksRegisterActions(TTasksAccForm& window)
 {
     TTasksAccForm* const w = &window;
-    w->acEditRecord = new TDBFEditRecord(w);
-    w->acRecordActionsList = new TDBFRecordActionsList(w);
-    w->acRecordsCount = new TDBFRecordsCount(w);
-    w->acRefreshRecords = new TDBFRefreshRecords(w);
-    w->acClearFilters = new TDBFClearFilters(w);
-    w->acAdvFiltering = new TDBFAdvFiltering(w);
+    rz::pickers::NewWindowActions(w, w->acEditRecord, w->acRecordActionsList, w->acRecordsCount, w->acRefreshRecords,
+                                  w->acClearFilters, w->acAdvFiltering, w->acActivateDataGrid, w->acSaveSettings,
+                                  w->acSaveSettingsAsTemplate, w->acResetSettings, w->acMainButtonsState,
+                                  w->acFormTemplates);
     // The filter box's buttons show only the pictures of their commands.
     SetSearchCommandPictures(w->acRefreshRecords, w->acClearFilters, w->acAdvFiltering);
-    w->acActivateDataGrid = new TDBFActivateDataGrid(w);
-    w->acSaveSettings = new TDBFSaveSettings(w);
-    w->acSaveSettingsAsTemplate = new TDBFSaveSettingsAsTemplate(w);
-    w->acResetSettings = new TDBFResetSettings(w);
-    w->acMainButtonsState = new TDBFMainButtonsState(w);
-    w->acFormTemplates = new TDBFFormTemplates(w);
-    rz::pickers::AddWindowActions(w, {w->acEditRecord, w->acRecordActionsList, w->acRecordsCount, w->acRefreshRecords,
-                                         w->acClearFilters, w->acAdvFiltering, w->acActivateDataGrid, w->acSaveSettings,
-                                         w->acSaveSettingsAsTemplate, w->acResetSettings, w->acMainButtonsState,
-                                         w->acFormTemplates});
-    w->acSort = new TDBGSortAction(w);
-    w->acVisible = new TDBGVisibleAction(w);
-    w->acSortManager = new TDBGSortManagerAction(w);
-    w->acColManager = new TDBGColManagerAction(w);
-    w->acSelRowsCount = new TDBGSelRowsCountAction(w);
-    w->acDataExport = new TDBGDataExportAction(w);
-    w->acDataAggregate = new TDBGDataAggregateAction(w);
-    rz::pickers::AddGridActions(w, nullptr, {w->acSort, w->acVisible, w->acSortManager, w->acColManager, w->acSelRowsCount,
-                                                w->acDataExport, w->acDataAggregate});
-    w->acCommonDocInfo = new TDBFCommonDocInfo(w);
-    rz::pickers::AddWindowActions(w, {w->acCommonDocInfo});
+    rz::pickers::NewGridActions(w, nullptr, w->acSort, w->acVisible, w->acSortManager, w->acColManager,
+                                w->acSelRowsCount, w->acDataExport, w->acDataAggregate);
+    rz::pickers::NewWindowActions(w, w->acCommonDocInfo);
 
     w->acClose = CreateDialogAction(w, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
     QObject::connect(w->acClose, &QAction::triggered, w, &QWidget::close);

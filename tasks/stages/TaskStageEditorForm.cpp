@@ -268,16 +268,8 @@ void TTaskStageEditorForm::buildDocumentsGrid()
     DocumentsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DeclareAnswerColumns(DocumentsGrid, originalsAvailable_);
 
-    acAddRecord = new TDBFAddRecord(this);
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings,
-                                         acRecordsCount, acRefreshRecords, acRecordActionsList});
+    rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings,
+                                  acRecordsCount, acRefreshRecords, acRecordActionsList);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acColManager->HelpContext = 1013;

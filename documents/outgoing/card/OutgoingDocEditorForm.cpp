@@ -619,27 +619,15 @@ QString TOutgoingDocEditorForm::GetSettingsPath(bool forSaving)
 
 void TOutgoingDocEditorForm::buildActions()
 {
-    acAddRecord = new TDBFAddRecord(this);
-    acDuplicateRecord = new TDBFDuplicateRecord(this);
-    acEditRecord = new TDBFEditRecord(this);
-    acDeleteRecord = new TDBFDeleteRecord(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    rz::pickers::NewWindowActions(this, acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord,
+                                  acRecordActionsList, acRecordsCount, acRefreshRecords, acSaveSettings,
+                                  acResetSettings, acActivateDataGrid);
     acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
-    rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord,
-                                         acRecordActionsList, acRecordsCount, acRefreshRecords, acSaveSettings,
-                                         acResetSettings, acActivateDataGrid});
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
+    rz::pickers::NewGridActions(this, nullptr, acColManager, acSortManager);
     acColManager->HelpContext = 1013;
     acSortManager->HelpContext = 1023;
-    rz::pickers::AddGridActions(this, nullptr, {acColManager, acSortManager});
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     AddActionGroups(PopupMenu, {{acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord}, {acRecordActionsList},
