@@ -113,14 +113,7 @@ void TDocumentRegisterForm::buildCommands()
                                       acAdvFiltering, acSaveSettings, acResetSettings, acMainButtonsState, acPrint,
                                       acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
                                       acCommonDocInfo, acDocumentsRegistry});
-    acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acDataExport = new TDBGDataExportAction(w);
-    acDataAggregate = new TDBGDataAggregateAction(w);
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
+    rz::pickers::NewGridActions(w, nullptr, acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate);
 
     acClose = plainAction("acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));

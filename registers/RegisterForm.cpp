@@ -87,12 +87,7 @@ void TRegisterForm::makePrintCommands(const QString& print, const QString& print
 
 void TRegisterForm::makeGridCommands()
 {
-    acSelRowsCount = new TDBGSelRowsCountAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(this);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(this, nullptr, {acSelRowsCount, acSortManager, acColManager});
+    rz::pickers::NewGridActions(this, nullptr, acSelRowsCount, acSortManager, acColManager);
 }
 
 void TRegisterForm::makeCloseCommand()

@@ -240,11 +240,7 @@ void TDispositiveDocLists::MakeActions()
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
                                       acRecordsCount, acRefreshRecords, acActivateDataGrid});
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {acSortManager, acColManager});
+    rz::pickers::NewGridActions(w, nullptr, acSortManager, acColManager);
     acCreateMailingListFromTemplate = new QAction(_strFromTemplate, w);
     acCreateMailingListFromTemplate->setObjectName(QStringLiteral("acCreateMailingListFromTemplate"));
     acCreateMailingListFromTemplate->setToolTip(_strFromTemplateHint);

@@ -245,15 +245,8 @@ void TAdminUnitEditorForm::buildActions()
     rz::pickers::AddWindowActions(this, {acSaveSettings, acActivateDataGrid, acRefreshRecords, acResetSettings,
                                          acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList});
-    acSortAction = new TDBGSortAction(this);
-    acVisibleAction = new TDBGVisibleAction(this);
-    acSelRowsCountAction = new TDBGSelRowsCountAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(this);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(this, PopulationGrid,
-                                {acSortAction, acVisibleAction, acSelRowsCountAction, acSortManager, acColManager});
+    rz::pickers::NewGridActions(this, PopulationGrid, acSortAction, acVisibleAction, acSelRowsCountAction,
+                                acSortManager, acColManager);
 
     PopulationMenu = new QMenu(this);
     PopulationMenu->setObjectName(QStringLiteral("PopulationMenu"));

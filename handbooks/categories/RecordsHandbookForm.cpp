@@ -35,11 +35,7 @@ void TRecordsHandbookForm::CreateRecordActions()
 
 void TRecordsHandbookForm::CreateGridActions(TDBExtGrid* grid)
 {
-    acColManager = new TDBGColManagerAction(this);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    rz::pickers::AddGridActions(this, grid, {acColManager, acSortManager});
+    rz::pickers::NewGridActions(this, grid, acColManager, acSortManager);
 }
 
 void TRecordsHandbookForm::SupportHandbookActions()

@@ -62,7 +62,6 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     ShowUnusedFormatsBox = StateBox;
     ShowUnusedFormatsBox->setObjectName(QStringLiteral("ShowUnusedFormatsBox"));
     ShowUnusedFormatsBox->setText(QStringLiteral("Відображати формати що не використовуються"));
-    acDuplicateRecord->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F6")));
     // The other button of the handbook windows is the duplicate button here.
     DuplicateButton = OtherButton;
     DuplicateButton->setObjectName(QStringLiteral("DuplicateButton"));

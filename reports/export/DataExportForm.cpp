@@ -234,16 +234,12 @@ void TDataExportForm::buildActions()
                                       acAdvFiltering, acRegJournals});
     auto* acSelRowsCount = new TDBGSelRowsCountAction(w);
     acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     acSortManager->setProperty("HelpContext", 1023);
     acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
     acColManager->setProperty("HelpContext", 1013);
     acDataExport = new TDBGDataExportAction(w);
     acDataExport->setText(Expsr::_strExportButton);
-    acDataExport->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
     acDataAggregate = new TDBGDataAggregateAction(w);
-    acDataAggregate->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     rz::pickers::AddGridActions(w, ExportGrid, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
     // The pictures of the window's own image list are the main window's commands of the same kind.
     acRecordsCount->setIcon(ActionPicture(QStringLiteral("acRecordsCount")));

@@ -84,10 +84,6 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
     layout->addWidget(splitter, 1);
 
     TakeCommitCancel(this, AddCardCommitCancel(this, layout));
-    Params.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    Params.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    Params.acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    Params.acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     Params.acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
     Params.acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     BuildReportListMenu(Params, QList<QAction*>{Params.acRecordsCount, nullptr, Params.acSortManager, Params.acColManager,

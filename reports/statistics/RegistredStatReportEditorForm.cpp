@@ -173,10 +173,6 @@ void TRegistredStatReportEditorForm::buildWindow()
     acAddRecord->setIcon(ActionPicture(QStringLiteral("acAddRecord")));
     acEditRecord->setIcon(ActionPicture(QStringLiteral("acEditRecord")));
     acDeleteRecord->setIcon(ActionPicture(QStringLiteral("acDeleteRecord")));
-    Strings.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    Strings.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    Strings.acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    Strings.acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     Strings.acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
     Strings.acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     Strings.acColManager->setProperty("HelpContext", 1013);

@@ -413,13 +413,9 @@ void TTaskDocumentsForm::buildActions()
 {
     rz::pickers::NewWindowActions(this, acRecordsCount, acActivateDataGrid, acRefreshRecords, acRecordActionsList,
                                   acClearFilters, acSaveSettings, acResetSettings);
-    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    rz::pickers::NewGridActions(this, ActiveGrid, acSelRowsCount, acColManager, acDataExport, acDataAggregate,
+                                acSortManager);
     acSelRowsCount->setVisible(false);
-    acColManager = new TDBGColManagerAction(this);
-    acDataExport = new TDBGDataExportAction(this);
-    acDataAggregate = new TDBGDataAggregateAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    rz::pickers::AddGridActions(this, ActiveGrid, {acSelRowsCount, acColManager, acDataExport, acDataAggregate, acSortManager});
 
     acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, [this] {

@@ -408,16 +408,9 @@ void TTaskDocumentsRegistryForm::buildActions()
 {
     rz::pickers::NewWindowActions(this, acRefreshRecords, acClearFilters, acRecordsCount, acRecordActionsList,
                                   acActivateDataGrid, acMainButtonsState, acSaveSettings, acResetSettings);
-    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    rz::pickers::NewGridActions(this, nullptr, acSelRowsCount, acSortManager, acColManager, acDataExport,
+                                acDataAggregate, acSort, acVisible);
     acSelRowsCount->setVisible(false);
-    acSortManager = new TDBGSortManagerAction(this);
-    acColManager = new TDBGColManagerAction(this);
-    acDataExport = new TDBGDataExportAction(this);
-    acDataAggregate = new TDBGDataAggregateAction(this);
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    rz::pickers::AddGridActions(this, nullptr,
-                                {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate, acSort, acVisible});
     HelpContext = 0;
 
     acCreateLink = CreateDialogAction(this, "acCreateLink", _strCreateLink, _strCreateLink,

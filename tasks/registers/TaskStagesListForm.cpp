@@ -302,13 +302,8 @@ void TTaskStagesListForm::buildActions()
     rz::pickers::NewWindowActions(this, acRecordsCount, acActivateDataGrid, acRefreshRecords, acEditRecord,
                                   acDeleteRecord, acRecordActionsList, acSaveSettings, acResetSettings,
                                   acMainButtonsState);
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    rz::pickers::NewGridActions(this, nullptr, acSort, acVisible, acSelRowsCount, acColManager, acSortManager);
     acSelRowsCount->setVisible(false);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    rz::pickers::AddGridActions(this, nullptr, {acSort, acVisible, acSelRowsCount, acColManager, acSortManager});
 
     acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
