@@ -193,31 +193,18 @@ int main(int argc, char** argv)
         StoreLastJournals(QStringLiteral("ComplaintAccounting"), 1, QStringLiteral("1"));
 
         openRegister(db); // warms the caches and the statement's compilation
-        QList<double> made, window, bare, qt;
-        ScreenStatement statement;
-        QString failure;
-        int qtRows = 0;
-        for (int i = 0; i < kRuns; ++i) {
-            const FirstScreenRun r = openRegister(db);
-            window << r.ms;
-            made << r.made;
-            statement = r.statement;
-            bare << BareScreen(db, statement);
-            const double q = QtDriverScreen(path, {session}, statement, failure, qtRows);
-            if (q >= 0)
-                qt << q;
-        }
-        std::printf("appeals: %d of one journal; the first screen fetched %d rows\n", kAppeals, statement.rows);
-        std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
-        std::printf("register window, first screen: %8.1f ms\n", Best(window));
-        std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
-        std::printf("bare SELECT of that screen:     %8.1f ms (window / bare = %.2f, target at most 1.5)\n", Best(bare),
-                    Best(window) / Best(bare));
-        if (qt.isEmpty())
-            std::printf("Qt's QIBASE driver: skipped (%s)\n", failure.toUtf8().constData());
+        const FirstScreenFigures f = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openRegister(db); });
+        std::printf("appeals: %d of one journal; the first screen fetched %d rows\n", kAppeals, f.statement.rows);
+        std::printf("statement: %s\n", f.statement.sql.simplified().toUtf8().constData());
+        std::printf("register window, first screen: %8.1f ms\n", f.window);
+        std::printf("  of which made, first query run: %8.1f ms\n", f.made);
+        std::printf("bare SELECT of that screen:     %8.1f ms (window / bare = %.2f, target at most 1.5)\n", f.bare,
+                    f.window / f.bare);
+        if (f.qt < 0)
+            std::printf("Qt's QIBASE driver: skipped (%s)\n", f.failure.toUtf8().constData());
         else
-            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model) %s\n", Best(qt), qtRows,
-                        failure.toUtf8().constData());
+            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model) %s\n", f.qt, f.qtRows,
+                        f.failure.toUtf8().constData());
 
         ActionFigures declarant, date, quick;
         {

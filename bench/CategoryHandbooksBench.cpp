@@ -56,12 +56,7 @@ const int kRuns = BenchRuns(3);
 void report(const char* title, TIBDatabase& db, const QString& path, const QString& session,
             const std::function<FirstScreenRun()>& open)
 {
-    open(); // warms the caches and the statements' compilation
-    const long before = ResidentKb();
-    const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, open);
-    const long after = ResidentKb();
-    PrintHandbookFirstScreen(title, kRecords, figures);
-    std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
+    MeasureAndPrintFirstScreen(title, kRecords, db, path, session, kRuns, open);
 }
 
 // Plays the user in the editor that the add command opens: fills the organisation in and

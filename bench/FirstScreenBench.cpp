@@ -272,6 +272,18 @@ void PrintHandbookFirstScreen(const char* title, int records, const FirstScreenF
                     f.qt, f.qtRows, f.window / f.qt, f.failure.toUtf8().constData());
 }
 
+void MeasureAndPrintFirstScreen(const char* title, int records, TIBDatabase& db, const QString& databasePath,
+                                const QString& session, int runs, const std::function<FirstScreenRun()>& open)
+{
+    open();
+    const long before = ResidentKb();
+    const FirstScreenFigures figures = MeasureFirstScreen(db, databasePath, session, runs, open);
+    const long after = ResidentKb();
+    PrintHandbookFirstScreen(title, records, figures);
+    std::printf("resident memory after %d more windows: %+ld KB\n", runs, after - before);
+    std::fflush(stdout);
+}
+
 namespace {
 
 long statusKb(const char* key)

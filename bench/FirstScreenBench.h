@@ -77,6 +77,10 @@ FirstScreenFigures MeasureFirstScreen(TIBDatabase& db, const QString& databasePa
 // Prints the figures under the title, with the targets of a handbook's first screen: within the
 // bare SELECT and 15 ms, and at most 0.6 times Qt's driver.
 void PrintHandbookFirstScreen(const char* title, int records, const FirstScreenFigures& figures);
+// One opening to warm the caches and the statements' compilation, then the first screen measured
+// over the runs and printed under the title, with the resident memory those openings added.
+void MeasureAndPrintFirstScreen(const char* title, int records, TIBDatabase& db, const QString& databasePath,
+                                const QString& session, int runs, const std::function<FirstScreenRun()>& open);
 // The resident memory of the process in kilobytes, or -1.
 long ResidentKb();
 // The peak resident memory of the process in kilobytes since the start or the last reset, or -1.

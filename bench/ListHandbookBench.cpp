@@ -59,12 +59,8 @@ int main(int argc, char** argv)
                                       .arg(kRecords));
         RecomputeIndexStatistics(db);
 
-        openHandbook(db); // warms the caches and the statement's compilation
-        const long before = ResidentKb();
-        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openHandbook(db); });
-        const long after = ResidentKb();
-        PrintHandbookFirstScreen("declarant categories", kRecords, figures);
-        std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
+        MeasureAndPrintFirstScreen("declarant categories", kRecords, db, path, session, kRuns,
+                                   [&db] { return openHandbook(db); });
         return 0;
     });
 }

@@ -62,13 +62,7 @@ void RunSignedRegisterBench(const TSignedRegisterBenchKind& kind,
         return OpenFirstScreen([&db] { return MakeSignedRegister<Form>(db); },
                                [](QWidget* w) { return static_cast<Form*>(w)->DocumentsQuery->Query(); });
     };
-    open(); // warms the caches and the statement's compilation
-    const long before = ResidentKb();
-    const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, runs, open);
-    const long afterOpenings = ResidentKb();
-    PrintHandbookFirstScreen(kind.Documents, kSignedBenchDocuments, figures);
-    std::printf("resident memory after %d more windows: %+ld KB\n", runs, afterOpenings - before);
-    std::fflush(stdout);
+    MeasureAndPrintFirstScreen(kind.Documents, kSignedBenchDocuments, db, path, session, runs, open);
 
     const ScreenStatement registryRows{kind.RegistryRows, {}, kSignedBenchRegistryDocuments};
     std::printf("the registry's %d rows bare:   %8.1f ms\n", kSignedBenchRegistryDocuments,

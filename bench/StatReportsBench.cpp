@@ -144,13 +144,8 @@ int main(int argc, char** argv)
             tr.Commit();
         }
 
-        openRegister(db); // warms the caches and the statement's compilation
-        const long before = ResidentKb();
-        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openRegister(db); });
-        const long after = ResidentKb();
-        PrintHandbookFirstScreen("statistical reports", kReports, figures);
-        std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
-        std::fflush(stdout);
+        MeasureAndPrintFirstScreen("statistical reports", kReports, db, path, session, kRuns,
+                                   [&db] { return openRegister(db); });
         if (qEnvironmentVariableIsSet("RZ_FIRST_ONLY"))
             return 0;
 
