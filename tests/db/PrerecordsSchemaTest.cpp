@@ -162,6 +162,26 @@ TEST_F(PrerecordsSchema, EachTransitionLeavesOnlyItsOwnStages)
     }
 }
 
+// A reservation wants a year and a journal of appeals; without them, and for a pre-record that is
+// gone, nothing changes and no right is asked for.
+TEST_F(PrerecordsSchema, AReservationWantsAYearAndAJournalOfAppeals)
+{
+    const int outgoing = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                     "REG_JOURNAL_NAME, REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID) VALUES "
+                                                     "('ВХ', 'Вихідні', 2, :D) RETURNING REG_JOURNAL_ID"),
+                                {department_})
+                             .toInt();
+    const int p = insert(1);
+    const QString withoutYear = QStringLiteral("COMPL$RESERVECOMPLAINTNUMBER(:P,:J,NULL)");
+    EXPECT_EQ(change(withoutYear, p, journal_), 0);
+    EXPECT_EQ(change(kReserve, p, outgoing), 0);
+    EXPECT_EQ(stage(p), 0);
+    for (const QString* call : {&kFree, &kReserve, &kDiscard})
+        EXPECT_EQ(change(*call, p + 1000, journal_), 0) << call->toStdString();
+    EXPECT_EQ(change(kReserve, p, journal_), 1);
+    EXPECT_EQ(stage(p), 1);
+}
+
 TEST_F(PrerecordsSchema, TheAppealTakesTheReservedNumberAndTheQuestions)
 {
     const int prepared = insert(1, QStringLiteral("Підготовлений"));
