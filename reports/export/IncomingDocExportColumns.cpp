@@ -109,13 +109,8 @@ namespace {
 // show the letter's picture of the common image list with its text.
 void PrepareIncomingCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* images)
 {
-    using rz::grid::SetCodedColumn;
     using rz::grid::SetPictureColumn;
-    SetCodedColumn(grid, "TASK_TYPE", Csr::_strTaskTypesKeyList);
-    SetLetters(grid, "TASK_SUBTYPE", {QStringLiteral("1"), QStringLiteral("2")}, Csr::_strTaskSubtypesKeyList);
-    // Only executives and curators are classes of a task part here.
-    SetLetters(grid, "EXECUTIVE_CLASS", {QStringLiteral("0"), QStringLiteral("1")}, Csr::_strTaskExecutiveClassesKeyList);
-    SetCodedColumn(grid, "TASK_EXECUTIVE_TYPE", Csr::_strTaskExecutiveTypesKeyList);
+    PrepareTaskCodedColumns(grid);
     // The states of a document: forming and execution at the pictures 3 and 4, closed at 6.
     TDBExtGridColumn* state = FindExtColumn(grid, QStringLiteral("DOC_STATE"));
     state->KeyList = {QString(), QString(), QString(), QStringLiteral("0"), QStringLiteral("1"), QString(),

@@ -188,12 +188,7 @@ void PrepareCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* images)
     SetCodedColumn(grid, "COMPLAINT_TYPE", Csr::_strComplaintTypeKeyList);
     SetCodedColumn(grid, "DECLARANT_SEX", Csr::_strGenderKeyList);
     SetCodedColumn(grid, "REPEATEDLY", Expsr::_strComplQuestionRepeatedlyKeyList);
-    SetCodedColumn(grid, "TASK_TYPE", Csr::_strTaskTypesKeyList);
-    SetLetters(grid, "TASK_SUBTYPE", {QStringLiteral("1"), QStringLiteral("2")}, Csr::_strTaskSubtypesKeyList);
-    // Only executives and curators are classes of an appeal's task part; the third letter of the
-    // list is never reached.
-    SetLetters(grid, "EXECUTIVE_CLASS", {QStringLiteral("0"), QStringLiteral("1")}, Csr::_strTaskExecutiveClassesKeyList);
-    SetCodedColumn(grid, "TASK_EXECUTIVE_TYPE", Csr::_strTaskExecutiveTypesKeyList);
+    PrepareTaskCodedColumns(grid);
     for (const char* field : {"COMPLAINT_STATE", "COMPL_QUESTION_STATE"})
         SetPictureColumn(grid, field, 0, 4, 3, Expsr::_strRoradozurOtagesKeyList, Expsr::_strRoradozurOtagesList,
                          images);
@@ -226,6 +221,16 @@ void SetLetters(TDBExtGrid* grid, const char* field, QStringList codes, const QS
     TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
     column->KeyList = std::move(codes);
     SetLookupColumnTexts(column, letters);
+}
+
+void PrepareTaskCodedColumns(TDBExtGrid* grid)
+{
+    rz::grid::SetCodedColumn(grid, "TASK_TYPE", Csr::_strTaskTypesKeyList);
+    SetLetters(grid, "TASK_SUBTYPE", {QStringLiteral("1"), QStringLiteral("2")}, Csr::_strTaskSubtypesKeyList);
+    // Only executives and curators are classes of a task part here; the third letter of the list
+    // is never reached.
+    SetLetters(grid, "EXECUTIVE_CLASS", {QStringLiteral("0"), QStringLiteral("1")}, Csr::_strTaskExecutiveClassesKeyList);
+    rz::grid::SetCodedColumn(grid, "TASK_EXECUTIVE_TYPE", Csr::_strTaskExecutiveTypesKeyList);
 }
 
 void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,

@@ -53,6 +53,9 @@ extern const TExportColumnDef kRoradozuroExportColumns[kRoradozuroExportColumnCo
 // A coded column whose codes are not the positions of its letters: the codes, then the letters'
 // texts.
 void SetLetters(TDBExtGrid* grid, const char* field, QStringList codes, const QString& letters);
+// The coded columns of the tasks and their parts both catalogues hold: the task's type and kind
+// of control, the part's class and the executive's type.
+void PrepareTaskCodedColumns(TDBExtGrid* grid);
 
 // Adds the rows' columns to the grid, in their order, with their tags, formats, summaries and
 // parameter handlers; managerOrder gives a row's place in the column manager (none: the row's
