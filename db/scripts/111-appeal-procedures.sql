@@ -74,6 +74,16 @@ BEGIN
   EXCEPTION E_COMPLAINT_NO_PRIVILEGE;
 END^
 
+-- Refuses the write of a user without full rights with the no-privilege error: the rule of the
+-- tables only such users keep (the office's own organisation, the journals and their bindings,
+-- the additional properties' descriptions, the originals' formats).
+CREATE PROCEDURE SYS$REQUIREFULLRIGHTS
+AS
+BEGIN
+  IF (SYS$CURRENTUSERHASFULLRIGHTS() = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+END^
+
 -- The rights on an appeal of a journal registered at COMPLAINTDATE: the journal's rights, none
 -- for an appeal outside the dates the user may see there.
 CREATE FUNCTION COMPL$GETAPPEALRIGHTS (JOURNALID INTEGER, COMPLAINTDATE TIMESTAMP)

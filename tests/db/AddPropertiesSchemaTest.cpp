@@ -200,6 +200,40 @@ TEST_F(AddPropertiesSchema, DescriptionsNeedFullRightsAndKeepTheirStoredType)
     actAs(1, true);
 }
 
+// The bindings, like the office's own organisation they are set up beside, are written by users
+// with full rights only: anyone else gets the engine's no-privilege error and the row stays.
+TEST_F(AddPropertiesSchema, BindingsAndTheOwnOrganisationNeedFullRights)
+{
+    const int link = bind(property(QStringLiteral("ПР"), 6));
+    const struct {
+        QString sql;
+        QString read;
+        int key;
+    } cases[] = {
+        {QStringLiteral("UPDATE ADD_PROPERTIES_LINKS SET SORT_ORDER=9 WHERE ADD_PROPERTY_LINK_ID=:ID"),
+         QStringLiteral("SELECT COALESCE(SORT_ORDER, 0) FROM ADD_PROPERTIES_LINKS WHERE ADD_PROPERTY_LINK_ID=:ID"), link},
+        {QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_SHORT_NAME='Інша' WHERE DEPARTMENT_INFO_ID=:ID"),
+         QStringLiteral("SELECT DEP_SHORT_NAME FROM DEPARTMENT_INFO WHERE DEPARTMENT_INFO_ID=:ID"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        const QVariant before = Scalar(*tr_, c.read, {c.key});
+        actAs(2, false);
+        Scalar(*tr_, QStringLiteral("SAVEPOINT REFUSED"));
+        try {
+            Scalar(*tr_, c.sql, {c.key});
+            ADD_FAILURE() << "written without full rights";
+        } catch (const EIBError& error) {
+            EXPECT_TRUE(error.IBErrorCode() == 335544352 || error.HasGdsCode(335544352)) << error.what();
+        }
+        Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT REFUSED"));
+        actAs(1, true);
+        EXPECT_EQ(Scalar(*tr_, c.read, {c.key}), before);
+        EXPECT_NO_THROW(Scalar(*tr_, c.sql, {c.key}));
+        EXPECT_NE(Scalar(*tr_, c.read, {c.key}), before);
+    }
+}
+
 // A document's values follow the document's own rights: a user who may change the journal's
 // documents writes them, and no more once the document's date lies outside the dates he may see
 // there; an incoming document's state is its phase.
