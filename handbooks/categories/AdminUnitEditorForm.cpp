@@ -28,6 +28,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -524,10 +525,7 @@ void TAdminUnitEditorForm::showRecordActions()
     TIBQuery* q = populationQuery_ ? populationQuery_->Query() : nullptr;
     if (!q || !q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("POPULATION");
-    filter.RecordId = currentFigure();
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, QStringLiteral("POPULATION"), currentFigure());
 }
 
 void TAdminUnitEditorForm::deletePopulation()

@@ -25,6 +25,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -933,10 +934,9 @@ void TCategoryItemsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAc
         ListGrid->clearSelection();
     const bool several = SeveralSelected();
     if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
-        TUserActionsFilter filter;
-        filter.ObjectName = QString::fromLatin1(CategoryItemsKinds()[kind].TableName);
-        ListGrid->GetRecordId(filter.RecordId);
-        OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+        Variant id;
+        ListGrid->GetRecordId(id);
+        ShowRecordActionsLog(this, QString::fromLatin1(CategoryItemsKinds()[kind].TableName), id);
         return;
     }
     RefreshKindAccess(kind);

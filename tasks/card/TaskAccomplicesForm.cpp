@@ -17,6 +17,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/TaskCardColumns.h"
@@ -274,10 +275,9 @@ void TTaskAccomplicesForm::showRecordActions()
     TIBQuery* q = ListQuery();
     if (!q || !q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("TASK_PARTS");
-    AccomplicesGrid->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    Variant id;
+    AccomplicesGrid->GetRecordId(id);
+    ShowRecordActionsLog(this, QStringLiteral("TASK_PARTS"), id);
 }
 
 void TTaskAccomplicesForm::showTaskStages()

@@ -26,6 +26,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -949,10 +950,10 @@ void TTaskEditorForm::showRecordActions()
     const int sheet = ActiveSheetTag();
     if (sheet > 2 || !listQueries_[std::size_t(sheet)] || listQueries_[std::size_t(sheet)]->Query()->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = sheet == kExecutives ? QStringLiteral("TASK_PARTS") : QStringLiteral("LINKS");
-    ListGrid(sheet)->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+    Variant id;
+    ListGrid(sheet)->GetRecordId(id);
+    ShowRecordActionsLog(this, sheet == kExecutives ? QStringLiteral("TASK_PARTS") : QStringLiteral("LINKS"), id,
+                         Transaction);
 }
 
 // ---- Checks -----------------------------------------------------------------------------------

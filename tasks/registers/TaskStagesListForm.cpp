@@ -25,6 +25,7 @@
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 #include "settings/EMailSendParamsEditorForm.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -817,22 +818,22 @@ void TTaskStagesListForm::editStage()
 
 void TTaskStagesListForm::showRecordActions()
 {
-    TUserActionsFilter filter;
+    QString table;
+    Variant id;
     if (documentsFocused()) {
         TIBQuery* documents = documentsQuery_ ? documentsQuery_->Query() : nullptr;
         if (!documents || !documents->Active() || documents->IsEmpty())
             return;
-        filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
-        DocumentsGrid->GetRecordId(filter.RecordId);
+        table = QStringLiteral("TASK_DOCUMENTS");
+        DocumentsGrid->GetRecordId(id);
     } else {
         TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
         if (!stages || !stages->Active() || stages->IsEmpty())
             return;
-        filter.ObjectName = QStringLiteral("TASK_STAGES");
-        StagesGrid->GetRecordId(filter.RecordId);
+        table = QStringLiteral("TASK_STAGES");
+        StagesGrid->GetRecordId(id);
     }
-    OpenWindowByCode(wcUserActions, this, true, &filter, OwnTransaction ? nullptr : LocalDataModule->GetTransaction(),
-                     nullptr, false);
+    ShowRecordActionsLog(this, table, id, OwnTransaction ? nullptr : LocalDataModule->GetTransaction());
 }
 
 // ---- Own actions ------------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 #include "settings/DefaultFormTemplate.h"
 #include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplateSaver.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -791,15 +792,14 @@ void TTasksAccForm::showRecordActions()
     TIBQuery* q = (ofAccomplices ? accomplices_ : taskParts_)->Query();
     if (!q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("TASK_PARTS");
-    filter.RecordId = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    QString table = QStringLiteral("TASK_PARTS");
+    Variant id = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
     // A whole-task row of the task list is logged as the task.
-    if (!ofAccomplices && filter.RecordId.IsEmptyOrNull()) {
-        filter.ObjectName = QStringLiteral("TASKS");
-        filter.RecordId = q->FieldByName(QStringLiteral("TASK_ID")).Value();
+    if (!ofAccomplices && id.IsEmptyOrNull()) {
+        table = QStringLiteral("TASKS");
+        id = q->FieldByName(QStringLiteral("TASK_ID")).Value();
     }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, table, id);
 }
 
 void TTasksAccForm::ChooseCurrentJournal()
