@@ -1,6 +1,7 @@
 #include "tasks/card/TaskEditorForm.h"
 
 #include "framework/forms/EntryControls.h"
+#include "framework/grid/DetachLists.h"
 #include "properties/AddPropertiesPage.h"
 
 #include "filters/CategoryItemsHandbook.h"
@@ -218,10 +219,7 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
 TTaskEditorForm::~TTaskEditorForm()
 {
     for (int i = 0; i < 3; ++i)
-        if (listQueries_[std::size_t(i)]) {
-            listQueries_[std::size_t(i)]->Query()->AfterScroll = nullptr;
-            ListGrid(i)->SetDataSet(nullptr);
-        }
+        DetachLists({listQueries_[std::size_t(i)]}, {ListGrid(i)});
 }
 
 TDBExtGrid* TTaskEditorForm::ListGrid(int sheet) const

@@ -4,6 +4,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DetachLists.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Systemversionchecker.h"
@@ -25,10 +26,7 @@ TTaskDocumentListsForm::TTaskDocumentListsForm(QWidget* owner, TIBDatabase* data
 
 TTaskDocumentListsForm::~TTaskDocumentListsForm()
 {
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        listGrid_->SetDataSet(nullptr);
-    }
+    DetachLists({listQuery_}, {listGrid_});
 }
 
 TEXIBQuery* TTaskDocumentListsForm::AddListQuery(TDBExtGrid* grid)

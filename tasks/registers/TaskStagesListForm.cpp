@@ -12,6 +12,7 @@
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -199,11 +200,7 @@ TTaskStagesListForm::~TTaskStagesListForm()
 {
     if (detailTimer_)
         detailTimer_->stop();
-    if (stagesQuery_) {
-        stagesQuery_->Query()->AfterScroll = nullptr;
-        StagesGrid->SetDataSet(nullptr);
-        DocumentsGrid->SetDataSet(nullptr);
-    }
+    DetachLists({stagesQuery_}, {StagesGrid, DocumentsGrid});
 }
 
 // ---- Building ---------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -213,12 +214,7 @@ TTasksAccForm::~TTasksAccForm()
 {
     if (TasksContentTimer)
         TasksContentTimer->stop();
-    if (taskParts_) {
-        taskParts_->Query()->AfterScroll = nullptr;
-        TasksGrid->SetDataSet(nullptr);
-        AccomplicesGrid->SetDataSet(nullptr);
-        DocumentsGrid->SetDataSet(nullptr);
-    }
+    DetachLists({taskParts_}, {TasksGrid, AccomplicesGrid, DocumentsGrid});
     // The register closed by a reset of its state or by a template opens anew; a modal one is
     // opened again by its opener's call.
     if (ClosedByReset && !Modal)
