@@ -3,6 +3,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EnglishEntry.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -225,15 +226,8 @@ bool TAccountableOrgEditorForm::eventFilter(QObject* watched, QEvent* event)
             const QString text = key->text();
             if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9'))
                 return true;
-        } else if (watched == DescriptionMemo) {
-            if (key->key() == Qt::Key_Escape) {
-                acCancel->trigger();
-                return true;
-            }
-            if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
-                OkButton->setFocus(Qt::BacktabFocusReason);
-                return true;
-            }
+        } else if (watched == DescriptionMemo && LeaveMemoByKey(event, acCancel, OkButton, Qt::BacktabFocusReason)) {
+            return true;
         }
     }
     return TDBExtForm::eventFilter(watched, event);

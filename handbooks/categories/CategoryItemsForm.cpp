@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -850,9 +851,7 @@ void TCategoryItemsForm::SetShowMainButtons(bool show)
         return;
     const int d = ScaleValue(kMainButtonsHeight);
     MainButtonsShown = show;
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
-        b->setVisible(show);
-    resize(width(), height() + (show ? d : -d));
+    ShowMainButtonsStrip(this, {AddButton, EditButton, DeleteButton, CloseButton}, show, d);
     if (show)
         AfterAction();
 }

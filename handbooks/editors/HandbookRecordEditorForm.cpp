@@ -3,6 +3,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
@@ -223,15 +224,8 @@ bool THandbookRecordEditorForm::eventFilter(QObject* watched, QEvent* event)
             if (!isDigitOrControl(key))
                 return true;
         } else if (watched == DescriptionMemo) {
-            if (key->key() == Qt::Key_Escape) {
-                acCancel->trigger();
+            if (LeaveMemoByKey(event, acCancel, memoBacktabToStart_ ? StartTermEdit : nullptr, Qt::BacktabFocusReason))
                 return true;
-            }
-            if (memoBacktabToStart_
-                && (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))) {
-                StartTermEdit->setFocus(Qt::BacktabFocusReason);
-                return true;
-            }
             if (!memoBacktabToStart_ && key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier)) {
                 DescriptionMemo->insertPlainText(QStringLiteral("\t"));
                 return true;

@@ -4,6 +4,7 @@
 #include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
@@ -343,10 +344,8 @@ void TTaskAccomplicesForm::SetShowMainButtons(bool show)
         return;
     const int strip = ScaleValue(kButtonsStrip);
     MainButtonsShown = show;
-    TaskStagesButton->setVisible(show);
-    CloseButton->setVisible(show);
     setMinimumHeight(std::max(0, minimumHeight() + (show ? strip : -strip)));
-    resize(width(), height() + (show ? strip : -strip));
+    ShowMainButtonsStrip(this, {TaskStagesButton, CloseButton}, show, strip);
 }
 
 QString TTaskAccomplicesForm::GetSettingsPath(bool forSaving)

@@ -1,5 +1,6 @@
 #include "tasks/registers/TaskDocumentListsForm.h"
 
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
@@ -91,9 +92,7 @@ void TTaskDocumentListsForm::SetShowMainButtons(bool show)
     const int strip = ScaleValue(kTaskDocumentButtonsStrip);
     MainButtonsShown = show;
     ShowOwnMainButtons(show);
-    OriginalsButton->setVisible(show);
-    CloseButton->setVisible(show);
-    resize(width(), height() + (show ? strip : -strip));
+    ShowMainButtonsStrip(this, {OriginalsButton, CloseButton}, show, strip);
 }
 
 void TTaskDocumentListsForm::ShowOwnMainButtons(bool) {}

@@ -1,6 +1,7 @@
 #include "tasks/registers/TasksAccForm.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -885,18 +886,9 @@ void TTasksAccForm::SetShowMainButtons(bool show)
         return;
     const int strip = ScaleValue(kButtonsStrip);
     MainButtonsShown = show;
-    if (show) {
-        resize(width(), height() + strip);
-        EditButton->setVisible(true);
-        TaskStagesButton->setVisible(true);
-        CloseButton->setVisible(true);
+    ShowMainButtonsStrip(this, {EditButton, TaskStagesButton, CloseButton}, show, strip);
+    if (show)
         BindActionButton(EditButton, acEditRecord);
-    } else {
-        EditButton->setVisible(false);
-        TaskStagesButton->setVisible(false);
-        CloseButton->setVisible(false);
-        resize(width(), height() - strip);
-    }
 }
 
 void TTasksAccForm::ShowFormTemplates()
