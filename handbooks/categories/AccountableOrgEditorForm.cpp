@@ -1,6 +1,7 @@
 #include "handbooks/categories/AccountableOrgEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/forms/EnglishEntry.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/forms/MemoKeys.h"
@@ -223,8 +224,7 @@ bool TAccountableOrgEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == IdentCodeEdit) {
-            const QString text = key->text();
-            if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9'))
+            if (TypesNonDigit(key))
                 return true;
         } else if (watched == DescriptionMemo && LeaveMemoByKey(event, acCancel, OkButton, Qt::BacktabFocusReason)) {
             return true;

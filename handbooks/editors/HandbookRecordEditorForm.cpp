@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -37,14 +38,6 @@ const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
 // A failed count that was shown already: the check ends without another message.
 struct TRecordCountFailed {};
-
-bool isDigitOrControl(const QKeyEvent* key)
-{
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return true;
-    return text.at(0) >= u'0' && text.at(0) <= u'9';
-}
 
 } // namespace
 
@@ -221,7 +214,7 @@ bool THandbookRecordEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched->property("rzDigitsOnly").toBool()) {
-            if (!isDigitOrControl(key))
+            if (TypesNonDigit(key))
                 return true;
         } else if (watched == DescriptionMemo) {
             if (LeaveMemoByKey(event, acCancel, memoBacktabToStart_ ? StartTermEdit : nullptr, Qt::BacktabFocusReason))
