@@ -14,6 +14,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "shell/Mainimages.h"
 #include "shell/Reportdialoglaunchers.h"
@@ -247,12 +248,7 @@ void TDocumentRegisterForm::bindLists(const QString& keyField, const QString& ma
 void TDocumentRegisterForm::detachLists()
 {
     detailTimer_->stop();
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = nullptr;
-        DocumentsGrid->SetDataSet(nullptr);
-        SignaturesGrid->SetDataSet(nullptr);
-        MailingListGrid->SetDataSet(nullptr);
-    }
+    DetachLists({DocumentsQuery}, {DocumentsGrid, SignaturesGrid, MailingListGrid});
 }
 
 void TDocumentRegisterForm::transferDocuments(const TJournalTransferDescription& described)

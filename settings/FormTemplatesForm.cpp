@@ -8,6 +8,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "platform/ResourceString.h"
 #include "settings/FormTemplateSaver.h"
@@ -82,10 +83,7 @@ TFormTemplatesForm::TFormTemplatesForm(QWidget* control, TIBTransaction* transac
 
 TFormTemplatesForm::~TFormTemplatesForm()
 {
-    if (readQuery_) {
-        readQuery_->Query()->AfterScroll = nullptr;
-        TemplatesGrid->SetDataSet(nullptr);
-    }
+    DetachLists({readQuery_}, {TemplatesGrid});
 }
 
 void TFormTemplatesForm::buildWindow()

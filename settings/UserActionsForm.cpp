@@ -13,6 +13,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -141,10 +142,7 @@ TUserActionsForm::TUserActionsForm(QWidget* owner, TIBDatabase* database, TIBTra
 TUserActionsForm::~TUserActionsForm()
 {
     SystemUserEdit->SetData(nullptr);
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        ActionsGrid->SetDataSet(nullptr);
-    }
+    DetachLists({listQuery_}, {ActionsGrid});
 }
 
 TUserActionsFilter* TUserActionsForm::ActionsFilter() const

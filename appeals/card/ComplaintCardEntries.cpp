@@ -9,6 +9,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/DirectoryLookUp.h"
@@ -241,9 +242,7 @@ bool TComplaintCardEntries::KeyPress(QObject* watched, QKeyEvent* key)
     }
     if (watched == card_.NumberEdit || watched == card_.TallyNumberEdit) {
         // Only digits reach the number fields; pasted text is checked when the field is left.
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9')
-            && !(key->modifiers() & Qt::ControlModifier))
+        if (TypesNonDigit(key) && !(key->modifiers() & Qt::ControlModifier))
             return true;
     }
     if (watched == card_.DeclarantNameEdit && enter) {

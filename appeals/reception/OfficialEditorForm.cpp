@@ -12,6 +12,7 @@
 #include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EnglishEntry.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -572,19 +573,9 @@ void TOfficialEditorForm::ApplyEditState()
 // Esc in the memos cancels the card; Shift+Tab in the comment goes to the start of the term.
 bool TOfficialEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress
-        && (watched == DescriptionMemo || watched == ReceptionPlaceMemo || watched == CompetenceMemo)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
-            return true;
-        }
-        if (watched == DescriptionMemo
-            && (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))) {
-            StartTermEdit->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    if ((watched == DescriptionMemo || watched == ReceptionPlaceMemo || watched == CompetenceMemo)
+        && LeaveMemoByKey(event, acCancel, watched == DescriptionMemo ? StartTermEdit : nullptr, Qt::BacktabFocusReason))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

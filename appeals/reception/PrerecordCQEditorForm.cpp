@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -300,7 +301,7 @@ void TPrerecordCQEditorForm::SaveCardSettings(std::uint8_t flags, TBaseRegistryC
 
 bool TPrerecordCQEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ErrandsMemo && rz::reception::MemoKeyLeavesCard(event, acCancel, ExecutivesGrid))
+    if (watched == ErrandsMemo && LeaveMemoByKey(event, acCancel, ExecutivesGrid, Qt::OtherFocusReason))
         return true;
     return TDBExtForm::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -160,14 +161,7 @@ TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDataba
 TPrerecordComplaintAccForm::~TPrerecordComplaintAccForm()
 {
     detailFollower_->Stop();
-    for (TEXIBQuery* q : {PrerecordsQuery, QuestionsQuery, ExecutivesQuery})
-        if (q)
-            q->Query()->AfterScroll = nullptr;
-    if (PrerecordsQuery) {
-        RoradozuroGrid->SetDataSet(nullptr);
-        QuestionsGrid->SetDataSet(nullptr);
-        ExecutivesGrid->SetDataSet(nullptr);
-    }
+    DetachLists({PrerecordsQuery, QuestionsQuery, ExecutivesQuery}, {RoradozuroGrid, QuestionsGrid, ExecutivesGrid});
 }
 
 // ---- Building ---------------------------------------------------------------------------------

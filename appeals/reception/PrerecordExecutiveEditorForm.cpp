@@ -5,6 +5,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -113,7 +114,7 @@ void TPrerecordExecutiveEditorForm::buildWindow()
 // Esc in the errands cancels the editor; Shift+Tab goes back to the note.
 bool TPrerecordExecutiveEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ErrandsMemo && rz::reception::MemoKeyLeavesCard(event, acCancel, AddInfoEdit))
+    if (watched == ErrandsMemo && LeaveMemoByKey(event, acCancel, AddInfoEdit, Qt::OtherFocusReason))
         return true;
     return TDBExtForm::eventFilter(watched, event);
 }

@@ -24,6 +24,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
 #include "registers/RegisterColumns.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/HardMultiSelector.h"
@@ -222,14 +223,7 @@ TComplaintAccountingForm::~TComplaintAccountingForm()
 {
     TasksContentTimer->stop();
     detailTimer_->stop();
-    for (TEXIBQuery* q : {AppealsQuery, QuestionsQuery, TasksQuery})
-        if (q)
-            q->Query()->AfterScroll = nullptr;
-    if (AppealsQuery) {
-        RoradozuroGrid->SetDataSet(nullptr);
-        QuestionsGrid->SetDataSet(nullptr);
-        TasksGrid->SetDataSet(nullptr);
-    }
+    DetachLists({AppealsQuery, QuestionsQuery, TasksQuery}, {RoradozuroGrid, QuestionsGrid, TasksGrid});
 }
 
 // ---- Building ---------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
@@ -399,13 +400,12 @@ void TDispositiveDocLists::RecordAction(TDBActionClass actionClass)
     TDBExtGrid* grid = Grids[type];
     if (is(actionClass, typeid(TDBFRecordActionsList))) {
         grid->clearSelection();
-        TUserActionsFilter filter;
         Variant id;
         grid->GetRecordId(id);
-        filter.ObjectName = type == kMailingList ? QStringLiteral("DISPOSITIVE_MAILING_LIST")
-                                                 : QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-        filter.RecordId = Variant(VarToId(id));
-        OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.Transaction, nullptr, false);
+        ShowRecordActionsLog(&card_,
+                             type == kMailingList ? QStringLiteral("DISPOSITIVE_MAILING_LIST")
+                                                  : QStringLiteral("DOCUMENT_SIGNATURES_LIST"),
+                             Variant(VarToId(id)), card_.Transaction);
         return;
     }
     if (!is(actionClass, typeid(TDBFDeleteRecord)))

@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
@@ -411,14 +412,8 @@ void TAggregatePreviewForm::SetShowMainButtons(bool show)
     if (show) {
         BindActionButton(ParamsButton, acAggregateParams);
         BindActionButton(ExportButton, acDataExportAction);
-        for (QPushButton* b : {ParamsButton, ExportButton, CloseButton})
-            b->show();
-        resize(width(), height() + kMainButtonsHeight);
-    } else {
-        for (QPushButton* b : {ParamsButton, ExportButton, CloseButton})
-            b->hide();
-        resize(width(), height() - kMainButtonsHeight);
     }
+    ShowMainButtonsStrip(this, {ParamsButton, ExportButton, CloseButton}, show, kMainButtonsHeight);
     layoutMainPanel();
 }
 

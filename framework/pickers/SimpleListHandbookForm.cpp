@@ -2,6 +2,7 @@
 
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
@@ -90,10 +91,7 @@ TSimpleListHandbookForm::TSimpleListHandbookForm(QWidget* owner, TIBDatabase* da
 TSimpleListHandbookForm::~TSimpleListHandbookForm()
 {
     // The grid and the scroll handler let go of the query before the data holder frees it.
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        ListGrid->SetDataSet(nullptr);
-    }
+    DetachLists({listQuery_}, {ListGrid});
 }
 
 void TSimpleListHandbookForm::UseHolderTransaction()

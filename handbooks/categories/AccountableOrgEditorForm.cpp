@@ -1,8 +1,10 @@
 #include "handbooks/categories/AccountableOrgEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/forms/EnglishEntry.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Mailservice.h"
@@ -222,18 +224,10 @@ bool TAccountableOrgEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == IdentCodeEdit) {
-            const QString text = key->text();
-            if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9'))
+            if (TypesNonDigit(key))
                 return true;
-        } else if (watched == DescriptionMemo) {
-            if (key->key() == Qt::Key_Escape) {
-                acCancel->trigger();
-                return true;
-            }
-            if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
-                OkButton->setFocus(Qt::BacktabFocusReason);
-                return true;
-            }
+        } else if (watched == DescriptionMemo && LeaveMemoByKey(event, acCancel, OkButton, Qt::BacktabFocusReason)) {
+            return true;
         }
     }
     return TDBExtForm::eventFilter(watched, event);

@@ -27,6 +27,7 @@
 #include "platform/IBTransaction.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Reportsengine.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Asr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
@@ -460,10 +461,9 @@ void TAddressesHBForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomActi
         return;
     try {
         if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
-            TUserActionsFilter filter;
-            filter.ObjectName = QStringLiteral("ADDRESSES");
-            AddressesGrid->GetRecordId(filter.RecordId);
-            OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+            Variant id;
+            AddressesGrid->GetRecordId(id);
+            ShowRecordActionsLog(this, QStringLiteral("ADDRESSES"), id);
         } else if (remove) {
             deleteRecords();
         } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord))) {

@@ -9,6 +9,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
@@ -28,6 +29,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -276,17 +278,8 @@ void TAdminUnitEditorForm::showData()
 // In the comment Esc cancels the dialog and Shift+Tab goes back to the population list.
 bool TAdminUnitEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DescriptionMemo && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
-            return true;
-        }
-        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
-            PopulationGrid->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    if (watched == DescriptionMemo && LeaveMemoByKey(event, acCancel, PopulationGrid, Qt::BacktabFocusReason))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 
@@ -517,10 +510,7 @@ void TAdminUnitEditorForm::showRecordActions()
     TIBQuery* q = populationQuery_ ? populationQuery_->Query() : nullptr;
     if (!q || !q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("POPULATION");
-    filter.RecordId = currentFigure();
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, QStringLiteral("POPULATION"), currentFigure());
 }
 
 void TAdminUnitEditorForm::deletePopulation()

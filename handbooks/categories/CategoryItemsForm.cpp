@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -25,6 +26,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -849,9 +851,7 @@ void TCategoryItemsForm::SetShowMainButtons(bool show)
         return;
     const int d = ScaleValue(kMainButtonsHeight);
     MainButtonsShown = show;
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
-        b->setVisible(show);
-    resize(width(), height() + (show ? d : -d));
+    ShowMainButtonsStrip(this, {AddButton, EditButton, DeleteButton, CloseButton}, show, d);
     if (show)
         AfterAction();
 }
@@ -933,10 +933,9 @@ void TCategoryItemsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAc
         ListGrid->clearSelection();
     const bool several = SeveralSelected();
     if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
-        TUserActionsFilter filter;
-        filter.ObjectName = QString::fromLatin1(CategoryItemsKinds()[kind].TableName);
-        ListGrid->GetRecordId(filter.RecordId);
-        OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+        Variant id;
+        ListGrid->GetRecordId(id);
+        ShowRecordActionsLog(this, QString::fromLatin1(CategoryItemsKinds()[kind].TableName), id);
         return;
     }
     RefreshKindAccess(kind);

@@ -1,5 +1,6 @@
 #include "handbooks/editors/DepartmentInfoForm.h"
 
+#include "framework/forms/DigitKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -52,12 +53,6 @@ QString memoText(const TLazyMemo* memo)
         --end;
     text.truncate(end);
     return text;
-}
-
-bool isDigitOnlyEdit(const QKeyEvent* key)
-{
-    const QString text = key->text();
-    return text.isEmpty() || !text.at(0).isPrint() || (text.at(0) >= u'0' && text.at(0) <= u'9');
 }
 
 } // namespace
@@ -339,7 +334,7 @@ bool TDepartmentInfoForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((watched == IdentCodeEdit || watched == EmployeesEdit) && !isDigitOnlyEdit(key))
+        if ((watched == IdentCodeEdit || watched == EmployeesEdit) && TypesNonDigit(key))
             return true;
         if ((watched == ComplDepMemo || watched == ToExecuteTemplateMemo || watched == AnswerTemplateMemo)
             && key->key() == Qt::Key_Escape) {

@@ -2,7 +2,9 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
@@ -32,14 +34,6 @@
 namespace {
 
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-
-bool isDigitOrControl(const QKeyEvent* key)
-{
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return true;
-    return text.at(0) >= u'0' && text.at(0) <= u'9';
-}
 
 } // namespace
 
@@ -216,18 +210,11 @@ bool THandbookRecordEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched->property("rzDigitsOnly").toBool()) {
-            if (!isDigitOrControl(key))
+            if (TypesNonDigit(key))
                 return true;
         } else if (watched == DescriptionMemo) {
-            if (key->key() == Qt::Key_Escape) {
-                acCancel->trigger();
+            if (LeaveMemoByKey(event, acCancel, memoBacktabToStart_ ? StartTermEdit : nullptr, Qt::BacktabFocusReason))
                 return true;
-            }
-            if (memoBacktabToStart_
-                && (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))) {
-                StartTermEdit->setFocus(Qt::BacktabFocusReason);
-                return true;
-            }
             if (!memoBacktabToStart_ && key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier)) {
                 DescriptionMemo->insertPlainText(QStringLiteral("\t"));
                 return true;

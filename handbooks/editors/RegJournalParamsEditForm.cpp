@@ -31,6 +31,7 @@
 #include "framework/grid/ListGrids.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "reports/engine/Reportstemplateselector.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -859,10 +860,7 @@ void TRegJournalParamsEditForm::DoRecordAction(TDBActionClass actionClass, TDBFC
         TIBQuery* q = LinksQuery ? LinksQuery->Query() : nullptr;
         if (!q || !q->Active() || q->IsEmpty())
             return;
-        TUserActionsFilter filter;
-        filter.ObjectName = QStringLiteral("ADD_PROPERTIES_LINKS");
-        filter.RecordId = currentLink();
-        OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+        ShowRecordActionsLog(this, QStringLiteral("ADD_PROPERTIES_LINKS"), currentLink());
     } else if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
         deleteLink();
     } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord))) {

@@ -19,6 +19,7 @@
 #include "platform/IBTransaction.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Reportsengine.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -52,13 +53,10 @@ QString rowText(TIBQuery* q, const char* name)
 
 void openActionLog(TSimpleListHandbooks& w)
 {
-    TUserActionsFilter filter;
-    filter.ObjectName = w.Descriptor().TableName;
-    filter.RecordId = Variant(w.GetCurrentRecordId());
     // The entries of a template are logged in their caller's transaction, which the log must see.
     TIBTransaction* transaction =
         w.CommitTransactions || !w.LocalDataModule ? nullptr : w.LocalDataModule->GetTransaction();
-    OpenWindowByCode(wcUserActions, &w, true, &filter, transaction, nullptr, false);
+    ShowRecordActionsLog(&w, w.Descriptor().TableName, Variant(w.GetCurrentRecordId()), transaction);
 }
 
 } // namespace

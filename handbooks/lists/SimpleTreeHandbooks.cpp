@@ -16,6 +16,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Categoryrecords.h"
@@ -312,10 +313,7 @@ void TSimpleTreeHandbooks::showRecordActions()
     TDBTreeNode* node = ListTree->Selected();
     if (!node)
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = ListTree->TreeStructure()->Table();
-    filter.RecordId = node->Id;
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, ListTree->TreeStructure()->Table(), node->Id);
 }
 
 void TSimpleTreeHandbooks::addCategory()

@@ -16,6 +16,7 @@
 #include "originals/store/Origsr.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Windowdispatcher.h"
@@ -355,10 +356,7 @@ void TDocOriginalFormatsHBForm::DoRecordAction(TDBActionClass actionClass, TDBFC
     if (actionClass != TDBActionClass(typeid(TDBFDeleteRecord)))
         ListGrid->clearSelection();
     if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
-        TUserActionsFilter filter;
-        filter.ObjectName = QStringLiteral("DOC_ORIGINAL_FORMATS");
-        filter.RecordId = currentId();
-        OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+        ShowRecordActionsLog(this, QStringLiteral("DOC_ORIGINAL_FORMATS"), currentId());
         return;
     }
     if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {

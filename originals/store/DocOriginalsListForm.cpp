@@ -20,6 +20,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Windowdispatcher.h"
@@ -609,11 +610,8 @@ void TDocOriginalsListForm::DoRecordAction(TDBActionClass actionClass, TDBFCusto
     if (actionClass != TDBActionClass(typeid(TDBFDeleteRecord)))
         ListGrid->clearSelection();
     if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
-        TUserActionsFilter filter;
-        filter.ObjectName = QStringLiteral("DOCUMENT_ORIGINALS");
-        filter.RecordId = currentId();
-        OpenWindowByCode(wcUserActions, this, true, &filter, ownTransaction_ ? nullptr : LocalDataModule->GetTransaction(),
-                         nullptr, false);
+        ShowRecordActionsLog(this, QStringLiteral("DOCUMENT_ORIGINALS"), currentId(),
+                             ownTransaction_ ? nullptr : LocalDataModule->GetTransaction());
         return;
     }
     if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {

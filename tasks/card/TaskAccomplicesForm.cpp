@@ -4,6 +4,7 @@
 #include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
@@ -17,6 +18,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/TaskCardColumns.h"
@@ -263,10 +265,9 @@ void TTaskAccomplicesForm::showRecordActions()
     TIBQuery* q = ListQuery();
     if (!q || !q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("TASK_PARTS");
-    AccomplicesGrid->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    Variant id;
+    AccomplicesGrid->GetRecordId(id);
+    ShowRecordActionsLog(this, QStringLiteral("TASK_PARTS"), id);
 }
 
 void TTaskAccomplicesForm::showTaskStages()
@@ -332,10 +333,8 @@ void TTaskAccomplicesForm::SetShowMainButtons(bool show)
         return;
     const int strip = ScaleValue(kButtonsStrip);
     MainButtonsShown = show;
-    TaskStagesButton->setVisible(show);
-    CloseButton->setVisible(show);
     setMinimumHeight(std::max(0, minimumHeight() + (show ? strip : -strip)));
-    resize(width(), height() + (show ? strip : -strip));
+    ShowMainButtonsStrip(this, {TaskStagesButton, CloseButton}, show, strip);
 }
 
 QString TTaskAccomplicesForm::GetSettingsPath(bool forSaving)

@@ -6,6 +6,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Csr.h"
 #include "shell/Linkrecords.h"
 #include "shell/Windowcodes.h"
@@ -90,10 +91,9 @@ void TTaskDocumentsLinkerForm::DoRecordAction(TDBActionClass actionClass, TDBFCu
     if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !list || !list->Active() || list->IsEmpty())
         return;
     Grid->clearSelection();
-    TUserActionsFilter filter;
     const bool question = list->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value().ToInt() == 0;
-    filter.ObjectName = question ? QStringLiteral("COMPLAINT_QUESTIONS") : QStringLiteral("INCOMING_DOCUMENTS");
-    filter.RecordId = list->FieldByName(question ? QStringLiteral("COMPL_QUESTION_ID") : QStringLiteral("INCOMING_DOC_ID"))
-                          .Value();
-    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+    ShowRecordActionsLog(
+        this, question ? QStringLiteral("COMPLAINT_QUESTIONS") : QStringLiteral("INCOMING_DOCUMENTS"),
+        list->FieldByName(question ? QStringLiteral("COMPL_QUESTION_ID") : QStringLiteral("INCOMING_DOC_ID")).Value(),
+        Transaction);
 }

@@ -1,6 +1,7 @@
 #include "tasks/card/TaskEditorForm.h"
 
 #include "framework/forms/EntryControls.h"
+#include "framework/grid/DetachLists.h"
 #include "properties/AddPropertiesPage.h"
 
 #include "filters/CategoryItemsHandbook.h"
@@ -26,6 +27,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -217,10 +219,7 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
 TTaskEditorForm::~TTaskEditorForm()
 {
     for (int i = 0; i < 3; ++i)
-        if (listQueries_[std::size_t(i)]) {
-            listQueries_[std::size_t(i)]->Query()->AfterScroll = nullptr;
-            ListGrid(i)->SetDataSet(nullptr);
-        }
+        DetachLists({listQueries_[std::size_t(i)]}, {ListGrid(i)});
 }
 
 TDBExtGrid* TTaskEditorForm::ListGrid(int sheet) const
@@ -939,10 +938,10 @@ void TTaskEditorForm::showRecordActions()
     const int sheet = ActiveSheetTag();
     if (sheet > 2 || !listQueries_[std::size_t(sheet)] || listQueries_[std::size_t(sheet)]->Query()->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = sheet == kExecutives ? QStringLiteral("TASK_PARTS") : QStringLiteral("LINKS");
-    ListGrid(sheet)->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+    Variant id;
+    ListGrid(sheet)->GetRecordId(id);
+    ShowRecordActionsLog(this, sheet == kExecutives ? QStringLiteral("TASK_PARTS") : QStringLiteral("LINKS"), id,
+                         Transaction);
 }
 
 // ---- Checks -----------------------------------------------------------------------------------

@@ -1,9 +1,11 @@
 #include "tasks/registers/TaskDocumentListsForm.h"
 
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DetachLists.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Systemversionchecker.h"
@@ -25,10 +27,7 @@ TTaskDocumentListsForm::TTaskDocumentListsForm(QWidget* owner, TIBDatabase* data
 
 TTaskDocumentListsForm::~TTaskDocumentListsForm()
 {
-    if (listQuery_) {
-        listQuery_->Query()->AfterScroll = nullptr;
-        listGrid_->SetDataSet(nullptr);
-    }
+    DetachLists({listQuery_}, {listGrid_});
 }
 
 TEXIBQuery* TTaskDocumentListsForm::AddListQuery(TDBExtGrid* grid)
@@ -93,9 +92,7 @@ void TTaskDocumentListsForm::SetShowMainButtons(bool show)
     const int strip = ScaleValue(kTaskDocumentButtonsStrip);
     MainButtonsShown = show;
     ShowOwnMainButtons(show);
-    OriginalsButton->setVisible(show);
-    CloseButton->setVisible(show);
-    resize(width(), height() + (show ? strip : -strip));
+    ShowMainButtonsStrip(this, {OriginalsButton, CloseButton}, show, strip);
 }
 
 void TTaskDocumentListsForm::ShowOwnMainButtons(bool) {}

@@ -26,6 +26,7 @@
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 #include "settings/EMailSendParamsEditorForm.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -655,21 +656,20 @@ void TTaskDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAc
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !hasRows(list()))
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
+    QString table = QStringLiteral("TASK_DOCUMENTS");
     if (!taskDocumentsMode_) {
         // Each material is logged under its own table.
         switch (intOf(list(), "ORIGINAL_DATA_TYPE")) {
-        case 0: filter.ObjectName = QStringLiteral("RORADOZURO"); break;
-        case 1: filter.ObjectName = QStringLiteral("INCOMING_DOCUMENTS"); break;
-        case 2: filter.ObjectName = QStringLiteral("OUTGOING_DOCUMENTS"); break;
-        case 3: filter.ObjectName = QStringLiteral("DISPOSITIVE_DOCUMENTS"); break;
+        case 0: table = QStringLiteral("RORADOZURO"); break;
+        case 1: table = QStringLiteral("INCOMING_DOCUMENTS"); break;
+        case 2: table = QStringLiteral("OUTGOING_DOCUMENTS"); break;
+        case 3: table = QStringLiteral("DISPOSITIVE_DOCUMENTS"); break;
         default: break;
         }
     }
-    ActiveGrid->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, this, true, &filter, OwnTransaction ? nullptr : LocalDataModule->GetTransaction(),
-                     nullptr, false);
+    Variant id;
+    ActiveGrid->GetRecordId(id);
+    ShowRecordActionsLog(this, table, id, OwnTransaction ? nullptr : LocalDataModule->GetTransaction());
 }
 
 // ---- Originals and change of stage ------------------------------------------------------------

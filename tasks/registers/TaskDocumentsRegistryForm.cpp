@@ -1,4 +1,5 @@
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
+#include "settings/RecordActionsLog.h"
 #include "tasks/registers/CaptionedCells.h"
 
 #include "filters/Commonlocalfilters.h"
@@ -729,19 +730,20 @@ void TTaskDocumentsRegistryForm::DoRecordAction(TDBActionClass actionClass, TDBF
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)))
         return;
-    TUserActionsFilter filter;
+    QString table;
+    Variant id;
     if (linkedFocused()) {
         TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
         const Variant kind = hasRows(linked) ? linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value() : Variant();
-        filter.ObjectName = LinkedDocumentTable(kind);
-        if (filter.ObjectName.isEmpty())
+        table = LinkedDocumentTable(kind);
+        if (table.isEmpty())
             return;
-        LinkedDocumentsGrid->GetRecordId(filter.RecordId);
+        LinkedDocumentsGrid->GetRecordId(id);
     } else {
-        filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
-        TaskDocumentsGrid->GetRecordId(filter.RecordId);
+        table = QStringLiteral("TASK_DOCUMENTS");
+        TaskDocumentsGrid->GetRecordId(id);
     }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, table, id);
 }
 
 void TTaskDocumentsRegistryForm::acOriginalsExecute()

@@ -12,6 +12,7 @@
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -25,6 +26,7 @@
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 #include "settings/EMailSendParamsEditorForm.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -198,11 +200,7 @@ TTaskStagesListForm::~TTaskStagesListForm()
 {
     if (detailTimer_)
         detailTimer_->stop();
-    if (stagesQuery_) {
-        stagesQuery_->Query()->AfterScroll = nullptr;
-        StagesGrid->SetDataSet(nullptr);
-        DocumentsGrid->SetDataSet(nullptr);
-    }
+    DetachLists({stagesQuery_}, {StagesGrid, DocumentsGrid});
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -803,22 +801,22 @@ void TTaskStagesListForm::editStage()
 
 void TTaskStagesListForm::showRecordActions()
 {
-    TUserActionsFilter filter;
+    QString table;
+    Variant id;
     if (documentsFocused()) {
         TIBQuery* documents = documentsQuery_ ? documentsQuery_->Query() : nullptr;
         if (!documents || !documents->Active() || documents->IsEmpty())
             return;
-        filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
-        DocumentsGrid->GetRecordId(filter.RecordId);
+        table = QStringLiteral("TASK_DOCUMENTS");
+        DocumentsGrid->GetRecordId(id);
     } else {
         TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
         if (!stages || !stages->Active() || stages->IsEmpty())
             return;
-        filter.ObjectName = QStringLiteral("TASK_STAGES");
-        StagesGrid->GetRecordId(filter.RecordId);
+        table = QStringLiteral("TASK_STAGES");
+        StagesGrid->GetRecordId(id);
     }
-    OpenWindowByCode(wcUserActions, this, true, &filter, OwnTransaction ? nullptr : LocalDataModule->GetTransaction(),
-                     nullptr, false);
+    ShowRecordActionsLog(this, table, id, OwnTransaction ? nullptr : LocalDataModule->GetTransaction());
 }
 
 // ---- Own actions ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "tasks/registers/TasksAccForm.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -15,6 +16,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -35,6 +37,7 @@
 #include "settings/DefaultFormTemplate.h"
 #include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplateSaver.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -210,12 +213,7 @@ TTasksAccForm::~TTasksAccForm()
 {
     if (TasksContentTimer)
         TasksContentTimer->stop();
-    if (taskParts_) {
-        taskParts_->Query()->AfterScroll = nullptr;
-        TasksGrid->SetDataSet(nullptr);
-        AccomplicesGrid->SetDataSet(nullptr);
-        DocumentsGrid->SetDataSet(nullptr);
-    }
+    DetachLists({taskParts_}, {TasksGrid, AccomplicesGrid, DocumentsGrid});
     // The register closed by a reset of its state or by a template opens anew; a modal one is
     // opened again by its opener's call.
     if (ClosedByReset && !Modal)
@@ -789,15 +787,14 @@ void TTasksAccForm::showRecordActions()
     TIBQuery* q = (ofAccomplices ? accomplices_ : taskParts_)->Query();
     if (!q->Active() || q->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("TASK_PARTS");
-    filter.RecordId = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    QString table = QStringLiteral("TASK_PARTS");
+    Variant id = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
     // A whole-task row of the task list is logged as the task.
-    if (!ofAccomplices && filter.RecordId.IsEmptyOrNull()) {
-        filter.ObjectName = QStringLiteral("TASKS");
-        filter.RecordId = q->FieldByName(QStringLiteral("TASK_ID")).Value();
+    if (!ofAccomplices && id.IsEmptyOrNull()) {
+        table = QStringLiteral("TASKS");
+        id = q->FieldByName(QStringLiteral("TASK_ID")).Value();
     }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    ShowRecordActionsLog(this, table, id);
 }
 
 void TTasksAccForm::ChooseCurrentJournal()
@@ -887,18 +884,9 @@ void TTasksAccForm::SetShowMainButtons(bool show)
         return;
     const int strip = ScaleValue(kButtonsStrip);
     MainButtonsShown = show;
-    if (show) {
-        resize(width(), height() + strip);
-        EditButton->setVisible(true);
-        TaskStagesButton->setVisible(true);
-        CloseButton->setVisible(true);
+    ShowMainButtonsStrip(this, {EditButton, TaskStagesButton, CloseButton}, show, strip);
+    if (show)
         BindActionButton(EditButton, acEditRecord);
-    } else {
-        EditButton->setVisible(false);
-        TaskStagesButton->setVisible(false);
-        CloseButton->setVisible(false);
-        resize(width(), height() - strip);
-    }
 }
 
 void TTasksAccForm::ShowFormTemplates()

@@ -18,6 +18,7 @@
 #include "lookups/Disr.h"
 #include "platform/Format.h"
 #include "settings/EMailSendParamsEditorForm.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -786,10 +787,9 @@ void TTaskStageEditorForm::showActionsLog()
 {
     if (!listQuery_ || listQuery_->Query()->IsEmpty())
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
-    DocumentsGrid->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+    Variant id;
+    DocumentsGrid->GetRecordId(id);
+    ShowRecordActionsLog(this, QStringLiteral("TASK_DOCUMENTS"), id, Transaction);
 }
 
 void TTaskStageEditorForm::openOriginals()

@@ -15,6 +15,7 @@
 #include "platform/IBError.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
@@ -375,10 +376,10 @@ void TIncomingCardTasks::showActionsLog()
         ++list;
     if (list == 3)
         return;
-    TUserActionsFilter filter;
-    filter.ObjectName = list == Tasks ? QStringLiteral("TASKS") : QStringLiteral("TASK_PARTS");
-    Grid(list)->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr, false);
+    Variant id;
+    Grid(list)->GetRecordId(id);
+    ShowRecordActionsLog(&card_, list == Tasks ? QStringLiteral("TASKS") : QStringLiteral("TASK_PARTS"), id,
+                         card_.LocalDataModule->GetTransaction());
 }
 
 void TIncomingCardTasks::deleteTasks()

@@ -1,6 +1,7 @@
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 
 #include "appeals/card/Acsr.h"
+#include "framework/forms/MemoKeys.h"
 #include "properties/AddPropertiesPage.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/IncomingCardChecks.h"
@@ -791,18 +792,9 @@ bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
 
 bool TIncomingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == ContentMemo || watched == ConsiderationContentMemo)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
-            return true;
-        }
-        if (watched == ContentMemo
-            && (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))) {
-            AddInfoEdit->setFocus();
-            return true;
-        }
-    }
+    if ((watched == ContentMemo || watched == ConsiderationContentMemo)
+        && LeaveMemoByKey(event, acCancel, watched == ContentMemo ? AddInfoEdit : nullptr, Qt::OtherFocusReason))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

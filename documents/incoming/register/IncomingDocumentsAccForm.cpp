@@ -19,6 +19,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
 #include "registers/RegisterColumns.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "registers/DocumentsDeletion.h"
@@ -186,13 +187,7 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
 TIncomingDocumentsAccForm::~TIncomingDocumentsAccForm()
 {
     ContentUpdateTimer->stop();
-    for (TEXIBQuery* q : {DocumentsQuery, TasksQuery})
-        if (q)
-            q->Query()->AfterScroll = nullptr;
-    if (DocumentsQuery) {
-        DocumentsGrid->SetDataSet(nullptr);
-        TasksGrid->SetDataSet(nullptr);
-    }
+    DetachLists({DocumentsQuery, TasksQuery}, {DocumentsGrid, TasksGrid});
 }
 
 // ---- Building ---------------------------------------------------------------------------------

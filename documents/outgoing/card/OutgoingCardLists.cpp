@@ -14,6 +14,7 @@
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -268,11 +269,12 @@ void TOutgoingCardLists::DoRecordAction(int list, TDBActionClass actionClass)
 
 void TOutgoingCardLists::showActionsLog(int list)
 {
-    TUserActionsFilter filter;
-    filter.ObjectName = list == kMailingList ? QStringLiteral("OUTGOING_MAILING_LIST")
-                                             : QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-    Grid(list)->GetRecordId(filter.RecordId);
-    OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.Transaction, nullptr, false);
+    Variant id;
+    Grid(list)->GetRecordId(id);
+    ShowRecordActionsLog(&card_,
+                         list == kMailingList ? QStringLiteral("OUTGOING_MAILING_LIST")
+                                              : QStringLiteral("DOCUMENT_SIGNATURES_LIST"),
+                         id, card_.Transaction);
 }
 
 void TOutgoingCardLists::written(const Variant& key)

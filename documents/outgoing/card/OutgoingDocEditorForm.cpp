@@ -1,6 +1,7 @@
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 
 #include "documents/outgoing/card/OutgoingCardLists.h"
+#include "framework/forms/MemoKeys.h"
 #include "registers/SignedDocumentCard.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
@@ -798,14 +799,8 @@ bool TOutgoingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
         return TDBExtForm::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == ContentMemo) {
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
+        if (LeaveMemoByKey(event, acCancel, MainDocDateEdit, Qt::BacktabFocusReason))
             return true;
-        }
-        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
-            MainDocDateEdit->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
     } else if (watched == DocNumberEdit || watched == PagesEdit || watched == PageNumEdit) {
         if (watched == DocNumberEdit && isCtrlEnter(key)) {
             bool pass = false;
