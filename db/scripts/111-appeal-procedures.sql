@@ -84,6 +84,16 @@ BEGIN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
 END^
 
+-- Refuses the write of a connection without an application user (a maintenance or loading
+-- connection) with the no-privilege error: the rule of the handbooks every registered user may
+-- write.
+CREATE PROCEDURE SYS$REQUIREAPPLICATIONUSER
+AS
+BEGIN
+  IF (SYS$GETCURRENTUSERID() IS NULL) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+END^
+
 -- The rights on an appeal of a journal registered at COMPLAINTDATE: the journal's rights, none
 -- for an appeal outside the dates the user may see there.
 CREATE FUNCTION COMPL$GETAPPEALRIGHTS (JOURNALID INTEGER, COMPLAINTDATE TIMESTAMP)
