@@ -5,14 +5,12 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
-#include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "lookups/FilterSelectors.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Csr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -32,14 +29,10 @@ namespace {
 constexpr ResourceString S(const char* text) { return ResourceString{"ComplExtendedFilter", text}; }
 
 const ResourceString _strFormCaption = S("Формування розширеної вибірки звернень");
-const ResourceString _strNone = S("");
 const ResourceString _strYes = S("Так");
 const ResourceString _strNo = S("Ні");
 const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
-const ResourceString _strStateDefinition = S("Формування");
-const ResourceString _strStateConsideration = S("Виконання");
-const ResourceString _strStateClosed = S("Зачинені");
 const ResourceString _strAggregationLevels = S("По зверненню\nПо питанню звернення\nПо дорученню");
 
 constexpr int kHelpContext = 25;
@@ -104,10 +97,6 @@ TComplExtendedFilterForm::TComplExtendedFilterForm(QWidget* owner, TIBDatabase* 
         for (TLazyEdit* edit : {TaskStartEdit, TaskStopEdit, ExecuteStartEdit, ExecuteStopEdit, ExecutedStartEdit,
                                 ExecutedStopEdit, CSStartEdit, CSStopEdit})
             edit->SetEditMask(QString::fromLatin1(kDateMask));
-
-    const QString stages = QString(Csr::_strTaskStagesList).remove(u'\r');
-    for (QCheckBox* box : stageBoxes())
-        box->setToolTip(GetWord(stages, BoxTag(box), QStringLiteral("\n")));
 
     ConnectFilterSelectors(this, database, transaction);
 }
@@ -308,86 +297,32 @@ void TComplExtendedFilterForm::buildTasksPage()
     PageFlow flow(TasksFilterSheet, TasksBox, "TasksBox", S("Параметри відбору по наданих дорученнях"));
     QWidget* p = flow.Inner();
 
-    TaskStageBox = MakeFilterGroup(p, "TaskStageBox", S("Поточний етап виконання"), S("Відбір за поточним етапом виконання доручень"));
-    TLazyCheckBox** stages[] = {&St00Box, &St01Box, &St02Box, &St03Box, &St04Box, &St05Box, &St06Box};
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_MediaPlay, QStyle::SP_DialogApplyButton};
-    const ResourceString* iconHints[] = {&_strStateDefinition, &_strStateConsideration, &_strStateClosed};
-    for (int tag = 0; tag < 7; ++tag) {
-        // The forming, the execution and the closed stages each begin behind their icon.
-        const int icon = tag == 0 ? 0 : tag == 1 ? 1 : tag == 5 ? 2 : -1;
-        if (icon >= 0) {
-            auto* label = new QLabel(TaskStageBox);
-            label->setPixmap(style()->standardIcon(icons[icon]).pixmap(16, 16));
-            label->setToolTip(*iconHints[icon]);
-            TaskStageBox->layout()->addWidget(label);
-        }
-        const QByteArray name = QByteArray("St0") + QByteArray::number(tag) + "Box";
-        *stages[tag] = AddFilterCheck(TaskStageBox, name.constData(), _strNone);
-        (*stages[tag])->setProperty("Tag", tag);
-    }
-    AggregationLevelBox = new TLazyComboBox(TaskStageBox, TComboStyle::DropDownList);
-    AggregationLevelBox->setObjectName(QStringLiteral("AggregationLevelBox"));
-    AggregationLevelBox->addItems(QString(_strAggregationLevels).split(u'\n'));
-    TaskStageBox->layout()->addWidget(AggregationLevelBox);
+    MakeTaskStageBox(p, TStageIcons::AtPhaseStarts, QString(_strAggregationLevels).split(u'\n'));
     flow.Add(TaskStageBox);
-
-    TaskExpiredBox = MakeFilterGroup(p, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
-    ExpiredYesBox = AddFilterCheck(TaskExpiredBox, "ExpiredYesBox", _strYes);
-    ExpiredNoBox = AddFilterCheck(TaskExpiredBox, "ExpiredNoBox", _strNo);
+    MakeTaskExpiredBox(p);
     flow.Add(TaskExpiredBox);
-
-    TaskTypeBox = MakeFilterGroup(p, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
-    ExtTasksBox = AddFilterCheck(TaskTypeBox, "ExtTasksBox", S("Зовнішнє"));
-    MainTasksBox = AddFilterCheck(TaskTypeBox, "MainTasksBox", S("Основне"));
-    SubordinateTasksBox = AddFilterCheck(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
-    AdditionalTasksBox = AddFilterCheck(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
+    MakeTaskTypeBox(p, TExternalTasks::First);
     flow.Add(TaskTypeBox);
-
     TaskContentSelector = flexSelector(p, "TaskContentSelector");
     flow.Add(TaskContentSelector);
     ManagerSelector = hardSelector(p, "ManagerSelector");
     flow.Add(ManagerSelector);
-
-    ExecutiveTypesBox = MakeFilterGroup(p, "ExecutiveTypesBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
-    MainExecutiveBox = AddFilterCheck(ExecutiveTypesBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
-    AddExecutiveBox = AddFilterCheck(ExecutiveTypesBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
-    OtherExecutiveBox = AddFilterCheck(ExecutiveTypesBox, "OtherExecutiveBox", S("\"До відома\""),
-                              S("Виконавці, що отримують матеріали до відома"));
-    flow.Add(ExecutiveTypesBox);
-
-    DocumentsBox = MakeFilterGroup(p, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
-    DocumentExistBox = AddFilterCheck(DocumentsBox, "DocumentExistBox", _strExist);
-    DocumentNotExistBox = AddFilterCheck(DocumentsBox, "DocumentNotExistBox", _strNotExist);
+    MakeExecutiveTypesBox(p, "ExecutiveTypesBox");
+    flow.Add(ExecutiveTypesGroupBox);
+    MakeDocumentsBox(p);
     flow.Add(DocumentsBox);
-
     CuratorSelector = hardSelector(p, "CuratorSelector");
     flow.Add(CuratorSelector);
     ExecutiveSelector = hardSelector(p, "ExecutiveSelector");
     flow.Add(ExecutiveSelector);
-
-    TaskControlBox = MakeFilterGroup(p, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
-    MainControlBox = AddFilterCheck(TaskControlBox, "MainControlBox", S("Основний"));
-    AdditionalControlBox = AddFilterCheck(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
+    MakeTaskControlBox(p);
     flow.Add(TaskControlBox);
 
     auto* terms = new QWidget(p);
     auto* termsLayout = new QGridLayout(terms);
     termsLayout->setContentsMargins(0, 0, 0, 0);
-    const auto termRow = [&](int row, const ResourceString& from, TLazyEdit*& start, const char* startName,
-                             TLazyEdit*& stop, const char* stopName, const ResourceString& hint) {
-        start = Edit(terms, startName, hint);
-        stop = Edit(terms, stopName, hint);
-        termsLayout->addWidget(new QLabel(from, terms), row, 0);
-        termsLayout->addWidget(start, row, 1);
-        termsLayout->addWidget(new QLabel(S("по"), terms), row, 2);
-        termsLayout->addWidget(stop, row, 3);
-    };
-    termRow(0, S("Надане з"), TaskStartEdit, "TaskStartEdit", TaskStopEdit, "TaskStopEdit", S("Термін формування доручення"));
-    termRow(1, S("Виконати з"), ExecuteStartEdit, "ExecuteStartEdit", ExecuteStopEdit, "ExecuteStopEdit",
-            S("Встановлений термін виконання доручення"));
-    termRow(2, S("Виконане з"), ExecutedStartEdit, "ExecutedStartEdit", ExecutedStopEdit, "ExecutedStopEdit",
-            S("Фиктичний термін виконання доручення"));
-    termRow(3, S("Стан з"), CSStartEdit, "CSStartEdit", CSStopEdit, "CSStopEdit", S("Поточний стан доручення"));
+    for (TTaskTerm term : {TTaskTerm::Given, TTaskTerm::Execute, TTaskTerm::Executed, TTaskTerm::CurrentStage})
+        AddTermRow(termsLayout, static_cast<int>(term), terms, term, Edit);
     flow.Add(terms);
     flow.Finish();
 }
@@ -496,15 +431,6 @@ void TComplExtendedFilterForm::buildActions()
         edit->OnCanSetNextControl = [this, h = handler](QObject* sender, bool& canSet) { (this->*h)(sender, canSet); };
 }
 
-QList<QCheckBox*> TComplExtendedFilterForm::stageBoxes() const
-{
-    QList<QCheckBox*> boxes;
-    for (QCheckBox* box : TaskStageBox->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
-        if (qobject_cast<TLazyCheckBox*>(box))
-            boxes << box;
-    return boxes;
-}
-
 // ---- Filter and controls --------------------------------------------------------------------------
 
 void TComplExtendedFilterForm::ApplyFilters(TDBFormFilter*)
@@ -547,22 +473,7 @@ void TComplExtendedFilterForm::ApplyFilters(TDBFormFilter*)
     ShowExpiredDays(ExpiredDaysMinEdit, q.MinExpiredDays);
     ShowExpiredDays(ExpiredDaysMaxEdit, q.MaxExpiredDays);
 
-    const TExtTasksFilter& t = filter_->TasksPart;
-    ShowBits(TagBitBoxes(stageBoxes()), t.TaskStages);
-    AggregationLevelBox->setCurrentIndex(t.AggregationLevel);
-    ShowBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}}, t.TaskExpired);
-    ShowBits({{ExtTasksBox, 1}, {MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}}, t.TaskTypes);
-    TaskContentSelector->SetData(t.TaskContents);
-    ManagerSelector->SetData(t.TaskManagers);
-    ShowBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}}, t.ExecutiveTypes);
-    ShowBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}}, t.TaskDocuments);
-    CuratorSelector->SetData(t.TaskCurators);
-    ExecutiveSelector->SetData(t.TaskExecutives);
-    ShowBits({{MainControlBox, 1}, {AdditionalControlBox, 2}}, t.TaskSubtypes);
-    t.TaskTerm.ShowDates(TaskStartEdit, TaskStopEdit);
-    t.TaskExecute.ShowDates(ExecuteStartEdit, ExecuteStopEdit);
-    t.TaskExecuted.ShowDates(ExecutedStartEdit, ExecutedStopEdit);
-    t.CurrentStageTerm.ShowDates(CSStartEdit, CSStopEdit);
+    ShowTaskConditions(filter_->TasksPart);
 }
 
 bool TComplExtendedFilterForm::ValidateFilters(TDBFormFilter*)
@@ -608,17 +519,7 @@ bool TComplExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     // ExecutiveClass has no control: clearing the part hands it back cleared.
     TExtTasksFilter& t = filter_->TasksPart;
     t.Clear(1, true);
-    t.TaskStages = ReadBits(TagBitBoxes(stageBoxes()));
-    t.AggregationLevel = std::max(AggregationLevelBox->currentIndex(), 0);
-    t.TaskExpired = ReadBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}});
-    t.TaskTypes = ReadBits({{ExtTasksBox, 1}, {MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}});
-    t.TaskContents = TaskContentSelector->GetData();
-    t.TaskManagers = ManagerSelector->GetData();
-    t.ExecutiveTypes = ReadBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}});
-    t.TaskDocuments = ReadBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}});
-    t.TaskCurators = CuratorSelector->GetData();
-    t.TaskExecutives = ExecutiveSelector->GetData();
-    t.TaskSubtypes = ReadBits({{MainControlBox, 1}, {AdditionalControlBox, 2}});
+    ReadTaskConditions(t);
 
     return CheckExpiredDays(this, ExpiredDaysMinEdit, q.MinExpiredDays)
         && CheckExpiredDays(this, ExpiredDaysMaxEdit, q.MaxExpiredDays)

@@ -9,6 +9,7 @@
 #include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "lookups/ExtendedFilterDialog.h"
+#include "tasks/registers/TaskConditionControls.h"
 
 #include <QList>
 
@@ -21,7 +22,7 @@ class QWidget;
 class TFlexMultiSelector;
 class THardMultiSelector;
 
-class TComplExtendedFilterForm : public TExtendedFilterDialogOf<TComplexCQFilter> {
+class TComplExtendedFilterForm : public TExtendedFilterDialogOf<TComplexCQFilter>, public TTaskConditionControls {
     Q_OBJECT
 public:
     // filter: the caller's object, never owned; both callers pass no transaction.
@@ -104,30 +105,7 @@ public:
     QLabel* ExpiredDaysMaxLabel = nullptr;
     TLazyEdit* ExpiredDaysMaxEdit = nullptr;
 
-    // Page "Доручення".
-    TLazyGroupBox* TaskStageBox = nullptr;
-    TLazyCheckBox *St00Box = nullptr, *St01Box = nullptr, *St02Box = nullptr, *St03Box = nullptr,
-                  *St04Box = nullptr, *St05Box = nullptr, *St06Box = nullptr;
-    TLazyComboBox* AggregationLevelBox = nullptr;
-    TLazyGroupBox* TaskExpiredBox = nullptr;
-    TLazyCheckBox *ExpiredYesBox = nullptr, *ExpiredNoBox = nullptr;
-    TLazyGroupBox* TaskTypeBox = nullptr;
-    TLazyCheckBox *ExtTasksBox = nullptr, *MainTasksBox = nullptr, *SubordinateTasksBox = nullptr,
-                  *AdditionalTasksBox = nullptr;
-    TFlexMultiSelector* TaskContentSelector = nullptr;
-    THardMultiSelector* ManagerSelector = nullptr;
-    TLazyGroupBox* ExecutiveTypesBox = nullptr;
-    TLazyCheckBox *MainExecutiveBox = nullptr, *AddExecutiveBox = nullptr, *OtherExecutiveBox = nullptr;
-    TLazyGroupBox* DocumentsBox = nullptr;
-    TLazyCheckBox *DocumentExistBox = nullptr, *DocumentNotExistBox = nullptr;
-    THardMultiSelector* CuratorSelector = nullptr;
-    THardMultiSelector* ExecutiveSelector = nullptr;
-    TLazyGroupBox* TaskControlBox = nullptr;
-    TLazyCheckBox *MainControlBox = nullptr, *AdditionalControlBox = nullptr;
-    TLazyEdit *TaskStartEdit = nullptr, *TaskStopEdit = nullptr;
-    TLazyEdit *ExecuteStartEdit = nullptr, *ExecuteStopEdit = nullptr;
-    TLazyEdit *ExecutedStartEdit = nullptr, *ExecutedStopEdit = nullptr;
-    TLazyEdit *CSStartEdit = nullptr, *CSStopEdit = nullptr;
+    // Page "Доручення": the shared task conditions.
 
     // The hooks of the base form.
     bool ValidateFilters(TDBFormFilter* filters) override;
@@ -197,7 +175,4 @@ private:
     void dateEditCanSetNextControl(TLazyEdit* edit, TTerm& term, bool start, bool& canSet);
     THardMultiSelector* hardSelector(QWidget* parent, const char* name);
     TFlexMultiSelector* flexSelector(QWidget* parent, const char* name);
-
-    // The groups of check boxes with the flags they stand for.
-    QList<QCheckBox*> stageBoxes() const;
 };

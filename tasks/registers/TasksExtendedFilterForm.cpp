@@ -50,11 +50,7 @@ TTasksExtendedFilterForm::TTasksExtendedFilterForm(QWidget* owner, TDBFormFilter
     LayOutButtons(PageControl);
     PageControl->setCurrentWidget(TasksSheet);
     // Enter in a date edit moves on only over a valid date, which it stores at once.
-    TExtTasksFilter& t = filter_->TasksPart;
-    BindDateEdits({{ExecutedStartEdit, &t.TaskExecuted.StartTerm},
-                   {ExecutedStopEdit, &t.TaskExecuted.StopTerm},
-                   {CSStartEdit, &t.CurrentStageTerm.StartTerm},
-                   {CSStopEdit, &t.CurrentStageTerm.StopTerm}});
+    BindDateEdits(TaskDateEdits(filter_->TasksPart));
     connectSelectors(database, transaction);
     // The framework's clear-filters command clears the working copy here, as "Очистити все".
     SupportedActions.Add<TDBFClearFilters>();
@@ -92,43 +88,21 @@ void TTasksExtendedFilterForm::buildTasksPage()
     CuratorSelector = HardSelector(box, DocumentFilterSelectors::TaskCurators);
     ExecutiveSelector = HardSelector(box, DocumentFilterSelectors::TaskExecutives);
 
-    ExecutiveTypesGroupBox = MakeFilterGroup(box, "ExecutiveTypesGroupBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
-    MainExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
-    AddExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
-    OtherExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "OtherExecutiveBox", S("\"До відома\""),
-                              S("Виконавці, що отримують матеріали до відома"));
+    MakeExecutiveTypesBox(box, "ExecutiveTypesGroupBox");
     ExecutiveClassGroupBox = MakeFilterGroup(box, "ExecutiveClassGroupBox", S("Клас виконавця"), S("Відбір за класом виконавця"));
     ExecutiveBox = AddFilterCheck(ExecutiveClassGroupBox, "ExecutiveBox", S("Виконавець"), S("Виконавці"));
     OfficialBox = AddFilterCheck(ExecutiveClassGroupBox, "OfficialBox", S("Куратор"), S("Куратори (посадові особи)"));
-    TaskExpiredBox = MakeFilterGroup(box, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
-    ExpiredYesBox = AddFilterCheck(TaskExpiredBox, "ExpiredYesBox", S("Так"));
-    ExpiredNoBox = AddFilterCheck(TaskExpiredBox, "ExpiredNoBox", S("Ні"));
-    DocumentsBox = MakeFilterGroup(box, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
-    DocumentExistBox = AddFilterCheck(DocumentsBox, "DocumentExistBox", _strExist);
-    DocumentNotExistBox = AddFilterCheck(DocumentsBox, "DocumentNotExistBox", _strNotExist);
-    TaskTypeBox = MakeFilterGroup(box, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
-    MainTasksBox = AddFilterCheck(TaskTypeBox, "MainTasksBox", S("Основне"));
-    SubordinateTasksBox = AddFilterCheck(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
-    AdditionalTasksBox = AddFilterCheck(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
-    TaskControlBox = MakeFilterGroup(box, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
-    MainControlBox = AddFilterCheck(TaskControlBox, "MainControlBox", S("Основний"));
-    AdditionalControlBox = AddFilterCheck(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
+    MakeTaskExpiredBox(box);
+    MakeDocumentsBox(box);
+    MakeTaskTypeBox(box, TExternalTasks::None);
+    MakeTaskControlBox(box);
 
     auto* terms = new QWidget(box);
     auto* termsLayout = new QGridLayout(terms);
     termsLayout->setContentsMargins(0, 0, 0, 0);
-    const auto termRow = [&](int row, const ResourceString& from, TLazyEdit*& start, const char* startName,
-                             TLazyEdit*& stop, const char* stopName, const ResourceString& hint) {
-        start = MakeFilterDateEdit(terms, startName, hint);
-        stop = MakeFilterDateEdit(terms, stopName, hint);
-        termsLayout->addWidget(new QLabel(from, terms), row, 0);
-        termsLayout->addWidget(start, row, 1);
-        termsLayout->addWidget(new QLabel(S("по"), terms), row, 2);
-        termsLayout->addWidget(stop, row, 3);
-    };
-    termRow(0, S("Виконане з"), ExecutedStartEdit, "ExecutedStartEdit", ExecutedStopEdit, "ExecutedStopEdit",
-            S("Фиктичний термін виконання доручення"));
-    termRow(1, S("Поточний стан з"), CSStartEdit, "CSStartEdit", CSStopEdit, "CSStopEdit", S("Поточний стан доручення"));
+    AddTermRow(termsLayout, 0, terms, TTaskTerm::Executed, MakeFilterDateEdit);
+    const ResourceString currentStage = S("Поточний стан з");
+    AddTermRow(termsLayout, 1, terms, TTaskTerm::CurrentStage, MakeFilterDateEdit, &currentStage);
     termsLayout->setColumnStretch(4, 1);
 
     // Selectors in the left column, the groups of boxes and the dates in the right one.
@@ -205,18 +179,8 @@ void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransa
 void TTasksExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
     const TExtTasksFilter& t = filter_->TasksPart;
-    TaskContentSelector->SetData(t.TaskContents);
-    ManagerSelector->SetData(t.TaskManagers);
-    CuratorSelector->SetData(t.TaskCurators);
-    ExecutiveSelector->SetData(t.TaskExecutives);
-    ShowBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}}, t.ExecutiveTypes);
+    ShowTaskConditions(t);
     ShowBits({{ExecutiveBox, 1}, {OfficialBox, 2}}, t.ExecutiveClass);
-    ShowBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}}, t.TaskExpired);
-    ShowBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}}, t.TaskDocuments);
-    ShowBits({{MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}}, t.TaskTypes);
-    ShowBits({{MainControlBox, 1}, {AdditionalControlBox, 2}}, t.TaskSubtypes);
-    t.TaskExecuted.ShowDates(ExecutedStartEdit, ExecutedStopEdit);
-    t.CurrentStageTerm.ShowDates(CSStartEdit, CSStopEdit);
 
     const TExtTaskDocsFilter& d = filter_->DocsPart;
     ShowBits({{DSDefinitionBox, 1}, {DSConsiderationBox, 2}, {DSAddControlBox, 4}, {DSClosedBox, 8}}, d.DocumentState);
@@ -235,16 +199,8 @@ bool TTasksExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     // stages, the given and set terms) end cleared.
     filter_->Clear(1, true);
     TExtTasksFilter& t = filter_->TasksPart;
-    t.TaskSubtypes = ReadBits({{MainControlBox, 1}, {AdditionalControlBox, 2}});
-    t.TaskTypes = ReadBits({{MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}});
-    t.TaskContents = TaskContentSelector->GetData();
-    t.TaskExpired = ReadBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}});
-    t.TaskDocuments = ReadBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}});
-    t.TaskManagers = ManagerSelector->GetData();
-    t.ExecutiveTypes = ReadBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}});
+    ReadTaskConditions(t);
     t.ExecutiveClass = ReadBits({{ExecutiveBox, 1}, {OfficialBox, 2}});
-    t.TaskExecutives = ExecutiveSelector->GetData();
-    t.TaskCurators = CuratorSelector->GetData();
 
     TExtTaskDocsFilter& d = filter_->DocsPart;
     d.DocumentState = ReadBits({{DSDefinitionBox, 1}, {DSConsiderationBox, 2}, {DSAddControlBox, 4}, {DSClosedBox, 8}});
@@ -256,10 +212,10 @@ bool TTasksExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     d.DocContent = DocContentSelector->GetData();
     d.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
 
-    return CheckFilterDate(this, ExecutedStartEdit, t.TaskExecuted.StartTerm)
-        && CheckFilterDate(this, ExecutedStopEdit, t.TaskExecuted.StopTerm)
-        && CheckFilterDate(this, CSStartEdit, t.CurrentStageTerm.StartTerm)
-        && CheckFilterDate(this, CSStopEdit, t.CurrentStageTerm.StopTerm);
+    for (const auto& [edit, date] : TaskDateEdits(t))
+        if (!CheckFilterDate(this, edit, *date))
+            return false;
+    return true;
 }
 
 // ---- Handlers -----------------------------------------------------------------------------------------

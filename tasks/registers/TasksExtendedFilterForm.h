@@ -8,13 +8,14 @@
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/grid/DBExtFwd.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "tasks/registers/TaskConditionControls.h"
 
 class QAction;
 class QTabWidget;
 class QWidget;
 class TFlexMultiSelector;
 
-class TTasksExtendedFilterForm : public TExtendedFilterDialogOf<TComplexTasksFilter> {
+class TTasksExtendedFilterForm : public TExtendedFilterDialogOf<TComplexTasksFilter>, public TTaskConditionControls {
     Q_OBJECT
 public:
     enum TPage { fpTasks = 0, fpDocuments = 1 };
@@ -33,25 +34,9 @@ public:
     QWidget* TasksSheet = nullptr;
     QWidget* DocumentsSheet = nullptr;
 
-    // Page "Доручення".
-    TFlexMultiSelector* TaskContentSelector = nullptr;
-    THardMultiSelector* ManagerSelector = nullptr;
-    THardMultiSelector* CuratorSelector = nullptr;
-    THardMultiSelector* ExecutiveSelector = nullptr;
-    TLazyGroupBox* ExecutiveTypesGroupBox = nullptr;
-    TLazyCheckBox *MainExecutiveBox = nullptr, *AddExecutiveBox = nullptr, *OtherExecutiveBox = nullptr;
+    // Page "Доручення": the shared task conditions, with the executive class of its own.
     TLazyGroupBox* ExecutiveClassGroupBox = nullptr;
     TLazyCheckBox *ExecutiveBox = nullptr, *OfficialBox = nullptr;
-    TLazyGroupBox* TaskExpiredBox = nullptr;
-    TLazyCheckBox *ExpiredYesBox = nullptr, *ExpiredNoBox = nullptr;
-    TLazyGroupBox* DocumentsBox = nullptr;
-    TLazyCheckBox *DocumentExistBox = nullptr, *DocumentNotExistBox = nullptr;
-    TLazyGroupBox* TaskTypeBox = nullptr;
-    TLazyCheckBox *MainTasksBox = nullptr, *SubordinateTasksBox = nullptr, *AdditionalTasksBox = nullptr;
-    TLazyGroupBox* TaskControlBox = nullptr;
-    TLazyCheckBox *MainControlBox = nullptr, *AdditionalControlBox = nullptr;
-    TLazyEdit *ExecutedStartEdit = nullptr, *ExecutedStopEdit = nullptr;
-    TLazyEdit *CSStartEdit = nullptr, *CSStopEdit = nullptr;
 
     // Page "Пов’язані документи".
     TLazyGroupBox* RoradozurOtateBox = nullptr;

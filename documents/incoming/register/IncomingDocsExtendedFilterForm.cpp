@@ -12,7 +12,6 @@
 #include "lookups/Lusr.h"
 #include "lookups/SelectorColumns.h"
 #include "platform/ResourceString.h"
-#include "shell/Csr.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,13 +20,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 
 constexpr ResourceString XS(const char* text) { return ResourceString{"IncomingDocsExtendedFilter", text}; }
 
-const ResourceString _strNoText = XS("");
 const ResourceString _strFilterExist = XS("Є");
 const ResourceString _strFilterNotExist = XS("Нема");
 const ResourceString _strPhaseDefinition = XS("Формування");
@@ -67,13 +64,6 @@ TIncomingDocsExtendedFilterForm::TIncomingDocsExtendedFilterForm(QWidget* owner,
     acTasksSelect = MakePageAction("acTasksSelect", fpTasks);
     LayOutButtons(PageControl);
     BindDateEdits(dateEdits());
-
-    const QString stages = QString(Csr::_strTaskStagesList).remove(u'\r');
-    const QStringList names = stages.split(u'\n');
-    for (QCheckBox* box : stageBoxes()) {
-        const int tag = box->property("Tag").toInt();
-        box->setToolTip(tag < names.size() ? names.at(tag) : QString());
-    }
     connectSelectors(database, transaction);
 }
 
@@ -137,57 +127,17 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
 {
     QGridLayout* grid = MakeConditionsGrid(TasksSheet, "TasksBox", XS("Параметри відбору по наданих дорученнях"), true);
     QWidget* box = grid->parentWidget();
-    TaskStageBox = MakeFilterGroup(box, "TaskStageBox", XS("Поточний етап виконання"),
-                                   XS("Відбір за поточним етапом виконання доручень"));
-    TLazyCheckBox** stages[] = {&St00Box, &St01Box, &St02Box, &St03Box, &St04Box, &St05Box, &St06Box};
-    for (int tag = 0; tag < 7; ++tag) {
-        // The image beside each box tells the phase of its stage.
-        const int phase = (tag == 0 || tag == 3) ? 0 : (tag == 1 || tag == 4) ? 1 : 2;
-        const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_MediaPlay, QStyle::SP_DialogApplyButton};
-        const ResourceString* hints[] = {&_strPhaseDefinition, &_strPhaseExecution, &_strPhaseClosed};
-        auto* image = new QLabel(TaskStageBox);
-        image->setPixmap(style()->standardIcon(icons[phase]).pixmap(16, 16));
-        image->setToolTip(*hints[phase]);
-        TaskStageBox->layout()->addWidget(image);
-        const QByteArray name = QByteArray("St0") + QByteArray::number(tag) + "Box";
-        *stages[tag] = AddFilterCheck(TaskStageBox, name.constData(), _strNoText);
-        (*stages[tag])->setProperty("Tag", tag);
-    }
-    AggregationLevelBox = new TLazyComboBox(TaskStageBox, TComboStyle::DropDownList);
-    AggregationLevelBox->setObjectName(QStringLiteral("AggregationLevelBox"));
-    AggregationLevelBox->addItems({XS("По документу"), XS("По дорученнях")});
+    MakeTaskStageBox(box, TStageIcons::BesideEachStage, {XS("По документу"), XS("По дорученнях")});
     AggregationLevelBox->setCurrentIndex(1);
-    TaskStageBox->layout()->addWidget(AggregationLevelBox);
 
     TaskContentSelector = FlexSelector(box, DocumentFilterSelectors::TaskContents);
     ManagerSelector = HardSelector(box, DocumentFilterSelectors::TaskManagers);
     CuratorSelector = HardSelector(box, DocumentFilterSelectors::TaskCurators);
     ExecutiveSelector = HardSelector(box, DocumentFilterSelectors::TaskExecutives);
-    ExecutiveTypesGroupBox = MakeFilterGroup(box, "ExecutiveTypesGroupBox", XS("Тип виконавця"), XS("Відбір за типом виконавця"));
-    MainExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "MainExecutiveBox", XS("Відповідальний"),
-                                      XS("Відповідальні виконавці"));
-    AddExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "AddExecutiveBox", XS("Співвиконавець"), XS("Співвиконавці"));
-    OtherExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "OtherExecutiveBox", XS("\"До відома\""),
-                                       XS("Виконавці, що отримують матеріали до відома"));
-    TaskExpiredBox = MakeFilterGroup(box, "TaskExpiredBox", XS("Прострочення"), XS("Відбір за ознакою прострочення виконання"));
-    ExpiredYesBox = AddFilterCheck(TaskExpiredBox, "ExpiredYesBox", XS("Так"));
-    ExpiredNoBox = AddFilterCheck(TaskExpiredBox, "ExpiredNoBox", XS("Ні"));
-    DocumentsBox = MakeFilterGroup(box, "DocumentsBox", XS("Документи"), XS("Відбір за наявністю документів по дорученнях"));
-    DocumentExistBox = AddFilterCheck(DocumentsBox, "DocumentExistBox", _strFilterExist);
-    DocumentNotExistBox = AddFilterCheck(DocumentsBox, "DocumentNotExistBox", _strFilterNotExist);
-    TaskTypeBox = MakeFilterGroup(box, "TaskTypeBox", XS("Тип доручення"), XS("Відбір за типом доручення"));
-    MainTasksBox = AddFilterCheck(TaskTypeBox, "MainTasksBox", XS("Основне"));
-    SubordinateTasksBox = AddFilterCheck(TaskTypeBox, "SubordinateTasksBox", XS("Підлегле"));
-    AdditionalTasksBox = AddFilterCheck(TaskTypeBox, "AdditionalTasksBox", XS("Додаткове"));
-    ExtTasksBox = AddFilterCheck(TaskTypeBox, "ExtTasksBox", XS("Зовнішнє"));
-    TaskStartEdit = MakeFilterDateEdit(box, "TaskStartEdit", XS("Термін формування доручення"));
-    TaskStopEdit = MakeFilterDateEdit(box, "TaskStopEdit", XS("Термін формування доручення"));
-    ExecuteStartEdit = MakeFilterDateEdit(box, "ExecuteStartEdit", XS("Встановлений термін виконання доручення"));
-    ExecuteStopEdit = MakeFilterDateEdit(box, "ExecuteStopEdit", XS("Встановлений термін виконання доручення"));
-    ExecutedStartEdit = MakeFilterDateEdit(box, "ExecutedStartEdit", XS("Фиктичний термін виконання доручення"));
-    ExecutedStopEdit = MakeFilterDateEdit(box, "ExecutedStopEdit", XS("Фиктичний термін виконання доручення"));
-    CSStartEdit = MakeFilterDateEdit(box, "CSStartEdit", XS("Поточний стан доручення"));
-    CSStopEdit = MakeFilterDateEdit(box, "CSStopEdit", XS("Поточний стан доручення"));
+    MakeExecutiveTypesBox(box, "ExecutiveTypesGroupBox");
+    MakeTaskExpiredBox(box);
+    MakeDocumentsBox(box);
+    MakeTaskTypeBox(box, TExternalTasks::Last);
 
     grid->addWidget(TaskStageBox, 0, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(TaskContentSelector, 1, 0);
@@ -201,10 +151,8 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
     groups->addStretch();
     grid->addLayout(groups, 3, 0, 1, 2);
     auto* terms = new QGridLayout;
-    filterTermRow(terms, 0, box, XS("Надане з"), TaskStartEdit, TaskStopEdit);
-    filterTermRow(terms, 1, box, XS("Виконати з"), ExecuteStartEdit, ExecuteStopEdit);
-    filterTermRow(terms, 2, box, XS("Виконане з"), ExecutedStartEdit, ExecutedStopEdit);
-    filterTermRow(terms, 3, box, XS("Стан з"), CSStartEdit, CSStopEdit);
+    for (TTaskTerm term : {TTaskTerm::Given, TTaskTerm::Execute, TTaskTerm::Executed, TTaskTerm::CurrentStage})
+        AddTermRow(terms, static_cast<int>(term), box, term, MakeFilterDateEdit);
     terms->setColumnStretch(4, 1);
     grid->addLayout(terms, 4, 0, 1, 2);
     grid->setRowStretch(5, 1);
@@ -236,17 +184,9 @@ void TIncomingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TI
 QList<std::pair<TLazyEdit*, TDateTime*>> TIncomingDocsExtendedFilterForm::dateEdits()
 {
     TExtIncomeDocFilter& d = filter_->DocsPart;
-    TExtTasksFilter& t = filter_->TasksPart;
-    return {{ClosedStartEdit, &d.Closed.StartTerm},      {ClosedStopEdit, &d.Closed.StopTerm},
-            {TaskStartEdit, &t.TaskTerm.StartTerm},      {TaskStopEdit, &t.TaskTerm.StopTerm},
-            {ExecuteStartEdit, &t.TaskExecute.StartTerm}, {ExecuteStopEdit, &t.TaskExecute.StopTerm},
-            {ExecutedStartEdit, &t.TaskExecuted.StartTerm}, {ExecutedStopEdit, &t.TaskExecuted.StopTerm},
-            {CSStartEdit, &t.CurrentStageTerm.StartTerm}, {CSStopEdit, &t.CurrentStageTerm.StopTerm}};
-}
-
-QList<QCheckBox*> TIncomingDocsExtendedFilterForm::stageBoxes() const
-{
-    return {St00Box, St01Box, St02Box, St03Box, St04Box, St05Box, St06Box};
+    return QList<std::pair<TLazyEdit*, TDateTime*>>{{ClosedStartEdit, &d.Closed.StartTerm},
+                                                     {ClosedStopEdit, &d.Closed.StopTerm}}
+        + TaskDateEdits(filter_->TasksPart);
 }
 
 // ---- Filter and controls --------------------------------------------------------------------------
@@ -268,22 +208,7 @@ void TIncomingDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
     ShowBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}}, d.DocOriginals);
     d.Closed.ShowDates(ClosedStartEdit, ClosedStopEdit);
 
-    const TExtTasksFilter& t = filter_->TasksPart;
-    for (QCheckBox* box : stageBoxes())
-        box->setChecked(t.TaskStages & (1 << (box->property("Tag").toInt() % 32)));
-    AggregationLevelBox->setCurrentIndex(t.AggregationLevel);
-    TaskContentSelector->SetData(t.TaskContents);
-    ManagerSelector->SetData(t.TaskManagers);
-    CuratorSelector->SetData(t.TaskCurators);
-    ExecutiveSelector->SetData(t.TaskExecutives);
-    ShowBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}}, t.ExecutiveTypes);
-    ShowBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}}, t.TaskExpired);
-    ShowBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}}, t.TaskDocuments);
-    ShowBits({{ExtTasksBox, 1}, {MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}}, t.TaskTypes);
-    t.TaskTerm.ShowDates(TaskStartEdit, TaskStopEdit);
-    t.TaskExecute.ShowDates(ExecuteStartEdit, ExecuteStopEdit);
-    t.TaskExecuted.ShowDates(ExecutedStartEdit, ExecutedStopEdit);
-    t.CurrentStageTerm.ShowDates(CSStartEdit, CSStopEdit);
+    ShowTaskConditions(filter_->TasksPart);
 }
 
 bool TIncomingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
@@ -307,20 +232,8 @@ bool TIncomingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
 
     // The executive class has no control here: it stays as the caller gave it.
     TExtTasksFilter& t = filter_->TasksPart;
-    t.TaskStages = 0;
-    for (QCheckBox* box : stageBoxes())
-        if (box->isChecked())
-            t.TaskStages |= 1 << (box->property("Tag").toInt() % 32);
-    t.AggregationLevel = std::max(AggregationLevelBox->currentIndex(), 0);
-    t.TaskExpired = ReadBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}});
+    ReadTaskConditions(t);
     t.TaskSubtypes = 0;
-    t.TaskTypes = ReadBits({{ExtTasksBox, 1}, {MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}});
-    t.TaskContents = TaskContentSelector->GetData();
-    t.TaskManagers = ManagerSelector->GetData();
-    t.ExecutiveTypes = ReadBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}});
-    t.TaskDocuments = ReadBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}});
-    t.TaskCurators = CuratorSelector->GetData();
-    t.TaskExecutives = ExecutiveSelector->GetData();
 
     for (const auto& [edit, date] : dateEdits())
         if (!CheckFilterDate(this, edit, *date))

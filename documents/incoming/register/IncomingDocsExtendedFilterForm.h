@@ -7,6 +7,7 @@
 #include "filters/Localfilters.h"
 #include "framework/grid/DBExtFwd.h"
 #include "lookups/ExtendedFilterDialog.h"
+#include "tasks/registers/TaskConditionControls.h"
 
 #include <QList>
 
@@ -15,7 +16,7 @@ class QTabWidget;
 class TFlexMultiSelector;
 class THardMultiSelector;
 
-class TIncomingDocsExtendedFilterForm : public TExtendedFilterDialogOf<TComplexIncDocFilter> {
+class TIncomingDocsExtendedFilterForm : public TExtendedFilterDialogOf<TComplexIncDocFilter>, public TTaskConditionControls {
     Q_OBJECT
 public:
     enum TPage { fpDocuments = 0, fpTasks = 1 };
@@ -50,28 +51,7 @@ public:
     TLazyCheckBox *OriginalsExistsBox = nullptr, *OriginalsNotExistsBox = nullptr;
     TLazyEdit *ClosedStartEdit = nullptr, *ClosedStopEdit = nullptr;
 
-    // Page "Доручення".
-    TLazyGroupBox* TaskStageBox = nullptr;
-    TLazyCheckBox *St00Box = nullptr, *St01Box = nullptr, *St02Box = nullptr, *St03Box = nullptr,
-                  *St04Box = nullptr, *St05Box = nullptr, *St06Box = nullptr;
-    TLazyComboBox* AggregationLevelBox = nullptr;
-    TFlexMultiSelector* TaskContentSelector = nullptr;
-    THardMultiSelector* ManagerSelector = nullptr;
-    THardMultiSelector* CuratorSelector = nullptr;
-    THardMultiSelector* ExecutiveSelector = nullptr;
-    TLazyGroupBox* ExecutiveTypesGroupBox = nullptr;
-    TLazyCheckBox *MainExecutiveBox = nullptr, *AddExecutiveBox = nullptr, *OtherExecutiveBox = nullptr;
-    TLazyGroupBox* TaskExpiredBox = nullptr;
-    TLazyCheckBox *ExpiredYesBox = nullptr, *ExpiredNoBox = nullptr;
-    TLazyGroupBox* DocumentsBox = nullptr;
-    TLazyCheckBox *DocumentExistBox = nullptr, *DocumentNotExistBox = nullptr;
-    TLazyGroupBox* TaskTypeBox = nullptr;
-    TLazyCheckBox *MainTasksBox = nullptr, *SubordinateTasksBox = nullptr, *AdditionalTasksBox = nullptr,
-                  *ExtTasksBox = nullptr;
-    TLazyEdit *TaskStartEdit = nullptr, *TaskStopEdit = nullptr;
-    TLazyEdit *ExecuteStartEdit = nullptr, *ExecuteStopEdit = nullptr;
-    TLazyEdit *ExecutedStartEdit = nullptr, *ExecutedStopEdit = nullptr;
-    TLazyEdit *CSStartEdit = nullptr, *CSStopEdit = nullptr;
+    // Page "Доручення": the shared task conditions.
 
     QAction* acDocumentsSelect = nullptr;
     QAction* acTasksSelect = nullptr;
@@ -85,5 +65,4 @@ private:
     void connectSelectors(TIBDatabase* database, TIBTransaction* transaction);
     // The ten date edits in the order they are read, each with the bound of the filter it fills.
     QList<std::pair<TLazyEdit*, TDateTime*>> dateEdits();
-    QList<QCheckBox*> stageBoxes() const;
 };
