@@ -4,6 +4,8 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/Cardclosing.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TDocumentItemEditorForm::TDocumentItemEditorForm(TBaseIdData& item, TIBTransaction* transaction, TIBDatabase* database,
@@ -21,4 +23,11 @@ bool TDocumentItemEditorForm::CloseQuery()
 void TDocumentItemEditorForm::addButtons(QVBoxLayout* layout)
 {
     TakeCommitCancel(this, AddCommitCancel(this, layout));
+}
+
+void TDocumentItemEditorForm::offerCommit(bool offered)
+{
+    acCommit->setEnabled(offered);
+    acCommit->setVisible(offered);
+    OkButton->setVisible(offered);
 }

@@ -25,6 +25,8 @@ protected:
     bool CloseQuery() override;
     // The buttons and their commands under what layout holds.
     void addButtons(QVBoxLayout* layout);
+    // OK and its command offered, or for a read-only item hidden with only Cancel left.
+    void offerCommit(bool offered);
     // The entries checked and copied into the item; false keeps the editor open.
     virtual bool takeOver() = 0;
 

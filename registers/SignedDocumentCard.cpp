@@ -12,6 +12,7 @@
 #include "lookups/Disr.h"
 #include "lookups/DocumentCardLists.h"
 #include "lookups/DocumentCardParts.h"
+#include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -274,4 +275,22 @@ void TSignedDocumentCardForm::addCardActions()
         .Add<TDBFResetSettings>()
         .Add<TDBFRecordActionsList>()
         .Add<TDBFRecordsCount>();
+}
+
+void TSignedDocumentCardForm::bindHeaderLookUps(const TRegJournalWorkParams& journal, TVariantLookUpData& type,
+                                                TVariantLookUpData& nomenclature, TVariantLookUpData& classify,
+                                                const TMakeClassifyLookUp& makeClassify)
+{
+    DocTypeEdit->SetData(&type);
+    NomenclatureCodeEdit->SetData(&nomenclature);
+    NomenclatureNameEdit->SetData(&nomenclature);
+    AddClassifyEdit->SetData(&classify);
+    rz::lookups::WireDocumentCardLookUps(this, Database, journal,
+                                         {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit});
+    AddClassifyEdit->OnSelectData = [&journal, makeClassify](TLookUpEdit* edit,
+                                                             std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        std::unique_ptr<TAddClassifyLookUp> classification = makeClassify(edit);
+        classification->JournalId = journal.Id;
+        lookUp = std::move(classification);
+    };
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -27,10 +28,12 @@ class QSplitter;
 class QTabWidget;
 class QWidget;
 class ResourceString;
+class TAddClassifyLookUp;
 class TFreeNumberReservation;
 class TIBQuery;
 class TLookUpEdit;
 class TRegJournalWorkParams;
+class TVariantLookUpData;
 
 namespace rz::documents {
 
@@ -162,4 +165,22 @@ protected:
     // The commands the card supports whatever its rights: refresh, the settings' save and reset,
     // the record's action log and the count.
     void addCardActions();
+    // The header's lookups on the record's type, case and additional classification, each searched
+    // within the journal (the record's, which outlives the card's edits); Classify is the kind's
+    // classification.
+    template <class Classify>
+    void bindHeaderLookUps(const TRegJournalWorkParams& journal, TVariantLookUpData& type,
+                           TVariantLookUpData& nomenclature, TVariantLookUpData& classify)
+    {
+        bindHeaderLookUps(journal, type, nomenclature, classify,
+                          [this](TLookUpEdit* e) -> std::unique_ptr<TAddClassifyLookUp> {
+                              return std::make_unique<Classify>(this, Database, e);
+                          });
+    }
+
+private:
+    using TMakeClassifyLookUp = std::function<std::unique_ptr<TAddClassifyLookUp>(TLookUpEdit*)>;
+    void bindHeaderLookUps(const TRegJournalWorkParams& journal, TVariantLookUpData& type,
+                           TVariantLookUpData& nomenclature, TVariantLookUpData& classify,
+                           const TMakeClassifyLookUp& makeClassify);
 };

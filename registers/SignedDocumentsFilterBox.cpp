@@ -131,16 +131,24 @@ void TSignedDocumentsFilterBox::bindTermChecks()
 
 void TSignedDocumentsFilterBox::bindOfficial(TVariantLookUpData& official)
 {
-    OfficialEdit->SetData(&official);
-    TDBExtForm* form = &window_;
-    OfficialEdit->OnSelectData = [form](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+    bindHandbookEdit(OfficialEdit, official, kOfficialsKind, [](TDBExtForm* form, TLookUpEdit* e) {
         auto officials = std::make_unique<TOfficialsLookUp>(form, form->Database, e);
         officials->SetUseShortName(false);
         officials->AccessMask = kOfficialsAccessMask;
-        lookUp = std::move(officials);
+        return std::unique_ptr<TDirectoryLookUp>(std::move(officials));
+    });
+}
+
+void TSignedDocumentsFilterBox::bindHandbookEdit(TLookUpEdit* edit, TVariantLookUpData& value, std::int32_t kind,
+                                                 const TMakeLookUp& make)
+{
+    edit->SetData(&value);
+    TDBExtForm* form = &window_;
+    edit->OnSelectData = [form, make](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = make(form, e);
     };
-    OfficialEdit->OnLookUpDirectory = [form](TLookUpEditData* data) {
-        OpenCategoryItemsHandbook(form, kOfficialsKind, data ? data->Key : Variant());
+    edit->OnLookUpDirectory = [form, kind](TLookUpEditData* data) {
+        OpenCategoryItemsHandbook(form, kind, data ? data->Key : Variant());
     };
 }
 

@@ -14,8 +14,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QWidget;
+class TDirectoryLookUp;
 class TLazyComboBox;
 class TLookUpEdit;
 class TTerm;
@@ -65,6 +67,14 @@ protected:
     void bindTermChecks();
     // The official's lookups: the officials within the user's rights, by full names.
     void bindOfficial(TVariantLookUpData& official);
+    // A lookup edit on the filter's value: LookUp chooses the record, the directory request opens
+    // the handbook of the kind on it.
+    template <class LookUp> void bindHandbookEdit(TLookUpEdit* edit, TVariantLookUpData& value, std::int32_t kind)
+    {
+        bindHandbookEdit(edit, value, kind, [](TDBExtForm* form, TLookUpEdit* e) -> std::unique_ptr<TDirectoryLookUp> {
+            return std::make_unique<LookUp>(form, form->Database, e);
+        });
+    }
     // The shared values into the filter, the term last; false at the first date that does not read.
     void readCommon(QString& number, QString& content, TVariantLookUpData& official, std::int32_t& signType);
     bool readTerm(TTerm& term);
@@ -74,6 +84,8 @@ protected:
     void enableOfficial(bool enabled);
 
 private:
+    using TMakeLookUp = std::function<std::unique_ptr<TDirectoryLookUp>(TDBExtForm*, TLookUpEdit*)>;
+    void bindHandbookEdit(TLookUpEdit* edit, TVariantLookUpData& value, std::int32_t kind, const TMakeLookUp& make);
     void shape(QWidget* control, const char* name, const QString& hint, int width) const;
 
     std::function<TTerm&()> term_;

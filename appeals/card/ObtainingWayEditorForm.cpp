@@ -92,9 +92,7 @@ TObtainingWayEditorForm::TObtainingWayEditorForm(TObtainingWayData& data, TIBTra
     } else {
         setWindowTitle(_strObtainingWayEdit);
     }
-    acCommit->setEnabled(!data_.ReadOnly);
-    acCommit->setVisible(!data_.ReadOnly);
-    OkButton->setVisible(!data_.ReadOnly);
+    offerCommit(!data_.ReadOnly);
 
     if (freeTextMode()) {
         OrganizationEdit->SetDataNeeded(false);

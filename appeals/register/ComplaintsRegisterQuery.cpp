@@ -4,6 +4,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/IBParam.h"
 #include "properties/AddPropertyColumns.h"
+#include "registers/RegisterQueryParams.h"
 #include "shell/ApplicationSettings.h"
 #include "tasks/registers/DocumentTaskConditions.h"
 
@@ -382,36 +383,29 @@ void ComplaintsRegisterQuery::appendExtendedTasks(QString& sql, bool& where) con
 
 void ComplaintsRegisterQuery::SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const
 {
+    const TRegisterQueryParams params(findParam);
     const TRoradozuroFilter& f = filter_;
     const TExtRoradozuroFilter& e = f.ExtendedFilter.ComplaintsPart;
     const TExtComplQuestionsFilter& q = f.ExtendedFilter.QuestionsPart;
     const TExtTasksFilter& t = f.ExtendedFilter.TasksPart;
-    auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    date("REGSTARTDATE", f.Registration.StartTerm);
-    date("REGSTOPDATE", f.Registration.StopTerm);
-    date("CONSSTARTDATE", f.Consideration.StartTerm);
-    date("CONSSTOPDATE", f.Consideration.StopTerm);
-    integer("RORADOZUROTATE", e.RoradozurOtate != 0 ? e.RoradozurOtate : f.ComplQuestionState);
-    integer("COMPLAINTOVERDUE", 2 - e.ComplaintExpired);
-    integer("DECLARANTSEX", e.DeclarantSex);
-    integer("THROUGHHIGHERORG", 2 - e.ThroughHigherOrg);
-    integer("COMPLAINTKIND", e.ComplaintKind);
-    integer("COMPLAINTTYPE", e.ComplaintType);
-    integer("COMPLAINTMODE", e.ComplaintMode);
-    integer("HIGHCONTROL", 2 - e.HighControl);
-    integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
-    integer("COMPLQUESTIONSTATE", q.QuestionState);
-    integer("COMPLQUESTIONOVERDUE", 2 - q.QuestionExpired);
-    integer("REPEATEDLY", q.Repeatedly);
-    integer("DIRECTLYBYRECEPTION", 2 - q.DPR);
-    integer("SELFCONTROL", 2 - q.SelfControl);
-    integer("VALIDITY", 2 - q.Validity);
+    params.DateTime("REGSTARTDATE", f.Registration.StartTerm);
+    params.DateTime("REGSTOPDATE", f.Registration.StopTerm);
+    params.DateTime("CONSSTARTDATE", f.Consideration.StartTerm);
+    params.DateTime("CONSSTOPDATE", f.Consideration.StopTerm);
+    params.Integer("RORADOZUROTATE", e.RoradozurOtate != 0 ? e.RoradozurOtate : f.ComplQuestionState);
+    params.Integer("COMPLAINTOVERDUE", 2 - e.ComplaintExpired);
+    params.Integer("DECLARANTSEX", e.DeclarantSex);
+    params.Integer("THROUGHHIGHERORG", 2 - e.ThroughHigherOrg);
+    params.Integer("COMPLAINTKIND", e.ComplaintKind);
+    params.Integer("COMPLAINTTYPE", e.ComplaintType);
+    params.Integer("COMPLAINTMODE", e.ComplaintMode);
+    params.Integer("HIGHCONTROL", 2 - e.HighControl);
+    params.Integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
+    params.Integer("COMPLQUESTIONSTATE", q.QuestionState);
+    params.Integer("COMPLQUESTIONOVERDUE", 2 - q.QuestionExpired);
+    params.Integer("REPEATEDLY", q.Repeatedly);
+    params.Integer("DIRECTLYBYRECEPTION", 2 - q.DPR);
+    params.Integer("SELFCONTROL", 2 - q.SelfControl);
+    params.Integer("VALIDITY", 2 - q.Validity);
     DocumentTaskConditions::SetParams(t, findParam);
 }

@@ -60,9 +60,7 @@ TDispListservItemEditorForm::TDispListservItemEditorForm(TDispDocSendItemData& d
     if (LocalDataModule)
         checkQuery_ = LocalDataModule->AddQuery(false, true, 0);
     const bool editable = !data_.ReadOnly;
-    acCommit->setEnabled(editable);
-    acCommit->setVisible(editable);
-    OkButton->setVisible(editable);
+    offerCommit(editable);
     CorrespondentEdit->setReadOnly(!editable);
     CorrespondentEdit->SetButtonEnabled(editable);
     AddInfoEdit->setReadOnly(!editable);

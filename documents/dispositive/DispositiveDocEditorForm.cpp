@@ -361,17 +361,8 @@ void TDispositiveDocEditorForm::shapeCard()
     if (AddPropertiesBound(PropertiesFrame))
         PageMap[next++] = 5;
     rz::documents::ShowCardTabs(BottomPanel, PageControl, next, PageMap[0]);
-    DocTypeEdit->SetData(&data_.DOC_TYPE_ID);
-    NomenclatureCodeEdit->SetData(&data_.NOMENCLATURE_ID);
-    NomenclatureNameEdit->SetData(&data_.NOMENCLATURE_ID);
-    AddClassifyEdit->SetData(&data_.ADD_DISP_DOC_CLASSIFY_ID);
-    rz::lookups::WireDocumentCardLookUps(this, Database, data_.RegJournalParams,
-                                         {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit});
-    AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto classify = std::make_unique<TAddDispositiveDocClassifyLookUp>(this, Database, edit);
-        classify->JournalId = data_.RegJournalParams.Id;
-        lookUp = std::move(classify);
-    };
+    bindHeaderLookUps<TAddDispositiveDocClassifyLookUp>(data_.RegJournalParams, data_.DOC_TYPE_ID,
+                                                        data_.NOMENCLATURE_ID, data_.ADD_DISP_DOC_CLASSIFY_ID);
     DocTypeEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
         OpenCategoryItemsHandbook(this, 7, data ? data->Key : Variant());
     };

@@ -1,6 +1,5 @@
 #include "documents/dispositive/DispositiveDocumentsFilterBox.h"
 
-#include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -112,15 +111,8 @@ int TDispositiveDocumentsFilterBox::States() const
 void TDispositiveDocumentsFilterBox::Bind()
 {
     TDispositiveDocFilter& f = filter_();
-    DocTypeEdit->SetData(&f.DocType);
+    bindHandbookEdit<TDocumentTypesLookUp>(DocTypeEdit, f.DocType, kDocTypesKind);
     bindOfficial(f.Official);
-    TDBExtForm* form = &window_;
-    DocTypeEdit->OnSelectData = [form](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TDocumentTypesLookUp>(form, form->Database, e);
-    };
-    DocTypeEdit->OnLookUpDirectory = [form](TLookUpEditData* data) {
-        OpenCategoryItemsHandbook(form, kDocTypesKind, data ? data->Key : Variant());
-    };
 }
 
 bool TDispositiveDocumentsFilterBox::Read(TDispositiveDocFilter& f)

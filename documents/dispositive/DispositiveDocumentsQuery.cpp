@@ -8,6 +8,7 @@
 #include "lookups/RegisterSearchConditions.h"
 #include "platform/IBParam.h"
 #include "platform/IBQuery.h"
+#include "registers/RegisterQueryParams.h"
 #include "shell/Documentrecords.h"
 
 namespace {
@@ -77,13 +78,11 @@ void DispositiveDocumentsQuery::AppendOwnConditions(QString& sql, bool& where) c
 
 void DispositiveDocumentsQuery::SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const
 {
+    const TRegisterQueryParams params(findParam);
     const TDispositiveDocFilter& f = filter_;
-    if (TParam* p = findParam(QStringLiteral("REGSTARTDATE")))
-        p->SetAsDate(f.DocRegTerm.StartTerm);
-    if (TParam* p = findParam(QStringLiteral("REGSTOPDATE")))
-        p->SetAsDate(f.DocRegTerm.StopTerm);
-    if (TParam* p = findParam(QStringLiteral("DOCORIGINALS")))
-        p->SetAsInteger(f.ExtendedFilter.DocOriginals == 1 ? 1 : 0);
+    params.Date("REGSTARTDATE", f.DocRegTerm.StartTerm);
+    params.Date("REGSTOPDATE", f.DocRegTerm.StopTerm);
+    params.Integer("DOCORIGINALS", f.ExtendedFilter.DocOriginals == 1 ? 1 : 0);
 }
 
 void DispositiveDocumentsQuery::SetDocumentParams(TIBQuery& q, const TDispositiveDocData& d)

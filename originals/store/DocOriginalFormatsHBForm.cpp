@@ -14,6 +14,7 @@
 #include "originals/store/DocOriginalFormatEditForm.h"
 #include "originals/store/Originalfilterbox.h"
 #include "originals/store/Origsr.h"
+#include "originals/store/RecordStatement.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "settings/RecordActionsLog.h"
@@ -296,10 +297,7 @@ bool TDocOriginalFormatsHBForm::LockSelectedRecords()
 bool TDocOriginalFormatsHBForm::readFormat()
 {
     TIBQuery* q = WorkQuery->Query();
-    q->Close();
-    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::ReadRecord),
-                                 TFilterConditions::Without, TJoins::All, QString()));
-    SetQueryParams(q, TQueryKind(TQueryOperation::ReadRecord), Variant(), Variant());
+    PrepareRecordStatement(*this, *q, TQueryOperation::ReadRecord);
     q->Open();
     if (q->IsEmpty()) {
         q->Close();
@@ -396,10 +394,7 @@ bool TDocOriginalFormatsHBForm::writeFormat(TQueryOperation operation)
 {
     TIBQuery* q = WorkQuery->Query();
     try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(operation), TFilterConditions::Without,
-                                     TJoins::All, QString()));
-        SetQueryParams(q, TQueryKind(operation), Variant(), Variant());
+        PrepareRecordStatement(*this, *q, operation);
         if (operation == TQueryOperation::Insert) {
             q->Open();
             format_.Id = q->FieldByName(kKeyField).Value();

@@ -16,6 +16,7 @@
 #include "originals/store/Originalfilterbox.h"
 #include "originals/store/Originallibrary.h"
 #include "originals/store/Origsr.h"
+#include "originals/store/RecordStatement.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -470,10 +471,7 @@ void TDocOriginalsListForm::markChanged()
 void TDocOriginalsListForm::runUpdateStatement()
 {
     TIBQuery* q = WorkQuery->Query();
-    q->Close();
-    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Update),
-                                 TFilterConditions::Without, TJoins::All, QString()));
-    SetQueryParams(q, TQueryKind(TQueryOperation::Update), Variant(), Variant());
+    PrepareRecordStatement(*this, *q, TQueryOperation::Update);
     q->ExecSQL();
 }
 
@@ -641,9 +639,7 @@ void TDocOriginalsListForm::deleteOriginals()
     const bool deleted = commitUnit(kDeleteCode, [&] {
         WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
         TIBQuery* q = WorkQuery->Query();
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Delete),
-                                     TFilterConditions::Without, TJoins::All, QString()));
+        PrepareRecordStatement(*this, *q, TQueryOperation::Delete, TRecordParams::Left);
         for (const QString& id : ids) {
             q->ParamByName(QStringLiteral("ID")).SetAsInteger(id.trimmed().toInt());
             q->ExecSQL();
@@ -709,10 +705,7 @@ void TDocOriginalsListForm::addOriginal()
         return;
     }
     const bool inserted = commitUnit(kAddCode, [&] {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Insert),
-                                     TFilterConditions::Without, TJoins::All, QString()));
-        SetQueryParams(q, TQueryKind(TQueryOperation::Insert), Variant(), Variant());
+        PrepareRecordStatement(*this, *q, TQueryOperation::Insert);
         q->ExecSQL();
         return true;
     });

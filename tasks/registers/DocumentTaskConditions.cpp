@@ -5,6 +5,7 @@
 #include "platform/IBParam.h"
 #include "platform/IBQuery.h"
 #include "platform/Variants.h"
+#include "registers/RegisterQueryParams.h"
 
 #include <cmath>
 
@@ -109,27 +110,20 @@ QStringList TermConditions(const TTerm& term, const QString& field, const QStrin
 
 void SetParams(const TExtTasksFilter& t, const std::function<TParam*(const QString&)>& findParam)
 {
-    auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    integer("TASKSTAGES", t.TaskStages);
-    integer("TASKTYPES", t.TaskTypes);
-    integer("TASKSUBTYPE", t.TaskSubtypes);
-    integer("TASKGUILT", 2 - t.TaskExpired);
-    integer("TASKEXECUTIVETYPES", t.ExecutiveTypes);
-    date("TASKSTARTDATE", t.TaskTerm.StartTerm);
-    date("TASKSTOPDATE", t.TaskTerm.StopTerm);
-    date("TASKEXECUTESTARTDATE", t.TaskExecute.StartTerm);
-    date("TASKEXECUTESTOPDATE", t.TaskExecute.StopTerm);
-    date("TASKEXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
-    date("TASKEXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
-    date("TASKSTAGESTARTDATE", t.CurrentStageTerm.StartTerm);
-    date("TASKSTAGESTOPDATE", t.CurrentStageTerm.StopTerm);
+    const TRegisterQueryParams params(findParam);
+    params.Integer("TASKSTAGES", t.TaskStages);
+    params.Integer("TASKTYPES", t.TaskTypes);
+    params.Integer("TASKSUBTYPE", t.TaskSubtypes);
+    params.Integer("TASKGUILT", 2 - t.TaskExpired);
+    params.Integer("TASKEXECUTIVETYPES", t.ExecutiveTypes);
+    params.DateTime("TASKSTARTDATE", t.TaskTerm.StartTerm);
+    params.DateTime("TASKSTOPDATE", t.TaskTerm.StopTerm);
+    params.DateTime("TASKEXECUTESTARTDATE", t.TaskExecute.StartTerm);
+    params.DateTime("TASKEXECUTESTOPDATE", t.TaskExecute.StopTerm);
+    params.DateTime("TASKEXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
+    params.DateTime("TASKEXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
+    params.DateTime("TASKSTAGESTARTDATE", t.CurrentStageTerm.StartTerm);
+    params.DateTime("TASKSTAGESTOPDATE", t.CurrentStageTerm.StopTerm);
 }
 
 void PrepareJournalsCooperativeTasks(TIBQuery& q, const QString& journals, const Variant& currentJournal)

@@ -7,6 +7,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "registers/RegisterJournals.h"
 #include "platform/IBParam.h"
+#include "registers/RegisterQueryParams.h"
 
 #include <QStringList>
 
@@ -304,48 +305,33 @@ QString TasksRegisterQuery::BuildQueryText(const QString& fields, bool withOrder
 
 void TasksRegisterQuery::SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const
 {
+    const TRegisterQueryParams params(findParam);
     const TTasksFilter& f = filter_;
     const TExtTasksFilter& t = f.Extended.TasksPart;
     const TExtTaskDocsFilter& d = f.Extended.DocsPart;
-    const auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    const auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    const auto key = [&](const char* name, const Variant& value) {
-        if (TParam* p = findParam(QString::fromLatin1(name))) {
-            if (value.IsEmptyOrNull())
-                p->Clear();
-            else
-                p->SetAsInt64(value.ToInt64());
-        }
-    };
-    key("TARGETJOURNALID", f.JournalParams.Id);
-    integer("TARGET_TYPE", DocumentIsAppeal() ? (DocumentNamesQuestion() ? 1 : 0) : 2);
-    key("DOC_ID", f.Document.Key);
-    key("DOC_PART_ID", f.Document.GetValue(2));
-    date("TASKSTARTDATE", f.TaskDate.StartTerm);
-    date("TASKSTOPDATE", f.TaskDate.StopTerm);
-    key("TASKOFFICIALID", f.Manager.Key);
-    date("EXECUTESTARTDATE", f.TaskExecuteDate.StartTerm);
-    date("EXECUTESTOPDATE", f.TaskExecuteDate.StopTerm);
-    key("TASKEXECUTIVEID", f.Executive.Key);
-    integer("STAGESMASK", f.TaskStages);
-    date("DOCSTARTDATE", f.DocDate.StartTerm);
-    date("DOCSTOPDATE", f.DocDate.StopTerm);
-    integer("TASKSUBTYPE", t.TaskSubtypes);
-    integer("TASKTYPES", t.TaskTypes);
-    integer("ISGUILT", 2 - t.TaskExpired);
-    integer("EXECUTIVETYPES", t.ExecutiveTypes);
-    integer("EXECUTIVECLASS", t.ExecutiveClass);
-    date("EXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
-    date("EXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
-    date("CSSTARTDATE", t.CurrentStageTerm.StartTerm);
-    date("CSSTOPDATE", t.CurrentStageTerm.StopTerm);
-    integer("DOCSTAGESMASK", d.DocumentState);
-    integer("DOCCONTROL", d.ControlType == 1 ? 1 : 0);
-    integer("DOCORIGINALS", d.DocOriginals == 1 ? 1 : 0);
+    params.Key("TARGETJOURNALID", f.JournalParams.Id);
+    params.Integer("TARGET_TYPE", DocumentIsAppeal() ? (DocumentNamesQuestion() ? 1 : 0) : 2);
+    params.Key("DOC_ID", f.Document.Key);
+    params.Key("DOC_PART_ID", f.Document.GetValue(2));
+    params.DateTime("TASKSTARTDATE", f.TaskDate.StartTerm);
+    params.DateTime("TASKSTOPDATE", f.TaskDate.StopTerm);
+    params.Key("TASKOFFICIALID", f.Manager.Key);
+    params.DateTime("EXECUTESTARTDATE", f.TaskExecuteDate.StartTerm);
+    params.DateTime("EXECUTESTOPDATE", f.TaskExecuteDate.StopTerm);
+    params.Key("TASKEXECUTIVEID", f.Executive.Key);
+    params.Integer("STAGESMASK", f.TaskStages);
+    params.DateTime("DOCSTARTDATE", f.DocDate.StartTerm);
+    params.DateTime("DOCSTOPDATE", f.DocDate.StopTerm);
+    params.Integer("TASKSUBTYPE", t.TaskSubtypes);
+    params.Integer("TASKTYPES", t.TaskTypes);
+    params.Integer("ISGUILT", 2 - t.TaskExpired);
+    params.Integer("EXECUTIVETYPES", t.ExecutiveTypes);
+    params.Integer("EXECUTIVECLASS", t.ExecutiveClass);
+    params.DateTime("EXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
+    params.DateTime("EXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
+    params.DateTime("CSSTARTDATE", t.CurrentStageTerm.StartTerm);
+    params.DateTime("CSSTOPDATE", t.CurrentStageTerm.StopTerm);
+    params.Integer("DOCSTAGESMASK", d.DocumentState);
+    params.Integer("DOCCONTROL", d.ControlType == 1 ? 1 : 0);
+    params.Integer("DOCORIGINALS", d.DocOriginals == 1 ? 1 : 0);
 }

@@ -5,6 +5,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/IBParam.h"
 #include "shell/ApplicationSettings.h"
+#include "registers/RegisterQueryParams.h"
 #include "tasks/registers/DocumentTaskConditions.h"
 
 #include <cmath>
@@ -241,24 +242,17 @@ QString IncomingRegisterQuery::tasks(const QString& fields, bool withOrder, bool
 
 void IncomingRegisterQuery::SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const
 {
+    const TRegisterQueryParams params(findParam);
     const TIncomeDocumentsFilter& f = filter_;
     const TExtIncomeDocFilter& e = f.ExtendedFilter.DocsPart;
-    auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    date("REGSTARTDATE", f.Registration.StartTerm);
-    date("REGSTOPDATE", f.Registration.StopTerm);
-    date("CONSSTARTDATE", f.Execution.StartTerm);
-    date("CONSSTOPDATE", f.Execution.StopTerm);
-    integer("DOCCONTROLTYPE", 2 - e.ControlType);
-    integer("VENALITYINFO", 2 - e.VenalityInfo);
-    date("DOCCLOSEDSTARTDATE", e.Closed.StartTerm);
-    date("DOCCLOSEDSTOPDATE", e.Closed.StopTerm);
-    integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
+    params.DateTime("REGSTARTDATE", f.Registration.StartTerm);
+    params.DateTime("REGSTOPDATE", f.Registration.StopTerm);
+    params.DateTime("CONSSTARTDATE", f.Execution.StartTerm);
+    params.DateTime("CONSSTOPDATE", f.Execution.StopTerm);
+    params.Integer("DOCCONTROLTYPE", 2 - e.ControlType);
+    params.Integer("VENALITYINFO", 2 - e.VenalityInfo);
+    params.DateTime("DOCCLOSEDSTARTDATE", e.Closed.StartTerm);
+    params.DateTime("DOCCLOSEDSTOPDATE", e.Closed.StopTerm);
+    params.Integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
     DocumentTaskConditions::SetParams(f.ExtendedFilter.TasksPart, findParam);
 }

@@ -144,9 +144,7 @@ TListservItemEditorForm::TListservItemEditorForm(TDocSendItemData& data, TIBTran
         CorrespondentEdit->installEventFilter(this);
     }
     const bool readOnly = data_.ReadOnly;
-    acCommit->setEnabled(!readOnly);
-    acCommit->setVisible(!readOnly);
-    OkButton->setVisible(!readOnly);
+    offerCommit(!readOnly);
     CorrespondentEdit->setReadOnly(readOnly);
     CorrespondentEdit->SetButtonEnabled(!readOnly);
     AddInfoEdit->setReadOnly(readOnly);

@@ -329,17 +329,8 @@ void TOutgoingDocEditorForm::shapeCard()
         PageMap[next++] = 4;
     rz::documents::ShowCardTabs(BottomPanel, PageControl, next, PageMap[0]);
     DocTimeEdit->setFocusPolicy(journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus);
-    DocTypeEdit->SetData(&data_.DOC_TYPE_ID);
-    NomenclatureCodeEdit->SetData(&data_.NOMENCLATURE_ID);
-    NomenclatureNameEdit->SetData(&data_.NOMENCLATURE_ID);
-    AddClassifyEdit->SetData(&data_.ADD_OUTGOING_DOC_CLASSIFY_ID);
-    rz::lookups::WireDocumentCardLookUps(this, Database, data_.RegJournalParams,
-                                         {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit});
-    AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto classify = std::make_unique<TAddOutgoingDocClassifyLookUp>(this, Database, edit);
-        classify->JournalId = data_.RegJournalParams.Id;
-        lookUp = std::move(classify);
-    };
+    bindHeaderLookUps<TAddOutgoingDocClassifyLookUp>(data_.RegJournalParams, data_.DOC_TYPE_ID, data_.NOMENCLATURE_ID,
+                                                     data_.ADD_OUTGOING_DOC_CLASSIFY_ID);
 }
 
 // The type and the case the editor settings name by their codes; a code that finds nothing

@@ -56,9 +56,7 @@ TOutgoingDocSignEditorForm::TOutgoingDocSignEditorForm(TDocSignItemData& data, T
     if (data_.TYPE >= 0 && data_.TYPE <= 3)
         setWindowTitle(_strCaptions[data_.TYPE][data_.HasId() ? 0 : 1]);
     const bool readOnly = data_.ReadOnly;
-    acCommit->setEnabled(!readOnly);
-    acCommit->setVisible(!readOnly);
-    OkButton->setVisible(!readOnly);
+    offerCommit(!readOnly);
     for (TLookUpEdit* e : {OfficialEdit, PostEdit}) {
         e->setReadOnly(readOnly);
         e->SetButtonEnabled(!readOnly);

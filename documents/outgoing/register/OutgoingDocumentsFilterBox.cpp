@@ -1,6 +1,5 @@
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
 
-#include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -69,16 +68,9 @@ void TOutgoingDocumentsFilterBox::build()
 void TOutgoingDocumentsFilterBox::Bind()
 {
     TOutgoingDocFilter& f = filter_();
-    CorrespondentEdit->SetData(&f.Correspondent);
-    bindOfficial(f.Official);
-    TDBExtForm* form = &window_;
     // The correspondents are not restricted by rights; the officials are, by full names.
-    CorrespondentEdit->OnSelectData = [form](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TCorrespondentsLookUp>(form, form->Database, e);
-    };
-    CorrespondentEdit->OnLookUpDirectory = [form](TLookUpEditData* data) {
-        OpenCategoryItemsHandbook(form, kCorrespondentsKind, data ? data->Key : Variant());
-    };
+    bindHandbookEdit<TCorrespondentsLookUp>(CorrespondentEdit, f.Correspondent, kCorrespondentsKind);
+    bindOfficial(f.Official);
 }
 
 bool TOutgoingDocumentsFilterBox::Read(TOutgoingDocFilter& f)

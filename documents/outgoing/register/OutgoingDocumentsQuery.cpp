@@ -11,6 +11,7 @@
 #include "platform/IBParam.h"
 #include "platform/IBQuery.h"
 #include "shell/Documentrecords.h"
+#include "registers/RegisterQueryParams.h"
 #include "shell/ApplicationSettings.h"
 
 namespace {
@@ -125,17 +126,13 @@ void OutgoingDocumentsQuery::AppendOwnConditions(QString& sql, bool& where) cons
 
 void OutgoingDocumentsQuery::SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const
 {
+    const TRegisterQueryParams params(findParam);
     const TOutgoingDocFilter& f = filter_;
-    auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    date("REGSTARTDATE", f.DocRegTerm.StartTerm);
-    date("REGSTOPDATE", f.DocRegTerm.StopTerm);
-    date("SENTSTARTDATE", f.ExtendedFilter.SentDate.StartTerm);
-    date("SENTSTOPDATE", f.ExtendedFilter.SentDate.StopTerm);
-    if (TParam* p = findParam(QStringLiteral("DOCORIGINALS")))
-        p->SetAsInteger(f.ExtendedFilter.DocOriginals == 1 ? 1 : 0);
+    params.DateTime("REGSTARTDATE", f.DocRegTerm.StartTerm);
+    params.DateTime("REGSTOPDATE", f.DocRegTerm.StopTerm);
+    params.DateTime("SENTSTARTDATE", f.ExtendedFilter.SentDate.StartTerm);
+    params.DateTime("SENTSTOPDATE", f.ExtendedFilter.SentDate.StopTerm);
+    params.Integer("DOCORIGINALS", f.ExtendedFilter.DocOriginals == 1 ? 1 : 0);
 }
 
 TFreeNumberProcedures OutgoingDocumentsQuery::FreeNumberProcedures()
