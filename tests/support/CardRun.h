@@ -51,6 +51,33 @@ inline QVariant WriteCommitted(TIBDatabase& database, const QString& sql, const 
     return result;
 }
 
+// The rows a document card's tests stand on, written by the tests' own statement of another user:
+// the journal of the kind under its code and name, and the document type "Лист" and the affair
+// "Листування" under the journal's number.
+struct TDocumentCardRows {
+    int Type = 0;
+    int Affair = 0;
+};
+inline TDocumentCardRows WriteDocumentCardRows(const std::function<QVariant(const QString&, const QVariantList&)>& write,
+                                               int journal, const QString& journalCode, const QString& journalName,
+                                               int journalType)
+{
+    write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                         "REG_JOURNAL_TYPE) VALUES (:I, :C, :N, :T)"),
+          {journal, journalCode, journalName, journalType});
+    const QString code = QString::number(journal);
+    TDocumentCardRows rows;
+    rows.Type = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Лист') "
+                                     "RETURNING DOC_TYPE_ID"),
+                      {code})
+                    .toInt();
+    rows.Affair = write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES "
+                                       "(:C, 'Листування') RETURNING NOMENCLATURE_ID"),
+                        {code})
+                      .toInt();
+    return rows;
+}
+
 // The application's handler of database errors tells a lock conflict in its own words.
 inline void TellLockConflictsAsTheApplication()
 {

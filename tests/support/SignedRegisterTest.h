@@ -12,18 +12,91 @@
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/DocumentRegisterFixture.h"
+#include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
+#include "support/OpenedByCode.h"
+#include "support/Screenshots.h"
 
 #include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace registertest {
 
 template <class Form, class Data> class SignedRegisterTest : public DocumentRegisterTest<Form, Data> {
 protected:
     using DocumentRegisterTest<Form, Data>::DocumentRegisterTest;
+
+    // The register's windows (its own and its extended selection's) registered with the
+    // dispatcher, and taken back.
+    virtual void registerWindows() = 0;
+    virtual void unregisterWindows() = 0;
+
+    // The register opened over the journal with its windows registered, shown and exposed.
+    void showWithItsWindows(int journal)
+    {
+        this->storeJournals(journal, QString::number(journal));
+        registerWindows();
+        this->open();
+        this->form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this->form_.data()));
+    }
+
+    // The document dated today.
+    void datedToday(int doc)
+    {
+        this->write([&](TIBTransaction& tr) {
+            const QString& p = this->tables_.Prefix;
+            dbtest::Scalar(tr, QStringLiteral("UPDATE %1_DOCUMENTS SET %1_DOC_DATE=CURRENT_DATE WHERE %1_DOC_ID=:D").arg(p),
+                           {doc});
+        });
+    }
+
+    // The export and the analysis of the documents list, offered or not.
+    void expectDataCommands(bool offered)
+    {
+        this->form_->acDataExport->UpdateTarget(this->form_->DocumentsGrid);
+        this->form_->acDataAggregate->UpdateTarget(this->form_->DocumentsGrid);
+        EXPECT_EQ(this->form_->acDataExport->isEnabled(), offered);
+        EXPECT_EQ(this->form_->acDataAggregate->isEnabled(), offered);
+    }
+
+    // A database error of the analysis goes to the error handling under the window's code.
+    void checkAnalysisErrorShown(testsupport::GridDataDoubles& doubles, const QString& code)
+    {
+        doubles.Fail = true;
+        this->form_->DocumentsGrid->OnDataAggregate(this->form_->DocumentsGrid);
+        ASSERT_EQ(this->errors_.size(), 1);
+        EXPECT_TRUE(this->errors_[0].startsWith(code + u' ')) << this->errors_[0].toStdString();
+    }
+
+    // The shown register with its details, then its extended selection dialog once ticked, saved
+    // as pictures.
+    template <class Dialog>
+    void savePictures(const QString& registerPicture, const QString& dialogPicture, std::function<void(Dialog*)> tick)
+    {
+        this->form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this->form_.data()));
+        this->form_->activateWindow();
+        this->form_->RefreshRecords(Variant(), nullptr, true);
+        this->form_->acDetailsView->trigger();
+        QTest::qWait(300);
+        EXPECT_TRUE(this->form_->grab().save(screenshot::Target(registerPicture)));
+        registerWindows();
+        DialogScript<Dialog> script([&](Dialog* d) {
+            tick(d);
+            QTest::qWait(200);
+            EXPECT_TRUE(d->grab().save(screenshot::Target(dialogPicture)));
+            d->acCancel->trigger();
+        });
+        this->form_->ShowExtendedFilter();
+        EXPECT_EQ(script.Count, 1);
+        unregisterWindows();
+    }
 
     // The additional journals offered are the other journals of the register's type, the current
     // one (first) kept; both chosen, the list holds first and second and the caption says it.

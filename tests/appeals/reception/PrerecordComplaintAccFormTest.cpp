@@ -23,6 +23,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/OpenedByCode.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
@@ -384,14 +385,7 @@ TEST_F(PrerecordsRegister, RegisteredForTheMenuCommand)
 {
     RegisterReceptionWindows();
     EXPECT_TRUE(IsWindowRegistered(wcPrerecordComplaintAcc));
-    formtest::MdiHost main;
-    QWidget* opened = nullptr;
-    EXPECT_NE(OpenWindowByCode(wcPrerecordComplaintAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
-    auto* form = qobject_cast<TPrerecordComplaintAccForm*>(opened);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->windowTitle(), kTitle);
-    form->close();
-    formtest::ProcessReleases();
+    windowtest::CheckOpenedByCode<TPrerecordComplaintAccForm>(wcPrerecordComplaintAcc, kTitle);
     RegisterWindow(wcPrerecordComplaintAcc, {});
 }
 

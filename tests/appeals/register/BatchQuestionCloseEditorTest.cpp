@@ -7,6 +7,7 @@
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "support/DialogOutcome.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -126,13 +127,7 @@ TEST_F(BatchQuestionClose, ChecksInTheirOrder)
             form->ReciveTimeEdit->setText(c.time);
             form->HighOrgSendDateEdit->setText(c.sent);
         });
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(r.result, 1) << c.name;
-            EXPECT_TRUE(r.messages.isEmpty()) << c.name << ": " << r.messages.join(u'|').toStdString();
-        } else {
-            EXPECT_EQ(r.result, 2) << c.name;
-            EXPECT_EQ(r.messages, QStringList{c.message}) << c.name;
-        }
+        ExpectAcceptedOrRefused(r.result, r.messages, c.message, c.name);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "support/DialogOutcome.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -174,13 +175,7 @@ TEST_F(BatchQuestionToExecute, ChecksOfOk)
                     form->DesiredExecuteDateEdit->setText(c.desired);
             },
             true, c.button.isEmpty() ? QStringLiteral("ОК") : c.button);
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(r.result, 1) << c.name;
-            EXPECT_TRUE(r.messages.isEmpty()) << c.name << ": " << r.messages.join(u'|').toStdString();
-        } else {
-            EXPECT_EQ(r.result, 2) << c.name;
-            EXPECT_EQ(r.messages, QStringList{c.message}) << c.name << ": " << r.messages.join(u'|').toStdString();
-        }
+        ExpectAcceptedOrRefused(r.result, r.messages, c.message, c.name);
     }
 }
 

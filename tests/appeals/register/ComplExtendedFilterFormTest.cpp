@@ -13,6 +13,7 @@
 #include "shell/Editorlaunchers.h"
 #include "support/Screenshots.h"
 #include "support/DialogScript.h"
+#include "support/ExtendedFilterTest.h"
 #include "support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
@@ -50,18 +51,9 @@ void FillConditions(TComplexCQFilter& f)
     f.TasksPart.TaskExecute.StartTerm = 46000;
 }
 
-class ComplExtendedFilterForm : public ::testing::Test {
+class ComplExtendedFilterForm : public filtertest::ExtendedFilterTest<TComplExtendedFilterForm, TComplexCQFilter> {
 protected:
-    void TearDown() override
-    {
-        delete form.data();
-        ProcessReleases();
-    }
-    void open()
-    {
-        form = CreateDBExtForm<TComplExtendedFilterForm>(nullptr, nullptr, nullptr, &caller);
-        form->show();
-    }
+    void open() override { show(CreateDBExtForm<TComplExtendedFilterForm>(nullptr, nullptr, nullptr, &caller)); }
     // The caller's object as the parts store it, to tell whether it changed.
     static QString Snapshot(const TComplexCQFilter& f)
     {
@@ -76,9 +68,6 @@ protected:
                            QString::number(t.TaskExecute.StartTerm)}
             .join(u'|');
     }
-
-    TComplexCQFilter caller{nullptr, false};
-    QPointer<TComplExtendedFilterForm> form;
 };
 
 TEST_F(ComplExtendedFilterForm, AnEmptyFilterShowsNothingChosen)
@@ -142,25 +131,17 @@ TEST_F(ComplExtendedFilterForm, AcceptingHandsTheCopyBackWithoutTheUncontrolledC
 TEST_F(ComplExtendedFilterForm, CancellingClosesOverAWrongEntryAndChangesNothing)
 {
     FillConditions(caller);
-    const QString before = Snapshot(caller);
-    const std::function<void(TComplExtendedFilterForm*)> ways[] = {
-        [](TComplExtendedFilterForm* f) { f->acCancel->trigger(); },
-        [](TComplExtendedFilterForm* f) { QTest::keyClick(f->CENoBox, Qt::Key_Escape); },
-        [](TComplExtendedFilterForm* f) { f->close(); },
-    };
-    for (const auto& cancel : ways) {
-        open();
-        form->acClearAll->trigger();
-        form->CSStopEdit->setText(QStringLiteral("завтра"));
-        form->ExpiredDaysMaxEdit->setText(QStringLiteral("-4"));
-        ModalAnswerer answers;
-        cancel(form);
-        ProcessReleases();
-        EXPECT_TRUE(form.isNull());
-        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u';').toStdString();
-        EXPECT_EQ(Snapshot(caller), before);
-        delete form.data();
-    }
+    checkCancellingChangesNothing(
+        [this] { return Snapshot(caller); },
+        [](TComplExtendedFilterForm* f) {
+            f->CSStopEdit->setText(QStringLiteral("завтра"));
+            f->ExpiredDaysMaxEdit->setText(QStringLiteral("-4"));
+        },
+        {
+            [](TComplExtendedFilterForm* f) { f->acCancel->trigger(); },
+            [](TComplExtendedFilterForm* f) { QTest::keyClick(f->CENoBox, Qt::Key_Escape); },
+            [](TComplExtendedFilterForm* f) { f->close(); },
+        });
 }
 
 TEST_F(ComplExtendedFilterForm, AcceptingAWrongEntryKeepsTheDialogAndTheCallersObject)
@@ -329,17 +310,9 @@ TEST(ComplExtendedFilterLauncher, OpensTheDialogAndAnswersItsResult)
     RegisterAppealsExtendedFilter();
     ASSERT_TRUE(ShowComplExtendedFilter.IsRegistered());
     TComplexCQFilter filter(nullptr, false);
-    for (const bool accept : {true, false}) {
-        DialogScript<TComplExtendedFilterForm> script([accept](TComplExtendedFilterForm* f) {
-            f->SexMaleBox->setChecked(true);
-            (accept ? f->acCommit : f->acCancel)->trigger();
-        });
-        filter.ComplaintsPart.DeclarantSex = 0;
-        EXPECT_EQ(ShowComplExtendedFilter(nullptr, filter, nullptr, 0), accept ? 1 : 2);
-        EXPECT_EQ(script.Count, 1);
-        EXPECT_EQ(filter.ComplaintsPart.DeclarantSex, accept ? 1 : 0);
-        ProcessReleases();
-    }
+    filtertest::CheckLauncherAnswers<TComplExtendedFilterForm>(
+        [&] { return ShowComplExtendedFilter(nullptr, filter, nullptr, 0); },
+        [](TComplExtendedFilterForm* f) { f->SexMaleBox->setChecked(true); }, filter.ComplaintsPart.DeclarantSex);
     ShowComplExtendedFilter.Register({});
 }
 

@@ -23,7 +23,10 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
+#include "support/FilterButtons.h"
+#include "support/OpenedByCode.h"
 #include "support/PdfText.h"
+#include "support/RegistryPeriodDialog.h"
 #include "support/RegisterWindowFixture.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -555,30 +558,11 @@ TEST_F(ComplaintsRegister, FilterButtonsShowTheirCommandsPicturesAndHints)
     open();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    TDBFCustomAction::UpdateAll();
-    const std::pair<QAbstractButton*, QString> buttons[] = {
-        {form_->FindButton, QStringLiteral("Знайти записи, що задовольняють умовам пошуку")},
-        {form_->ClearFilterButton, QStringLiteral("Очистити умови пошуку")},
-        {form_->AdvFilteringButton, QStringLiteral("Формування розширеної вибірки записів")},
-        {form_->ImportButton, QStringLiteral("Імпорт доручень по зверненнях, спрямованих до виконання")},
-    };
-    const auto check = [&] {
-        for (const auto& [button, hint] : buttons) {
-            SCOPED_TRACE(button->objectName().toStdString());
-            EXPECT_FALSE(button->icon().isNull());
-            EXPECT_TRUE(button->text().isEmpty()) << button->text().toStdString();
-            EXPECT_EQ(button->toolTip(), hint);
-        }
-    };
-    check();
-    const qint64 passive = form_->AdvFilteringButton->icon().cacheKey();
-
-    form_->RoradozuroFilter->ExtendedFilter.ComplaintsPart.DeclarantNames.Selection = QStringLiteral("Петренко");
-    form_->acAdvFiltering->Update();
-    form_->acRefreshRecords->setEnabled(false);
-    form_->acRefreshRecords->setEnabled(true);
-    check();
-    EXPECT_NE(form_->AdvFilteringButton->icon().cacheKey(), passive);
+    registertest::CheckFilterButtonsShowTheirCommands(
+        form_.data(), {{form_->ImportButton, QStringLiteral("Імпорт доручень по зверненнях, спрямованих до виконання")}},
+        [this] {
+            form_->RoradozuroFilter->ExtendedFilter.ComplaintsPart.DeclarantNames.Selection = QStringLiteral("Петренко");
+        });
 }
 
 TEST_F(ComplaintsRegister, ClosesWithAWrongDateDroppingIt)
@@ -685,16 +669,7 @@ TEST_F(ComplaintsRegister, RegisteredForTheMenuCommand)
 {
     RegisterComplaintsRegisterWindows();
     EXPECT_TRUE(IsWindowRegistered(wcComplaintAccounting));
-    // The dispatcher makes it as an MDI child of the main window (here without a database).
-    formtest::MdiHost main;
-    QWidget* opened = nullptr;
-    EXPECT_NE(OpenWindowByCode(wcComplaintAccounting, &main, false, nullptr, nullptr, &opened, false), wrException);
-    auto* form = qobject_cast<TComplaintAccountingForm*>(opened);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ComponentTag(form), wcComplaintAccounting);
-    EXPECT_EQ(form->windowTitle(), kTitle);
-    form->close();
-    formtest::ProcessReleases();
+    windowtest::CheckOpenedByCode<TComplaintAccountingForm>(wcComplaintAccounting, kTitle);
     RegisterWindow(wcComplaintAccounting, {});
 }
 
@@ -1022,19 +997,8 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentsRegistryOfTodayAndTheAffairCov
     appeal(j, 22, QStringLiteral("Давній"));
     storeJournals(j, QString::number(j));
     openToPrint();
-    TTerm shown;
-    onDialog<TReportPeriodForm>([&](TReportPeriodForm* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Реєстр документів"));
-        shown.StartTerm = StrToDate(dialog->DateFromEdit->text());
-        shown.StopTerm = StrToDate(dialog->DateToEdit->text());
-        dialog->Actions.acPrint->trigger();
-        if (dialog->isVisible())
-            dialog->Actions.acCancel->trigger();
-    });
-    form_->acDocumentsRegistry->trigger();
+    PrintRegistryOfTheProposedPeriod(form_->acDocumentsRegistry);
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
-    EXPECT_EQ(shown.StartTerm, Date());
-    EXPECT_EQ(shown.StopTerm, Date() + 1);
     const QString text = lastPdf();
     EXPECT_TRUE(text.contains(QStringLiteral("Сьогоднішній"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Давній")));

@@ -68,6 +68,12 @@ protected:
                                ShowDispositiveDocEditor)
     {
     }
+    void registerWindows() override { RegisterDispositiveDocumentsWindows(); }
+    void unregisterWindows() override
+    {
+        ShowDispositiveDocsExtendedFilter.Register({});
+        RegisterWindow(wcDispositiveDocumentsAcc, {});
+    }
 
     void sentTo(int doc, const QString& executive)
     {
@@ -117,26 +123,19 @@ TEST_F(DispositiveRegister, ExportAndAnalysisRunTheRegistersStatement)
     document(journal(QStringLiteral("А2")), 1);
     storeJournals(j, QString::number(j));
     open();
-    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
-    EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+    expectDataCommands(false);
     delete form_.data();
 
     testsupport::GridDataDoubles doubles;
     open();
-    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
-    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
-    EXPECT_TRUE(form_->acDataExport->isEnabled());
-    EXPECT_TRUE(form_->acDataAggregate->isEnabled());
+    expectDataCommands(true);
     form_->DocumentsGrid->OnDataExport(form_->DocumentsGrid);
     ASSERT_EQ(doubles.Exports.size(), 1);
     EXPECT_EQ(testsupport::GridDataDoubles::Exported(doubles.Exports[0], database_.get(), QStringLiteral("D.DISPOSITIVE_DOC_ID")),
               QList<int>{doc});
     form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
     EXPECT_EQ(doubles.Kind, 0);
-    doubles.Fail = true;
-    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
-    ASSERT_EQ(errors_.size(), 1);
-    EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b01c "))) << errors_[0].toStdString();
+    checkAnalysisErrorShown(doubles, QStringLiteral("b01c"));
 }
 
 TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
@@ -293,11 +292,7 @@ TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
     signature(first, 0, QStringLiteral("Коваль"));
     sentTo(first, QStringLiteral("Відділ кадрів"));
     sentTo(second, QStringLiteral("Бухгалтерія"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("UPDATE DISPOSITIVE_DOCUMENTS SET DISPOSITIVE_DOC_DATE=CURRENT_DATE WHERE "
-                                  "DISPOSITIVE_DOC_ID=:D"),
-               {second});
-    });
+    datedToday(second);
     storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
     open();
     registertest::TPdfPrints prints;
@@ -335,11 +330,7 @@ TEST_F(DispositiveRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     document(j, 2);
     sentTo(sent, QStringLiteral("Відділ кадрів"));
     const int executive = scalar(QStringLiteral("SELECT EXECUTIVE_ID FROM EXECUTIVES WHERE EXECUTIVE_NAME='Відділ кадрів'"));
-    storeJournals(j, QString::number(j));
-    RegisterDispositiveDocumentsWindows();
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    showWithItsWindows(j);
     TComplexDispDocFilter& part = form_->Filter->ExtendedFilter;
     struct Case {
         const char* name;
@@ -394,8 +385,7 @@ TEST_F(DispositiveRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
         form_->RefreshRecords(Variant(), nullptr, true);
         EXPECT_EQ(documents()->RecordCount(), c.rows);
     }
-    ShowDispositiveDocsExtendedFilter.Register({});
-    RegisterWindow(wcDispositiveDocumentsAcc, {});
+    unregisterWindows();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
@@ -405,15 +395,10 @@ TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
 {
     const int j = journal(QStringLiteral("РВ"));
     document(j, 1);
-    storeJournals(j, QString::number(j));
-    RegisterDispositiveDocumentsWindows();
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    showWithItsWindows(j);
     checkNamesTypedByHandStay<TDispositiveDocsExtendedFilterForm, TDispositiveDocFilter>(
         {{form_->OfficialEdit, &TDispositiveDocFilter::Official}});
-    ShowDispositiveDocsExtendedFilter.Register({});
-    RegisterWindow(wcDispositiveDocumentsAcc, {});
+    unregisterWindows();
 }
 
 // The selection windows of the handbook selectors: their sources, searches and columns.
@@ -468,25 +453,9 @@ TEST_F(DispositiveRegister, Screenshot)
     sentTo(doc, QStringLiteral("Відділ кадрів"));
     storeJournals(j, QString::number(j));
     open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->activateWindow();
-    form_->acDetailsView->trigger();
-    QTest::qWait(300);
-    EXPECT_TRUE(form_->grab().save(
-        screenshot::Target(QStringLiteral("dispositive-register.png"))));
-    RegisterDispositiveDocumentsWindows();
-    DialogScript<TDispositiveDocsExtendedFilterForm> script([](TDispositiveDocsExtendedFilterForm* d) {
-        d->OriginalsExistsBox->setChecked(true);
-        QTest::qWait(200);
-        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
-                                       .filePath(QStringLiteral("dispositive-extended-filter.png"))));
-        d->acCancel->trigger();
-    });
-    form_->ShowExtendedFilter();
-    EXPECT_EQ(script.Count, 1);
-    ShowDispositiveDocsExtendedFilter.Register({});
-    RegisterWindow(wcDispositiveDocumentsAcc, {});
+    savePictures<TDispositiveDocsExtendedFilterForm>(
+        QStringLiteral("dispositive-register.png"), QStringLiteral("dispositive-extended-filter.png"),
+        [](TDispositiveDocsExtendedFilterForm* d) { d->OriginalsExistsBox->setChecked(true); });
 }
 
 TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
@@ -496,17 +465,8 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     EXPECT_TRUE(ShowDispositiveDocsExtendedFilter.IsRegistered());
     EXPECT_TRUE(ShowDispListservItemEditor.IsRegistered());
     EXPECT_TRUE(ShowDispositiveDocEditor.IsRegistered()) << "the card brings the add and edit commands back";
-    formtest::MdiHost main;
-    QWidget* opened = nullptr;
-    EXPECT_NE(OpenWindowByCode(wcDispositiveDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
-    auto* form = qobject_cast<TDispositiveDocumentsAccForm*>(opened);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ComponentTag(form), wcDispositiveDocumentsAcc);
-    EXPECT_EQ(form->windowTitle(), kTitle);
-    form->close();
-    formtest::ProcessReleases();
-    RegisterWindow(wcDispositiveDocumentsAcc, {});
-    ShowDispositiveDocsExtendedFilter.Register({});
+    windowtest::CheckOpenedByCode<TDispositiveDocumentsAccForm>(wcDispositiveDocumentsAcc, kTitle);
+    unregisterWindows();
     ShowDispListservItemEditor.Register({});
     ShowDispositiveDocEditor.Register({});
 }

@@ -23,6 +23,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/FilterButtons.h"
 #include "support/CollectedDatabaseErrors.h"
 #include "support/PdfText.h"
 #include "support/FormTestSupport.h"
@@ -354,29 +355,9 @@ TEST_F(TasksAcc, FilterButtonsShowTheirCommandsPicturesAndHints)
     open();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    TDBFCustomAction::UpdateAll();
-    const std::pair<QAbstractButton*, QString> buttons[] = {
-        {form_->FindButton, QStringLiteral("Знайти записи, що задовольняють умовам пошуку")},
-        {form_->ClearFilterButton, QStringLiteral("Очистити умови пошуку")},
-        {form_->AdvFilteringButton, QStringLiteral("Формування розширеної вибірки записів")},
-    };
-    const auto check = [&] {
-        for (const auto& [button, hint] : buttons) {
-            SCOPED_TRACE(button->objectName().toStdString());
-            EXPECT_FALSE(button->icon().isNull());
-            EXPECT_TRUE(button->text().isEmpty()) << button->text().toStdString();
-            EXPECT_EQ(button->toolTip(), hint);
-        }
-    };
-    check();
-    const qint64 passive = form_->AdvFilteringButton->icon().cacheKey();
-
-    form_->Filter->Extended.TasksPart.TaskManagers.Selection = QString::number(official_);
-    form_->acAdvFiltering->Update();
-    form_->acRefreshRecords->setEnabled(false);
-    form_->acRefreshRecords->setEnabled(true);
-    check();
-    EXPECT_NE(form_->AdvFilteringButton->icon().cacheKey(), passive);
+    registertest::CheckFilterButtonsShowTheirCommands(form_.get(), {}, [this] {
+        form_->Filter->Extended.TasksPart.TaskManagers.Selection = QString::number(official_);
+    });
 }
 
 TEST_F(TasksAcc, EditOpensTheCurrentTaskForReadingWhicheverListIsFocused)

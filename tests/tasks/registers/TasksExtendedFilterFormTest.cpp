@@ -10,6 +10,7 @@
 #include "shell/ApplicationSettings.h"
 #include "support/Screenshots.h"
 #include "support/DialogScript.h"
+#include "support/ExtendedFilterTest.h"
 #include "support/ModalAnswerer.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -69,20 +70,9 @@ QString Snapshot(const TComplexTasksFilter& f)
         .join(u'|');
 }
 
-class TasksExtendedFilterForm : public ::testing::Test {
+class TasksExtendedFilterForm : public filtertest::ExtendedFilterTest<TTasksExtendedFilterForm, TComplexTasksFilter> {
 protected:
-    void TearDown() override
-    {
-        delete form.data();
-        ProcessReleases();
-    }
-    void open()
-    {
-        form = CreateDBExtForm<TTasksExtendedFilterForm>(nullptr, &caller, nullptr, nullptr);
-        form->show();
-    }
-    TComplexTasksFilter caller{nullptr, false};
-    QPointer<TTasksExtendedFilterForm> form;
+    void open() override { show(CreateDBExtForm<TTasksExtendedFilterForm>(nullptr, &caller, nullptr, nullptr)); }
 };
 
 TEST_F(TasksExtendedFilterForm, AnEmptyFilterShowsNothingChosen)
@@ -146,25 +136,15 @@ TEST_F(TasksExtendedFilterForm, AcceptingHandsBothPagesBackWithoutTheUncontrolle
 TEST_F(TasksExtendedFilterForm, CancellingClosesOverAWrongDateAndChangesNothing)
 {
     FillConditions(caller);
-    const QString before = Snapshot(caller);
     bool& masked = GetApplicationSettings().DateMaskedEdit;
     const bool saved = std::exchange(masked, false);
-    const std::function<void(TTasksExtendedFilterForm*)> ways[] = {
-        [](TTasksExtendedFilterForm* f) { f->acCancel->trigger(); },
-        [](TTasksExtendedFilterForm* f) { f->close(); },
-    };
-    for (const auto& cancel : ways) {
-        open();
-        form->acClearAll->trigger();
-        form->CSStopEdit->setText(QStringLiteral("завтра"));
-        ModalAnswerer answers;
-        cancel(form);
-        ProcessReleases();
-        EXPECT_TRUE(form.isNull());
-        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u';').toStdString();
-        EXPECT_EQ(Snapshot(caller), before);
-        delete form.data();
-    }
+    checkCancellingChangesNothing(
+        [this] { return Snapshot(caller); },
+        [](TTasksExtendedFilterForm* f) { f->CSStopEdit->setText(QStringLiteral("завтра")); },
+        {
+            [](TTasksExtendedFilterForm* f) { f->acCancel->trigger(); },
+            [](TTasksExtendedFilterForm* f) { f->close(); },
+        });
     masked = saved;
 }
 
@@ -239,17 +219,9 @@ TEST(TasksExtendedFilterLauncher, OpensTheDialogAndAnswersItsResult)
     RegisterTaskRegistersWindows();
     ASSERT_TRUE(ShowTasksExtendedFilter.IsRegistered());
     TComplexTasksFilter filter(nullptr, false);
-    for (const bool accept : {true, false}) {
-        DialogScript<TTasksExtendedFilterForm> script([accept](TTasksExtendedFilterForm* f) {
-            f->ExecutiveBox->setChecked(true);
-            (accept ? f->acCommit : f->acCancel)->trigger();
-        });
-        filter.TasksPart.ExecutiveClass = 0;
-        EXPECT_EQ(ShowTasksExtendedFilter(nullptr, filter, nullptr, nullptr), accept ? 1 : 2);
-        EXPECT_EQ(script.Count, 1);
-        EXPECT_EQ(filter.TasksPart.ExecutiveClass, accept ? 1 : 0);
-        ProcessReleases();
-    }
+    filtertest::CheckLauncherAnswers<TTasksExtendedFilterForm>(
+        [&] { return ShowTasksExtendedFilter(nullptr, filter, nullptr, nullptr); },
+        [](TTasksExtendedFilterForm* f) { f->ExecutiveBox->setChecked(true); }, filter.TasksPart.ExecutiveClass);
     ShowTasksExtendedFilter.Register({});
 }
 

@@ -5,6 +5,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/ApplicationSettings.h"
+#include "support/DialogOutcome.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -108,13 +109,7 @@ TEST_F(TaskDocumentEditor, ChecksInTheirOrder)
             form->DocNumberEdit->setText(c.number);
             form->ContentMemo->setPlainText(c.content);
         });
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(r.result, 1) << c.name;
-            EXPECT_TRUE(r.messages.isEmpty()) << c.name << ": " << r.messages.join(u'|').toStdString();
-        } else {
-            EXPECT_EQ(r.result, 2) << c.name;
-            EXPECT_EQ(r.messages, QStringList{c.message}) << c.name;
-        }
+        ExpectAcceptedOrRefused(r.result, r.messages, c.message, c.name);
     }
 }
 

@@ -89,18 +89,12 @@ protected:
         journal_ = nextKey();
         write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
                              "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                             "REG_JOURNAL_TYPE) VALUES (:I, :C, 'Вхідні документи', 1)"),
-              {journal_, QStringLiteral("В%1").arg(journal_)});
+        const TDocumentCardRows rows =
+            WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
+                                  journal_, QStringLiteral("В%1").arg(journal_), QStringLiteral("Вхідні документи"), 1);
+        type_ = rows.Type;
+        case_ = rows.Affair;
         const QString code = QString::number(journal_);
-        type_ = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Лист') "
-                                     "RETURNING DOC_TYPE_ID"),
-                      {code})
-                    .toInt();
-        case_ = write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES "
-                                     "(:C, 'Листування') RETURNING NOMENCLATURE_ID"),
-                      {code})
-                    .toInt();
         obtainType_ = write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
                                            "COMPLAINT_KINDS) VALUES (:C, 'Поштою', 8) RETURNING OBTAIN_TYPE_ID"),
                           {code.right(10)})

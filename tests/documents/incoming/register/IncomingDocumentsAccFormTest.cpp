@@ -4,6 +4,7 @@
 // opens, the content following the row, the filter box, the settings of the content and the
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
+#include "support/OpenedByCode.h"
 #include "support/AddPropertyTestData.h"
 #include "support/Screenshots.h"
 
@@ -687,15 +688,7 @@ TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
 {
     RegisterIncomingRegisterWindows();
     EXPECT_TRUE(IsWindowRegistered(wcIncomingDocumentsAcc));
-    formtest::MdiHost main;
-    QWidget* opened = nullptr;
-    EXPECT_NE(OpenWindowByCode(wcIncomingDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
-    auto* form = qobject_cast<TIncomingDocumentsAccForm*>(opened);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ComponentTag(form), wcIncomingDocumentsAcc);
-    EXPECT_EQ(form->windowTitle(), kTitle);
-    form->close();
-    formtest::ProcessReleases();
+    windowtest::CheckOpenedByCode<TIncomingDocumentsAccForm>(wcIncomingDocumentsAcc, kTitle);
     RegisterWindow(wcIncomingDocumentsAcc, {});
 }
 

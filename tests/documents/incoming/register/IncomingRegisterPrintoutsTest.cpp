@@ -10,6 +10,7 @@
 #include "reports/engine/Periodselectorrep.h"
 #include "reports/engine/Reportsengine.h"
 #include "support/DialogScript.h"
+#include "support/RegistryPeriodDialog.h"
 
 #include <QLineEdit>
 #include <QDialog>
@@ -176,20 +177,8 @@ TEST_F(IncomingPrintouts, RegistryOfTheCurrentJournalInDateOrder)
     today(other, 4, QStringLiteral("Додатковий"), 9);
     document(j, 9, QStringLiteral("Давній"));
     openToPrint(j, QStringLiteral("%1,%2").arg(j).arg(other));
-    TTerm shown;
-    DialogScript<TReportPeriodForm> script([&](TReportPeriodForm* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Реєстр документів"));
-        shown.StartTerm = StrToDate(dialog->DateFromEdit->text());
-        shown.StopTerm = StrToDate(dialog->DateToEdit->text());
-        dialog->Actions.acPrint->trigger();
-        if (dialog->isVisible())
-            dialog->Actions.acCancel->trigger();
-    });
-    form_->acDocumentsRegistry->trigger();
-    ASSERT_EQ(script.Count, 1);
+    PrintRegistryOfTheProposedPeriod(form_->acDocumentsRegistry);
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
-    EXPECT_EQ(shown.StartTerm, Date());
-    EXPECT_EQ(shown.StopTerm, Date() + 1);
     const QString text = lastPdf();
     // The journal keeps the date only: one day's documents go by number.
     const qsizetype a = text.indexOf(QStringLiteral("Перший")), b = text.indexOf(QStringLiteral("Другий")),

@@ -24,6 +24,7 @@
 #include "support/AddPropertyTestData.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -84,18 +85,12 @@ protected:
         database_ = Connect(SharedSchemaDatabase());
         other_ = Connect(SharedSchemaDatabase());
         journal_ = nextKey();
-        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                             "REG_JOURNAL_TYPE) VALUES (:I, :C, 'Вихідні листи', 2)"),
-              {journal_, QStringLiteral("Х%1").arg(journal_)});
+        const TDocumentCardRows rows =
+            WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
+                                  journal_, QStringLiteral("Х%1").arg(journal_), QStringLiteral("Вихідні листи"), 2);
+        type_ = rows.Type;
+        case_ = rows.Affair;
         const QString code = QString::number(journal_);
-        type_ = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Лист') "
-                                     "RETURNING DOC_TYPE_ID"),
-                      {code})
-                    .toInt();
-        case_ = write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES "
-                                     "(:C, 'Листування') RETURNING NOMENCLATURE_ID"),
-                      {code})
-                    .toInt();
         auto& settings = GetApplicationSettings();
         saved_ = settings.EditorsSettings.OutgoingDocsEditor;
         savedConfirm_ = settings.Confirmations.DataChanging;

@@ -65,6 +65,12 @@ protected:
         : SignedRegisterTest({kSettings, 2, QStringLiteral("OUTGOING"), QStringLiteral("Відповідь")}, ShowOutgoingDocEditor)
     {
     }
+    void registerWindows() override { RegisterOutgoingDocumentsWindows(); }
+    void unregisterWindows() override
+    {
+        ShowOutgoingDocsExtendedFilter.Register({});
+        RegisterWindow(wcOutgoingDocuments, {});
+    }
 
     // The document sent to the correspondent by the ways given (bits of SENDING_TYPES).
     void sentTo(int doc, const QString& correspondent, int sendingTypes)
@@ -239,10 +245,7 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
     signature(first, 1, QStringLiteral("Коваль"));
     sentTo(first, QStringLiteral("Обласна рада"), 1);
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET OUTGOING_DOC_DATE=CURRENT_DATE WHERE OUTGOING_DOC_ID=:D"),
-               {second});
-    });
+    datedToday(second);
     storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
     open();
     registertest::TPdfPrints prints;
@@ -372,11 +375,7 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     const int byFax = document(j, 1);
     document(j, 2);
     sentTo(byFax, QStringLiteral("Міністерство"), 4);
-    storeJournals(j, QString::number(j));
-    RegisterOutgoingDocumentsWindows();
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    showWithItsWindows(j);
     TComplexOutDocFilter& part = form_->Filter->ExtendedFilter;
     struct Case {
         const char* name;
@@ -424,8 +423,7 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
         form_->RefreshRecords(Variant(), nullptr, true);
         EXPECT_EQ(documents()->RecordCount(), c.rows);
     }
-    ShowOutgoingDocsExtendedFilter.Register({});
-    RegisterWindow(wcOutgoingDocuments, {});
+    unregisterWindows();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
@@ -435,15 +433,10 @@ TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
 {
     const int j = journal(QStringLiteral("РВ"));
     document(j, 1);
-    storeJournals(j, QString::number(j));
-    RegisterOutgoingDocumentsWindows();
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    showWithItsWindows(j);
     checkNamesTypedByHandStay<TOutgoingDocsExtendedFilterForm, TOutgoingDocFilter>(
         {{form_->CorrespondentEdit, &TOutgoingDocFilter::Correspondent}, {form_->OfficialEdit, &TOutgoingDocFilter::Official}});
-    ShowOutgoingDocsExtendedFilter.Register({});
-    RegisterWindow(wcOutgoingDocuments, {});
+    unregisterWindows();
 }
 
 // The export and the analysis of the documents list wait for their windows, then run the
@@ -458,20 +451,14 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     document(other, 1, QStringLiteral("Лист"));
     storeJournals(j, QString::number(j));
     open();
-    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
-    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
-    EXPECT_FALSE(form_->acDataExport->isEnabled());
-    EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+    expectDataCommands(false);
     delete form_.data();
 
     testsupport::GridDataDoubles doubles;
     QList<TDataExportSettingsArgs>& exports = doubles.Exports;
     open();
     form_->ContentEdit->setText(QStringLiteral("Лист"));
-    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
-    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
-    EXPECT_TRUE(form_->acDataExport->isEnabled());
-    EXPECT_TRUE(form_->acDataAggregate->isEnabled());
+    expectDataCommands(true);
     form_->acDataExport->UpdateTarget(form_->SignaturesGrid);
     EXPECT_FALSE(form_->acDataExport->isEnabled());
 
@@ -497,11 +484,7 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     }
     EXPECT_EQ(exports.size(), 2);
     form_->TermStartEdit->clear();
-
-    doubles.Fail = true;
-    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
-    ASSERT_EQ(errors_.size(), 1);
-    EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b015 "))) << errors_[0].toStdString();
+    checkAnalysisErrorShown(doubles, QStringLiteral("b015"));
 }
 
 // While shown, the window gives way only as far as the documents keep their minimum height beside
@@ -565,27 +548,12 @@ TEST_F(OutgoingRegister, Screenshot)
     // The incoming document's columns under their shared title.
     for (const char* field : {"INCOMING_DOC_NUM", "INCOMING_DOC_DATE"})
         FindExtColumn(form_->DocumentsGrid, QString::fromLatin1(field))->SetVisible(true);
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->activateWindow();
-    form_->RefreshRecords(Variant(), nullptr, true);
-    form_->acDetailsView->trigger();
-    QTest::qWait(300);
-    EXPECT_TRUE(form_->grab().save(
-        screenshot::Target(QStringLiteral("outgoing-register.png"))));
-    RegisterOutgoingDocumentsWindows();
-    DialogScript<TOutgoingDocsExtendedFilterForm> script([](TOutgoingDocsExtendedFilterForm* d) {
-        d->ByFaxBox->setChecked(true);
-        d->OriginalsExistsBox->setChecked(true);
-        QTest::qWait(200);
-        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
-                                       .filePath(QStringLiteral("outgoing-extended-filter.png"))));
-        d->acCancel->trigger();
-    });
-    form_->ShowExtendedFilter();
-    EXPECT_EQ(script.Count, 1);
-    ShowOutgoingDocsExtendedFilter.Register({});
-    RegisterWindow(wcOutgoingDocuments, {});
+    savePictures<TOutgoingDocsExtendedFilterForm>(QStringLiteral("outgoing-register.png"),
+                                                  QStringLiteral("outgoing-extended-filter.png"),
+                                                  [](TOutgoingDocsExtendedFilterForm* d) {
+                                                      d->ByFaxBox->setChecked(true);
+                                                      d->OriginalsExistsBox->setChecked(true);
+                                                  });
 }
 
 TEST_F(OutgoingRegister, RegisteredForTheMenuCommand)
@@ -593,17 +561,8 @@ TEST_F(OutgoingRegister, RegisteredForTheMenuCommand)
     RegisterOutgoingDocumentsWindows();
     EXPECT_TRUE(IsWindowRegistered(wcOutgoingDocuments));
     EXPECT_TRUE(ShowOutgoingDocsExtendedFilter.IsRegistered());
-    formtest::MdiHost main;
-    QWidget* opened = nullptr;
-    EXPECT_NE(OpenWindowByCode(wcOutgoingDocuments, &main, false, nullptr, nullptr, &opened, false), wrException);
-    auto* form = qobject_cast<TOutgoingDocumentsForm*>(opened);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ComponentTag(form), wcOutgoingDocuments);
-    EXPECT_EQ(form->windowTitle(), kTitle);
-    form->close();
-    formtest::ProcessReleases();
-    RegisterWindow(wcOutgoingDocuments, {});
-    ShowOutgoingDocsExtendedFilter.Register({});
+    windowtest::CheckOpenedByCode<TOutgoingDocumentsForm>(wcOutgoingDocuments, kTitle);
+    unregisterWindows();
 }
 
 } // namespace
