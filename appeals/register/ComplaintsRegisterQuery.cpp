@@ -386,32 +386,25 @@ void ComplaintsRegisterQuery::SetQueryParams(const std::function<TParam*(const Q
     const TExtRoradozuroFilter& e = f.ExtendedFilter.ComplaintsPart;
     const TExtComplQuestionsFilter& q = f.ExtendedFilter.QuestionsPart;
     const TExtTasksFilter& t = f.ExtendedFilter.TasksPart;
-    auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    date("REGSTARTDATE", f.Registration.StartTerm);
-    date("REGSTOPDATE", f.Registration.StopTerm);
-    date("CONSSTARTDATE", f.Consideration.StartTerm);
-    date("CONSSTOPDATE", f.Consideration.StopTerm);
-    integer("RORADOZUROTATE", e.RoradozurOtate != 0 ? e.RoradozurOtate : f.ComplQuestionState);
-    integer("COMPLAINTOVERDUE", 2 - e.ComplaintExpired);
-    integer("DECLARANTSEX", e.DeclarantSex);
-    integer("THROUGHHIGHERORG", 2 - e.ThroughHigherOrg);
-    integer("COMPLAINTKIND", e.ComplaintKind);
-    integer("COMPLAINTTYPE", e.ComplaintType);
-    integer("COMPLAINTMODE", e.ComplaintMode);
-    integer("HIGHCONTROL", 2 - e.HighControl);
-    integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
-    integer("COMPLQUESTIONSTATE", q.QuestionState);
-    integer("COMPLQUESTIONOVERDUE", 2 - q.QuestionExpired);
-    integer("REPEATEDLY", q.Repeatedly);
-    integer("DIRECTLYBYRECEPTION", 2 - q.DPR);
-    integer("SELFCONTROL", 2 - q.SelfControl);
-    integer("VALIDITY", 2 - q.Validity);
+    const TNamedParams params(findParam);
+    params.Date("REGSTARTDATE", f.Registration.StartTerm);
+    params.Date("REGSTOPDATE", f.Registration.StopTerm);
+    params.Date("CONSSTARTDATE", f.Consideration.StartTerm);
+    params.Date("CONSSTOPDATE", f.Consideration.StopTerm);
+    params.Integer("RORADOZUROTATE", e.RoradozurOtate != 0 ? e.RoradozurOtate : f.ComplQuestionState);
+    params.Integer("COMPLAINTOVERDUE", 2 - e.ComplaintExpired);
+    params.Integer("DECLARANTSEX", e.DeclarantSex);
+    params.Integer("THROUGHHIGHERORG", 2 - e.ThroughHigherOrg);
+    params.Integer("COMPLAINTKIND", e.ComplaintKind);
+    params.Integer("COMPLAINTTYPE", e.ComplaintType);
+    params.Integer("COMPLAINTMODE", e.ComplaintMode);
+    params.Integer("HIGHCONTROL", 2 - e.HighControl);
+    params.Integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
+    params.Integer("COMPLQUESTIONSTATE", q.QuestionState);
+    params.Integer("COMPLQUESTIONOVERDUE", 2 - q.QuestionExpired);
+    params.Integer("REPEATEDLY", q.Repeatedly);
+    params.Integer("DIRECTLYBYRECEPTION", 2 - q.DPR);
+    params.Integer("SELFCONTROL", 2 - q.SelfControl);
+    params.Integer("VALIDITY", 2 - q.Validity);
     DocumentTaskConditions::SetParams(t, findParam);
 }

@@ -17,6 +17,28 @@ bool TermSet(const TTerm& term) { return term.StartTerm != 0 || term.StopTerm !=
 
 }
 
+void TNamedParams::Date(const char* name, TDateTime value) const
+{
+    if (TParam* p = findParam_(QString::fromLatin1(name)))
+        p->SetAsDateTime(value);
+}
+
+void TNamedParams::Integer(const char* name, int value) const
+{
+    if (TParam* p = findParam_(QString::fromLatin1(name)))
+        p->SetAsInteger(value);
+}
+
+void TNamedParams::Key(const char* name, const Variant& value) const
+{
+    if (TParam* p = findParam_(QString::fromLatin1(name))) {
+        if (value.IsEmptyOrNull())
+            p->Clear();
+        else
+            p->SetAsInt64(value.ToInt64());
+    }
+}
+
 namespace DocumentTaskConditions {
 
 const QString& TaskPartsOfLinksJoin()
@@ -109,27 +131,20 @@ QStringList TermConditions(const TTerm& term, const QString& field, const QStrin
 
 void SetParams(const TExtTasksFilter& t, const std::function<TParam*(const QString&)>& findParam)
 {
-    auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    integer("TASKSTAGES", t.TaskStages);
-    integer("TASKTYPES", t.TaskTypes);
-    integer("TASKSUBTYPE", t.TaskSubtypes);
-    integer("TASKGUILT", 2 - t.TaskExpired);
-    integer("TASKEXECUTIVETYPES", t.ExecutiveTypes);
-    date("TASKSTARTDATE", t.TaskTerm.StartTerm);
-    date("TASKSTOPDATE", t.TaskTerm.StopTerm);
-    date("TASKEXECUTESTARTDATE", t.TaskExecute.StartTerm);
-    date("TASKEXECUTESTOPDATE", t.TaskExecute.StopTerm);
-    date("TASKEXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
-    date("TASKEXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
-    date("TASKSTAGESTARTDATE", t.CurrentStageTerm.StartTerm);
-    date("TASKSTAGESTOPDATE", t.CurrentStageTerm.StopTerm);
+    const TNamedParams params(findParam);
+    params.Integer("TASKSTAGES", t.TaskStages);
+    params.Integer("TASKTYPES", t.TaskTypes);
+    params.Integer("TASKSUBTYPE", t.TaskSubtypes);
+    params.Integer("TASKGUILT", 2 - t.TaskExpired);
+    params.Integer("TASKEXECUTIVETYPES", t.ExecutiveTypes);
+    params.Date("TASKSTARTDATE", t.TaskTerm.StartTerm);
+    params.Date("TASKSTOPDATE", t.TaskTerm.StopTerm);
+    params.Date("TASKEXECUTESTARTDATE", t.TaskExecute.StartTerm);
+    params.Date("TASKEXECUTESTOPDATE", t.TaskExecute.StopTerm);
+    params.Date("TASKEXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
+    params.Date("TASKEXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
+    params.Date("TASKSTAGESTARTDATE", t.CurrentStageTerm.StartTerm);
+    params.Date("TASKSTAGESTOPDATE", t.CurrentStageTerm.StopTerm);
 }
 
 void PrepareJournalsCooperativeTasks(TIBQuery& q, const QString& journals, const Variant& currentJournal)

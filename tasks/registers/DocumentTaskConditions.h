@@ -4,6 +4,8 @@
 // to the document that a document must have one of, and the values of its parameters; the
 // register of tasks words its people and terms with the same conditions. Every value reaches
 // the statement as a bound parameter or a fixed text of its own.
+#include "platform/SysUtils.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,20 @@ class TIBQuery;
 class TParam;
 class TTerm;
 class Variant;
+
+// The parameters of a statement set by name, as the registers' query builders set them: a name
+// the statement does not have is passed over, since one builder serves several statements.
+class TNamedParams {
+public:
+    explicit TNamedParams(const std::function<TParam*(const QString&)>& findParam) : findParam_(findParam) {}
+    void Date(const char* name, TDateTime value) const;
+    void Integer(const char* name, int value) const;
+    // An empty or null key sets the parameter to NULL.
+    void Key(const char* name, const Variant& value) const;
+
+private:
+    const std::function<TParam*(const QString&)>& findParam_;
+};
 
 namespace DocumentTaskConditions {
 

@@ -307,45 +307,30 @@ void TasksRegisterQuery::SetQueryParams(const std::function<TParam*(const QStrin
     const TTasksFilter& f = filter_;
     const TExtTasksFilter& t = f.Extended.TasksPart;
     const TExtTaskDocsFilter& d = f.Extended.DocsPart;
-    const auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    const auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    const auto key = [&](const char* name, const Variant& value) {
-        if (TParam* p = findParam(QString::fromLatin1(name))) {
-            if (value.IsEmptyOrNull())
-                p->Clear();
-            else
-                p->SetAsInt64(value.ToInt64());
-        }
-    };
-    key("TARGETJOURNALID", f.JournalParams.Id);
-    integer("TARGET_TYPE", DocumentIsAppeal() ? (DocumentNamesQuestion() ? 1 : 0) : 2);
-    key("DOC_ID", f.Document.Key);
-    key("DOC_PART_ID", f.Document.GetValue(2));
-    date("TASKSTARTDATE", f.TaskDate.StartTerm);
-    date("TASKSTOPDATE", f.TaskDate.StopTerm);
-    key("TASKOFFICIALID", f.Manager.Key);
-    date("EXECUTESTARTDATE", f.TaskExecuteDate.StartTerm);
-    date("EXECUTESTOPDATE", f.TaskExecuteDate.StopTerm);
-    key("TASKEXECUTIVEID", f.Executive.Key);
-    integer("STAGESMASK", f.TaskStages);
-    date("DOCSTARTDATE", f.DocDate.StartTerm);
-    date("DOCSTOPDATE", f.DocDate.StopTerm);
-    integer("TASKSUBTYPE", t.TaskSubtypes);
-    integer("TASKTYPES", t.TaskTypes);
-    integer("ISGUILT", 2 - t.TaskExpired);
-    integer("EXECUTIVETYPES", t.ExecutiveTypes);
-    integer("EXECUTIVECLASS", t.ExecutiveClass);
-    date("EXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
-    date("EXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
-    date("CSSTARTDATE", t.CurrentStageTerm.StartTerm);
-    date("CSSTOPDATE", t.CurrentStageTerm.StopTerm);
-    integer("DOCSTAGESMASK", d.DocumentState);
-    integer("DOCCONTROL", d.ControlType == 1 ? 1 : 0);
-    integer("DOCORIGINALS", d.DocOriginals == 1 ? 1 : 0);
+    const TNamedParams params(findParam);
+    params.Key("TARGETJOURNALID", f.JournalParams.Id);
+    params.Integer("TARGET_TYPE", DocumentIsAppeal() ? (DocumentNamesQuestion() ? 1 : 0) : 2);
+    params.Key("DOC_ID", f.Document.Key);
+    params.Key("DOC_PART_ID", f.Document.GetValue(2));
+    params.Date("TASKSTARTDATE", f.TaskDate.StartTerm);
+    params.Date("TASKSTOPDATE", f.TaskDate.StopTerm);
+    params.Key("TASKOFFICIALID", f.Manager.Key);
+    params.Date("EXECUTESTARTDATE", f.TaskExecuteDate.StartTerm);
+    params.Date("EXECUTESTOPDATE", f.TaskExecuteDate.StopTerm);
+    params.Key("TASKEXECUTIVEID", f.Executive.Key);
+    params.Integer("STAGESMASK", f.TaskStages);
+    params.Date("DOCSTARTDATE", f.DocDate.StartTerm);
+    params.Date("DOCSTOPDATE", f.DocDate.StopTerm);
+    params.Integer("TASKSUBTYPE", t.TaskSubtypes);
+    params.Integer("TASKTYPES", t.TaskTypes);
+    params.Integer("ISGUILT", 2 - t.TaskExpired);
+    params.Integer("EXECUTIVETYPES", t.ExecutiveTypes);
+    params.Integer("EXECUTIVECLASS", t.ExecutiveClass);
+    params.Date("EXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
+    params.Date("EXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
+    params.Date("CSSTARTDATE", t.CurrentStageTerm.StartTerm);
+    params.Date("CSSTOPDATE", t.CurrentStageTerm.StopTerm);
+    params.Integer("DOCSTAGESMASK", d.DocumentState);
+    params.Integer("DOCCONTROL", d.ControlType == 1 ? 1 : 0);
+    params.Integer("DOCORIGINALS", d.DocOriginals == 1 ? 1 : 0);
 }
