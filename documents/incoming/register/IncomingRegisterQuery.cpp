@@ -243,22 +243,15 @@ void IncomingRegisterQuery::SetQueryParams(const std::function<TParam*(const QSt
 {
     const TIncomeDocumentsFilter& f = filter_;
     const TExtIncomeDocFilter& e = f.ExtendedFilter.DocsPart;
-    auto date = [&](const char* name, TDateTime value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsDateTime(value);
-    };
-    auto integer = [&](const char* name, int value) {
-        if (TParam* p = findParam(QString::fromLatin1(name)))
-            p->SetAsInteger(value);
-    };
-    date("REGSTARTDATE", f.Registration.StartTerm);
-    date("REGSTOPDATE", f.Registration.StopTerm);
-    date("CONSSTARTDATE", f.Execution.StartTerm);
-    date("CONSSTOPDATE", f.Execution.StopTerm);
-    integer("DOCCONTROLTYPE", 2 - e.ControlType);
-    integer("VENALITYINFO", 2 - e.VenalityInfo);
-    date("DOCCLOSEDSTARTDATE", e.Closed.StartTerm);
-    date("DOCCLOSEDSTOPDATE", e.Closed.StopTerm);
-    integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
+    const TNamedParams params(findParam);
+    params.Date("REGSTARTDATE", f.Registration.StartTerm);
+    params.Date("REGSTOPDATE", f.Registration.StopTerm);
+    params.Date("CONSSTARTDATE", f.Execution.StartTerm);
+    params.Date("CONSSTOPDATE", f.Execution.StopTerm);
+    params.Integer("DOCCONTROLTYPE", 2 - e.ControlType);
+    params.Integer("VENALITYINFO", 2 - e.VenalityInfo);
+    params.Date("DOCCLOSEDSTARTDATE", e.Closed.StartTerm);
+    params.Date("DOCCLOSEDSTOPDATE", e.Closed.StopTerm);
+    params.Integer("DOCORIGINALS", e.DocOriginals == 1 ? 1 : 0);
     DocumentTaskConditions::SetParams(f.ExtendedFilter.TasksPart, findParam);
 }
