@@ -92,6 +92,13 @@ void TTaskConditionControls::MakeExecutiveTypesBox(QWidget* parent, const char* 
                                        S("Виконавці, що отримують матеріали до відома"));
 }
 
+void TTaskConditionControls::MakeExecutiveClassBox(QWidget* parent)
+{
+    ExecutiveClassGroupBox = MakeFilterGroup(parent, "ExecutiveClassGroupBox", S("Клас виконавця"), S("Відбір за класом виконавця"));
+    ExecutiveBox = AddFilterCheck(ExecutiveClassGroupBox, "ExecutiveBox", S("Виконавець"), S("Виконавці"));
+    OfficialBox = AddFilterCheck(ExecutiveClassGroupBox, "OfficialBox", S("Куратор"), S("Куратори (посадові особи)"));
+}
+
 void TTaskConditionControls::MakeTaskExpiredBox(QWidget* parent)
 {
     TaskExpiredBox = MakeFilterGroup(parent, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
@@ -171,6 +178,8 @@ void TTaskConditionControls::ShowTaskConditions(const TExtTasksFilter& t) const
     CuratorSelector->SetData(t.TaskCurators);
     ExecutiveSelector->SetData(t.TaskExecutives);
     ShowBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}}, t.ExecutiveTypes);
+    if (ExecutiveClassGroupBox)
+        ShowBits({{ExecutiveBox, 1}, {OfficialBox, 2}}, t.ExecutiveClass);
     ShowBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}}, t.TaskExpired);
     ShowBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}}, t.TaskDocuments);
     ShowBits({{MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}}, t.TaskTypes);
@@ -197,6 +206,8 @@ void TTaskConditionControls::ReadTaskConditions(TExtTasksFilter& t) const
     t.TaskCurators = CuratorSelector->GetData();
     t.TaskExecutives = ExecutiveSelector->GetData();
     t.ExecutiveTypes = ReadBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}});
+    if (ExecutiveClassGroupBox)
+        t.ExecutiveClass = ReadBits({{ExecutiveBox, 1}, {OfficialBox, 2}});
     t.TaskExpired = ReadBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}});
     t.TaskDocuments = ReadBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}});
     t.TaskTypes = ReadBits({{MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}});

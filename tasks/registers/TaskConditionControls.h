@@ -1,7 +1,7 @@
 #pragma once
 // The conditions on tasks that the extended selections of tasks, of appeals and of incoming
 // documents share: the groups of check boxes of the tasks' stage, overdue, type, executives'
-// type, documents and control, the rows of the tasks' terms, and the showing and reading of the
+// type and class, documents and control, the rows of the tasks' terms, and the showing and reading of the
 // tasks' part of a filter through them. A dialog holds this part as a base, makes the groups it
 // has in the order its page takes them (the order Tab takes), lays them out itself and makes its
 // own selectors; a control the dialog does not have stays null and its condition is neither
@@ -48,6 +48,8 @@ struct TTaskConditionControls {
     TLazyComboBox* AggregationLevelBox = nullptr;
     TLazyGroupBox* ExecutiveTypesGroupBox = nullptr;
     TLazyCheckBox *MainExecutiveBox = nullptr, *AddExecutiveBox = nullptr, *OtherExecutiveBox = nullptr;
+    TLazyGroupBox* ExecutiveClassGroupBox = nullptr;
+    TLazyCheckBox *ExecutiveBox = nullptr, *OfficialBox = nullptr;
     TLazyGroupBox* TaskExpiredBox = nullptr;
     TLazyCheckBox *ExpiredYesBox = nullptr, *ExpiredNoBox = nullptr;
     TLazyGroupBox* DocumentsBox = nullptr;
@@ -67,6 +69,7 @@ struct TTaskConditionControls {
     void MakeTaskStageBox(QWidget* parent, TStageIcons icons, const QStringList& levels);
     // The executive types' group is named by the dialog: the dialogs name it differently.
     void MakeExecutiveTypesBox(QWidget* parent, const char* groupName);
+    void MakeExecutiveClassBox(QWidget* parent);
     void MakeTaskExpiredBox(QWidget* parent);
     void MakeDocumentsBox(QWidget* parent);
     void MakeTaskTypeBox(QWidget* parent, TExternalTasks external);

@@ -89,9 +89,7 @@ void TTasksExtendedFilterForm::buildTasksPage()
     ExecutiveSelector = HardSelector(box, DocumentFilterSelectors::TaskExecutives);
 
     MakeExecutiveTypesBox(box, "ExecutiveTypesGroupBox");
-    ExecutiveClassGroupBox = MakeFilterGroup(box, "ExecutiveClassGroupBox", S("Клас виконавця"), S("Відбір за класом виконавця"));
-    ExecutiveBox = AddFilterCheck(ExecutiveClassGroupBox, "ExecutiveBox", S("Виконавець"), S("Виконавці"));
-    OfficialBox = AddFilterCheck(ExecutiveClassGroupBox, "OfficialBox", S("Куратор"), S("Куратори (посадові особи)"));
+    MakeExecutiveClassBox(box);
     MakeTaskExpiredBox(box);
     MakeDocumentsBox(box);
     MakeTaskTypeBox(box, TExternalTasks::None);
@@ -178,9 +176,7 @@ void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransa
 
 void TTasksExtendedFilterForm::ApplyFilters(TDBFormFilter*)
 {
-    const TExtTasksFilter& t = filter_->TasksPart;
-    ShowTaskConditions(t);
-    ShowBits({{ExecutiveBox, 1}, {OfficialBox, 2}}, t.ExecutiveClass);
+    ShowTaskConditions(filter_->TasksPart);
 
     const TExtTaskDocsFilter& d = filter_->DocsPart;
     ShowBits({{DSDefinitionBox, 1}, {DSConsiderationBox, 2}, {DSAddControlBox, 4}, {DSClosedBox, 8}}, d.DocumentState);
@@ -200,7 +196,6 @@ bool TTasksExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     filter_->Clear(1, true);
     TExtTasksFilter& t = filter_->TasksPart;
     ReadTaskConditions(t);
-    t.ExecutiveClass = ReadBits({{ExecutiveBox, 1}, {OfficialBox, 2}});
 
     TExtTaskDocsFilter& d = filter_->DocsPart;
     d.DocumentState = ReadBits({{DSDefinitionBox, 1}, {DSConsiderationBox, 2}, {DSAddControlBox, 4}, {DSClosedBox, 8}});

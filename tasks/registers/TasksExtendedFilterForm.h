@@ -34,9 +34,7 @@ public:
     QWidget* TasksSheet = nullptr;
     QWidget* DocumentsSheet = nullptr;
 
-    // Page "Доручення": the shared task conditions, with the executive class of its own.
-    TLazyGroupBox* ExecutiveClassGroupBox = nullptr;
-    TLazyCheckBox *ExecutiveBox = nullptr, *OfficialBox = nullptr;
+    // Page "Доручення": the shared task conditions.
 
     // Page "Пов’язані документи".
     TLazyGroupBox* RoradozurOtateBox = nullptr;
