@@ -36,8 +36,6 @@ constexpr int kRecord = 777;
 const int kRuns = BenchRuns(3);
 const QString kTable = QStringLiteral("DISPOSITIVE_DOCUMENTS");
 
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
 // The window of the record's log, shown until the grid holds a screen of rows and is painted;
 // the list statement and its parameters are kept for the bare run.
 double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<std::pair<QString, Variant>>& params,
@@ -64,7 +62,7 @@ double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<st
             throw Exception(QStringLiteral("the window showed no log"));
     }
     grid->viewport()->repaint();
-    const double ms = msSince(t);
+    const double ms = MsSince(t);
     // The rows the bare statement reads: what the window fetched for its screen (the screen is
     // measured again once laid out; early in the loop the grid was not yet its full height).
     screenRows = std::max(grid->viewport()->height() / rowHeight, window->ListQuery()->Query()->FetchedCount());
@@ -76,7 +74,7 @@ double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<st
         window->acRefreshRecords->trigger();
         QCoreApplication::processEvents();
         grid->viewport()->repaint();
-        refreshMs = std::min(refreshMs, msSince(r));
+        refreshMs = std::min(refreshMs, MsSince(r));
     }
     TIBQuery* query = window->ListQuery()->Query();
     statement = query->SQL().join(QLatin1Char('\n'));
@@ -86,26 +84,6 @@ double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<st
     window->close();
     delete window;
     return ms;
-}
-
-double bareScreen(TIBDatabase& db, const QString& sql, const QList<std::pair<QString, Variant>>& params, int rows)
-{
-    QElapsedTimer t;
-    t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBQuery q(&db, &tr);
-    q.SQL() << sql;
-    for (const auto& [name, value] : params)
-        q.ParamByName(name).SetValue(value);
-    q.Open();
-    qsizetype chars = 0;
-    for (int row = 0; row < rows && !q.Eof(); ++row, q.Next())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            chars += q.Fields(i).AsString().size();
-    q.Close();
-    tr.Commit();
-    return msSince(t);
 }
 
 } // namespace
@@ -146,7 +124,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < kRuns; ++i) {
             window = std::min(window, openWindow(database, screen, statement, params, refresh));
             refreshed = std::min(refreshed, refresh);
-            bare = std::min(bare, bareScreen(database, statement, params, screen));
+            bare = std::min(bare, BareRows(database, statement, screen, params));
         }
         std::printf("action log: %d entries, record %d, %d rows fetched for the screen (best of %d runs)\n", kEntries, kRecord,
                     screen, kRuns);

@@ -78,9 +78,7 @@ struct CardRun {
 CardRun newAppeal(TIBDatabase& db, const Ids& ids, int properties = 0)
 {
     CardRun r;
-    TSimpleDocEditData data;
-    data.Action = TDBActionClass(typeid(TDBFAddRecord));
-    data.RegJournal.Key = Variant(1);
+    TNewCardData data;
     QElapsedTimer t;
     ModalScript<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
         r.shown = double(t.nsecsElapsed()) / 1e6;
@@ -140,9 +138,7 @@ CardRun newAppeal(TIBDatabase& db, const Ids& ids, int properties = 0)
 CardRun declarantSearch(TIBDatabase& db)
 {
     CardRun r;
-    TSimpleDocEditData data;
-    data.Action = TDBActionClass(typeid(TDBFAddRecord));
-    data.RegJournal.Key = Variant(1);
+    TNewCardData data;
     QElapsedTimer t;
     ModalScript<TDeclarantAutoCompliteForm> list([&](TDeclarantAutoCompliteForm* l) {
         r.listShown = double(t.nsecsElapsed()) / 1e6;
@@ -170,9 +166,7 @@ CardRun declarantSearch(TIBDatabase& db)
 CardRun addressPickList(TIBDatabase& db)
 {
     CardRun r;
-    TSimpleDocEditData data;
-    data.Action = TDBActionClass(typeid(TDBFAddRecord));
-    data.RegJournal.Key = Variant(1);
+    TNewCardData data;
     ModalScript<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
         f->Beep = [](int, int) {};
         f->FullAddressEdit->setFocus();
@@ -208,8 +202,7 @@ CardRun addressPickList(TIBDatabase& db)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
-            kAppeals = QByteArray(argv[1]).toInt();
+        kAppeals = BenchCount(argc, argv, kAppeals);
         SchemaBenchRun run("card.fdb");
         auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the appeals of 2026 five minutes apart (the card

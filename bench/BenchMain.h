@@ -10,6 +10,13 @@
 #include <exception>
 #include <functional>
 
+// The count of records the bench's first argument asks for, or count without one.
+inline int BenchCount(int argc, char** argv, int count)
+{
+    const int asked = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
+    return asked > 0 ? asked : count;
+}
+
 // Offscreen: the bench paints nothing on a display unless QT_QPA_PLATFORM names one.
 enum class BenchDisplay { Given, Offscreen };
 

@@ -1,8 +1,10 @@
 #pragma once
-// What the card benches share: a script that acts on each modal window of a class as it comes
-// up, and one statement of a card run bare in a transaction.
+// What the card benches share: the data of a new card, a script that acts on each modal window
+// of a class as it comes up, and one statement of a card run bare in a transaction.
+#include "framework/forms/DBExtStandardActions.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "shell/Appealrecords.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +13,15 @@
 #include <QVariant>
 
 #include <functional>
+
+// A new card's data, in the bench's journal 1.
+struct TNewCardData : TSimpleDocEditData {
+    TNewCardData()
+    {
+        Action = TDBActionClass(typeid(TDBFAddRecord));
+        RegJournal.Key = Variant(1);
+    }
+};
 
 // Acts once on each window of the class that comes up modally, checking at every turn of the
 // event loop so that the wait adds nothing measurable; message boxes are recorded and closed.

@@ -56,9 +56,7 @@ CardRun newDocument(TIBDatabase& db)
     static int outgoing = 0;
     ++outgoing;
     CardRun r;
-    TSimpleDocEditData data;
-    data.Action = TDBActionClass(typeid(TDBFAddRecord));
-    data.RegJournal.Key = Variant(1);
+    TNewCardData data;
     QElapsedTimer t;
     ModalScript<TIncomingDocEditorForm> card([&](TIncomingDocEditorForm* f) {
         r.shown = elapsed(t);
@@ -117,8 +115,7 @@ void bareStatements(TIBDatabase& db)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
-            kDocuments = QByteArray(argv[1]).toInt();
+        kDocuments = BenchCount(argc, argv, kDocuments);
         SchemaBenchRun run("card.fdb");
         auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the documents of 2026 five minutes apart, each with its

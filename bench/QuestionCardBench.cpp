@@ -42,16 +42,23 @@ struct Times {
     bool flashed = false;
 };
 
+// The year's last appeal of the journal, from the declarant of the number.
+struct TLastAppeal : TComplaintData {
+    explicit TLastAppeal(int declarant)
+    {
+        Id = Variant(kAppeals);
+        COMPLAINT_DATE = EncodeDate(2027, 12, 30) + EncodeTime(10, 0, 0, 0);
+        DECLARANT_NAME = QStringLiteral("Прізвище%1 Ім'я").arg(declarant);
+        RegJournalParams.Id = Variant(1);
+    }
+};
+
 Times once(TIBDatabase& db)
 {
     TIBTransaction tr(&db);
     tr.StartTransaction();
-    TComplaintData complaint;
-    complaint.Id = Variant(kAppeals);
-    complaint.COMPLAINT_DATE = EncodeDate(2027, 12, 30) + EncodeTime(10, 0, 0, 0);
-    complaint.DECLARANT_NAME = QStringLiteral("Прізвище%1 Ім'я").arg(kAppeals % 1000 + 500);
+    TLastAppeal complaint(kAppeals % 1000 + 500);
     complaint.ACCESS_RIGHTS = 0x7E6;
-    complaint.RegJournalParams.Id = Variant(1);
     TComplQuestionData question;
     question.SetComplaint(&complaint);
     question.QUESTION_ID.Key = Variant(1);
@@ -84,12 +91,8 @@ SelectorRun openSelector(TIBDatabase& db)
 {
     TIBTransaction tr(&db);
     tr.StartTransaction();
-    TComplaintData complaint;
-    complaint.Id = Variant(kAppeals);
-    complaint.COMPLAINT_DATE = EncodeDate(2027, 12, 30) + EncodeTime(10, 0, 0, 0);
-    complaint.DECLARANT_NAME = QStringLiteral("Прізвище%1 Ім'я").arg(kAppeals % 1000);
+    TLastAppeal complaint(kAppeals % 1000);
     complaint.ADDRESS = QStringLiteral("вул. Садова, 1");
-    complaint.RegJournalParams.Id = Variant(1);
     TComplQuestionData question;
     question.SetComplaint(&complaint);
     TVariantLookUpData previous(1);
