@@ -47,6 +47,25 @@ void ReportRowCount(TDBExtForm* window, TIBQuery* query, const std::function<voi
     report->SetMessageReady(true);
 }
 
+bool DeleteRowAsked(TDBExtForm* window, TEXIBQuery* work, const QString& question, const QString& sql,
+                    const Variant& id, std::int32_t errorCode)
+{
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(window, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return false;
+    TIBQuery* q = work->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->ExecSQL();
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(window->LocalDataModule, error, errorCode, window, {}, true);
+        return false;
+    }
+    return true;
+}
+
 TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands, TDBExtGrid* grid, QWidget* box)
     : card_(card), commands_(commands), grid_(grid)
 {
@@ -152,21 +171,10 @@ bool TCardRecordList::DeleteCurrent(TEXIBQuery* work, std::int32_t deleteKind, c
     grid_->GetRecordId(id);
     if (id.IsEmptyOrNull())
         return false;
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(card_, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return false;
-    TIBQuery* q = work->Query();
-    try {
-        q->Close();
-        q->SetSQLText(card_->BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(deleteKind),
-                                            TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(card_->LocalDataModule, error, errorCode, card_, {}, true);
-        return false;
-    }
-    return true;
+    return DeleteRowAsked(card_, work, question,
+                          card_->BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(deleteKind),
+                                                TFilterConditions::Without, TJoins::OfVisibleColumns, {}),
+                          Variant(VarToId(id)), errorCode);
 }
 
 } // namespace rz::lookups

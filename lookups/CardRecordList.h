@@ -40,6 +40,12 @@ void MakeRecordCommandActions(TDBExtForm* window, TRecordCommandActions& actions
 void ReportRowCount(TDBExtForm* window, TIBQuery* query, const std::function<void(TIBQuery*)>& prepare,
                     std::int32_t errorCode, TDBFCustomAction* action);
 
+// The row of id deleted by the statement (its parameter ID) on the work query once the user,
+// when the settings ask, agrees to the question; a database error is told with the code over
+// the window. False when he said No or it failed.
+bool DeleteRowAsked(TDBExtForm* window, TEXIBQuery* work, const QString& question, const QString& sql,
+                    const Variant& id, std::int32_t errorCode);
+
 // The list's buttons beside its commands.
 struct TCardRecordCommands : TRecordCommandActions {
     QPushButton* AddButton = nullptr;

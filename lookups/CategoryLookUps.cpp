@@ -23,6 +23,30 @@ using Col = TLookUpColumnDef;
 
 QString F(const char* name) { return QString::fromLatin1(name); }
 
+// A value list takes the chosen row's fields in order, or its NAME alone when it holds one value.
+void CopyNamedRow(TVariantLookUpData& values, TIBQuery* q, std::initializer_list<const char*> fields)
+{
+    if (values.GetCount() > 1)
+        CopyToValueList(values, q, F("ID"), fields);
+    else
+        CopyToValueList(values, q, F("ID"), {"NAME"});
+}
+
+// The chosen row as the look-up's data: its ID and NAME in a text data, a value list as by
+// CopyNamedRow. The value list, when the data is one, for the look-up's further values.
+TVariantLookUpData* TakeNamedRow(TLookUpEditData* data, TIBQuery* q, std::initializer_list<const char*> fields)
+{
+    if (auto* text = dynamic_cast<TTextLUData*>(data)) {
+        text->Key = q->FieldByName(F("ID")).Value();
+        text->Text = q->FieldByName(F("NAME")).Value().ToString();
+        return nullptr;
+    }
+    TVariantLookUpData* values = AsValueList(data);
+    if (values)
+        CopyNamedRow(*values, q, fields);
+    return values;
+}
+
 void BindIfPresent(TIBQuery* query, const char* name, const Variant& value)
 {
     if (TParam* param = query->FindParam(QString::fromLatin1(name)))
@@ -386,12 +410,7 @@ QString TExecutivesLookUp::BuildSearchSQL()
 
 bool TExecutivesLookUp::SelectRecord(TIBQuery* q)
 {
-    if (auto* text = dynamic_cast<TTextLUData*>(Data)) {
-        text->Key = q->FieldByName(F("ID")).Value();
-        text->Text = q->FieldByName(F("NAME")).Value().ToString();
-    } else if (TVariantLookUpData* values = AsValueList(Data)) {
-        CopyToValueList(*values, q, F("ID"), {"NAME", "CODE"});
-    }
+    TakeNamedRow(Data, q, {"NAME", "CODE"});
     return true;
 }
 
@@ -487,15 +506,7 @@ QString TAdminUnitsLookUp::BuildSearchSQL()
 
 bool TAdminUnitsLookUp::SelectRecord(TIBQuery* q)
 {
-    if (auto* text = dynamic_cast<TTextLUData*>(Data)) {
-        text->Key = q->FieldByName(F("ID")).Value();
-        text->Text = q->FieldByName(F("NAME")).Value().ToString();
-    } else if (TVariantLookUpData* values = AsValueList(Data)) {
-        if (values->GetCount() > 1)
-            CopyToValueList(*values, q, F("ID"), {"CODE", "NAME"});
-        else
-            CopyToValueList(*values, q, F("ID"), {"NAME"});
-    }
+    TakeNamedRow(Data, q, {"CODE", "NAME"});
     return true;
 }
 
@@ -529,17 +540,9 @@ QString TCorrespondentsLookUp::BuildSearchSQL()
 
 bool TCorrespondentsLookUp::SelectRecord(TIBQuery* q)
 {
-    if (auto* text = dynamic_cast<TTextLUData*>(Data)) {
-        text->Key = q->FieldByName(F("ID")).Value();
-        text->Text = q->FieldByName(F("NAME")).Value().ToString();
-    } else if (TVariantLookUpData* values = AsValueList(Data)) {
-        if (values->GetCount() > 1)
-            CopyToValueList(*values, q, F("ID"), {"CODE", "NAME", "ADDRESS", "EMAIL"});
-        else
-            CopyToValueList(*values, q, F("ID"), {"NAME"});
-        if (values->GetCount() > 4)
-            values->SetValue(4, TermValue(q));
-    }
+    TVariantLookUpData* values = TakeNamedRow(Data, q, {"CODE", "NAME", "ADDRESS", "EMAIL"});
+    if (values && values->GetCount() > 4)
+        values->SetValue(4, TermValue(q));
     return true;
 }
 
@@ -577,10 +580,7 @@ QString TDatedCategoryLookUp::BuildSearchSQL()
 bool TDatedCategoryLookUp::SelectRecord(TIBQuery* q)
 {
     if (TVariantLookUpData* values = AsValueList(Data)) {
-        if (values->GetCount() > 1)
-            CopyToValueList(*values, q, F("ID"), {"CODE", "NAME"});
-        else
-            CopyToValueList(*values, q, F("ID"), {"NAME"});
+        CopyNamedRow(*values, q, {"CODE", "NAME"});
         if (values->GetCount() > 2)
             values->SetValue(2, TermValue(q));
     }

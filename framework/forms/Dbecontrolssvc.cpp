@@ -314,25 +314,37 @@ namespace {
 struct TDateTimeField {
     const ResourceString& FormatError;
     const ResourceString& ValueError;
+    QString (*Normalize)(const QString& text);
     bool (*Parse)(const QString& text, TDateTime& value);
     QString (*Text)(TDateTime value);
 };
 
-const TDateTimeField kDateField{Dbesr::_strDateFormatError, Dbesr::_strDateError,
+const TDateTimeField kDateField{Dbesr::_strDateFormatError, Dbesr::_strDateError, NormalizeDateText,
                                 [](const QString& text, TDateTime& value) { return TryStrToDate(text, value); },
                                 [](TDateTime value) { return DateToStr(value); }};
-const TDateTimeField kTimeField{Dbesr::_strTimeFormatError, Dbesr::_strTimeError,
+const TDateTimeField kTimeField{Dbesr::_strTimeFormatError, Dbesr::_strTimeError, NormalizeTimeText,
                                 [](const QString& text, TDateTime& value) { return TryStrToTime(text, value); },
                                 [](TDateTime value) { return TimeToStr(value); }};
 
-// What a date and a time check share once an allowed empty text is handled: an empty text's
-// message, a malformed one's (its normalized text is empty), the parse, the value composed with
-// what the field keeps, written to value and shown in the control, the message of a text that is
-// no value, and the focus moved to next (none: it stays) after a good one.
-bool CheckConvertedText(QWidget* owner, QWidget* edit, const QString& text, bool silent, const TDateTimeField& field,
-                        const QString& normalized, const std::function<TDateTime(TDateTime)>& compose,
-                        TDateTime* value, QWidget* next)
+// What a date and a time check share: the value first set to what the field keeps, an allowed
+// empty text (the focus moved to emptyFocus), an empty text's message, a malformed one's (its
+// normalized text is empty), the parse, the value composed with what the field keeps, written to
+// value and shown in the control, the message of a text that is no value, and the focus moved to
+// next (none: it stays) after a good one.
+bool CheckConvertedText(QWidget* owner, QWidget* edit, bool allowEmpty, QWidget* emptyFocus, bool silent,
+                        const TDateTimeField& field, TDateTime kept,
+                        const std::function<TDateTime(TDateTime)>& compose, TDateTime* value, QWidget* next)
 {
+    if (!edit)
+        return false;
+    if (value)
+        *value = kept;
+    const QString text = FieldText(edit);
+    if (text.isEmpty() && allowEmpty) {
+        FocusIfPossible(emptyFocus);
+        return true;
+    }
+    const QString normalized = field.Normalize(text);
     if (text.isEmpty() || normalized.isEmpty()) {
         if (!silent)
             (text.isEmpty() ? ShowEmptyError : ShowError)(owner, field.FormatError, edit);
@@ -368,23 +380,10 @@ bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, TAllowEmpty a
     const bool allowEmpty = allowEmptyMode == TAllowEmpty::Yes;
     const bool zeroTime = clearTime == TClearTime::Yes;
     const bool silent = silentMode == TSilent::Yes;
-    if (!edit)
-        return false;
+    // Day 0 with the kept time of day.
     const TDateTime timeOfDay = (date && !zeroTime) ? TimeOfDay(*date) : 0.0;
-    if (date)
-        *date = timeOfDay; // day 0 with the kept time of day
-
-    const QString text = FieldText(edit);
-    if (text.isEmpty() && allowEmpty) {
-        if (!silent) {
-            if (rz::lazy::CanTakeFocus(emptyControl))
-                FocusIfPossible(emptyControl);
-            else
-                FocusIfPossible(nextControl);
-        }
-        return true;
-    }
-    return CheckConvertedText(owner, edit, text, silent, kDateField, NormalizeDateText(text),
+    QWidget* emptyFocus = rz::lazy::CanTakeFocus(emptyControl) ? emptyControl : nextControl;
+    return CheckConvertedText(owner, edit, allowEmpty, silent ? nullptr : emptyFocus, silent, kDateField, timeOfDay,
                               [&](TDateTime day) { return ComposeDateTime(Trunc(day), timeOfDay); }, date,
                               silent ? nullptr : nextControl);
 }
@@ -395,25 +394,23 @@ bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, TAllowEmpty a
     const bool allowEmpty = allowEmptyMode == TAllowEmpty::Yes;
     const bool zeroDate = clearDate == TClearDate::Yes;
     const bool silent = silentMode == TSilent::Yes;
-    if (!edit)
-        return false;
     const TDateTime day = (time && !zeroDate) ? Trunc(*time) : 0.0;
-    if (time)
-        *time = day;
-
-    const QString text = FieldText(edit);
-    if (text.isEmpty() && allowEmpty) {
-        FocusIfPossible(nextControl);
-        return true;
-    }
     // A time checked silently still moves the focus on, as it always has.
-    return CheckConvertedText(owner, edit, text, silent, kTimeField, NormalizeTimeText(text),
+    return CheckConvertedText(owner, edit, allowEmpty, nextControl, silent, kTimeField, day,
                               [&](TDateTime parsed) { return ComposeDateTime(day, TimeOfDay(parsed)); }, time,
                               nextControl);
 }
 
-bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, TAllowEmpty allowEmpty,
-                      QWidget* nextControl, const TIntegerLimits& limits)
+namespace {
+
+// What an integer and a float check share: the value first 0, an allowed empty text, an empty
+// text's message, the number the parse reads (it shows what is wrong with a text that is none),
+// its bounds, and the number written to value and shown by the pattern (a pattern that does not
+// fit its argument is the caller's error and passes on), the focus moved on.
+template <typename Number, typename Parse>
+bool CheckNumberText(QWidget* owner, QWidget* edit, const QString& formatPattern, Number* value,
+                     TAllowEmpty allowEmpty, QWidget* nextControl, const TNumberLimits<Number>& limits,
+                     const ResourceString& emptyError, Parse parse, QString (*shown)(Number))
 {
     if (value)
         *value = 0;
@@ -423,69 +420,63 @@ bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPatter
         return true;
     }
     if (text.isEmpty()) {
-        ShowEmptyError(owner, Dbesr::_strNumericError, edit);
+        ShowEmptyError(owner, emptyError, edit);
         return false;
     }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!IsDigit(c) && !(i == 0 && c == QLatin1Char('-'))) {
-            ShowError(owner, Dbesr::_strNumericFormatError, edit);
-            return false;
-        }
-    }
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (!ok) {
-        ShowError(owner, Dbesr::_strNumericError, edit);
-        return false;
-    }
-    if (!CheckBounds<int>(owner, edit, number, limits))
+    Number number = 0;
+    if (!parse(text, number) || !CheckBounds<Number>(owner, edit, number, limits))
         return false;
     if (value)
         *value = number;
-    // A pattern that does not fit its argument is the caller's error and passes on.
-    rz::controls::SetControlText(edit, formatPattern.isEmpty() ? QString::number(number)
+    rz::controls::SetControlText(edit, formatPattern.isEmpty() ? shown(number)
                                                                : Format(formatPattern, {Variant(number)}));
     FocusIfPossible(nextControl);
     return true;
+}
+
+} // namespace
+
+bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, TAllowEmpty allowEmpty,
+                      QWidget* nextControl, const TIntegerLimits& limits)
+{
+    const auto parse = [owner, edit](const QString& text, int& number) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (!IsDigit(c) && !(i == 0 && c == QLatin1Char('-'))) {
+                ShowError(owner, Dbesr::_strNumericFormatError, edit);
+                return false;
+            }
+        }
+        bool ok = false;
+        number = text.toInt(&ok, 10);
+        if (!ok)
+            ShowError(owner, Dbesr::_strNumericError, edit);
+        return ok;
+    };
+    return CheckNumberText<int>(owner, edit, formatPattern, value, allowEmpty, nextControl, limits,
+                                Dbesr::_strNumericError, parse, [](int number) { return QString::number(number); });
 }
 
 bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, double* value,
                     TAllowEmpty allowEmpty, QWidget* nextControl, const TFloatLimits& limits)
 {
-    if (value)
-        *value = 0;
-    const QString text = rz::controls::ControlText(edit).trimmed();
-    if (text.isEmpty() && allowEmpty == TAllowEmpty::Yes) {
-        FocusIfPossible(nextControl);
-        return true;
-    }
-    if (text.isEmpty()) {
-        ShowEmptyError(owner, Dbesr::_strNumericFormatError, edit);
-        return false;
-    }
-    const QString normalized = NormalizeNumberText(text);
-    if (normalized.isEmpty() || normalized == QLatin1String(".")) {
-        ShowError(owner, Dbesr::_strNumericFormatError, edit);
-        return false;
-    }
-    double number = 0;
-    bool converted = false;
-    try {
-        converted = TryStrToFloat(normalized, number);
-    } catch (...) {
-        converted = false;
-    }
-    if (!converted) {
-        ShowError(owner, Dbesr::_strNumericError, edit);
-        return false;
-    }
-    if (!CheckBounds<double>(owner, edit, number, limits))
-        return false;
-    if (value)
-        *value = number;
-    rz::controls::SetControlText(edit, formatPattern.isEmpty() ? FloatToStr(number)
-                                                               : Format(formatPattern, {Variant(number)}));
-    FocusIfPossible(nextControl);
-    return true;
+    const auto parse = [owner, edit](const QString& text, double& number) {
+        const QString normalized = NormalizeNumberText(text);
+        if (normalized.isEmpty() || normalized == QLatin1String(".")) {
+            ShowError(owner, Dbesr::_strNumericFormatError, edit);
+            return false;
+        }
+        bool converted = false;
+        try {
+            converted = TryStrToFloat(normalized, number);
+        } catch (...) {
+            converted = false;
+        }
+        if (!converted)
+            ShowError(owner, Dbesr::_strNumericError, edit);
+        return converted;
+    };
+    return CheckNumberText<double>(owner, edit, formatPattern, value, allowEmpty, nextControl, limits,
+                                   Dbesr::_strNumericFormatError, parse,
+                                   [](double number) { return FloatToStr(number); });
 }

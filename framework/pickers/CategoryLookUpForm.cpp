@@ -213,13 +213,7 @@ void TCategoryLookUpForm::buildWindow()
     Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({treePanelWidth_, ListPanel->width()});
 
-    const rz::pickers::TLookUpFilterBox filter = rz::pickers::BuildLookUpFilterBox(
-        this, ListPanel, new TControlAnchors(ListPanel), {QRect(3, 4, 396, 70), 262, 328, 377});
-    FilterBox = filter.FilterBox;
-    FilterLabel = filter.FilterLabel;
-    FilterEdit = filter.FilterEdit;
-    FindButton = filter.FindButton;
-    FilterCheckBox = filter.FilterCheckBox;
+    BuildFilterBox(ListPanel, new TControlAnchors(ListPanel), {QRect(3, 4, 396, 70), 262, 328, 377});
     CategoriesViewButton = new QToolButton(FilterBox);
     CategoriesViewButton->setObjectName(QStringLiteral("CategoriesViewButton"));
     CategoriesViewButton->setGeometry(R(361, 15, 26, 26));

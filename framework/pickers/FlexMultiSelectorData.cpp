@@ -91,26 +91,3 @@ QString TFlexMultiSelectorData::BuildCondition(const QString& fieldTemplate, boo
         r = u"NOT"_qs + r;
     return r;
 }
-
-bool TFlexMultiSelectorData::SaveToStore(TBaseRegistryController* store, const QString& keyPath) const
-{
-    return WithStoreKey(store, keyPath, true, [this, store] {
-        store->WriteBoolDef(QStringLiteral("AllValues"), AllValues, false);
-        store->WriteBoolDef(QStringLiteral("AsLike"), AsLike, false);
-        store->WriteBoolDef(QStringLiteral("Empty"), Empty, false);
-        store->WriteBoolDef(QStringLiteral("Exclude"), Exclude, false);
-        store->WriteStringDef(QStringLiteral("Selection"), Selection, QString());
-    });
-}
-
-bool TFlexMultiSelectorData::LoadFromStore(TBaseRegistryController* store, const QString& keyPath)
-{
-    return WithStoreKey(store, keyPath, false, [this, store] {
-        Clear();
-        store->ReadBoolDef(QStringLiteral("AllValues"), AllValues, AllValues);
-        store->ReadBoolDef(QStringLiteral("AsLike"), AsLike, AsLike);
-        store->ReadBoolDef(QStringLiteral("Empty"), Empty, Empty);
-        store->ReadBoolDef(QStringLiteral("Exclude"), Exclude, Exclude);
-        store->ReadStringDef(QStringLiteral("Selection"), Selection, Selection);
-    });
-}

@@ -16,8 +16,6 @@ public:
 
     void Clear() override;
     QString BuildCondition(const QString& fieldTemplate, bool isText) const override;
-    bool LoadFromStore(TBaseRegistryController* store, const QString& keyPath) override;
-    bool SaveToStore(TBaseRegistryController* store, const QString& keyPath) const override;
     // The base comparison and AsLike (a value of the base class counts as not AsLike).
     bool IsEqual(const THardMultiSelectorData& other) const override;
 
@@ -27,4 +25,10 @@ public:
     // string literal is taken as the text), "%" appended unless one ends it already, made by
     // MakeLikeCondition: upper-cased, the engine upper-cases both sides.
     QString BuildLikeCondition(const QString& field, const QString& value, bool isText) const;
+
+protected:
+    // AsLike is stored in the place of OtherCheck.
+    const char* StoredFlagName() const override { return "AsLike"; }
+    bool StoredFlag() const override { return AsLike; }
+    bool& StoredFlag() override { return AsLike; }
 };

@@ -317,7 +317,7 @@ bool THardMultiSelectorData::SaveToStore(TBaseRegistryController* store, const Q
         store->WriteBoolDef(QStringLiteral("Exclude"), Exclude, false);
         store->WriteStringDef(QStringLiteral("Selection"), Selection, QString());
         store->WriteBoolDef(QStringLiteral("AllValues"), AllValues, false);
-        store->WriteBoolDef(QStringLiteral("OtherCheck"), OtherCheck, false);
+        store->WriteBoolDef(QString::fromLatin1(StoredFlagName()), StoredFlag(), false);
         store->WriteBoolDef(QStringLiteral("Empty"), Empty, false);
     });
 }
@@ -329,7 +329,8 @@ bool THardMultiSelectorData::LoadFromStore(TBaseRegistryController* store, const
         store->ReadBoolDef(QStringLiteral("Exclude"), Exclude, Exclude);
         store->ReadStringDef(QStringLiteral("Selection"), Selection, Selection);
         store->ReadBoolDef(QStringLiteral("AllValues"), AllValues, AllValues);
-        store->ReadBoolDef(QStringLiteral("OtherCheck"), OtherCheck, OtherCheck);
+        bool& flag = StoredFlag();
+        store->ReadBoolDef(QString::fromLatin1(StoredFlagName()), flag, flag);
         store->ReadBoolDef(QStringLiteral("Empty"), Empty, Empty);
     });
 }

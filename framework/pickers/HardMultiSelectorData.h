@@ -127,6 +127,11 @@ protected:
     // reads or writes and returns to the remembered key.
     static bool WithStoreKey(TBaseRegistryController* store, const QString& keyPath, bool create,
                              const std::function<void()>& work);
+    // The flag stored besides the selection and its three common flags: OtherCheck here, an
+    // heir's own flag in its place.
+    virtual const char* StoredFlagName() const { return "OtherCheck"; }
+    virtual bool StoredFlag() const { return OtherCheck; }
+    virtual bool& StoredFlag() { return OtherCheck; }
     // Upper-casing applies to this comparison.
     bool UsesUpper(bool isText) const { return isText && !CaseSensitive; }
     // "All values" over a template: each value compared in every bracketed field, the values

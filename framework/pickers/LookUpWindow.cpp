@@ -44,6 +44,17 @@ void TLookUpWindow::TakeChoice(const rz::pickers::TLookUpChoiceActions& choice)
     CancelButton = choice.CancelButton;
 }
 
+void TLookUpWindow::BuildFilterBox(QWidget* parent, TControlAnchors* anchors,
+                                   const rz::pickers::TLookUpFilterDesign& design)
+{
+    const rz::pickers::TLookUpFilterBox filter = rz::pickers::BuildLookUpFilterBox(this, parent, anchors, design);
+    FilterBox = filter.FilterBox;
+    FilterLabel = filter.FilterLabel;
+    FilterEdit = filter.FilterEdit;
+    FindButton = filter.FindButton;
+    FilterCheckBox = filter.FilterCheckBox;
+}
+
 void TLookUpWindow::ConnectChoice(std::int32_t cancelResult)
 {
     connect(acSelect, &QAction::triggered, this, [this] {

@@ -6,21 +6,13 @@
 // the window is built and stopped when it closes.
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
+#include "framework/pickers/LookUpFormParts.h"
 
 #include <QString>
 
 #include <cstdint>
 
-class QAction;
-class QLabel;
-class QPushButton;
-class QToolButton;
-
 class TDirectoryLookUp;
-namespace rz::pickers {
-class TLookUpFilterTimer;
-struct TLookUpChoiceActions;
-} // namespace rz::pickers
 
 class TLookUpWindow : public TDBExtForm {
     Q_OBJECT
@@ -54,6 +46,8 @@ protected:
 
     // Takes the choice actions and buttons made for the window.
     void TakeChoice(const rz::pickers::TLookUpChoiceActions& choice);
+    // Builds the find box of the design on the parent and takes its controls.
+    void BuildFilterBox(QWidget* parent, TControlAnchors* anchors, const rz::pickers::TLookUpFilterDesign& design);
     // acSelect closes the window with result 1, acCancel with cancelResult; the find edit's
     // shortcut focuses it; the auto-refresh switch goes into the lookup's settings.
     void ConnectChoice(std::int32_t cancelResult);

@@ -123,13 +123,7 @@ void TTreeLookUpForm::buildWindow()
     setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);
     auto* anchors = new TControlAnchors(this);
 
-    const rz::pickers::TLookUpFilterBox filter =
-        rz::pickers::BuildLookUpFilterBox(this, this, anchors, {QRect(8, 4, 293, 70), 192, 258, 274});
-    FilterBox = filter.FilterBox;
-    FilterLabel = filter.FilterLabel;
-    FilterEdit = filter.FilterEdit;
-    FindButton = filter.FindButton;
-    FilterCheckBox = filter.FilterCheckBox;
+    BuildFilterBox(this, anchors, {QRect(8, 4, 293, 70), 192, 258, 274});
 
     TreeBox = new TLazyGroupBox(this);
     TreeBox->setObjectName(QStringLiteral("TreeBox"));

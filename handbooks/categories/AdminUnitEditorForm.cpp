@@ -515,7 +515,7 @@ void TAdminUnitEditorForm::showRecordActions()
 
 void TAdminUnitEditorForm::deletePopulation()
 {
-    if (!rz::editors::DeleteRowAsked(this, workQuery_, Esr::_strPopulationDC,
+    if (!rz::lookups::DeleteRowAsked(this, workQuery_, Esr::_strPopulationDC,
                                      QStringLiteral("DELETE FROM POPULATION WHERE POPULATION_ID=:ID"), currentFigure(),
                                      kDeleteCode))
         return;

@@ -69,25 +69,6 @@ bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus)
     return false;
 }
 
-bool DeleteRowAsked(TDBExtForm* form, TEXIBQuery* work, const QString& question, const QString& sql, const Variant& id,
-                    std::int32_t errorCode)
-{
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(form, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return false;
-    TIBQuery* q = work->Query();
-    try {
-        q->Close();
-        q->SetSQLText(sql);
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(form->LocalDataModule, error, errorCode, form, {}, true);
-        return false;
-    }
-    return true;
-}
-
 bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message)
 {
     return !edit->text().trimmed().isEmpty() || RefuseEntry(owner, message, edit);

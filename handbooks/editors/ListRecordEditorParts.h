@@ -41,12 +41,6 @@ bool RunChecks(const std::function<bool()>& checks);
 // The error box with the message over the owner, then the focus on the control; false.
 bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus);
 
-// The row of id deleted by the statement (its parameter ID) on the work query once the user,
-// when the settings ask, agrees to the question; a database error is told with the code over
-// the form. False when he said No or it failed.
-bool DeleteRowAsked(TDBExtForm* form, TEXIBQuery* work, const QString& question, const QString& sql, const Variant& id,
-                    std::int32_t errorCode);
-
 // True when the edit's text without its surrounding blanks is not empty; else the refusal.
 bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message);
 // Enter leaves the edit only with text in it; else the refusal.

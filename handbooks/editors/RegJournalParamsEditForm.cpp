@@ -872,7 +872,7 @@ void TRegJournalParamsEditForm::DoRecordAction(TDBActionClass actionClass, TDBFC
 
 void TRegJournalParamsEditForm::deleteLink()
 {
-    if (!rz::editors::DeleteRowAsked(this, WorkQuery, Hesr::_strAddPropertyLinkDC,
+    if (!rz::lookups::DeleteRowAsked(this, WorkQuery, Hesr::_strAddPropertyLinkDC,
                                      QStringLiteral("DELETE FROM ADD_PROPERTIES_LINKS WHERE ADD_PROPERTY_LINK_ID=:ID"),
                                      currentLink(), 0x1F01D))
         return;
