@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QStringList>
+#include <QTimer>
 
 namespace formtest {
 
@@ -24,6 +25,17 @@ inline QString FocusedName(QWidget* window)
 {
     QWidget* w = window->focusWidget();
     return w ? w->objectName() : QString();
+}
+
+// A card double that a launcher shows modally and the user closes with OK at once.
+inline TDBExtForm* CardClosedWithOk()
+{
+    auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+    QTimer::singleShot(0, card, [card] {
+        card->ExecResult = 1;
+        card->close();
+    });
+    return card;
 }
 
 // The main window with its MDI area.

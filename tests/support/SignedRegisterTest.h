@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace registertest {
 
@@ -121,10 +122,20 @@ protected:
         EXPECT_EQ(this->form_->windowTitle(), caption);
     }
 
-    // Documents of two journals are refused with one message, an empty choice prints nothing;
-    // the one printout before stays the only one.
-    void checkForeignDocumentsRefused(TDocumentRegisterPrinter& reports, const TPdfPrints& prints, int first, int foreign)
+    // The information of the first document, printed and read back, holds every part; then
+    // documents of two journals are refused with one message, an empty choice prints nothing, and
+    // that printout stays the only one.
+    void checkDocumentInformation(TDocumentRegisterPrinter& reports, const TPdfPrints& prints, int first, int foreign,
+                                  std::initializer_list<const char*> parts)
     {
+        {
+            SCOPED_TRACE("information of one document");
+            ASSERT_TRUE(reports.PrintDocumentInfo(this->form_.data(), TDBActionClass(typeid(TDBFPrint)),
+                                                  QString::number(first)));
+            const QString text = prints.LastText();
+            for (const char* part : parts)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+        }
         SCOPED_TRACE("documents of two journals are refused, an empty choice prints nothing");
         const TDBActionClass print(typeid(TDBFPrint));
         ModalAnswerer answerer;

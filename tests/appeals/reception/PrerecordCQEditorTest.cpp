@@ -93,12 +93,7 @@ protected:
                 row.EXECUTIVE_ID.Key = Variant(data_.Executive);
                 row.EXECUTIVE_ID.Text = QStringLiteral("Відділ житла");
                 row.ERRANDS = errands;
-                auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-                QTimer::singleShot(0, card, [card] {
-                    card->ExecResult = 1;
-                    card->close();
-                });
-                return card;
+                return formtest::CardClosedWithOk();
             });
     }
 

@@ -652,12 +652,7 @@ TEST_F(ComplaintsRegister, EditWaitsForTheAppealCardLauncher)
         seen = data.Id.ToInt();
         EXPECT_EQ(data.RegJournal.Key.ToInt(), j);
         data.RefreshMode = 2;
-        auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-        QTimer::singleShot(0, card, [card] {
-            card->ExecResult = 1;
-            card->close();
-        });
-        return card;
+        return formtest::CardClosedWithOk();
     });
     act(TDBActionClass(typeid(TDBFEditRecord)));
     ShowComplaintEditor.Register({});

@@ -300,14 +300,7 @@ TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
     const auto pdf = [&] { return prints.LastText(); };
     const TDBActionClass print(typeid(TDBFPrint));
     TDocumentRegisterPrinter& reports = form_->Reports();
-    {
-        SCOPED_TRACE("information of one document");
-        ASSERT_TRUE(reports.PrintDocumentInfo(form_.data(), print, QString::number(first)));
-        const QString text = pdf();
-        for (const char* part : {"РН-1", "Наказ О'Нейлу", "Коваль", "Відділ кадрів"})
-            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
-    }
-    checkForeignDocumentsRefused(reports, prints, first, foreign);
+    checkDocumentInformation(reports, prints, first, foreign, {"РН-1", "Наказ О'Нейлу", "Коваль", "Відділ кадрів"});
     {
         SCOPED_TRACE("the registry of today with its mailing lists");
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));

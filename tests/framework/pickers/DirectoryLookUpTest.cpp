@@ -9,6 +9,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "CitiesHandbook.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
@@ -54,21 +55,10 @@ public:
         Searches << SearchText + (IncludeInactive ? QStringLiteral("+") : QString());
         if ((BrokenTypedSearch && SearchText != QStringLiteral("%")) || (BrokenInactiveSearch && IncludeInactive))
             return QStringLiteral("SELECT ID FROM NO_SUCH_TABLE");
-        QString sql = QStringLiteral("SELECT ID, NAME FROM CITIES WHERE UPPER(NAME) LIKE ")
-                      + QuoteSearchText(MakeLikePattern(SearchText), TSqlTrimMode::None);
-        if (!IncludeInactive)
-            sql += QStringLiteral(" AND DONT_USE = 0");
-        return sql;
+        return citiestest::CitiesSearch(QStringLiteral("ID, NAME"), SearchText, IncludeInactive);
     }
     QString GetOrderByText() override { return QStringLiteral("ORDER BY ID"); }
-    bool SelectRecord(TIBQuery* q) override
-    {
-        Data->Key = q->FieldByName(QStringLiteral("ID")).Value();
-        auto* values = static_cast<TVariantLookUpData*>(Data);
-        values->SetValue(0, q->FieldByName(QStringLiteral("NAME")).Value());
-        values->SetValue(1, q->FieldByName(QStringLiteral("ID")).Value());
-        return true;
-    }
+    bool SelectRecord(TIBQuery* q) override { return citiestest::TakeCity(Data, q); }
     std::int32_t ShowLookUpForm(TDBExtForm*, TDBExtForm*&) override
     {
         ++WindowShows;

@@ -13,6 +13,7 @@
 #include "framework/pickers/ListLookUpForm.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "CitiesHandbook.h"
 #include "platform/IBQuery.h"
 #include "support/FieldTexts.h"
 #include "support/TempDatabase.h"
@@ -73,25 +74,14 @@ public:
     QString GetSearchSQL() override
     {
         ++Searches;
-        QString sql = QStringLiteral("SELECT ID, NAME, REGION FROM CITIES WHERE UPPER(NAME) LIKE ")
-                      + QuoteSearchText(MakeLikePattern(SearchText), TSqlTrimMode::None);
-        if (!IncludeInactive)
-            sql += QStringLiteral(" AND DONT_USE = 0");
-        return sql;
+        return citiestest::CitiesSearch(QStringLiteral("ID, NAME, REGION"), SearchText, IncludeInactive);
     }
     QString GetOrderByText() override
     {
         const QString order = TCustomListLookUp::GetOrderByText();
         return order.isEmpty() ? QStringLiteral("ORDER BY ID") : order;
     }
-    bool SelectRecord(TIBQuery* q) override
-    {
-        Data->Key = q->FieldByName(QStringLiteral("ID")).Value();
-        auto* values = static_cast<TVariantLookUpData*>(Data);
-        values->SetValue(0, q->FieldByName(QStringLiteral("NAME")).Value());
-        values->SetValue(1, q->FieldByName(QStringLiteral("ID")).Value());
-        return true;
-    }
+    bool SelectRecord(TIBQuery* q) override { return citiestest::TakeCity(Data, q); }
     void AddColumns(TListLookUpAddColumn add, TListLookUpForm* window) override
     {
         add(window, 120, QStringLiteral("Назва"), QStringLiteral("NAME"), QStringLiteral("Назва міста"), false);

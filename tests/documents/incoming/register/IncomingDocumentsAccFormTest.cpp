@@ -4,6 +4,7 @@
 // opens, the content following the row, the filter box, the settings of the content and the
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
+#include "support/FormTestSupport.h"
 #include "support/OpenedByCode.h"
 #include "support/AddPropertyTestData.h"
 #include "support/Screenshots.h"
@@ -179,12 +180,7 @@ TEST_F(IncomingRegister, CardOpensOnlyThroughItsRegisteredLauncher)
         } else {
             data.RefreshMode = 2;
         }
-        auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-        QTimer::singleShot(0, card, [card] {
-            card->ExecResult = 1;
-            card->close();
-        });
-        return card;
+        return formtest::CardClosedWithOk();
     });
     act(TDBActionClass(typeid(TDBFEditRecord)));
     act(TDBActionClass(typeid(TDBFAddRecord)));

@@ -253,14 +253,8 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     const auto pdf = [&] { return prints.LastText(); };
     const TDBActionClass print(typeid(TDBFPrint));
     TOutgoingRegisterPrinter& reports = form_->Reports();
-    {
-        SCOPED_TRACE("information of one document");
-        ASSERT_TRUE(reports.PrintDocumentInfo(form_.data(), print, QString::number(first)));
-        const QString text = pdf();
-        for (const char* part : {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"})
-            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
-    }
-    checkForeignDocumentsRefused(reports, prints, first, foreign);
+    checkDocumentInformation(reports, prints, first, foreign,
+                             {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"});
     {
         SCOPED_TRACE("the registry of today");
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));

@@ -1,0 +1,32 @@
+#pragma once
+// What the look-up tests over the small handbook of cities share: the search of its rows by name
+// and the choice of a row into the look-up's data (the name, then the key).
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "platform/IBQuery.h"
+
+#include <QString>
+
+namespace citiestest {
+
+// The columns of the cities whose name is like the text typed, those not in use only when asked.
+inline QString CitiesSearch(const QString& columns, const QString& searchText, bool includeInactive)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM CITIES WHERE UPPER(NAME) LIKE ").arg(columns)
+                  + QuoteSearchText(MakeLikePattern(searchText), TSqlTrimMode::None);
+    if (!includeInactive)
+        sql += QStringLiteral(" AND DONT_USE = 0");
+    return sql;
+}
+
+// The city of the query's row taken as the look-up's choice.
+inline bool TakeCity(TLookUpEditData* data, TIBQuery* q)
+{
+    data->Key = q->FieldByName(QStringLiteral("ID")).Value();
+    auto* values = static_cast<TVariantLookUpData*>(data);
+    values->SetValue(0, q->FieldByName(QStringLiteral("NAME")).Value());
+    values->SetValue(1, q->FieldByName(QStringLiteral("ID")).Value());
+    return true;
+}
+
+} // namespace citiestest
