@@ -141,12 +141,8 @@ void TTreeMultiSelector::InitCategoriesTree(TDBTreeView* tree)
     if (!kind_)
         return;
     TTreeStructure& s = *tree->TreeStructure();
-    s.SetIdField(QStringLiteral("CATEGORY_ID"));
-    s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-    s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-    s.SetStateField(QStringLiteral("DONT_USE"));
+    rz::pickers::DescribeCategoryTree(s);
     s.SetState(Variant(0));
-    s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
     s.SetRootId(Variant(DataKind));
     s.SetShowRoot(true);
     s.SetTable(latin(kind_->CategoryView));
@@ -155,8 +151,6 @@ void TTreeMultiSelector::InitCategoriesTree(TDBTreeView* tree)
                               + QStringLiteral(" W WHERE W.DATA_GROUP_ID=") + QString::number(GroupId)
                               + QStringLiteral(" AND W.CATEGORY_ID=T.CATEGORY_ID AND W.") + latin(kind_->ItemColumn)
                               + QStringLiteral(" IS NULL)"));
-    s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-    s.SetDefaultOrderMarker(smUpEh);
 }
 
 void TTreeMultiSelector::InitGrids(TDBExtGrid* categoriesGrid, TDBExtGrid* availableDataGrid,

@@ -91,15 +91,9 @@ TCategoriesLookUp::TCategoriesLookUp(std::int32_t kind, TDBExtForm* ownerForm, T
 {
     HasStateFilter = true;
     TTreeStructure& s = *TreeStructure();
-    s.SetIdField(QStringLiteral("CATEGORY_ID"));
-    s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-    s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-    s.SetStateField(QStringLiteral("DONT_USE"));
-    s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
+    rz::pickers::DescribeCategoryTree(s);
     s.SetShowRoot(true);
     s.SetState(Variant(0));
-    s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-    s.SetDefaultOrderMarker(smUpEh);
     StateFilterCaption = _strCategoriesCB;
 
     QString key;

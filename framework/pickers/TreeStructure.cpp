@@ -122,3 +122,18 @@ QString TTreeStructure::PlaceCondition(const QString& query, const QString& cond
     }
     return query + u" WHERE "_qs + condition;
 }
+
+namespace rz::pickers {
+
+void DescribeCategoryTree(TTreeStructure& s)
+{
+    s.SetIdField(QStringLiteral("CATEGORY_ID"));
+    s.SetNameField(QStringLiteral("CATEGORY_NAME"));
+    s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
+    s.SetStateField(QStringLiteral("DONT_USE"));
+    s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
+    s.SetDefaultOrderMarker(smUpEh);
+    s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
+}
+
+} // namespace rz::pickers

@@ -103,3 +103,12 @@ private:
     bool stateFiltered_ = false;
     QString table_;
 };
+
+namespace rz::pickers {
+
+// The tree of a category handbook: its key, name, parent and state columns, the descendants of a
+// node from COMPL$CATEGORIESTOLIST, ordered by SORT_ORDER. Its view, root and state are the
+// tree's own.
+void DescribeCategoryTree(TTreeStructure& s);
+
+} // namespace rz::pickers

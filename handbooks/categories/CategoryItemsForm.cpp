@@ -18,6 +18,7 @@
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "framework/pickers/TreeStructure.h"
 #include "handbooks/categories/CategoryItemsDragDrop.h"
 #include "handbooks/categories/CategoryItemsStatements.h"
 #include "handbooks/categories/CategoryItemsTree.h"
@@ -118,13 +119,7 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
     CategoriesTree->ModuleId = wcCategoryItems;
     TTreeStructure* s = CategoriesTree->TreeStructure();
     s->SetTable(QStringLiteral("CATEGORIES_VIEW"));
-    s->SetIdField(QStringLiteral("CATEGORY_ID"));
-    s->SetNameField(QStringLiteral("CATEGORY_NAME"));
-    s->SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-    s->SetStateField(QStringLiteral("DONT_USE"));
-    s->SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-    s->SetDefaultOrderMarker(smUpEh);
-    s->SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
+    rz::pickers::DescribeCategoryTree(*s);
     s->SetState(Variant(0));
     CategoriesTree->SetImages(GetCommonImageList());
 

@@ -109,15 +109,9 @@ void TSimpleTreeHandbooks::InitTree()
     SetShowFindEdit(true);
     ArrangeWindow(300, 300, true, false, true);
     StateBox->setText(Csr::_strCategoriesCB);
-    s.SetIdField(QStringLiteral("CATEGORY_ID"));
-    s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-    s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-    s.SetStateField(QStringLiteral("DONT_USE"));
+    rz::pickers::DescribeCategoryTree(s);
     s.SetState(Variant(VarToIntDef(s.State(), 0)));
-    s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
     s.SetShowRoot(true);
-    s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-    s.SetDefaultOrderMarker(smUpEh);
     ListTree->SetImages(Settings.ImageList);
 }
 

@@ -76,13 +76,7 @@ TEST(DBTreeViewQuery, CategoryLevelReadsAsDocumented)
     ProbeTreeView view;
     TTreeStructure& s = *view.TreeStructure();
     s.SetTable(QStringLiteral("SELF_EXECUTIVE_CATEGORIES_VIEW"));
-    s.SetIdField(QStringLiteral("CATEGORY_ID"));
-    s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-    s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-    s.SetStateField(QStringLiteral("DONT_USE"));
-    s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-    s.SetDefaultOrderMarker(smUpEh);
-    s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
+    rz::pickers::DescribeCategoryTree(s);
     EXPECT_EQ(view.LevelQueryText(Variant(7), false),
               QStringLiteral("SELECT T.CATEGORY_ID,T.CATEGORY_NAME,T.PARENT_CATEGORY_ID,T.DONT_USE,(SELECT COUNT(*) "
                              "FROM SELF_EXECUTIVE_CATEGORIES_VIEW TTT WHERE TTT.PARENT_CATEGORY_ID=T.CATEGORY_ID) "
