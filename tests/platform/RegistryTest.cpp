@@ -2,6 +2,7 @@
 // key management, on temporary hives.
 #include "platform/Registry.h"
 
+#include "support/RegistryValues.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -80,21 +81,9 @@ TEST_F(RegistryTest, ValuesKeepTheirRepresentation)
     EXPECT_EQ(reg.GetDataSize("Int"), 4);
     EXPECT_EQ(reg.ReadInteger("Int"), -42);
 
-    reg.WriteBool("Flag", true);
-    EXPECT_EQ(reg.GetDataType("Flag"), rdInteger);
-    EXPECT_EQ(reg.ReadInteger("Flag"), 1);
-    reg.WriteInteger("Five", 5);
-    EXPECT_TRUE(reg.ReadBool("Five"));
-
     const TDateTime moment = 46000.123456789;
-    reg.WriteDate("Date", moment);
-    reg.WriteDateTime("DateTime", moment);
-    unsigned char a[8], b[8];
-    ASSERT_EQ(reg.ReadBinaryData("Date", a, 8), 8);
-    ASSERT_EQ(reg.ReadBinaryData("DateTime", b, 8), 8);
-    EXPECT_EQ(std::memcmp(a, b, 8), 0);
+    testsupport::CheckFlagsAndDatesAsTheRegistryKeepsThem(reg, moment);
     EXPECT_EQ(reg.GetDataType("Date"), rdBinary);
-    EXPECT_EQ(reg.ReadTime("DateTime"), moment);
     EXPECT_EQ(reg.ReadFloat("Date"), moment);
 
     reg.WriteCurrency("Money", Currency::FromScaled(-1234567));

@@ -2,6 +2,7 @@
 // registry, and the neutral bodies of the base class.
 #include "framework/foundation/DBExtRegistry.h"
 
+#include "support/RegistryValues.h"
 #include "support/SettingsStoreTests.h"
 #include "support/TempRegistry.h"
 
@@ -34,20 +35,7 @@ protected:
 TEST_F(WinRegistryControllerTest, TypedValuesUseTheRegistryRepresentation)
 {
     ASSERT_TRUE(store.OpenKey("Software\\Veltrano\\Korvanta\\Client\\Test", true));
-    store.WriteBool("Flag", true);
-    EXPECT_EQ(store.GetDataType("Flag"), rdInteger);
-    EXPECT_EQ(store.ReadInteger("Flag"), 1);
-    store.WriteInteger("Five", 5);
-    EXPECT_TRUE(store.ReadBool("Five"));
-
-    const TDateTime moment = 45000.5;
-    store.WriteDate("D", moment);
-    store.WriteDateTime("DT", moment);
-    unsigned char a[8], b[8];
-    ASSERT_EQ(store.ReadBinaryData("D", a, 8), 8);
-    ASSERT_EQ(store.ReadBinaryData("DT", b, 8), 8);
-    EXPECT_EQ(std::memcmp(a, b, 8), 0);
-    EXPECT_EQ(store.ReadTime("DT"), moment);
+    testsupport::CheckFlagsAndDatesAsTheRegistryKeepsThem(store, 45000.5);
 
     store.WriteBinaryData("Four", "abcd", 4);
     EXPECT_EQ(errorOf([&] { store.ReadFloat("Four"); }), "Invalid data type for 'Four'");

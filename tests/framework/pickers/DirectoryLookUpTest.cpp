@@ -72,14 +72,11 @@ public:
     void NotFound() override { ++NotFounds; }
 };
 
-class DirectoryLookUpTest : public ::testing::Test {
+class DirectoryLookUpTest : public citiestest::CitiesEditFixture {
 protected:
-    testsupport::TempRegistry hives;
-    testsupport::TempDatabase db{kHandbook};
-    QWidget form;
-    TLookUpEdit* name = new TLookUpEdit(&form);
+    DirectoryLookUpTest() : CitiesEditFixture(kHandbook) {}
+
     TLookUpEdit* id = new TLookUpEdit(&form);
-    TVariantLookUpData city{2};
 
     void SetUp() override
     {

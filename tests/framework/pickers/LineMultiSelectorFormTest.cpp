@@ -3,6 +3,8 @@
 // through a small heir over a handbook table of colours, as a real selector would use it.
 #include "framework/pickers/LineMultiSelectorForm.h"
 
+#include "SelectorFormPictures.h"
+
 #include "framework/forms/ControlAnchors.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
@@ -161,11 +163,7 @@ protected:
         ProcessReleases();
     }
     // The list's rows fetched into the view, as showing it does once the event loop runs.
-    static void fetchRows(TDBExtGrid* list)
-    {
-        while (list->model()->canFetchMore({}))
-            list->model()->fetchMore({});
-    }
+    static void fetchRows(TDBExtGrid* list) { selectortest::FetchAllRows(list); }
     static void choose(TDBExtGrid* list, int row)
     {
         fetchRows(list);
@@ -454,19 +452,12 @@ TEST_F(LineMultiSelectorForm, HelpButtonAndFilterCheckBoxMoveTheirNeighbours)
 
 TEST_F(LineMultiSelectorForm, Screenshot)
 {
-    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
-    if (!folder)
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     ColorSelector* f = make();
     choose(f->PossibleValuesList, 2);
     f->acMoveToRight->trigger();
     choose(f->PossibleValuesList, 3);
     f->acMoveToRight->trigger();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    fetchRows(f->PossibleValuesList);
-    fetchRows(f->SelectedValuesList);
-    f->EndAction();
-    EXPECT_TRUE(f->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("LineMultiSelectorForm.png"))));
+    selectortest::ShootSelectorForm(f, QStringLiteral("LineMultiSelectorForm.png"));
 }

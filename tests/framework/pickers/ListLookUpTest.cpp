@@ -126,13 +126,10 @@ void PressKey(QWidget* target, int key)
     QApplication::sendEvent(target, &press);
 }
 
-class ListLookUpTest : public ::testing::Test {
+class ListLookUpTest : public citiestest::CitiesEditFixture {
 protected:
-    testsupport::TempRegistry hives;
-    testsupport::TempDatabase db{kHandbook};
-    QWidget form;
-    TLookUpEdit* name = new TLookUpEdit(&form);
-    TVariantLookUpData city{2};
+    ListLookUpTest() : CitiesEditFixture(kHandbook) {}
+
     std::unique_ptr<CitiesListLookUp> lookUp;
 
     void SetUp() override { name->SetData(&city); }

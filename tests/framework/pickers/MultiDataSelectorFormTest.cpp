@@ -4,6 +4,8 @@
 // one of codes with text keys.
 #include "framework/pickers/MultiDataSelectorForm.h"
 
+#include "SelectorFormPictures.h"
+
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -87,11 +89,7 @@ protected:
     {
         return testsupport::FieldTexts(list->DataSet(), QString::fromLatin1(name));
     }
-    static void fetchRows(TDBExtGrid* list)
-    {
-        while (list->model()->canFetchMore({}))
-            list->model()->fetchMore({});
-    }
+    static void fetchRows(TDBExtGrid* list) { selectortest::FetchAllRows(list); }
     static void choose(TDBExtGrid* list, std::initializer_list<int> rows)
     {
         fetchRows(list);
@@ -384,8 +382,7 @@ TEST_F(MultiDataSelectorForm, DatabaseErrorsLeaveTheListsClosed)
 
 TEST_F(MultiDataSelectorForm, Screenshot)
 {
-    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
-    if (!folder)
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     THardMultiSelectorSettings& s = selector->Settings();
     s.DisplayedFieldsCount = 1;
@@ -400,11 +397,5 @@ TEST_F(MultiDataSelectorForm, Screenshot)
     };
     selection = QStringLiteral("2,5");
     TMultiDataSelectorForm* f = make();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    fetchRows(f->PossibleValuesList);
-    fetchRows(f->SelectedValuesList);
-    f->EndAction();
-    EXPECT_TRUE(f->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("MultiDataSelectorForm.png"))));
+    selectortest::ShootSelectorForm(f, QStringLiteral("MultiDataSelectorForm.png"));
 }
