@@ -331,34 +331,55 @@ TEST_F(TaskStagesSchema, PartsViewGivesTheJournalParametersWord)
     dbtest::SignInAs(*tr_, {}, false);
 }
 
-// The rights of a part read the three global maps in one statement: the same maps, rows,
-// restrictions and rights as through the map function, with the standard maps, with maps of
-// the office (one of them without a value), for every stage and none, in a journal with the
-// user's restriction, one without his parameters, none and one that is not there, with full
-// rights and without.
+// The rights of a part read the three global maps in one statement, and the user and his
+// parameters in the journal straight from their rows: the same maps, rows, restrictions and
+// rights as through the map function and the journal's parameters, with the standard maps, with
+// maps of the office (one of them without a value), for every stage and none, in a journal with
+// the user's restriction, one where his rights word holds a restriction bit above the rights,
+// one without his parameters, none and one that is not there, with full rights, without, and
+// with no user at all; the rights and restrictions are also those of a table of cases.
 TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
 {
-    const int restricted = AddJournal(*tr_, 0, (1u << 29) | (1u << 15) | (1u << 14) | 2u);
-    const QVariant journals[] = {QVariant(), journal_, restricted, -1};
-    const auto check = [&](const char* what) {
-        for (const QVariant& j : journals)
+    const std::uint32_t restriction = (1u << 29) | (1u << 15) | (1u << 14) | 2u;
+    const int restricted = AddJournal(*tr_, 0, restriction);
+    const int partial = AddJournal(*tr_);
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                                       "VALUES (900001, :J, 0x1001)"),
+                                  {partial});
+    const QVariant journals[] = {QVariant(), journal_, restricted, partial, -1};
+    const int word = std::int32_t(restriction);
+    struct Expected {
+        int rights[5];
+        int restriction[5];
+    };
+    const auto check = [&](const char* what, const Expected& expected) {
+        for (int i = 0; i < 5; ++i) {
+            const QVariant& j = journals[i];
             for (const QVariant& s : {QVariant(), QVariant(0), QVariant(1), QVariant(2), QVariant(3), QVariant(4),
                                       QVariant(5), QVariant(6)}) {
                 const QVariantList before = FirstRow(*tr_, kRightsBefore, {j, s});
                 ASSERT_EQ(before.size(), 9);
-                EXPECT_EQ(FirstRow(*tr_, kRightsNow, {j, s}), before)
-                    << what << ", journal " << j.toInt() << ", stage " << s.toString().toStdString();
+                const QVariantList now = FirstRow(*tr_, kRightsNow, {j, s});
+                EXPECT_EQ(now, before) << what << ", journal " << j.toInt() << ", stage " << s.toString().toStdString();
+                ASSERT_EQ(now.size(), 9);
+                EXPECT_EQ(now.value(8).toInt(), expected.rights[i]) << what << ", journal " << j.toInt();
+                EXPECT_EQ(now.value(4).toInt(), expected.restriction[i]) << what << ", journal " << j.toInt();
+                EXPECT_EQ(now.value(7).toInt(), expected.restriction[i]) << what << ", journal " << j.toInt();
             }
+        }
     };
-    check("standard maps");
+    const Expected user = {{0, 0, 0x7FF, 1, 0}, {0, 0, word, 0, 0}};
+    check("standard maps", user);
     SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTASKSTAGESMAP"), 0x0000007F7F7F7F7Full);
     SetGlobalMap(*tr_, QStringLiteral("DEFEXECUTIVETASKSTAGESMAP"), 0x0000000000000E0Eull);
     Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_GLOBAL_PARAMS (GLOBAL_PARAM_NAME, PARAM_BIGINT_VALUE) "
                                 "VALUES ('DEFMANAGERTERMCHANGESMAP', NULL) MATCHING (GLOBAL_PARAM_NAME)"));
-    check("maps of the office");
+    check("maps of the office", user);
     SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTERMCHANGESMAP"), 0x0000000000010001ull);
-    check("a term map of the office");
+    check("a term map of the office", user);
     dbtest::SignInAs(*tr_, {}, true);
-    check("full rights");
+    check("full rights", {{47, 47, 47, 47, 47}, {0, 0, word, 0, 0}});
     dbtest::SignInAs(*tr_, {}, false);
+    dbtest::SignOut(*tr_);
+    check("no user", {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
 }
