@@ -402,10 +402,18 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     connect(ProactiveControlBox, &QCheckBox::clicked, this, [this] { enableProactiveDate(); });
     connect(TargetTypeBox, &QComboBox::currentIndexChanged, this, [this] { TargetTypeBoxChange(true); });
     connect(TargetVolumeBox, &QComboBox::currentIndexChanged, this, [this] { TargetTypeBoxChange(true); });
-    connect(DataBox, &QComboBox::currentIndexChanged, this, [this] { DataBoxChange(); });
-    connect(OrderBox, &QComboBox::currentIndexChanged, this, [this] { OrderBoxChange(); });
-    connect(SequenceBox, &QComboBox::currentIndexChanged, this, [this] { OrderBoxChange(); });
-    connect(acClearOrdering, &QAction::triggered, this, [this] { acClearOrderingExecute(); });
+    orderingBoxes_.DataBox = DataBox;
+    orderingBoxes_.OrderBox = OrderBox;
+    orderingBoxes_.SequenceBox = SequenceBox;
+    orderingBoxes_.acClear = acClearOrdering;
+    orderingBoxes_.Columns = TBreachDocParamsData::OrderingCount;
+    orderingBoxes_.Entry = [this](int column) { return Params.GetOrdering(column); };
+    orderingBoxes_.SetEntry = [this](int column, std::int32_t code) { Params.SetOrdering(column, code); };
+    orderingBoxes_.ResetEntries = [this] {
+        for (int i = 0; i < Kind.OrderingEntries; ++i)
+            Params.SetOrdering(i, i);
+    };
+    orderingBoxes_.Connect(this);
     TargetEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         TargetEditSelectData(edit, lookUp);
     };
@@ -424,7 +432,7 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     AccomplicesBox->setChecked(true);
     enableProactiveDate();
     TargetTypeBoxChange(false);
-    DataBoxChange();
+    orderingBoxes_.ShowEntry();
 
 }
 
@@ -548,33 +556,6 @@ void TBreachReportForm::TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr<
     }
 }
 
-void TBreachReportForm::DataBoxChange()
-{
-    const int item = std::clamp(DataBox->currentIndex(), 0, TBreachDocParamsData::OrderingCount - 1);
-    const std::int32_t entry = Params.GetOrdering(item);
-    loadingOrdering_ = true;
-    OrderBox->setCurrentIndex(std::clamp(entry / 65535, 0, OrderBox->count() - 1));
-    SequenceBox->setCurrentIndex(std::clamp(entry % 65535, 0, SequenceBox->count() - 1));
-    loadingOrdering_ = false;
-}
-
-void TBreachReportForm::OrderBoxChange()
-{
-    if (loadingOrdering_)
-        return;
-    const int item = std::clamp(DataBox->currentIndex(), 0, TBreachDocParamsData::OrderingCount - 1);
-    Params.SetOrdering(item, std::max(0, OrderBox->currentIndex()) * 65535 + std::max(0, SequenceBox->currentIndex()));
-}
-
-void TBreachReportForm::acClearOrderingExecute()
-{
-    for (int i = 0; i < Kind.OrderingEntries; ++i)
-        Params.SetOrdering(i, i);
-    const QSignalBlocker blocker(DataBox);
-    DataBox->setCurrentIndex(0);
-    DataBoxChange();
-}
-
 bool TBreachReportForm::FillParams()
 {
     if (RelativeTermsMode) {
@@ -685,7 +666,7 @@ void TBreachReportForm::LoadSettings(TBaseRegistryController* store)
     for (const auto& [box, bit] : SwitchBoxes())
         box->setChecked((Params.BinaryParams & bit) != 0);
     ShowOwnParams();
-    DataBoxChange();
+    orderingBoxes_.ShowEntry();
     enableProactiveDate();
     TargetTypeBoxChange(false);
     Params.Target.UpdateEditors(nullptr);

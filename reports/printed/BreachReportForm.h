@@ -8,6 +8,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportDialogParts.h"
+#include "reports/engine/ReportOrderingBoxes.h"
 #include "reports/printed/BreachDocParamsData.h"
 #include "shell/Windowcodes.h"
 
@@ -57,9 +58,6 @@ public:
     bool FillParams();
     void TargetTypeBoxChange(bool bySender);
     void TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp);
-    void DataBoxChange();
-    void OrderBoxChange();
-    void acClearOrderingExecute();
     void acCommitExecute();
 
     // The cut's list index to the stored value and back (the heads and the external authors
@@ -166,5 +164,5 @@ private:
     bool fillTheRest();
 
     std::unique_ptr<TBreachDocumentsPackage> package_;
-    bool loadingOrdering_ = false;
+    TReportOrderingBoxes orderingBoxes_;
 };

@@ -318,10 +318,15 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     connect(TargetTypeBox, &QComboBox::currentIndexChanged, this, [this] { TargetTypeBoxChange(true); });
     connect(TargetVolumeBox, &QComboBox::currentIndexChanged, this, [this] { TargetTypeBoxChange(true); });
     connect(RegJournalTypeBox, &QComboBox::currentIndexChanged, this, [this] { RegJournalTypeBoxChange(); });
-    connect(DataBox, &QComboBox::currentIndexChanged, this, [this] { DataBoxChange(); });
-    connect(OrderBox, &QComboBox::currentIndexChanged, this, [this] { OrderBoxChange(); });
-    connect(SequenceBox, &QComboBox::currentIndexChanged, this, [this] { OrderBoxChange(); });
-    connect(acClearOrdering, &QAction::triggered, this, [this] { acClearOrderingExecute(); });
+    orderingBoxes_.DataBox = DataBox;
+    orderingBoxes_.OrderBox = OrderBox;
+    orderingBoxes_.SequenceBox = SequenceBox;
+    orderingBoxes_.acClear = acClearOrdering;
+    orderingBoxes_.Columns = TasksAnalysisOrderColumns;
+    orderingBoxes_.Entry = [this](int column) { return Ordering[column]; };
+    orderingBoxes_.SetEntry = [this](int column, std::int32_t code) { Ordering[column] = code; };
+    orderingBoxes_.ResetEntries = [this] { Ordering = DefaultTasksAnalysisOrdering(); };
+    orderingBoxes_.Connect(this);
     TargetEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         TargetEditSelectData(edit, lookUp);
     };
@@ -339,7 +344,7 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
         OpenWindowByCode(wcRegistrationJournals, this, true, &params, nullptr, nullptr, false);
     };
     TargetTypeBoxChange(false);
-    DataBoxChange();
+    orderingBoxes_.ShowEntry();
 
     engine_ = std::make_unique<TRoradozuroReportEngine>(this, database, nullptr, AllExportFilters);
     engine_->WindowCode = kWindowCode;
@@ -427,31 +432,6 @@ void TTasksAnalysisForm::TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr
 }
 
 void TTasksAnalysisForm::RegJournalTypeBoxChange() { RegJournalLookUpData->Clear(true); }
-
-void TTasksAnalysisForm::DataBoxChange()
-{
-    const int column = std::max(0, DataBox->currentIndex());
-    loadingOrdering_ = true;
-    OrderBox->setCurrentIndex(clampIndex(OrderingDirection(Ordering[column]), OrderBox));
-    SequenceBox->setCurrentIndex(clampIndex(OrderingSequence(Ordering[column]), SequenceBox));
-    loadingOrdering_ = false;
-}
-
-void TTasksAnalysisForm::OrderBoxChange()
-{
-    if (loadingOrdering_)
-        return;
-    const int column = std::max(0, DataBox->currentIndex());
-    Ordering[column] = MakeOrderingCode(std::max(0, OrderBox->currentIndex()), std::max(0, SequenceBox->currentIndex()));
-}
-
-void TTasksAnalysisForm::acClearOrderingExecute()
-{
-    Ordering = DefaultTasksAnalysisOrdering();
-    const QSignalBlocker blocker(DataBox);
-    DataBox->setCurrentIndex(0);
-    DataBoxChange();
-}
 
 bool TTasksAnalysisForm::checkStart()
 {
@@ -678,7 +658,7 @@ void TTasksAnalysisForm::LoadSettings(TBaseRegistryController* store)
     }
     // The stored target survives: the change runs without a sender.
     TargetTypeBoxChange(false);
-    DataBoxChange();
+    orderingBoxes_.ShowEntry();
 }
 
 void TTasksAnalysisForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)

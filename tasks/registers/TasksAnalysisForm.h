@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
 #include "reports/engine/ReportDialogParts.h"
+#include "reports/engine/ReportOrderingBoxes.h"
 #include "tasks/registers/TasksAnalysisQuery.h"
 
 #include <memory>
@@ -42,9 +43,6 @@ public:
     // official; none for every executive.
     void TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp);
     void RegJournalTypeBoxChange();
-    void DataBoxChange();
-    void OrderBoxChange();
-    void acClearOrderingExecute();
 
     TRoradozuroReportEngine* Engine() const { return engine_.get(); }
     TEXIBQuery* DataQuery() const { return data_; }
@@ -99,5 +97,5 @@ private:
     TEXIBQuery* data_ = nullptr;
     TEXIBQuery* userInfo_ = nullptr;
     TEXIBQuery* departmentInfo_ = nullptr;
-    bool loadingOrdering_ = false;
+    TReportOrderingBoxes orderingBoxes_;
 };
