@@ -7,6 +7,8 @@
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
@@ -107,6 +109,23 @@ TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& 
     edit->SetLookUp(true);
     edit->SetDefaultText(QStringLiteral("%"));
     return edit;
+}
+
+THardMultiSelector* ReportHardSelector(QWidget* parent, const char* name, const QString& title, const QString& hint,
+                                       const QString& otherCaption)
+{
+    auto* selector = new THardMultiSelector(parent);
+    selector->setObjectName(QString::fromLatin1(name));
+    selector->setTitle(title);
+    selector->setToolTip(hint);
+    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
+    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
+    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
+    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
+    selector->OtherBox()->SetCaption(otherCaption);
+    selector->Settings().CanSorted = true;
+    selector->Settings().IconIndex = -1;
+    return selector;
 }
 
 TBaseRegistryController* ReportSettingsStore(TDBExtForm* form, TBaseRegistryController* given, bool forSaving,

@@ -16,6 +16,7 @@ class QBoxLayout;
 class QEvent;
 class QPushButton;
 class QWidget;
+class THardMultiSelector;
 class TLookUpEdit;
 
 struct TReportDialogActions {
@@ -46,6 +47,10 @@ void FinishReportAction(TDBExtForm* form, bool printed);
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
 TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
+// A handbook selector of a report dialog: its list, empty, all, exclusion and other boxes under
+// their captions (the other box's given), its lists sorted and shown without images.
+THardMultiSelector* ReportHardSelector(QWidget* parent, const char* name, const QString& title, const QString& hint,
+                                       const QString& otherCaption);
 // An edit of a date, its text centred, masked when the user's settings mask dates.
 TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint = {});
 // A spin box that is stepped, not typed into: true for a key press the box refuses (any key but
