@@ -4,6 +4,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
@@ -77,6 +78,23 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     a.acModifyReport->Update();
     return a;
 }
+
+QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<TActionButton>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const auto& [button, action, name] : buttons) {
+        auto* b = new QPushButton(form);
+        b->setObjectName(name ? QString::fromLatin1(name) : action->objectName().mid(2) + QStringLiteral("Button"));
+        BindActionButton(b, action);
+        row->addWidget(b);
+        if (button)
+            *button = b;
+    }
+    return row;
+}
+
+void RunOnDoubleClick(QAbstractItemView* list, QAction* action) { TriggerOnDoubleClick(list, action, [] {}); }
 
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
 {

@@ -6,6 +6,7 @@
 // went wrong in it.
 #include "framework/grid/DBExtFwd.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -13,7 +14,9 @@
 
 class QAction;
 class QBoxLayout;
+class QAbstractItemView;
 class QEvent;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 class THardMultiSelector;
@@ -37,6 +40,18 @@ enum class TPrintShortcuts { None, CtrlP };
 // actions.
 TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout,
                                                TPrintShortcuts shortcuts = TPrintShortcuts::None);
+
+// A button of a row bound to its action, named after it ("acParams" gives "ParamsButton")
+// unless a name is given; the window's member, when given, receives it.
+struct TActionButton {
+    QPushButton** Button = nullptr;
+    QAction* Action = nullptr;
+    const char* Name = nullptr;
+};
+// The buttons in that order, right-aligned in a new row.
+QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<TActionButton>& buttons);
+// A double click in the list runs the action while it is enabled.
+void RunOnDoubleClick(QAbstractItemView* list, QAction* action);
 
 // After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
 // on, else brings it to the front.
