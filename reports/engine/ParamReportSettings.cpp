@@ -69,21 +69,8 @@ TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* 
     acParams->setEnabled(false);
     connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
-    connect(ReportsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        if (acParams->isEnabled())
-            acParams->trigger();
-    });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    ParamsButton = new QPushButton(this);
-    ParamsButton->setObjectName(QStringLiteral("ParamsButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    BindActionButton(ParamsButton, acParams);
-    BindActionButton(CloseButton, acClose);
-    buttons->addWidget(ParamsButton);
-    buttons->addWidget(CloseButton);
-    layout->addLayout(buttons);
+    RunOnDoubleClick(ReportsGrid, acParams);
+    layout->addLayout(ActionButtonsRow(this, {{&ParamsButton, acParams}, {&CloseButton, acClose}}));
     BuildReportListMenu(List, {acParams, nullptr, List.acRecordsCount, nullptr, List.acSortManager, List.acColManager,
                                nullptr, List.acRefreshRecords});
 

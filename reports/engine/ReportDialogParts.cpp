@@ -4,9 +4,12 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
@@ -76,6 +79,23 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     return a;
 }
 
+QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<TActionButton>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const auto& [button, action, name] : buttons) {
+        auto* b = new QPushButton(form);
+        b->setObjectName(name ? QString::fromLatin1(name) : action->objectName().mid(2) + QStringLiteral("Button"));
+        BindActionButton(b, action);
+        row->addWidget(b);
+        if (button)
+            *button = b;
+    }
+    return row;
+}
+
+void RunOnDoubleClick(QAbstractItemView* list, QAction* action) { TriggerOnDoubleClick(list, action, [] {}); }
+
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
 {
     return NewItemsBox(parent, name, items, hint);
@@ -107,6 +127,23 @@ TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& 
     edit->SetLookUp(true);
     edit->SetDefaultText(QStringLiteral("%"));
     return edit;
+}
+
+THardMultiSelector* ReportHardSelector(QWidget* parent, const char* name, const QString& title, const QString& hint,
+                                       const QString& otherCaption)
+{
+    auto* selector = new THardMultiSelector(parent);
+    selector->setObjectName(QString::fromLatin1(name));
+    selector->setTitle(title);
+    selector->setToolTip(hint);
+    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
+    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
+    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
+    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
+    selector->OtherBox()->SetCaption(otherCaption);
+    selector->Settings().CanSorted = true;
+    selector->Settings().IconIndex = -1;
+    return selector;
 }
 
 TBaseRegistryController* ReportSettingsStore(TDBExtForm* form, TBaseRegistryController* given, bool forSaving,

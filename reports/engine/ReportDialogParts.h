@@ -6,6 +6,7 @@
 // went wrong in it.
 #include "framework/grid/DBExtFwd.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -13,9 +14,12 @@
 
 class QAction;
 class QBoxLayout;
+class QAbstractItemView;
 class QEvent;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
+class THardMultiSelector;
 class TLookUpEdit;
 
 struct TReportDialogActions {
@@ -37,6 +41,18 @@ enum class TPrintShortcuts { None, CtrlP };
 TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout,
                                                TPrintShortcuts shortcuts = TPrintShortcuts::None);
 
+// A button of a row bound to its action, named after it ("acParams" gives "ParamsButton")
+// unless a name is given; the window's member, when given, receives it.
+struct TActionButton {
+    QPushButton** Button = nullptr;
+    QAction* Action = nullptr;
+    const char* Name = nullptr;
+};
+// The buttons in that order, right-aligned in a new row.
+QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<TActionButton>& buttons);
+// A double click in the list runs the action while it is enabled.
+void RunOnDoubleClick(QAbstractItemView* list, QAction* action);
+
 // After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
 // on, else brings it to the front.
 void FinishReportAction(TDBExtForm* form, bool printed);
@@ -46,6 +62,10 @@ void FinishReportAction(TDBExtForm* form, bool printed);
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
 TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
+// A handbook selector of a report dialog: its list, empty, all, exclusion and other boxes under
+// their captions (the other box's given), its lists sorted and shown without images.
+THardMultiSelector* ReportHardSelector(QWidget* parent, const char* name, const QString& title, const QString& hint,
+                                       const QString& otherCaption);
 // An edit of a date, its text centred, masked when the user's settings mask dates.
 TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint = {});
 // A spin box that is stepped, not typed into: true for a key press the box refuses (any key but

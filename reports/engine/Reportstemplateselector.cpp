@@ -9,6 +9,7 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "platform/IBError.h"
 #include "platform/ResourceString.h"
+#include "reports/engine/ReportDialogParts.h"
 #include "shell/Esr.h"
 #include "shell/Windowcodes.h"
 
@@ -80,17 +81,7 @@ TReportTemplateSelectorForm::TReportTemplateSelectorForm(TBaseIdData& journal, c
         close();
     });
     connect(acChangeTemplateType, &QAction::triggered, this, [this] { acChangeTemplateTypeExecute(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    layout->addLayout(buttons);
+    layout->addLayout(ActionButtonsRow(this, {{&OkButton, acCommit, "OkButton"}, {&CancelButton, acCancel}}));
     // The record-state item of other lists is not offered here.
     BuildReportListMenu(List, {acChangeTemplateType, nullptr, List.acRecordsCount, nullptr, List.acSortManager,
                                List.acColManager, nullptr, List.acRefreshRecords});

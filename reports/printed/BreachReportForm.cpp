@@ -11,7 +11,6 @@
 #include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -150,17 +149,7 @@ QGroupBox* TBreachReportForm::Frame(QWidget* parent, const char* name, const QSt
 THardMultiSelector* TBreachReportForm::NewSelector(const char* name, const QString& title, const QString& hint,
                                                    const TSelectorSource& source)
 {
-    auto* selector = new THardMultiSelector(GroupBox);
-    selector->setObjectName(QString::fromLatin1(name));
-    selector->setTitle(title);
-    selector->setToolTip(hint);
-    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
-    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
-    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
-    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
-    selector->OtherBox()->SetCaption(_strOther);
-    selector->Settings().CanSorted = true;
-    selector->Settings().IconIndex = -1;
+    auto* selector = ReportHardSelector(GroupBox, name, title, hint, _strOther);
     selector->Settings().SetHelpContext(1011);
     THardMultiSelectorSettings& settings = selector->Settings();
     settings.TableName = source.Table;

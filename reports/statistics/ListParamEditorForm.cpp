@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "reports/engine/ReportDialogParts.h"
 #include "reports/statistics/Stsr.h"
 
 #include <QGroupBox>
@@ -26,16 +27,6 @@ TListParamEditorForm::TListParamEditorForm(QWidget* owner) : QDialog(owner)
     acCancel = CreateDialogAction(this, "acCancel", Stsr::_strCancel, Stsr::_strCancelHint, QKeySequence());
     connect(acCommit, &QAction::triggered, this, [this] { done(1); });
     connect(acCancel, &QAction::triggered, this, [this] { done(2); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    layout->addLayout(buttons);
+    layout->addLayout(ActionButtonsRow(this, {{&OkButton, acCommit, "OkButton"}, {&CancelButton, acCancel}}));
     resize(396, sizeHint().height());
 }

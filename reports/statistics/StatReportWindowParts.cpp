@@ -18,29 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<QPair<QPushButton**, QAction*>>& buttons)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (const auto& [button, action] : buttons) {
-        auto* b = new QPushButton(form);
-        b->setObjectName(action->objectName().mid(2) + QStringLiteral("Button"));
-        BindActionButton(b, action);
-        row->addWidget(b);
-        if (button)
-            *button = b;
-    }
-    return row;
-}
-
-void RunOnDoubleClick(TDBExtGrid* grid, QAction* action)
-{
-    QObject::connect(grid, &QAbstractItemView::doubleClicked, action, [action] {
-        if (action->isEnabled())
-            action->trigger();
-    });
-}
-
 void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
 {
     const auto column = [form, grid](int width, const char* title, const char* field, const char* hint, bool canHide) {

@@ -1,29 +1,22 @@
 #pragma once
-// What the list windows of the statistical reports share: the row of buttons bound to their
-// actions at the bottom right, the double click of a grid that runs an action while it is
-// enabled, the columns of a report's strings (the register's and the card's), the framework's
+// What the list windows of the statistical reports share (besides the report dialogs' row of
+// buttons and double click): the columns of a report's strings (the register's and the card's), the framework's
 // actions bound to a window, a caption above its control, the OK and Cancel of a card, and the
 // accountable organisation's lookup edit with its handbook.
 #include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportDialogParts.h"
 #include "settings/SettingsDialogParts.h"
 
 #include <QKeySequence>
-#include <QList>
-#include <QPair>
 
 class QAction;
 class QBoxLayout;
 class QGridLayout;
-class QHBoxLayout;
-class QPushButton;
 class QWidget;
 class TLookUpEdit;
 class TLookUpEditData;
 class TDBExtGrid;
 
-// The buttons, named and bound to the actions in that order, right-aligned in a new row.
-QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<QPair<QPushButton**, QAction*>>& buttons);
-void RunOnDoubleClick(TDBExtGrid* grid, QAction* action);
 // The identified flag ("√" for an identified string), the count, the organisation's code (hidden
 // at first) and name ("Кумулятивні дані" for a string without one) and the category.
 void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid);

@@ -10,7 +10,6 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
-#include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -229,15 +228,7 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     kinds->addWidget(executives);
     grid->addLayout(kinds, row++, 0, 1, 4);
 
-    ManagerSelector = new THardMultiSelector(GroupBox);
-    ManagerSelector->setObjectName(QStringLiteral("ManagerSelector"));
-    ManagerSelector->setTitle(_strManagers);
-    ManagerSelector->setToolTip(_strManagersHint);
-    ManagerSelector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
-    ManagerSelector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
-    ManagerSelector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
-    ManagerSelector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
-    ManagerSelector->OtherBox()->SetCaption(_strOtherManagers);
+    ManagerSelector = ReportHardSelector(GroupBox, "ManagerSelector", _strManagers, _strManagersHint, _strOtherManagers);
     ManagerSelector->OtherBox()->SetShowHint(true);
     ManagerSelector->OtherBox()->SetHint(_strOtherManagersHint);
     ManagerSelector->SetShowEmptyCheckBox(true);
@@ -250,8 +241,6 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     managers.StateFieldName = QStringLiteral("DONT_USE");
     managers.ShowStateBox = true;
     managers.StateBoxCaption = _strPassive;
-    managers.CanSorted = true;
-    managers.IconIndex = -1;
     // The lists show each official's state, code and name rather than the key.
     managers.DisplayedFieldsCount = 3;
     ManagerSelector->OnGetColumnSettings = [this](int index, TDBExtGridColumn* column, TSelectorGridType) {
