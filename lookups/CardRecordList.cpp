@@ -104,12 +104,7 @@ TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands
                      [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
     QObject::connect(grid, &QAbstractItemView::doubleClicked, card,
                      [this, card] { RunUserAction(card, [this] { commands_.acEditRecord->trigger(); }); });
-    card->SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFRecordActionsList>();
+    card->SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFAddRecord>();
     BindButtons();
 }
 
@@ -148,7 +143,7 @@ TCardRecordList::TOpened TCardRecordList::Open(TIBQuery* list, const QString& ke
     }
     const bool rows = list->Active() && !list->IsEmpty();
     if (rows)
-        card_->SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        card_->SupportedActions.Add(TDBActionGroup::RecordCommands);
     else
         card_->SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
     return rows ? TOpened::Rows : TOpened::Empty;

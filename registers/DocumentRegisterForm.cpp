@@ -206,17 +206,9 @@ void TDocumentRegisterForm::startRegister(const QString& keyField, const QString
 
 void TDocumentRegisterForm::bindLists(const QString& keyField, const QString& mailingKeyField)
 {
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
+    SupportedActions.Add(TDBActionGroup::Register)
         .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
         .Add<TDBFAdvFiltering>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
         .Add<TDBFRegJournals>()
         .Add<TDBFAddRegJournals>();
 

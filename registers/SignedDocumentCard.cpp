@@ -270,11 +270,7 @@ void TSignedDocumentCardForm::takeFrame(const rz::documents::TSignedCardFrame& f
 
 void TSignedDocumentCardForm::addCardActions()
 {
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::RecordList);
 }
 
 void TSignedDocumentCardForm::bindHeaderLookUps(const TRegJournalWorkParams& journal, TVariantLookUpData& type,

@@ -99,7 +99,7 @@ TEMailSendParamsEditorForm::TEMailSendParamsEditorForm(QWidget* owner, TIBDataba
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     addActions({acSaveSettings, acResetSettings});
-    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::Settings);
     ExportButton = new QPushButton(this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
     CancelButton = new QPushButton(this);

@@ -66,11 +66,7 @@ TFormTemplatesForm::TFormTemplatesForm(QWidget* control, TIBTransaction* transac
         owningWindow_->BeginAction();
     setWindowTitle((control ? control->windowTitle() : QString()) + _strFormTemplateCaption);
     buildWindow();
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>();
+    SupportedActions.Add(TDBActionGroup::ListWindow).Add<TDBFMainButtonsState>();
     readQuery_ = LocalDataModule->AddQuery(true, false, 0);
     readQuery_->Transaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
                                            QStringLiteral("rec_version"), QStringLiteral("nowait")};
@@ -193,7 +189,7 @@ void TFormTemplatesForm::QueryData(TDBFormFilter*, const Variant& key, QObject*,
 void TFormTemplatesForm::offerRecordActions(bool offered)
 {
     if (offered)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add(TDBActionGroup::RecordCommands);
     else
         SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
     TDBFCustomAction::UpdateAll();

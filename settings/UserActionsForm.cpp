@@ -113,11 +113,7 @@ TUserActionsForm::TUserActionsForm(QWidget* owner, TIBDatabase* database, TIBTra
         TermStopEdit->SetEditMask(QString::fromLatin1(DateEditMask));
     }
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::FilteredList);
 
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, !ownTransaction_, 0);

@@ -63,7 +63,7 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     ListGrid->installEventFilter(this);
     connect(ListGrid, &QAbstractItemView::doubleClicked, this, [this] { acCommit->trigger(); });
-    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::Settings);
     resize(ScaleValue(640), ScaleValue(320));
 }
 

@@ -153,11 +153,7 @@ TObtainWaysAndExtTasksEditorForm::TObtainWaysAndExtTasksEditorForm(QWidget* owne
         tasksQuery_->Query()->AfterScroll = [this](TIBQuery*) { UpdateTaskActions(); };
         WorkQuery = LocalDataModule->AddQuery(false, true, 0);
     }
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::RecordList);
 }
 
 TObtainWaysAndExtTasksEditorForm::~TObtainWaysAndExtTasksEditorForm()

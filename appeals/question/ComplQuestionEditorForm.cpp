@@ -144,10 +144,7 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
     for (TLazyEdit* edit : {FirstOfficialTimeEdit, DesiredExecuteTimeEdit, MainControlCloseTimeEdit, FinalAnswerTimeEdit})
         edit->setFocusPolicy(timeFocus);
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>();
+    SupportedActions.Add(TDBActionGroup::View).Add<TDBFRecordActionsList>();
 
     if (LocalDataModule) {
         // The six task lists in their order (main tasks, executives, guilties; the same for the

@@ -200,11 +200,7 @@ TRepeatedlyRoradozuroSelectorForm::TRepeatedlyRoradozuroSelectorForm(QWidget* ow
         l->RegJournalParams = question_->Complaint->RegJournalParams;
         lookUp = std::move(l);
     };
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::FilteredList);
     if (LocalDataModule) {
         appeals_ = LocalDataModule->AddQuery(true, true, 0);
         questions_ = LocalDataModule->AddQuery(true, true, 0);

@@ -131,7 +131,7 @@ TOfficialEditorForm::TOfficialEditorForm(TOfficialData& data, QWidget* owner, TI
         setWindowTitle(Ofsr::_strOfficialAdd);
         data_.BatchEdit = 0;
     }
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::View);
     if (!data_.BatchEdit) {
         if (!data_.ReadOnly)
             SupportedActions.Add<TDBFAddRecord>();

@@ -127,17 +127,7 @@ TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDataba
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFQuestionsCount>()
-        .Add<TDBFDeclarantsCount>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>();
+    SupportedActions.Add(TDBActionGroup::Register).Add<TDBFQuestionsCount>().Add<TDBFDeclarantsCount>();
 
     if (LocalDataModule && LocalDataModule->Database()) {
         PrerecordsQuery = LocalDataModule->AddQuery(true, true, 0);
@@ -477,7 +467,7 @@ void TPrerecordComplaintAccForm::updateRecordGroup(bool present)
     else
         SupportedActions.Remove<TDBFEditRecord>();
     if (present)
-        SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+        SupportedActions.Add(TDBActionGroup::Printing);
     else
         SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     updateStageCommands();

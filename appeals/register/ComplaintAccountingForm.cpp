@@ -170,19 +170,11 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
+    SupportedActions.Add(TDBActionGroup::Register)
         .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
         .Add<TDBFAdvFiltering>()
         .Add<TDBFQuestionsCount>()
         .Add<TDBFDeclarantsCount>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
         .Add<TDBFRegJournals>()
         .Add<TDBFAddRegJournals>();
 
@@ -577,13 +569,12 @@ void TComplaintAccountingForm::updateRecordGroup(bool present)
 {
     // The registration-control card and its preview join the group once their dialog is there.
     if (present && ShowRegisterCardReport.IsRegistered())
-        SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+        SupportedActions.Add(TDBActionGroup::Printing);
     else
         SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     if (present)
-        SupportedActions.Add<TDBFEditRecord>()
+        SupportedActions.Add(TDBActionGroup::RecordCommands)
             .Add<TDBFDuplicateRecord>()
-            .Add<TDBFDeleteRecord>()
             .Add<TDBFChangeDocRegJournal>()
             .Add<TDBFCommonDocInfo>()
             .Add<TDBFDocumentsRegistry>();

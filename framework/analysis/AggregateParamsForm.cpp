@@ -89,7 +89,7 @@ TAggregateParamsForm::TAggregateParamsForm(QWidget* owner, TIBDatabase* database
     tables_[ltAggregating]->AfterScroll = [this](TIBQuery*) { UpdateCalculationParams(); };
     UpdateCalculationParams();
     UpdateListActions();
-    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRefreshRecords>().Add<TDBFClearFilters>();
+    SupportedActions.Add(TDBActionGroup::FilteredView);
 }
 
 TAggregateParamsForm::~TAggregateParamsForm()

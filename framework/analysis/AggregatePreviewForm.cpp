@@ -94,11 +94,7 @@ TAggregatePreviewForm::TAggregatePreviewForm(const TAggregatePreviewArgs& args)
     createQueries();
     prepareCatalogue();
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFModifyReport>();
+    SupportedActions.Add(TDBActionGroup::View).Add<TDBFMainButtonsState>().Add<TDBFModifyReport>();
     if (GroupCountAvailable)
         SupportedActions.Add<TDBFRecordsCount>();
 }

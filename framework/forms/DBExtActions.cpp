@@ -1,6 +1,7 @@
 #include "framework/forms/DBExtActions.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/WindowActivation.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/Format.h"
@@ -64,6 +65,44 @@ TDBActiveActionsList& TDBActiveActionsList::Add(TDBActionClass actionClass)
     if (!Contains(actionClass))
         classes_.push_back(actionClass);
     return *this;
+}
+
+TDBActiveActionsList& TDBActiveActionsList::Add(TDBActionGroup group)
+{
+    for (const TDBActionClass& actionClass : GroupClasses(group))
+        Add(actionClass);
+    return *this;
+}
+
+std::vector<TDBActionClass> TDBActiveActionsList::GroupClasses(TDBActionGroup group)
+{
+    auto classes = [](std::vector<TDBActionClass> base, std::initializer_list<TDBActionClass> more) {
+        base.insert(base.end(), more);
+        return base;
+    };
+    switch (group) {
+    case TDBActionGroup::Settings:
+        return {typeid(TDBFSaveSettings), typeid(TDBFResetSettings)};
+    case TDBActionGroup::View:
+        return classes(GroupClasses(TDBActionGroup::Settings), {typeid(TDBFRefreshRecords)});
+    case TDBActionGroup::FilteredView:
+        return classes(GroupClasses(TDBActionGroup::View), {typeid(TDBFClearFilters)});
+    case TDBActionGroup::ListWindow:
+        return classes(GroupClasses(TDBActionGroup::View), {typeid(TDBFRecordsCount)});
+    case TDBActionGroup::RecordList:
+        return classes(GroupClasses(TDBActionGroup::ListWindow), {typeid(TDBFRecordActionsList)});
+    case TDBActionGroup::FilteredList:
+        return classes(GroupClasses(TDBActionGroup::ListWindow), {typeid(TDBFClearFilters)});
+    case TDBActionGroup::Register:
+        return classes(GroupClasses(TDBActionGroup::FilteredList),
+                       {typeid(TDBFRecordActionsList), typeid(TDBFMainButtonsState),
+                        typeid(TDBFSaveSettingsAsTemplate), typeid(TDBFFormTemplates)});
+    case TDBActionGroup::RecordCommands:
+        return {typeid(TDBFEditRecord), typeid(TDBFDeleteRecord)};
+    case TDBActionGroup::Printing:
+        return {typeid(TDBFPrint), typeid(TDBFPrintPreview)};
+    }
+    return {};
 }
 
 TDBActiveActionsList& TDBActiveActionsList::Remove(TDBActionClass actionClass)

@@ -24,6 +24,20 @@ class TDBExtForm;
 // An action class identity, as a window lists it among its supported actions.
 using TDBActionClass = std::type_index;
 
+// The standard commands a kind of window supports, so that a window names its kind and adds
+// only its own commands.
+enum class TDBActionGroup {
+    Settings,     // save and reset the window's settings
+    View,         // refresh and Settings: a window over data
+    FilteredView, // View and clearing the filters: a look-up, a selector, a parameters window
+    ListWindow,   // View and the count of records
+    RecordList,   // ListWindow and the log of a record's actions: a card's or a window's list
+    FilteredList, // ListWindow and clearing the filters
+    Register,     // FilteredList, the record's actions, the main buttons and the form templates
+    RecordCommands, // edit and delete the current record
+    Printing,     // print and preview
+};
+
 // The action classes a window supports; each class stands in it at most once. Membership is by
 // exact class: a derived action class must be listed itself.
 class TDBActiveActionsList {
@@ -32,6 +46,7 @@ public:
     virtual ~TDBActiveActionsList();
 
     TDBActiveActionsList& Add(TDBActionClass actionClass);
+    TDBActiveActionsList& Add(TDBActionGroup group);
     TDBActiveActionsList& Remove(TDBActionClass actionClass);
     bool Contains(TDBActionClass actionClass) const;
 
@@ -40,6 +55,9 @@ public:
     template <class TAction> bool Contains() const { return Contains(TDBActionClass(typeid(TAction))); }
 
     int Count() const { return int(classes_.size()); }
+
+    // The classes a group stands for.
+    static std::vector<TDBActionClass> GroupClasses(TDBActionGroup group);
 
 private:
     std::vector<TDBActionClass> classes_;

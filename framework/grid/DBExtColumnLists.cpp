@@ -763,7 +763,7 @@ void ManagerForm::OpenLists()
 {
     AvailableColumnsGrid->Refresh();
     rightList_->Refresh();
-    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRefreshRecords>().Add<TDBFClearFilters>();
+    SupportedActions.Add(TDBActionGroup::FilteredView);
     ListsChanged();
 }
 

@@ -106,7 +106,7 @@ TLineMultiSelectorForm::TLineMultiSelectorForm(QWidget* owner, TIBDatabase* data
     SelectedValuesList->DefaultColWidth = 0;
     filter_ = new TLocalFilter(LocalDataModule, Settings.StoreKind != 0);
     Filters = filter_;
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::FilteredView);
 
     LocalDataModule->CreateQueries(2, true, true, 0);
     PossibleValuesList->SetDataSet(LocalDataModule->GetQuery(0)->DataSource()->DataSet());

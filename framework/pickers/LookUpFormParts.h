@@ -121,10 +121,7 @@ template <class Window, class LookUp> void ShowLookUpList(Window* window, LookUp
     BuildLookUpColumns(window, lookUp, window->DirectoryGrid);
     window->ApplyFilters(nullptr);
     window->DirectoryGrid->SetDataSet(lookUp->GetDataSet());
-    window->SupportedActions.template Add<TDBFRefreshRecords>()
-        .template Add<TDBFClearFilters>()
-        .template Add<TDBFSaveSettings>()
-        .template Add<TDBFResetSettings>();
+    window->SupportedActions.Add(TDBActionGroup::FilteredView);
 }
 
 } // namespace rz::pickers

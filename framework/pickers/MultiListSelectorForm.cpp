@@ -262,7 +262,7 @@ void TMultiListSelectorForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     const bool hasItems = !ItemsTable->IsEmpty();
     acClearList->setEnabled(hasItems);
     if (hasItems)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add(TDBActionGroup::RecordCommands);
     else
         SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
     for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acAddRecord, acEditRecord, acDeleteRecord,

@@ -203,7 +203,7 @@ void TSimpleListHandbookForm::UpdateRecordActions(TIBQuery* dataSet)
         if (duplicate)
             SupportedActions.Remove<TDBFDuplicateRecord>();
     } else {
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add(TDBActionGroup::RecordCommands);
         if (duplicate)
             SupportedActions.Add<TDBFDuplicateRecord>();
     }

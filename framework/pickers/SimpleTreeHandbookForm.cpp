@@ -135,7 +135,7 @@ void TSimpleTreeHandbookForm::UpdateTreeActions(TDBTreeNode* node)
 {
     TreeCommands->Update(node);
     if (ListTree->topLevelItemCount() > 0)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add(TDBActionGroup::RecordCommands);
     else
         SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
     for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acEditRecord, acDeleteRecord})

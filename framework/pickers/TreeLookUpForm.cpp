@@ -94,7 +94,7 @@ TTreeLookUpForm::TTreeLookUpForm(TCustomTreeLookUp* lookUp)
         DirectoryTree->TreeStructure()->SetStateFiltered(!lookUp_->IncludeInactive);
     ApplyFilters(Filters);
 
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::FilteredView);
     lookUp_->TreeForm = this;
     AddStepPart(TFormStep::AfterAction, [this] {
         FindButton->setText(QString());

@@ -77,7 +77,7 @@ TTreeMutiSelectorForm::TTreeMutiSelectorForm(QWidget* owner, bool createDataModu
     buildMenus();
     for (TDBExtGrid* grid : {SelectedCategoriesGrid, AvailableDataGrid, SelectedDataGrid})
         grid->DefaultColWidth = 0;
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::View);
     SetShowCategoryDataStateBox(false);
     SetShowCategoryStateBox(false);
     SetShowHelpButton(false);

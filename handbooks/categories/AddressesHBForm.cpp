@@ -325,7 +325,7 @@ void TAddressesHBForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, b
         if (query->IsEmpty())
             SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFDuplicateRecord>();
         else {
-            SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFDuplicateRecord>();
+            SupportedActions.Add(TDBActionGroup::RecordCommands).Add<TDBFDuplicateRecord>();
             TDBFormFilter* filter = Filters;
             if (!filter->Key.IsEmpty()) {
                 query->Locate(QStringLiteral("ADDRESS_ID"), filter->Key);

@@ -95,7 +95,7 @@ TAdminUnitEditorForm::TAdminUnitEditorForm(TAdministrativeUnitData& data, QWidge
     acPersonification->setVisible(false);
     acPersonification->setEnabled(false);
     PersonificationButton->setVisible(false);
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::View);
     if (!data_.BatchEdit) {
         if (!data_.ReadOnly)
             SupportedActions.Add<TDBFAddRecord>();
@@ -454,7 +454,7 @@ void TAdminUnitEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
         if (q->IsEmpty() || data_.BatchEdit || data_.ReadOnly)
             SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
         else
-            SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+            SupportedActions.Add(TDBActionGroup::RecordCommands);
         if (!q->IsEmpty() && !key.IsEmpty()) {
             q->Locate(QStringLiteral("POPULATION_ID"), key);
             if (isVisible())

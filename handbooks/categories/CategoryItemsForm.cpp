@@ -747,7 +747,7 @@ void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, Q
         if (!hasStatement || query->IsEmpty()) {
             SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFDuplicateRecord>();
         } else {
-            SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFDuplicateRecord>();
+            SupportedActions.Add(TDBActionGroup::RecordCommands).Add<TDBFDuplicateRecord>();
             if (filters && !filters->Key.IsEmpty()) {
                 query->Locate(QStringLiteral("ID"), filters->Key);
                 filters->Key = Variant();

@@ -40,16 +40,11 @@ void TRecordsHandbookForm::CreateGridActions(TDBExtGrid* grid)
 
 void TRecordsHandbookForm::SupportHandbookActions()
 {
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
+    SupportedActions.Add(TDBActionGroup::RecordList)
+        .Add(TDBActionGroup::Printing)
         .Add<TDBFClearFilters>()
         .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFPrint>()
-        .Add<TDBFPrintPreview>();
+        .Add<TDBFMainButtonsState>();
 }
 
 void TRecordsHandbookForm::ExecWork(const QString& text)

@@ -99,7 +99,7 @@ TRegJournalParamsEditForm::TRegJournalParamsEditForm(TRegJournalData& data, QWid
         AddPropertiesGrid->SetDataSet(LinksQuery->Query());
         WorkQuery = LocalDataModule->AddQuery(false, true, 0);
     }
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::View);
     SupportedActions.Add<TDBFRecordActionsList>().Add<TDBFRecordsCount>();
     // Bindings are added and edited by their own editor, when its subsystem installed one.
     if (ShowAddPropertyLinkEditor.IsRegistered())

@@ -271,7 +271,7 @@ void TSimpleListHandbooks::DataAfterScroll(TIBQuery* dataSet)
         const bool open = rows && fieldInt("BY_MAIN_CLASSIFIER") == 0;
         acOther->setEnabled(open);
         if (open)
-            SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+            SupportedActions.Add(TDBActionGroup::Printing);
         else
             SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
         acPrint->Update();

@@ -137,7 +137,7 @@ void TSimpleTreeHandbooks::UpdateTreeActions(TDBTreeNode* node)
         if (isSystemCategory(node->Id))
             SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
         else
-            SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+            SupportedActions.Add(TDBActionGroup::RecordCommands);
     }
     // Without the category editor a category can be neither added nor edited.
     if (ShowCategoryEditor.IsRegistered())

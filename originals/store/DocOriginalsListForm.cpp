@@ -344,7 +344,7 @@ void TDocOriginalsListForm::UpdateRecordActions(TIBQuery* dataSet)
 {
     const bool rows = dataSet && dataSet->Active() && !dataSet->IsEmpty();
     if (!ReadOnly() && rows && currentIsOwn())
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add(TDBActionGroup::RecordCommands);
     else
         SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
     acEditRecord->Update();

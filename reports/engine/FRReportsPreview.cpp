@@ -165,7 +165,7 @@ TFRPreviewForm::TFRPreviewForm(QWidget* owner, TReport* report, double startTime
     buildWindow();
     buildMenus();
 
-    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::Settings);
     report_ = report;
     startTime_ = startTime;
     loadPath_ = loadPath;

@@ -74,7 +74,7 @@ TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* 
     BuildReportListMenu(List, {acParams, nullptr, List.acRecordsCount, nullptr, List.acSortManager, List.acColManager,
                                nullptr, List.acRefreshRecords});
 
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, true, 0);
         LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();

@@ -72,7 +72,7 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
         a.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
         a.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     }
-    form->SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    form->SupportedActions.Add(TDBActionGroup::Printing);
     a.acPrint->Update();
     a.acPrintPreview->Update();
     a.acModifyReport->Update();

@@ -86,7 +86,7 @@ TReportTemplateSelectorForm::TReportTemplateSelectorForm(TBaseIdData& journal, c
     BuildReportListMenu(List, {acChangeTemplateType, nullptr, List.acRecordsCount, nullptr, List.acSortManager,
                                List.acColManager, nullptr, List.acRefreshRecords});
 
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, true, 0);
         listQuery_->Query()->SetKeyFields(QStringLiteral("MAIN_REPORT_ID"));

@@ -88,11 +88,7 @@ TDataExportForm::TDataExportForm(QWidget* owner, TIBDatabase* database, TIBTrans
         for (TLazyEdit* edit : {TermStartEdit, TermStopEdit, SecondStartEdit, SecondStopEdit})
             edit->SetEditMask(kDateMask);
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordsCount>()
+    SupportedActions.Add(TDBActionGroup::FilteredList)
         .Add<TDBFAdvFiltering>()
         .Add<TDBFMainButtonsState>()
         .Add<TDBFSaveSettingsAsTemplate>()

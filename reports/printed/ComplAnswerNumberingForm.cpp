@@ -170,7 +170,7 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     fontLayout->addLayout(styles, 1, 0, 1, 4);
     grid->addWidget(fontBox, 3, 0, 1, 4);
     AddDialogActions(layout);
-    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add(TDBActionGroup::Settings);
     setFontName(kDefaultFont);
     DateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         TDateTime date = 0;

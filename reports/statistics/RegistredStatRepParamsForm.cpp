@@ -90,7 +90,7 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
                                                 nullptr, Params.acRefreshRecords});
     resize(ScaleValue(470), ScaleValue(380));
 
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         list_ = LocalDataModule->AddQuery(true, true, 0);
         ParamsGrid->SetDataSet(list_->DataSource()->DataSet());

@@ -98,8 +98,7 @@ TRegistredStatReportEditorForm::TRegistredStatReportEditorForm(TRegistredStatRep
     bindEvents();
     showData();
     setWindowTitle(data_.HasId() ? Stsr::_strRegistredStatReportEdit : Stsr::_strRegistredStatReportAdd);
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFAddRecord>()
-        .Add<TDBFRecordsCount>().Add<TDBFRecordActionsList>();
+    SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFAddRecord>();
     acParams->setEnabled(false);
 }
 
@@ -325,7 +324,7 @@ void TRegistredStatReportEditorForm::QueryData(TDBFormFilter*, const Variant& ke
     }
     const bool any = rows();
     if (any)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add(TDBActionGroup::RecordCommands);
     else
         SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
     acParams->setEnabled(any);

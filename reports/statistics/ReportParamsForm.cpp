@@ -104,7 +104,7 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     BuildReportListMenu(List, QList<QAction*>{acSettings, nullptr, List.acRecordsCount, nullptr, List.acSortManager,
                                               List.acColManager, nullptr, List.acRefreshRecords});
 
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         list_ = AddReportListQuery(this, ParamsGrid);
         edit_ = LocalDataModule->AddQuery(false, false, 0);

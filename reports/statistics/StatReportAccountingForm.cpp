@@ -230,9 +230,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     // The list box holds its empty item already: the periods follow it, as in the column.
     PeriodBox->addItems(period->PickList);
 
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFClearFilters>()
-        .Add<TDBFRecordActionsList>().Add<TDBFRecordsCount>().Add<TDBFMainButtonsState>().Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>();
+    SupportedActions.Add(TDBActionGroup::Register);
     if (LocalDataModule && LocalDataModule->Database()) {
         LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
         reports_ = LocalDataModule->AddQuery(true, true, 0);
@@ -429,7 +427,7 @@ void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QO
     if (empty)
         SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     else
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFPrint>().Add<TDBFPrintPreview>();
+        SupportedActions.Add(TDBActionGroup::RecordCommands).Add(TDBActionGroup::Printing);
     // A sorted list shows the report at its place, however far down, and so does any list but
     // after the card stored a report.
     const bool atItsPlace = sender != this || !StatReportsGrid->GetOrderByClause().trimmed().isEmpty();

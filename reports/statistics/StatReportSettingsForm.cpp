@@ -111,7 +111,7 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
     BuildReportListMenu(Signatures, QList<QAction*>{acSignature, nullptr, Signatures.acRecordsCount, nullptr, Signatures.acSortManager,
                                      Signatures.acColManager, nullptr, Signatures.acRefreshRecords});
 
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         reports_ = AddReportListQuery(this, StatReportsGrid);
         signatures_ = AddReportListQuery(this, SignaturesGrid, 2, reports_);

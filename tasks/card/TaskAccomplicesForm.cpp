@@ -86,12 +86,7 @@ TTaskAccomplicesForm::TTaskAccomplicesForm(QWidget* owner, TIBDatabase* database
     setWindowTitle(caption);
     OwnTransaction = transaction == nullptr;
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>();
+    SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFMainButtonsState>();
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, true, 0);
         AccomplicesGrid->SetDataSet(listQuery_->Query());

@@ -204,11 +204,7 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
     NextTasksFrame->LoadControls();
     NextTasksFrame->CheckBeforeGeneration = [this] { return CheckTask(3, false); };
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::RecordList);
     if (task_.HasId())
         ExecutivesGrid->setFocus();
     if (task_.HasId() && listQueries_[kGrounds])

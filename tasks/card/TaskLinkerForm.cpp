@@ -110,7 +110,7 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     if (const auto* images = GetApplicationSettings().FormSettings.ImageList;
         task_ && task_->FJournal.FType == 1 && images && images->size() > 56)
         setWindowIcon(images->at(56));
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule) {
         list_ = LocalDataModule->AddQuery(true, true, 0);
         command_ = LocalDataModule->AddQuery(false, true, 0);

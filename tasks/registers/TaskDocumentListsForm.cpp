@@ -61,13 +61,7 @@ int TTaskDocumentListsForm::AddAuxQuery()
 
 void TTaskDocumentListsForm::SupportListActions()
 {
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>();
+    SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFClearFilters>().Add<TDBFMainButtonsState>();
 }
 
 void TTaskDocumentListsForm::BeforeAction()

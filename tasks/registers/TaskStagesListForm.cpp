@@ -188,12 +188,7 @@ TTaskStagesListForm::TTaskStagesListForm(QWidget* owner, TIBDatabase* database, 
             readTaskHeader();
     }
     completeCaption();
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>();
+    SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFMainButtonsState>();
 }
 
 TTaskStagesListForm::~TTaskStagesListForm()

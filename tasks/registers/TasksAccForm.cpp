@@ -157,16 +157,7 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
         setWindowTitle(_strTasksTitle);
     }
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFAdvFiltering>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>();
+    SupportedActions.Add(TDBActionGroup::Register).Add<TDBFAdvFiltering>();
     if (Filter->OpenMode == 0) {
         rz::pickers::NewWindowActions(this, acRegJournals, acAddRegJournals);
         acRegJournals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));

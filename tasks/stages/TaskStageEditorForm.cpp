@@ -163,11 +163,7 @@ TTaskStageEditorForm::TTaskStageEditorForm(TTaskStageData& data, QWidget* owner,
     ResolutionMemo->setPlainText(data_.FContent);
     UpdateControls();
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>();
+    SupportedActions.Add(TDBActionGroup::RecordList);
     const bool changeable = !data_.ReadOnly && !data_.FCloseMode;
     if (changeable)
         SupportedActions.Add<TDBFAddRecord>();

@@ -141,16 +141,8 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
     if (GetApplicationSettings().DateMaskedEdit)
         FilterPanel.SetDateMask(kDateMask);
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
+    SupportedActions.Add(TDBActionGroup::Register)
         .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
         .Add<TDBFRegJournals>()
         .Add<TDBFAddRegJournals>();
     // The extended selection once its dialog is there: before, its command stays disabled.
@@ -602,11 +594,9 @@ bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
 void TIncomingDocumentsAccForm::updateRecordGroup(bool present)
 {
     if (present)
-        SupportedActions.Add<TDBFEditRecord>()
-            .Add<TDBFDeleteRecord>()
+        SupportedActions.Add(TDBActionGroup::RecordCommands)
+            .Add(TDBActionGroup::Printing)
             .Add<TDBFChangeDocRegJournal>()
-            .Add<TDBFPrint>()
-            .Add<TDBFPrintPreview>()
             .Add<TDBFCommonDocInfo>()
             .Add<TDBFDocumentsRegistry>();
     else

@@ -202,7 +202,7 @@ void TOutgoingDocumentsForm::updateRecordGroup(bool present)
 {
     // The card's commands wait for the card; the registration-control card for its printout.
     if (present)
-        SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+        SupportedActions.Add(TDBActionGroup::Printing);
     else
         SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     TSignedDocumentRegisterForm::updateRecordGroup(present);

@@ -93,6 +93,40 @@ TEST(DBActiveActionsListTest, AddRemoveContainsByExactClass)
     EXPECT_FALSE(list.Contains<TDBFAddRecord>());
 }
 
+// A window names its kind by a group: a class missing from a group, or one too many, changes
+// which commands every window of that kind offers.
+TEST(DBActiveActionsListTest, EachGroupStandsForExactlyItsClasses)
+{
+    using G = TDBActionGroup;
+    const TDBActionClass refresh = typeid(TDBFRefreshRecords), save = typeid(TDBFSaveSettings),
+                         reset = typeid(TDBFResetSettings), clear = typeid(TDBFClearFilters),
+                         count = typeid(TDBFRecordsCount), log = typeid(TDBFRecordActionsList);
+    const struct {
+        G group;
+        std::vector<TDBActionClass> classes;
+    } cases[] = {
+        {G::Settings, {save, reset}},
+        {G::View, {refresh, save, reset}},
+        {G::FilteredView, {refresh, save, reset, clear}},
+        {G::ListWindow, {refresh, save, reset, count}},
+        {G::RecordList, {refresh, save, reset, count, log}},
+        {G::FilteredList, {refresh, save, reset, clear, count}},
+        {G::Register,
+         {refresh, save, reset, clear, count, log, typeid(TDBFMainButtonsState),
+          typeid(TDBFSaveSettingsAsTemplate), typeid(TDBFFormTemplates)}},
+        {G::RecordCommands, {typeid(TDBFEditRecord), typeid(TDBFDeleteRecord)}},
+        {G::Printing, {typeid(TDBFPrint), typeid(TDBFPrintPreview)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.group));
+        TDBActiveActionsList list;
+        EXPECT_EQ(&list.Add(c.group).Add(c.group), &list);
+        EXPECT_EQ(list.Count(), int(c.classes.size()));
+        for (const TDBActionClass& actionClass : c.classes)
+            EXPECT_TRUE(list.Contains(actionClass)) << actionClass.name();
+    }
+}
+
 class DBExtActionsTest : public ::testing::Test {
 protected:
     void SetUp() override { DefaultFormSettings.AutoCentering = false; }
