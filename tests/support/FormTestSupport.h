@@ -1,6 +1,7 @@
 #pragma once
 // A sample data window, its filter and a stand-in grid for the tests of the base form and its
-// actions, and a small MDI main window that owns them as the application's main window does.
+// actions, a small MDI main window that owns them as the application's main window does, and
+// the doubles of windows that other windows open.
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -36,6 +37,16 @@ inline TDBExtForm* CardClosedWithOk()
         card->close();
     });
     return card;
+}
+
+// A window double the dispatcher or a launcher opens that has already closed with this result
+// (OK 1, Cancel 2, none 0); it frees itself when the event loop next turns.
+inline TDBExtForm* ClosedWindow(int result = 0)
+{
+    auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+    window->ExecResult = result;
+    window->deleteLater();
+    return window;
 }
 
 // The main window with its MDI area.
