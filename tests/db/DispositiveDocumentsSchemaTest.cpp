@@ -29,13 +29,7 @@ const QString kMailItem = QStringLiteral(
 
 class DispositiveDocumentsSchema : public SignedDocumentsSchemaFixture {
 protected:
-    void SetUp() override
-    {
-        SignedDocumentsSchemaFixture::SetUp();
-        journal_ = journal(QStringLiteral("Р1"));
-    }
-
-    int journal(const QString& code) { return journalOfType(code, 3); }
+    DispositiveDocumentsSchema() : SignedDocumentsSchemaFixture(3, QStringLiteral("Р1")) {}
 
     int document(int journal, int number, const QString& date = QStringLiteral("2026-04-01 09:30"),
                  const QVariant& start = {}, const QVariant& stop = {})
@@ -55,8 +49,6 @@ protected:
                       {name})
             .toInt();
     }
-
-    int journal_ = 0;
 };
 
 QVariantList dispositiveValues(const QVariant& journal, int number, const QString& content)

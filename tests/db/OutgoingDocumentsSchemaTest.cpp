@@ -23,13 +23,7 @@ const QString kSaveOutgoing = QStringLiteral(
 
 class OutgoingDocumentsSchema : public SignedDocumentsSchemaFixture {
 protected:
-    void SetUp() override
-    {
-        SignedDocumentsSchemaFixture::SetUp();
-        journal_ = journal(QStringLiteral("В1"));
-    }
-
-    int journal(const QString& code) { return journalOfType(code, 2); }
+    OutgoingDocumentsSchema() : SignedDocumentsSchemaFixture(2, QStringLiteral("В1")) {}
 
     int document(int journal, int number, const QString& date = QStringLiteral("2026-04-01 09:30"))
     {
@@ -46,8 +40,6 @@ protected:
                                     "OFFICIAL_NAME) VALUES (:D, :T, :O, :N)"),
                {doc, type, officialId, typedName});
     }
-
-    int journal_ = 0;
 };
 
 QVariantList documentValues(const QVariant& journal, int number, const QString& content)

@@ -1,7 +1,8 @@
 #pragma once
 // What the schema tests of the outgoing and of the dispositive documents share beyond every
-// document register's: a document's number that another connection cannot store while it is
-// taken, whether the document that took it is committed or not; the kind's lists deleted with their document; the kind's journal transfer, judged and done.
+// document register's: the kind's journals, a document's number that another connection cannot
+// store while it is taken (whether the document that took it is committed or not), the kind's
+// lists deleted with their document, and the kind's journal transfer, judged and done.
 #include "DocumentSchemaFixture.h"
 
 #include "platform/IBError.h"
@@ -9,11 +10,27 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace dbtest {
 
 class SignedDocumentsSchemaFixture : public DocumentSchemaFixture {
 protected:
+    // The kind's journal type and the code of the journal each test starts in (journal_).
+    SignedDocumentsSchemaFixture(int journalType, QString firstJournal)
+        : journalType_(journalType), firstJournal_(std::move(firstJournal))
+    {
+    }
+
+    void SetUp() override
+    {
+        DocumentSchemaFixture::SetUp();
+        journal_ = journal(firstJournal_);
+    }
+
+    // A journal of the kind.
+    int journal(const QString& code) { return journalOfType(code, journalType_); }
+
     // The kind's transfer procedures, each called with the document and the target journal:
     // check answers the refusal code (0 when the move is allowed), move the new number (null
     // when the document keeps its own).
@@ -71,6 +88,12 @@ protected:
         Scalar(*tr_, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {journal});
         tr_->Commit();
     }
+
+    int journal_ = 0;
+
+private:
+    int journalType_;
+    QString firstJournal_;
 };
 
 } // namespace dbtest
