@@ -28,16 +28,18 @@ inline QString FocusedName(QWidget* window)
     return w ? w->objectName() : QString();
 }
 
-// A card double that a launcher shows modally and the user closes with OK at once.
-inline TDBExtForm* CardClosedWithOk()
+// A card double that a launcher shows modally and the user closes at once with this result
+// (OK 1, Cancel 2).
+inline TDBExtForm* CardClosedWith(int result)
 {
     auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-    QTimer::singleShot(0, card, [card] {
-        card->ExecResult = 1;
+    QTimer::singleShot(0, card, [card, result] {
+        card->ExecResult = result;
         card->close();
     });
     return card;
 }
+inline TDBExtForm* CardClosedWithOk() { return CardClosedWith(1); }
 
 // A window double the dispatcher or a launcher opens that has already closed with this result
 // (OK 1, Cancel 2, none 0); it frees itself when the event loop next turns.
