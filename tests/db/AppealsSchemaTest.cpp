@@ -517,10 +517,7 @@ TEST_F(AppealsSchema, JournalTransferKeepsToTheTargetJournalsLists)
         Scalar(*tr_, QString::fromUtf8(sql));
     const int limited = journal(QStringLiteral("ЖО1"));
     const int open = journal(QStringLiteral("ЖО2"));
-    for (int groupType : {0x12D80005, 0x0CD80008, 0x0C980009})
-        Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) "
-                                    "VALUES (:G, :J, 990001)"),
-               {groupType, limited});
+    restrictJournal(limited, {{0x12D80005, 990001}, {0x0CD80008, 990001}, {0x0C980009, 990001}});
     const struct {
         int obtainType, question, official, result;
     } cases[] = {

@@ -29,13 +29,7 @@ const QString kMailItem = QStringLiteral(
 
 class DispositiveDocumentsSchema : public SignedDocumentsSchemaFixture {
 protected:
-    void SetUp() override
-    {
-        SignedDocumentsSchemaFixture::SetUp();
-        journal_ = journal(QStringLiteral("Р1"));
-    }
-
-    int journal(const QString& code) { return journalOfType(code, 3); }
+    DispositiveDocumentsSchema() : SignedDocumentsSchemaFixture(3, QStringLiteral("Р1")) {}
 
     int document(int journal, int number, const QString& date = QStringLiteral("2026-04-01 09:30"),
                  const QVariant& start = {}, const QVariant& stop = {})
@@ -55,8 +49,6 @@ protected:
                       {name})
             .toInt();
     }
-
-    int journal_ = 0;
 };
 
 QVariantList dispositiveValues(const QVariant& journal, int number, const QString& content)
@@ -231,13 +223,7 @@ TEST_F(DispositiveDocumentsSchema, ListsGoWithTheirDocumentAndItemsNeverReachAno
                   .toInt(),
               4);
 
-    Scalar(*tr_, QStringLiteral("DELETE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:ID"), {id});
-    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT (SELECT COUNT(*) FROM DISPOSITIVE_MAILING_LIST WHERE DISPOSITIVE_DOC_ID=:A)"
-                                          " + (SELECT COUNT(*) FROM DOCUMENT_SIGNATURES_LIST WHERE DISPOSITIVE_DOC_ID=:B) "
-                                          "FROM RDB$DATABASE"),
-                     {id, id})
-                  .toInt(),
-              0);
+    expectListsGoWithTheDocument(QStringLiteral("DISPOSITIVE"), id);
 }
 
 TEST_F(DispositiveDocumentsSchema, JournalTransferChecksAndRenumbers)
@@ -249,27 +235,18 @@ TEST_F(DispositiveDocumentsSchema, JournalTransferChecksAndRenumbers)
     const int otherUnit = executive(QStringLiteral("Інший відділ"));
     const int signer = official(QStringLiteral("Бондар"), QStringLiteral("Петро"), QString());
     const int otherOfficial = official(QStringLiteral("Лисенко"), QStringLiteral("Анна"), QString());
-    for (const auto& [group, record] : {std::pair{0x0C980009, otherOfficial}, std::pair{0x0CA8000A, otherUnit}})
-        Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) "
-                                    "VALUES (:G, :J, :R)"),
-               {group, restricted, record});
+    restrictJournal(restricted, {{0x0C980009, otherOfficial}, {0x0CA8000A, otherUnit}});
     const int plain = document(journal_, 1);
     const int signedDoc = document(journal_, 4);
     Scalar(*tr_, kInsertSign, {signedDoc, 1, signer, QVariant(), QVariant(), QVariant()});
     const int mailed = document(journal_, 5);
     Scalar(*tr_, kMailItem, {mailed, unit, 1, QVariant()});
 
-    const auto check = [&](int doc, int journal) {
-        return Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEDISPREGJOURNAL(:DISPOSITIVE_DOC_ID,"
-                                           ":TARGET_REG_JOURNAL_ID)"),
-                      {doc, journal})
-            .toInt();
-    };
-    const auto move = [&](int doc, int journal) {
-        return Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CHANGEDISPOSITIVEREGJOURNAL(:DISPOSITIVE_DOC_ID,"
-                                           ":TARGET_REG_JOURNAL_ID)"),
-                      {doc, journal});
-    };
+    const auto [check, move] =
+        journalTransfer(QStringLiteral("SELECT * FROM WF$CANCHANGEDISPREGJOURNAL(:DISPOSITIVE_DOC_ID,"
+                                       ":TARGET_REG_JOURNAL_ID)"),
+                        QStringLiteral("SELECT * FROM WF$CHANGEDISPOSITIVEREGJOURNAL(:DISPOSITIVE_DOC_ID,"
+                                       ":TARGET_REG_JOURNAL_ID)"));
     EXPECT_EQ(check(plain, outgoing), 3) << "a journal of another kind";
     EXPECT_EQ(check(signedDoc, restricted), 7);
     EXPECT_EQ(check(mailed, restricted), 8);

@@ -223,12 +223,10 @@ TEST_F(IncomingDocumentsSchema, DeletionIsBlockedByTasksAndReferences)
 TEST_F(IncomingDocumentsSchema, ASecondConnectionCannotTakeANumberOfTheJournalAndYear)
 {
     tr_->Rollback();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
+    beginWithFullRights();
     const int journal = this->journal(QStringLiteral("ВХН"));
     tr_->Commit();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
+    beginWithFullRights();
     document(journal, 5, 0, QStringLiteral("2026-02-01 10:00"));
 
     auto other = Connect(SharedSchemaDatabase());
@@ -241,8 +239,7 @@ TEST_F(IncomingDocumentsSchema, ASecondConnectionCannotTakeANumberOfTheJournalAn
     EXPECT_THROW(Scalar(*otherTr, insert, {journal, QStringLiteral("2026-11-02 10:00")}), EIBError) << "committed";
     EXPECT_NO_THROW(Scalar(*otherTr, insert, {journal, QStringLiteral("2027-01-02 10:00")})) << "another year";
     otherTr->Rollback();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
+    beginWithFullRights();
     Scalar(*tr_, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE REG_JOURNAL_ID=:J"), {journal});
     tr_->Commit();
 }
@@ -266,9 +263,7 @@ TEST_F(IncomingDocumentsSchema, TransferIsJudgedAgainWhenItMoves)
                               .toInt();
     Scalar(*tr_, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_TYPE_ID=:T WHERE INCOMING_DOC_ID=:D"), {type, typed});
     // The target journal takes only another type of documents.
-    Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) "
-                                "VALUES (0x0CF80006, :J, :T)"),
-           {target, otherType});
+    restrictJournal(target, {{0x0CF80006, otherType}});
     const struct {
         int document;
         int result;
@@ -318,30 +313,17 @@ TEST_F(IncomingDocumentsSchema, TransferIsJudgedAgainWhenItMoves)
 TEST_F(IncomingDocumentsSchema, TransferRefusesADocumentOpenInACardAtOnce)
 {
     tr_->Rollback();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
+    beginWithFullRights();
     const int source = journal(QStringLiteral("ВХЗ1"));
     const int target = journal(QStringLiteral("ВХЗ2"));
     const int id = document(source, 1);
     tr_->Commit();
 
-    auto card = Connect(SharedSchemaDatabase());
-    auto cardTr = StartTransaction(*card);
-    Scalar(*cardTr, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
-           {id});
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
-    try {
-        Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEINCOMEINGREGJOURNAL(:INCOMING_DOC_ID,:TARGET_REG_JOURNAL_ID)"),
-               {id, target});
-        ADD_FAILURE() << "the locked document was judged";
-    } catch (const EIBError& e) {
-        EXPECT_TRUE(IsLockConflict(e)) << e.Message().toStdString();
-    }
-    cardTr->Rollback();
-    tr_->Rollback();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
+    expectRefusedWhileLocked(
+        QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"), id,
+        QStringLiteral("SELECT * FROM WF$CANCHANGEINCOMEINGREGJOURNAL(:INCOMING_DOC_ID,:TARGET_REG_JOURNAL_ID)"),
+        {id, target});
+    beginWithFullRights();
     Scalar(*tr_, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {id});
     tr_->Commit();
 }

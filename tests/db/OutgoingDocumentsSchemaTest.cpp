@@ -23,13 +23,7 @@ const QString kSaveOutgoing = QStringLiteral(
 
 class OutgoingDocumentsSchema : public SignedDocumentsSchemaFixture {
 protected:
-    void SetUp() override
-    {
-        SignedDocumentsSchemaFixture::SetUp();
-        journal_ = journal(QStringLiteral("В1"));
-    }
-
-    int journal(const QString& code) { return journalOfType(code, 2); }
+    OutgoingDocumentsSchema() : SignedDocumentsSchemaFixture(2, QStringLiteral("В1")) {}
 
     int document(int journal, int number, const QString& date = QStringLiteral("2026-04-01 09:30"))
     {
@@ -46,8 +40,6 @@ protected:
                                     "OFFICIAL_NAME) VALUES (:D, :T, :O, :N)"),
                {doc, type, officialId, typedName});
     }
-
-    int journal_ = 0;
 };
 
 QVariantList documentValues(const QVariant& journal, int number, const QString& content)
@@ -213,13 +205,7 @@ TEST_F(OutgoingDocumentsSchema, ListsGoWithTheirDocumentAndSummariseIt)
                         {id}),
                  EIBError);
 
-    Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
-    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT (SELECT COUNT(*) FROM OUTGOING_MAILING_LIST WHERE OUTGOING_DOC_ID=:A)"
-                                          " + (SELECT COUNT(*) FROM DOCUMENT_SIGNATURES_LIST WHERE OUTGOING_DOC_ID=:B) "
-                                          "FROM RDB$DATABASE"),
-                     {id, id})
-                  .toInt(),
-              0);
+    expectListsGoWithTheDocument(QStringLiteral("OUTGOING"), id);
 }
 
 TEST_F(OutgoingDocumentsSchema, JournalTransferChecksAndRenumbers)
@@ -239,23 +225,13 @@ TEST_F(OutgoingDocumentsSchema, JournalTransferChecksAndRenumbers)
     const int signer = official(QStringLiteral("Бондар"), QStringLiteral("Петро"), QString());
     const int other = official(QStringLiteral("Лисенко"), QStringLiteral("Анна"), QString());
     // The restricted journal takes another type, another case and another official only.
-    for (const auto& [group, record] :
-         {std::pair{0x0CF80006, other}, std::pair{0x0D080007, other}, std::pair{0x0C980009, other}})
-        Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) "
-                                    "VALUES (:G, :J, :R)"),
-               {group, restricted, record});
+    restrictJournal(restricted, {{0x0CF80006, other}, {0x0D080007, other}, {0x0C980009, other}});
 
-    const auto check = [&](int doc, int journal) {
-        return Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,"
-                                           ":TARGET_REG_JOURNAL_ID)"),
-                      {doc, journal})
-            .toInt();
-    };
-    const auto move = [&](int doc, int journal) {
-        return Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,"
-                                           ":TARGET_REG_JOURNAL_ID)"),
-                      {doc, journal});
-    };
+    const auto [check, move] =
+        journalTransfer(QStringLiteral("SELECT * FROM WF$CANCHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,"
+                                       ":TARGET_REG_JOURNAL_ID)"),
+                        QStringLiteral("SELECT * FROM WF$CHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,"
+                                       ":TARGET_REG_JOURNAL_ID)"));
     const int typed = document(journal_, 1);
     Scalar(*tr_, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET DOC_TYPE_ID=:T WHERE OUTGOING_DOC_ID=:D"), {type, typed});
     const int filed = document(journal_, 2);
@@ -293,25 +269,11 @@ TEST_F(OutgoingDocumentsSchema, JournalTransferRefusesALockedDocument)
     const int id = document(journal_, 1);
     tr_->Commit();
 
-    auto card = Connect(SharedSchemaDatabase());
-    auto cardTr = StartTransaction(*card);
-    actAs(*cardTr, 1, true);
-    Scalar(*cardTr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID WITH LOCK"),
-           {id});
-
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
-    try {
-        Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,:TARGET_REG_JOURNAL_ID)"),
-               {id, target});
-        ADD_FAILURE() << "the locked document was judged";
-    } catch (const EIBError& e) {
-        EXPECT_TRUE(IsLockConflict(e)) << e.Message().toStdString();
-    }
-    cardTr->Rollback();
-    tr_->Rollback();
-    tr_ = StartTransaction(*database_);
-    actAs(1, true);
+    expectRefusedWhileLocked(
+        QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID WITH LOCK"), id,
+        QStringLiteral("SELECT * FROM WF$CANCHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,:TARGET_REG_JOURNAL_ID)"),
+        {id, target});
+    beginWithFullRights();
     Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
     Scalar(*tr_, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID IN (:A, :B)"), {journal_, target});
     tr_->Commit();

@@ -1,13 +1,17 @@
 #pragma once
 // What the schema tests share: a connection to the shared schema database with a transaction
 // that is rolled back after each test, acting as an application user with or without full
-// rights, a registration journal, a user with his rights in a journal, and a write tried under
-// a savepoint that tells whether the server allowed it.
+// rights, a registration journal and the handbook records it refuses, a user with his rights
+// in a journal, a write tried under a savepoint that tells whether the server allowed it, and
+// a statement tried while another connection holds its record.
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
 
 namespace dbtest {
 
@@ -29,6 +33,22 @@ protected:
         dbtest::SignInAs(tr, userId, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
     void actAs(int userId, bool fullRights) { actAs(*tr_, userId, fullRights); }
+
+    // A new transaction acting with full rights, the previous one ended by the caller.
+    void beginWithFullRights()
+    {
+        tr_ = StartTransaction(*database_);
+        actAs(1, true);
+    }
+
+    // The journal refuses the records named by (handbook group, record) pairs.
+    void restrictJournal(int journal, std::initializer_list<std::pair<int, int>> groupRecords)
+    {
+        for (const auto& [group, record] : groupRecords)
+            Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, "
+                                        "RECORD_ID) VALUES (:G, :J, :R)"),
+                   {group, journal, record});
+    }
 
     // A journal named "Журнал <code>" unless a name is given; of the journals' default type
     // unless one is given.
@@ -76,6 +96,26 @@ protected:
             Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
             return false;
         }
+    }
+
+    // Another connection holds the record as an open card does (lock is its SELECT … WITH LOCK
+    // of :ID); the statement, run meanwhile with full rights, must fail on the lock instead of
+    // judging the record. Both transactions are rolled back at the end.
+    void expectRefusedWhileLocked(const QString& lock, int id, const QString& sql, const QVariantList& values)
+    {
+        auto card = Connect(SharedSchemaDatabase());
+        auto cardTr = StartTransaction(*card);
+        actAs(*cardTr, 1, true);
+        Scalar(*cardTr, lock, {id});
+        beginWithFullRights();
+        try {
+            Scalar(*tr_, sql, values);
+            ADD_FAILURE() << "the locked document was judged";
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(IsLockConflict(e)) << e.Message().toStdString();
+        }
+        cardTr->Rollback();
+        tr_->Rollback();
     }
 
     std::unique_ptr<TIBDatabase> database_;

@@ -1,7 +1,8 @@
 #pragma once
 // What the schema tests of the outgoing and of the dispositive documents share beyond every
-// document register's: a document's number that another connection cannot store while it is
-// taken, whether the document that took it is committed or not.
+// document register's: the kind's journals, a document's number that another connection cannot
+// store while it is taken (whether the document that took it is committed or not), the kind's
+// lists deleted with their document, and the kind's journal transfer, judged and done.
 #include "DocumentSchemaFixture.h"
 
 #include "platform/IBError.h"
@@ -9,11 +10,53 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace dbtest {
 
 class SignedDocumentsSchemaFixture : public DocumentSchemaFixture {
 protected:
+    // The kind's journal type and the code of the journal each test starts in (journal_).
+    SignedDocumentsSchemaFixture(int journalType, QString firstJournal)
+        : journalType_(journalType), firstJournal_(std::move(firstJournal))
+    {
+    }
+
+    void SetUp() override
+    {
+        DocumentSchemaFixture::SetUp();
+        journal_ = journal(firstJournal_);
+    }
+
+    // A journal of the kind.
+    int journal(const QString& code) { return journalOfType(code, journalType_); }
+
+    // The kind's transfer procedures, each called with the document and the target journal:
+    // check answers the refusal code (0 when the move is allowed), move the new number (null
+    // when the document keeps its own).
+    struct JournalTransfer {
+        std::function<int(int doc, int journal)> check;
+        std::function<QVariant(int doc, int journal)> move;
+    };
+    JournalTransfer journalTransfer(const QString& checkSql, const QString& moveSql)
+    {
+        return {[this, checkSql](int doc, int journal) { return Scalar(*tr_, checkSql, {doc, journal}).toInt(); },
+                [this, moveSql](int doc, int journal) { return Scalar(*tr_, moveSql, {doc, journal}); }};
+    }
+
+    // Deleting the document (prefix as below) takes its mailing list and its signatures with it.
+    void expectListsGoWithTheDocument(const QString& prefix, int id)
+    {
+        Scalar(*tr_, QStringLiteral("DELETE FROM %1_DOCUMENTS WHERE %1_DOC_ID=:ID").arg(prefix), {id});
+        EXPECT_EQ(Scalar(*tr_,
+                         QStringLiteral("SELECT (SELECT COUNT(*) FROM %1_MAILING_LIST WHERE %1_DOC_ID=:A) + (SELECT "
+                                        "COUNT(*) FROM DOCUMENT_SIGNATURES_LIST WHERE %1_DOC_ID=:B) FROM RDB$DATABASE")
+                             .arg(prefix),
+                         {id, id})
+                      .toInt(),
+                  0);
+    }
+
     // prefix names the kind's table and columns (OUTGOING: OUTGOING_DOCUMENTS, OUTGOING_DOC_…);
     // numberSeven stores number 7 of 2026 in journal and answers its key; alsoAllowed runs last
     // in the other connection, with what it may still store. The rows go again at the end.
@@ -21,8 +64,7 @@ protected:
                                     const std::function<void(TIBTransaction& other)>& alsoAllowed = {})
     {
         tr_->Commit();
-        tr_ = StartTransaction(*database_);
-        actAs(1, true);
+        beginWithFullRights();
         const int id = numberSeven();
 
         auto other = Connect(SharedSchemaDatabase());
@@ -41,12 +83,17 @@ protected:
             alsoAllowed(*otherTr);
         otherTr->Rollback();
 
-        tr_ = StartTransaction(*database_);
-        actAs(1, true);
+        beginWithFullRights();
         Scalar(*tr_, QStringLiteral("DELETE FROM %1_DOCUMENTS WHERE %1_DOC_ID=:ID").arg(prefix), {id});
         Scalar(*tr_, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {journal});
         tr_->Commit();
     }
+
+    int journal_ = 0;
+
+private:
+    int journalType_;
+    QString firstJournal_;
 };
 
 } // namespace dbtest

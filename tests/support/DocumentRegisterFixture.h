@@ -18,6 +18,7 @@
 #include "shell/Editorlaunchers.h"
 #include "platform/report/Report.h"
 #include "reports/engine/Reportsengine.h"
+#include "support/FormTestSupport.h"
 #include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
@@ -188,12 +189,7 @@ protected:
         card_.Register([this, work, result](Data& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
             ++cards_;
             work(data, tr);
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-            QTimer::singleShot(0, card, [card, result] {
-                card->ExecResult = result;
-                card->close();
-            });
-            return card;
+            return formtest::CardClosedWith(result);
         });
     }
 

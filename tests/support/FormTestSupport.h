@@ -1,6 +1,7 @@
 #pragma once
 // A sample data window, its filter and a stand-in grid for the tests of the base form and its
-// actions, and a small MDI main window that owns them as the application's main window does.
+// actions, a small MDI main window that owns them as the application's main window does, and
+// the doubles of windows that other windows open.
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -27,15 +28,27 @@ inline QString FocusedName(QWidget* window)
     return w ? w->objectName() : QString();
 }
 
-// A card double that a launcher shows modally and the user closes with OK at once.
-inline TDBExtForm* CardClosedWithOk()
+// A card double that a launcher shows modally and the user closes at once with this result
+// (OK 1, Cancel 2).
+inline TDBExtForm* CardClosedWith(int result)
 {
     auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-    QTimer::singleShot(0, card, [card] {
-        card->ExecResult = 1;
+    QTimer::singleShot(0, card, [card, result] {
+        card->ExecResult = result;
         card->close();
     });
     return card;
+}
+inline TDBExtForm* CardClosedWithOk() { return CardClosedWith(1); }
+
+// A window double the dispatcher or a launcher opens that has already closed with this result
+// (OK 1, Cancel 2, none 0); it frees itself when the event loop next turns.
+inline TDBExtForm* ClosedWindow(int result = 0)
+{
+    auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+    window->ExecResult = result;
+    window->deleteLater();
+    return window;
 }
 
 // The main window with its MDI area.

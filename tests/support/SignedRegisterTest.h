@@ -1,7 +1,7 @@
 #pragma once
 // The fixture the registers of outgoing and of dispositive documents share beyond every document
-// register's: the checks of the choice of additional journals, of the document information
-// refused for documents of two journals and of the originals of the current document. Each
+// register's: the documents of the printouts, the checks of the choice of additional journals,
+// of the document information refused for documents of two journals and of the originals of the current document. Each
 // register's tests name their own journals, documents and texts.
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -55,6 +55,22 @@ protected:
             dbtest::Scalar(tr, QStringLiteral("UPDATE %1_DOCUMENTS SET %1_DOC_DATE=CURRENT_DATE WHERE %1_DOC_ID=:D").arg(p),
                            {doc});
         });
+    }
+
+    // The documents of the printouts: the first two in the journal of this code, the second dated
+    // today, the third in another journal; the register is to show both journals.
+    struct PrintedDocuments {
+        int first, second, foreign;
+    };
+    PrintedDocuments printedDocuments(const QString& code, const QString& firstContent, const QString& secondContent)
+    {
+        const int j = this->journal(code);
+        const int other = this->journal(QStringLiteral("ІН"));
+        const PrintedDocuments documents{this->document(j, 1, firstContent), this->document(j, 2, secondContent),
+                                         this->document(other, 3, QStringLiteral("Чужий журнал"))};
+        datedToday(documents.second);
+        this->storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
+        return documents;
     }
 
     // The export and the analysis of the documents list, offered or not.

@@ -1237,10 +1237,7 @@ TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
             filter->FirstDate = EncodeDate(2026, 5, 1);
             filter->LastDate = EncodeDate(2026, 5, 2);
         }
-        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        form->ExecResult = 2;
-        form->deleteLater();
-        return form;
+        return formtest::ClosedWindow(2);
     });
     TSimpleDocEditData data;
     asNew(data);
@@ -1271,10 +1268,7 @@ static void registerDouble(TWindowCode code, std::function<void(TDBFormFilter*, 
 {
     RegisterWindow(code, [act](const TWindowOpenArgs& a) -> TDBExtForm* {
         act(a.OpenParams, a.Transaction);
-        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        form->ExecResult = 2;
-        form->deleteLater();
-        return form;
+        return formtest::ClosedWindow(2);
     });
 }
 
@@ -2093,9 +2087,7 @@ TEST_F(ComplaintCardQuestionDelete, TheActionLogOpensForTheQuestionAndTheCountCo
         transaction = a.Transaction;
         owner = a.Owner;
         modal = a.Modal;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     TSimpleDocEditData data;
     asEdit(data, id);

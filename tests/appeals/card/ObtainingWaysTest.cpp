@@ -242,10 +242,7 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
         task.FContent = QStringLiteral("Розглянути та повідомити");
         task.FTaskDate = EncodeDate(2027, 3, 11);
         task.FExecuteDate = EncodeDate(2027, 4, 10);
-        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        editor->ExecResult = 1;
-        editor->deleteLater();
-        return editor;
+        return formtest::ClosedWindow(1);
     });
     act(TDBActionClass(typeid(TDBFAddRecord)), 1);
     EXPECT_EQ(tasksOfWays(), 1);
@@ -273,10 +270,7 @@ TEST_F(ObtainingWays, AFailedWriteRollsBackToTheSavepointBeforeItIsShown)
         task.FManager.Key = Variant(official_);
         task.FContent = QString(5000, u'д');   // longer than the column: the store refuses it
         task.FTaskDate = EncodeDate(2027, 3, 11);
-        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        editor->ExecResult = 1;
-        editor->deleteLater();
-        return editor;
+        return formtest::ClosedWindow(1);
     });
     form_->SetCurrentList(1);
     bool failed = false;
@@ -399,10 +393,7 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
         ++editorCalls;
         EXPECT_FALSE(data.FAsExecutive);
         EXPECT_EQ(data.FTaskPartIds, QString::number(part));
-        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        editor->ExecResult = 1;
-        editor->deleteLater();
-        return editor;
+        return formtest::ClosedWindow(1);
     });
     open();
     form_->SetCurrentList(0);

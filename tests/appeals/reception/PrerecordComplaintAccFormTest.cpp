@@ -312,12 +312,7 @@ TEST_F(PrerecordsRegister, AddAndEditGoThroughTheCardInTheRegistersTransaction)
             data.RECEPTION_SCHEDULE_ID.Key = Variant(data_.Reception);
             data.REGISTER_NUMBER = 9;
             data.DECLARANT_NAME = data.DECLARANT_NAME.isEmpty() ? QStringLiteral("Новий") : QStringLiteral("Змінений");
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-            QTimer::singleShot(0, card, [card, accept] {
-                card->ExecResult = accept;
-                card->close();
-            });
-            return card;
+            return formtest::CardClosedWith(accept);
         });
     open();
     accept = 2;

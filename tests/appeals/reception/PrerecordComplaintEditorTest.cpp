@@ -118,12 +118,7 @@ protected:
                 Scalar(*tr, QStringLiteral("SELECT PRERECORDED_ERRAND_ID FROM COMPL$INSPRERECORDEDERRAND(:P,:Q,:E,NULL,NULL)"),
                        {prerecord, VarToId(q.Id), data_.Executive});
                 q.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт даху");
-                auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-                QTimer::singleShot(0, card, [card, result] {
-                    card->ExecResult = result;
-                    card->close();
-                });
-                return card;
+                return formtest::CardClosedWith(result);
             });
     }
     void addQuestion()

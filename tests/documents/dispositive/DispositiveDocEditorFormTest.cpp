@@ -69,12 +69,7 @@ template <class TItem> void registerEditor(TRecordCardLauncher<TItem>& launcher,
 {
     launcher.Register([edit](TItem& item, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
         const int result = edit(item);
-        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-        QTimer::singleShot(0, editor, [editor, result] {
-            editor->ExecResult = result;
-            editor->close();
-        });
-        return editor;
+        return formtest::CardClosedWith(result);
     });
 }
 

@@ -284,16 +284,11 @@ TEST_F(DispositiveRegister, OriginalsOpenOverTheCurrentDocument)
 // functions answer from the database.
 TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
 {
-    const int j = journal(QStringLiteral("РН"));
-    const int other = journal(QStringLiteral("ІН"));
-    const int first = document(j, 1, QStringLiteral("Наказ О'Нейлу"));
-    const int second = document(j, 2, QStringLiteral("Розпорядження про нараду"));
-    const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
+    const auto [first, second, foreign] =
+        printedDocuments(QStringLiteral("РН"), QStringLiteral("Наказ О'Нейлу"), QStringLiteral("Розпорядження про нараду"));
     signature(first, 0, QStringLiteral("Коваль"));
     sentTo(first, QStringLiteral("Відділ кадрів"));
     sentTo(second, QStringLiteral("Бухгалтерія"));
-    datedToday(second);
-    storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
     open();
     registertest::TPdfPrints prints;
     printToPdf(prints);

@@ -48,15 +48,8 @@ using testsupport::TempFolder;
 
 namespace {
 
-// An editor the user closed with OK (1) or Cancel (2): the launcher shows it and answers that.
-TDBExtForm* closedEditor(int result)
-{
-    auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-    editor->ExecResult = result;
-    editor->deleteLater();
-    return editor;
-}
-TDBExtForm* acceptedEditor() { return closedEditor(1); }
+// An editor the user closed with OK: the launcher shows it and answers that.
+TDBExtForm* acceptedEditor() { return formtest::ClosedWindow(1); }
 
 } // namespace
 
@@ -343,7 +336,7 @@ TEST_F(ListHandbookWindow, TemplateEntriesAreAddedDuplicatedAndEditedInTheTempla
         data.DISPOSITIVE_DOC_COPIES = turn.Copies;
         if (given.size() == lastAnswered)
             answers.SetButton(QStringLiteral("Ні"));
-        return closedEditor(turn.Result);
+        return formtest::ClosedWindow(turn.Result);
     });
     open(0xF02C);
     ASSERT_TRUE(locate(tmpl));
@@ -931,7 +924,7 @@ TEST_F(ListHandbookWindow, JournalsAreAddedAndEditedThroughTheirEditor)
             held = true;
         }
         change(data, tr);
-        return closedEditor(result);
+        return formtest::ClosedWindow(result);
     });
     change = [&](TRegJournalData& data, TIBTransaction*) {
         data.REG_JOURNAL_NAME = name + QStringLiteral(" 2");

@@ -579,9 +579,7 @@ TEST_F(TreeHandbooks, AResetOfItsSettingsOpensTheSameTreeAnew)
     QList<int> reopened;
     RegisterWindow(wcQuestionCategories, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         reopened << a.Code;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     open(wcQuestionCategories);
     SetComponentTag(form_.get(), wcQuestionCategories);

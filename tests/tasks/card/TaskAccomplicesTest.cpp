@@ -135,9 +135,7 @@ TEST_F(TaskAccomplices, TheStagesOfARowAndTheRefresh)
         limited = f->LimitedMode;
         transaction = a.Transaction;
         f->Changed = true;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     // Another executive comes meanwhile: the changed stages list makes the window read again.
     AddPart(*tr_, task_, AddExecutive(*tr_, QStringLiteral("Юридичний відділ")));

@@ -149,10 +149,7 @@ protected:
             part.TASK_EXECUTIVE_ID.Key = Variant(person);
             part.EXECUTIVE_CLASS = executiveClass;
             // A card the user closed with OK: the launcher shows it and answers 1.
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-            card->ExecResult = 1;
-            card->deleteLater();
-            return card;
+            return formtest::ClosedWindow(1);
         });
     }
 

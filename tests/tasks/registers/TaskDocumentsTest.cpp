@@ -486,9 +486,7 @@ TEST_F(TaskDocuments, MaterialsOfAnAppeal)
     QStringList tables;
     RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         tables << static_cast<TUserActionsFilter*>(a.OpenParams)->ObjectName;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     for (list->First(); !list->Eof(); list->Next()) {
         documents_->AllDocumentsGrid->SyncCurrentRecord();
@@ -528,10 +526,7 @@ TEST_F(TaskDocuments, ChangeOfStageInTheOpenersTransaction)
             EXPECT_EQ(data.FTaskPartIds, QString::number(part_));
             EXPECT_EQ(tr, tr_.get()) << "no transaction of its own";
             AddStage(*tr, task_, part_, 6, false);
-            auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-            window->ExecResult = result;
-            window->deleteLater();
-            return window;
+            return formtest::ClosedWindow(result);
         });
     };
     bool opened = false;

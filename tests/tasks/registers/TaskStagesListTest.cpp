@@ -98,10 +98,7 @@ protected:
     // An editor that the user closed with OK: the launcher shows it and answers 1.
     static TDBExtForm* committedEditor()
     {
-        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        editor->ExecResult = 1;
-        editor->deleteLater();
-        return editor;
+        return formtest::ClosedWindow(1);
     }
     // The statement prepared and run as the window runs it.
     int rows(const QString& sql, const QVariantList& values)
@@ -598,9 +595,7 @@ TEST_F(TaskStagesList, OriginalsOfTheStagesDocuments)
         opened << qMakePair(f->Caption, f->ReadOnly);
         EXPECT_EQ(f->DocumentKind, 4);
         f->OriginalsChanged = true;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     TIBQuery* documents = form_->DocumentsQuery()->Query();
     for (documents->First(); !documents->Eof(); documents->Next()) {
@@ -631,9 +626,7 @@ TEST_F(TaskStagesList, ActionLogOfTheCurrentStage)
         object = f->ObjectName;
         record = f->RecordId;
         EXPECT_EQ(a.Transaction, tr_.get()) << "the opener's transaction";
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     act(TDBActionClass(typeid(TDBFRecordActionsList)));
     RegisterWindow(wcUserActions, {});

@@ -392,10 +392,7 @@ TEST_F(TasksAcc, ExtendedSelectionRunsOnlyOverValidDatesAndAppliesWhenConfirmed)
     ShowTasksExtendedFilter.Register([&](QWidget*, TDBFormFilter& filter, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
         ++shown;
         EXPECT_EQ(&filter, &form_->Filter->Extended);
-        auto* dialog = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        dialog->ExecResult = 1;
-        dialog->deleteLater();
-        return dialog;
+        return formtest::ClosedWindow(1);
     });
     form_->TaskStartEdit->setText(QStringLiteral("40.01.2026"));
     {
@@ -460,9 +457,7 @@ TEST_F(TasksAcc, AnswersOpenTheTaskDocumentsOfThePartOrOfTheTask)
     RegisterWindow(wcTaskDocuments, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         auto* f = static_cast<TTaskDocumentsFilter*>(a.OpenParams);
         opened << Opened{f->ObjectType, f->ObjectData.Key.ToInt(), f->ObjectData.GetValue(0).ToString()};
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     form_->UpdateActions();
     EXPECT_TRUE(form_->acTaskDocuments->isEnabled());
@@ -571,10 +566,7 @@ TEST_F(TasksAcc, CancelledChangeOfStageLeavesNoLockInTheOpenersTransaction)
         EXPECT_FALSE(data.FAsExecutive);
         // While the editor is open the task is locked: another user cannot take it.
         EXPECT_ANY_THROW(HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:P1)"), {t.first}));
-        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        editor->ExecResult = 2;
-        editor->deleteLater();
-        return editor;
+        return formtest::ClosedWindow(2);
     });
     {
         ModalAnswerer answers;
@@ -867,9 +859,7 @@ TEST_F(TasksAcc, OriginalsOfTheLinkedDocumentOpenForReading)
     RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
         opened << QStringLiteral("%1|%2|%3|%4").arg(f->DocumentKind).arg(f->DocumentId.ToInt()).arg(f->ReadOnly).arg(f->Caption);
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     form_->UpdateActions();
     EXPECT_TRUE(form_->acOriginals->isEnabled());
@@ -956,9 +946,7 @@ TEST_F(TasksAcc, TaskStagesButtonOpensTheCourseOfExecution)
     QList<int> opened;
     RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         opened << static_cast<TTaskStagesFilter*>(a.OpenParams)->TaskData.Key.ToInt();
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     form_->TaskStagesButton->click();
     RegisterWindow(wcTaskStagesList, {});
@@ -999,9 +987,7 @@ TEST_F(TasksAcc, AResetOpensTheRegisterAnew)
     QList<TDBFormFilter*> reopened;
     RegisterWindow(wcTasksAcc, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         reopened << a.OpenParams;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow();
     });
     open(forAppeal(QStringLiteral("Звернення")));
     SetComponentTag(form_.get(), wcTasksAcc);

@@ -553,10 +553,7 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
         const auto* f = static_cast<TTaskDocumentsRegFilter*>(a.OpenParams);
         opened.append({f->LinkMode, f->LinkTargetKind, f->LinkTarget.Key, f->LinkTexts});
         EXPECT_EQ(a.Transaction, tr_.get()) << "the editor's transaction";
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->ExecResult = 1;
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow(1);
     });
     TTaskStageData one;
     prepare(one);
@@ -601,10 +598,7 @@ TEST_F(TaskStageEditor, OriginalsCommandOpensTheListOfTheAnswer)
         opened.append({f->DocumentKind, f->DocumentId.ToString(), f->DefaultName, f->ReadOnly});
         EXPECT_EQ(a.Transaction, tr_.get()) << "the editor's transaction";
         f->OriginalsChanged = true;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->ExecResult = 1;
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow(1);
     });
     DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
         EXPECT_TRUE(form->OriginalsAvailable());

@@ -294,10 +294,7 @@ TEST_F(IncomingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
         opened.append({f->DocumentKind, !f->DocumentId.IsEmptyOrNull(), f->Caption, f->ReadOnly,
                        a.Transaction == current->WorkQuery()->Transaction()});
         f->OriginalsChanged = true;
-        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        form->ExecResult = 1;
-        form->deleteLater();
-        return form;
+        return formtest::ClosedWindow(1);
     });
     TSimpleDocEditData data;
     asNew(data, journal_);
@@ -660,10 +657,7 @@ TEST_F(IncomingCard, TheIncomeListFollowsTheRegistrationDatesState)
                 ways = filter->WaysReadOnly;
                 tasks = filter->TasksReadOnly;
             }
-            auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-            form->ExecResult = 2;
-            form->deleteLater();
-            return form;
+            return formtest::ClosedWindow(2);
         });
         TSimpleDocEditData data;
         asEdit(data, storedDocument(++number, c.phase), c.rights);
@@ -1136,10 +1130,7 @@ TEST_F(IncomingCard, TheIncomeListStoresACompleteEditedWayAndShowsWhatTheWindowL
             filter->DirectWay->CORR_DOC_NUM = QStringLiteral("15/9");
             filter->Changed = true;
         }
-        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        form->ExecResult = 2;
-        form->deleteLater();
-        return form;
+        return formtest::ClosedWindow(2);
     });
     TSimpleDocEditData data;
     asNew(data, journal_);

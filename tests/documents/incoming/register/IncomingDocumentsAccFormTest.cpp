@@ -439,12 +439,7 @@ TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBac
             shown = transaction->Active();
             Scalar(*transaction, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Змінено' WHERE INCOMING_DOC_ID=:D"),
                    {d});
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-            QTimer::singleShot(0, card, [card, result = c.result] {
-                card->ExecResult = result;
-                card->close();
-            });
-            return card;
+            return formtest::CardClosedWith(c.result);
         });
         form_->TasksGrid->setFocus();
         QApplication::processEvents();

@@ -425,10 +425,7 @@ TEST_F(OutgoingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
         opened.append({f->DocumentKind, f->DocumentId, f->Caption, f->ReadOnly});
         EXPECT_EQ(a.Transaction, tr_.get()) << "the card's transaction";
         f->OriginalsChanged = true;
-        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-        window->ExecResult = 1;
-        window->deleteLater();
-        return window;
+        return formtest::ClosedWindow(1);
     });
     TOutgoingDocData data;
     asNew(data);

@@ -238,15 +238,10 @@ TEST_F(OutgoingRegister, OriginalsOpenOverTheCurrentDocument)
 // functions answer from the database.
 TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
 {
-    const int j = journal(QStringLiteral("ЗВ"));
-    const int other = journal(QStringLiteral("ІН"));
-    const int first = document(j, 1, QStringLiteral("Відповідь О'Нейлу"));
-    const int second = document(j, 2, QStringLiteral("Запрошення на нараду"));
-    const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
+    const auto [first, second, foreign] =
+        printedDocuments(QStringLiteral("ЗВ"), QStringLiteral("Відповідь О'Нейлу"), QStringLiteral("Запрошення на нараду"));
     signature(first, 1, QStringLiteral("Коваль"));
     sentTo(first, QStringLiteral("Обласна рада"), 1);
-    datedToday(second);
-    storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
     open();
     registertest::TPdfPrints prints;
     printToPdf(prints);
