@@ -208,7 +208,8 @@ public:
         auto* target = dynamic_cast<Filter*>(filters);
         if (!source || !target)
             return false;
-        target->Assign(*source);
+        if (source != target)
+            target->Assign(*source);
         return true;
     }
     virtual bool ValidateFilters(TDBFormFilter* filters);

@@ -275,7 +275,7 @@ void TAddressesHBForm::buildActions()
 
 bool TAddressesHBForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    return AssignParams<TAddressesFilter>(params, filters);
+    return AssignFilterParams<TAddressesFilter>(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 bool TAddressesHBForm::ValidateFilters(TDBFormFilter* filters)

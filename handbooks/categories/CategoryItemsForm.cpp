@@ -546,7 +546,7 @@ QString TCategoryItemsForm::selectedIdsText() { return IntegerListText(ListGrid-
 
 bool TCategoryItemsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    return AssignParams<TCategoryItemsFilter>(params, filters);
+    return AssignFilterParams<TCategoryItemsFilter>(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 bool TCategoryItemsForm::ValidateFilters(TDBFormFilter* filters)

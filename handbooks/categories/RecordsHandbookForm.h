@@ -57,17 +57,6 @@ protected:
     void CreateGridActions(TDBExtGrid* grid);
     // The generic actions both windows support.
     void SupportHandbookActions();
-    // The parameters a window was opened with, copied into its filters when both are TFilter.
-    template <class TFilter> bool AssignParams(TDBFormFilter* params, TDBFormFilter* filters)
-    {
-        auto* source = dynamic_cast<TFilter*>(params);
-        auto* target = dynamic_cast<TFilter*>(filters);
-        if (source && target) {
-            target->Assign(*source);
-            return true;
-        }
-        return TDBExtForm::ApplyParamsToFilters(params, filters);
-    }
     // Runs a statement in the work transaction and commits it.
     void ExecWork(const QString& text);
     void commitWork();

@@ -22,6 +22,7 @@
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -541,11 +542,9 @@ void TRegistredStatReportEditorForm::DoRecordAction(TDBActionClass actionClass, 
     if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
         if (!rows())
             return;
-        TUserActionsFilter f;
-        f.ObjectName = QStringLiteral("REGISTRED_STAT_REPORT_STRS");
-        StatReportStringsGrid->GetRecordId(f.RecordId);
-        f.Key = f.RecordId;
-        OpenWindowByCode(wcUserActions, this, true, &f, LocalDataModule->GetTransaction(), nullptr, false);
+        Variant id;
+        StatReportStringsGrid->GetRecordId(id);
+        ShowRecordActionsLog(this, QStringLiteral("REGISTRED_STAT_REPORT_STRS"), id, LocalDataModule->GetTransaction());
     } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord))) {
         addString();
     } else if (actionClass == TDBActionClass(typeid(TDBFEditRecord))) {

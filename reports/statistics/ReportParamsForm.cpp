@@ -122,13 +122,8 @@ TReportParamsForm::~TReportParamsForm()
 
 bool TReportParamsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* from = dynamic_cast<TReportParamsSelectFilter*>(params);
-    auto* to = dynamic_cast<TReportParamsSelectFilter*>(filters);
-    if (from && to) {
-        to->Assign(*from);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignFilterParams<TReportParamsSelectFilter>(params, filters)
+           || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 QString TReportParamsForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind, TFilterConditions, TJoins,

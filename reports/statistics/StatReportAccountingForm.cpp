@@ -36,6 +36,7 @@
 #include "reports/statistics/StatReportsRegisterQuery.h"
 #include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
@@ -311,13 +312,8 @@ void TStatReportAccountingForm::DoClose(TCloseAction& action)
 
 bool TStatReportAccountingForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* from = dynamic_cast<TRegistredStatReportsFilter*>(params);
-    auto* to = dynamic_cast<TRegistredStatReportsFilter*>(filters);
-    if (from && to) {
-        to->Assign(*from);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignFilterParams<TRegistredStatReportsFilter>(params, filters)
+           || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 void TStatReportAccountingForm::FillPeriodFilterList()
@@ -641,14 +637,11 @@ void TStatReportAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFC
         StatReportsGrid->clearSelection();
         if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
             const bool strings = stringsFocused();
-            TUserActionsFilter f;
             Variant id;
             (strings ? StatReportStringsGrid : StatReportsGrid)->GetRecordId(id);
-            // The log window lists the actions on the record of RecordId.
-            f.Key = id;
-            f.RecordId = id;
-            f.ObjectName = strings ? QStringLiteral("REGISTRED_STAT_REPORT_STRS") : QStringLiteral("REGISTRED_STAT_REPORTS");
-            OpenWindowByCode(wcUserActions, this, true, &f, nullptr, nullptr, false);
+            ShowRecordActionsLog(this,
+                                 strings ? QStringLiteral("REGISTRED_STAT_REPORT_STRS") : QStringLiteral("REGISTRED_STAT_REPORTS"),
+                                 id);
         } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)) || actionClass == TDBActionClass(typeid(TDBFEditRecord))) {
             editReport(actionClass == TDBActionClass(typeid(TDBFAddRecord)));
         }

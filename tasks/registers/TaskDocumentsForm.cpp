@@ -485,14 +485,7 @@ bool TTaskDocumentsForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TTaskDocumentsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    auto* source = dynamic_cast<TTaskDocumentsFilter*>(params);
-    auto* target = dynamic_cast<TTaskDocumentsFilter*>(filters);
-    if (source && target) {
-        if (source != target)
-            target->Assign(*source);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return AssignFilterParams<TTaskDocumentsFilter>(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 bool TTaskDocumentsForm::ValidateFilters(TDBFormFilter* filters)
