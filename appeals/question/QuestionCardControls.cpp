@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kCaptionsContext = "ComplQuestionEditor";
@@ -342,7 +344,8 @@ QSplitter* TQuestionCardControls::buildTasksPart(QWidget* page, const char* pref
     content = memo(page, name("TaskContentMemo").constData());
     content->setReadOnly(true);
     panel = splitter(Qt::Horizontal, name("TasksGridsPanel").constData(), tasksBox, executivesBox, 1, 1);
-    tasksBox->setMinimumWidth(owner_->ScaleValue(kTasksMinWidth));
+    // Never so narrow that the box's title is cut.
+    tasksBox->setMinimumWidth(std::max(owner_->ScaleValue(kTasksMinWidth), tasksBox->minimumSizeHint().width()));
     return splitter(Qt::Vertical, name("GridsSplitter").constData(), panel, content, listsStretch, 1);
 }
 

@@ -30,12 +30,16 @@ QObject* bindingOf(QAbstractButton* button)
     return button->findChild<QObject*>(QLatin1String(kBindingName), Qt::FindDirectChildrenOnly);
 }
 
-void bindButton(QAbstractButton* button, QAction* action, bool withCaption)
+enum class TButtonCaption { Always, Never, WithoutPicture };
+
+void bindButton(QAbstractButton* button, QAction* action, TButtonCaption caption)
 {
     UnbindActionButton(button);
     auto* binding = new QObject(button);
     binding->setObjectName(QLatin1String(kBindingName));
-    const auto show = [button, action, withCaption] {
+    const auto show = [button, action, caption] {
+        const bool withCaption = caption == TButtonCaption::Always
+                                 || (caption == TButtonCaption::WithoutPicture && action->icon().isNull());
         button->setText(withCaption ? action->text() : QString());
         button->setIcon(action->icon());
         button->setToolTip(action->toolTip());
@@ -60,12 +64,17 @@ void bindButton(QAbstractButton* button, QAction* action, bool withCaption)
 
 void BindActionButton(QAbstractButton* button, QAction* action)
 {
-    bindButton(button, action, true);
+    bindButton(button, action, TButtonCaption::Always);
 }
 
 void BindPictureButton(QAbstractButton* button, QAction* action)
 {
-    bindButton(button, action, false);
+    bindButton(button, action, TButtonCaption::Never);
+}
+
+void BindPictureOrCaptionButton(QAbstractButton* button, QAction* action)
+{
+    bindButton(button, action, TButtonCaption::WithoutPicture);
 }
 
 void UnbindActionButton(QAbstractButton* button)

@@ -19,5 +19,8 @@ QAction* CreateDialogAction(QWidget* dialog, const char* name, const ResourceStr
 void BindActionButton(QAbstractButton* button, QAction* action);
 // The same for a picture button: it shows the action's image and hint, never its caption.
 void BindPictureButton(QAbstractButton* button, QAction* action);
+// The same for a small button: it shows the action's image alone where the action has one, and
+// its caption where it has none.
+void BindPictureOrCaptionButton(QAbstractButton* button, QAction* action);
 // Lets go of the button's action: the button keeps what it shows and runs nothing.
 void UnbindActionButton(QAbstractButton* button);

@@ -285,11 +285,10 @@ bool TAdminUnitEditorForm::eventFilter(QObject* watched, QEvent* event)
 
 void TAdminUnitEditorForm::AfterAction()
 {
-    BindActionButton(AddButton, acAddRecord);
-    BindActionButton(EditButton, acEditRecord);
-    BindActionButton(DeleteButton, acDeleteRecord);
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        b->setText(QString());
+    // The buttons are too small for a caption: they show the actions' pictures and hints.
+    BindPictureButton(AddButton, acAddRecord);
+    BindPictureButton(EditButton, acEditRecord);
+    BindPictureButton(DeleteButton, acDeleteRecord);
 }
 
 void TAdminUnitEditorForm::SetSettings(const TDBExtFormSettings& settings)

@@ -1039,22 +1039,19 @@ void TTaskEditorForm::BeforeAction()
 
 void TTaskEditorForm::AfterAction()
 {
-    BindActionButton(AddButton_I, acAddRecord);
-    BindActionButton(EditButton_I, acEditRecord);
-    BindActionButton(DeleteButton_I, acDeleteRecord);
-    BindActionButton(AddButton_II, acAddTaskLink);
-    BindActionButton(DeleteButton_II, acDeleteTaskLink);
-    BindActionButton(AddButton_III, acAddDocLink);
-    BindActionButton(DeleteButton_III, acDeleteDocLink);
+    // The buttons show the actions' pictures alone, where the actions have them.
+    BindPictureOrCaptionButton(AddButton_I, acAddRecord);
+    BindPictureOrCaptionButton(EditButton_I, acEditRecord);
+    BindPictureOrCaptionButton(DeleteButton_I, acDeleteRecord);
+    BindPictureOrCaptionButton(AddButton_II, acAddTaskLink);
+    BindPictureOrCaptionButton(DeleteButton_II, acDeleteTaskLink);
+    BindPictureOrCaptionButton(AddButton_III, acAddDocLink);
+    BindPictureOrCaptionButton(DeleteButton_III, acDeleteDocLink);
     // The link actions follow the record actions they stand for.
     for (QAction* a : {acAddTaskLink, acAddDocLink})
         a->setEnabled(acAddRecord->isEnabled());
     for (QAction* a : {acDeleteTaskLink, acDeleteDocLink})
         a->setEnabled(acDeleteRecord->isEnabled());
-    for (QPushButton* b : {AddButton_I, EditButton_I, DeleteButton_I, AddButton_II, DeleteButton_II, AddButton_III,
-                           DeleteButton_III})
-        if (!b->icon().isNull())
-            b->setText(QString());
 }
 
 QString TTaskEditorForm::GetSettingsPath(bool forSaving)

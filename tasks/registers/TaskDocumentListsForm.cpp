@@ -72,10 +72,8 @@ void TTaskDocumentListsForm::BeforeAction()
 
 void TTaskDocumentListsForm::AfterAction()
 {
-    BindActionButton(FindButton, acRefreshRecords);
-    BindActionButton(ClearFilterButton, acClearFilters);
-    FindButton->setText(QString());
-    ClearFilterButton->setText(QString());
+    BindPictureButton(FindButton, acRefreshRecords);
+    BindPictureButton(ClearFilterButton, acClearFilters);
     UpdateActions();
 }
 

@@ -738,13 +738,10 @@ void TTaskStageEditorForm::BeforeAction()
 
 void TTaskStageEditorForm::AfterAction()
 {
-    BindActionButton(AddButton, acAddRecord);
-    BindActionButton(EditButton, acEditRecord);
-    BindActionButton(DeleteButton, acDeleteRecord);
     // The buttons show the actions' pictures alone, where the actions have them.
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        if (!b->icon().isNull())
-            b->setText(QString());
+    BindPictureOrCaptionButton(AddButton, acAddRecord);
+    BindPictureOrCaptionButton(EditButton, acEditRecord);
+    BindPictureOrCaptionButton(DeleteButton, acDeleteRecord);
 }
 
 QString TTaskStageEditorForm::GetSettingsPath(bool forSaving)

@@ -1456,6 +1456,8 @@ TEST_F(ComplQuestionCard, LayoutValuesRoundTrip)
             EXPECT_NEAR(form->UnscaleValue(first(form->MainPageSplitter)), 180, 2);
             EXPECT_NEAR(form->UnscaleValue(first(form->MainGridsSplitter)), 160, 2);
             EXPECT_EQ(first(form->MainTasksGridsPanel), form->MainTasksBox->minimumWidth());
+            EXPECT_GT(form->MainTasksBox->width(),
+                      form->MainTasksBox->fontMetrics().horizontalAdvance(form->MainTasksBox->title()));
             // A page not shown yet keeps its values until it shows, and for saving.
             form->SaveSettings(sfSize, store.get());
             std::int32_t kept = 0;

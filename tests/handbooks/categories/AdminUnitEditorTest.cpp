@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <functional>
 
@@ -376,6 +377,27 @@ TEST_F(AdminUnitEditor, FirstFigureOfANewUnitChecksAndInsertsTheUnitBeforeTheDia
     EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADMINISTRATIVE_UNITS_VIEW WHERE CODE = 'NEW'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POPULATION WHERE ADMIN_UNIT_ID = :P1"), {data.Id.ToInt()}), 1);
+}
+
+// The population list's buttons are too small for a caption: they keep showing none when
+// their commands change state (as they do when the list gains or loses its rows or focus).
+TEST_F(AdminUnitEditor, PopulationButtonsShowNoCaptionWhenTheirCommandsChange)
+{
+    TAdministrativeUnitData data;
+    data.Id = Variant(pechersk_);
+    valid(data);
+    QStringList captions;
+    run(data, [&](TAdminUnitEditorForm* e) {
+        addFigure(e, QStringLiteral("01.06.2024"), QStringLiteral("500"));
+        for (QAction* a : {static_cast<QAction*>(e->acAddRecord), static_cast<QAction*>(e->acEditRecord),
+                           static_cast<QAction*>(e->acDeleteRecord)}) {
+            a->setEnabled(!a->isEnabled());
+            a->setEnabled(!a->isEnabled());
+        }
+        for (QPushButton* b : {e->AddButton, e->EditButton, e->DeleteButton})
+            captions << b->text();
+    }, QStringLiteral("Так"), false);
+    EXPECT_EQ(captions, QStringList({QString(), QString(), QString()}));
 }
 
 } // namespace
