@@ -28,6 +28,7 @@
 #include "tasks/stages/Taskdata.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
+#include "registers/RegisteredCardFixture.h"
 #include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -70,25 +71,16 @@ int nextKey()
     return ++key;
 }
 
-void actAs(TIBDatabase& database, int user, bool fullRights)
-{
-    auto tr = StartTransaction(database);
-    dbtest::SignInAs(*tr, user, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
-    tr->Commit();
-}
+using cardtest::ActAs;
 
-class IncomingCard : public ::testing::Test {
+class IncomingCard
+    : public cardtest::RegisteredCardTest<TIncomingDocEditorDefaults, &TEditorsSettings::IncomingDocsEditor> {
 protected:
     void SetUp() override
     {
         RegisterIncomingCardWindows();
-        database_ = Connect(SharedSchemaDatabase());
-        other_ = Connect(SharedSchemaDatabase());
-        actAs(*database_, 1, true);
-        actAs(*other_, 1, true);
+        RegisteredCardTest::SetUp();
         journal_ = nextKey();
-        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
-                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
         const TDocumentCardRows rows =
             WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
                                   journal_, QStringLiteral("В%1").arg(journal_), QStringLiteral("Вхідні документи"), 1);
@@ -100,13 +92,9 @@ protected:
                           {code.right(10)})
                           .toInt();
         auto& settings = GetApplicationSettings();
-        saved_ = settings.EditorsSettings.IncomingDocsEditor;
-        savedConfirm_ = settings.Confirmations.DataChanging;
-        savedDateMask_ = settings.DateMaskedEdit;
-        savedTimeMask_ = settings.TimeMaskedEdit;
         settings.DateMaskedEdit = false;
         settings.TimeMaskedEdit = false;
-        auto& editor = settings.EditorsSettings.IncomingDocsEditor;
+        auto& editor = editorSettings();
         editor.DefRegDate = 1;
         editor.DefRegTime = 1;
         editor.DefRegDateTime = EncodeDate(2026, 4, 2) + EncodeTime(9, 30, 0, 0);
@@ -118,18 +106,10 @@ protected:
     }
     void TearDown() override
     {
-        auto& settings = GetApplicationSettings();
-        settings.EditorsSettings.IncomingDocsEditor = saved_;
-        settings.Confirmations.DataChanging = savedConfirm_;
-        settings.DateMaskedEdit = savedDateMask_;
-        settings.TimeMaskedEdit = savedTimeMask_;
         ShowIncomingDocEditor.Register({});
-        DatabaseErrorHandler = nullptr;
-        formtest::ProcessReleases();
+        RegisteredCardTest::TearDown();
     }
 
-    // A statement of the other user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
     int count(const QString& table)
     {
         return write(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE REG_JOURNAL_ID=:J").arg(table), {journal_}).toInt();
@@ -182,11 +162,7 @@ protected:
         return RunCard<TIncomingDocEditorForm>([&] { return ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBDatabase> other_;
     int journal_ = 0, type_ = 0, case_ = 0, obtainType_ = 0;
-    TIncomingDocEditorDefaults saved_;
-    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
 };
 
 TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwards)
@@ -1248,7 +1224,7 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
          {QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")}},
     };
     for (const Case& c : cases) {
-        actAs(*database_, c.ordinaryUser ? 2 : 1, !c.ordinaryUser);
+        ActAs(*database_, c.ordinaryUser ? 2 : 1, !c.ordinaryUser);
         TSimpleDocEditData data;
         c.request(data);
         const TRun r = run(data, [](TIncomingDocEditorForm*) {});
@@ -1257,7 +1233,7 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
         EXPECT_EQ(r.messages, c.messages) << c.what;
         EXPECT_EQ(reservations(), 0) << c.what;
     }
-    actAs(*database_, 1, true);
+    ActAs(*database_, 1, true);
 }
 
 // The tasks of a transferred document, given on it by the first official and handed to a stand-in

@@ -1,0 +1,73 @@
+#pragma once
+// A card of a register's documents on the shared schema database, as the register opens it: the
+// card's connection and a second one standing for another user, whose statements are committed
+// at once, both signed in as the administrator (user 1, "card-tests"); and the card's editor settings, the confirmation of lost changes and the date
+// and time masks given back as they were after each test. Each card's tests write the rows and
+// the settings of their own.
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "shell/ApplicationSettings.h"
+#include "support/CardRun.h"
+#include "support/FormTestSupport.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace cardtest {
+
+// The user the database's next transactions run as.
+inline void ActAs(TIBDatabase& database, const QVariant& user, bool fullRights)
+{
+    auto tr = dbtest::StartTransaction(database);
+    dbtest::SignInAs(*tr, user, fullRights);
+    tr->Commit();
+}
+
+// Defaults: the card's editor settings (TComplaintEditorDefaults ...), kept at
+// TEditorsSettings::*Field.
+template <class Defaults, Defaults TEditorsSettings::*Field> class RegisteredCardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        other_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        ActAs(*database_, 1, true);
+        ActAs(*other_, 1, true);
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+        auto& settings = GetApplicationSettings();
+        saved_ = settings.EditorsSettings.*Field;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        savedDateMask_ = settings.DateMaskedEdit;
+        savedTimeMask_ = settings.TimeMaskedEdit;
+    }
+    void TearDown() override
+    {
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.*Field = saved_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        settings.DateMaskedEdit = savedDateMask_;
+        settings.TimeMaskedEdit = savedTimeMask_;
+        DatabaseErrorHandler = nullptr;
+        formtest::ProcessReleases();
+    }
+
+    // The card's editor settings the test changes.
+    static Defaults& editorSettings() { return GetApplicationSettings().EditorsSettings.*Field; }
+
+    // A statement of the other user, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBDatabase> other_;
+
+private:
+    Defaults saved_;
+    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+} // namespace cardtest
