@@ -153,27 +153,12 @@ protected:
         data.PAGES_COUNT = 1;
     }
 
-    struct TRun {
-        int result = 0;
-        int shown = 0;
-        QStringList messages;
-    };
+    using TRun = TCardRun;
     TRun run(TOutgoingDocData& data, const std::function<void(TOutgoingDocEditorForm*)>& act,
              const QString& button = QStringLiteral("ОК"))
     {
-        TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TOutgoingDocEditorForm> script([&](TOutgoingDocEditorForm* card) {
-            act(card);
-            // A card the test left open is closed, what was typed there given up.
-            answers.SetButton(QStringLiteral("Так"));
-            if (card->isVisible())
-                card->acCancel->trigger();
-        });
-        r.result = ShowOutgoingDocEditor(data, nullptr, database_.get(), tr_.get());
-        r.shown = script.Count;
-        r.messages = answers.Texts();
-        return r;
+        return RunCard<TOutgoingDocEditorForm>([&] { return ShowOutgoingDocEditor(data, nullptr, database_.get(), tr_.get()); },
+                                               act, button);
     }
 
     std::unique_ptr<TIBDatabase> database_;
