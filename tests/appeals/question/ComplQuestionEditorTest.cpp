@@ -150,6 +150,14 @@ protected:
         question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Базове")));
         question.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт даху");
     }
+    // A stored question of the key in the filling phase, handed over to the official.
+    void storedHandedOver(TComplQuestionData& question, int id, int phase)
+    {
+        fill(question);
+        question.Id = Variant(id);
+        question.COMPL_QUESTION_FILLING_PHASE = phase;
+        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    }
 
     struct TRun {
         int result = 0;
@@ -514,10 +522,7 @@ TEST_F(ComplQuestionCard, HandOverProposesTheDesiredDate)
     EXPECT_EQ(r.result, 1) << r.messages.join(u'|').toStdString();
 
     TComplQuestionData back;
-    fill(back);
-    back.Id = Variant(779);
-    back.COMPL_QUESTION_FILLING_PHASE = 1;
-    back.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    storedHandedOver(back, 779, 1);
     back.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10);
     run(back, [](TComplQuestionEditorForm* form) { form->ExecutionCheckBox->click(); }, false, QStringLiteral("Так"));
     EXPECT_EQ(back.COMPL_QUESTION_FILLING_PHASE, 0);
@@ -724,10 +729,7 @@ TEST_F(ComplQuestionCard, DateFieldRules)
         complaint_.HIGHER_ORG_COUNT = 1;
         complaint_.SetHighControl(c.highControl ? 1 : 0);
         TComplQuestionData question;
-        fill(question);
-        question.Id = Variant(782);
-        question.COMPL_QUESTION_FILLING_PHASE = 4;
-        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        storedHandedOver(question, 782, 4);
         question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(10, 30, 0, 0);
         question.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 4);
         bool passes = !c.passes;
@@ -811,10 +813,7 @@ TEST_F(ComplQuestionCard, ChangedStoredQuestionAsksBeforeClosing)
 TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
 {
     TComplQuestionData question;
-    fill(question);
-    question.Id = Variant(785);
-    question.COMPL_QUESTION_FILLING_PHASE = 1;
-    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    storedHandedOver(question, 785, 1);
     question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
     bool closes = false;
     const TRun r = run(
@@ -845,11 +844,8 @@ TEST_F(ComplQuestionCard, PhaseChanges)
     defaults.DefConsiderationResult = QStringLiteral("НЕМАЄ");
     defaults.DefValidity = 0;
     TComplQuestionData question;
-    fill(question);
-    question.Id = Variant(786);
-    question.COMPL_QUESTION_FILLING_PHASE = 1;
+    storedHandedOver(question, 786, 1);
     question.MAIN_VALIDITY = 1;
-    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
     question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
     struct TStep {
         int phase;
@@ -994,14 +990,19 @@ protected:
     }
     void prepare(TComplQuestionData& question, int phase = 1)
     {
-        fill(question);
-        question.Id = Variant(questionId_);
-        question.COMPL_QUESTION_FILLING_PHASE = phase;
-        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        storedHandedOver(question, questionId_, phase);
         question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
         question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 20);
     }
     static void open(TComplQuestionEditorForm* form) { form->QueryData(nullptr, Variant(), nullptr, true); }
+    // "Видалити" on the second task of the open card's list.
+    static void deleteSecondTask(TComplQuestionEditorForm* form)
+    {
+        open(form);
+        form->ListQuery(0)->Next();
+        form->SetCurrentList(0);
+        form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+    }
     static bool offers(TComplQuestionEditorForm* form, TDBActionClass action)
     {
         return form->SupportedActions.Contains(action);
@@ -1256,12 +1257,7 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
                                         "VALUES (1, :J, 7) MATCHING (USER_ID, REG_JOURNAL_ID)"),
                    {journal_});
     r = run(question,
-            [&](TComplQuestionEditorForm* form) {
-                open(form);
-                form->ListQuery(0)->Next();
-                form->SetCurrentList(0);
-                form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
-            },
+            [&](TComplQuestionEditorForm* form) { deleteSecondTask(form); },
             false);
     EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте права на видалення обраного доручення.")});
     EXPECT_EQ(tasksOfQuestion(), 3);
@@ -1273,10 +1269,7 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
     dbtest::SignInAs(*tr_, {}, true);
     r = run(question,
             [&](TComplQuestionEditorForm* form) {
-                open(form);
-                form->ListQuery(0)->Next();
-                form->SetCurrentList(0);
-                form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+                deleteSecondTask(form);
                 EXPECT_EQ(form->ListQuery(0)->RecordCount(), 1);
             },
             false);
@@ -1627,10 +1620,7 @@ TEST_F(ComplQuestionCard, Screenshots)
     const QDir dir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
     complaint_.RegJournalParams.FMainBitParams = (1u << 2) | (1u << 6);
     TComplQuestionData question;
-    fill(question);
-    question.Id = Variant(781);
-    question.COMPL_QUESTION_FILLING_PHASE = 2;
-    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    storedHandedOver(question, 781, 2);
     question.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Керівник Тест")));
     question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(9, 15, 0, 0);
     question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10) + EncodeTime(10, 0, 0, 0);

@@ -1040,13 +1040,19 @@ TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
 {
     testsupport::TempRegistry registry;
     const int id = storedDocument(31, 1);
-    const auto save = [&](const std::function<void(TIncomingDocEditorForm*)>& shape, std::uint8_t flags) {
+    // The stored document's card at 900 by 700 on its execution page.
+    const auto onExecutionPage = [&](const std::function<void(TIncomingDocEditorForm*)>& act) {
         TSimpleDocEditData data;
         asEdit(data, id);
         run(data, [&](TIncomingDocEditorForm* card) {
             card->resize(900, 700);
             card->PageControl->setCurrentWidget(card->ExecutionSheet);
             QApplication::processEvents();
+            act(card);
+        });
+    };
+    const auto save = [&](const std::function<void(TIncomingDocEditorForm*)>& shape, std::uint8_t flags) {
+        onExecutionPage([&](TIncomingDocEditorForm* card) {
             shape(card);
             std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
             TDBExtForm* form = card;
@@ -1063,12 +1069,7 @@ TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
         },
         sfSize | sfGridColumns);
     const auto reopen = [&](int& tasks, int& column) {
-        TSimpleDocEditData data;
-        asEdit(data, id);
-        run(data, [&](TIncomingDocEditorForm* card) {
-            card->resize(900, 700);
-            card->PageControl->setCurrentWidget(card->ExecutionSheet);
-            QApplication::processEvents();
+        onExecutionPage([&](TIncomingDocEditorForm* card) {
             static_cast<TDBExtForm*>(card)->LoadSettings(nullptr);
             tasks = card->GridsSplitter->sizes().at(0);
             column = card->UnscaleValue(card->TasksGrid->FindColumn(QStringLiteral("TASK_DATE"))->Width());
