@@ -24,6 +24,7 @@
 #include "support/AddPropertyTestData.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "registers/RegisteredCardFixture.h"
 #include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -77,13 +78,13 @@ void press(QWidget* card, QKeyCombination key)
             action->trigger();
 }
 
-class OutgoingCard : public ::testing::Test {
+class OutgoingCard
+    : public cardtest::RegisteredCardTest<TOutgoingDocEditorDefaults, &TEditorsSettings::OutgoingDocsEditor> {
 protected:
     void SetUp() override
     {
         RegisterOutgoingCardWindows();
-        database_ = Connect(SharedSchemaDatabase());
-        other_ = Connect(SharedSchemaDatabase());
+        RegisteredCardTest::SetUp();
         journal_ = nextKey();
         const TDocumentCardRows rows =
             WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
@@ -92,11 +93,9 @@ protected:
         case_ = rows.Affair;
         const QString code = QString::number(journal_);
         auto& settings = GetApplicationSettings();
-        saved_ = settings.EditorsSettings.OutgoingDocsEditor;
-        savedConfirm_ = settings.Confirmations.DataChanging;
         settings.DateMaskedEdit = false;
         settings.TimeMaskedEdit = false;
-        auto& editor = settings.EditorsSettings.OutgoingDocsEditor;
+        auto& editor = editorSettings();
         editor.CalculateDocNum = true;
         editor.DefDocTypeCode = code;
         editor.DefNomenclatureCode.clear();
@@ -107,26 +106,14 @@ protected:
     {
         if (tr_->InTransaction())
             tr_->Rollback();
-        auto& settings = GetApplicationSettings();
-        settings.EditorsSettings.OutgoingDocsEditor = saved_;
-        settings.Confirmations.DataChanging = savedConfirm_;
         ShowOutgoingDocEditor.Register({});
         write(QStringLiteral("DELETE FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_});
-        formtest::ProcessReleases();
+        RegisteredCardTest::TearDown();
     }
 
     static void actAs(TIBTransaction& tr)
     {
         dbtest::SignInAs(tr, 1, true);
-    }
-    // A statement of another user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*other_);
-        actAs(*tr);
-        const QVariant result = Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
     }
     int reservations()
     {
@@ -161,12 +148,8 @@ protected:
                                                act, button);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBDatabase> other_;
     std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0, type_ = 0, case_ = 0;
-    TOutgoingDocEditorDefaults saved_;
-    bool savedConfirm_ = true;
 };
 
 TEST_F(OutgoingCard, ANewCardTakesItsJournalsShapeDefaultsAndOneNumberPerYear)
