@@ -23,6 +23,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
+#include "registers/StoredJournals.h"
 #include "support/FilterButtons.h"
 #include "support/OpenedByCode.h"
 #include "support/PdfText.h"
@@ -123,13 +124,7 @@ protected:
     // The window's journals as the last session left them.
     void storeJournals(const QVariant& current, const QString& list)
     {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
-                                   true));
-        if (current.isValid())
-            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
-        if (!list.isNull())
-            store->WriteString(QStringLiteral("LastJournals"), list);
+        registertest::StoreJournals(QStringLiteral("ComplaintAccounting"), current, list);
     }
     // The window opened over the journal alone, as the last session left it.
     void openOver(int journal)

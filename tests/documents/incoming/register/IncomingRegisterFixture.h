@@ -22,6 +22,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
+#include "registers/StoredJournals.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/RegisterWindowFixture.h"
@@ -94,13 +95,7 @@ protected:
         });
         return t;
     }
-    void storeJournals(int current, const QString& list)
-    {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
-        store->WriteInteger(QStringLiteral("LastJournalId"), current);
-        store->WriteString(QStringLiteral("LastJournals"), list);
-    }
+    void storeJournals(int current, const QString& list) { registertest::StoreJournals(kSettings, current, list); }
     // The window opened over the journal alone, as the last session left it.
     void openOver(int journal)
     {
