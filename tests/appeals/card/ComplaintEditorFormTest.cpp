@@ -209,6 +209,14 @@ protected:
                {card->WorkingRecord().Id.ToInt()});
     }
     static void toQuestions(TComplaintEditorForm* card) { card->PageControl->setCurrentWidget(card->QuestionsSheet); }
+    // The name typed and Enter pressed in it, which offers the earlier declarants.
+    static void enterDeclarant(TComplaintEditorForm* card, const QString& typed,
+                               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        card->DeclarantNameEdit->setText(typed);
+        card->DeclarantNameEdit->setFocus();
+        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, modifiers);
+    }
 
     using TRun = TCardRun;
     TRun run(TSimpleDocEditData& data, const std::function<void(TComplaintEditorForm*)>& act,
@@ -986,9 +994,7 @@ TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
     Variant category, unit;
     run(data, [&](TComplaintEditorForm* card) {
         card->TelephoneEdit->setText(QStringLiteral("044 000 00 00"));
-        card->DeclarantNameEdit->setText(QStringLiteral("Пет П"));
-        card->DeclarantNameEdit->setFocus();
-        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return);
+        enterDeclarant(card, QStringLiteral("Пет П"));
         name = card->DeclarantNameEdit->text();
         address = card->FullAddressEdit->text();
         telephone = card->TelephoneEdit->text();
@@ -1018,9 +1024,7 @@ TEST_F(ComplaintCard, TheSearchGroupsNamesOfAnyCaseAndLeavesTheViewWhole)
     QVariant beginning = QStringLiteral("not read");
     int offered = -1;
     run(data, [&](TComplaintEditorForm* card) {
-        card->DeclarantNameEdit->setText(QStringLiteral("пЕт П"));
-        card->DeclarantNameEdit->setFocus();
-        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, Qt::ControlModifier);
+        enterDeclarant(card, QStringLiteral("пЕт П"), Qt::ControlModifier);
         TIBTransaction& tr = *card->LocalDataModule->GetTransaction();
         beginning = Scalar(tr, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX') "
                                               "FROM RDB$DATABASE"));
@@ -1919,9 +1923,7 @@ TEST_F(ComplaintCard, Screenshot)
             note->setPlainText(QStringLiteral("Відповідь надіслати\nрекомендованим листом"));
         shoot(card, QStringLiteral("appeal-card-properties.png"));
         card->PageControl->setCurrentWidget(card->MainSheet);
-        card->DeclarantNameEdit->setText(QStringLiteral("Пет"));
-        card->DeclarantNameEdit->setFocus();
-        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, Qt::ControlModifier);
+        enterDeclarant(card, QStringLiteral("Пет"), Qt::ControlModifier);
     });
 }
 
