@@ -677,28 +677,26 @@ TEST_F(ComplQuestionCard, DateFieldRules)
         bool passes;
         QString message;
     };
+    // The date field emptied and Enter pressed in it.
+    const auto emptied = [](auto edit, bool (Form::*enter)()) {
+        return [edit, enter](Form* f) {
+            (f->*edit)->clear();
+            return (f->*enter)();
+        };
+    };
+    // The main control closed at 09:00 of the hand-over day, before the hand-over at 10:30.
     const QString day = DateToStr(EncodeDate(2027, 3, 2));
+    const auto closedOnTheHandOverDay = [day](Form* f) {
+        f->MainControlCloseDateEdit->setText(day);
+        f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
+        return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
+    };
     const Case cases[] = {
         {"empty main close date", false, false,
-         [](Form* f) {
-             f->MainControlCloseDateEdit->clear();
-             return f->MainControlCloseDateEditCanSetNextControl();
-         },
-         false, Dbesr::_strDateFormatError},
-        {"days: closed earlier on the hand-over day", false, false,
-         [day](Form* f) {
-             f->MainControlCloseDateEdit->setText(day);
-             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
-             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
-         },
-         true, {}},
-        {"times: closed earlier on the hand-over day", true, false,
-         [day](Form* f) {
-             f->MainControlCloseDateEdit->setText(day);
-             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
-             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
-         },
-         false, kCloseBeforeHandOver},
+         emptied(&Form::MainControlCloseDateEdit, &Form::MainControlCloseDateEditCanSetNextControl), false,
+         Dbesr::_strDateFormatError},
+        {"days: closed earlier on the hand-over day", false, false, closedOnTheHandOverDay, true, {}},
+        {"times: closed earlier on the hand-over day", true, false, closedOnTheHandOverDay, false, kCloseBeforeHandOver},
         {"final close before the main close", false, false,
          [](Form* f) {
              f->FinalAnswerDateEdit->setText(DateToStr(EncodeDate(2027, 3, 3)));
@@ -706,23 +704,12 @@ TEST_F(ComplQuestionCard, DateFieldRules)
          },
          false, kFinalBeforeMain},
         {"empty sending date without higher control", false, false,
-         [](Form* f) {
-             f->HighOrgSendDateEdit->clear();
-             return f->HighOrgSendDateEditCanSetNextControl();
-         },
-         true, {}},
+         emptied(&Form::HighOrgSendDateEdit, &Form::HighOrgSendDateEditCanSetNextControl), true, {}},
         {"empty sending date under higher control", false, true,
-         [](Form* f) {
-             f->HighOrgSendDateEdit->clear();
-             return f->HighOrgSendDateEditCanSetNextControl();
-         },
-         false, Dbesr::_strDateFormatError},
+         emptied(&Form::HighOrgSendDateEdit, &Form::HighOrgSendDateEditCanSetNextControl), false,
+         Dbesr::_strDateFormatError},
         {"empty final sending date", false, true,
-         [](Form* f) {
-             f->FinalHighOrgSendDateEdit->clear();
-             return f->FinalHighOrgSendDateEditCanSetNextControl();
-         },
-         true, {}},
+         emptied(&Form::FinalHighOrgSendDateEdit, &Form::FinalHighOrgSendDateEditCanSetNextControl), true, {}},
     };
     for (const Case& c : cases) {
         complaint_.RegJournalParams.FMainBitParams = c.times ? (1u << 6) : 0u;
