@@ -1,6 +1,7 @@
 // The batch hand-over dialog over the caller's record: the default desired date (terms,
 // reserves, days of rest), the checks of OK in their order, the term questions, and Cancel.
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
+#include "BatchEditorTest.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/Appealrecords.h"
@@ -34,7 +35,8 @@ std::uint32_t termLimits(int control, int term, bool hours = false)
     return std::uint32_t(control) | (hours ? 4u : 0u) | (std::uint32_t(term - 1) << 3);
 }
 
-class BatchQuestionToExecute : public ::testing::Test {
+class BatchQuestionToExecute
+    : public BatchEditorTest<TBatchQuestionToExecuteEditorForm, ShowBatchQuestionToExecuteEditor> {
 protected:
     void SetUp() override
     {
@@ -45,32 +47,21 @@ protected:
         defaults.CalculateFromFirstRegDate = true;
         GetApplicationSettings().DateMaskedEdit = false;
     }
-    void TearDown() override
-    {
-        GetApplicationSettings() = saved_;
-        ShowBatchQuestionToExecuteEditor.Register({});
-        formtest::ProcessReleases();
-    }
-
-    struct TRun {
-        int result = 0;
-        QStringList messages;
+    // The run with the desired date the dialog proposed when it came up.
+    struct TRun : TBatchDialogRun {
         QString desiredText;
     };
     TRun run(TBatchQuestionToExecuteData& data, const std::function<void(TBatchQuestionToExecuteEditorForm*)>& act,
              bool commit = true, const QString& button = QStringLiteral("ОК"))
     {
         TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TBatchQuestionToExecuteEditorForm> script([&](TBatchQuestionToExecuteEditorForm* form) {
-            r.desiredText = form->DesiredExecuteDateEdit->text();
-            act(form);
-            (commit ? form->acCommit : form->acCancel)->trigger();
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        r.result = ShowBatchQuestionToExecuteEditor(data, nullptr, nullptr);
-        r.messages = answers.Texts();
+        static_cast<TBatchDialogRun&>(r) = runDialog(
+            [&] { return ShowBatchQuestionToExecuteEditor(data, nullptr, nullptr); },
+            [&](TBatchQuestionToExecuteEditorForm* form) {
+                r.desiredText = form->DesiredExecuteDateEdit->text();
+                act(form);
+            },
+            commit, button);
         return r;
     }
 
@@ -85,7 +76,6 @@ protected:
         data.MaxExecuteTerm = 10;
     }
 
-    TApplicationSettings saved_ = GetApplicationSettings();
 };
 
 TEST_F(BatchQuestionToExecute, DefaultDesiredDate)
@@ -316,17 +306,8 @@ TEST_F(BatchQuestionToExecute, UnknownPresetOfficialArrivesCleared)
     TBatchQuestionToExecuteData data;
     prepare(data);
     data.FIRST_OFFICIAL_ID.Key = Variant(987654);
-    TRun r;
-    {
-        ModalAnswerer answers(QStringLiteral("ОК"));
-        DialogScript<TBatchQuestionToExecuteEditorForm> script([](TBatchQuestionToExecuteEditorForm* form) {
-            form->acCommit->trigger();
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        r.result = ShowBatchQuestionToExecuteEditor(data, nullptr, database.get());
-        r.messages = answers.Texts();
-    }
+    const TBatchDialogRun r = runDialog([&] { return ShowBatchQuestionToExecuteEditor(data, nullptr, database.get()); },
+                                        [](TBatchQuestionToExecuteEditorForm*) {}, true, QStringLiteral("ОК"));
     EXPECT_EQ(r.result, 2);
     EXPECT_FALSE(data.FIRST_OFFICIAL_ID.HasValue());
     EXPECT_EQ(r.messages, QStringList{kNoOfficial});
