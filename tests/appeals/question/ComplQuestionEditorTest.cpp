@@ -14,6 +14,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "appeals/JournalTermLimits.h"
 #include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -74,11 +75,7 @@ const QString kNoAddTasks =
 const QString kDesiredBeforeRegistration =
     QStringLiteral("Бажана дата вирішення не може бути раніш за дату реєстрації звернення.");
 
-// Term limits: the control type in bits 0-1, hours in bit 2, the term less one from bit 3.
-std::uint32_t termLimits(int control, int term, bool hours = false)
-{
-    return std::uint32_t(control) | (hours ? 4u : 0u) | (std::uint32_t(term - 1) << 3);
-}
+using appealtest::TermLimits;
 
 constexpr int kBaseQuestion = 9301;
 constexpr int kOfficial = 9302;
@@ -120,7 +117,7 @@ protected:
         complaint_.HIGH_CONTROL = 0;
         complaint_.ACCESS_RIGHTS = 0x7E6;
         complaint_.RegJournalParams.Id = Variant(journal_);
-        complaint_.RegJournalParams.FTermLimits = termLimits(0, 30);
+        complaint_.RegJournalParams.FTermLimits = TermLimits(0, 30);
     }
     void TearDown() override
     {
@@ -500,7 +497,7 @@ TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
 // proposes the desired date from the terms; unchecking clears them again.
 TEST_F(ComplQuestionCard, HandOverProposesTheDesiredDate)
 {
-    complaint_.RegJournalParams.FTermLimits = termLimits(0, 10);
+    complaint_.RegJournalParams.FTermLimits = TermLimits(0, 10);
     TComplQuestionData question;
     fill(question);
     question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
@@ -544,18 +541,18 @@ TEST_F(ComplQuestionCard, GenerateDesiredDate)
     const TDateTime at10 = EncodeTime(10, 0, 0, 0);
     const TDateTime kept = EncodeDate(2027, 4, 1);
     const Case cases[] = {
-        {"setting off", false, termLimits(0, 10), 0, 0, kept, false, kept},
-        {"stored date shown", true, termLimits(0, 10), 0, 0, kept, true, kept},
-        {"not controlled: 30 days less 1, on a Tuesday", true, termLimits(2, 10), 0, 0, 0, false,
+        {"setting off", false, TermLimits(0, 10), 0, 0, kept, false, kept},
+        {"stored date shown", true, TermLimits(0, 10), 0, 0, kept, true, kept},
+        {"not controlled: 30 days less 1, on a Tuesday", true, TermLimits(2, 10), 0, 0, 0, false,
          EncodeDate(2027, 3, 30) + at10},
-        {"hard 10 days", true, termLimits(0, 10), 0, 0, 0, false, EncodeDate(2027, 3, 10) + at10},
-        {"correspondent's 5 days beat 30 and 15", true, termLimits(0, 30), 5, 15, 0, false,
+        {"hard 10 days", true, TermLimits(0, 10), 0, 0, 0, false, EncodeDate(2027, 3, 10) + at10},
+        {"correspondent's 5 days beat 30 and 15", true, TermLimits(0, 30), 5, 15, 0, false,
          EncodeDate(2027, 3, 5) + at10},
         // 8 March is a public holiday on a Monday: back over it and the Sunday to the Friday.
-        {"base question's 8 days beat 30, on a holiday", true, termLimits(0, 30), 0, 8, 0, false,
+        {"base question's 8 days beat 30, on a holiday", true, TermLimits(0, 30), 0, 8, 0, false,
          EncodeDate(2027, 3, 5) + at10},
-        {"base question's 9 days", true, termLimits(0, 30), 0, 9, 0, false, EncodeDate(2027, 3, 9) + at10},
-        {"reserve equal to the term", true, termLimits(0, 30), 1, 0, 0, false, EncodeDate(2027, 3, 1) + at10},
+        {"base question's 9 days", true, TermLimits(0, 30), 0, 9, 0, false, EncodeDate(2027, 3, 9) + at10},
+        {"reserve equal to the term", true, TermLimits(0, 30), 1, 0, 0, false, EncodeDate(2027, 3, 1) + at10},
     };
     for (const Case& c : cases) {
         GetApplicationSettings().EditorsSettings.ComplQuestionsEditor.GenConsiderationDate = c.setting;
@@ -601,19 +598,19 @@ TEST_F(ComplQuestionCard, CheckDesiredDate)
                                         "Ви дійсно бажаєте зберегти ці дані?")
                              .arg(DateToStr(reg + 3));
     const Case cases[] = {
-        {"no desired date", termLimits(0, 10), 2, 0, QStringLiteral("Ні"), true, {}},
-        {"before the registration", termLimits(0, 10), 0, reg - 1, QStringLiteral("ОК"), false,
+        {"no desired date", TermLimits(0, 10), 2, 0, QStringLiteral("Ні"), true, {}},
+        {"before the registration", TermLimits(0, 10), 0, reg - 1, QStringLiteral("ОК"), false,
          {kDesiredBeforeRegistration}},
-        {"36 hours asked, No", termLimits(0, 10), 1.5, reg + 3, QStringLiteral("Ні"), false, {q36}},
-        {"2 days asked, Yes, then within the journal", termLimits(0, 10), 2, reg + 3, QStringLiteral("Так"), true,
+        {"36 hours asked, No", TermLimits(0, 10), 1.5, reg + 3, QStringLiteral("Ні"), false, {q36}},
+        {"2 days asked, Yes, then within the journal", TermLimits(0, 10), 2, reg + 3, QStringLiteral("Так"), true,
          {q2}},
-        {"hard journal term refuses after the question", termLimits(0, 10), 2, reg + 12, QStringLiteral("Так"), false,
+        {"hard journal term refuses after the question", TermLimits(0, 10), 2, reg + 12, QStringLiteral("Так"), false,
          {q2, hard}},
-        {"warning journal term of 72 hours asks", termLimits(1, 72, true), 0, reg + 5, QStringLiteral("Так"), true,
+        {"warning journal term of 72 hours asks", TermLimits(1, 72, true), 0, reg + 5, QStringLiteral("Так"), true,
          {warn}},
-        {"not controlled: nothing", termLimits(2, 10), 2, reg + 40, QStringLiteral("Ні"), true, {}},
+        {"not controlled: nothing", TermLimits(2, 10), 2, reg + 40, QStringLiteral("Ні"), true, {}},
         // A base question without a term of its own sets no limit of its own.
-        {"no base question term", termLimits(0, 10), 0, reg + 5, QStringLiteral("Ні"), true, {}},
+        {"no base question term", TermLimits(0, 10), 0, reg + 5, QStringLiteral("Ні"), true, {}},
     };
     for (const Case& c : cases) {
         complaint_.RegJournalParams.FTermLimits = c.limits;

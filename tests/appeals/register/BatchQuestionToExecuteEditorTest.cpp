@@ -8,6 +8,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "appeals/JournalTermLimits.h"
 #include "support/DialogOutcome.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -29,11 +30,7 @@ const QString kBeforeRegistration =
 const QString kDesiredBeforeRegistration =
     QStringLiteral("Бажана дата вирішення не може бути раніш за дату реєстрації звернення.");
 
-// Term limits: the control type in bits 0-1, hours in bit 2, the term less one from bit 3.
-std::uint32_t termLimits(int control, int term, bool hours = false)
-{
-    return std::uint32_t(control) | (hours ? 4u : 0u) | (std::uint32_t(term - 1) << 3);
-}
+using appealtest::TermLimits;
 
 class BatchQuestionToExecute
     : public BatchEditorTest<TBatchQuestionToExecuteEditorForm, ShowBatchQuestionToExecuteEditor> {
@@ -72,7 +69,7 @@ protected:
         data.COMPLAINT_DATE = EncodeDate(2027, 3, 1) + EncodeTime(10, 0, 0, 0);
         data.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(9, 0, 0, 0);
         data.FIRST_OFFICIAL_CREATION_DATE = data.FIRST_OFFICIAL_DATE;
-        data.RegJournalParams.FTermLimits = termLimits(2, 30);
+        data.RegJournalParams.FTermLimits = TermLimits(2, 30);
         data.MaxExecuteTerm = 10;
     }
 
@@ -138,17 +135,17 @@ TEST_F(BatchQuestionToExecute, ChecksOfOk)
         "Бажана дата вирішення не може бути пізніша за %1 (15 діб від дати реєстрації звернення).")
                                   .arg(DateToStr(EncodeDate(2027, 3, 16)));
     const Case cases[] = {
-        {"no official", false, monday, {}, termLimits(2, 30), 10, {}, kNoOfficial},
-        {"hand-over before the registration", true, theDayBefore, {}, termLimits(2, 30), 10, {}, kBeforeRegistration},
-        {"desired before the registration", true, monday, theDayBefore, termLimits(2, 30), 10, {},
+        {"no official", false, monday, {}, TermLimits(2, 30), 10, {}, kNoOfficial},
+        {"hand-over before the registration", true, theDayBefore, {}, TermLimits(2, 30), 10, {}, kBeforeRegistration},
+        {"desired before the registration", true, monday, theDayBefore, TermLimits(2, 30), 10, {},
          kDesiredBeforeRegistration},
-        {"no term control", true, monday, late, termLimits(2, 30), 10, {}, {}},
-        {"beyond the question's term, No", true, monday, late, termLimits(1, 30), 10, QStringLiteral("Ні"),
+        {"no term control", true, monday, late, TermLimits(2, 30), 10, {}, {}},
+        {"beyond the question's term, No", true, monday, late, TermLimits(1, 30), 10, QStringLiteral("Ні"),
          beyondQuestion.arg(10).arg(QStringLiteral("діб"))},
-        {"beyond a term in hours, No", true, monday, late, termLimits(1, 30), 1.5, QStringLiteral("Ні"),
+        {"beyond a term in hours, No", true, monday, late, TermLimits(1, 30), 1.5, QStringLiteral("Ні"),
          beyondQuestion.arg(36).arg(QStringLiteral("годин"))},
-        {"beyond the journal's hard term", true, monday, late, termLimits(0, 15), 30, QStringLiteral("Так"), hardLimit},
-        {"within every term", true, monday, DateToStr(EncodeDate(2027, 3, 8)), termLimits(0, 15), 10, {}, {}},
+        {"beyond the journal's hard term", true, monday, late, TermLimits(0, 15), 30, QStringLiteral("Так"), hardLimit},
+        {"within every term", true, monday, DateToStr(EncodeDate(2027, 3, 8)), TermLimits(0, 15), 10, {}, {}},
     };
     for (const Case& c : cases) {
         TBatchQuestionToExecuteData data;
