@@ -25,6 +25,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -649,8 +650,7 @@ TEST_F(DispositiveCard, Screenshot)
     addAddressee(0, 2);
     addAddressee(1, 1);
     QTest::qWait(200);
-    EXPECT_TRUE(card->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
-                                      .filePath(QStringLiteral("dispositive-card.png"))));
+    EXPECT_TRUE(card->grab().save(screenshot::Target(QStringLiteral("dispositive-card.png"))));
 }
 
 } // namespace

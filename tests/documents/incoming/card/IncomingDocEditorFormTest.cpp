@@ -34,6 +34,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 #include "support/TempRegistry.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -1688,11 +1689,7 @@ TEST_F(IncomingCard, Screenshots)
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {
-        for (int page = 0; page < card->PageControl->count(); ++page) {
-            card->PageControl->setCurrentIndex(page);
-            QApplication::processEvents();
-            card->grab().save(QDir(folder).filePath(QStringLiteral("incoming-card-%1.png").arg(page)));
-        }
+        screenshot::ShootPages(card, card->PageControl, QStringLiteral("incoming-card"));
     });
 }
 
