@@ -1,7 +1,8 @@
 #pragma once
 // A card of a register's documents on the shared schema database, as the register opens it: the
 // card's connection and a second one standing for another user, whose statements are committed
-// at once, both signed in as the administrator (user 1, "card-tests"); and the card's editor settings, the confirmation of lost changes and the date
+// at once, both signed in as the administrator (user 1, "card-tests"); dates and times typed
+// without masks; and the card's editor settings, the confirmation of lost changes and the date
 // and time masks given back as they were after each test. Each card's tests write the rows and
 // the settings of their own.
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -44,6 +45,9 @@ protected:
         savedConfirm_ = settings.Confirmations.DataChanging;
         savedDateMask_ = settings.DateMaskedEdit;
         savedTimeMask_ = settings.TimeMaskedEdit;
+        // Dates and times are typed as text, without the masks.
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
     }
     void TearDown() override
     {
@@ -61,6 +65,13 @@ protected:
 
     // A statement of the other user, committed at once.
     QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
+    // The journal of the kind under its code and name with the document type and the affair its
+    // documents take, written by the other user.
+    TDocumentCardRows writeJournal(int journal, const QString& code, const QString& name, int journalType)
+    {
+        return WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
+                                     journal, code, name, journalType);
+    }
 
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBDatabase> other_;

@@ -128,8 +128,6 @@ protected:
         editor.DefOralOTCode.clear();
         editor.DefWrittenOTCode.clear();
         settings.Confirmations.DataChanging = true;
-        settings.DateMaskedEdit = false;
-        settings.TimeMaskedEdit = false;
     }
     void TearDown() override
     {

@@ -83,8 +83,7 @@ protected:
         RegisteredCardTest::SetUp();
         journal_ = nextKey();
         const TDocumentCardRows rows =
-            WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
-                                  journal_, QStringLiteral("В%1").arg(journal_), QStringLiteral("Вхідні документи"), 1);
+            writeJournal(journal_, QStringLiteral("В%1").arg(journal_), QStringLiteral("Вхідні документи"), 1);
         type_ = rows.Type;
         case_ = rows.Affair;
         const QString code = QString::number(journal_);
@@ -93,8 +92,6 @@ protected:
                           {code.right(10)})
                           .toInt();
         auto& settings = GetApplicationSettings();
-        settings.DateMaskedEdit = false;
-        settings.TimeMaskedEdit = false;
         auto& editor = editorSettings();
         editor.DefRegDate = 1;
         editor.DefRegTime = 1;

@@ -87,14 +87,10 @@ protected:
         RegisteredCardTest::SetUp();
         journal_ = nextKey();
         const TDocumentCardRows rows =
-            WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
-                                  journal_, QStringLiteral("Х%1").arg(journal_), QStringLiteral("Вихідні листи"), 2);
+            writeJournal(journal_, QStringLiteral("Х%1").arg(journal_), QStringLiteral("Вихідні листи"), 2);
         type_ = rows.Type;
         case_ = rows.Affair;
         const QString code = QString::number(journal_);
-        auto& settings = GetApplicationSettings();
-        settings.DateMaskedEdit = false;
-        settings.TimeMaskedEdit = false;
         auto& editor = editorSettings();
         editor.CalculateDocNum = true;
         editor.DefDocTypeCode = code;
