@@ -16,9 +16,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace cardtest {
+
+// A key no other row of the test program took: counted on from First, a base of the card tests'
+// own away from the keys the program's other tests count.
+template <int First> int NextKey()
+{
+    static std::atomic<int> key{First};
+    return ++key;
+}
 
 // The user the database's next transactions run as.
 inline void ActAs(TIBDatabase& database, const QVariant& user, bool fullRights)

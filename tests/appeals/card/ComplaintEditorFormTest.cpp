@@ -48,7 +48,6 @@
 #include <QTimer>
 #include <QTest>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -57,11 +56,7 @@ using namespace dbtest;
 
 namespace {
 
-int nextKey()
-{
-    static std::atomic<int> key{700000};
-    return ++key;
-}
+constexpr auto nextKey = &cardtest::NextKey<700000>;
 
 using cardtest::ActAs;
 

@@ -59,18 +59,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <atomic>
 #include <functional>
 
 using namespace dbtest;
 
 namespace {
 
-int nextKey()
-{
-    static std::atomic<int> key{810000};
-    return ++key;
-}
+constexpr auto nextKey = &cardtest::NextKey<810000>;
 
 using cardtest::ActAs;
 

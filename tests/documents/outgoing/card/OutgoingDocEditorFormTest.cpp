@@ -44,7 +44,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 
@@ -52,11 +51,7 @@ using namespace dbtest;
 
 namespace {
 
-int nextKey()
-{
-    static std::atomic<int> key{830000};
-    return ++key;
-}
+constexpr auto nextKey = &cardtest::NextKey<830000>;
 
 // The journal's bit parameters for the usage of its lists (0 not used ... 3 required): the
 // certifying, preparing and agreeing persons and the mailing list; no controlling persons.
