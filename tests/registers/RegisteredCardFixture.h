@@ -6,6 +6,7 @@
 // and time masks given back as they were after each test. Each card's tests write the rows and
 // the settings of their own.
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "registers/ActingUser.h"
 #include "shell/ApplicationSettings.h"
 #include "support/CardRun.h"
 #include "support/FormTestSupport.h"
@@ -29,13 +30,7 @@ template <int First> int NextKey()
     return ++key;
 }
 
-// The user the database's next transactions run as.
-inline void ActAs(TIBDatabase& database, const QVariant& user, bool fullRights)
-{
-    auto tr = dbtest::StartTransaction(database);
-    dbtest::SignInAs(*tr, user, fullRights);
-    tr->Commit();
-}
+using registertest::ActAs;
 
 // Defaults: the card's editor settings (TComplaintEditorDefaults ...), kept at
 // TEditorsSettings::*Field.
