@@ -20,6 +20,8 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "registers/ActingUser.h"
+#include "support/CardRun.h"
 #include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -82,8 +84,8 @@ protected:
         path_ = OwnSchemaDatabase(folder_.path());
         database_ = Connect(path_);
         other_ = Connect(path_);
-        actAs(*database_);
-        actAs(*other_);
+        registertest::ActAs(*database_, 1, true);
+        registertest::ActAs(*other_, 1, true);
         journal_ = write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                         "REG_JOURNAL_TYPE) VALUES ('НК', 'Накази', 3) RETURNING REG_JOURNAL_ID"))
                        .toInt();
@@ -131,20 +133,8 @@ protected:
         formtest::ProcessReleases();
     }
 
-    static void actAs(TIBDatabase& database)
-    {
-        auto tr = StartTransaction(database);
-        dbtest::SignInAs(*tr, 1, true);
-        tr->Commit();
-    }
     // A statement of another user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*other_);
-        const QVariant result = Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
-    }
+    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
     // A count in the card's transaction.
     int count(const QString& sql)
     {
