@@ -16,9 +16,9 @@
 #include "shell/Editorssettings.h"
 #include "appeals/JournalTermLimits.h"
 #include "support/AddPropertyTestData.h"
+#include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
-#include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
@@ -156,29 +156,20 @@ protected:
         question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
     }
 
-    struct TRun {
-        int result = 0;
-        QStringList messages;
-    };
+    using TRun = TCardRun;
     // Shows the card; the user does what `act` does, then presses OK (or Cancel), and cancels
     // when the card is still open after that.
     TRun run(TComplQuestionData& question, const std::function<void(TComplQuestionEditorForm*)>& act,
              bool commit = true, const QString& button = QStringLiteral("ОК"))
     {
-        TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* form) {
-            act(form);
-            if (form->isVisible())
-                (commit ? form->acCommit : form->acCancel)->trigger();
-            // A card the test left open is closed, what was typed there given up.
-            answers.SetButton(QStringLiteral("Так"));
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        r.result = ShowComplQuestionEditor(question, nullptr, database_.get(), tr_.get());
-        r.messages = answers.Texts();
-        return r;
+        return RunCard<TComplQuestionEditorForm>(
+            [&] { return ShowComplQuestionEditor(question, nullptr, database_.get(), tr_.get()); },
+            [&](TComplQuestionEditorForm* form) {
+                act(form);
+                if (form->isVisible())
+                    (commit ? form->acCommit : form->acCancel)->trigger();
+            },
+            button);
     }
 
     int storedQuestions(const QVariant& appeal)
