@@ -69,13 +69,6 @@ protected:
 
     // A statement of the other user, committed at once.
     QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
-    // The journal of the kind under its code and name with the document type and the affair its
-    // documents take, written by the other user.
-    TDocumentCardRows writeJournal(int journal, const QString& code, const QString& name, int journalType)
-    {
-        return WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
-                                     journal, code, name, journalType);
-    }
 
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBDatabase> other_;
@@ -83,6 +76,25 @@ protected:
 private:
     Defaults saved_;
     bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+// A card of a journal's documents and the journal they stand in.
+template <class Defaults, Defaults TEditorsSettings::*Field>
+class DocumentCardTest : public RegisteredCardTest<Defaults, Field> {
+protected:
+    // The journal of the kind under the key, its code the letter with the key, with the document
+    // type and the affair its documents take, written by the other user.
+    void writeOwnJournal(int key, const QString& letter, const QString& name, int journalType)
+    {
+        journal_ = key;
+        const TDocumentCardRows rows = WriteDocumentCardRows(
+            [this](const QString& sql, const QVariantList& values) { return this->write(sql, values); }, key,
+            letter + QString::number(key), name, journalType);
+        type_ = rows.Type;
+        case_ = rows.Affair;
+    }
+
+    int journal_ = 0, type_ = 0, case_ = 0;
 };
 
 } // namespace cardtest

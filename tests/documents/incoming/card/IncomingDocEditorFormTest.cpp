@@ -70,17 +70,13 @@ constexpr auto nextKey = &cardtest::NextKey<810000>;
 using cardtest::ActAs;
 
 class IncomingCard
-    : public cardtest::RegisteredCardTest<TIncomingDocEditorDefaults, &TEditorsSettings::IncomingDocsEditor> {
+    : public cardtest::DocumentCardTest<TIncomingDocEditorDefaults, &TEditorsSettings::IncomingDocsEditor> {
 protected:
     void SetUp() override
     {
         RegisterIncomingCardWindows();
-        RegisteredCardTest::SetUp();
-        journal_ = nextKey();
-        const TDocumentCardRows rows =
-            writeJournal(journal_, QStringLiteral("В%1").arg(journal_), QStringLiteral("Вхідні документи"), 1);
-        type_ = rows.Type;
-        case_ = rows.Affair;
+        DocumentCardTest::SetUp();
+        writeOwnJournal(nextKey(), QStringLiteral("В"), QStringLiteral("Вхідні документи"), 1);
         const QString code = QString::number(journal_);
         obtainType_ = write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
                                            "COMPLAINT_KINDS) VALUES (:C, 'Поштою', 8) RETURNING OBTAIN_TYPE_ID"),
@@ -100,7 +96,7 @@ protected:
     void TearDown() override
     {
         ShowIncomingDocEditor.Register({});
-        RegisteredCardTest::TearDown();
+        DocumentCardTest::TearDown();
     }
 
     int count(const QString& table)
@@ -155,7 +151,7 @@ protected:
         return RunCard<TIncomingDocEditorForm>([&] { return ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
-    int journal_ = 0, type_ = 0, case_ = 0, obtainType_ = 0;
+    int obtainType_ = 0;
 };
 
 TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwards)

@@ -74,17 +74,13 @@ void press(QWidget* card, QKeyCombination key)
 }
 
 class OutgoingCard
-    : public cardtest::RegisteredCardTest<TOutgoingDocEditorDefaults, &TEditorsSettings::OutgoingDocsEditor> {
+    : public cardtest::DocumentCardTest<TOutgoingDocEditorDefaults, &TEditorsSettings::OutgoingDocsEditor> {
 protected:
     void SetUp() override
     {
         RegisterOutgoingCardWindows();
-        RegisteredCardTest::SetUp();
-        journal_ = nextKey();
-        const TDocumentCardRows rows =
-            writeJournal(journal_, QStringLiteral("Х%1").arg(journal_), QStringLiteral("Вихідні листи"), 2);
-        type_ = rows.Type;
-        case_ = rows.Affair;
+        DocumentCardTest::SetUp();
+        writeOwnJournal(nextKey(), QStringLiteral("Х"), QStringLiteral("Вихідні листи"), 2);
         const QString code = QString::number(journal_);
         auto& editor = editorSettings();
         editor.CalculateDocNum = true;
@@ -99,7 +95,7 @@ protected:
             tr_->Rollback();
         ShowOutgoingDocEditor.Register({});
         write(QStringLiteral("DELETE FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_});
-        RegisteredCardTest::TearDown();
+        DocumentCardTest::TearDown();
     }
 
     static void actAs(TIBTransaction& tr)
@@ -140,7 +136,6 @@ protected:
     }
 
     std::unique_ptr<TIBTransaction> tr_;
-    int journal_ = 0, type_ = 0, case_ = 0;
 };
 
 TEST_F(OutgoingCard, ANewCardTakesItsJournalsShapeDefaultsAndOneNumberPerYear)
