@@ -8,6 +8,7 @@
 #include "platform/IBError.h"
 #include "platform/SysUtils.h"
 #include "shell/Lookupresultdata.h"
+#include "registers/ActingUser.h"
 #include "support/CollectedDatabaseErrors.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -50,14 +51,10 @@ protected:
                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
         collected_.Collect(codes_);
         auto tr = dbtest::StartTransaction(*database_);
-        actAs(*tr, 1);
+        dbtest::SignInAs(*tr, 1, true);
         source_ = journal(*tr);
         target_ = journal(*tr);
         tr->Commit();
-    }
-    static void actAs(TIBTransaction& tr, int user, bool full = true)
-    {
-        dbtest::SignInAs(tr, user, full ? QStringLiteral("1") : QStringLiteral("0"));
     }
     static int journal(TIBTransaction& tr)
     {
@@ -137,7 +134,7 @@ TEST_F(JournalTransferEngine, ARowTheOtherConnectionHoldsIsRefusedTheRestMovedEa
 
     auto card = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto cardTr = dbtest::StartTransaction(*card);
-    actAs(*cardTr, 1);
+    dbtest::SignInAs(*cardTr, 1, true);
     Scalar(*cardTr, QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_NOTE='у картці' WHERE COMPLAINT_ID=:ID"), {held});
     QStringList messages;
     const TJournalTransferOutcome outcome = transfer({first, held, handed, last}, &messages);
@@ -178,9 +175,7 @@ TEST_F(JournalTransferEngine, TheDescriptionsTextsAndCallerCodes)
     const int notMine = document(*tr, readOnly, 5);
     const int user = tasktest::AddUserWithRights(*tr, QStringLiteral("engine"), {{source_, 3}, {readOnly, 1}, {target_, 3}});
     tr->Commit();
-    tr = dbtest::StartTransaction(*database_);
-    actAs(*tr, user, false);
-    tr->Commit();
+    registertest::ActAs(*database_, user, false);
     const TJournalTransferOutcome outcome = transfer({notMine});
     EXPECT_TRUE(outcome.Aborted);
     EXPECT_EQ(codes_, QList<std::int32_t>{d.ChangeCode});

@@ -8,6 +8,7 @@
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
+#include "registers/RegisteredCardFixture.h"
 #include "support/CardRun.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -47,7 +48,6 @@
 #include <QTimer>
 #include <QTest>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -56,28 +56,39 @@ using namespace dbtest;
 
 namespace {
 
-int nextKey()
-{
-    static std::atomic<int> key{700000};
-    return ++key;
-}
+constexpr auto nextKey = &cardtest::NextKey<700000>;
 
-void actAsAdministrator(TIBDatabase& database)
-{
-    auto tr = StartTransaction(database);
-    dbtest::SignInAs(*tr, 1, true);
-    tr->Commit();
-}
+using cardtest::ActAs;
 
-class ComplaintCard : public ::testing::Test {
+// The earlier declarants the card offers, answered by the list's OK or its cancel: how many rows
+// the list held and the named field of its first row.
+class TOfferedDeclarants {
+public:
+    TOfferedDeclarants(QString field, bool choose)
+        : script_([this, field = std::move(field), choose](TDeclarantAutoCompliteForm* list) {
+              TIBQuery* q = list->ListGrid->DataSet();
+              Rows = q ? q->RecordCount() : -1;
+              if (q)
+                  First = q->FieldByName(field).AsString();
+              (choose ? list->acCommit : list->acCancel)->trigger();
+          })
+    {
+    }
+    int Count() const { return script_.Count; }
+
+    int Rows = -1;
+    QString First;
+
+private:
+    DialogScript<TDeclarantAutoCompliteForm> script_;
+};
+
+class ComplaintCard : public cardtest::RegisteredCardTest<TComplaintEditorDefaults, &TEditorsSettings::ComplaintEditor> {
 protected:
     void SetUp() override
     {
         RegisterAppealCardWindows();
-        database_ = Connect(SharedSchemaDatabase());
-        other_ = Connect(SharedSchemaDatabase());
-        actAsAdministrator(*database_);
-        actAsAdministrator(*other_);
+        RegisteredCardTest::SetUp();
         journal_ = nextKey();
         category_ = nextKey();
         status_ = nextKey();
@@ -85,8 +96,6 @@ protected:
         obtainType_ = nextKey();
         official_ = nextKey();
         const QString code = QString::number(journal_);
-        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
-                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
         write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
                              "VALUES (:I, :C, :N)"),
               {journal_, code, QStringLiteral("Журнал звернень")});
@@ -104,11 +113,7 @@ protected:
         write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Голова')"), {official_});
 
         auto& settings = GetApplicationSettings();
-        saved_ = settings.EditorsSettings.ComplaintEditor;
-        savedConfirm_ = settings.Confirmations.DataChanging;
-        savedDateMask_ = settings.DateMaskedEdit;
-        savedTimeMask_ = settings.TimeMaskedEdit;
-        auto& editor = settings.EditorsSettings.ComplaintEditor;
+        auto& editor = editorSettings();
         editor.DefRegDate = 1;
         editor.DefRegTime = 1;
         editor.DefRegDateTime = EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0, 0);
@@ -118,23 +123,13 @@ protected:
         editor.DefOralOTCode.clear();
         editor.DefWrittenOTCode.clear();
         settings.Confirmations.DataChanging = true;
-        settings.DateMaskedEdit = false;
-        settings.TimeMaskedEdit = false;
     }
     void TearDown() override
     {
-        auto& settings = GetApplicationSettings();
-        settings.EditorsSettings.ComplaintEditor = saved_;
-        settings.Confirmations.DataChanging = savedConfirm_;
-        settings.DateMaskedEdit = savedDateMask_;
-        settings.TimeMaskedEdit = savedTimeMask_;
         ShowComplaintEditor.Register({});
-        DatabaseErrorHandler = nullptr;
-        formtest::ProcessReleases();
+        RegisteredCardTest::TearDown();
     }
 
-    // A statement of the other user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
     int count(const QString& sql, const QVariantList& values = {}) { return write(sql, values).toInt(); }
     int appealsInJournal() { return count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {journal_}); }
     int reservations()
@@ -207,6 +202,14 @@ protected:
                {card->WorkingRecord().Id.ToInt()});
     }
     static void toQuestions(TComplaintEditorForm* card) { card->PageControl->setCurrentWidget(card->QuestionsSheet); }
+    // The name typed and Enter pressed in it, which offers the earlier declarants.
+    static void enterDeclarant(TComplaintEditorForm* card, const QString& typed,
+                               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        card->DeclarantNameEdit->setText(typed);
+        card->DeclarantNameEdit->setFocus();
+        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, modifiers);
+    }
 
     using TRun = TCardRun;
     TRun run(TSimpleDocEditData& data, const std::function<void(TComplaintEditorForm*)>& act,
@@ -215,11 +218,39 @@ protected:
         return RunCard<TComplaintEditorForm>([&] { return ShowComplaintEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBDatabase> other_;
+    // The card refused before it is shown: the register told by the refresh mode, the one message
+    // that says why, no number reserved.
+    void expectNoCard(TSimpleDocEditData& data, int refreshMode, const QString& message)
+    {
+        const TRun r = run(data, [](TComplaintEditorForm*) {});
+        EXPECT_EQ(r.shown, 0);
+        EXPECT_EQ(data.RefreshMode, refreshMode);
+        EXPECT_EQ(r.messages, QStringList{message});
+        EXPECT_EQ(reservations(), 0);
+    }
+
+    // A committed appeal handed over to the official, the user left with the right to change
+    // registered appeals only (3) in the journal; its id.
+    int handedOverUnderRegisteredRights(int number)
+    {
+        const int id = storedAppeal(number);
+        write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                             "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+              {official_, id});
+        write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 3)"),
+              {journal_});
+        ActAs(*database_, {}, false);
+        return id;
+    }
+
+    // Committed appeals of these declarants, numbered on from the first number.
+    void storedDeclarants(int first, const QStringList& names)
+    {
+        for (const QString& name : names)
+            storedAppeal(first++, name);
+    }
+
     int journal_ = 0, category_ = 0, status_ = 0, unit_ = 0, obtainType_ = 0, official_ = 0;
-    TComplaintEditorDefaults saved_;
-    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
 };
 
 TEST_F(ComplaintCard, NewAppealIsStoredOnLeavingTheMainPageAndCommittedOnceByOk)
@@ -866,16 +897,10 @@ TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceWhenItIsLetStand)
 
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
 {
-    auto tr = StartTransaction(*database_);
-    dbtest::SignInAs(*tr, 2, false);
-    tr->Commit();
+    ActAs(*database_, 2, false);
     TSimpleDocEditData data;
     asNew(data);
-    const TRun r = run(data, [](TComplaintEditorForm*) {});
-    EXPECT_EQ(r.shown, 0);
-    EXPECT_EQ(data.RefreshMode, -1);
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")});
-    EXPECT_EQ(reservations(), 0);
+    expectNoCard(data, -1, QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі."));
 }
 
 // An appeal another user deleted while the register showed it: the card is not shown and the
@@ -887,11 +912,7 @@ TEST_F(ComplaintCard, AnAppealDeletedMeanwhileShowsNoCard)
     write(QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {deleted});
     TSimpleDocEditData edit;
     asEdit(edit, deleted);
-    const TRun r = run(edit, [](TComplaintEditorForm*) {});
-    EXPECT_EQ(r.shown, 0);
-    EXPECT_EQ(edit.RefreshMode, -2);
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
-    EXPECT_EQ(reservations(), 0);
+    expectNoCard(edit, -2, QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним."));
 }
 
 TEST_F(ComplaintCard, FieldEntry)
@@ -957,37 +978,25 @@ TEST_F(ComplaintCard, FieldEntry)
 
 TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
 {
-    storedAppeal(51, QStringLiteral("Петрук Іван"));
-    storedAppeal(52, QStringLiteral("Петренко Петро"));
-    storedAppeal(53, QStringLiteral("Петренко Петро"));
-    storedAppeal(54, QStringLiteral("Сидоренко Петро"));
+    storedDeclarants(51, {QStringLiteral("Петрук Іван"), QStringLiteral("Петренко Петро"), QStringLiteral("Петренко Петро"),
+                          QStringLiteral("Сидоренко Петро")});
     TSimpleDocEditData data;
     asNew(data);
-    int rows = -1;
-    QString first;
-    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
-        TIBQuery* q = list->ListGrid->DataSet();
-        rows = q ? q->RecordCount() : -1;
-        if (q)
-            first = q->FieldByName(QStringLiteral("DECLARANT_NAME")).AsString();
-        list->acCommit->trigger();
-    });
+    TOfferedDeclarants chooser(QStringLiteral("DECLARANT_NAME"), true);
     QString name, address, telephone;
     Variant category, unit;
     run(data, [&](TComplaintEditorForm* card) {
         card->TelephoneEdit->setText(QStringLiteral("044 000 00 00"));
-        card->DeclarantNameEdit->setText(QStringLiteral("Пет П"));
-        card->DeclarantNameEdit->setFocus();
-        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return);
+        enterDeclarant(card, QStringLiteral("Пет П"));
         name = card->DeclarantNameEdit->text();
         address = card->FullAddressEdit->text();
         telephone = card->TelephoneEdit->text();
         category = card->WorkingRecord().DECLARANT_CATEGORY_ID.Key;
         unit = card->WorkingRecord().ADMIN_UNIT_ID.Key;
     });
-    EXPECT_EQ(chooser.Count, 1);
-    EXPECT_EQ(rows, 1) << "the typed words begin the name's words in order: not Петрук Іван, not Сидоренко";
-    EXPECT_EQ(first, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(chooser.Count(), 1);
+    EXPECT_EQ(chooser.Rows, 1) << "the typed words begin the name's words in order: not Петрук Іван, not Сидоренко";
+    EXPECT_EQ(chooser.First, QStringLiteral("Петренко Петро"));
     EXPECT_EQ(name, QStringLiteral("Петренко Петро"));
     EXPECT_EQ(address, QStringLiteral("вул. Садова, 1"));
     EXPECT_EQ(telephone, QStringLiteral("044 000 00 00")) << "a row without a telephone keeps the typed one";
@@ -1000,26 +1009,15 @@ TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
 // beginning, so the view there shows every appeal again.
 TEST_F(ComplaintCard, TheSearchGroupsNamesOfAnyCaseAndLeavesTheViewWhole)
 {
-    storedAppeal(55, QStringLiteral("ПЕТРЕНКО ПЕТРО"));
-    storedAppeal(56, QStringLiteral("петренко петро"));
-    storedAppeal(57, QStringLiteral("Петренко Петро"));
-    storedAppeal(58, QStringLiteral("Сидоренко Петро"));
+    storedDeclarants(55, {QStringLiteral("ПЕТРЕНКО ПЕТРО"), QStringLiteral("петренко петро"), QStringLiteral("Петренко Петро"),
+                          QStringLiteral("Сидоренко Петро")});
     TSimpleDocEditData data;
     asNew(data);
-    int rows = -1, count = -1;
-    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
-        TIBQuery* q = list->ListGrid->DataSet();
-        rows = q ? q->RecordCount() : -1;
-        if (q)
-            count = q->FieldByName(QStringLiteral("REC_COUNT")).AsInteger();
-        list->acCancel->trigger();
-    });
+    TOfferedDeclarants chooser(QStringLiteral("REC_COUNT"), false);
     QVariant beginning = QStringLiteral("not read");
     int offered = -1;
     run(data, [&](TComplaintEditorForm* card) {
-        card->DeclarantNameEdit->setText(QStringLiteral("пЕт П"));
-        card->DeclarantNameEdit->setFocus();
-        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, Qt::ControlModifier);
+        enterDeclarant(card, QStringLiteral("пЕт П"), Qt::ControlModifier);
         TIBTransaction& tr = *card->LocalDataModule->GetTransaction();
         beginning = Scalar(tr, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX') "
                                               "FROM RDB$DATABASE"));
@@ -1027,9 +1025,9 @@ TEST_F(ComplaintCard, TheSearchGroupsNamesOfAnyCaseAndLeavesTheViewWhole)
                          {journal_})
                       .toInt();
     });
-    EXPECT_EQ(chooser.Count, 1);
-    EXPECT_EQ(rows, 1) << "the three spellings are one declarant";
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(chooser.Count(), 1);
+    EXPECT_EQ(chooser.Rows, 1) << "the three spellings are one declarant";
+    EXPECT_EQ(chooser.First.toInt(), 3);
     EXPECT_TRUE(beginning.isNull()) << beginning.toString().toStdString();
     EXPECT_EQ(offered, 4) << "the view in the card's transaction is whole after the search";
 }
@@ -1195,9 +1193,7 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
     // A user whose rights in the journal are all but the closing of the control.
     write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, :R)"),
           {journal_, 0x7FF & ~0x400});
-    auto tr = StartTransaction(*database_);
-    dbtest::SignInAs(*tr, {}, false);
-    tr->Commit();
+    ActAs(*database_, {}, false);
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TComplaintEditorForm* card) {
@@ -1208,7 +1204,7 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
         EXPECT_EQ(question(card, id).Phase, 1);
     });
     write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
-    actAsAdministrator(*database_);
+    ActAs(*database_, 1, true);
     EXPECT_EQ(editorRuns, 0);
     // A user with full rights holds it.
     TSimpleDocEditData full;
@@ -1591,15 +1587,7 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionCommandsFollowTheListAndTheRight
     EXPECT_TRUE(listed.duplicate);
 
     // With the right to change registered appeals only, a handed-over appeal is read-only.
-    const int id = storedAppeal(105);
-    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
-                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
-          {official_, id});
-    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 3)"),
-          {journal_});
-    auto tr = StartTransaction(*database_);
-    dbtest::SignInAs(*tr, {}, false);
-    tr->Commit();
+    const int id = handedOverUnderRegisteredRights(105);
     TSimpleDocEditData edit;
     asEdit(edit, id);
     TOffers readOnly{true, true, true, true};
@@ -1609,7 +1597,7 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionCommandsFollowTheListAndTheRight
         readOnly = offers(card);
     });
     write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
-    actAsAdministrator(*database_);
+    ActAs(*database_, 1, true);
     EXPECT_FALSE(readOnly.add);
     EXPECT_FALSE(readOnly.duplicate);
     EXPECT_FALSE(readOnly.commit);
@@ -1928,9 +1916,7 @@ TEST_F(ComplaintCard, Screenshot)
             note->setPlainText(QStringLiteral("Відповідь надіслати\nрекомендованим листом"));
         shoot(card, QStringLiteral("appeal-card-properties.png"));
         card->PageControl->setCurrentWidget(card->MainSheet);
-        card->DeclarantNameEdit->setText(QStringLiteral("Пет"));
-        card->DeclarantNameEdit->setFocus();
-        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, Qt::ControlModifier);
+        enterDeclarant(card, QStringLiteral("Пет"), Qt::ControlModifier);
     });
 }
 
@@ -2128,15 +2114,7 @@ TEST_F(ComplaintCardQuestionDelete, AnEmptyListOrAReadOnlyCardOffersNoDelete)
     EXPECT_FALSE(logOffered);
 
     // With the right to change registered appeals only, a handed-over appeal is read-only.
-    const int id = storedAppeal(104);
-    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
-                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
-          {official_, id});
-    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 3)"),
-          {journal_});
-    auto tr = StartTransaction(*database_);
-    dbtest::SignInAs(*tr, {}, false);
-    tr->Commit();
+    const int id = handedOverUnderRegisteredRights(104);
     TSimpleDocEditData edit;
     asEdit(edit, id);
     bool readOnly = false;

@@ -146,6 +146,15 @@ protected:
             editor->acCancel->trigger();
     }
 
+    // "Додати" in the open window, its editor filled with a direct way of 05.03.2027.
+    void addDirectWay()
+    {
+        DialogScript<TObtainingWayEditorForm> script(
+            [&](TObtainingWayEditorForm* editor) { fillWay(editor, QStringLiteral("05.03.2027"), true, correspondent_); });
+        act(TDBActionClass(typeid(TDBFAddRecord)), 0);
+        EXPECT_EQ(script.Count, 1);
+    }
+
     TComplaintData appeal_;
     TObtainingWaysFilter filter_;
     TObtainWaysAndExtTasksEditorForm* form_ = nullptr;
@@ -262,9 +271,7 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
 TEST_F(ObtainingWays, AFailedWriteRollsBackToTheSavepointBeforeItIsShown)
 {
     open();
-    DialogScript<TObtainingWayEditorForm> script(
-        [&](TObtainingWayEditorForm* editor) { fillWay(editor, QStringLiteral("05.03.2027"), true, correspondent_); });
-    act(TDBActionClass(typeid(TDBFAddRecord)), 0);
+    addDirectWay();
     ASSERT_EQ(ways(), 1);
     ShowExternalTaskEditor.Register([this](TTaskData& task, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
         task.FManager.Key = Variant(official_);
@@ -290,9 +297,7 @@ TEST_F(ObtainingWays, AFailedWriteRollsBackToTheSavepointBeforeItIsShown)
 TEST_F(ObtainingWays, TitleBarCloseTakesTheWritesBackToo)
 {
     open();
-    DialogScript<TObtainingWayEditorForm> script(
-        [&](TObtainingWayEditorForm* editor) { fillWay(editor, QStringLiteral("05.03.2027"), true, correspondent_); });
-    act(TDBActionClass(typeid(TDBFAddRecord)), 0);
+    addDirectWay();
     ASSERT_EQ(ways(), 1);
     ASSERT_TRUE(closeBy(nullptr));
     EXPECT_EQ(ways(), 0);
@@ -303,9 +308,7 @@ TEST_F(ObtainingWays, OkReleasesTheSavepointAndHandsTheSummaryBack)
 {
     addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), false);
     open();
-    DialogScript<TObtainingWayEditorForm> script(
-        [&](TObtainingWayEditorForm* editor) { fillWay(editor, QStringLiteral("05.03.2027"), true, correspondent_); });
-    act(TDBActionClass(typeid(TDBFAddRecord)), 0);
+    addDirectWay();
     ASSERT_TRUE(closeBy(form_->acCommit));
     EXPECT_EQ(ways(), 2);
     EXPECT_TRUE(filter_.Changed);

@@ -14,10 +14,11 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "appeals/JournalTermLimits.h"
 #include "support/AddPropertyTestData.h"
+#include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
-#include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
@@ -74,11 +75,7 @@ const QString kNoAddTasks =
 const QString kDesiredBeforeRegistration =
     QStringLiteral("Бажана дата вирішення не може бути раніш за дату реєстрації звернення.");
 
-// Term limits: the control type in bits 0-1, hours in bit 2, the term less one from bit 3.
-std::uint32_t termLimits(int control, int term, bool hours = false)
-{
-    return std::uint32_t(control) | (hours ? 4u : 0u) | (std::uint32_t(term - 1) << 3);
-}
+using appealtest::TermLimits;
 
 constexpr int kBaseQuestion = 9301;
 constexpr int kOfficial = 9302;
@@ -120,7 +117,7 @@ protected:
         complaint_.HIGH_CONTROL = 0;
         complaint_.ACCESS_RIGHTS = 0x7E6;
         complaint_.RegJournalParams.Id = Variant(journal_);
-        complaint_.RegJournalParams.FTermLimits = termLimits(0, 30);
+        complaint_.RegJournalParams.FTermLimits = TermLimits(0, 30);
     }
     void TearDown() override
     {
@@ -150,30 +147,29 @@ protected:
         question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Базове")));
         question.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт даху");
     }
+    // A stored question of the key in the filling phase, handed over to the official.
+    void storedHandedOver(TComplQuestionData& question, int id, int phase)
+    {
+        fill(question);
+        question.Id = Variant(id);
+        question.COMPL_QUESTION_FILLING_PHASE = phase;
+        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    }
 
-    struct TRun {
-        int result = 0;
-        QStringList messages;
-    };
+    using TRun = TCardRun;
     // Shows the card; the user does what `act` does, then presses OK (or Cancel), and cancels
     // when the card is still open after that.
     TRun run(TComplQuestionData& question, const std::function<void(TComplQuestionEditorForm*)>& act,
              bool commit = true, const QString& button = QStringLiteral("ОК"))
     {
-        TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* form) {
-            act(form);
-            if (form->isVisible())
-                (commit ? form->acCommit : form->acCancel)->trigger();
-            // A card the test left open is closed, what was typed there given up.
-            answers.SetButton(QStringLiteral("Так"));
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        r.result = ShowComplQuestionEditor(question, nullptr, database_.get(), tr_.get());
-        r.messages = answers.Texts();
-        return r;
+        return RunCard<TComplQuestionEditorForm>(
+            [&] { return ShowComplQuestionEditor(question, nullptr, database_.get(), tr_.get()); },
+            [&](TComplQuestionEditorForm* form) {
+                act(form);
+                if (form->isVisible())
+                    (commit ? form->acCommit : form->acCancel)->trigger();
+            },
+            button);
     }
 
     int storedQuestions(const QVariant& appeal)
@@ -492,7 +488,7 @@ TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
 // proposes the desired date from the terms; unchecking clears them again.
 TEST_F(ComplQuestionCard, HandOverProposesTheDesiredDate)
 {
-    complaint_.RegJournalParams.FTermLimits = termLimits(0, 10);
+    complaint_.RegJournalParams.FTermLimits = TermLimits(0, 10);
     TComplQuestionData question;
     fill(question);
     question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
@@ -514,10 +510,7 @@ TEST_F(ComplQuestionCard, HandOverProposesTheDesiredDate)
     EXPECT_EQ(r.result, 1) << r.messages.join(u'|').toStdString();
 
     TComplQuestionData back;
-    fill(back);
-    back.Id = Variant(779);
-    back.COMPL_QUESTION_FILLING_PHASE = 1;
-    back.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    storedHandedOver(back, 779, 1);
     back.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10);
     run(back, [](TComplQuestionEditorForm* form) { form->ExecutionCheckBox->click(); }, false, QStringLiteral("Так"));
     EXPECT_EQ(back.COMPL_QUESTION_FILLING_PHASE, 0);
@@ -539,18 +532,18 @@ TEST_F(ComplQuestionCard, GenerateDesiredDate)
     const TDateTime at10 = EncodeTime(10, 0, 0, 0);
     const TDateTime kept = EncodeDate(2027, 4, 1);
     const Case cases[] = {
-        {"setting off", false, termLimits(0, 10), 0, 0, kept, false, kept},
-        {"stored date shown", true, termLimits(0, 10), 0, 0, kept, true, kept},
-        {"not controlled: 30 days less 1, on a Tuesday", true, termLimits(2, 10), 0, 0, 0, false,
+        {"setting off", false, TermLimits(0, 10), 0, 0, kept, false, kept},
+        {"stored date shown", true, TermLimits(0, 10), 0, 0, kept, true, kept},
+        {"not controlled: 30 days less 1, on a Tuesday", true, TermLimits(2, 10), 0, 0, 0, false,
          EncodeDate(2027, 3, 30) + at10},
-        {"hard 10 days", true, termLimits(0, 10), 0, 0, 0, false, EncodeDate(2027, 3, 10) + at10},
-        {"correspondent's 5 days beat 30 and 15", true, termLimits(0, 30), 5, 15, 0, false,
+        {"hard 10 days", true, TermLimits(0, 10), 0, 0, 0, false, EncodeDate(2027, 3, 10) + at10},
+        {"correspondent's 5 days beat 30 and 15", true, TermLimits(0, 30), 5, 15, 0, false,
          EncodeDate(2027, 3, 5) + at10},
         // 8 March is a public holiday on a Monday: back over it and the Sunday to the Friday.
-        {"base question's 8 days beat 30, on a holiday", true, termLimits(0, 30), 0, 8, 0, false,
+        {"base question's 8 days beat 30, on a holiday", true, TermLimits(0, 30), 0, 8, 0, false,
          EncodeDate(2027, 3, 5) + at10},
-        {"base question's 9 days", true, termLimits(0, 30), 0, 9, 0, false, EncodeDate(2027, 3, 9) + at10},
-        {"reserve equal to the term", true, termLimits(0, 30), 1, 0, 0, false, EncodeDate(2027, 3, 1) + at10},
+        {"base question's 9 days", true, TermLimits(0, 30), 0, 9, 0, false, EncodeDate(2027, 3, 9) + at10},
+        {"reserve equal to the term", true, TermLimits(0, 30), 1, 0, 0, false, EncodeDate(2027, 3, 1) + at10},
     };
     for (const Case& c : cases) {
         GetApplicationSettings().EditorsSettings.ComplQuestionsEditor.GenConsiderationDate = c.setting;
@@ -596,19 +589,19 @@ TEST_F(ComplQuestionCard, CheckDesiredDate)
                                         "Ви дійсно бажаєте зберегти ці дані?")
                              .arg(DateToStr(reg + 3));
     const Case cases[] = {
-        {"no desired date", termLimits(0, 10), 2, 0, QStringLiteral("Ні"), true, {}},
-        {"before the registration", termLimits(0, 10), 0, reg - 1, QStringLiteral("ОК"), false,
+        {"no desired date", TermLimits(0, 10), 2, 0, QStringLiteral("Ні"), true, {}},
+        {"before the registration", TermLimits(0, 10), 0, reg - 1, QStringLiteral("ОК"), false,
          {kDesiredBeforeRegistration}},
-        {"36 hours asked, No", termLimits(0, 10), 1.5, reg + 3, QStringLiteral("Ні"), false, {q36}},
-        {"2 days asked, Yes, then within the journal", termLimits(0, 10), 2, reg + 3, QStringLiteral("Так"), true,
+        {"36 hours asked, No", TermLimits(0, 10), 1.5, reg + 3, QStringLiteral("Ні"), false, {q36}},
+        {"2 days asked, Yes, then within the journal", TermLimits(0, 10), 2, reg + 3, QStringLiteral("Так"), true,
          {q2}},
-        {"hard journal term refuses after the question", termLimits(0, 10), 2, reg + 12, QStringLiteral("Так"), false,
+        {"hard journal term refuses after the question", TermLimits(0, 10), 2, reg + 12, QStringLiteral("Так"), false,
          {q2, hard}},
-        {"warning journal term of 72 hours asks", termLimits(1, 72, true), 0, reg + 5, QStringLiteral("Так"), true,
+        {"warning journal term of 72 hours asks", TermLimits(1, 72, true), 0, reg + 5, QStringLiteral("Так"), true,
          {warn}},
-        {"not controlled: nothing", termLimits(2, 10), 2, reg + 40, QStringLiteral("Ні"), true, {}},
+        {"not controlled: nothing", TermLimits(2, 10), 2, reg + 40, QStringLiteral("Ні"), true, {}},
         // A base question without a term of its own sets no limit of its own.
-        {"no base question term", termLimits(0, 10), 0, reg + 5, QStringLiteral("Ні"), true, {}},
+        {"no base question term", TermLimits(0, 10), 0, reg + 5, QStringLiteral("Ні"), true, {}},
     };
     for (const Case& c : cases) {
         complaint_.RegJournalParams.FTermLimits = c.limits;
@@ -672,28 +665,26 @@ TEST_F(ComplQuestionCard, DateFieldRules)
         bool passes;
         QString message;
     };
+    // The date field emptied and Enter pressed in it.
+    const auto emptied = [](auto edit, bool (Form::*enter)()) {
+        return [edit, enter](Form* f) {
+            (f->*edit)->clear();
+            return (f->*enter)();
+        };
+    };
+    // The main control closed at 09:00 of the hand-over day, before the hand-over at 10:30.
     const QString day = DateToStr(EncodeDate(2027, 3, 2));
+    const auto closedOnTheHandOverDay = [day](Form* f) {
+        f->MainControlCloseDateEdit->setText(day);
+        f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
+        return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
+    };
     const Case cases[] = {
         {"empty main close date", false, false,
-         [](Form* f) {
-             f->MainControlCloseDateEdit->clear();
-             return f->MainControlCloseDateEditCanSetNextControl();
-         },
-         false, Dbesr::_strDateFormatError},
-        {"days: closed earlier on the hand-over day", false, false,
-         [day](Form* f) {
-             f->MainControlCloseDateEdit->setText(day);
-             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
-             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
-         },
-         true, {}},
-        {"times: closed earlier on the hand-over day", true, false,
-         [day](Form* f) {
-             f->MainControlCloseDateEdit->setText(day);
-             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
-             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
-         },
-         false, kCloseBeforeHandOver},
+         emptied(&Form::MainControlCloseDateEdit, &Form::MainControlCloseDateEditCanSetNextControl), false,
+         Dbesr::_strDateFormatError},
+        {"days: closed earlier on the hand-over day", false, false, closedOnTheHandOverDay, true, {}},
+        {"times: closed earlier on the hand-over day", true, false, closedOnTheHandOverDay, false, kCloseBeforeHandOver},
         {"final close before the main close", false, false,
          [](Form* f) {
              f->FinalAnswerDateEdit->setText(DateToStr(EncodeDate(2027, 3, 3)));
@@ -701,33 +692,19 @@ TEST_F(ComplQuestionCard, DateFieldRules)
          },
          false, kFinalBeforeMain},
         {"empty sending date without higher control", false, false,
-         [](Form* f) {
-             f->HighOrgSendDateEdit->clear();
-             return f->HighOrgSendDateEditCanSetNextControl();
-         },
-         true, {}},
+         emptied(&Form::HighOrgSendDateEdit, &Form::HighOrgSendDateEditCanSetNextControl), true, {}},
         {"empty sending date under higher control", false, true,
-         [](Form* f) {
-             f->HighOrgSendDateEdit->clear();
-             return f->HighOrgSendDateEditCanSetNextControl();
-         },
-         false, Dbesr::_strDateFormatError},
+         emptied(&Form::HighOrgSendDateEdit, &Form::HighOrgSendDateEditCanSetNextControl), false,
+         Dbesr::_strDateFormatError},
         {"empty final sending date", false, true,
-         [](Form* f) {
-             f->FinalHighOrgSendDateEdit->clear();
-             return f->FinalHighOrgSendDateEditCanSetNextControl();
-         },
-         true, {}},
+         emptied(&Form::FinalHighOrgSendDateEdit, &Form::FinalHighOrgSendDateEditCanSetNextControl), true, {}},
     };
     for (const Case& c : cases) {
         complaint_.RegJournalParams.FMainBitParams = c.times ? (1u << 6) : 0u;
         complaint_.HIGHER_ORG_COUNT = 1;
         complaint_.SetHighControl(c.highControl ? 1 : 0);
         TComplQuestionData question;
-        fill(question);
-        question.Id = Variant(782);
-        question.COMPL_QUESTION_FILLING_PHASE = 4;
-        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        storedHandedOver(question, 782, 4);
         question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(10, 30, 0, 0);
         question.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 4);
         bool passes = !c.passes;
@@ -811,10 +788,7 @@ TEST_F(ComplQuestionCard, ChangedStoredQuestionAsksBeforeClosing)
 TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
 {
     TComplQuestionData question;
-    fill(question);
-    question.Id = Variant(785);
-    question.COMPL_QUESTION_FILLING_PHASE = 1;
-    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    storedHandedOver(question, 785, 1);
     question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
     bool closes = false;
     const TRun r = run(
@@ -845,11 +819,8 @@ TEST_F(ComplQuestionCard, PhaseChanges)
     defaults.DefConsiderationResult = QStringLiteral("НЕМАЄ");
     defaults.DefValidity = 0;
     TComplQuestionData question;
-    fill(question);
-    question.Id = Variant(786);
-    question.COMPL_QUESTION_FILLING_PHASE = 1;
+    storedHandedOver(question, 786, 1);
     question.MAIN_VALIDITY = 1;
-    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
     question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
     struct TStep {
         int phase;
@@ -994,14 +965,19 @@ protected:
     }
     void prepare(TComplQuestionData& question, int phase = 1)
     {
-        fill(question);
-        question.Id = Variant(questionId_);
-        question.COMPL_QUESTION_FILLING_PHASE = phase;
-        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        storedHandedOver(question, questionId_, phase);
         question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
         question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 20);
     }
     static void open(TComplQuestionEditorForm* form) { form->QueryData(nullptr, Variant(), nullptr, true); }
+    // "Видалити" on the second task of the open card's list.
+    static void deleteSecondTask(TComplQuestionEditorForm* form)
+    {
+        open(form);
+        form->ListQuery(0)->Next();
+        form->SetCurrentList(0);
+        form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+    }
     static bool offers(TComplQuestionEditorForm* form, TDBActionClass action)
     {
         return form->SupportedActions.Contains(action);
@@ -1256,12 +1232,7 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
                                         "VALUES (1, :J, 7) MATCHING (USER_ID, REG_JOURNAL_ID)"),
                    {journal_});
     r = run(question,
-            [&](TComplQuestionEditorForm* form) {
-                open(form);
-                form->ListQuery(0)->Next();
-                form->SetCurrentList(0);
-                form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
-            },
+            [&](TComplQuestionEditorForm* form) { deleteSecondTask(form); },
             false);
     EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте права на видалення обраного доручення.")});
     EXPECT_EQ(tasksOfQuestion(), 3);
@@ -1273,10 +1244,7 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
     dbtest::SignInAs(*tr_, {}, true);
     r = run(question,
             [&](TComplQuestionEditorForm* form) {
-                open(form);
-                form->ListQuery(0)->Next();
-                form->SetCurrentList(0);
-                form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+                deleteSecondTask(form);
                 EXPECT_EQ(form->ListQuery(0)->RecordCount(), 1);
             },
             false);
@@ -1629,10 +1597,7 @@ TEST_F(ComplQuestionCard, Screenshots)
     const QDir dir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
     complaint_.RegJournalParams.FMainBitParams = (1u << 2) | (1u << 6);
     TComplQuestionData question;
-    fill(question);
-    question.Id = Variant(781);
-    question.COMPL_QUESTION_FILLING_PHASE = 2;
-    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    storedHandedOver(question, 781, 2);
     question.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Керівник Тест")));
     question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(9, 15, 0, 0);
     question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10) + EncodeTime(10, 0, 0, 0);

@@ -268,10 +268,8 @@ TEST_F(PrerecordsRegister, APreparedPrerecordIsNotDeletedARegisteredOneIs)
 {
     const int prepared = prerecord(1);
     const int registered = prerecord(2);
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("SELECT ISCHANGED FROM COMPL$RESERVECOMPLAINTNUMBER(:P,:J,2027)"),
-               {prepared, data_.Journal});
-    });
+    scalar(QStringLiteral("SELECT ISCHANGED FROM COMPL$RESERVECOMPLAINTNUMBER(:P,:J,2027)"),
+           {prepared, data_.Journal});
     rememberDepartment(data_.Department);
     open();
     stand(prepared);

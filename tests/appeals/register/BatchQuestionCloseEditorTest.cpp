@@ -2,6 +2,7 @@
 // against the appeal's hand-over as the journal keeps its dates, the higher control, the
 // personal reception an appeal forbids, and Cancel without checks.
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
+#include "BatchEditorTest.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
 #include "shell/Appealrecords.h"
@@ -28,7 +29,7 @@ const QString kBeforeHandOver = QStringLiteral(
 const QString kNoControlType = QStringLiteral("Не визначено варіант перевірки та розгляду.");
 const QString kNoResult = QStringLiteral("Не визначено результат розгляду.");
 
-class BatchQuestionClose : public ::testing::Test {
+class BatchQuestionClose : public BatchEditorTest<TBatchQuestionCloseEditorForm, ShowBatchQuestionCloseEditor> {
 protected:
     void SetUp() override
     {
@@ -36,36 +37,23 @@ protected:
         GetApplicationSettings().DateMaskedEdit = false;
         GetApplicationSettings().TimeMaskedEdit = false;
     }
-    void TearDown() override
-    {
-        GetApplicationSettings() = saved_;
-        ShowBatchQuestionCloseEditor.Register({});
-        formtest::ProcessReleases();
-    }
-
-    struct TRun {
-        int result = 0;
-        QStringList messages;
+    // The run with the personal reception box as the dialog came up.
+    struct TRun : TBatchDialogRun {
         bool personalEnabled = true;
         bool personalChecked = false;
     };
-    // Shows the dialog; the user does what `act` does, then presses the button, and cancels
-    // when the dialog is still open after that.
     TRun run(TBatchQuestionCloseData& data, const std::function<void(TBatchQuestionCloseEditorForm*)>& act,
              bool commit = true)
     {
         TRun r;
-        ModalAnswerer answers(QStringLiteral("ОК"));
-        DialogScript<TBatchQuestionCloseEditorForm> script([&](TBatchQuestionCloseEditorForm* form) {
-            r.personalEnabled = form->DirectlyByPersonalReceptionBox->isEnabled();
-            r.personalChecked = form->DirectlyByPersonalReceptionBox->isChecked();
-            act(form);
-            (commit ? form->acCommit : form->acCancel)->trigger();
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        r.result = ShowBatchQuestionCloseEditor(data, nullptr, nullptr, nullptr);
-        r.messages = answers.Texts();
+        static_cast<TBatchDialogRun&>(r) = runDialog(
+            [&] { return ShowBatchQuestionCloseEditor(data, nullptr, nullptr, nullptr); },
+            [&](TBatchQuestionCloseEditorForm* form) {
+                r.personalEnabled = form->DirectlyByPersonalReceptionBox->isEnabled();
+                r.personalChecked = form->DirectlyByPersonalReceptionBox->isChecked();
+                act(form);
+            },
+            commit, QStringLiteral("ОК"));
         return r;
     }
 
@@ -82,7 +70,6 @@ protected:
     }
 
     TComplaintData complaint_;
-    TApplicationSettings saved_ = GetApplicationSettings();
 };
 
 TEST_F(BatchQuestionClose, ChecksInTheirOrder)

@@ -1,12 +1,14 @@
 // The batch hand-over dialog over the caller's record: the default desired date (terms,
 // reserves, days of rest), the checks of OK in their order, the term questions, and Cancel.
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
+#include "BatchEditorTest.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "appeals/JournalTermLimits.h"
 #include "support/DialogOutcome.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -28,13 +30,10 @@ const QString kBeforeRegistration =
 const QString kDesiredBeforeRegistration =
     QStringLiteral("Бажана дата вирішення не може бути раніш за дату реєстрації звернення.");
 
-// Term limits: the control type in bits 0-1, hours in bit 2, the term less one from bit 3.
-std::uint32_t termLimits(int control, int term, bool hours = false)
-{
-    return std::uint32_t(control) | (hours ? 4u : 0u) | (std::uint32_t(term - 1) << 3);
-}
+using appealtest::TermLimits;
 
-class BatchQuestionToExecute : public ::testing::Test {
+class BatchQuestionToExecute
+    : public BatchEditorTest<TBatchQuestionToExecuteEditorForm, ShowBatchQuestionToExecuteEditor> {
 protected:
     void SetUp() override
     {
@@ -45,32 +44,21 @@ protected:
         defaults.CalculateFromFirstRegDate = true;
         GetApplicationSettings().DateMaskedEdit = false;
     }
-    void TearDown() override
-    {
-        GetApplicationSettings() = saved_;
-        ShowBatchQuestionToExecuteEditor.Register({});
-        formtest::ProcessReleases();
-    }
-
-    struct TRun {
-        int result = 0;
-        QStringList messages;
+    // The run with the desired date the dialog proposed when it came up.
+    struct TRun : TBatchDialogRun {
         QString desiredText;
     };
     TRun run(TBatchQuestionToExecuteData& data, const std::function<void(TBatchQuestionToExecuteEditorForm*)>& act,
              bool commit = true, const QString& button = QStringLiteral("ОК"))
     {
         TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TBatchQuestionToExecuteEditorForm> script([&](TBatchQuestionToExecuteEditorForm* form) {
-            r.desiredText = form->DesiredExecuteDateEdit->text();
-            act(form);
-            (commit ? form->acCommit : form->acCancel)->trigger();
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        r.result = ShowBatchQuestionToExecuteEditor(data, nullptr, nullptr);
-        r.messages = answers.Texts();
+        static_cast<TBatchDialogRun&>(r) = runDialog(
+            [&] { return ShowBatchQuestionToExecuteEditor(data, nullptr, nullptr); },
+            [&](TBatchQuestionToExecuteEditorForm* form) {
+                r.desiredText = form->DesiredExecuteDateEdit->text();
+                act(form);
+            },
+            commit, button);
         return r;
     }
 
@@ -81,11 +69,10 @@ protected:
         data.COMPLAINT_DATE = EncodeDate(2027, 3, 1) + EncodeTime(10, 0, 0, 0);
         data.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(9, 0, 0, 0);
         data.FIRST_OFFICIAL_CREATION_DATE = data.FIRST_OFFICIAL_DATE;
-        data.RegJournalParams.FTermLimits = termLimits(2, 30);
+        data.RegJournalParams.FTermLimits = TermLimits(2, 30);
         data.MaxExecuteTerm = 10;
     }
 
-    TApplicationSettings saved_ = GetApplicationSettings();
 };
 
 TEST_F(BatchQuestionToExecute, DefaultDesiredDate)
@@ -148,17 +135,17 @@ TEST_F(BatchQuestionToExecute, ChecksOfOk)
         "Бажана дата вирішення не може бути пізніша за %1 (15 діб від дати реєстрації звернення).")
                                   .arg(DateToStr(EncodeDate(2027, 3, 16)));
     const Case cases[] = {
-        {"no official", false, monday, {}, termLimits(2, 30), 10, {}, kNoOfficial},
-        {"hand-over before the registration", true, theDayBefore, {}, termLimits(2, 30), 10, {}, kBeforeRegistration},
-        {"desired before the registration", true, monday, theDayBefore, termLimits(2, 30), 10, {},
+        {"no official", false, monday, {}, TermLimits(2, 30), 10, {}, kNoOfficial},
+        {"hand-over before the registration", true, theDayBefore, {}, TermLimits(2, 30), 10, {}, kBeforeRegistration},
+        {"desired before the registration", true, monday, theDayBefore, TermLimits(2, 30), 10, {},
          kDesiredBeforeRegistration},
-        {"no term control", true, monday, late, termLimits(2, 30), 10, {}, {}},
-        {"beyond the question's term, No", true, monday, late, termLimits(1, 30), 10, QStringLiteral("Ні"),
+        {"no term control", true, monday, late, TermLimits(2, 30), 10, {}, {}},
+        {"beyond the question's term, No", true, monday, late, TermLimits(1, 30), 10, QStringLiteral("Ні"),
          beyondQuestion.arg(10).arg(QStringLiteral("діб"))},
-        {"beyond a term in hours, No", true, monday, late, termLimits(1, 30), 1.5, QStringLiteral("Ні"),
+        {"beyond a term in hours, No", true, monday, late, TermLimits(1, 30), 1.5, QStringLiteral("Ні"),
          beyondQuestion.arg(36).arg(QStringLiteral("годин"))},
-        {"beyond the journal's hard term", true, monday, late, termLimits(0, 15), 30, QStringLiteral("Так"), hardLimit},
-        {"within every term", true, monday, DateToStr(EncodeDate(2027, 3, 8)), termLimits(0, 15), 10, {}, {}},
+        {"beyond the journal's hard term", true, monday, late, TermLimits(0, 15), 30, QStringLiteral("Так"), hardLimit},
+        {"within every term", true, monday, DateToStr(EncodeDate(2027, 3, 8)), TermLimits(0, 15), 10, {}, {}},
     };
     for (const Case& c : cases) {
         TBatchQuestionToExecuteData data;
@@ -316,17 +303,8 @@ TEST_F(BatchQuestionToExecute, UnknownPresetOfficialArrivesCleared)
     TBatchQuestionToExecuteData data;
     prepare(data);
     data.FIRST_OFFICIAL_ID.Key = Variant(987654);
-    TRun r;
-    {
-        ModalAnswerer answers(QStringLiteral("ОК"));
-        DialogScript<TBatchQuestionToExecuteEditorForm> script([](TBatchQuestionToExecuteEditorForm* form) {
-            form->acCommit->trigger();
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        r.result = ShowBatchQuestionToExecuteEditor(data, nullptr, database.get());
-        r.messages = answers.Texts();
-    }
+    const TBatchDialogRun r = runDialog([&] { return ShowBatchQuestionToExecuteEditor(data, nullptr, database.get()); },
+                                        [](TBatchQuestionToExecuteEditorForm*) {}, true, QStringLiteral("ОК"));
     EXPECT_EQ(r.result, 2);
     EXPECT_FALSE(data.FIRST_OFFICIAL_ID.HasValue());
     EXPECT_EQ(r.messages, QStringList{kNoOfficial});

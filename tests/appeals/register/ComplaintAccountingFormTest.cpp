@@ -23,6 +23,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
+#include "registers/StoredJournals.h"
 #include "support/FilterButtons.h"
 #include "support/OpenedByCode.h"
 #include "support/PdfText.h"
@@ -123,13 +124,13 @@ protected:
     // The window's journals as the last session left them.
     void storeJournals(const QVariant& current, const QString& list)
     {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
-                                   true));
-        if (current.isValid())
-            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
-        if (!list.isNull())
-            store->WriteString(QStringLiteral("LastJournals"), list);
+        registertest::StoreJournals(QStringLiteral("ComplaintAccounting"), current, list);
+    }
+    // The window opened over the journal alone, as the last session left it.
+    void openOver(int journal)
+    {
+        storeJournals(journal, QString::number(journal));
+        open();
     }
     // A task of the journal by the official with one part for the executive, given on the appeal
     // and on its question; its id and its part's.
@@ -180,9 +181,7 @@ TEST_F(ComplaintsRegister, JournalsRestoredAndNamedInTheCaption)
     const int first = journal(QStringLiteral("А1"));
     const int gone = journal(QStringLiteral("Б2"));
     const int third = journal(QStringLiteral("В3"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {gone});
-    });
+    scalar(QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {gone});
 
     {
         SCOPED_TRACE("the current journal and a deleted additional one");
@@ -286,8 +285,7 @@ TEST_F(ComplaintsRegister, CooperativeTasksGetTheWholeJournalList)
                                   "RESULT = RDB$SET_CONTEXT('USER_SESSION', 'COOPERATIVE_LIST', CREATIONMODE || ':' || "
                                   "CHAR_LENGTH(DOCUMENTS)); RESULT = 0; SUSPEND; END"));
     });
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     QStringList ids;
     for (int id = 100000; id < 101500; ++id)
         ids << QString::number(id);
@@ -312,15 +310,12 @@ TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
     const int task = scalar(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
                                           "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
                            {j});
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
-                                  "VALUES (104, :A, :J, :T)"),
-               {withTasks, j, task});
-    });
+    scalar(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                          "VALUES (104, :A, :J, :T)"),
+           {withTasks, j, task});
     question(plain, QStringLiteral("Перше"));
     question(plain, QStringLiteral("Друге"));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     ASSERT_EQ(appeals()->RecordCount(), 2);
 
     {
@@ -354,15 +349,12 @@ TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
 TEST_F(ComplaintsRegister, SelectAllDeletesAWholeLargeList)
 {
     const int j = journal(QStringLiteral("Г1"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1205) DO "
-                                  "BEGIN INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
-                                  "DECLARANT_NAME) VALUES (%1, TIMESTAMP '2026-01-01 00:00' + :I / 10, :I + 1, 'Заявник'); "
-                                  "I = I + 1; END END")
-                       .arg(j));
-    });
-    storeJournals(j, QString::number(j));
-    open();
+    scalar(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1205) DO "
+                          "BEGIN INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                          "DECLARANT_NAME) VALUES (%1, TIMESTAMP '2026-01-01 00:00' + :I / 10, :I + 1, 'Заявник'); "
+                          "I = I + 1; END END")
+               .arg(j));
+    openOver(j);
     form_->RoradozuroGrid->SelectAllRows();
     ModalAnswerer answerer;
     act(TDBActionClass(typeid(TDBFDeleteRecord)));
@@ -376,15 +368,12 @@ TEST_F(ComplaintsRegister, SelectAllDeletesAWholeLargeList)
 TEST_F(ComplaintsRegister, TitleClickKeepsANearAppealAndReadsNoFurtherThanItsBound)
 {
     const int j = journal(QStringLiteral("С1"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 300) DO "
-                                  "BEGIN INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
-                                  "DECLARANT_NAME) VALUES (:I, %1, TIMESTAMP '2026-01-01 08:00' + :I / 100.0, :I, "
-                                  "'Заявник ' || LPAD(301 - :I, 3, '0')); I = I + 1; END END")
-                       .arg(j));
-    });
-    storeJournals(j, QString::number(j));
-    open();
+    scalar(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 300) DO "
+                          "BEGIN INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                          "DECLARANT_NAME) VALUES (:I, %1, TIMESTAMP '2026-01-01 08:00' + :I / 100.0, :I, "
+                          "'Заявник ' || LPAD(301 - :I, 3, '0')); I = I + 1; END END")
+               .arg(j));
+    openOver(j);
     form_->resize(1000, 600);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
@@ -422,8 +411,7 @@ TEST_F(ComplaintsRegister, PanesFollowTheAppealAndContentsAreRebuiltOnceAfterFas
         ids << appeal(j, n);
         question(ids.last(), QStringLiteral("Питання %1").arg(n));
     }
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     showPanes();
     ASSERT_TRUE(questions()->Active());
     const int firstAppeal = appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
@@ -463,8 +451,7 @@ TEST_F(ComplaintsRegister, ContentsShowTheCurrentOwnTasksByTheTemplate)
                                   "VALUES (104, :A, :J, :T)"),
                {a, j, task});
     });
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     showPanes();
     EXPECT_EQ(form_->ResolutionsMemo->toPlainText(),
               QStringLiteral("\t11.03.2026 09:30 - Коваленко І. П.\nРозглянути\n"));
@@ -474,8 +461,7 @@ TEST_F(ComplaintsRegister, ContentsShowTheCurrentOwnTasksByTheTemplate)
 TEST_F(ComplaintsRegister, TaskContentActionsKeepTheirRules)
 {
     const int j = journal(QStringLiteral("К1"));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     ASSERT_EQ(form_->TaskContentType, 65);
     const auto run = [this](QAction* action, bool checked) {
         action->setChecked(checked);
@@ -502,8 +488,7 @@ TEST_F(ComplaintsRegister, QuickFilterCopiesTheControlsAndRefusesAWrongDate)
     const int j = journal(QStringLiteral("Е1"));
     appeal(j, 1, QStringLiteral("Петренко"));
     appeal(j, 2, QStringLiteral("О'Нейл"));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     ASSERT_EQ(appeals()->RecordCount(), 2);
 
     form_->DeclarantEdit->setText(QStringLiteral("О'Н"));
@@ -554,8 +539,7 @@ TEST_F(ComplaintsRegister, QuickFilterCopiesTheControlsAndRefusesAWrongDate)
 TEST_F(ComplaintsRegister, FilterButtonsShowTheirCommandsPicturesAndHints)
 {
     const int j = journal(QStringLiteral("ФК"));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
     registertest::CheckFilterButtonsShowTheirCommands(
@@ -568,8 +552,7 @@ TEST_F(ComplaintsRegister, FilterButtonsShowTheirCommandsPicturesAndHints)
 TEST_F(ComplaintsRegister, ClosesWithAWrongDateDroppingIt)
 {
     const int j = journal(QStringLiteral("Ж1"));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     form_->show();
     form_->ConsiderationStopEdit->setText(QStringLiteral("31.02.2026"));
     ModalAnswerer answerer;
@@ -583,8 +566,7 @@ TEST_F(ComplaintsRegister, PanesAndTaskModesComeBackWithTheSettings)
 {
     const int j = journal(QStringLiteral("М1"));
     appeal(j, 1);
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     showPanes();
     form_->acShowMainTasks->setChecked(true);
     form_->acShowExternalTasks->setChecked(true);
@@ -609,16 +591,13 @@ TEST_F(ComplaintsRegister, DocumentTitleOfTheFocusedRow)
 {
     const int j = journal(QStringLiteral("З1"));
     const int a = appeal(j, 4, QStringLiteral("Іваненко"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_MODE=3 WHERE COMPLAINT_ID=:A"), {a});
-    });
+    scalar(QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_MODE=3 WHERE COMPLAINT_ID=:A"), {a});
     QString index;
     write([&](TIBTransaction& tr) {
         index = Scalar(tr, QStringLiteral("SELECT COMPLAINT_INDEX FROM RORADOZURO_VIEW WHERE COMPLAINT_ID=:A"), {a}).toString();
     });
     question(a, QString());
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     showPanes();
     QString title, type;
     std::int32_t rights = 0;
@@ -639,8 +618,7 @@ TEST_F(ComplaintsRegister, EditWaitsForTheAppealCardLauncher)
 {
     const int j = journal(QStringLiteral("Є1"));
     const int id = appeal(j, 1);
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     ASSERT_FALSE(ShowComplaintEditor.IsRegistered());
     // Without the card nothing opens and nothing is re-queried.
     act(TDBActionClass(typeid(TDBFEditRecord)));
@@ -1033,11 +1011,9 @@ TEST_F(RegisterPrintingThroughTheWindow, TheCardDialogsOfThePrintedReports)
     s.RCCPrintSettings.AutoDetectPrintPhase = false;
     const int j = journal(QStringLiteral("КД"));
     const int a = appeal(j, 31, QStringLiteral("Контрольний"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
-                                  "COMPL_QUESTION_CONTENT) VALUES (:A, 3, 'Контроль')"),
-               {a});
-    });
+    scalar(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                          "COMPL_QUESTION_CONTENT) VALUES (:A, 3, 'Контроль')"),
+           {a});
     storeJournals(j, QString::number(j));
     openToPrint();
     ASSERT_TRUE(form_->acMakeAddControlCards->isEnabled());
@@ -1554,8 +1530,7 @@ TEST_F(ComplaintsRegister, ResizeKeepsTheAppealsListAndTheQuestionsAtTheirMinimu
 {
     const int j = journal(QStringLiteral("РЗ"));
     appeal(j, 1);
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     EXPECT_TRUE(form_->FormCanResize(10, 10)); // hidden: any size
     form_->resize(900, 700);
     showPanes();
@@ -1630,8 +1605,7 @@ TEST_F(ComplaintsRegister, PrintMenuScreenshot)
     const int j = journal(QStringLiteral("ДМ"));
     for (int n = 1; n <= 4; ++n)
         appeal(j, n, QStringLiteral("Заявник %1").arg(n));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     form_->resize(900, 560);
     form_->move(0, 0);
     form_->show();
@@ -1676,8 +1650,7 @@ TEST_F(ComplaintsRegister, Screenshot)
     // The first appeal has a task for the housing department.
     giveTask(j, first, firstQuestion, QStringLiteral("Коваленко І. П."),
              QStringLiteral("Управління житлового господарства"));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     form_->resize(1000, 640);
     showPanes();
     form_->acTasksView->setChecked(true);

@@ -7,6 +7,7 @@
 #include "appeals/register/Crsr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "shell/Lookupresultdata.h"
+#include "registers/ActingUser.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
@@ -25,15 +26,10 @@ protected:
         writeQuery_->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
         auto tr = dbtest::StartTransaction(*database_);
-        actAs(*tr, 1, true);
+        dbtest::SignInAs(*tr, 1, true);
         source_ = journal(*tr);
         target_ = journal(*tr);
         tr->Commit();
-    }
-
-    static void actAs(TIBTransaction& tr, int user, bool full)
-    {
-        dbtest::SignInAs(tr, user, full ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     int journal(TIBTransaction& tr)
@@ -123,7 +119,7 @@ TEST_F(JournalTransfer, SeveralAppealsReportRefusalsAndNewNumbers)
 
     auto card = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto cardTr = dbtest::StartTransaction(*card);
-    actAs(*cardTr, 1, true);
+    dbtest::SignInAs(*cardTr, 1, true);
     Scalar(*cardTr, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), {locked});
 
     const TRun r = transfer(QStringLiteral("%1, %2,%3,%4").arg(free).arg(clash).arg(handed).arg(locked), target_);
@@ -184,7 +180,7 @@ TEST_F(JournalTransfer, OneAppealIsToldInAMessageBox)
 
     auto card = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto cardTr = dbtest::StartTransaction(*card);
-    actAs(*cardTr, 1, true);
+    dbtest::SignInAs(*cardTr, 1, true);
     Scalar(*cardTr, QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_NOTE='в картці' WHERE COMPLAINT_ID=:ID"), {locked});
     r = transfer(QString::number(locked), target_);
     cardTr->Rollback();
@@ -233,14 +229,10 @@ TEST_F(JournalTransfer, AMissingRightStopsTheRun)
     const int notMine = appeal(*tr, readOnly, 22);
     const int user = tasktest::AddUserWithRights(*tr, QStringLiteral("mover"), {{source_, 3}, {readOnly, 1}, {target_, 3}});
     tr->Commit();
-    tr = dbtest::StartTransaction(*database_);
-    actAs(*tr, user, false);
-    tr->Commit();
+    registertest::ActAs(*database_, user, false);
 
     const TRun r = transfer(QStringLiteral("%1,%2").arg(mine).arg(notMine), target_);
-    tr = dbtest::StartTransaction(*database_);
-    actAs(*tr, 1, true);
-    tr->Commit();
+    registertest::ActAs(*database_, 1, true);
     EXPECT_TRUE(r.outcome.Aborted);
     EXPECT_EQ(r.refreshes, 0);
     EXPECT_TRUE(r.report.isEmpty());

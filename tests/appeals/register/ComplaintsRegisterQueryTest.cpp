@@ -1,11 +1,11 @@
 #include "appeals/register/ComplaintsRegisterQuery.h"
 
 #include "filters/Localfilters.h"
-#include "framework/analysis/AggregateQuery.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "properties/AddPropertyColumns.h"
+#include "registers/GroupedRowsCheck.h"
 #include "support/AppealRows.h"
 #include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
@@ -409,28 +409,7 @@ TEST_F(RegisterQuery, AnalysisGroupsTheAppealsAndQuestionsLists)
         TDBExtGrid source;
         TDBExtGridColumn* column =
             source.AddColumn(QString::fromLatin1(list.field), QStringLiteral("Стан"), QString::fromLatin1(list.expression));
-        TDBExtGrid result;
-        result.SelectIDFields = true;
-        QString groupBy;
-        TAggregatingColumns none;
-        BuildAggregateColumns(&result, {column}, none, nullptr, groupBy);
-        TIBQuery groups(database_.get(), tr_.get());
-        groups.SetSQLText(AggregateQueryText(result.GetQueryFields(), text(DerivedSourceFields({column}, none), QString()),
-                                             groupBy, true, result.GetOrderByClause()));
-        bind(groups);
-        groups.Open();
-        int total = 0;
-        for (; !groups.Eof(); groups.Next()) {
-            TIBQuery rows(database_.get(), tr_.get());
-            rows.SetSQLText(text(QStringLiteral("COUNT(*) AS RESULT"), OriginalRowsCondition({column}, &groups)));
-            bind(rows);
-            BindOriginalRowsParams({column}, &groups, &rows);
-            rows.Open();
-            EXPECT_EQ(rows.FieldByName(QStringLiteral("RESULT")).AsInteger(),
-                      groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger());
-            total += groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger();
-        }
-        EXPECT_EQ(total, 1) << list.kind;
+        EXPECT_EQ(registertest::ExpectGroupsAddUp(*database_, *tr_, {column}, true, text, bind).rows, 1) << list.kind;
     }
 }
 

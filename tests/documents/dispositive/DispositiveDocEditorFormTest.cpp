@@ -20,11 +20,14 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "registers/ActingUser.h"
+#include "support/CardRun.h"
 #include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +84,8 @@ protected:
         path_ = OwnSchemaDatabase(folder_.path());
         database_ = Connect(path_);
         other_ = Connect(path_);
-        actAs(*database_);
-        actAs(*other_);
+        registertest::ActAs(*database_, 1, true);
+        registertest::ActAs(*other_, 1, true);
         journal_ = write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                         "REG_JOURNAL_TYPE) VALUES ('НК', 'Накази', 3) RETURNING REG_JOURNAL_ID"))
                        .toInt();
@@ -130,20 +133,8 @@ protected:
         formtest::ProcessReleases();
     }
 
-    static void actAs(TIBDatabase& database)
-    {
-        auto tr = StartTransaction(database);
-        dbtest::SignInAs(*tr, 1, true);
-        tr->Commit();
-    }
     // A statement of another user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*other_);
-        const QVariant result = Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
-    }
+    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
     // A count in the card's transaction.
     int count(const QString& sql)
     {
@@ -649,8 +640,7 @@ TEST_F(DispositiveCard, Screenshot)
     addAddressee(0, 2);
     addAddressee(1, 1);
     QTest::qWait(200);
-    EXPECT_TRUE(card->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
-                                      .filePath(QStringLiteral("dispositive-card.png"))));
+    EXPECT_TRUE(card->grab().save(screenshot::Target(QStringLiteral("dispositive-card.png"))));
 }
 
 } // namespace

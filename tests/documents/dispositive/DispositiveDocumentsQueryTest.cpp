@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace dbtest;
 
@@ -48,6 +49,16 @@ protected:
                               "DISPOSITIVE_DOC_COPIES) VALUES (:D, :E, 2)"),
                {doc_, executive_});
         query_.LastJournals = QString::number(journal_);
+    }
+
+    // The register's statement of the kind in a query of the test's transaction.
+    std::unique_ptr<TIBQuery> query(int kind)
+    {
+        auto statement = std::make_unique<TIBQuery>();
+        statement->SetDatabase(tr_->DefaultDatabase());
+        statement->SetTransaction(tr_.get());
+        statement->SetSQLText(build(kind));
+        return statement;
     }
 
     int executive_ = 0;
@@ -264,12 +275,12 @@ TEST_F(DispositiveQuery, RecordStatementsReadInsertAndUpdate)
     data.PAGES_COUNT = 2;
     data.DOC_START_STOP_DATE.StartTerm = EncodeDate(2026, 5, 5);
     data.DISPOSITIVE_DOC_COPIES = 3;
-    TIBQuery insert;
-    insert.SetDatabase(tr_->DefaultDatabase());
-    insert.SetTransaction(tr_.get());
-    insert.SetSQLText(build(DispositiveDocumentsQuery::kInsertDocument));
-    DispositiveDocumentsQuery::SetDocumentParams(insert, data);
-    insert.ExecSQL();
+    const auto write = [&](int kind) {
+        auto statement = query(kind);
+        DispositiveDocumentsQuery::SetDocumentParams(*statement, data);
+        statement->ExecSQL();
+    };
+    write(DispositiveDocumentsQuery::kInsertDocument);
     const int id = Scalar(*tr_, QStringLiteral("SELECT DISPOSITIVE_DOC_ID FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_NUM=40"))
                        .toInt();
     ASSERT_GT(id, 0);
@@ -280,16 +291,9 @@ TEST_F(DispositiveQuery, RecordStatementsReadInsertAndUpdate)
     data.Id = id;
     data.DOC_START_STOP_DATE.StopTerm = EncodeDate(2026, 6, 1);
     data.DISPOSITIVE_DOC_COPIES = 5;
-    TIBQuery update;
-    update.SetDatabase(tr_->DefaultDatabase());
-    update.SetTransaction(tr_.get());
-    update.SetSQLText(build(DispositiveDocumentsQuery::kUpdateDocument));
-    DispositiveDocumentsQuery::SetDocumentParams(update, data);
-    update.ExecSQL();
-    TIBQuery read;
-    read.SetDatabase(tr_->DefaultDatabase());
-    read.SetTransaction(tr_.get());
-    read.SetSQLText(build(DispositiveDocumentsQuery::kCardData));
+    write(DispositiveDocumentsQuery::kUpdateDocument);
+    auto statement = query(DispositiveDocumentsQuery::kCardData);
+    TIBQuery& read = *statement;
     read.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
     read.Open();
     TDispositiveDocData back;

@@ -2,14 +2,15 @@
 #include "properties/AddPropertyColumns.h"
 
 #include "filters/Commonlocalfilters.h"
-#include "framework/analysis/AggregateQuery.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "platform/IBSQL.h"
+#include "registers/GroupedRowsCheck.h"
 #include "support/AppealRows.h"
 #include "support/RegisterQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/StatementParts.h"
 
 #include <gtest/gtest.h>
 
@@ -419,13 +420,8 @@ TEST_F(TasksQuery, TaskListPerCondition)
         const QString extra = QString::fromLatin1(c.name).startsWith(QLatin1String("extra")) ? QStringLiteral("P.TASK_ID>0")
                                                                                             : QString();
         const QString sql = q.BuildQueryText(kTaskFields, true, extra, allJoins, true, TasksRegisterQuery::kTaskParts);
-        for (const QString& text : c.present)
-            EXPECT_TRUE(sql.contains(text)) << text.toStdString() << "\n" << sql.toStdString();
-        for (const QString& text : c.absent)
-            EXPECT_FALSE(sql.contains(text)) << text.toStdString() << "\n" << sql.toStdString();
         const std::multiset<int> rows = run(sql);
-        if (c.rows >= 0)
-            EXPECT_EQ(int(rows.size()), c.rows) << sql.toStdString();
+        registertest::ExpectStatement(sql, c.present, c.absent, int(rows.size()), c.rows);
         EXPECT_EQ(rows.count(hiddenPart_), 0u);
         // Without filters none of their conditions is written.
         const QString bare = q.BuildQueryText(kTaskFields, false, QString(), false, false, TasksRegisterQuery::kTaskParts);
@@ -515,30 +511,10 @@ TEST_F(TasksQuery, AnalysisGroupsTheTaskList)
                                                  QStringLiteral("P.REG_JOURNAL_ID"));
     TDBExtGridColumn* type =
         source.AddColumn(QStringLiteral("INT_TASK_TYPE"), QStringLiteral("Тип"), QStringLiteral("P.TASK_TYPE"));
-    const TGroupingColumns grouping = {journal, type};
-    TDBExtGrid result;
-    result.SelectIDFields = true;
-    QString groupBy;
-    TAggregatingColumns none;
-    BuildAggregateColumns(&result, grouping, none, nullptr, groupBy);
-    TIBQuery groups(database_.get(), tr_.get());
-    groups.SetSQLText(AggregateQueryText(result.GetQueryFields(), text(DerivedSourceFields(grouping, none), QString()),
-                                         groupBy, true, QString()));
-    bind(groups);
-    groups.Open();
-    int total = 0, count = 0;
-    for (; !groups.Eof(); groups.Next(), ++count) {
-        TIBQuery rows(database_.get(), tr_.get());
-        rows.SetSQLText(text(QStringLiteral("COUNT(*) AS RESULT"), OriginalRowsCondition(grouping, &groups)));
-        bind(rows);
-        BindOriginalRowsParams(grouping, &groups, &rows);
-        rows.Open();
-        EXPECT_EQ(rows.FieldByName(QStringLiteral("RESULT")).AsInteger(),
-                  groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger());
-        total += groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger();
-    }
-    EXPECT_EQ(total, int(list().size()));
-    EXPECT_EQ(count, 2) << "own and external tasks of one journal";
+    const registertest::TGroupedRows grouped =
+        registertest::ExpectGroupsAddUp(*database_, *tr_, {journal, type}, false, text, bind);
+    EXPECT_EQ(grouped.rows, int(list().size()));
+    EXPECT_EQ(grouped.groups, 2) << "own and external tasks of one journal";
 }
 
 } // namespace

@@ -28,11 +28,13 @@
 #include "tasks/stages/Taskdata.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
+#include "registers/RegisteredCardFixture.h"
 #include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 #include "support/TempRegistry.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -57,56 +59,31 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <atomic>
 #include <functional>
 
 using namespace dbtest;
 
 namespace {
 
-int nextKey()
-{
-    static std::atomic<int> key{810000};
-    return ++key;
-}
+constexpr auto nextKey = &cardtest::NextKey<810000>;
 
-void actAs(TIBDatabase& database, int user, bool fullRights)
-{
-    auto tr = StartTransaction(database);
-    dbtest::SignInAs(*tr, user, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
-    tr->Commit();
-}
+using cardtest::ActAs;
 
-class IncomingCard : public ::testing::Test {
+class IncomingCard
+    : public cardtest::DocumentCardTest<TIncomingDocEditorDefaults, &TEditorsSettings::IncomingDocsEditor> {
 protected:
     void SetUp() override
     {
         RegisterIncomingCardWindows();
-        database_ = Connect(SharedSchemaDatabase());
-        other_ = Connect(SharedSchemaDatabase());
-        actAs(*database_, 1, true);
-        actAs(*other_, 1, true);
-        journal_ = nextKey();
-        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
-                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
-        const TDocumentCardRows rows =
-            WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
-                                  journal_, QStringLiteral("В%1").arg(journal_), QStringLiteral("Вхідні документи"), 1);
-        type_ = rows.Type;
-        case_ = rows.Affair;
+        DocumentCardTest::SetUp();
+        writeOwnJournal(nextKey(), QStringLiteral("В"), QStringLiteral("Вхідні документи"), 1);
         const QString code = QString::number(journal_);
         obtainType_ = write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
                                            "COMPLAINT_KINDS) VALUES (:C, 'Поштою', 8) RETURNING OBTAIN_TYPE_ID"),
                           {code.right(10)})
                           .toInt();
         auto& settings = GetApplicationSettings();
-        saved_ = settings.EditorsSettings.IncomingDocsEditor;
-        savedConfirm_ = settings.Confirmations.DataChanging;
-        savedDateMask_ = settings.DateMaskedEdit;
-        savedTimeMask_ = settings.TimeMaskedEdit;
-        settings.DateMaskedEdit = false;
-        settings.TimeMaskedEdit = false;
-        auto& editor = settings.EditorsSettings.IncomingDocsEditor;
+        auto& editor = editorSettings();
         editor.DefRegDate = 1;
         editor.DefRegTime = 1;
         editor.DefRegDateTime = EncodeDate(2026, 4, 2) + EncodeTime(9, 30, 0, 0);
@@ -118,18 +95,10 @@ protected:
     }
     void TearDown() override
     {
-        auto& settings = GetApplicationSettings();
-        settings.EditorsSettings.IncomingDocsEditor = saved_;
-        settings.Confirmations.DataChanging = savedConfirm_;
-        settings.DateMaskedEdit = savedDateMask_;
-        settings.TimeMaskedEdit = savedTimeMask_;
         ShowIncomingDocEditor.Register({});
-        DatabaseErrorHandler = nullptr;
-        formtest::ProcessReleases();
+        DocumentCardTest::TearDown();
     }
 
-    // A statement of the other user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
     int count(const QString& table)
     {
         return write(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE REG_JOURNAL_ID=:J").arg(table), {journal_}).toInt();
@@ -182,11 +151,7 @@ protected:
         return RunCard<TIncomingDocEditorForm>([&] { return ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBDatabase> other_;
-    int journal_ = 0, type_ = 0, case_ = 0, obtainType_ = 0;
-    TIncomingDocEditorDefaults saved_;
-    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+    int obtainType_ = 0;
 };
 
 TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwards)
@@ -1064,13 +1029,19 @@ TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
 {
     testsupport::TempRegistry registry;
     const int id = storedDocument(31, 1);
-    const auto save = [&](const std::function<void(TIncomingDocEditorForm*)>& shape, std::uint8_t flags) {
+    // The stored document's card at 900 by 700 on its execution page.
+    const auto onExecutionPage = [&](const std::function<void(TIncomingDocEditorForm*)>& act) {
         TSimpleDocEditData data;
         asEdit(data, id);
         run(data, [&](TIncomingDocEditorForm* card) {
             card->resize(900, 700);
             card->PageControl->setCurrentWidget(card->ExecutionSheet);
             QApplication::processEvents();
+            act(card);
+        });
+    };
+    const auto save = [&](const std::function<void(TIncomingDocEditorForm*)>& shape, std::uint8_t flags) {
+        onExecutionPage([&](TIncomingDocEditorForm* card) {
             shape(card);
             std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
             TDBExtForm* form = card;
@@ -1087,12 +1058,7 @@ TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
         },
         sfSize | sfGridColumns);
     const auto reopen = [&](int& tasks, int& column) {
-        TSimpleDocEditData data;
-        asEdit(data, id);
-        run(data, [&](TIncomingDocEditorForm* card) {
-            card->resize(900, 700);
-            card->PageControl->setCurrentWidget(card->ExecutionSheet);
-            QApplication::processEvents();
+        onExecutionPage([&](TIncomingDocEditorForm* card) {
             static_cast<TDBExtForm*>(card)->LoadSettings(nullptr);
             tasks = card->GridsSplitter->sizes().at(0);
             column = card->UnscaleValue(card->TasksGrid->FindColumn(QStringLiteral("TASK_DATE"))->Width());
@@ -1248,7 +1214,7 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
          {QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")}},
     };
     for (const Case& c : cases) {
-        actAs(*database_, c.ordinaryUser ? 2 : 1, !c.ordinaryUser);
+        ActAs(*database_, c.ordinaryUser ? 2 : 1, !c.ordinaryUser);
         TSimpleDocEditData data;
         c.request(data);
         const TRun r = run(data, [](TIncomingDocEditorForm*) {});
@@ -1257,7 +1223,7 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
         EXPECT_EQ(r.messages, c.messages) << c.what;
         EXPECT_EQ(reservations(), 0) << c.what;
     }
-    actAs(*database_, 1, true);
+    ActAs(*database_, 1, true);
 }
 
 // The tasks of a transferred document, given on it by the first official and handed to a stand-in
@@ -1711,11 +1677,7 @@ TEST_F(IncomingCard, Screenshots)
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {
-        for (int page = 0; page < card->PageControl->count(); ++page) {
-            card->PageControl->setCurrentIndex(page);
-            QApplication::processEvents();
-            card->grab().save(QDir(folder).filePath(QStringLiteral("incoming-card-%1.png").arg(page)));
-        }
+        screenshot::ShootPages(card, card->PageControl, QStringLiteral("incoming-card"));
     });
 }
 

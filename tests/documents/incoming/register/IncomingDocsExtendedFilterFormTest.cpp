@@ -13,6 +13,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/Screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,11 +165,7 @@ TEST_F(IncomingExtendedFilter, Screenshot)
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     TComplexIncDocFilter filter(nullptr, false);
     run(filter, [&](TIncomingDocsExtendedFilterForm* d) {
-        for (int page = 0; page < d->PageControl->count(); ++page) {
-            d->PageControl->setCurrentIndex(page);
-            QApplication::processEvents();
-            d->grab().save(QDir(folder).filePath(QStringLiteral("incoming-extended-filter-%1.png").arg(page)));
-        }
+        screenshot::ShootPages(d, d->PageControl, QStringLiteral("incoming-extended-filter"));
     });
 }
 

@@ -110,12 +110,9 @@ TEST_F(IncomingRegister, DeletesOnlyWhatTheServersChecksAllow)
     const int withTask = document(j, 2);
     task(j, withTask);
     const int referred = document(j, 3);
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID) VALUES (110, :D)"), {referred});
-    });
+    scalar(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID) VALUES (110, :D)"), {referred});
     const int vanishing = document(j, 4);
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     ASSERT_EQ(documents()->RecordCount(), 4);
 
     const struct {
@@ -138,9 +135,7 @@ TEST_F(IncomingRegister, DeletesOnlyWhatTheServersChecksAllow)
         form_->RefreshRecords(Variant(), nullptr, true);
         choose(c.chosen);
         if (c.goneBefore)
-            write([&](TIBTransaction& tr) {
-                Scalar(tr, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {c.goneBefore});
-            });
+            scalar(QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {c.goneBefore});
         ModalAnswerer answerer;
         act(TDBActionClass(typeid(TDBFDeleteRecord)));
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
@@ -159,8 +154,7 @@ TEST_F(IncomingRegister, CardOpensOnlyThroughItsRegisteredLauncher)
 {
     const int j = journal(QStringLiteral("К1"));
     const int id = document(j, 1);
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     ASSERT_FALSE(ShowIncomingDocEditor.IsRegistered());
     act(TDBActionClass(typeid(TDBFEditRecord)));
     EXPECT_EQ(documents()->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsInteger(), id);
@@ -196,8 +190,7 @@ TEST_F(IncomingRegister, ContentFollowsTheRowOnceAfterFastMoves)
     const int j = journal(QStringLiteral("З1"));
     for (int n = 1; n <= 8; ++n)
         document(j, n, QStringLiteral("Зміст %1").arg(n));
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
     form_->activateWindow();
@@ -400,16 +393,8 @@ TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBac
 {
     const int j = journal(QStringLiteral("Е1"));
     const int d = document(j, 1);
-    int task = 0;
-    write([&](TIBTransaction& tr) {
-        task = tasktest::AddTask(tr, j, tasktest::AddOfficial(tr, QStringLiteral("Коваль")));
-        const int part = tasktest::AddPart(tr, task, tasktest::AddExecutive(tr, QStringLiteral("Відділ")));
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
-                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (103, :J, :D, :J, :T, :P)"),
-               {j, d, task, part});
-    });
-    storeJournals(j, QString::number(j));
-    open();
+    const int task = ownTask(j, d).task;
+    openOver(j);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
     form_->activateWindow();
@@ -431,9 +416,7 @@ TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBac
     } cases[] = {{"stored", 1, "Змінено"}, {"cancelled", 2, "Лист"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Лист' WHERE INCOMING_DOC_ID=:D"), {d});
-        });
+        scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Лист' WHERE INCOMING_DOC_ID=:D"), {d});
         bool shown = false;
         ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction* transaction) -> TDBExtForm* {
             shown = transaction->Active();
@@ -465,8 +448,7 @@ TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
 {
     const int j = journal(QStringLiteral("Р1"));
     const int d = document(j, 3);
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     EXPECT_FALSE(form_->acSelfTasks->isEnabled());
     struct TOpened {
         int directFrom = -1;
@@ -481,9 +463,7 @@ TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
                       filter->Document.GetValue(3).ToInt(), filter->Document.GetValue(0).ToString()};
         return nullptr;
     });
-    form_->RefreshRecords(Variant(), nullptr, true);
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    showRefreshed();
     const struct {
         QAction* action;
         int directFrom;
@@ -509,8 +489,7 @@ TEST_F(IncomingRegister, OriginalsOpenOverTheCurrentDocument)
 {
     const int j = journal(QStringLiteral("Р1"));
     const int d = document(j, 3);
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     EXPECT_FALSE(form_->acOriginals->isEnabled()) << "no window yet";
     struct TOpened {
         int kind = -1;
@@ -528,9 +507,7 @@ TEST_F(IncomingRegister, OriginalsOpenOverTheCurrentDocument)
         }
         return nullptr;
     });
-    form_->RefreshRecords(Variant(), nullptr, true);
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    showRefreshed();
     ASSERT_TRUE(form_->acOriginals->isEnabled());
     form_->acOriginals->trigger();
     RegisterWindow(wcDocOriginalsList, {});
@@ -548,16 +525,8 @@ TEST_F(IncomingRegister, AnswersAndTheReadOnlyTaskCard)
 {
     const int j = journal(QStringLiteral("ВД"));
     const int d = document(j, 4);
-    int t = 0, part = 0;
-    write([&](TIBTransaction& tr) {
-        t = tasktest::AddTask(tr, j, tasktest::AddOfficial(tr, QStringLiteral("Коваль")));
-        part = tasktest::AddPart(tr, t, tasktest::AddExecutive(tr, QStringLiteral("Відділ")));
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
-                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (103, :J, :D, :J, :T, :P)"),
-               {j, d, t, part});
-    });
-    storeJournals(j, QString::number(j));
-    open();
+    const auto [t, part] = ownTask(j, d);
+    openOver(j);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     form_->SetDetailsVisible(true);
@@ -624,11 +593,9 @@ TEST_F(IncomingRegister, Screenshot)
     const int j = journal(QStringLiteral("ВХ"));
     for (int n = 1; n <= 6; ++n) {
         const int id = document(j, n, QStringLiteral("Про надання інформації щодо звернення №%1").arg(n));
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
-                                      "VALUES (:D, 'Обласна державна адміністрація', :N, 1)"),
-                   {id, QStringLiteral("%1/01-12").arg(n)});
-        });
+        scalar(QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                              "VALUES (:D, 'Обласна державна адміністрація', :N, 1)"),
+               {id, QStringLiteral("%1/01-12").arg(n)});
         if (n == 1) {
             const int t = task(j, id);
             write([&](TIBTransaction& tr) {
@@ -640,8 +607,7 @@ TEST_F(IncomingRegister, Screenshot)
             });
         }
     }
-    storeJournals(j, QString::number(j));
-    open();
+    openOver(j);
     form_->resize(900, 560);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));

@@ -22,6 +22,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
+#include "registers/StoredJournals.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/RegisterWindowFixture.h"
@@ -94,12 +95,36 @@ protected:
         });
         return t;
     }
-    void storeJournals(int current, const QString& list)
+    void storeJournals(int current, const QString& list) { registertest::StoreJournals(kSettings, current, list); }
+    // The window opened over the journal alone, as the last session left it.
+    void openOver(int journal)
     {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
-        store->WriteInteger(QStringLiteral("LastJournalId"), current);
-        store->WriteString(QStringLiteral("LastJournals"), list);
+        storeJournals(journal, QString::number(journal));
+        open();
+    }
+    // The commands judged again (a window registered since it opened) and the window shown active.
+    void showRefreshed()
+    {
+        form_->RefreshRecords(Variant(), nullptr, true);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    }
+    // Коваль's task with one part for Відділ, given on the document's own part (link 103).
+    struct TOwnTask {
+        int task;
+        int part;
+    };
+    TOwnTask ownTask(int journal, int document)
+    {
+        TOwnTask own{};
+        write([&](TIBTransaction& tr) {
+            own.task = tasktest::AddTask(tr, journal, tasktest::AddOfficial(tr, QStringLiteral("Коваль")));
+            own.part = tasktest::AddPart(tr, own.task, tasktest::AddExecutive(tr, QStringLiteral("Відділ")));
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (103, :J, :D, :J, :T, :P)"),
+                   {journal, document, own.task, own.part});
+        });
+        return own;
     }
     TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
     bool locate(int id)

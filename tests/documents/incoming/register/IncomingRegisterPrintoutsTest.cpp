@@ -10,6 +10,7 @@
 #include "reports/engine/Periodselectorrep.h"
 #include "reports/engine/Reportsengine.h"
 #include "support/DialogScript.h"
+#include "support/PdfText.h"
 #include "support/RegistryPeriodDialog.h"
 
 #include <QLineEdit>
@@ -19,20 +20,11 @@
 
 #include <cstdlib>
 #include <functional>
-#include <QProcess>
 #include <QRadioButton>
 
 using namespace incomingtest;
 
 namespace {
-
-QString pdfText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Accepts every printer's dialog that comes up while it lives, counting them.
 class PrinterDialogAnswerer {
@@ -74,7 +66,17 @@ protected:
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     }
-    QString lastPdf() { return prints_ ? pdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
+    // The journal's own copy of a stored template (its code with the journal as suffix), the
+    // caption's text replaced so that the print shows which one it took.
+    void journalTemplate(int journal, const QString& code, const QString& caption, const QString& own)
+    {
+        scalar(QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE) "
+                              "SELECT REPORT_SYS_CODE || '_' || :J, REPORT_NAME, REPORT_VERSION, "
+                              "REPLACE(REPORT_TEMPLATE, CAST(:F AS VARCHAR(200)), CAST(:T AS VARCHAR(200))) "
+                              "FROM REPORTS WHERE REPORT_SYS_CODE = :C"),
+               {journal, caption + QStringLiteral("</text>"), own + QStringLiteral("</text>"), code});
+    }
+    QString lastPdf() { return prints_ ? testsupport::PdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
     // The document information of the chosen documents through the cards dialog's "Обрані";
     // the texts of the messages it showed.
     QStringList printInfo(const QList<int>& ids)
@@ -145,13 +147,8 @@ TEST_F(IncomingPrintouts, DocumentInformationPrefersTheJournalsTemplate)
 {
     const int j = journal(QStringLiteral("ВШ"));
     const int d = document(j, 5, QStringLiteral("Заява"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE) "
-                                  "SELECT REPORT_SYS_CODE || '_' || :J, REPORT_NAME, REPORT_VERSION, "
-                                  "REPLACE(REPORT_TEMPLATE, 'Інформація про документ</text>', 'Власний шаблон журналу</text>') "
-                                  "FROM REPORTS WHERE REPORT_SYS_CODE = 'IDCINFOREP'"),
-               {j});
-    });
+    journalTemplate(j, QStringLiteral("IDCINFOREP"), QStringLiteral("Інформація про документ"),
+                    QStringLiteral("Власний шаблон журналу"));
     openToPrint(j, QString::number(j));
     EXPECT_EQ(printInfo({d}), QStringList());
     EXPECT_TRUE(lastPdf().contains(QStringLiteral("Власний шаблон журналу"))) << lastPdf().toStdString();
@@ -164,12 +161,10 @@ TEST_F(IncomingPrintouts, RegistryOfTheCurrentJournalInDateOrder)
     const int j = journal(QStringLiteral("РГ"));
     const int other = journal(QStringLiteral("РГ2"));
     const auto today = [&](int journal, int number, const QString& content, int hour) {
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
-                                      "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, DATEADD(:H HOUR TO CAST(CURRENT_DATE AS TIMESTAMP)), "
-                                      ":N, 1, :C)"),
-                   {journal, hour, number, content});
-        });
+        scalar(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
+                              "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, DATEADD(:H HOUR TO CAST(CURRENT_DATE AS TIMESTAMP)), "
+                              ":N, 1, :C)"),
+               {journal, hour, number, content});
     };
     today(j, 3, QStringLiteral("Третій"), 8);
     today(j, 1, QStringLiteral("Перший"), 15);
@@ -241,7 +236,7 @@ protected:
                                      "AND L.RECORD_ID=:ID AND L.ACTION_TYPE=8 AND CAST(L.ADD_ACTION_INFO AS VARCHAR(200))=:T"),
                       {id, text});
     }
-    QString pdf(int n) { return pdfText(folder_.file(QStringLiteral("p%1.pdf").arg(n))); }
+    QString pdf(int n) { return testsupport::PdfText(folder_.file(QStringLiteral("p%1.pdf").arg(n))); }
 
     TApplicationSettings saved_;
 };
@@ -327,14 +322,9 @@ TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideStillLogs
 {
     const int j = journal(QStringLiteral("ВЛ"));
     const int d = document(j, 7, QStringLiteral("Єдиний"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE) "
-                                  "SELECT REPORT_SYS_CODE || '_' || :J, REPORT_NAME, REPORT_VERSION, "
-                                  "REPLACE(REPORT_TEMPLATE, 'Реєстраційно-контрольна картка</text>', 'Картка журналу ВЛ</text>') "
-                                  "FROM REPORTS WHERE REPORT_SYS_CODE = 'RCC3'"),
-               {j});
-        Scalar(tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = 'RCC4'"));
-    });
+    journalTemplate(j, QStringLiteral("RCC3"), QStringLiteral("Реєстраційно-контрольна картка"),
+                    QStringLiteral("Картка журналу ВЛ"));
+    scalar(QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = 'RCC4'"));
     GetApplicationSettings().RCCIncPrintSettings.PrintUnderside = true;
     openToPrint(j, QString::number(j));
     form_->DocumentsGrid->SelectAllRows();

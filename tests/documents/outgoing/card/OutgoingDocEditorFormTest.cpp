@@ -24,6 +24,7 @@
 #include "support/AddPropertyTestData.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "registers/RegisteredCardFixture.h"
 #include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -43,7 +44,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 
@@ -51,11 +51,7 @@ using namespace dbtest;
 
 namespace {
 
-int nextKey()
-{
-    static std::atomic<int> key{830000};
-    return ++key;
-}
+constexpr auto nextKey = &cardtest::NextKey<830000>;
 
 // The journal's bit parameters for the usage of its lists (0 not used ... 3 required): the
 // certifying, preparing and agreeing persons and the mailing list; no controlling persons.
@@ -77,26 +73,16 @@ void press(QWidget* card, QKeyCombination key)
             action->trigger();
 }
 
-class OutgoingCard : public ::testing::Test {
+class OutgoingCard
+    : public cardtest::DocumentCardTest<TOutgoingDocEditorDefaults, &TEditorsSettings::OutgoingDocsEditor> {
 protected:
     void SetUp() override
     {
         RegisterOutgoingCardWindows();
-        database_ = Connect(SharedSchemaDatabase());
-        other_ = Connect(SharedSchemaDatabase());
-        journal_ = nextKey();
-        const TDocumentCardRows rows =
-            WriteDocumentCardRows([this](const QString& sql, const QVariantList& values) { return write(sql, values); },
-                                  journal_, QStringLiteral("Х%1").arg(journal_), QStringLiteral("Вихідні листи"), 2);
-        type_ = rows.Type;
-        case_ = rows.Affair;
+        DocumentCardTest::SetUp();
+        writeOwnJournal(nextKey(), QStringLiteral("Х"), QStringLiteral("Вихідні листи"), 2);
         const QString code = QString::number(journal_);
-        auto& settings = GetApplicationSettings();
-        saved_ = settings.EditorsSettings.OutgoingDocsEditor;
-        savedConfirm_ = settings.Confirmations.DataChanging;
-        settings.DateMaskedEdit = false;
-        settings.TimeMaskedEdit = false;
-        auto& editor = settings.EditorsSettings.OutgoingDocsEditor;
+        auto& editor = editorSettings();
         editor.CalculateDocNum = true;
         editor.DefDocTypeCode = code;
         editor.DefNomenclatureCode.clear();
@@ -107,26 +93,14 @@ protected:
     {
         if (tr_->InTransaction())
             tr_->Rollback();
-        auto& settings = GetApplicationSettings();
-        settings.EditorsSettings.OutgoingDocsEditor = saved_;
-        settings.Confirmations.DataChanging = savedConfirm_;
         ShowOutgoingDocEditor.Register({});
         write(QStringLiteral("DELETE FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_});
-        formtest::ProcessReleases();
+        DocumentCardTest::TearDown();
     }
 
     static void actAs(TIBTransaction& tr)
     {
         dbtest::SignInAs(tr, 1, true);
-    }
-    // A statement of another user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*other_);
-        actAs(*tr);
-        const QVariant result = Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
     }
     int reservations()
     {
@@ -153,35 +127,15 @@ protected:
         data.PAGES_COUNT = 1;
     }
 
-    struct TRun {
-        int result = 0;
-        int shown = 0;
-        QStringList messages;
-    };
+    using TRun = TCardRun;
     TRun run(TOutgoingDocData& data, const std::function<void(TOutgoingDocEditorForm*)>& act,
              const QString& button = QStringLiteral("ОК"))
     {
-        TRun r;
-        ModalAnswerer answers(button);
-        DialogScript<TOutgoingDocEditorForm> script([&](TOutgoingDocEditorForm* card) {
-            act(card);
-            // A card the test left open is closed, what was typed there given up.
-            answers.SetButton(QStringLiteral("Так"));
-            if (card->isVisible())
-                card->acCancel->trigger();
-        });
-        r.result = ShowOutgoingDocEditor(data, nullptr, database_.get(), tr_.get());
-        r.shown = script.Count;
-        r.messages = answers.Texts();
-        return r;
+        return RunCard<TOutgoingDocEditorForm>([&] { return ShowOutgoingDocEditor(data, nullptr, database_.get(), tr_.get()); },
+                                               act, button);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBDatabase> other_;
     std::unique_ptr<TIBTransaction> tr_;
-    int journal_ = 0, type_ = 0, case_ = 0;
-    TOutgoingDocEditorDefaults saved_;
-    bool savedConfirm_ = true;
 };
 
 TEST_F(OutgoingCard, ANewCardTakesItsJournalsShapeDefaultsAndOneNumberPerYear)

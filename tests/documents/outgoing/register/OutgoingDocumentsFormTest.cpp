@@ -36,13 +36,13 @@
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
+#include "support/PdfText.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/Screenshots.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -293,13 +293,7 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
         engine.Report()->PrintOptions().ShowDialog = false;
         engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("c%1.pdf").arg(++prints));
     };
-    const auto pdf = [&](int n) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("c%1.pdf").arg(n)),
-                                              QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
+    const auto pdf = [&](int n) { return testsupport::PdfText(out.file(QStringLiteral("c%1.pdf").arg(n))); };
     const auto logged = [&](int id) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O ON "
                                      "O.PHIS_OBJECT_ID=L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME='OUTGOING_DOCUMENTS' AND "

@@ -1,0 +1,100 @@
+#pragma once
+// A card of a register's documents on the shared schema database, as the register opens it: the
+// card's connection and a second one standing for another user, whose statements are committed
+// at once, both signed in as the administrator (user 1, "card-tests"); dates and times typed
+// without masks; and the card's editor settings, the confirmation of lost changes and the date
+// and time masks given back as they were after each test. Each card's tests write the rows and
+// the settings of their own.
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "registers/ActingUser.h"
+#include "shell/ApplicationSettings.h"
+#include "support/CardRun.h"
+#include "support/FormTestSupport.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace cardtest {
+
+// A key no other row of the test program took: counted on from First, a base of the card tests'
+// own away from the keys the program's other tests count.
+template <int First> int NextKey()
+{
+    static std::atomic<int> key{First};
+    return ++key;
+}
+
+using registertest::ActAs;
+
+// Defaults: the card's editor settings (TComplaintEditorDefaults ...), kept at
+// TEditorsSettings::*Field.
+template <class Defaults, Defaults TEditorsSettings::*Field> class RegisteredCardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        other_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        ActAs(*database_, 1, true);
+        ActAs(*other_, 1, true);
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+        auto& settings = GetApplicationSettings();
+        saved_ = settings.EditorsSettings.*Field;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        savedDateMask_ = settings.DateMaskedEdit;
+        savedTimeMask_ = settings.TimeMaskedEdit;
+        // Dates and times are typed as text, without the masks.
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+    }
+    void TearDown() override
+    {
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.*Field = saved_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        settings.DateMaskedEdit = savedDateMask_;
+        settings.TimeMaskedEdit = savedTimeMask_;
+        DatabaseErrorHandler = nullptr;
+        formtest::ProcessReleases();
+    }
+
+    // The card's editor settings the test changes.
+    static Defaults& editorSettings() { return GetApplicationSettings().EditorsSettings.*Field; }
+
+    // A statement of the other user, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBDatabase> other_;
+
+private:
+    Defaults saved_;
+    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+// A card of a journal's documents and the journal they stand in.
+template <class Defaults, Defaults TEditorsSettings::*Field>
+class DocumentCardTest : public RegisteredCardTest<Defaults, Field> {
+protected:
+    // The journal of the kind under the key, its code the letter with the key, with the document
+    // type and the affair its documents take, written by the other user.
+    void writeOwnJournal(int key, const QString& letter, const QString& name, int journalType)
+    {
+        journal_ = key;
+        const TDocumentCardRows rows = WriteDocumentCardRows(
+            [this](const QString& sql, const QVariantList& values) { return this->write(sql, values); }, key,
+            letter + QString::number(key), name, journalType);
+        type_ = rows.Type;
+        case_ = rows.Affair;
+    }
+
+    int journal_ = 0, type_ = 0, case_ = 0;
+};
+
+} // namespace cardtest
