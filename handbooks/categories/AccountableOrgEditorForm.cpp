@@ -138,10 +138,7 @@ void TAccountableOrgEditorForm::buildWindow()
 
     int row = 0;
     const auto add = [&](const ResourceString& caption, QWidget* edit, int column, int span) {
-        auto* label = new QLabel(caption, OrganizationBox);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, column, 1, span);
-        grid->addWidget(edit, row + 1, column, 1, span);
+        rz::editors::PlaceCaptioned(grid, OrganizationBox, caption, edit, row, column, span);
     };
     add(Esr::_strAccountableOrgSelfCategory, SelfCategoryEdit, 0, 2);
     add(Esr::_strAccountableOrgIdentCode, IdentCodeEdit, 2, 1);

@@ -133,12 +133,7 @@ void TDepartmentInfoForm::buildWindow()
     auto* grid = new QGridLayout(ExecutiveBox);
     int row = 0;
     const auto add = [&row](QGridLayout* layout, QWidget* box, const ResourceString& caption, QWidget* edit, int column,
-                            int span) {
-        auto* label = new QLabel(caption, box);
-        label->setBuddy(edit);
-        layout->addWidget(label, row, column, 1, span);
-        layout->addWidget(edit, row + 1, column, 1, span);
-    };
+                            int span) { rz::editors::PlaceCaptioned(layout, box, caption, edit, row, column, span); };
     add(grid, ExecutiveBox, Hesr::_strDepCategory, CategoryEdit, 0, 2);
     add(grid, ExecutiveBox, Hesr::_strDepIdentCode, IdentCodeEdit, 2, 1);
     row += 2;

@@ -90,12 +90,10 @@ void THandbookRecordEditorForm::buildFrame()
 
 void THandbookRecordEditorForm::Place(QWidget* control, const QString& label, int row, int column, int span)
 {
-    if (!label.isEmpty()) {
-        auto* caption = new QLabel(label, RecordBox);
-        caption->setBuddy(control);
-        grid_->addWidget(caption, row, column, 1, span);
-    }
-    grid_->addWidget(control, row + 1, column, 1, span);
+    if (label.isEmpty())
+        grid_->addWidget(control, row + 1, column, 1, span);
+    else
+        rz::editors::PlaceCaptioned(grid_, RecordBox, label, control, row, column, span);
 }
 
 TLazyEdit* THandbookRecordEditorForm::AddEdit(const char* name, const QString& hint, int maxLength, bool centred)

@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
@@ -11,6 +12,7 @@
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,15 @@ TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int m
     if (centred)
         edit->SetAlignment(taCenter);
     return edit;
+}
+
+QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
+                       int column, int span)
+{
+    QLabel* label = BuddyLabel(parent, caption, control);
+    grid->addWidget(label, row, column, 1, span);
+    grid->addWidget(control, row + 1, column, 1, span);
+    return label;
 }
 
 void TypeInCapitals(QLineEdit* edit)

@@ -14,6 +14,8 @@
 #include <functional>
 
 class QBoxLayout;
+class QGridLayout;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
@@ -52,6 +54,12 @@ void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& 
 // A text edit named name with its hint (none when empty), taking at most maxLength characters,
 // its text centred when asked.
 TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int maxLength, bool centred = false);
+
+// The caption in the parent above its control in the grid: the caption in the row, the control
+// in the next one, both across span columns from the column; the caption's mnemonic focuses the
+// control.
+QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
+                       int column, int span = 1);
 
 // What is typed into the edit appears in capitals.
 void TypeInCapitals(QLineEdit* edit);
