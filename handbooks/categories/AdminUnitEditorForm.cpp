@@ -143,13 +143,7 @@ void TAdminUnitEditorForm::buildWindow()
     CategoryEdit->SetDataNeeded(true);
     CategoryEdit->SetButtonWidth(15);
     const auto lazy = [this](const char* name, const ResourceString& hint, int maxLength, bool centred) {
-        auto* edit = new TLazyEdit(UnitBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->setMaxLength(maxLength);
-        if (centred)
-            edit->SetAlignment(taCenter);
-        return edit;
+        return rz::editors::NewEdit(UnitBox, name, hint, maxLength, centred);
     };
     CodeEdit = lazy("CodeEdit", Esr::_strAdminUnitCodeHint, 5, true);
     NameEdit = lazy("NameEdit", Esr::_strAdminUnitNameHint, 40, false);

@@ -91,12 +91,7 @@ void TDepartmentInfoForm::buildWindow()
     EMailGroupBox->setObjectName(QStringLiteral("EMailGroupBox"));
 
     const auto lazy = [](QWidget* parent, const char* name, const ResourceString& hint, int maxLength) {
-        auto* edit = new TLazyEdit(parent);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
-        return edit;
+        return rz::editors::NewEdit(parent, name, hint, maxLength);
     };
     const auto memo = [](QWidget* parent, const char* name, const ResourceString& hint, int maxLength) {
         auto* edit = new TLazyMemo(parent);

@@ -99,7 +99,8 @@ TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int m
     edit->setObjectName(QString::fromLatin1(name));
     if (!hint.isEmpty())
         edit->setToolTip(hint);
-    edit->setMaxLength(maxLength);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
     if (centred)
         edit->SetAlignment(taCenter);
     return edit;

@@ -51,8 +51,8 @@ void RequireTextOnEnter(QWidget* owner, TLazyEdit* edit, const QString& message)
 // must be given, the stop may stay empty; the times are cleared.
 void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& term);
 
-// A text edit named name with its hint (none when empty), taking at most maxLength characters,
-// its text centred when asked.
+// A text edit named name with its hint (none when empty), taking at most maxLength characters
+// (any number with 0), its text centred when asked.
 TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int maxLength, bool centred = false);
 
 // The caption in the parent above its control in the grid: the caption in the row, the control

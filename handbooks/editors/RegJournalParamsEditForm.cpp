@@ -195,12 +195,7 @@ void TRegJournalParamsEditForm::buildMainPage()
         return rz::editors::PlaceCaptioned(grid, box, caption, control, row, column, span);
     };
     const auto edit = [box](const char* name, const ResourceString* hint, int maxLength) {
-        auto* e = new TLazyEdit(box);
-        e->setObjectName(QString::fromLatin1(name));
-        if (hint)
-            e->setToolTip(*hint);
-        e->setMaxLength(maxLength);
-        return e;
+        return rz::editors::NewEdit(box, name, hint ? QString(*hint) : QString(), maxLength);
     };
     TypeBox = comboBox(box, "TypeBox", {&Hesr::_strRegJournalAppeals, &Hesr::_strRegJournalIncomDoc,
                                         &Hesr::_strRegJournalOutgoingDoc, &Hesr::_strRegJournalDispositiveDoc});
