@@ -12,7 +12,6 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
-#include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/EditorChecks.h"
 #include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoriesLookUp.h"
@@ -112,7 +111,7 @@ void TAccountableOrgEditorForm::buildWindow()
     OrganizationBox->setObjectName(QStringLiteral("OrganizationBox"));
     auto* grid = new QGridLayout(OrganizationBox);
     const auto lookUp = [this](const char* name, const QString& hint) {
-        return rz::handbooks::NewLookUpEdit(OrganizationBox, name, hint);
+        return rz::editors::NewLookUpEdit(OrganizationBox, name, hint);
     };
     const auto lazy = [this](const char* name, const QString& hint, int maxLength) {
         return rz::editors::NewEdit(OrganizationBox, name, hint, maxLength);

@@ -136,11 +136,7 @@ void TAdminUnitEditorForm::buildWindow()
     UnitBox = new QGroupBox(Esr::_strAdminUnitBox, this);
     UnitBox->setObjectName(QStringLiteral("UnitBox"));
     auto* grid = new QGridLayout(UnitBox);
-    CategoryEdit = new TLookUpEdit(UnitBox);
-    CategoryEdit->setObjectName(QStringLiteral("CategoryEdit"));
-    CategoryEdit->setToolTip(Esr::_strAdminUnitCategoryHint);
-    CategoryEdit->SetDefaultText(QStringLiteral("%"));
-    CategoryEdit->SetDataNeeded(true);
+    CategoryEdit = rz::editors::NewLookUpEdit(UnitBox, "CategoryEdit", Esr::_strAdminUnitCategoryHint);
     CategoryEdit->SetButtonWidth(15);
     const auto lazy = [this](const char* name, const ResourceString& hint, int maxLength, bool centred) {
         return rz::editors::NewEdit(UnitBox, name, hint, maxLength, centred);

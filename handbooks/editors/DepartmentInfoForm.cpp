@@ -101,11 +101,7 @@ void TDepartmentInfoForm::buildWindow()
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     };
-    CategoryEdit = new TLookUpEdit(ExecutiveBox);
-    CategoryEdit->setObjectName(QStringLiteral("CategoryEdit"));
-    CategoryEdit->setToolTip(Hesr::_strDepCategoryHint);
-    CategoryEdit->SetDefaultText(QStringLiteral("%"));
-    CategoryEdit->SetDataNeeded(true);
+    CategoryEdit = rz::editors::NewLookUpEdit(ExecutiveBox, "CategoryEdit", Hesr::_strDepCategoryHint);
     IdentCodeEdit = lazy(ExecutiveBox, "IdentCodeEdit", Hesr::_strDepIdentCodeHint, kIdentCodeLength);
     IdentCodeEdit->SetAlignment(taCenter);
     FullNameEdit = lazy(ExecutiveBox, "FullNameEdit", Hesr::_strDepFullNameHint, 120);

@@ -61,10 +61,7 @@ void THandbookRecordEditorForm::buildFrame()
     RecordBox->setObjectName(QStringLiteral("RecordBox"));
     grid_ = new QGridLayout(RecordBox);
 
-    CategoryEdit = new TLookUpEdit(RecordBox);
-    CategoryEdit->setObjectName(QStringLiteral("CategoryEdit"));
-    CategoryEdit->SetDefaultText(QStringLiteral("%"));
-    CategoryEdit->SetDataNeeded(true);
+    CategoryEdit = rz::editors::NewLookUpEdit(RecordBox, "CategoryEdit", QString());
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(kind_.CategoryTree, this, Database, edit);
     };

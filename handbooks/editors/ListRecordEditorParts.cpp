@@ -7,6 +7,7 @@
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -103,6 +104,16 @@ TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int m
         edit->setMaxLength(maxLength);
     if (centred)
         edit->SetAlignment(taCenter);
+    return edit;
+}
+
+TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* edit = new TLookUpEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetDefaultText(QStringLiteral("%"));
+    edit->SetDataNeeded(true);
     return edit;
 }
 

@@ -21,6 +21,7 @@ class QLineEdit;
 class QWidget;
 class TBaseIdData;
 class TIBQuery;
+class TLookUpEdit;
 class TTerm;
 class Variant;
 
@@ -60,6 +61,10 @@ TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int m
 // control.
 QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
                        int column, int span = 1);
+
+// A lookup edit named name with its hint (none when empty), "%" as its default text, reading its
+// data on entry.
+TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hint);
 
 // What is typed into the edit appears in capitals.
 void TypeInCapitals(QLineEdit* edit);
