@@ -292,6 +292,12 @@ void TApplicationSettingsEditorForm::bind(TStep step, std::function<void()> load
     bindings_[step].push_back({std::move(load), std::move(read)});
 }
 
+void TApplicationSettingsEditorForm::follow(QCheckBox* box, TStep step, const std::function<void()>& apply)
+{
+    connect(box, &QCheckBox::toggled, this, apply);
+    bind(step, apply, [] { return true; });
+}
+
 // ---- Bound controls -------------------------------------------------------------------------------
 
 QLineEdit* TApplicationSettingsEditorForm::labelled(int page, const QString& label, QWidget* control)
@@ -527,9 +533,7 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
                  s.WorkLanguage = keyboardLayouts_[std::size_t(i)];
              return true;
          });
-    const auto followLanguage = [changeLanguage, layouts] { SetEnabledLook(layouts, changeLanguage->isChecked()); };
-    connect(changeLanguage, &QCheckBox::toggled, this, followLanguage);
-    bind(stGeneral, followLanguage, [] { return true; });
+    follow(changeLanguage, stGeneral, [changeLanguage, layouts] { SetEnabledLook(layouts, changeLanguage->isChecked()); });
 
     box(1, "DateMaskedEditBox", QStringLiteral("Введення та редагування дати по масці"), stGeneral, s.DateMaskedEdit);
     box(1, "TimeMaskedEditBox", QStringLiteral("Введення та редагування часу по масці"), stGeneral, s.TimeMaskedEdit);
@@ -542,9 +546,7 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
              s.ActiveEditorColor = colorBox_->CurrentColor();
              return true;
          });
-    const auto followMark = [this, markActive] { SetEnabledLook(colorBox_, markActive->isChecked()); };
-    connect(markActive, &QCheckBox::toggled, this, followMark);
-    bind(stGeneral, followMark, [] { return true; });
+    follow(markActive, stGeneral, [this, markActive] { SetEnabledLook(colorBox_, markActive->isChecked()); });
 
     auto* locales = new QComboBox(pages_.value(1));
     locales->setObjectName(QStringLiteral("InterfaceLocalsBox"));
@@ -686,9 +688,7 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
                              stGeneralRest, s.NewDocsInformation);
     QCheckBox* lastYear = box(10, "NewDocsByLastYearBox", QStringLiteral("Аналізувати надходження тільки за поточний рік"),
                               stGeneralRest, s.NewDocsByLastYear);
-    const auto followNewDocs = [newDocs, lastYear] { lastYear->setEnabled(newDocs->isChecked()); };
-    connect(newDocs, &QCheckBox::toggled, this, followNewDocs);
-    bind(stGeneralRest, followNewDocs, [] { return true; });
+    follow(newDocs, stGeneralRest, [newDocs, lastYear] { lastYear->setEnabled(newDocs->isChecked()); });
 
     box(9, "DataAutoCompliteBox", QStringLiteral("Автоматичне заповнення даних при доданні"), stGeneralRest,
         s.EditorsSettings.DataAutoComplite);
@@ -806,13 +806,11 @@ void TApplicationSettingsEditorForm::buildEditorPages()
                               q.ReservedDays, 0, 29);
     QSpinBox* with = count(92, "ReservWControlUpDown", QStringLiteral("Резерв для звернень з в/с контролем"), stQuestion,
                            q.ReservedDaysWithControl, 0, 29);
-    const auto followGen = [gen, fromFirst, without, with] {
+    follow(gen, stQuestion, [gen, fromFirst, without, with] {
         fromFirst->setEnabled(gen->isChecked());
         SetEnabledLook(without, gen->isChecked());
         SetEnabledLook(with, gen->isChecked());
-    };
-    connect(gen, &QCheckBox::toggled, this, followGen);
-    bind(stQuestion, followGen, [] { return true; });
+    });
     lookUps_->CodeEdit(92, "ControlTypeEdit", QStringLiteral("Перевірка та розгляд"), stQuestion, hkControlTypes, q.DefControlType, 2, 0, 1);
     lookUps_->CodeEdit(92, "ConsiderationResultEdit", QStringLiteral("Результат розгляду"), stQuestion, hkConsiderationResults,
              q.DefConsiderationResult, 2, 0, 1);
@@ -852,16 +850,12 @@ void TApplicationSettingsEditorForm::buildEditorPages()
                              stGeneralRest, i.CheckCorrDocNum);
     QCheckBox* corrDocWD = box(93, "IncCheckCorrespondentDocWD", QStringLiteral("Враховувати дату документа кореспондента"),
                                stGeneralRest, i.CheckCorrDocNumWD);
-    const auto followCorr = [corrDoc, corrDocWD] { corrDocWD->setEnabled(corrDoc->isChecked()); };
-    connect(corrDoc, &QCheckBox::toggled, this, followCorr);
-    bind(stGeneralRest, followCorr, [] { return true; });
+    follow(corrDoc, stGeneralRest, [corrDoc, corrDocWD] { corrDocWD->setEnabled(corrDoc->isChecked()); });
     QCheckBox* genExecution = box(93, "IncGenExecutionDateBox", QStringLiteral("Автоматично визначати дату виконання"), stGeneralRest,
                                   i.GenExecutionDate);
     QSpinBox* term = count(93, "IncDefExecutionTermUpDown", QStringLiteral("Кількість днів на виконання"), stGeneralRest,
                            i.DefExecutionTerm, 1, 366);
-    const auto followExecution = [genExecution, term] { SetEnabledLook(term, genExecution->isChecked()); };
-    connect(genExecution, &QCheckBox::toggled, this, followExecution);
-    bind(stGeneralRest, followExecution, [] { return true; });
+    follow(genExecution, stGeneralRest, [genExecution, term] { SetEnabledLook(term, genExecution->isChecked()); });
     box(93, "IncSetDefaultCuratorBox", QStringLiteral("Автоматично встановлювати першого керівника"), stGeneralRest, i.SetFirstOfficial);
 
     datePair(931, "IncCurrentDateButton", "IncOtherDateButton", "IncOtherDateEdit", QStringLiteral("Дата реєстрації"), stIncoming,

@@ -104,6 +104,8 @@ private:
     QWidget* addPage(int number, const QString& caption = {}, int helpContext = 0);
     QVBoxLayout* pageLayout(int number) const;
     void bind(TStep step, std::function<void()> load, std::function<bool()> read);
+    // Controls that follow a check box: apply runs whenever it toggles and when the step loads.
+    void follow(QCheckBox* box, TStep step, const std::function<void()>& apply);
 
     // Controls bound to a setting.
     QCheckBox* box(int page, const char* name, const QString& caption, TStep step, bool& field, QWidget* parent = nullptr);

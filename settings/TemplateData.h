@@ -30,13 +30,9 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.Form, b.Form, NotCompared);
-        f(a.TemplateName, b.TemplateName, Compared);
-        f(a.Elements, b.Elements, Compared);
-        f(a.TemplateType, b.TemplateType, Compared);
-        f(a.OwnerSysName, b.OwnerSysName, NotCompared);
-        f(a.ScreenWidth, b.ScreenWidth, NotCompared);
-        f(a.ScreenHeight, b.ScreenHeight, NotCompared);
+        Visit(a, b, f, NotCompared, &Record::Form);
+        Visit(a, b, f, Compared, &Record::TemplateName, &Record::Elements, &Record::TemplateType);
+        Visit(a, b, f, NotCompared, &Record::OwnerSysName, &Record::ScreenWidth, &Record::ScreenHeight);
     }
 };
 

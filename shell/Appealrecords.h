@@ -27,11 +27,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, Compared);
-        f(a.Action, b.Action, Compared);
-        f(a.QuestionId, b.QuestionId, Compared);
-        f(a.RefreshMode, b.RefreshMode, Compared);
-        f(a.RegJournal, b.RegJournal, Compared);
+        Visit(a, b, f, Compared, &Record::ACCESS_RIGHTS, &Record::Action, &Record::QuestionId, &Record::RefreshMode,
+              &Record::RegJournal);
     }
 };
 
@@ -98,42 +95,21 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_COMPL_CLASSIFY_ID, b.ADD_COMPL_CLASSIFY_ID, Compared);
-        f(a.ADD_RECEIVE_INFO, b.ADD_RECEIVE_INFO, Compared);
-        f(a.ADDRESS, b.ADDRESS, Compared);
-        f(a.ADMIN_UNIT_ID, b.ADMIN_UNIT_ID, Compared);
-        f(a.AFFAIR_PAGES_COUNT, b.AFFAIR_PAGES_COUNT, Compared);
-        f(a.ADDRESS_ID, b.ADDRESS_ID, Compared);
-        f(a.CORR_MAX_EXECUTE_TERM, b.CORR_MAX_EXECUTE_TERM, NotCompared);
-        f(a.DECLARANT_CATEGORY_ID, b.DECLARANT_CATEGORY_ID, Compared);
-        f(a.DECLARANT_COUNT, b.DECLARANT_COUNT, Compared);
-        f(a.DECLARANT_NAME, b.DECLARANT_NAME, Compared);
-        f(a.DECLARANT_SEX, b.DECLARANT_SEX, Compared);
-        f(a.DECLARANT_SOCIAL_STATUS_ID, b.DECLARANT_SOCIAL_STATUS_ID, Compared);
-        f(a.FIRST_OFFICIAL_ID, b.FIRST_OFFICIAL_ID, Compared);
-        f(a.CORR_FIRST_REG_DATE, b.CORR_FIRST_REG_DATE, Compared);
-        f(a.HIGH_CONTROL, b.HIGH_CONTROL, Compared);
-        f(a.CORR_DOC_NAME, b.CORR_DOC_NAME, NotCompared);
-        f(a.IS_COMPLITE_RECORD, b.IS_COMPLITE_RECORD, NotCompared);
-        f(a.COMPLAINT_KIND, b.COMPLAINT_KIND, Compared);
-        f(a.CORR_LAST_REG_DATE, b.CORR_LAST_REG_DATE, Compared);
-        f(a.COMPLAINT_MODE, b.COMPLAINT_MODE, Compared);
-        f(a.COMPLAINT_NOTE, b.COMPLAINT_NOTE, Compared);
-        f(a.COMPLAINT_NUM, b.COMPLAINT_NUM, Compared);
-        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
-        f(a.HIGHER_ORG_COUNT, b.HIGHER_ORG_COUNT, Compared);
-        f(a.AuxValue, b.AuxValue, Compared);
-        f(a.QUESTIONS_BY_CARD, b.QUESTIONS_BY_CARD, Compared);
-        f(a.COMPLAINT_DATE, b.COMPLAINT_DATE, Compared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
-        f(a.COMPL_STORAGE_TERM, b.COMPL_STORAGE_TERM, Compared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
-        f(a.COMPLAINT_TALLY_NUM, b.COMPLAINT_TALLY_NUM, Compared);
-        f(a.COMPLAINT_TYPE, b.COMPLAINT_TYPE, Compared);
-        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
-        f(a.FirstQuestionId, b.FirstQuestionId, NotCompared);
-        f(a.HasProcessedQuestions, b.HasProcessedQuestions, NotCompared);
-        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+        Visit(a, b, f, Compared, &Record::ADD_COMPL_CLASSIFY_ID, &Record::ADD_RECEIVE_INFO, &Record::ADDRESS,
+              &Record::ADMIN_UNIT_ID, &Record::AFFAIR_PAGES_COUNT, &Record::ADDRESS_ID);
+        Visit(a, b, f, NotCompared, &Record::CORR_MAX_EXECUTE_TERM);
+        Visit(a, b, f, Compared, &Record::DECLARANT_CATEGORY_ID, &Record::DECLARANT_COUNT, &Record::DECLARANT_NAME,
+              &Record::DECLARANT_SEX, &Record::DECLARANT_SOCIAL_STATUS_ID, &Record::FIRST_OFFICIAL_ID,
+              &Record::CORR_FIRST_REG_DATE, &Record::HIGH_CONTROL);
+        Visit(a, b, f, NotCompared, &Record::CORR_DOC_NAME, &Record::IS_COMPLITE_RECORD);
+        Visit(a, b, f, Compared, &Record::COMPLAINT_KIND, &Record::CORR_LAST_REG_DATE, &Record::COMPLAINT_MODE,
+              &Record::COMPLAINT_NOTE, &Record::COMPLAINT_NUM, &Record::OBTAIN_TYPE_ID, &Record::HIGHER_ORG_COUNT,
+              &Record::AuxValue, &Record::QUESTIONS_BY_CARD, &Record::COMPLAINT_DATE);
+        Visit(a, b, f, NotCompared, &Record::RegJournalParams);
+        Visit(a, b, f, Compared, &Record::COMPL_STORAGE_TERM, &Record::TELEPHONE, &Record::COMPLAINT_TALLY_NUM,
+              &Record::COMPLAINT_TYPE);
+        Visit(a, b, f, NotCompared, &Record::CREATION_DATE, &Record::FirstQuestionId, &Record::HasProcessedQuestions,
+              &Record::ACCESS_RIGHTS);
     }
 };
 
@@ -179,31 +155,16 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_CQ_CLASSIFY_ID, b.ADD_CQ_CLASSIFY_ID, Compared);
-        f(a.AC_CLOSE_DATE, b.AC_CLOSE_DATE, Compared);
-        f(a.Complaint, b.Complaint, NotCompared);
-        f(a.COMPL_QUESTION_FILLING_PHASE, b.COMPL_QUESTION_FILLING_PHASE, Compared);
-        f(a.MAIN_CONSIDERATION_RESULT_ID, b.MAIN_CONSIDERATION_RESULT_ID, Compared);
-        f(a.AC_CONSIDERATION_RESULT_ID, b.AC_CONSIDERATION_RESULT_ID, Compared);
-        f(a.MAIN_CONSIDERATION_CONTENT, b.MAIN_CONSIDERATION_CONTENT, Compared);
-        f(a.AC_CONSIDERATION_CONTENT, b.AC_CONSIDERATION_CONTENT, Compared);
-        f(a.MAIN_COMPL_CONTROL_TYPE_ID, b.MAIN_COMPL_CONTROL_TYPE_ID, Compared);
-        f(a.AC_COMPL_CONTROL_TYPE_ID, b.AC_COMPL_CONTROL_TYPE_ID, Compared);
-        f(a.DIRECTLY_BY_PERSONAL_RECEPTION, b.DIRECTLY_BY_PERSONAL_RECEPTION, Compared);
-        f(a.DESIRED_CONSIDERATION_DATE, b.DESIRED_CONSIDERATION_DATE, Compared);
-        f(a.FIRST_COMPLAINT_ID, b.FIRST_COMPLAINT_ID, Compared);
-        f(a.FIRST_OFFICIAL_ID, b.FIRST_OFFICIAL_ID, Compared);
-        f(a.FIRST_OFFICIAL_DATE, b.FIRST_OFFICIAL_DATE, Compared);
-        f(a.FIRST_OFFICIAL_CREATION_DATE, b.FIRST_OFFICIAL_CREATION_DATE, Compared);
-        f(a.MAIN_HIGH_ORG_SEND_DATE, b.MAIN_HIGH_ORG_SEND_DATE, Compared);
-        f(a.AC_HIGH_ORG_SEND_DATE, b.AC_HIGH_ORG_SEND_DATE, Compared);
-        f(a.QUESTION_ID, b.QUESTION_ID, Compared);
-        f(a.COMPL_QUESTION_CONTENT, b.COMPL_QUESTION_CONTENT, Compared);
-        f(a.MAIN_CLOSE_DATE, b.MAIN_CLOSE_DATE, Compared);
-        f(a.REPEATEDLY, b.REPEATEDLY, Compared);
-        f(a.SELF_CONTROL, b.SELF_CONTROL, Compared);
-        f(a.MAIN_VALIDITY, b.MAIN_VALIDITY, Compared);
-        f(a.AC_VALIDITY, b.AC_VALIDITY, Compared);
+        Visit(a, b, f, Compared, &Record::ADD_CQ_CLASSIFY_ID, &Record::AC_CLOSE_DATE);
+        Visit(a, b, f, NotCompared, &Record::Complaint);
+        Visit(a, b, f, Compared, &Record::COMPL_QUESTION_FILLING_PHASE, &Record::MAIN_CONSIDERATION_RESULT_ID,
+              &Record::AC_CONSIDERATION_RESULT_ID, &Record::MAIN_CONSIDERATION_CONTENT,
+              &Record::AC_CONSIDERATION_CONTENT, &Record::MAIN_COMPL_CONTROL_TYPE_ID, &Record::AC_COMPL_CONTROL_TYPE_ID,
+              &Record::DIRECTLY_BY_PERSONAL_RECEPTION, &Record::DESIRED_CONSIDERATION_DATE, &Record::FIRST_COMPLAINT_ID,
+              &Record::FIRST_OFFICIAL_ID, &Record::FIRST_OFFICIAL_DATE, &Record::FIRST_OFFICIAL_CREATION_DATE,
+              &Record::MAIN_HIGH_ORG_SEND_DATE, &Record::AC_HIGH_ORG_SEND_DATE, &Record::QUESTION_ID,
+              &Record::COMPL_QUESTION_CONTENT, &Record::MAIN_CLOSE_DATE, &Record::REPEATEDLY, &Record::SELF_CONTROL,
+              &Record::MAIN_VALIDITY, &Record::AC_VALIDITY);
     }
 };
 
@@ -222,15 +183,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.DESIRED_CONSIDERATION_DATE, b.DESIRED_CONSIDERATION_DATE, Compared);
-        f(a.FIRST_OFFICIAL_ID, b.FIRST_OFFICIAL_ID, Compared);
-        f(a.FIRST_OFFICIAL_DATE, b.FIRST_OFFICIAL_DATE, Compared);
-        f(a.FIRST_OFFICIAL_CREATION_DATE, b.FIRST_OFFICIAL_CREATION_DATE, Compared);
-        f(a.CORR_FIRST_REG_DATE, b.CORR_FIRST_REG_DATE, NotCompared);
-        f(a.HIGH_CONTROL, b.HIGH_CONTROL, NotCompared);
-        f(a.MaxExecuteTerm, b.MaxExecuteTerm, NotCompared);
-        f(a.COMPLAINT_DATE, b.COMPLAINT_DATE, NotCompared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+        Visit(a, b, f, Compared, &Record::DESIRED_CONSIDERATION_DATE, &Record::FIRST_OFFICIAL_ID,
+              &Record::FIRST_OFFICIAL_DATE, &Record::FIRST_OFFICIAL_CREATION_DATE);
+        Visit(a, b, f, NotCompared, &Record::CORR_FIRST_REG_DATE, &Record::HIGH_CONTROL, &Record::MaxExecuteTerm,
+              &Record::COMPLAINT_DATE, &Record::RegJournalParams);
     }
 };
 
@@ -252,14 +208,11 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.Complaint, b.Complaint, NotCompared);
-        f(a.CONSIDERATION_RESULT_ID, b.CONSIDERATION_RESULT_ID, Compared);
-        f(a.COMPL_CONTROL_TYPE_ID, b.COMPL_CONTROL_TYPE_ID, Compared);
-        f(a.CLOSE_DATE, b.CLOSE_DATE, Compared);
-        f(a.HIGH_ORG_SEND_DATE, b.HIGH_ORG_SEND_DATE, Compared);
-        f(a.EXECUTE_DATE, b.EXECUTE_DATE, NotCompared);
-        f(a.VALIDITY, b.VALIDITY, Compared);
-        f(a.DIRECTLY_BY_PERSONAL_RECEPTION, b.DIRECTLY_BY_PERSONAL_RECEPTION, Compared);
+        Visit(a, b, f, NotCompared, &Record::Complaint);
+        Visit(a, b, f, Compared, &Record::CONSIDERATION_RESULT_ID, &Record::COMPL_CONTROL_TYPE_ID, &Record::CLOSE_DATE,
+              &Record::HIGH_ORG_SEND_DATE);
+        Visit(a, b, f, NotCompared, &Record::EXECUTE_DATE);
+        Visit(a, b, f, Compared, &Record::VALIDITY, &Record::DIRECTLY_BY_PERSONAL_RECEPTION);
     }
 };
 
@@ -279,13 +232,9 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_OBTAIN_INFO, b.ADD_OBTAIN_INFO, Compared);
-        f(a.CORR_ADDRESS, b.CORR_ADDRESS, Compared);
-        f(a.COMPLAINT_ID, b.COMPLAINT_ID, NotCompared);
-        f(a.CORR_ID, b.CORR_ID, Compared);
-        f(a.CORR_DOC_DATE, b.CORR_DOC_DATE, Compared);
-        f(a.CORR_DOC_NUM, b.CORR_DOC_NUM, Compared);
-        f(a.DIRECTLY, b.DIRECTLY, Compared);
-        f(a.INCOMING_DOC_ID, b.INCOMING_DOC_ID, NotCompared);
+        Visit(a, b, f, Compared, &Record::ADD_OBTAIN_INFO, &Record::CORR_ADDRESS);
+        Visit(a, b, f, NotCompared, &Record::COMPLAINT_ID);
+        Visit(a, b, f, Compared, &Record::CORR_ID, &Record::CORR_DOC_DATE, &Record::CORR_DOC_NUM, &Record::DIRECTLY);
+        Visit(a, b, f, NotCompared, &Record::INCOMING_DOC_ID);
     }
 };

@@ -21,11 +21,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.AccessWord1, b.AccessWord1, Compared);
-        f(a.AccessWord2, b.AccessWord2, Compared);
-        f(a.AccessWord3, b.AccessWord3, Compared);
-        f(a.AccessWord4, b.AccessWord4, Compared);
-        f(a.AccessWord5, b.AccessWord5, Compared);
+        Visit(a, b, f, Compared, &Record::AccessWord1, &Record::AccessWord2, &Record::AccessWord3, &Record::AccessWord4,
+              &Record::AccessWord5);
     }
 };
 
@@ -40,10 +37,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CATEGORY_ID, b.CATEGORY_ID, Compared);
-        f(a.START_STOP_DATE, b.START_STOP_DATE, Compared);
-        f(a.BatchEdit, b.BatchEdit, NotCompared);
-        f(a.SelectedIds, b.SelectedIds, NotCompared);
+        Visit(a, b, f, Compared, &Record::CATEGORY_ID, &Record::START_STOP_DATE);
+        Visit(a, b, f, NotCompared, &Record::BatchEdit, &Record::SelectedIds);
     }
 };
 
@@ -58,9 +53,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CODE, b.CODE, Compared);
-        f(a.NAME, b.NAME, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        Visit(a, b, f, Compared, &Record::CODE, &Record::NAME, &Record::DESCRIPTION);
     }
 };
 
@@ -76,12 +69,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADDRESS, b.ADDRESS, Compared);
-        f(a.EMAIL, b.EMAIL, Compared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
-        f(a.OFFICIAL_FIRSTNAME, b.OFFICIAL_FIRSTNAME, Compared);
-        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
-        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
+        Visit(a, b, f, Compared, &Record::ADDRESS, &Record::EMAIL, &Record::TELEPHONE, &Record::OFFICIAL_FIRSTNAME,
+              &Record::OFFICIAL_LASTNAME, &Record::OFFICIAL_MIDDLENAME);
     }
 };
 
@@ -95,10 +84,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.IDENT_CODE, b.IDENT_CODE, Compared);
-        f(a.SHORT_NAME, b.SHORT_NAME, Compared);
-        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
-        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
+        Visit(a, b, f, Compared, &Record::IDENT_CODE, &Record::SHORT_NAME, &Record::MAX_EXECUTE_TERM,
+              &Record::EXECUTE_TERM_UNITS);
     }
 };
 
@@ -124,21 +111,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CODE, b.CODE, Compared);
-        f(a.OFFICIAL_COMPETENCE, b.OFFICIAL_COMPETENCE, Compared);
-        f(a.DEPUTY_GROUP_ID, b.DEPUTY_GROUP_ID, Compared);
-        f(a.DEPUTY_OFFICIAL_ID, b.DEPUTY_OFFICIAL_ID, Compared);
-        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
-        f(a.EMAIL, b.EMAIL, Compared);
-        f(a.FIRSTNAME, b.FIRSTNAME, Compared);
-        f(a.LASTNAME, b.LASTNAME, Compared);
-        f(a.MIDDLENAME, b.MIDDLENAME, Compared);
-        f(a.POST_ID, b.POST_ID, Compared);
-        f(a.RECEPTION_PLACE, b.RECEPTION_PLACE, Compared);
-        f(a.RECEPTION_TIME_FROM_TO, b.RECEPTION_TIME_FROM_TO, Compared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
-        f(a.PRERECORD, b.PRERECORD, Compared);
-        f(a.WHAT_CONSIDER, b.WHAT_CONSIDER, Compared);
+        Visit(a, b, f, Compared, &Record::CODE, &Record::OFFICIAL_COMPETENCE, &Record::DEPUTY_GROUP_ID,
+              &Record::DEPUTY_OFFICIAL_ID, &Record::DESCRIPTION, &Record::EMAIL, &Record::FIRSTNAME, &Record::LASTNAME,
+              &Record::MIDDLENAME, &Record::POST_ID, &Record::RECEPTION_PLACE, &Record::RECEPTION_TIME_FROM_TO,
+              &Record::TELEPHONE, &Record::PRERECORD, &Record::WHAT_CONSIDER);
     }
 };
 
@@ -150,8 +126,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.QUESTIONS_GROUP_ID, b.QUESTIONS_GROUP_ID, Compared);
-        f(a.QREFCOUNT, b.QREFCOUNT, Compared);
+        Visit(a, b, f, Compared, &Record::QUESTIONS_GROUP_ID, &Record::QREFCOUNT);
     }
 };
 
@@ -166,9 +141,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
-        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
-        f(a.MAX_Q_EXEC_TERM, b.MAX_Q_EXEC_TERM, Compared);
+        Visit(a, b, f, Compared, &Record::MAX_EXECUTE_TERM, &Record::EXECUTE_TERM_UNITS, &Record::MAX_Q_EXEC_TERM);
     }
 };
 
@@ -180,8 +153,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.DONT_USE, b.DONT_USE, Compared);
-        f(a.DEP_CATEGORY_ID, b.DEP_CATEGORY_ID, Compared);
+        Visit(a, b, f, Compared, &Record::DONT_USE, &Record::DEP_CATEGORY_ID);
     }
 };
 
@@ -201,9 +173,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
-        f(a.SHORT_NAME, b.SHORT_NAME, Compared);
-        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
+        Visit(a, b, f, Compared, &Record::MAX_EXECUTE_TERM, &Record::SHORT_NAME, &Record::EXECUTE_TERM_UNITS);
     }
 };
 
@@ -216,9 +186,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
-        f(a.STORAGE_TERM, b.STORAGE_TERM, Compared);
-        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
+        Visit(a, b, f, Compared, &Record::MAX_EXECUTE_TERM, &Record::STORAGE_TERM, &Record::EXECUTE_TERM_UNITS);
     }
 };
 
@@ -234,11 +202,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.NAME, b.NAME, Compared);
-        f(a.STATE, b.STATE, Compared);
-        f(a.PARENT, b.PARENT, Compared);
-        f(a.SORT_ORDER, b.SORT_ORDER, Compared);
-        f(a.SUMMARY_CATEGORY_NAME, b.SUMMARY_CATEGORY_NAME, Compared);
+        Visit(a, b, f, Compared, &Record::NAME, &Record::STATE, &Record::PARENT, &Record::SORT_ORDER,
+              &Record::SUMMARY_CATEGORY_NAME);
     }
 };
 
@@ -256,11 +221,9 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CODE, b.CODE, Compared);
-        f(a.RecordKind, b.RecordKind, NotCompared);
-        f(a.SOCIAL_STATUS_ID, b.SOCIAL_STATUS_ID, Compared);
-        f(a.FULLNAME, b.FULLNAME, Compared);
-        f(a.SHORTNAME, b.SHORTNAME, Compared);
-        f(a.USED_START_STOP_DATE, b.USED_START_STOP_DATE, Compared);
+        Visit(a, b, f, Compared, &Record::CODE);
+        Visit(a, b, f, NotCompared, &Record::RecordKind);
+        Visit(a, b, f, Compared, &Record::SOCIAL_STATUS_ID, &Record::FULLNAME, &Record::SHORTNAME,
+              &Record::USED_START_STOP_DATE);
     }
 };

@@ -22,11 +22,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
-        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
-        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
-        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+        Visit(a, b, f, Compared, &Record::DOC_ATTACHMENT, &Record::DOC_CONTENT);
+        Visit(a, b, f, NotCompared, &Record::RegJournalParams, &Record::CREATION_DATE, &Record::ACCESS_RIGHTS);
     }
 };
 
@@ -41,10 +38,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.FILE_NUMBER, b.FILE_NUMBER, Compared);
-        f(a.PAGE_NUMBER, b.PAGE_NUMBER, Compared);
-        f(a.VENALITY_INFO, b.VENALITY_INFO, Compared);
-        f(a.VOLUME_NUMBER, b.VOLUME_NUMBER, Compared);
+        Visit(a, b, f, Compared, &Record::FILE_NUMBER, &Record::PAGE_NUMBER, &Record::VENALITY_INFO,
+              &Record::VOLUME_NUMBER);
     }
 };
 
@@ -79,26 +74,13 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_INCOMING_DOC_CLASSIFY_ID, b.ADD_INCOMING_DOC_CLASSIFY_ID, Compared);
-        f(a.CLOSE_DATE, b.CLOSE_DATE, Compared);
-        f(a.AuxDate, b.AuxDate, Compared);
-        f(a.CONSIDERATION_CONTENT, b.CONSIDERATION_CONTENT, Compared);
-        f(a.DOC_CONTROL_TYPE, b.DOC_CONTROL_TYPE, Compared);
-        f(a.DIRECT_TO_ID, b.DIRECT_TO_ID, Compared);
-        f(a.DESIRED_CONSIDERATION_DATE, b.DESIRED_CONSIDERATION_DATE, Compared);
-        f(a.INCOMING_DOC_DATE, b.INCOMING_DOC_DATE, Compared);
-        f(a.INCOMING_DOC_NUM, b.INCOMING_DOC_NUM, Compared);
-        f(a.DOC_FILLING_PHASE, b.DOC_FILLING_PHASE, Compared);
-        f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
-        f(a.FIRST_OFFICIAL_ID, b.FIRST_OFFICIAL_ID, Compared);
-        f(a.FIRST_OFFICIAL_DATE, b.FIRST_OFFICIAL_DATE, Compared);
-        f(a.FIRST_OFFICIAL_CREATION_DATE, b.FIRST_OFFICIAL_CREATION_DATE, Compared);
-        f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
-        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
-        f(a.OBTAIN_WAY_ID, b.OBTAIN_WAY_ID, Compared);
-        f(a.OUTGOING_DOC_DATE, b.OUTGOING_DOC_DATE, Compared);
-        f(a.OUTGOING_DOC_NUM, b.OUTGOING_DOC_NUM, Compared);
-        f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
+        Visit(a, b, f, Compared, &Record::ADD_INCOMING_DOC_CLASSIFY_ID, &Record::CLOSE_DATE, &Record::AuxDate,
+              &Record::CONSIDERATION_CONTENT, &Record::DOC_CONTROL_TYPE, &Record::DIRECT_TO_ID,
+              &Record::DESIRED_CONSIDERATION_DATE, &Record::INCOMING_DOC_DATE, &Record::INCOMING_DOC_NUM,
+              &Record::DOC_FILLING_PHASE, &Record::DOC_TYPE_ID, &Record::FIRST_OFFICIAL_ID,
+              &Record::FIRST_OFFICIAL_DATE, &Record::FIRST_OFFICIAL_CREATION_DATE, &Record::NOMENCLATURE_ID,
+              &Record::OBTAIN_TYPE_ID, &Record::OBTAIN_WAY_ID, &Record::OUTGOING_DOC_DATE, &Record::OUTGOING_DOC_NUM,
+              &Record::PAGES_COUNT);
     }
 };
 
@@ -120,16 +102,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_OUTGOING_DOC_CLASSIFY_ID, b.ADD_OUTGOING_DOC_CLASSIFY_ID, Compared);
-        f(a.OUTGOING_DOC_DATE, b.OUTGOING_DOC_DATE, Compared);
-        f(a.OUTGOING_DOC_NUM, b.OUTGOING_DOC_NUM, Compared);
-        f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
-        f(a.INCOMING_DOC_DATE, b.INCOMING_DOC_DATE, Compared);
-        f(a.INCOMING_DOC_NUM, b.INCOMING_DOC_NUM, Compared);
-        f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
-        f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
-        f(a.HELD_NUMBER, b.HELD_NUMBER, NotCompared);
-        f(a.HELD_YEAR, b.HELD_YEAR, NotCompared);
+        Visit(a, b, f, Compared, &Record::ADD_OUTGOING_DOC_CLASSIFY_ID, &Record::OUTGOING_DOC_DATE,
+              &Record::OUTGOING_DOC_NUM, &Record::DOC_TYPE_ID, &Record::INCOMING_DOC_DATE, &Record::INCOMING_DOC_NUM,
+              &Record::NOMENCLATURE_ID, &Record::PAGES_COUNT);
+        Visit(a, b, f, NotCompared, &Record::HELD_NUMBER, &Record::HELD_YEAR);
     }
 };
 
@@ -152,16 +128,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_DISP_DOC_CLASSIFY_ID, b.ADD_DISP_DOC_CLASSIFY_ID, Compared);
-        f(a.DISPOSITIVE_DOC_COPIES, b.DISPOSITIVE_DOC_COPIES, Compared);
-        f(a.DISPOSITIVE_DOC_DATE, b.DISPOSITIVE_DOC_DATE, Compared);
-        f(a.DISPOSITIVE_DOC_NUM, b.DISPOSITIVE_DOC_NUM, Compared);
-        f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
-        f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
-        f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
-        f(a.DOC_START_STOP_DATE, b.DOC_START_STOP_DATE, Compared);
-        f(a.HELD_NUMBER, b.HELD_NUMBER, NotCompared);
-        f(a.HELD_YEAR, b.HELD_YEAR, NotCompared);
+        Visit(a, b, f, Compared, &Record::ADD_DISP_DOC_CLASSIFY_ID, &Record::DISPOSITIVE_DOC_COPIES,
+              &Record::DISPOSITIVE_DOC_DATE, &Record::DISPOSITIVE_DOC_NUM, &Record::DOC_TYPE_ID,
+              &Record::NOMENCLATURE_ID, &Record::PAGES_COUNT, &Record::DOC_START_STOP_DATE);
+        Visit(a, b, f, NotCompared, &Record::HELD_NUMBER, &Record::HELD_YEAR);
     }
 };
 
@@ -194,21 +164,11 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.Document, b.Document, NotCompared);
-        f(a.HIGHER_ORGANIZATION_ID, b.HIGHER_ORGANIZATION_ID, NotCompared);
-        f(a.ADD_SEND_INFO, b.ADD_SEND_INFO, Compared);
-        f(a.SENDING_TYPES, b.SENDING_TYPES, Compared);
-        f(a.MAIL_ADDRESS, b.MAIL_ADDRESS, Compared);
-        f(a.MAIL_DATE, b.MAIL_DATE, Compared);
-        f(a.EMAIL_ADDRESS, b.EMAIL_ADDRESS, Compared);
-        f(a.EMAIL_DATE, b.EMAIL_DATE, Compared);
-        f(a.FAX_NUMBER, b.FAX_NUMBER, Compared);
-        f(a.FAX_DATE, b.FAX_DATE, Compared);
-        f(a.COURIER_NAME, b.COURIER_NAME, Compared);
-        f(a.COURIER_DATE, b.COURIER_DATE, Compared);
-        f(a.OTHER_MAILING_TYPE, b.OTHER_MAILING_TYPE, Compared);
-        f(a.OTHER_MAILING_DATE, b.OTHER_MAILING_DATE, Compared);
-        f(a.ByHandbook, b.ByHandbook, NotCompared);
+        Visit(a, b, f, NotCompared, &Record::Document, &Record::HIGHER_ORGANIZATION_ID);
+        Visit(a, b, f, Compared, &Record::ADD_SEND_INFO, &Record::SENDING_TYPES, &Record::MAIL_ADDRESS,
+              &Record::MAIL_DATE, &Record::EMAIL_ADDRESS, &Record::EMAIL_DATE, &Record::FAX_NUMBER, &Record::FAX_DATE,
+              &Record::COURIER_NAME, &Record::COURIER_DATE, &Record::OTHER_MAILING_TYPE, &Record::OTHER_MAILING_DATE);
+        Visit(a, b, f, NotCompared, &Record::ByHandbook);
     }
 };
 
@@ -227,13 +187,9 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_SEND_INFO, b.ADD_SEND_INFO, Compared);
-        f(a.DISPOSITIVE_DOC_COPIES, b.DISPOSITIVE_DOC_COPIES, Compared);
-        f(a.EXECUTIVE_ID, b.EXECUTIVE_ID, Compared);
-        f(a.TargetKind, b.TargetKind, Compared);
-        f(a.OwnerId, b.OwnerId, NotCompared);
-        f(a.TemplateMode, b.TemplateMode, NotCompared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+        Visit(a, b, f, Compared, &Record::ADD_SEND_INFO, &Record::DISPOSITIVE_DOC_COPIES, &Record::EXECUTIVE_ID,
+              &Record::TargetKind);
+        Visit(a, b, f, NotCompared, &Record::OwnerId, &Record::TemplateMode, &Record::RegJournalParams);
     }
 };
 
@@ -254,12 +210,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.DOCID, b.DOCID, NotCompared);
-        f(a.OFFICIAL_ID, b.OFFICIAL_ID, NotCompared);
-        f(a.POST_ID, b.POST_ID, Compared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
-        f(a.TYPE, b.TYPE, Compared);
-        f(a.ByHandbook, b.ByHandbook, NotCompared);
-        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+        Visit(a, b, f, NotCompared, &Record::DOCID, &Record::OFFICIAL_ID);
+        Visit(a, b, f, Compared, &Record::POST_ID, &Record::TELEPHONE, &Record::TYPE);
+        Visit(a, b, f, NotCompared, &Record::ByHandbook, &Record::RegJournalParams);
     }
 };

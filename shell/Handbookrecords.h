@@ -23,12 +23,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
-        f(a.Official, b.Official, NotCompared);
-        f(a.RECEPTION_COMMENT, b.RECEPTION_COMMENT, Compared);
-        f(a.RECEPTION_DATE, b.RECEPTION_DATE, Compared);
-        f(a.RECEPTION_PLACE, b.RECEPTION_PLACE, Compared);
-        f(a.RECEPTION_TIME_FROM_TO, b.RECEPTION_TIME_FROM_TO, Compared);
+        Visit(a, b, f, Compared, &Record::OBTAIN_TYPE_ID);
+        Visit(a, b, f, NotCompared, &Record::Official);
+        Visit(a, b, f, Compared, &Record::RECEPTION_COMMENT, &Record::RECEPTION_DATE, &Record::RECEPTION_PLACE,
+              &Record::RECEPTION_TIME_FROM_TO);
     }
 };
 
@@ -43,10 +41,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.COMPLAINT_KINDS, b.COMPLAINT_KINDS, Compared);
-        f(a.OBTAIN_TYPE_RCC_NAME, b.OBTAIN_TYPE_RCC_NAME, Compared);
-        f(a.OBTAIN_TYPE_CODE, b.OBTAIN_TYPE_CODE, Compared);
-        f(a.OBTAIN_TYPE_NAME, b.OBTAIN_TYPE_NAME, Compared);
+        Visit(a, b, f, Compared, &Record::COMPLAINT_KINDS, &Record::OBTAIN_TYPE_RCC_NAME, &Record::OBTAIN_TYPE_CODE,
+              &Record::OBTAIN_TYPE_NAME);
     }
 };
 
@@ -73,19 +69,11 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_PROPERTY_NAME, b.ADD_PROPERTY_NAME, Compared);
-        f(a.ADD_PROPERTY_CODE, b.ADD_PROPERTY_CODE, Compared);
-        f(a.ADD_PROPERTY_SHORT_NAME, b.ADD_PROPERTY_SHORT_NAME, Compared);
-        f(a.ADD_PROPERTY_ATTRIBUTES, b.ADD_PROPERTY_ATTRIBUTES, Compared);
-        f(a.ADD_PROPERTY_FORMAT, b.ADD_PROPERTY_FORMAT, Compared);
-        f(a.ADD_PROPERTY_COMMENT, b.ADD_PROPERTY_COMMENT, Compared);
-        f(a.OBJECT_TYPES_MASK, b.OBJECT_TYPES_MASK, Compared);
-        f(a.JOURNAL_TYPES_MASK, b.JOURNAL_TYPES_MASK, Compared);
-        f(a.ADD_PROPERTY_LIST, b.ADD_PROPERTY_LIST, Compared);
-        f(a.ADD_PROPERTY_SUBSTITUTION_LIST, b.ADD_PROPERTY_SUBSTITUTION_LIST, Compared);
-        f(a.ADD_PROPERTY_LIST_DELIMITER, b.ADD_PROPERTY_LIST_DELIMITER, Compared);
-        f(a.MIN_VALUE_CONSTRAINT, b.MIN_VALUE_CONSTRAINT, Compared);
-        f(a.MAX_VALUE_CONSTRAINT, b.MAX_VALUE_CONSTRAINT, Compared);
+        Visit(a, b, f, Compared, &Record::ADD_PROPERTY_NAME, &Record::ADD_PROPERTY_CODE,
+              &Record::ADD_PROPERTY_SHORT_NAME, &Record::ADD_PROPERTY_ATTRIBUTES, &Record::ADD_PROPERTY_FORMAT,
+              &Record::ADD_PROPERTY_COMMENT, &Record::OBJECT_TYPES_MASK, &Record::JOURNAL_TYPES_MASK,
+              &Record::ADD_PROPERTY_LIST, &Record::ADD_PROPERTY_SUBSTITUTION_LIST, &Record::ADD_PROPERTY_LIST_DELIMITER,
+              &Record::MIN_VALUE_CONSTRAINT, &Record::MAX_VALUE_CONSTRAINT);
     }
 };
 
@@ -97,9 +85,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.BY_MAIN_CLASSIFIER, b.BY_MAIN_CLASSIFIER, Compared);
-        f(a.GROUPING_SESSION, b.GROUPING_SESSION, Compared);
-        f(a.REPORTID, b.REPORTID, Compared);
+        Visit(a, b, f, Compared, &Record::BY_MAIN_CLASSIFIER, &Record::GROUPING_SESSION, &Record::REPORTID);
     }
 };
 
@@ -114,9 +100,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.GROUPPACKID, b.GROUPPACKID, Compared);
-        f(a.GROUP_TYPE, b.GROUP_TYPE, Compared);
-        f(a.SORT_ORDER, b.SORT_ORDER, Compared);
+        Visit(a, b, f, Compared, &Record::GROUPPACKID, &Record::GROUP_TYPE, &Record::SORT_ORDER);
     }
 };
 
@@ -128,7 +112,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADDRESS_TYPE_POS, b.ADDRESS_TYPE_POS, Compared);
+        Visit(a, b, f, Compared, &Record::ADDRESS_TYPE_POS);
     }
 };
 
@@ -148,13 +132,9 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.BatchEdit, b.BatchEdit, NotCompared);
-        f(a.PARENT_ADDRESS_ID, b.PARENT_ADDRESS_ID, Compared);
-        f(a.ADMIN_UNIT_ID, b.ADMIN_UNIT_ID, Compared);
-        f(a.ADDRESS_TYPE_ID, b.ADDRESS_TYPE_ID, Compared);
-        f(a.ADDRESS_TYPE_POS, b.ADDRESS_TYPE_POS, Compared);
-        f(a.ADDRESS_NAME, b.ADDRESS_NAME, Compared);
-        f(a.COMMENT, b.COMMENT, Compared);
+        Visit(a, b, f, NotCompared, &Record::BatchEdit);
+        Visit(a, b, f, Compared, &Record::PARENT_ADDRESS_ID, &Record::ADMIN_UNIT_ID, &Record::ADDRESS_TYPE_ID,
+              &Record::ADDRESS_TYPE_POS, &Record::ADDRESS_NAME, &Record::COMMENT);
     }
 };
 
@@ -191,24 +171,12 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.CAN_DOC_IMPORT, b.CAN_DOC_IMPORT, Compared);
-        f(a.REG_JOURNAL_CODE, b.REG_JOURNAL_CODE, Compared);
-        f(a.REG_JOURNAL_NOTE, b.REG_JOURNAL_NOTE, Compared);
-        f(a.INDEX_TEMPLATE, b.INDEX_TEMPLATE, Compared);
-        f(a.NUMBER_CALC_TYPE, b.NUMBER_CALC_TYPE, Compared);
-        f(a.REG_JOURNAL_NAME, b.REG_JOURNAL_NAME, Compared);
-        f(a.DEPARTMENT_INFO_ID, b.DEPARTMENT_INFO_ID, Compared);
-        f(a.REG_JOURNAL_TYPE, b.REG_JOURNAL_TYPE, Compared);
-        f(a.USED_START_STOP_DATE, b.USED_START_STOP_DATE, Compared);
-        f(a.USERS, b.USERS, Compared);
-        f(a.JOURNALS, b.JOURNALS, Compared);
-        f(a.DOCTYPES, b.DOCTYPES, Compared);
-        f(a.HIGHER_ORGANIZATION_ID, b.HIGHER_ORGANIZATION_ID, Compared);
-        f(a.CITIZEN_PICKUP_ID, b.CITIZEN_PICKUP_ID, Compared);
-        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
-        f(a.REG_JOURNAL_BIT_PARAMS, b.REG_JOURNAL_BIT_PARAMS, Compared);
-        f(a.REG_JOURNAL_TERM_LIMITS, b.REG_JOURNAL_TERM_LIMITS, Compared);
-        f(a.TASK_CONTENT_TEMPLATE, b.TASK_CONTENT_TEMPLATE, Compared);
+        Visit(a, b, f, Compared, &Record::CAN_DOC_IMPORT, &Record::REG_JOURNAL_CODE, &Record::REG_JOURNAL_NOTE,
+              &Record::INDEX_TEMPLATE, &Record::NUMBER_CALC_TYPE, &Record::REG_JOURNAL_NAME,
+              &Record::DEPARTMENT_INFO_ID, &Record::REG_JOURNAL_TYPE, &Record::USED_START_STOP_DATE, &Record::USERS,
+              &Record::JOURNALS, &Record::DOCTYPES, &Record::HIGHER_ORGANIZATION_ID, &Record::CITIZEN_PICKUP_ID,
+              &Record::OBTAIN_TYPE_ID, &Record::REG_JOURNAL_BIT_PARAMS, &Record::REG_JOURNAL_TERM_LIMITS,
+              &Record::TASK_CONTENT_TEMPLATE);
     }
 };
 
@@ -222,9 +190,7 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.GroupingLevel, b.GroupingLevel, Compared);
-        f(a.GroupId, b.GroupId, Compared);
-        f(a.UnknownGroupName, b.UnknownGroupName, Compared);
+        Visit(a, b, f, Compared, &Record::GroupingLevel, &Record::GroupId, &Record::UnknownGroupName);
     }
 };
 
@@ -243,14 +209,11 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ACCOUNTABLE_ORGANIZATION_ID, b.ACCOUNTABLE_ORGANIZATION_ID, Compared);
-        f(a.REGISTRED_REPORT_NOTE, b.REGISTRED_REPORT_NOTE, Compared);
-        f(a.REPORT_PERIOD, b.REPORT_PERIOD, Compared);
-        f(a.REGISTER_DATE, b.REGISTER_DATE, Compared);
-        f(a.STAT_REPORT_ID, b.STAT_REPORT_ID, Compared);
-        f(a.ORGANIZATIONS_COUNT, b.ORGANIZATIONS_COUNT, NotCompared);
-        f(a.REPORT_YEAR, b.REPORT_YEAR, Compared);
-        f(a.DEPID, b.DEPID, NotCompared);
+        Visit(a, b, f, Compared, &Record::ACCOUNTABLE_ORGANIZATION_ID, &Record::REGISTRED_REPORT_NOTE,
+              &Record::REPORT_PERIOD, &Record::REGISTER_DATE, &Record::STAT_REPORT_ID);
+        Visit(a, b, f, NotCompared, &Record::ORGANIZATIONS_COUNT);
+        Visit(a, b, f, Compared, &Record::REPORT_YEAR);
+        Visit(a, b, f, NotCompared, &Record::DEPID);
     }
 };
 
@@ -267,11 +230,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ACCOUNTABLE_ORGANIZATION_ID, b.ACCOUNTABLE_ORGANIZATION_ID, Compared);
-        f(a.NOT_IDENTIFY, b.NOT_IDENTIFY, Compared);
-        f(a.ORGANIZATIONS_IN_STRING, b.ORGANIZATIONS_IN_STRING, Compared);
-        f(a.REPORTID, b.REPORTID, NotCompared);
-        f(a.S_CATEGORY_ID, b.S_CATEGORY_ID, Compared);
+        Visit(a, b, f, Compared, &Record::ACCOUNTABLE_ORGANIZATION_ID, &Record::NOT_IDENTIFY,
+              &Record::ORGANIZATIONS_IN_STRING);
+        Visit(a, b, f, NotCompared, &Record::REPORTID);
+        Visit(a, b, f, Compared, &Record::S_CATEGORY_ID);
     }
 };
 
@@ -302,22 +264,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.AddPropertyInfo, b.AddPropertyInfo, Compared);
-        f(a.EditLines, b.EditLines, Compared);
-        f(a.Hint, b.Hint, Compared);
-        f(a.Width, b.Width, Compared);
-        f(a.MinWidth, b.MinWidth, Compared);
-        f(a.LabelName, b.LabelName, Compared);
-        f(a.LabelPosition, b.LabelPosition, Compared);
-        f(a.SingleLine, b.SingleLine, Compared);
-        f(a.SortOrder, b.SortOrder, Compared);
-        f(a.UsageType, b.UsageType, Compared);
-        f(a.Term, b.Term, Compared);
-        f(a.RegJournalId, b.RegJournalId, NotCompared);
-        f(a.ObjectType, b.ObjectType, NotCompared);
-        f(a.RecordAction, b.RecordAction, NotCompared);
-        f(a.EditResult, b.EditResult, NotCompared);
-        f(a.HasValues, b.HasValues, NotCompared);
-        f(a.WindowCode, b.WindowCode, NotCompared);
+        Visit(a, b, f, Compared, &Record::AddPropertyInfo, &Record::EditLines, &Record::Hint, &Record::Width,
+              &Record::MinWidth, &Record::LabelName, &Record::LabelPosition, &Record::SingleLine, &Record::SortOrder,
+              &Record::UsageType, &Record::Term);
+        Visit(a, b, f, NotCompared, &Record::RegJournalId, &Record::ObjectType, &Record::RecordAction,
+              &Record::EditResult, &Record::HasValues, &Record::WindowCode);
     }
 };

@@ -69,20 +69,11 @@ public:
     // Only the stream is compared.
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.TextStream, b.TextStream, Compared);
-        f(a.RichFormat, b.RichFormat, NotCompared);
-        f(a.ContentCaption, b.ContentCaption, NotCompared);
-        f(a.CancelButtonAction, b.CancelButtonAction, NotCompared);
-        f(a.ConfirmChanges, b.ConfirmChanges, NotCompared);
-        f(a.MarkActive, b.MarkActive, NotCompared);
-        f(a.CommitButtonAction, b.CommitButtonAction, NotCompared);
-        f(a.Caption, b.Caption, NotCompared);
-        f(a.IconIndex, b.IconIndex, NotCompared);
-        f(a.MaxLength, b.MaxLength, NotCompared);
-        f(a.OnCustomAction, b.OnCustomAction, NotCompared);
-        f(a.OtherButtonAction, b.OtherButtonAction, NotCompared);
-        f(a.TopMost, b.TopMost, NotCompared);
-        f(a.OnCheck, b.OnCheck, NotCompared);
+        Visit(a, b, f, Compared, &Record::TextStream);
+        Visit(a, b, f, NotCompared, &Record::RichFormat, &Record::ContentCaption, &Record::CancelButtonAction,
+              &Record::ConfirmChanges, &Record::MarkActive, &Record::CommitButtonAction, &Record::Caption,
+              &Record::IconIndex, &Record::MaxLength, &Record::OnCustomAction, &Record::OtherButtonAction,
+              &Record::TopMost, &Record::OnCheck);
     }
 };
 

@@ -48,32 +48,17 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.FreeAddressEntry, b.FreeAddressEntry, NotCompared);
-        f(a.ADD_COMPL_CLASSIFY_ID, b.ADD_COMPL_CLASSIFY_ID, Compared);
-        f(a.ADD_RECEIVE_INFO, b.ADD_RECEIVE_INFO, Compared);
-        f(a.ADDRESS, b.ADDRESS, Compared);
-        f(a.ADMIN_UNIT_ID, b.ADMIN_UNIT_ID, Compared);
-        f(a.ADDRESS_ID, b.ADDRESS_ID, Compared);
-        f(a.DECLARANT_CATEGORY_ID, b.DECLARANT_CATEGORY_ID, Compared);
-        f(a.DECLARANT_COUNT, b.DECLARANT_COUNT, Compared);
-        f(a.DECLARANT_NAME, b.DECLARANT_NAME, Compared);
-        f(a.DECLARANT_SEX, b.DECLARANT_SEX, Compared);
-        f(a.DECLARANT_SOCIAL_STATUS_ID, b.DECLARANT_SOCIAL_STATUS_ID, Compared);
-        f(a.DEPARTMENT_INFO_ID, b.DEPARTMENT_INFO_ID, Compared);
-        f(a.CITIZEN_PICKUP_ID, b.CITIZEN_PICKUP_ID, Compared);
-        f(a.PrerecordFlag, b.PrerecordFlag, NotCompared);
-        f(a.COMPLAINT_MODE, b.COMPLAINT_MODE, Compared);
-        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
-        f(a.QUESTIONS_COUNT, b.QUESTIONS_COUNT, Compared);
-        f(a.RECEPTION_SCHEDULE_ID, b.RECEPTION_SCHEDULE_ID, Compared);
-        f(a.REGISTER_DATE, b.REGISTER_DATE, Compared);
-        f(a.REGISTER_NUMBER, b.REGISTER_NUMBER, Compared);
-        f(a.SORT_ORDER, b.SORT_ORDER, Compared);
-        f(a.PRERECORD_STATE, b.PRERECORD_STATE, NotCompared);
-        f(a.TELEPHONE, b.TELEPHONE, Compared);
-        f(a.COMPLAINT_TYPE, b.COMPLAINT_TYPE, Compared);
-        f(a.FirstQuestionId, b.FirstQuestionId, NotCompared);
-        f(a.ADD_CLASSIFY_REQ, b.ADD_CLASSIFY_REQ, NotCompared);
+        Visit(a, b, f, NotCompared, &Record::FreeAddressEntry);
+        Visit(a, b, f, Compared, &Record::ADD_COMPL_CLASSIFY_ID, &Record::ADD_RECEIVE_INFO, &Record::ADDRESS,
+              &Record::ADMIN_UNIT_ID, &Record::ADDRESS_ID, &Record::DECLARANT_CATEGORY_ID, &Record::DECLARANT_COUNT,
+              &Record::DECLARANT_NAME, &Record::DECLARANT_SEX, &Record::DECLARANT_SOCIAL_STATUS_ID,
+              &Record::DEPARTMENT_INFO_ID, &Record::CITIZEN_PICKUP_ID);
+        Visit(a, b, f, NotCompared, &Record::PrerecordFlag);
+        Visit(a, b, f, Compared, &Record::COMPLAINT_MODE, &Record::OBTAIN_TYPE_ID, &Record::QUESTIONS_COUNT,
+              &Record::RECEPTION_SCHEDULE_ID, &Record::REGISTER_DATE, &Record::REGISTER_NUMBER, &Record::SORT_ORDER);
+        Visit(a, b, f, NotCompared, &Record::PRERECORD_STATE);
+        Visit(a, b, f, Compared, &Record::TELEPHONE, &Record::COMPLAINT_TYPE);
+        Visit(a, b, f, NotCompared, &Record::FirstQuestionId, &Record::ADD_CLASSIFY_REQ);
     }
 };
 
@@ -91,13 +76,10 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_CQ_CLASSIFY_ID, b.ADD_CQ_CLASSIFY_ID, Compared);
-        f(a.ERRANDS, b.ERRANDS, Compared);
-        f(a.QuestionFlag, b.QuestionFlag, NotCompared);
-        f(a.Prerecord, b.Prerecord, NotCompared);
-        f(a.QUESTION_ID, b.QUESTION_ID, Compared);
-        f(a.COMPL_QUESTION_CONTENT, b.COMPL_QUESTION_CONTENT, Compared);
-        f(a.ADD_CLASSIFY_REQ, b.ADD_CLASSIFY_REQ, NotCompared);
+        Visit(a, b, f, Compared, &Record::ADD_CQ_CLASSIFY_ID, &Record::ERRANDS);
+        Visit(a, b, f, NotCompared, &Record::QuestionFlag, &Record::Prerecord);
+        Visit(a, b, f, Compared, &Record::QUESTION_ID, &Record::COMPL_QUESTION_CONTENT);
+        Visit(a, b, f, NotCompared, &Record::ADD_CLASSIFY_REQ);
     }
 };
 
@@ -112,10 +94,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.ADD_CE_INFO, b.ADD_CE_INFO, Compared);
-        f(a.ERRANDS, b.ERRANDS, Compared);
-        f(a.EXECUTIVE_ID, b.EXECUTIVE_ID, Compared);
-        f(a.Question, b.Question, NotCompared);
+        Visit(a, b, f, Compared, &Record::ADD_CE_INFO, &Record::ERRANDS, &Record::EXECUTIVE_ID);
+        Visit(a, b, f, NotCompared, &Record::Question);
     }
 };
 
@@ -134,13 +114,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.EXECUTE_DATE, b.EXECUTE_DATE, Compared);
-        f(a.TASK_EXECUTIVE_ID, b.TASK_EXECUTIVE_ID, Compared);
-        f(a.EXECUTIVE_CLASS, b.EXECUTIVE_CLASS, Compared);
-        f(a.TASK_EXECUTIVE_TYPE, b.TASK_EXECUTIVE_TYPE, Compared);
-        f(a.TASK_PART_INFO, b.TASK_PART_INFO, Compared);
-        f(a.TASK_PART_PARAMS, b.TASK_PART_PARAMS, Compared);
-        f(a.IS_LINKED, b.IS_LINKED, NotCompared);
-        f(a.Task, b.Task, NotCompared);
+        Visit(a, b, f, Compared, &Record::EXECUTE_DATE, &Record::TASK_EXECUTIVE_ID, &Record::EXECUTIVE_CLASS,
+              &Record::TASK_EXECUTIVE_TYPE, &Record::TASK_PART_INFO, &Record::TASK_PART_PARAMS);
+        Visit(a, b, f, NotCompared, &Record::IS_LINKED, &Record::Task);
     }
 };

@@ -6,8 +6,8 @@
 //
 // A class derives from TRecordData<itself, its parent>, declares its members with their
 // defaults (those that depend on the settings or the clock are read there) and lists them once
-// in a static ForEachMember(a, b, visitor), naming each as compared or not. The template gives
-// it the rest:
+// in a static ForEachMember(a, b, visitor), naming each as compared or not; Visit walks a run of
+// members named by pointer (&Record::NAME) under one of the two. The template gives it the rest:
 //   - Clear: every member back to what a new object holds, then the parents' parts;
 //   - CreateInstance: a new, cleared object of the class;
 //   - Assign: from an object of the same class every member (lookups through their own
@@ -71,6 +71,8 @@ struct TMemberComparer {
 
 template <class Self, class Parent> class TRecordData : public Parent {
 public:
+    using Record = Self;
+
     std::unique_ptr<TBaseIdData> CreateInstance() const override { return std::make_unique<Self>(); }
 
     void Assign(const TBaseIdData& source) override
@@ -109,6 +111,14 @@ public:
     }
 
     const Self* GetOriginal() const { return dynamic_cast<const Self*>(this->SavedCopy.get()); }
+
+protected:
+    // The visitor over each member the pointers name, in their order, all compared or all not.
+    template <class A, class B, class F, class TTag, class... TMember>
+    static void Visit(A& a, B& b, F& f, TTag tag, TMember... members)
+    {
+        (f(a.*members, b.*members, tag), ...);
+    }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }

@@ -40,15 +40,8 @@ int TDateRestriction::Place(TDateTime date, TDateTime base, bool keepsTimes, TDa
     return 0;
 }
 
-TRegJournalWorkParams::TRegJournalWorkParams()
+TRegJournalWorkParams::TRegJournalWorkParams(const TRegJournalWorkParams& other) : TRecordData()
 {
-    TRegJournalWorkParams::Clear();
-}
-
-TRegJournalWorkParams::TRegJournalWorkParams(const TRegJournalWorkParams& other)
-    : TBaseIdData()
-{
-    TRegJournalWorkParams::Clear();
     Assign(other);
 }
 
@@ -60,64 +53,6 @@ TRegJournalWorkParams& TRegJournalWorkParams::operator=(const TRegJournalWorkPar
 }
 
 TRegJournalWorkParams::~TRegJournalWorkParams() = default;
-
-std::unique_ptr<TBaseIdData> TRegJournalWorkParams::CreateInstance() const
-{
-    return std::make_unique<TRegJournalWorkParams>();
-}
-
-void TRegJournalWorkParams::Assign(const TBaseIdData& source)
-{
-    if (const auto* p = dynamic_cast<const TRegJournalWorkParams*>(&source)) {
-        FCloseDateRestriction = p->FCloseDateRestriction;
-        FImportObtainTypeId = p->FImportObtainTypeId;
-        FImportOfficialId = p->FImportOfficialId;
-        FName = p->FName;
-        FMainAccessRights = p->FMainAccessRights;
-        FMainBitParams = p->FMainBitParams;
-        FRegisterDateRestriction = p->FRegisterDateRestriction;
-        FTaskDateRestriction = p->FTaskDateRestriction;
-        FTaskStageDateRestriction = p->FTaskStageDateRestriction;
-        FTermLimits = p->FTermLimits;
-        FToExecuteDateRestriction = p->FToExecuteDateRestriction;
-        FType = p->FType;
-        FDocViewTerm = p->FDocViewTerm;
-        FUserAccessParamsId = p->FUserAccessParamsId;
-    }
-    TBaseIdData::Assign(source);
-}
-
-void TRegJournalWorkParams::Clear()
-{
-    FCloseDateRestriction.Clear();
-    FImportObtainTypeId.Clear();
-    FImportOfficialId.Clear();
-    FName.clear();
-    FMainAccessRights = 0;
-    FMainBitParams = 0;
-    FRegisterDateRestriction.Clear();
-    FTaskDateRestriction.Clear();
-    FTaskStageDateRestriction.Clear();
-    FTermLimits = 0;
-    FToExecuteDateRestriction.Clear();
-    FType = 0;
-    FDocViewTerm.Clear();
-    FUserAccessParamsId.Clear();
-    TBaseIdData::Clear();
-}
-
-bool TRegJournalWorkParams::IsEqual(const TBaseIdData& other) const
-{
-    const auto* p = dynamic_cast<const TRegJournalWorkParams*>(&other);
-    return p && TBaseIdData::IsEqual(other) && FCloseDateRestriction == p->FCloseDateRestriction
-        && FImportObtainTypeId == p->FImportObtainTypeId && FImportOfficialId == p->FImportOfficialId
-        && FName == p->FName && FMainAccessRights == p->FMainAccessRights
-        && FMainBitParams == p->FMainBitParams && FRegisterDateRestriction == p->FRegisterDateRestriction
-        && FTaskDateRestriction == p->FTaskDateRestriction
-        && FTaskStageDateRestriction == p->FTaskStageDateRestriction && FTermLimits == p->FTermLimits
-        && FToExecuteDateRestriction == p->FToExecuteDateRestriction && FType == p->FType
-        && FDocViewTerm == p->FDocViewTerm && FUserAccessParamsId == p->FUserAccessParamsId;
-}
 
 void TRegJournalWorkParams::Init(const Variant& journalId, const QString& name, std::int32_t type,
                                  const Variant& userAccessParamsId, std::uint32_t mainBitParams,

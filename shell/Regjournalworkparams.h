@@ -6,6 +6,7 @@
 // accessors below; nothing in the client writes the packed words, so every value of them has a
 // meaning and no accessor fails.
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "shell/Recorddata.h"
 
 #include <cstdint>
 
@@ -36,7 +37,7 @@ public:
     int Place(TDateTime date, TDateTime base, bool keepsTimes, TDateTime& bound) const;
 };
 
-class TRegJournalWorkParams : public TBaseIdData {
+class TRegJournalWorkParams : public TRecordData<TRegJournalWorkParams, TBaseIdData> {
 public:
     // The key (Id) is the journal's identifier RJ_ID. Fields as the row carries them; integers
     // that arrive Null are 0, dates 0.0, the name empty.
@@ -55,15 +56,19 @@ public:
     TTerm FDocViewTerm;                // period of the documents the user may view; 0 open end
     Variant FUserAccessParamsId;       // Null, Empty or 0: no personal access parameters
 
-    TRegJournalWorkParams();
+    TRegJournalWorkParams() = default;
     TRegJournalWorkParams(const TRegJournalWorkParams& other);
     TRegJournalWorkParams& operator=(const TRegJournalWorkParams& other);
     ~TRegJournalWorkParams() override;
 
-    std::unique_ptr<TBaseIdData> CreateInstance() const override;
-    void Assign(const TBaseIdData& source) override;
-    void Clear() override;
-    bool IsEqual(const TBaseIdData& other) const override;
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        Visit(a, b, f, Compared, &Record::FCloseDateRestriction, &Record::FImportObtainTypeId,
+              &Record::FImportOfficialId, &Record::FName, &Record::FMainAccessRights, &Record::FMainBitParams,
+              &Record::FRegisterDateRestriction, &Record::FTaskDateRestriction, &Record::FTaskStageDateRestriction,
+              &Record::FTermLimits, &Record::FToExecuteDateRestriction, &Record::FType, &Record::FDocViewTerm,
+              &Record::FUserAccessParamsId);
+    }
 
     // The values of one row of SYS$GETREGJOURNALPARAMS; the caller turns Null columns into 0,
     // 0.0 and the empty string first.

@@ -12,7 +12,6 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
-#include "handbooks/categories/CategoryEditorControls.h"
 #include "handbooks/categories/EditorChecks.h"
 #include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoriesLookUp.h"
@@ -112,7 +111,7 @@ void TAccountableOrgEditorForm::buildWindow()
     OrganizationBox->setObjectName(QStringLiteral("OrganizationBox"));
     auto* grid = new QGridLayout(OrganizationBox);
     const auto lookUp = [this](const char* name, const QString& hint) {
-        return rz::handbooks::NewLookUpEdit(OrganizationBox, name, hint);
+        return rz::editors::NewLookUpEdit(OrganizationBox, name, hint);
     };
     const auto lazy = [this](const char* name, const QString& hint, int maxLength) {
         return rz::editors::NewEdit(OrganizationBox, name, hint, maxLength);
@@ -138,10 +137,7 @@ void TAccountableOrgEditorForm::buildWindow()
 
     int row = 0;
     const auto add = [&](const ResourceString& caption, QWidget* edit, int column, int span) {
-        auto* label = new QLabel(caption, OrganizationBox);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, column, 1, span);
-        grid->addWidget(edit, row + 1, column, 1, span);
+        rz::editors::PlaceCaptioned(grid, OrganizationBox, caption, edit, row, column, span);
     };
     add(Esr::_strAccountableOrgSelfCategory, SelfCategoryEdit, 0, 2);
     add(Esr::_strAccountableOrgIdentCode, IdentCodeEdit, 2, 1);

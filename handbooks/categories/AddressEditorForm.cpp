@@ -87,7 +87,7 @@ void TAddressEditorForm::buildWindow()
     AddressBox->setObjectName(QStringLiteral("AddressBox"));
     auto* grid = new QGridLayout(AddressBox);
     const auto lookUp = [this](const char* name, const QString& hint) {
-        return rz::handbooks::NewLookUpEdit(AddressBox, name, hint);
+        return rz::editors::NewLookUpEdit(AddressBox, name, hint);
     };
     const auto lazy = [this](const char* name, const QString& hint, int maxLength) {
         return rz::editors::NewEdit(AddressBox, name, hint, maxLength);

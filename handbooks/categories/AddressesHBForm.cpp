@@ -225,23 +225,7 @@ void TAddressesHBForm::buildActions()
     acClose = CreateDialogAction(this, "acClose", Hcsr::_strCloseCaption, Hcsr::_strCloseHint,
                                  QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acSaveSettings = new TDBFSaveSettings(this);
-    acResetSettings = new TDBFResetSettings(this);
-    CreateRecordActions();
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordsCount = new TDBFRecordsCount(this);
-    acMainButtonsState = new TDBFMainButtonsState(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acPrint = new TDBFPrint(this);
-    acPrintPreview = new TDBFPrintPreview(this);
-    rz::pickers::AddWindowActions(this, {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acAddRecord,
-                                         acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
-                                         acRecordsCount, acMainButtonsState, acActivateDataGrid, acPrint,
-                                         acPrintPreview});
+    CreateHandbookActions();
     CreateGridActions(AddressesGrid);
     acDataExport = CreateDialogAction(this, "acDataExport", Hcsr::_strDataExport, Hcsr::_strDataExportHint,
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
@@ -345,51 +329,23 @@ void TAddressesHBForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, b
 
 void TAddressesHBForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !workQuery_ || !ValidateFilters(Filters))
-        return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* query = workQuery_->Query();
-    try {
-        query->Close();
-        query->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                         TFilterConditions::With, TJoins::All, QString()));
-        query->Open();
-        report->FormatMessage({Variant::FromInt64(query->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        query->Close();
-        commitWork();
-    } catch (const EIBError& error) {
-        rollbackWork();
-        ProcessDatabaseError(LocalDataModule, error, kReadErrorCode, this, {}, true);
-        return;
-    }
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    if (CountRequested(actionClass))
+        CountRecords(action,
+                     BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                    TFilterConditions::With, TJoins::All, QString()),
+                     kReadErrorCode);
 }
 
 // ---- Buttons -----------------------------------------------------------------------------------
 
 void TAddressesHBForm::BeforeAction()
 {
-    for (QPushButton* b : {AddButton, DuplicateButton, EditButton, DeleteButton})
-        UnbindActionButton(b);
-    FindButton->setDefaultAction(nullptr);
-    FindButton->removeAction(acRefreshRecords);
-    ClearFilterButton->setDefaultAction(nullptr);
-    ClearFilterButton->removeAction(acClearFilters);
+    ReleaseActionButtons(FindButton, ClearFilterButton, DuplicateButton);
 }
 
 void TAddressesHBForm::AfterAction()
 {
-    FindButton->setDefaultAction(acRefreshRecords);
-    FindButton->setText(QString());
-    ClearFilterButton->setDefaultAction(acClearFilters);
-    ClearFilterButton->setText(QString());
-    if (mainButtonsShown_) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(DuplicateButton, acDuplicateRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
+    TakeActionButtonsBack(FindButton, ClearFilterButton, mainButtonsShown_, DuplicateButton);
 }
 
 void TAddressesHBForm::SetShowMainButtons(bool show)

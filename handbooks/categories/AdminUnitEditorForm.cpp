@@ -136,20 +136,10 @@ void TAdminUnitEditorForm::buildWindow()
     UnitBox = new QGroupBox(Esr::_strAdminUnitBox, this);
     UnitBox->setObjectName(QStringLiteral("UnitBox"));
     auto* grid = new QGridLayout(UnitBox);
-    CategoryEdit = new TLookUpEdit(UnitBox);
-    CategoryEdit->setObjectName(QStringLiteral("CategoryEdit"));
-    CategoryEdit->setToolTip(Esr::_strAdminUnitCategoryHint);
-    CategoryEdit->SetDefaultText(QStringLiteral("%"));
-    CategoryEdit->SetDataNeeded(true);
+    CategoryEdit = rz::editors::NewLookUpEdit(UnitBox, "CategoryEdit", Esr::_strAdminUnitCategoryHint);
     CategoryEdit->SetButtonWidth(15);
     const auto lazy = [this](const char* name, const ResourceString& hint, int maxLength, bool centred) {
-        auto* edit = new TLazyEdit(UnitBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->setMaxLength(maxLength);
-        if (centred)
-            edit->SetAlignment(taCenter);
-        return edit;
+        return rz::editors::NewEdit(UnitBox, name, hint, maxLength, centred);
     };
     CodeEdit = lazy("CodeEdit", Esr::_strAdminUnitCodeHint, 5, true);
     NameEdit = lazy("NameEdit", Esr::_strAdminUnitNameHint, 40, false);

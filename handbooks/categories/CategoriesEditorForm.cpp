@@ -10,6 +10,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/EditorChecks.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoriesLookUp.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -140,12 +141,7 @@ void TCategoriesEditorForm::buildWindow()
     ParentGroupEdit->setToolTip(Esr::_strCategoryParentHint);
     ParentGroupEdit->SetDataNeeded(true);
     const auto lazy = [this](const char* name, const ResourceString& hint, int maxLength) {
-        auto* edit = new TLazyEdit(CategoryBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        if (maxLength)
-            edit->setMaxLength(maxLength);
-        return edit;
+        return rz::editors::NewEdit(CategoryBox, name, hint, maxLength);
     };
     GroupNameEdit = lazy("GroupNameEdit", Esr::_strCategoryNameHint, 150);
     SortOrderEdit = lazy("SortOrderEdit", Esr::_strCategorySortOrderHint, 0);

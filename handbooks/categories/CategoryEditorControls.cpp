@@ -1,6 +1,5 @@
 #include "handbooks/categories/CategoryEditorControls.h"
 
-#include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/Hcsr.h"
 
 #include <QGroupBox>
@@ -8,16 +7,6 @@
 #include <QRadioButton>
 
 namespace rz::handbooks {
-
-TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* edit = new TLookUpEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetDefaultText(QStringLiteral("%"));
-    edit->SetDataNeeded(true);
-    return edit;
-}
 
 int CheckedPosition(const QRadioButton* left, const QRadioButton* right)
 {

@@ -1,18 +1,14 @@
 #pragma once
-// The controls the address, address-type and accountable organisation editors build alike: the
-// lookup edits of their boxes, and the group of the three position buttons (the
-// type's short name left of the name, right of it, or none) with its reading as the stored code.
+// The controls the address and address-type editors build alike: the group of the three position
+// buttons (the type's short name left of the name, right of it, or none) with its reading as the
+// stored code.
 #include <QString>
 
 class QGroupBox;
 class QRadioButton;
 class QWidget;
-class TLookUpEdit;
 
 namespace rz::handbooks {
-
-// A lookup edit named name with its hint, "%" as its default text, reading its data on entry.
-TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hint);
 
 // The position group under its caption and hint: LeftButton, RightButton and NoneButton in a
 // row, the first one checked; the box and the buttons go into the editor's controls.

@@ -304,25 +304,9 @@ void TCategoryItemsForm::buildActions()
     acClose = CreateDialogAction(this, "acClose", Shsr::_strCloseCaption, Shsr::_strCloseHint,
                                  QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
-    CreateRecordActions();
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acSaveSettings = new TDBFSaveSettings(this);
-    acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
-    acResetSettings = new TDBFResetSettings(this);
+    CreateHandbookActions();
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    acMainButtonsState = new TDBFMainButtonsState(this);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acPrint = new TDBFPrint(this);
     acPrint->setToolTip(Shsr::_strPrintHint);
-    acPrintPreview = new TDBFPrintPreview(this);
-    rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
-                                         acRecordActionsList, acSaveSettings, acClearFilters, acRefreshRecords,
-                                         acResetSettings, acMainButtonsState, acActivateDataGrid, acPrint,
-                                         acPrintPreview});
     CreateGridActions(ListGrid);
     acDataExport = CreateDialogAction(this, "acDataExport", Shsr::_strDataExport, Shsr::_strDataExport,
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
@@ -791,53 +775,21 @@ void TCategoryItemsForm::locateItem(const Variant& key, bool stored)
 
 void TCategoryItemsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !workQuery_ || !ValidateFilters(Filters))
-        return;
-    const QString text = BuildItemQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, qkList, QString());
-    if (text.isEmpty())
-        return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
-        q->SetSQLText(text);
-        SetItemQueryParams(q, qkList, nullptr);
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-        commitWork();
-    } catch (const EIBError& error) {
-        rollbackWork();
-        ProcessDatabaseError(LocalDataModule, error, wcCategoryItems, this, {}, true);
-        return;
-    }
-    report->SetMessageOwner(this);
-    report->SetMessageReady(true);
+    if (CountRequested(actionClass))
+        CountRecords(action, BuildItemQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, qkList, QString()),
+                     wcCategoryItems, [this](TIBQuery* q) { SetItemQueryParams(q, qkList, nullptr); });
 }
 
 // ---- Buttons, printing and settings -------------------------------------------------------------
 
 void TCategoryItemsForm::BeforeAction()
 {
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        UnbindActionButton(b);
-    RefreshButton->setDefaultAction(nullptr);
-    RefreshButton->removeAction(acRefreshRecords);
-    ClearButton->setDefaultAction(nullptr);
-    ClearButton->removeAction(acClearFilters);
+    ReleaseActionButtons(RefreshButton, ClearButton);
 }
 
 void TCategoryItemsForm::AfterAction()
 {
-    RefreshButton->setDefaultAction(acRefreshRecords);
-    RefreshButton->setText(QString());
-    ClearButton->setDefaultAction(acClearFilters);
-    ClearButton->setText(QString());
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
+    TakeActionButtonsBack(RefreshButton, ClearButton, MainButtonsShown);
 }
 
 void TCategoryItemsForm::SetShowMainButtons(bool show)

@@ -8,9 +8,13 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
 
+#include <functional>
+
 class QAction;
 class QGroupBox;
 class QPushButton;
+class QToolButton;
+class TIBQuery;
 
 class TRecordsHandbookForm : public TDBExtForm {
     Q_OBJECT
@@ -53,10 +57,27 @@ protected:
     QPushButton* RecordButton(const char* name);
     // The add, duplicate, edit and delete actions with their keys.
     void CreateRecordActions();
+    // The window's generic and record actions (refresh and clear with their images, the
+    // settings, the record actions, the action log, the count, the main buttons, the grid's
+    // activation, print and preview), bound to the window with its shortcuts.
+    void CreateHandbookActions();
     // The column and sort managers of the list's grid.
     void CreateGridActions(TDBExtGrid* grid);
     // The generic actions both windows support.
     void SupportHandbookActions();
+    // While an action runs the buttons start nothing: the record strip's (with the duplicate
+    // button of a heir that has one) and the filter's find and clear image buttons. After it
+    // they run their actions again, the strip's while it is shown.
+    void ReleaseActionButtons(QToolButton* find, QToolButton* clear, QPushButton* duplicate = nullptr);
+    void TakeActionButtonsBack(QToolButton* find, QToolButton* clear, bool stripShown,
+                               QPushButton* duplicate = nullptr);
+    // Whether the command is the records count and the filters let it run.
+    bool CountRequested(TDBActionClass actionClass);
+    // The records count: the statement (empty: nothing is counted) runs on the work query with
+    // the parameters bind gives, its RESULT becomes the command's message and the work
+    // transaction is committed; a database error rolls it back and is shown with the code.
+    void CountRecords(TDBFCustomAction* action, const QString& text, std::int32_t errorCode,
+                      const std::function<void(TIBQuery*)>& bind = {});
     // Runs a statement in the work transaction and commits it.
     void ExecWork(const QString& text);
     void commitWork();

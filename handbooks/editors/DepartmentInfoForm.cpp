@@ -91,12 +91,7 @@ void TDepartmentInfoForm::buildWindow()
     EMailGroupBox->setObjectName(QStringLiteral("EMailGroupBox"));
 
     const auto lazy = [](QWidget* parent, const char* name, const ResourceString& hint, int maxLength) {
-        auto* edit = new TLazyEdit(parent);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
-        return edit;
+        return rz::editors::NewEdit(parent, name, hint, maxLength);
     };
     const auto memo = [](QWidget* parent, const char* name, const ResourceString& hint, int maxLength) {
         auto* edit = new TLazyMemo(parent);
@@ -106,11 +101,7 @@ void TDepartmentInfoForm::buildWindow()
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     };
-    CategoryEdit = new TLookUpEdit(ExecutiveBox);
-    CategoryEdit->setObjectName(QStringLiteral("CategoryEdit"));
-    CategoryEdit->setToolTip(Hesr::_strDepCategoryHint);
-    CategoryEdit->SetDefaultText(QStringLiteral("%"));
-    CategoryEdit->SetDataNeeded(true);
+    CategoryEdit = rz::editors::NewLookUpEdit(ExecutiveBox, "CategoryEdit", Hesr::_strDepCategoryHint);
     IdentCodeEdit = lazy(ExecutiveBox, "IdentCodeEdit", Hesr::_strDepIdentCodeHint, kIdentCodeLength);
     IdentCodeEdit->SetAlignment(taCenter);
     FullNameEdit = lazy(ExecutiveBox, "FullNameEdit", Hesr::_strDepFullNameHint, 120);
@@ -133,12 +124,7 @@ void TDepartmentInfoForm::buildWindow()
     auto* grid = new QGridLayout(ExecutiveBox);
     int row = 0;
     const auto add = [&row](QGridLayout* layout, QWidget* box, const ResourceString& caption, QWidget* edit, int column,
-                            int span) {
-        auto* label = new QLabel(caption, box);
-        label->setBuddy(edit);
-        layout->addWidget(label, row, column, 1, span);
-        layout->addWidget(edit, row + 1, column, 1, span);
-    };
+                            int span) { rz::editors::PlaceCaptioned(layout, box, caption, edit, row, column, span); };
     add(grid, ExecutiveBox, Hesr::_strDepCategory, CategoryEdit, 0, 2);
     add(grid, ExecutiveBox, Hesr::_strDepIdentCode, IdentCodeEdit, 2, 1);
     row += 2;

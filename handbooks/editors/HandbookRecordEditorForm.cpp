@@ -61,10 +61,7 @@ void THandbookRecordEditorForm::buildFrame()
     RecordBox->setObjectName(QStringLiteral("RecordBox"));
     grid_ = new QGridLayout(RecordBox);
 
-    CategoryEdit = new TLookUpEdit(RecordBox);
-    CategoryEdit->setObjectName(QStringLiteral("CategoryEdit"));
-    CategoryEdit->SetDefaultText(QStringLiteral("%"));
-    CategoryEdit->SetDataNeeded(true);
+    CategoryEdit = rz::editors::NewLookUpEdit(RecordBox, "CategoryEdit", QString());
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(kind_.CategoryTree, this, Database, edit);
     };
@@ -90,12 +87,10 @@ void THandbookRecordEditorForm::buildFrame()
 
 void THandbookRecordEditorForm::Place(QWidget* control, const QString& label, int row, int column, int span)
 {
-    if (!label.isEmpty()) {
-        auto* caption = new QLabel(label, RecordBox);
-        caption->setBuddy(control);
-        grid_->addWidget(caption, row, column, 1, span);
-    }
-    grid_->addWidget(control, row + 1, column, 1, span);
+    if (label.isEmpty())
+        grid_->addWidget(control, row + 1, column, 1, span);
+    else
+        rz::editors::PlaceCaptioned(grid_, RecordBox, label, control, row, column, span);
 }
 
 TLazyEdit* THandbookRecordEditorForm::AddEdit(const char* name, const QString& hint, int maxLength, bool centred)

@@ -3,14 +3,17 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,10 +100,30 @@ TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int m
     edit->setObjectName(QString::fromLatin1(name));
     if (!hint.isEmpty())
         edit->setToolTip(hint);
-    edit->setMaxLength(maxLength);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
     if (centred)
         edit->SetAlignment(taCenter);
     return edit;
+}
+
+TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* edit = new TLookUpEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetDefaultText(QStringLiteral("%"));
+    edit->SetDataNeeded(true);
+    return edit;
+}
+
+QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
+                       int column, int span)
+{
+    QLabel* label = BuddyLabel(parent, caption, control);
+    grid->addWidget(label, row, column, 1, span);
+    grid->addWidget(control, row + 1, column, 1, span);
+    return label;
 }
 
 void TypeInCapitals(QLineEdit* edit)

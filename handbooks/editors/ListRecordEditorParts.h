@@ -14,11 +14,14 @@
 #include <functional>
 
 class QBoxLayout;
+class QGridLayout;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
 class TBaseIdData;
 class TIBQuery;
+class TLookUpEdit;
 class TTerm;
 class Variant;
 
@@ -49,9 +52,19 @@ void RequireTextOnEnter(QWidget* owner, TLazyEdit* edit, const QString& message)
 // must be given, the stop may stay empty; the times are cleared.
 void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& term);
 
-// A text edit named name with its hint (none when empty), taking at most maxLength characters,
-// its text centred when asked.
+// A text edit named name with its hint (none when empty), taking at most maxLength characters
+// (any number with 0), its text centred when asked.
 TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int maxLength, bool centred = false);
+
+// The caption in the parent above its control in the grid: the caption in the row, the control
+// in the next one, both across span columns from the column; the caption's mnemonic focuses the
+// control.
+QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
+                       int column, int span = 1);
+
+// A lookup edit named name with its hint (none when empty), "%" as its default text, reading its
+// data on entry.
+TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hint);
 
 // What is typed into the edit appears in capitals.
 void TypeInCapitals(QLineEdit* edit);

@@ -49,11 +49,7 @@ void TObtainTypeEditorForm::buildWindow()
     CategoryBox = new QGroupBox(Lresr::_strObtainTypeBox, this);
     CategoryBox->setObjectName(QStringLiteral("CategoryBox"));
     const auto lazy = [this](const char* name, const ResourceString& hint, int maxLength) {
-        auto* edit = new TLazyEdit(CategoryBox);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(hint);
-        edit->setMaxLength(maxLength);
-        return edit;
+        return rz::editors::NewEdit(CategoryBox, name, hint, maxLength);
     };
     TypeNameEdit = lazy("TypeNameEdit", Lresr::_strTypeNameHint, 50);
     TypeCodeEdit = lazy("TypeCodeEdit", Lresr::_strTypeCodeHint, 2);

@@ -192,19 +192,10 @@ void TRegJournalParamsEditForm::buildMainPage()
     auto* grid = new QGridLayout(box);
     int row = 0;
     const auto add = [&](const ResourceString& caption, QWidget* control, int column, int span) {
-        auto* label = new QLabel(caption, box);
-        label->setBuddy(control);
-        grid->addWidget(label, row, column, 1, span);
-        grid->addWidget(control, row + 1, column, 1, span);
-        return label;
+        return rz::editors::PlaceCaptioned(grid, box, caption, control, row, column, span);
     };
     const auto edit = [box](const char* name, const ResourceString* hint, int maxLength) {
-        auto* e = new TLazyEdit(box);
-        e->setObjectName(QString::fromLatin1(name));
-        if (hint)
-            e->setToolTip(*hint);
-        e->setMaxLength(maxLength);
-        return e;
+        return rz::editors::NewEdit(box, name, hint ? QString(*hint) : QString(), maxLength);
     };
     TypeBox = comboBox(box, "TypeBox", {&Hesr::_strRegJournalAppeals, &Hesr::_strRegJournalIncomDoc,
                                         &Hesr::_strRegJournalOutgoingDoc, &Hesr::_strRegJournalDispositiveDoc});

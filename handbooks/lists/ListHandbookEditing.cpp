@@ -61,8 +61,7 @@ void bindKey(TIBQuery* q, const char* name, const Variant& key)
 struct TRecordRoad {
     QString DuplicateQuestion;
     std::function<void(TIBQuery*)> Read;         // the row of GetBaseSQL into the holder
-    std::function<void(const Variant&)> SetKey;  // Empty for a new record
-    std::function<void()> SaveOriginal;
+    TBaseIdData* Record = nullptr;               // the holder the editor shows, keyed by the road
     std::function<int(TMode)> Show;              // the dialog or editor; 1 accepts
     QString InsertText;
     std::function<void(TIBQuery*)> BindInsert;
@@ -179,8 +178,8 @@ void runRecordRoad(TSimpleListHandbooks& w, TDBActionClass actionClass, TRecordR
         if (mode == TMode::Edit) {
             QString keyField;
             w.GetKeyFieldName(keyField);
-            road.SetKey(Variant(w.GetCurrentRecordId()));
-            road.SaveOriginal();
+            road.Record->Id = Variant(w.GetCurrentRecordId());
+            road.Record->SaveOriginal();
             if (road.Show(TMode::Edit) != 1) {
                 w.RollbackWork();
                 return;
@@ -188,7 +187,7 @@ void runRecordRoad(TSimpleListHandbooks& w, TDBActionClass actionClass, TRecordR
             updateRecord(w, road);
             return;
         }
-        road.SetKey(Variant());
+        road.Record->Id = Variant();
         if (road.Show(TMode::Add) != 1) {
             // The duplicate read its record in the work transaction: nothing of it stays open.
             if (mode == TMode::Duplicate)
@@ -238,8 +237,7 @@ void editNameAndCode(TSimpleListHandbooks& w, TDBActionClass actionClass, const 
         data.Text = text(q, nameField);
         data.SecondText = text(q, codeField);
     };
-    road.SetKey = [&](const Variant& key) { data.Id = key; };
-    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Record = &data;
     road.Show = [&](TMode mode) {
         params.Caption = mode == TMode::Edit ? editCaption : addCaption;
         return ShowDoubleTextEditDialog(&w, &params);
@@ -277,8 +275,7 @@ void editDeclarantRecord(TSimpleListHandbooks& w, TDBActionClass actionClass, bo
         data.USED_START_STOP_DATE.StartTerm = date(q, "USED_START_DATE");
         data.USED_START_STOP_DATE.StopTerm = date(q, "USED_STOP_DATE");
     };
-    road.SetKey = [&](const Variant& key) { data.Id = key; };
-    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Record = &data;
     road.Show = [&](TMode) {
         return ShowDeclarantCategoryEditor(data, &w, w.LocalDataModule->Database(), nullptr);
     };
@@ -468,8 +465,7 @@ void EditAddressType(TSimpleListHandbooks& w, TDBActionClass actionClass)
         data.SecondText = text(q, "ADDRESS_TYPE_SHORT_NAME");
         data.ADDRESS_TYPE_POS = integer(q, "ADDRESS_TYPE_POS");
     };
-    road.SetKey = [&](const Variant& key) { data.Id = key; };
-    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Record = &data;
     road.Show = [&](TMode) { return ShowAddressTypeEditor(data, &w, w.LocalDataModule->Database(), nullptr); };
     road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSADDRESSTYPE(:FULLNAME,:SHORTNAME,:POSITION)");
     road.BindInsert = [&](TIBQuery* q) {
@@ -498,8 +494,7 @@ void EditMailingListTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass
     TRecordRoad road;
     road.DuplicateQuestion = Shsr::_strDMLT_DupC;
     road.Read = [&](TIBQuery* q) { data.Text = text(q, "MAILING_LIST_TEMPLATE_NAME"); };
-    road.SetKey = [&](const Variant& key) { data.Id = key; };
-    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Record = &data;
     road.Show = [&](TMode mode) {
         params.Caption = mode == TMode::Edit ? Shsr::_strDMLTEdit : Shsr::_strDMLTAdd;
         return ShowTextEditDialog(&w, &params);
@@ -640,8 +635,7 @@ void DoObtainTypeAction(TSimpleListHandbooks& w, TDBActionClass actionClass)
         data.OBTAIN_TYPE_RCC_NAME = text(q, "OBTAIN_TYPE_RCC_NAME");
         data.COMPLAINT_KINDS = integer(q, "COMPLAINT_KINDS");
     };
-    road.SetKey = [&](const Variant& key) { data.Id = key; };
-    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Record = &data;
     road.Show = [&](TMode) {
         return ShowObtainTypeEditor(data, &w, w.LocalDataModule->Database(), w.WorkTransaction());
     };
@@ -678,8 +672,7 @@ void DoAddPropertyInfoAction(TSimpleListHandbooks& w, TDBActionClass actionClass
         data.MIN_VALUE_CONSTRAINT = value(q, "MIN_VALUE_CONSTRAINT");
         data.MAX_VALUE_CONSTRAINT = value(q, "MAX_VALUE_CONSTRAINT");
     };
-    road.SetKey = [&](const Variant& key) { data.Id = key; };
-    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Record = &data;
     road.Show = [&](TMode) {
         return ShowAddPropertyInfoEditor(data, &w, w.LocalDataModule->Database(), w.WorkTransaction());
     };

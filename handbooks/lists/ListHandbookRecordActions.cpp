@@ -11,6 +11,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "handbooks/lists/ClassificationEditing.h"
 #include "handbooks/lists/ListHandbookEditing.h"
+#include "handbooks/lists/ListHandbookStatements.h"
 #include "handbooks/lists/MailingListPartEditing.h"
 #include "handbooks/lists/ResolutionTemplateEditing.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
@@ -81,19 +82,13 @@ bool HasListHandbookEditing(std::int32_t code)
         return ShowGroupEditor.IsRegistered();
     case 0xF02D:
         return ShowDispListservItemEditor.IsRegistered();
-    case 0xF00E:
     case 0xF020:
     case 0xF021:
     case 0xF02C:
     case 0xF01C:
-    case 0xF015:
-    case 0xF01E:
-    case 0xF022:
-    case 0xF023:
-    case 0xF02B:
         return true;
     default:
-        return false;
+        return ListHandbookWritesItself(code);
     }
 }
 

@@ -65,64 +65,41 @@ QString listStatement(const TListStatementContext& c, const QString& fields, TOr
     return text;
 }
 
-bool readsByMode(std::int32_t code)
-{
-    switch (code) {
-    case 0xF00E:
-    case 0xF015:
-    case 0xF01E:
-    case 0xF022:
-    case 0xF023:
-    case 0xF02B:
-        return true;
-    default:
-        return false;
-    }
-}
+// The handbooks whose records this window reads in a mode of its own and writes itself: the
+// insert procedure and the SET list of the update of each.
+struct TOwnWrites {
+    std::int32_t Code;
+    const char* Insert;
+    const char* Update;
+};
 
-QString insertStatement(std::int32_t code)
-{
-    switch (code) {
-    case 0xF00E:
-        return QStringLiteral("SELECT * FROM COMPL$INSRESOLUTIONTEMPLATE(:ID,:TEMPLATE)");
-    case 0xF015:
-        return QStringLiteral("SELECT * FROM COMPL$INSADDCOMPLCLASSIFY(:ID,:NAME,:CODE)");
-    case 0xF01E:
-        return QStringLiteral("SELECT * FROM COMPL$INSADDCQCLASSIFY(:ID,:NAME,:CODE)");
-    case 0xF022:
-        return QStringLiteral("SELECT * FROM WF$INSAIDCLASSIFY(:ID,:CODE,:NAME)");
-    case 0xF023:
-        return QStringLiteral("SELECT * FROM WF$INSAODCLASSIFY(:ID,:CODE,:NAME)");
-    case 0xF02B:
-        return QStringLiteral("SELECT * FROM WF$INSADDCLASSIFY(:ID,:CODE,:NAME)");
-    default:
-        return QString();
-    }
-}
+constexpr TOwnWrites kOwnWrites[] = {
+    {0xF00E, "SELECT * FROM COMPL$INSRESOLUTIONTEMPLATE(:ID,:TEMPLATE)", "RES_TEMPLATE_CONTENT=:TEMPLATE"},
+    {0xF015, "SELECT * FROM COMPL$INSADDCOMPLCLASSIFY(:ID,:NAME,:CODE)",
+     "ADD_COMPL_CLASSIFY_NAME=:NAME,ADD_COMPL_CLASSIFY_CODE=:CODE"},
+    {0xF01E, "SELECT * FROM COMPL$INSADDCQCLASSIFY(:ID,:NAME,:CODE)",
+     "ADD_CQ_CLASSIFY_NAME=:NAME,ADD_CQ_CLASSIFY_CODE=:CODE"},
+    {0xF022, "SELECT * FROM WF$INSAIDCLASSIFY(:ID,:CODE,:NAME)",
+     "ADD_INCOMING_DOC_CLASSIFY_NAME=:NAME,ADD_INCOMING_DOC_CLASSIFY_CODE=:CODE"},
+    {0xF023, "SELECT * FROM WF$INSAODCLASSIFY(:ID,:CODE,:NAME)",
+     "ADD_OUTGOING_DOC_CLASSIFY_NAME=:NAME,ADD_OUTGOING_DOC_CLASSIFY_CODE=:CODE"},
+    {0xF02B, "SELECT * FROM WF$INSADDCLASSIFY(:ID,:CODE,:NAME)",
+     "ADD_DISP_DOC_CLASSIFY_NAME=:NAME,ADD_DISP_DOC_CLASSIFY_CODE=:CODE"},
+};
 
-QString updateList(std::int32_t code)
+const TOwnWrites* ownWrites(std::int32_t code)
 {
-    switch (code) {
-    case 0xF00E:
-        return QStringLiteral("RES_TEMPLATE_CONTENT=:TEMPLATE");
-    case 0xF015:
-        return QStringLiteral("ADD_COMPL_CLASSIFY_NAME=:NAME,ADD_COMPL_CLASSIFY_CODE=:CODE");
-    case 0xF01E:
-        return QStringLiteral("ADD_CQ_CLASSIFY_NAME=:NAME,ADD_CQ_CLASSIFY_CODE=:CODE");
-    case 0xF022:
-        return QStringLiteral("ADD_INCOMING_DOC_CLASSIFY_NAME=:NAME,ADD_INCOMING_DOC_CLASSIFY_CODE=:CODE");
-    case 0xF023:
-        return QStringLiteral("ADD_OUTGOING_DOC_CLASSIFY_NAME=:NAME,ADD_OUTGOING_DOC_CLASSIFY_CODE=:CODE");
-    case 0xF02B:
-        return QStringLiteral("ADD_DISP_DOC_CLASSIFY_NAME=:NAME,ADD_DISP_DOC_CLASSIFY_CODE=:CODE");
-    default:
-        return QString();
-    }
+    for (const TOwnWrites& w : kOwnWrites)
+        if (w.Code == code)
+            return &w;
+    return nullptr;
 }
 
 QString keyText(std::int64_t id) { return QString::number(id); }
 
 } // namespace
+
+bool ListHandbookWritesItself(std::int32_t windowCode) { return ownWrites(windowCode) != nullptr; }
 
 QString ListHandbookStatement(const TListStatementContext& c, const QString& fields, TOrderBy orderBy,
                               TQueryOperation operation, TFilterConditions conditions, const QString& extra)
@@ -136,17 +113,20 @@ QString ListHandbookStatement(const TListStatementContext& c, const QString& fie
     case TQueryOperation::RowRefresh:
         return listStatement(c, fields, orderBy, false, conditions, extra);
     case TQueryOperation::ReadRecord:
-        return readsByMode(c.WindowCode)
+        return ownWrites(c.WindowCode)
                    ? QStringLiteral("SELECT * FROM ") + row.ViewName + QStringLiteral(" WHERE ") + row.KeyField
                          + QStringLiteral("=:ID")
                    : QString();
-    case TQueryOperation::Insert:
-        return insertStatement(c.WindowCode);
+    case TQueryOperation::Insert: {
+        const TOwnWrites* own = ownWrites(c.WindowCode);
+        return own ? QString::fromLatin1(own->Insert) : QString();
+    }
     case TQueryOperation::Update: {
-        const QString set = updateList(c.WindowCode);
-        return set.isEmpty() ? QString()
-                             : QStringLiteral("UPDATE ") + row.TableName + QStringLiteral(" SET ") + set
-                                   + QStringLiteral(" WHERE ") + row.KeyField + QStringLiteral("=:ID");
+        const TOwnWrites* own = ownWrites(c.WindowCode);
+        return own ? QStringLiteral("UPDATE ") + row.TableName + QStringLiteral(" SET ")
+                         + QString::fromLatin1(own->Update) + QStringLiteral(" WHERE ") + row.KeyField
+                         + QStringLiteral("=:ID")
+                   : QString();
     }
     case TQueryOperation::Delete:
         if (c.WindowCode == 0xF02D)

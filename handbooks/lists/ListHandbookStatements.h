@@ -29,6 +29,11 @@ struct TListStatementContext {
     QString SelectedIds;         // the selected rows' keys, comma-separated integers
 };
 
+// Whether the window reads the handbook's records in a mode of its own and inserts and updates
+// them with the statements here (the standard resolutions and the five additional
+// classifications).
+bool ListHandbookWritesItself(std::int32_t windowCode);
+
 // The statement of the operation; for an operation the code has no statement of, the given
 // text (empty here) unchanged.
 QString ListHandbookStatement(const TListStatementContext& context, const QString& fields, TOrderBy orderBy,

@@ -540,3 +540,22 @@ TEST_F(Geonyms, TheHandbookPrintsEveryGeonymToPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("центр"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Район"))) << text.toStdString();
 }
+
+// The count command counts what the filter lists, commits its read and says the number.
+TEST_F(Geonyms, TheCountCommandSaysHowManyGeonymsTheFilterLists)
+{
+    const int city = geonym(QStringLiteral("Яготин"), city_, 0);
+    geonym(QStringLiteral("Шевченка"), street_, 0, city);
+    commit();
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    form->AddressesFilter()->AdminUnit.Key = Variant(unit_);
+    {
+        ModalAnswerer answers;
+        form->acRecordsCount->Execute();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 2")});
+    }
+    EXPECT_FALSE(form->WorkQuery()->Transaction()->Active());
+    delete form.data();
+    formtest::ProcessReleases();
+}
