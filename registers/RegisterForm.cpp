@@ -6,6 +6,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -109,6 +110,34 @@ QAction* TRegisterForm::plainAction(const char* name, const QString& caption, co
     return a;
 }
 
+bool TRegisterForm::isFocused(const QWidget* widget) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+std::function<void()> TRegisterForm::holdListDrawing(TDBExtGrid* grid, bool hold)
+{
+    if (hold)
+        grid->setUpdatesEnabled(false);
+    return [grid, hold] {
+        if (hold) {
+            grid->SyncCurrentRecord();
+            grid->setUpdatesEnabled(true);
+        }
+    };
+}
+
+QAction* TRegisterForm::listAction(const char* name, const QString& caption, const QKeySequence& key, QWidget* list)
+{
+    QAction* a = plainAction(name, caption);
+    removeAction(a);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    list->addAction(a);
+    return a;
+}
+
 QAction* TRegisterForm::checkableAction(const char* name, const QString& caption, const QKeySequence& key)
 {
     QAction* a = plainAction(name, caption, key);
@@ -156,6 +185,11 @@ void TRegisterForm::addListTools(QMenu* menu)
     menu->addSeparator();
     menu->addActions({acSortManager, acColManager});
     menu->addSeparator();
+}
+
+void TRegisterForm::addMainListTail(QMenu* menu, QAction* pane)
+{
+    AddActionGroups(menu, {{acSortManager, acColManager, acAdvFiltering}, {pane}, {acRefreshRecords}});
 }
 
 TDBExtGrid* TRegisterForm::makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried,

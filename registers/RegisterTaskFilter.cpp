@@ -1,6 +1,8 @@
 #include "registers/RegisterTaskFilter.h"
 
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "registers/RegisterForm.h"
 #include "shell/Windowdispatcher.h"
 
@@ -58,4 +60,15 @@ void TRegisterTaskFilter::addTasksFilterMenu(QMenu* menu, const QList<QList<QAct
     filter->addSeparator();
     filter->addActions({acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks,
                         acShowFinishOffTasks, acShowClosedTasks, acShowAbortedTasks});
+}
+
+void TRegisterTaskFilter::addTasksListMenu(TRegisterForm& window, QMenu* menu, const TTasksMenu& items) const
+{
+    AddActionGroups(menu, {{items.StagesList}, {items.AsManager, items.AsExecutive}, items.Answers});
+    menu->addSeparator();
+    window.addListTools(menu);
+    menu->addActions(items.Panes);
+    addTasksFilterMenu(menu, items.FilterGroups);
+    menu->addSeparator();
+    menu->addAction(window.acRefreshRecords);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The task filter of a register with a tasks list: one checkable command a bit of TasksFilter
 // (its Tag: the stages 0-6, the executives' tasks 8, the curators' 9, the external tasks 10) and
-// the "Фільтр доручень" submenu that holds them. The registers of appeals and of incoming
-// documents carry it beside their base window.
+// the "Фільтр доручень" submenu that holds them, in the tasks list's menu. The registers of
+// appeals and of incoming documents carry it beside their base window.
 #include <QList>
 
 #include <cstdint>
@@ -41,4 +41,17 @@ public:
     // The submenu of menu: the external tasks, the window's own groups, the curators' and the
     // executives' tasks, the stages, each between separators.
     void addTasksFilterMenu(QMenu* menu, const QList<QList<QAction*>>& ownGroups) const;
+
+    // What the tasks list's menu holds of the register's own commands.
+    struct TTasksMenu {
+        QAction* StagesList = nullptr;  // the course of execution
+        QAction* AsManager = nullptr;   // the changes of stage
+        QAction* AsExecutive = nullptr;
+        QList<QAction*> Answers;
+        QList<QAction*> Panes;          // after the list's tools
+        QList<QList<QAction*>> FilterGroups;
+    };
+    // The tasks list's menu, between separators: the course of execution, the changes of stage,
+    // the answers, the list's tools, the panes with the filter's submenu, the refresh.
+    void addTasksListMenu(TRegisterForm& window, QMenu* menu, const TTasksMenu& items) const;
 };

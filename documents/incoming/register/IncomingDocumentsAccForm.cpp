@@ -51,7 +51,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -562,11 +561,6 @@ TRegisterForm::TSearchButtons TIncomingDocumentsAccForm::searchButtons() const
 }
 
 
-bool TIncomingDocumentsAccForm::isFocused(const QWidget* widget) const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == widget || widget->isAncestorOf(focus));
-}
 
 bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
 {
