@@ -2,7 +2,8 @@
 // The task filter of a register with a tasks list: one checkable command a bit of TasksFilter
 // (its Tag: the stages 0-6, the executives' tasks 8, the curators' 9, the external tasks 10) and
 // the "Фільтр доручень" submenu that holds them, in the tasks list's menu. The registers of
-// appeals and of incoming documents carry it beside their base window.
+// appeals and of incoming documents carry it beside their base window. Also the answers of a row
+// of that list.
 #include <QList>
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 class QAction;
 class QMenu;
+class TIBQuery;
 class TRegisterForm;
+class TTaskDocumentsFilter;
 
 class TRegisterTaskFilter {
 public:
@@ -55,3 +58,7 @@ public:
     // the answers, the list's tools, the panes with the filter's submenu, the refresh.
     void addTasksListMenu(TRegisterForm& window, QMenu* menu, const TTasksMenu& items) const;
 };
+
+// The object of the task documents' window over the tasks list's current row (tasks): its task
+// part (1), or its whole task (2) when asked or when the row has no part.
+void ChooseTaskRowAnswers(TTaskDocumentsFilter& filter, TIBQuery& tasks, bool wholeTask);

@@ -317,15 +317,7 @@ void TIncomingDocumentsAccForm::ShowTaskDocuments(QAction* action)
     TTaskDocumentsFilter filter(nullptr, false);
     if (tasks) {
         TasksGrid->clearSelection();
-        TIBQuery* t = TasksQuery->Query();
-        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
-        if (wholeTask || part.IsEmptyOrNull()) {
-            filter.ObjectType = 2;
-            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
-        } else {
-            filter.ObjectType = 1;
-            TasksGrid->GetRecordId(filter.ObjectData.Key);
-        }
+        ChooseTaskRowAnswers(filter, *TasksQuery->Query(), wholeTask);
     } else {
         filter.ObjectType = 5;
         DocumentsGrid->GetRecordId(filter.ObjectData.Key);
