@@ -10,6 +10,7 @@
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DetailPanels.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -226,16 +227,23 @@ void TRegisterForm::makeMainPanel(QWidget* content)
     MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
 }
 
-void TRegisterForm::layOutWindow(const QList<QPushButton*>& buttons)
+void TRegisterForm::layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton* b : buttons)
-        row->addWidget(b);
+    for (const auto& [button, name] : buttons)
+        row->addWidget(*button = makeButton(name));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(MainPanel, 1);
     layout->addLayout(row);
+}
+
+QWidget* TRegisterForm::makeBoxPane(const char* paneName, QGroupBox*& box, const char* boxName, const QString& title)
+{
+    box = new QGroupBox(title);
+    box->setObjectName(QString::fromLatin1(boxName));
+    return rz::forms::MakePane(paneName, box);
 }
 
 // ---- The work query ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -135,8 +136,12 @@ public:
     QWidget* makeListPanel(const char* name, QGroupBox* filterBox, QGroupBox* listBox, int minimumHeight);
     // MainPanel, holding content.
     void makeMainPanel(QWidget* content);
-    // MainPanel over the row of buttons (pushed to the right) at the bottom of the window.
-    void layOutWindow(const QList<QPushButton*>& buttons);
+    // MainPanel over the row of the main buttons (pushed to the right) at the bottom of the
+    // window, the buttons made in their order, each under the name of its member.
+    void layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons);
+    // A titled box named boxName (given back in box) that a pane named paneName holds edge to
+    // edge; the pane is returned.
+    static QWidget* makeBoxPane(const char* paneName, QGroupBox*& box, const char* boxName, const QString& title);
 
 protected:
     const QString& settingsName() const { return settingsName_; }

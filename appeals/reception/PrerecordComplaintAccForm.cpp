@@ -164,13 +164,9 @@ void TPrerecordComplaintAccForm::buildWindow()
     RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
     QWidget* listPanel = makeListPanel("RoradozuroPanel", FilterBox, RoradozuroBox, 200);
 
-    QuestionsBox = new QGroupBox(QStringLiteral("Перелік порушених питань"));
-    QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
-    QuestionsPanel = rz::forms::MakePane("QuestionsPanel", QuestionsBox);
+    QuestionsPanel = makeBoxPane("QuestionsPanel", QuestionsBox, "QuestionsBox", QStringLiteral("Перелік порушених питань"));
     QuestionsPanel->setMinimumWidth(ScaleValue(250));
-    ExecutivesBox = new QGroupBox(QStringLiteral("Виконавці"));
-    ExecutivesBox->setObjectName(QStringLiteral("ExecutivesBox"));
-    ExecutivesPanel = rz::forms::MakePane("ExecutivesPanel", ExecutivesBox);
+    ExecutivesPanel = makeBoxPane("ExecutivesPanel", ExecutivesBox, "ExecutivesBox", QStringLiteral("Виконавці"));
     ExecutivesPanel->setMinimumWidth(ScaleValue(100));
     ExecutivesPanel->setVisible(false);
     QSplitter* executivesSplitter =
@@ -184,11 +180,8 @@ void TPrerecordComplaintAccForm::buildWindow()
 
     makeMainPanel(detailSplitter);
     buildGrids();
-    AddButton = makeButton("AddButton");
-    EditButton = makeButton("EditButton");
-    DeleteButton = makeButton("DeleteButton");
-    CloseButton = makeButton("CloseButton");
-    layOutWindow(mainButtons());
+    layOutWindowWith({{&AddButton, "AddButton"}, {&EditButton, "EditButton"}, {&DeleteButton, "DeleteButton"},
+                      {&CloseButton, "CloseButton"}});
     detailFollower_ = new rz::forms::TRowFollower(this, kDetailDelay, [this] { refreshDetails(); });
 }
 

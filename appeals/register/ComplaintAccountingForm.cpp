@@ -231,9 +231,7 @@ void TComplaintAccountingForm::buildWindow()
     RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
     RoradozuroPanel = makeListPanel("RoradozuroPanel", FilterBox, RoradozuroBox, 206);
 
-    QuestionsBox = new QGroupBox(_strQuestionsBox);
-    QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
-    QuestionsGridPanel = rz::forms::MakePane("QuestionsGridPanel", QuestionsBox);
+    QuestionsGridPanel = makeBoxPane("QuestionsGridPanel", QuestionsBox, "QuestionsBox", _strQuestionsBox);
 
     TasksContentBox = new QGroupBox(_strTasksContentBox);
     TasksContentBox->setObjectName(QStringLiteral("TasksContentBox"));
@@ -253,9 +251,7 @@ void TComplaintAccountingForm::buildWindow()
     QuestionsPanel = rz::forms::MakePane("QuestionsPanel", questionsSplitter);
     QuestionsPanel->setMinimumSize(ScaleValue(350), ScaleValue(70));
 
-    TasksGroupBox = new QGroupBox(_strTasksBox);
-    TasksGroupBox->setObjectName(QStringLiteral("TasksGroupBox"));
-    TasksPanel = rz::forms::MakePane("TasksPanel", TasksGroupBox);
+    TasksPanel = makeBoxPane("TasksPanel", TasksGroupBox, "TasksGroupBox", _strTasksBox);
     TasksPanel->setMinimumWidth(ScaleValue(100));
     TasksPanel->setVisible(false);
 
@@ -276,14 +272,9 @@ void TComplaintAccountingForm::buildWindow()
 
     makeMainPanel(detailSplitter);
     buildGrids();
-    AddButton = makeButton("AddButton");
-    DuplicateButton = makeButton("DuplicateButton");
-    EditButton = makeButton("EditButton");
-    DeleteButton = makeButton("DeleteButton");
-    OriginalsButton = makeButton("OriginalsButton");
-    AnswersButton = makeButton("AnswersButton");
-    CloseButton = makeButton("CloseButton");
-    layOutWindow(mainButtons());
+    layOutWindowWith({{&AddButton, "AddButton"}, {&DuplicateButton, "DuplicateButton"}, {&EditButton, "EditButton"},
+                      {&DeleteButton, "DeleteButton"}, {&OriginalsButton, "OriginalsButton"},
+                      {&AnswersButton, "AnswersButton"}, {&CloseButton, "CloseButton"}});
 
     TasksContentTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { UpdateTasksContent(); }))->Timer();
     FlashTimer = new QTimer(this);

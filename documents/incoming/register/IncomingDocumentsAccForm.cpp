@@ -243,13 +243,8 @@ void TIncomingDocumentsAccForm::buildWindow()
             processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
         };
 
-    AddButton = makeButton("AddButton");
-    EditButton = makeButton("EditButton");
-    OriginalsButton = makeButton("OriginalsButton");
-    AnswersButton = makeButton("AnswersButton");
-    DeleteButton = makeButton("DeleteButton");
-    CloseButton = makeButton("CloseButton");
-    layOutWindow({AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton});
+    layOutWindowWith({{&AddButton, "AddButton"}, {&EditButton, "EditButton"}, {&OriginalsButton, "OriginalsButton"},
+                      {&AnswersButton, "AnswersButton"}, {&DeleteButton, "DeleteButton"}, {&CloseButton, "CloseButton"}});
 
     ContentUpdateTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { ContentUpdate(); }))->Timer();
 }
