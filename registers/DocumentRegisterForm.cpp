@@ -160,13 +160,7 @@ void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signature
     };
     DocumentsListPopupMenu = menu(DocumentsGrid, "DocumentsListPopupMenu");
     QMenu* m = DocumentsListPopupMenu;
-    m->addActions({acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
-    m->addSeparator();
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addActions({acRegJournals, acAddRegJournals});
-    m->addSeparator();
-    m->addActions({acRecordsCount, acSelRowsCount});
+    addMainListHead(m, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
     m->addSeparator();
     QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
     print->setToolTip(QStringLiteral("Формування та друк документів"));
@@ -174,12 +168,7 @@ void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signature
     m->addAction(acOriginals);
     QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
     more->addAction(acChangeDocRegJournal);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager, acAdvFiltering});
-    m->addSeparator();
-    m->addAction(acDetailsView);
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
+    addMainListTail(m, acDetailsView);
 
     SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
     m = SignaturesListPopupMenu;

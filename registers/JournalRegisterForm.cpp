@@ -1,11 +1,15 @@
 #include "registers/JournalRegisterForm.h"
 
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "lookups/Shsr.h"
 #include "shell/Clientactions.h"
+
+#include <QMenu>
 
 #include <utility>
 
@@ -26,6 +30,18 @@ void TJournalRegisterForm::makeJournalCommands()
     acChangeDocRegJournal = new TDBFChangeDocRegJournal(this);
     acCommonDocInfo = new TDBFCommonDocInfo(this);
     acDocumentsRegistry = new TDBFDocumentsRegistry(this);
+}
+
+void TJournalRegisterForm::addMainListHead(QMenu* menu, const QList<QAction*>& records)
+{
+    AddActionGroups(menu, {records, {acRecordActionsList}, {acRegJournals, acAddRegJournals}, {acRecordsCount, acSelRowsCount}});
+}
+
+QMenu* TJournalRegisterForm::addDocumentsPrintMenu(QMenu* menu, const QList<QAction*>& printouts)
+{
+    QMenu* print = menu->addMenu(QStringLiteral("Друк документів"));
+    AddActionGroups(print, {printouts, {acCommonDocInfo}, {acDocumentsRegistry}});
+    return print;
 }
 
 void TJournalRegisterForm::SetCurrentJournal(const Variant& id, const QString& name)

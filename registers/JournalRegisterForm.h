@@ -15,6 +15,7 @@ class TDBFChangeDocRegJournal;
 class TDBFCommonDocInfo;
 class TDBFDocumentsRegistry;
 class TDBFRegJournals;
+class QMenu;
 class TTextLUData;
 
 class TJournalRegisterForm : public TRegisterForm {
@@ -44,6 +45,12 @@ public:
     // ---- Making ----
     // The journal commands, the transfer's and the two printouts'.
     void makeJournalCommands();
+    // The opening of the main list's menu: the register's record commands, then the row's action
+    // log, the journals' choices and the counts, between separators.
+    void addMainListHead(QMenu* menu, const QList<QAction*>& records);
+    // The main list's "Друк документів" submenu: the register's printouts, then the documents'
+    // information and their registry, between separators.
+    QMenu* addDocumentsPrintMenu(QMenu* menu, const QList<QAction*>& printouts);
 
 protected:
     void DoClose(TCloseAction& action) override;

@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Dbextsimpledatatypes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,6 +39,20 @@ TLazyEdit* TRegisterFilterBox::makeDateEdit(const char* name, const QString& hin
 
 QLabel* TRegisterFilterBox::makeLabel(const QString& text) { return new QLabel(text, Box); }
 
+void TRegisterFilterBox::addLabelled(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column,
+                                     int span)
+{
+    grid->addWidget(makeLabel(caption), row, column);
+    grid->addWidget(control, row, column + 1, 1, span);
+}
+
+void TRegisterFilterBox::addDateAndNumberRow(QGridLayout* grid, TLazyEdit* start, TLazyEdit* stop, TLazyEdit* number)
+{
+    addLabelled(grid, QStringLiteral("Дата з"), start, 0, 0);
+    addLabelled(grid, QStringLiteral("по"), stop, 0, 2);
+    addLabelled(grid, QStringLiteral("Номер"), number, 0, 4);
+}
+
 TLazyCheckBox* TRegisterFilterBox::makeStateBox(const char* name, const QString& hint, bool captioned)
 {
     auto* b = new TLazyCheckBox(Box);
@@ -71,6 +86,23 @@ bool TRegisterFilterBox::checkDate(TLazyEdit* edit, TDateTime& date, bool silent
 {
     return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr,
                          silent ? TSilent::Yes : TSilent::No);
+}
+
+bool TRegisterFilterBox::checkTerm(TLazyEdit* start, TLazyEdit* stop, TTerm& term)
+{
+    return checkDate(start, term.StartTerm) && checkDate(stop, term.StopTerm);
+}
+
+void TRegisterFilterBox::readTexts(std::initializer_list<std::pair<TLazyEdit*, QString*>> texts)
+{
+    for (const auto& [edit, text] : texts)
+        *text = edit->text().trimmed();
+}
+
+void TRegisterFilterBox::showTexts(std::initializer_list<std::pair<TLazyEdit*, const QString*>> texts)
+{
+    for (const auto& [edit, text] : texts)
+        edit->setText(*text);
 }
 
 void TRegisterFilterBox::SetDateMask(const QString& mask)

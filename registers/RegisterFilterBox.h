@@ -11,10 +11,15 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QToolButton;
+class QWidget;
+class TTerm;
 
 class TRegisterFilterBox {
 public:
@@ -35,6 +40,10 @@ protected:
     // An edit of a bound of a term: its date is checked and takes the date mask.
     TLazyEdit* makeDateEdit(const char* name, const QString& hint);
     QLabel* makeLabel(const QString& text);
+    // A label at row and column with its control beside it, over span columns.
+    void addLabelled(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span = 1);
+    // The first row of the grid: "Дата з" start "по" stop "Номер" number.
+    void addDateAndNumberRow(QGridLayout* grid, TLazyEdit* start, TLazyEdit* stop, TLazyEdit* number);
     // A state box of the ring, the ring in the order they are made; captioned shows the hint as
     // its text too.
     TLazyCheckBox* makeStateBox(const char* name, const QString& hint, bool captioned = false);
@@ -43,6 +52,11 @@ protected:
     QToolButton* makeTool(const char* name);
     // The date of a bound's edit; false (the user told unless silent) when it does not read.
     bool checkDate(TLazyEdit* edit, TDateTime& date, bool silent = false);
+    // Both bounds of term from their edits, the start first; false at the first that does not read.
+    bool checkTerm(TLazyEdit* start, TLazyEdit* stop, TTerm& term);
+    // The filter's texts from their edits, trimmed, and shown in them as they stand.
+    static void readTexts(std::initializer_list<std::pair<TLazyEdit*, QString*>> texts);
+    static void showTexts(std::initializer_list<std::pair<TLazyEdit*, const QString*>> texts);
 
     TDBExtForm& window_;
 

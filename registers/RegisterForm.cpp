@@ -6,9 +6,11 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DetailPanels.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -109,6 +111,34 @@ QAction* TRegisterForm::plainAction(const char* name, const QString& caption, co
     return a;
 }
 
+bool TRegisterForm::isFocused(const QWidget* widget) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+std::function<void()> TRegisterForm::holdListDrawing(TDBExtGrid* grid, bool hold)
+{
+    if (hold)
+        grid->setUpdatesEnabled(false);
+    return [grid, hold] {
+        if (hold) {
+            grid->SyncCurrentRecord();
+            grid->setUpdatesEnabled(true);
+        }
+    };
+}
+
+QAction* TRegisterForm::listAction(const char* name, const QString& caption, const QKeySequence& key, QWidget* list)
+{
+    QAction* a = plainAction(name, caption);
+    removeAction(a);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    list->addAction(a);
+    return a;
+}
+
 QAction* TRegisterForm::checkableAction(const char* name, const QString& caption, const QKeySequence& key)
 {
     QAction* a = plainAction(name, caption, key);
@@ -158,6 +188,11 @@ void TRegisterForm::addListTools(QMenu* menu)
     menu->addSeparator();
 }
 
+void TRegisterForm::addMainListTail(QMenu* menu, QAction* pane)
+{
+    AddActionGroups(menu, {{acSortManager, acColManager, acAdvFiltering}, {pane}, {acRefreshRecords}});
+}
+
 TDBExtGrid* TRegisterForm::makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried,
                                         bool several)
 {
@@ -192,16 +227,23 @@ void TRegisterForm::makeMainPanel(QWidget* content)
     MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
 }
 
-void TRegisterForm::layOutWindow(const QList<QPushButton*>& buttons)
+void TRegisterForm::layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton* b : buttons)
-        row->addWidget(b);
+    for (const auto& [button, name] : buttons)
+        row->addWidget(*button = makeButton(name));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(MainPanel, 1);
     layout->addLayout(row);
+}
+
+QWidget* TRegisterForm::makeBoxPane(const char* paneName, QGroupBox*& box, const char* boxName, const QString& title)
+{
+    box = new QGroupBox(title);
+    box->setObjectName(QString::fromLatin1(boxName));
+    return rz::forms::MakePane(paneName, box);
 }
 
 // ---- The work query ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -80,6 +81,9 @@ public:
     // Back in the window, the list shows what other users changed meanwhile.
     void ReturnedTo() override;
 
+    // Whether the focus is in widget or one of its children.
+    bool isFocused(const QWidget* widget) const;
+
     // A double click on the main list: with Ctrl the originals (while their command is enabled),
     // else the card of the row.
     void OpenFromList(QAction* originals);
@@ -102,6 +106,9 @@ public:
     void makeCloseCommand();
     // A plain command of the window (a window shortcut when key is given).
     QAction* plainAction(const char* name, const QString& caption, const QKeySequence& key = {});
+    // A command of one list, not of the window: its shortcut works only while the list has the
+    // focus (a key the window gives another command elsewhere).
+    QAction* listAction(const char* name, const QString& caption, const QKeySequence& key, QWidget* list);
     // A checkable command of the window.
     QAction* checkableAction(const char* name, const QString& caption, const QKeySequence& key = {});
     // A checkable choice of a pane or list, its bit in the Tag, in group when given; not a command
@@ -116,6 +123,9 @@ public:
     // The tools of a list in its menu, each after the other between separators, the last one too:
     // the row's action log, the count, the sort and the column managers.
     void addListTools(QMenu* menu);
+    // The end of the main list's menu, each after a separator: the sort and column managers with
+    // the extended filter, the register's pane, the refresh.
+    void addMainListTail(QMenu* menu, QAction* pane);
 
     // A list grid filling box: its settings path and id field named, the fields it always reads,
     // its columns read as shown, its own context menu.
@@ -126,8 +136,12 @@ public:
     QWidget* makeListPanel(const char* name, QGroupBox* filterBox, QGroupBox* listBox, int minimumHeight);
     // MainPanel, holding content.
     void makeMainPanel(QWidget* content);
-    // MainPanel over the row of buttons (pushed to the right) at the bottom of the window.
-    void layOutWindow(const QList<QPushButton*>& buttons);
+    // MainPanel over the row of the main buttons (pushed to the right) at the bottom of the
+    // window, the buttons made in their order, each under the name of its member.
+    void layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons);
+    // A titled box named boxName (given back in box) that a pane named paneName holds edge to
+    // edge; the pane is returned.
+    static QWidget* makeBoxPane(const char* paneName, QGroupBox*& box, const char* boxName, const QString& title);
 
 protected:
     const QString& settingsName() const { return settingsName_; }
@@ -161,6 +175,10 @@ protected:
     void openOriginals(const std::function<bool()>& modulePresent, TEXIBQuery* list, const QString& statement,
                        const std::function<void(TIBQuery& row, TDocOriginalsFilter& filter)>& fill,
                        std::int32_t callerCode);
+
+    // While hold, grid draws nothing (its rows read again in place); the answer gives its drawing
+    // back with its current row in step, as often as a path of the reading ends.
+    static std::function<void()> holdListDrawing(TDBExtGrid* grid, bool hold);
 
     // The register's list the window refreshes and returns to.
     virtual TDBExtGrid* mainGrid() const = 0;

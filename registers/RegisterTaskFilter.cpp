@@ -1,7 +1,11 @@
 #include "registers/RegisterTaskFilter.h"
 
 #include "framework/foundation/Windowservice.h"
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/ActionGroupsMenu.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "registers/RegisterForm.h"
+#include "platform/IBQuery.h"
 #include "shell/Windowdispatcher.h"
 
 #include <QAction>
@@ -58,4 +62,27 @@ void TRegisterTaskFilter::addTasksFilterMenu(QMenu* menu, const QList<QList<QAct
     filter->addSeparator();
     filter->addActions({acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks,
                         acShowFinishOffTasks, acShowClosedTasks, acShowAbortedTasks});
+}
+
+void TRegisterTaskFilter::addTasksListMenu(TRegisterForm& window, QMenu* menu, const TTasksMenu& items) const
+{
+    AddActionGroups(menu, {{items.StagesList}, {items.AsManager, items.AsExecutive}, items.Answers});
+    menu->addSeparator();
+    window.addListTools(menu);
+    menu->addActions(items.Panes);
+    addTasksFilterMenu(menu, items.FilterGroups);
+    menu->addSeparator();
+    menu->addAction(window.acRefreshRecords);
+}
+
+void ChooseTaskRowAnswers(TTaskDocumentsFilter& filter, TIBQuery& tasks, bool wholeTask)
+{
+    const Variant part = tasks.FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    if (wholeTask || part.IsEmptyOrNull()) {
+        filter.ObjectType = 2;
+        filter.ObjectData.Key = tasks.FieldByName(QStringLiteral("TASK_ID")).Value();
+    } else {
+        filter.ObjectType = 1;
+        filter.ObjectData.Key = part;
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The task filter of a register with a tasks list: one checkable command a bit of TasksFilter
 // (its Tag: the stages 0-6, the executives' tasks 8, the curators' 9, the external tasks 10) and
-// the "Фільтр доручень" submenu that holds them. The registers of appeals and of incoming
-// documents carry it beside their base window.
+// the "Фільтр доручень" submenu that holds them, in the tasks list's menu. The registers of
+// appeals and of incoming documents carry it beside their base window. Also the answers of a row
+// of that list.
 #include <QList>
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 class QAction;
 class QMenu;
+class TIBQuery;
 class TRegisterForm;
+class TTaskDocumentsFilter;
 
 class TRegisterTaskFilter {
 public:
@@ -41,4 +44,21 @@ public:
     // The submenu of menu: the external tasks, the window's own groups, the curators' and the
     // executives' tasks, the stages, each between separators.
     void addTasksFilterMenu(QMenu* menu, const QList<QList<QAction*>>& ownGroups) const;
+
+    // What the tasks list's menu holds of the register's own commands.
+    struct TTasksMenu {
+        QAction* StagesList = nullptr;  // the course of execution
+        QAction* AsManager = nullptr;   // the changes of stage
+        QAction* AsExecutive = nullptr;
+        QList<QAction*> Answers;
+        QList<QAction*> Panes;          // after the list's tools
+        QList<QList<QAction*>> FilterGroups;
+    };
+    // The tasks list's menu, between separators: the course of execution, the changes of stage,
+    // the answers, the list's tools, the panes with the filter's submenu, the refresh.
+    void addTasksListMenu(TRegisterForm& window, QMenu* menu, const TTasksMenu& items) const;
 };
+
+// The object of the task documents' window over the tasks list's current row (tasks): its task
+// part (1), or its whole task (2) when asked or when the row has no part.
+void ChooseTaskRowAnswers(TTaskDocumentsFilter& filter, TIBQuery& tasks, bool wholeTask);

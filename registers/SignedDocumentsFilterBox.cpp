@@ -101,12 +101,7 @@ void TSignedDocumentsFilterBox::makeTools()
 
 void TSignedDocumentsFilterBox::addTermRow(QGridLayout* grid)
 {
-    grid->addWidget(makeLabel(QStringLiteral("Дата з")), 0, 0);
-    grid->addWidget(TermStartEdit, 0, 1);
-    grid->addWidget(makeLabel(QStringLiteral("по")), 0, 2);
-    grid->addWidget(TermStopEdit, 0, 3);
-    grid->addWidget(makeLabel(QStringLiteral("Номер")), 0, 4);
-    grid->addWidget(DocNumEdit, 0, 5);
+    addDateAndNumberRow(grid, TermStartEdit, TermStopEdit, DocNumEdit);
 }
 
 void TSignedDocumentsFilterBox::addOfficialRow(QGridLayout* grid, int row)

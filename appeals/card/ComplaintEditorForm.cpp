@@ -1,5 +1,6 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
+#include "appeals/card/RegisteredCardClosing.h"
 #include "lookups/DocumentCardLists.h"
 #include "properties/AddPropertiesPage.h"
 #include "properties/AddPropertyColumns.h"
@@ -915,12 +916,9 @@ bool TComplaintEditorForm::writeAppeal()
             q->Close();
         }
         // The values go with the appeal, in its transaction; a refusal keeps the card open.
-        if (!SaveAddProperties(AddPropertiesFrame, complaint_->Id))
+        if (!rz::cards::StoreWithAddProperties(AddPropertiesFrame, complaint_->Id, number_, complaint_->RegJournalParams.Id,
+                                               ownWork()))
             return false;
-        if (ownTransaction_) {
-            number_.GiveBackIn(mainQuery_->Transaction(), complaint_->RegJournalParams.Id);
-            mainQuery_->Transaction()->Commit();
-        }
     } catch (const EIBError& e) {
         q->Close();
         // Two cards that took the same typed number: the second one learns it here, and keeps
@@ -939,6 +937,11 @@ bool TComplaintEditorForm::writeAppeal()
     return true;
 }
 
+TIBTransaction* TComplaintEditorForm::ownWork() const
+{
+    return ownTransaction_ ? mainQuery_->Transaction() : nullptr;
+}
+
 void TComplaintEditorForm::dropWork()
 {
     ReleaseFreeComplaintNumber();
@@ -951,38 +954,16 @@ void TComplaintEditorForm::dropWork()
 
 bool TComplaintEditorForm::CloseQuery()
 {
-    if (refused_)
-        return true;
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        if (!readOnly_ && !ConfirmDiscardTyped(this))
-            return false;
-        dropWork();
-        return true;
-    }
-    ExecResult = 2;
-    if (readOnly_) {
-        dropWork();
-        return true;
-    }
+    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, readOnly_, [this] { dropWork(); }))
+        return *decided;
     if (!CheckComplaintData(1, 4))
         return false;
     if (existing_ && !complaint_->IsModified()) {
         // The appeal stands as it was; its additional properties may still have changed.
-        if (!SaveAddProperties(AddPropertiesFrame, complaint_->Id))
+        if (rz::cards::StoreUnchangedDocumentProperties(*this, AddPropertiesFrame, complaint_->Id, ownWork(),
+                                                        kAddPropertiesContext, data_)
+            == rz::cards::TPropertiesOutcome::Refused)
             return false;
-        if (AddPropertiesFrame && AddPropertiesFrame->Modified()) {
-            try {
-                if (ownTransaction_)
-                    mainQuery_->Transaction()->Commit();
-            } catch (const EIBError& e) {
-                ProcessDatabaseError(LocalDataModule, e, kAddPropertiesContext, this, {}, true);
-                return false;
-            }
-            data_.Id = complaint_->Id;
-            data_.RefreshMode = 2;
-            data_.Changed = true;
-        }
         dropWork();
         ExecResult = 1;
         return true;

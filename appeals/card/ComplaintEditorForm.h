@@ -258,6 +258,8 @@ private:
     void pageChanged(int index);
     bool writeAppeal();
     void dropWork();
+    // The card's own transaction; none while it works in its caller's.
+    TIBTransaction* ownWork() const;
     void buildQuestionActions();
     // The checks up to the step, back on the page the user acted from when they pass.
     bool checkFromQuestions(int lastStep = 2);

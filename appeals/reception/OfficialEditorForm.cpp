@@ -30,6 +30,7 @@
 #include "lookups/CardRecordList.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/FilterSelectors.h"
 #include "lookups/DocumentCardLists.h"
 #include "lookups/ListLookUps.h"
 #include "platform/Format.h"
@@ -512,8 +513,7 @@ void TOfficialEditorForm::showData()
     TelephoneEdit->setText(data_.TELEPHONE);
     EMailEdit->setText(data_.EMAIL);
     DescriptionMemo->setPlainText(data_.DESCRIPTION);
-    VerballyBox->setChecked(data_.WHAT_CONSIDER & 1);
-    WrittenBox->setChecked(data_.WHAT_CONSIDER & 2);
+    ShowBits({{VerballyBox, 1}, {WrittenBox, 2}}, data_.WHAT_CONSIDER);
     data_.START_STOP_DATE.ShowDates(StartTermEdit, StopTermEdit);
     ReceptionPlaceMemo->setPlainText(data_.RECEPTION_PLACE);
     data_.RECEPTION_TIME_FROM_TO.ShowTimes(ReceptionTimeFromEdit, ReceptionTimeToEdit, false);
@@ -648,7 +648,7 @@ bool TOfficialEditorForm::checkFields(int level)
         data_.EMAIL = EMailEdit->text().trimmed();
         if (!data_.EMAIL.isEmpty() && !IsValidEMail(data_.EMAIL, TEMailCheck::List))
             return refuse(PageControl->currentIndex(), Ofsr::_strEMailAddressError, EMailEdit);
-        data_.WHAT_CONSIDER = (VerballyBox->isChecked() ? 1 : 0) + (WrittenBox->isChecked() ? 2 : 0);
+        data_.WHAT_CONSIDER = ReadBits({{VerballyBox, 1}, {WrittenBox, 2}});
         data_.DESCRIPTION = DescriptionMemo->toPlainText().trimmed();
         TTerm& term = data_.START_STOP_DATE;
         if (!CheckDateEdit(this, StartTermEdit, &term.StartTerm, TAllowEmpty::No, nullptr, TClearTime::Yes)

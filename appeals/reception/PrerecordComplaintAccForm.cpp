@@ -5,6 +5,7 @@
 #include "appeals/reception/PrerecordStages.h"
 #include "appeals/reception/PrerecordsRegisterColumns.h"
 #include "appeals/reception/Rcsr.h"
+#include "appeals/register/AppealsLocalCounts.h"
 #include "appeals/register/ComplaintsRegisterRows.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
@@ -47,7 +48,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -164,13 +164,9 @@ void TPrerecordComplaintAccForm::buildWindow()
     RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
     QWidget* listPanel = makeListPanel("RoradozuroPanel", FilterBox, RoradozuroBox, 200);
 
-    QuestionsBox = new QGroupBox(QStringLiteral("Перелік порушених питань"));
-    QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
-    QuestionsPanel = rz::forms::MakePane("QuestionsPanel", QuestionsBox);
+    QuestionsPanel = makeBoxPane("QuestionsPanel", QuestionsBox, "QuestionsBox", QStringLiteral("Перелік порушених питань"));
     QuestionsPanel->setMinimumWidth(ScaleValue(250));
-    ExecutivesBox = new QGroupBox(QStringLiteral("Виконавці"));
-    ExecutivesBox->setObjectName(QStringLiteral("ExecutivesBox"));
-    ExecutivesPanel = rz::forms::MakePane("ExecutivesPanel", ExecutivesBox);
+    ExecutivesPanel = makeBoxPane("ExecutivesPanel", ExecutivesBox, "ExecutivesBox", QStringLiteral("Виконавці"));
     ExecutivesPanel->setMinimumWidth(ScaleValue(100));
     ExecutivesPanel->setVisible(false);
     QSplitter* executivesSplitter =
@@ -184,11 +180,8 @@ void TPrerecordComplaintAccForm::buildWindow()
 
     makeMainPanel(detailSplitter);
     buildGrids();
-    AddButton = makeButton("AddButton");
-    EditButton = makeButton("EditButton");
-    DeleteButton = makeButton("DeleteButton");
-    CloseButton = makeButton("CloseButton");
-    layOutWindow(mainButtons());
+    layOutWindowWith({{&AddButton, "AddButton"}, {&EditButton, "EditButton"}, {&DeleteButton, "DeleteButton"},
+                      {&CloseButton, "CloseButton"}});
     detailFollower_ = new rz::forms::TRowFollower(this, kDetailDelay, [this] { refreshDetails(); });
 }
 
@@ -436,13 +429,7 @@ void TPrerecordComplaintAccForm::reportDatabaseError(const EIBError& error, int 
 
 int TPrerecordComplaintAccForm::FocusLevel() const
 {
-    const QWidget* focus = QApplication::focusWidget();
-    const auto within = [focus](const QWidget* grid) { return focus && (focus == grid || grid->isAncestorOf(focus)); };
-    if (within(QuestionsGrid))
-        return 1;
-    if (within(ExecutivesGrid))
-        return 2;
-    return 0;
+    return isFocused(QuestionsGrid) ? 1 : isFocused(ExecutivesGrid) ? 2 : 0;
 }
 
 void TPrerecordComplaintAccForm::openDetail(TEXIBQuery* detail, TEXIBQuery* master)
@@ -503,15 +490,7 @@ void TPrerecordComplaintAccForm::QueryData(TDBFormFilter*, const Variant& key, Q
                              && !list->RefreshSQL().join(QString()).trimmed().isEmpty();
     const bool details = DetailPanel->isVisible();
     const bool executives = details && ExecutivesPanel->isVisible();
-    const bool suspend = level == 0;
-    if (suspend)
-        RoradozuroGrid->setUpdatesEnabled(false);
-    const auto resume = [&] {
-        if (suspend) {
-            RoradozuroGrid->SyncCurrentRecord();
-            RoradozuroGrid->setUpdatesEnabled(true);
-        }
-    };
+    const auto resume = holdListDrawing(RoradozuroGrid, level == 0);
     try {
         TEXIBQuery* lists[] = {PrerecordsQuery, QuestionsQuery, ExecutivesQuery};
         for (int i = level; i < 3; ++i)
@@ -640,11 +619,8 @@ void TPrerecordComplaintAccForm::DoLocalReportAction(TDBActionClass actionClass,
 {
     if (!ValidateFilters(Filters) || !WorkQuery)
         return;
-    const int level = FocusLevel();
-    const bool records = IsClass(actionClass, typeid(TDBFRecordsCount));
-    const bool questions = IsClass(actionClass, typeid(TDBFQuestionsCount));
-    const bool declarants = IsClass(actionClass, typeid(TDBFDeclarantsCount));
-    if (!records && !((questions || declarants) && level == 0))
+    const std::optional<TAppealsLocalCount> count = TAppealsLocalCount::Of(actionClass, FocusLevel());
+    if (!count)
         return;
     if (!CurrentDepartment.HasValue()) {
         ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
@@ -652,18 +628,16 @@ void TPrerecordComplaintAccForm::DoLocalReportAction(TDBActionClass actionClass,
     }
     tellCount(action, [&](TIBQuery& q) {
         syncQueryState();
-        if (records && level > 0) {
+        const int level = count->Level;
+        if (count->Records && level > 0) {
             TDBExtGrid* grid = level == 1 ? QuestionsGrid : ExecutivesGrid;
             q.SetSQLText(query_->CountText(level, grid->GetQueryFields()));
             BindFromRow(&q, (level == 1 || acByComplQuestion->isChecked() ? (level == 1 ? PrerecordsQuery : QuestionsQuery)
                                                                            : PrerecordsQuery)
                                 ->Query());
         } else {
-            const QString select = records ? QStringLiteral("COUNT(*) AS RESULT")
-                                   : questions ? QStringLiteral("SUM(C.QUESTIONS_COUNT) AS RESULT")
-                                               : QStringLiteral("SUM(C.DECLARANT_COUNT) AS RESULT");
-            q.SetSQLText(BuildQueryText(select, TOrderBy::Without, qkList, TFilterConditions::With,
-                                        TJoins::OfVisibleColumns, {}));
+            q.SetSQLText(BuildQueryText(count->MainListSelect(QStringLiteral("C.")), TOrderBy::Without, qkList,
+                                        TFilterConditions::With, TJoins::OfVisibleColumns, {}));
         }
     }, kCallerCode);
 }

@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/FilterSelectors.h"
 #include "lookups/RecordBoundLookUps.h"
 #include "platform/ResourceString.h"
 
@@ -70,20 +71,11 @@ void TPrerecordsFilterBox::build()
     InWorkBox = makeStateBox("InWorkBox", QStringLiteral("В роботі"), true);
     DiscardedBox = makeStateBox("DiscardedBox", QStringLiteral("Скасовані"), true);
 
-    grid->addWidget(makeLabel(QStringLiteral("Дата з")), 0, 0);
-    grid->addWidget(TermStartEdit, 0, 1);
-    grid->addWidget(makeLabel(QStringLiteral("по")), 0, 2);
-    grid->addWidget(TermStopEdit, 0, 3);
-    grid->addWidget(makeLabel(QStringLiteral("Номер")), 0, 4);
-    grid->addWidget(PrerecordNumEdit, 0, 5);
-    grid->addWidget(makeLabel(QStringLiteral("Адресоване")), 1, 0);
-    grid->addWidget(OfficialEdit, 1, 1, 1, 3);
-    grid->addWidget(makeLabel(QStringLiteral("Прийом")), 1, 4);
-    grid->addWidget(ReceptionEdit, 1, 5);
-    grid->addWidget(makeLabel(QStringLiteral("Заявник")), 2, 0);
-    grid->addWidget(DeclarantEdit, 2, 1, 1, 5);
-    grid->addWidget(makeLabel(QStringLiteral("Адреса")), 3, 0);
-    grid->addWidget(AddressEdit, 3, 1, 1, 5);
+    addDateAndNumberRow(grid, TermStartEdit, TermStopEdit, PrerecordNumEdit);
+    addLabelled(grid, QStringLiteral("Адресоване"), OfficialEdit, 1, 0, 3);
+    addLabelled(grid, QStringLiteral("Прийом"), ReceptionEdit, 1, 4);
+    addLabelled(grid, QStringLiteral("Заявник"), DeclarantEdit, 2, 0, 5);
+    addLabelled(grid, QStringLiteral("Адреса"), AddressEdit, 3, 0, 5);
     auto* states = new QHBoxLayout;
     for (TLazyCheckBox* b : {RegisteredBox, PreparedBox, InWorkBox, DiscardedBox})
         states->addWidget(b);
@@ -135,24 +127,16 @@ void TPrerecordsFilterBox::BindFilter()
 
 bool TPrerecordsFilterBox::Read(TPrerecordsFilter& f)
 {
-    f.Declarant = DeclarantEdit->text().trimmed();
-    f.Address = AddressEdit->text().trimmed();
-    f.Number = PrerecordNumEdit->text().trimmed();
-    f.PrerecordState = (RegisteredBox->isChecked() ? 1 : 0) | (PreparedBox->isChecked() ? 2 : 0)
-                       | (InWorkBox->isChecked() ? 4 : 0) | (DiscardedBox->isChecked() ? 8 : 0);
-    return checkDate(TermStartEdit, f.Registration.StartTerm) && checkDate(TermStopEdit, f.Registration.StopTerm);
+    readTexts({{DeclarantEdit, &f.Declarant}, {AddressEdit, &f.Address}, {PrerecordNumEdit, &f.Number}});
+    f.PrerecordState = ReadBits({{RegisteredBox, 1}, {PreparedBox, 2}, {InWorkBox, 4}, {DiscardedBox, 8}});
+    return checkTerm(TermStartEdit, TermStopEdit, f.Registration);
 }
 
 void TPrerecordsFilterBox::Show(const TPrerecordsFilter& f)
 {
     f.Registration.ShowDates(TermStartEdit, TermStopEdit);
-    PrerecordNumEdit->setText(f.Number);
-    DeclarantEdit->setText(f.Declarant);
-    AddressEdit->setText(f.Address);
-    RegisteredBox->setChecked(f.PrerecordState & 1);
-    PreparedBox->setChecked(f.PrerecordState & 2);
-    InWorkBox->setChecked(f.PrerecordState & 4);
-    DiscardedBox->setChecked(f.PrerecordState & 8);
+    showTexts({{PrerecordNumEdit, &f.Number}, {DeclarantEdit, &f.Declarant}, {AddressEdit, &f.Address}});
+    ShowBits({{RegisteredBox, 1}, {PreparedBox, 2}, {InWorkBox, 4}, {DiscardedBox, 8}}, f.PrerecordState);
     OfficialEdit->update();
     ReceptionEdit->update();
 }

@@ -225,10 +225,6 @@ double TBatchQuestionToExecuteEditorForm::dayOf(double value) const
     return usesTimes() ? value : Trunc(value);
 }
 
-double TBatchQuestionToExecuteEditorForm::limitOf(double days) const
-{
-    return usesTimes() ? days : std::ceil(days);
-}
 
 void TBatchQuestionToExecuteEditorForm::SetDefaultDesiredDate()
 {
@@ -338,26 +334,15 @@ bool TBatchQuestionToExecuteEditorForm::checkOnCommit()
     if (!CheckTimeEdit(this, FirstOfficialTimeEdit, &data_.FIRST_OFFICIAL_DATE,
                        handOverTimeEmpty ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr, TClearDate::No))
         return false;
-    const TDateRestriction& restriction = data_.RegJournalParams.FToExecuteDateRestriction;
-    const TDateTime creation = data_.FIRST_OFFICIAL_CREATION_DATE;
-    const auto bound = [this, creation](double days) {
-        return usesTimes() ? DateTimeToStr(creation + days) : DateToStr(Trunc(creation) + days);
-    };
-    if (restriction.HasLowerLimit()) {
-        const double lower = limitOf(restriction.LowerLimitDays());
-        if (dayOf(data_.FIRST_OFFICIAL_DATE) < dayOf(creation - lower)) {
-            ShowMessageBox(this, Format(_strFirstOfficialDateEM1, {Variant(bound(-lower))}), MB_OK | MB_ICONERROR,
-                           FirstOfficialDateEdit);
-            return false;
-        }
-    }
-    if (restriction.HasUpperLimit()) {
-        const double upper = limitOf(restriction.UpperLimitDays());
-        if (dayOf(data_.FIRST_OFFICIAL_DATE) > dayOf(creation + upper)) {
-            ShowMessageBox(this, Format(_strFirstOfficialDateEM2, {Variant(bound(upper))}), MB_OK | MB_ICONERROR,
-                           FirstOfficialDateEdit);
-            return false;
-        }
+    TDateTime bound = 0;
+    const int place = data_.RegJournalParams.FToExecuteDateRestriction.Place(
+        data_.FIRST_OFFICIAL_DATE, data_.FIRST_OFFICIAL_CREATION_DATE, usesTimes(), bound);
+    if (place != 0) {
+        ShowMessageBox(this,
+                       Format(place < 0 ? _strFirstOfficialDateEM1 : _strFirstOfficialDateEM2,
+                              {Variant(usesTimes() ? DateTimeToStr(bound) : DateToStr(bound))}),
+                       MB_OK | MB_ICONERROR, FirstOfficialDateEdit);
+        return false;
     }
     if (dayOf(data_.FIRST_OFFICIAL_DATE) < dayOf(data_.COMPLAINT_DATE)) {
         ShowMessageBox(this, _strFirstOfficialDateEM3, MB_OK | MB_ICONERROR, FirstOfficialDateEdit);

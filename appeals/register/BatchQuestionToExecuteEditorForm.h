@@ -48,8 +48,6 @@ private:
     bool usesTimes() const;
     // A value cut to its whole day unless the journal keeps times.
     double dayOf(double value) const;
-    // A limit in days, rounded up to whole days unless the journal keeps times.
-    double limitOf(double days) const;
     // The officials lookup with the journal's restrictions and the main official.
     void setUpLookUp(TOfficialsLookUp& lookUp) const;
     bool checkOnCommit();

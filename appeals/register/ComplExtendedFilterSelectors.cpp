@@ -220,7 +220,11 @@ const TFlexSelectorConfig& FlexSelectorConfig(const char* name)
     throw std::out_of_range(name);
 }
 
-void ConfigureHardSelector(THardMultiSelector* selector, const THardSelectorConfig& config)
+namespace {
+
+// What a selector of either kind takes from its row alike: its name, title and hint, the captions
+// of the boxes both kinds hold, and its dialog's header and size, without an icon.
+template <class Selector, class Config> void describeSelector(Selector* selector, const Config& config)
 {
     selector->setObjectName(QString::fromLatin1(config.Name));
     selector->setTitle(config.Caption);
@@ -229,6 +233,18 @@ void ConfigureHardSelector(THardMultiSelector* selector, const THardSelectorConf
     selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
     selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
     selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
+    TSelectorDialogSettings& s = selector->Settings();
+    s.IconIndex = -1;
+    s.WindowHeader = config.WindowHeader;
+    s.SetSelWinowWidth(config.DialogWidth);
+    s.SetSelWinowHeight(config.DialogHeight);
+}
+
+} // namespace
+
+void ConfigureHardSelector(THardMultiSelector* selector, const THardSelectorConfig& config)
+{
+    describeSelector(selector, config);
     selector->OtherBox()->SetCaption(config.OtherCaption);
     const QString otherHint = config.OtherHint;
     if (!otherHint.isEmpty()) {
@@ -244,10 +260,6 @@ void ConfigureHardSelector(THardMultiSelector* selector, const THardSelectorConf
     s.SearchFieldName = QString::fromLatin1(config.SearchFieldName);
     s.DisplayedFieldsCount = config.DisplayedFieldsCount;
     s.CanSorted = true;
-    s.IconIndex = -1;
-    s.WindowHeader = config.WindowHeader;
-    s.SetSelWinowWidth(config.DialogWidth);
-    s.SetSelWinowHeight(config.DialogHeight);
     if (config.PassiveRows) {
         s.StateFieldName = QStringLiteral("DONT_USE");
         s.ShowStateBox = true;
@@ -257,25 +269,15 @@ void ConfigureHardSelector(THardMultiSelector* selector, const THardSelectorConf
 
 void ConfigureFlexSelector(TFlexMultiSelector* selector, const TFlexSelectorConfig& config)
 {
-    selector->setObjectName(QString::fromLatin1(config.Name));
-    selector->setTitle(config.Caption);
-    selector->setToolTip(config.Hint);
-    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
-    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
-    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
+    describeSelector(selector, config);
     selector->AsLikeBox()->SetCaption(Dbmsr::_strItemsLike);
-    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
     selector->SetShowEmptyCheckBox(true);
     selector->SetShowAllCheckBox(true);
 
     TFlexMultiSelectorSettings& s = selector->Settings();
     s.ColumnHeader = config.ColumnHeader;
     s.ColumnHint = config.ColumnHint;
-    s.WindowHeader = config.WindowHeader;
-    s.SetSelWinowWidth(config.DialogWidth);
-    s.SetSelWinowHeight(config.DialogHeight);
     s.Triming = TSqlTrimMode::Both;
-    s.IconIndex = -1;
     selector->setVisible(config.Visible);
 }
 

@@ -1,5 +1,6 @@
 #include "appeals/register/ComplaintAccountingForm.h"
 
+#include "appeals/register/AppealsLocalCounts.h"
 #include "appeals/register/ComplExtendedFilterConditions.h"
 #include "appeals/register/ComplaintsFilterBox.h"
 #include "appeals/register/ComplaintsHandOver.h"
@@ -230,9 +231,7 @@ void TComplaintAccountingForm::buildWindow()
     RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
     RoradozuroPanel = makeListPanel("RoradozuroPanel", FilterBox, RoradozuroBox, 206);
 
-    QuestionsBox = new QGroupBox(_strQuestionsBox);
-    QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
-    QuestionsGridPanel = rz::forms::MakePane("QuestionsGridPanel", QuestionsBox);
+    QuestionsGridPanel = makeBoxPane("QuestionsGridPanel", QuestionsBox, "QuestionsBox", _strQuestionsBox);
 
     TasksContentBox = new QGroupBox(_strTasksContentBox);
     TasksContentBox->setObjectName(QStringLiteral("TasksContentBox"));
@@ -252,9 +251,7 @@ void TComplaintAccountingForm::buildWindow()
     QuestionsPanel = rz::forms::MakePane("QuestionsPanel", questionsSplitter);
     QuestionsPanel->setMinimumSize(ScaleValue(350), ScaleValue(70));
 
-    TasksGroupBox = new QGroupBox(_strTasksBox);
-    TasksGroupBox->setObjectName(QStringLiteral("TasksGroupBox"));
-    TasksPanel = rz::forms::MakePane("TasksPanel", TasksGroupBox);
+    TasksPanel = makeBoxPane("TasksPanel", TasksGroupBox, "TasksGroupBox", _strTasksBox);
     TasksPanel->setMinimumWidth(ScaleValue(100));
     TasksPanel->setVisible(false);
 
@@ -275,14 +272,9 @@ void TComplaintAccountingForm::buildWindow()
 
     makeMainPanel(detailSplitter);
     buildGrids();
-    AddButton = makeButton("AddButton");
-    DuplicateButton = makeButton("DuplicateButton");
-    EditButton = makeButton("EditButton");
-    DeleteButton = makeButton("DeleteButton");
-    OriginalsButton = makeButton("OriginalsButton");
-    AnswersButton = makeButton("AnswersButton");
-    CloseButton = makeButton("CloseButton");
-    layOutWindow(mainButtons());
+    layOutWindowWith({{&AddButton, "AddButton"}, {&DuplicateButton, "DuplicateButton"}, {&EditButton, "EditButton"},
+                      {&DeleteButton, "DeleteButton"}, {&OriginalsButton, "OriginalsButton"},
+                      {&AnswersButton, "AnswersButton"}, {&CloseButton, "CloseButton"}});
 
     TasksContentTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { UpdateTasksContent(); }))->Timer();
     FlashTimer = new QTimer(this);
@@ -361,19 +353,9 @@ bool TComplaintAccountingForm::eventFilter(QObject* watched, QEvent* event)
     return TDBExtForm::eventFilter(watched, event);
 }
 
-bool TComplaintAccountingForm::isFocused(const QWidget* grid) const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == grid || grid->isAncestorOf(focus));
-}
-
 int TComplaintAccountingForm::FocusLevel() const
 {
-    if (isFocused(QuestionsGrid))
-        return 1;
-    if (isFocused(TasksGrid))
-        return 2;
-    return 0;
+    return isFocused(QuestionsGrid) ? 1 : isFocused(TasksGrid) ? 2 : 0;
 }
 
 // ---- Filters and statements -------------------------------------------------------------------
@@ -620,15 +602,7 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
     if (!LastJournals.isEmpty() && !runCooperativeTaskCreation(currentAppeal, level == 0))
         return;
     RoradozuroGrid->clearSelection();
-    const bool suspend = level == 0;
-    if (suspend)
-        RoradozuroGrid->setUpdatesEnabled(false);
-    const auto resume = [&] {
-        if (suspend) {
-            RoradozuroGrid->SyncCurrentRecord();
-            RoradozuroGrid->setUpdatesEnabled(true);
-        }
-    };
+    const auto resume = holdListDrawing(RoradozuroGrid, level == 0);
     TIBQuery* appeals = AppealsQuery->Query();
     TIBQuery* questions = QuestionsQuery->Query();
     TIBQuery* tasks = TasksQuery->Query();
@@ -946,24 +920,17 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
 {
     if (!ValidateFilters(Filters) || !WriteQuery)
         return;
-    const int level = FocusLevel();
-    const bool records = actionClass == TDBActionClass(typeid(TDBFRecordsCount));
-    const bool questions = actionClass == TDBActionClass(typeid(TDBFQuestionsCount));
-    const bool declarants = actionClass == TDBActionClass(typeid(TDBFDeclarantsCount));
-    if (!records && !((questions || declarants) && level == 0))
-        return;
-    if (!currentJournalChosen())
+    const std::optional<TAppealsLocalCount> count = TAppealsLocalCount::Of(actionClass, FocusLevel());
+    if (!count || !currentJournalChosen())
         return;
     tellCount(action, [&](TIBQuery& q) {
-        if (records && level > 0) {
+        const int level = count->Level;
+        if (count->Records && level > 0) {
             q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                          TQueryKind::FromCode(level), TFilterConditions::With, TJoins::OfVisibleColumns, {}));
             BindFromRow(&q, (level == 1 ? AppealsQuery : QuestionsQuery)->Query());
         } else {
-            const QString select = records ? QStringLiteral("COUNT(*) AS RESULT")
-                                   : questions ? QStringLiteral("SUM(QUESTIONS_COUNT) AS RESULT")
-                                               : QStringLiteral("SUM(DECLARANT_COUNT) AS RESULT");
-            q.SetSQLText(BuildQueryText(select, TOrderBy::Without, qkList, TFilterConditions::With,
+            q.SetSQLText(BuildQueryText(count->MainListSelect({}), TOrderBy::Without, qkList, TFilterConditions::With,
                                          TJoins::OfVisibleColumns, {}));
             SetQueryParams(&q, qkList, Variant(), Variant());
         }

@@ -294,7 +294,6 @@ private:
     void openDetail(TEXIBQuery* detail, TEXIBQuery* master);
     void updateRecordGroup(bool present);
     void updateTasksCaption();
-    bool isFocused(const QWidget* grid) const;
 
     // The parts of the window: the task operations and the panes reach its lists, its write
     // query, its focus and the detail lists' delay.

@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Windowservice.h"
+#include "lookups/FilterSelectors.h"
 #include "platform/ResourceString.h"
 
 #include <QCheckBox>
@@ -49,18 +50,10 @@ void TComplaintsFilterBox::build()
     ClosedBox = makeStateBox("ClosedBox", QStringLiteral("Зачинені"));
     OnlyCurrentDocumentsBox = makeOnlyCurrentDocumentsBox();
 
-    grid->addWidget(makeLabel(QStringLiteral("Дата з")), 0, 0);
-    grid->addWidget(TermStartEdit, 0, 1);
-    grid->addWidget(makeLabel(QStringLiteral("по")), 0, 2);
-    grid->addWidget(TermStopEdit, 0, 3);
-    grid->addWidget(makeLabel(QStringLiteral("Номер")), 0, 4);
-    grid->addWidget(ComplNumEdit, 0, 5);
-    grid->addWidget(makeLabel(QStringLiteral("Заявник")), 1, 0);
-    grid->addWidget(DeclarantEdit, 1, 1, 1, 5);
-    grid->addWidget(makeLabel(QStringLiteral("Адреса")), 2, 0);
-    grid->addWidget(AddressEdit, 2, 1, 1, 5);
-    grid->addWidget(makeLabel(QStringLiteral("Документ з в/с орг")), 0, 6);
-    grid->addWidget(HighOrgDocNumberEdit, 0, 7);
+    addDateAndNumberRow(grid, TermStartEdit, TermStopEdit, ComplNumEdit);
+    addLabelled(grid, QStringLiteral("Заявник"), DeclarantEdit, 1, 0, 5);
+    addLabelled(grid, QStringLiteral("Адреса"), AddressEdit, 2, 0, 5);
+    addLabelled(grid, QStringLiteral("Документ з в/с орг"), HighOrgDocNumberEdit, 0, 6);
     auto* states = new QHBoxLayout;
     for (TLazyCheckBox* b : {DefinitionBox, ConsiderationBox, AddControlBox, ClosedBox})
         states->addWidget(b);
@@ -124,30 +117,21 @@ void TComplaintsFilterBox::DropUnreadDates(TRoradozuroFilter& filter)
 
 bool TComplaintsFilterBox::Read(TRoradozuroFilter& f)
 {
-    f.Declarant = DeclarantEdit->text().trimmed();
-    f.Address = AddressEdit->text().trimmed();
-    f.Number = ComplNumEdit->text().trimmed();
-    f.HighOrgDocNum = HighOrgDocNumberEdit->text().trimmed();
-    f.ComplQuestionState = (DefinitionBox->isChecked() ? 1 : 0) | (ConsiderationBox->isChecked() ? 2 : 0)
-                           | (AddControlBox->isChecked() ? 4 : 0) | (ClosedBox->isChecked() ? 8 : 0);
+    readTexts({{DeclarantEdit, &f.Declarant}, {AddressEdit, &f.Address}, {ComplNumEdit, &f.Number},
+               {HighOrgDocNumberEdit, &f.HighOrgDocNum}});
+    f.ComplQuestionState = ReadBits({{DefinitionBox, 1}, {ConsiderationBox, 2}, {AddControlBox, 4}, {ClosedBox, 8}});
     f.OnlyCurrentDocuments = OnlyCurrentDocumentsBox->isChecked();
-    return checkDate(TermStartEdit, f.Registration.StartTerm, false) && checkDate(TermStopEdit, f.Registration.StopTerm, false)
-           && checkDate(ConsiderationStartEdit, f.Consideration.StartTerm, false)
-           && checkDate(ConsiderationStopEdit, f.Consideration.StopTerm, false);
+    return checkTerm(TermStartEdit, TermStopEdit, f.Registration)
+           && checkTerm(ConsiderationStartEdit, ConsiderationStopEdit, f.Consideration);
 }
 
 void TComplaintsFilterBox::Show(const TRoradozuroFilter& f)
 {
     f.Registration.ShowDates(TermStartEdit, TermStopEdit);
     f.Consideration.ShowDates(ConsiderationStartEdit, ConsiderationStopEdit);
-    ComplNumEdit->setText(f.Number);
-    DeclarantEdit->setText(f.Declarant);
-    AddressEdit->setText(f.Address);
-    HighOrgDocNumberEdit->setText(f.HighOrgDocNum);
-    DefinitionBox->setChecked(f.ComplQuestionState & 1);
-    ConsiderationBox->setChecked(f.ComplQuestionState & 2);
-    AddControlBox->setChecked(f.ComplQuestionState & 4);
-    ClosedBox->setChecked(f.ComplQuestionState & 8);
+    showTexts({{ComplNumEdit, &f.Number}, {DeclarantEdit, &f.Declarant}, {AddressEdit, &f.Address},
+               {HighOrgDocNumberEdit, &f.HighOrgDocNum}});
+    ShowBits({{DefinitionBox, 1}, {ConsiderationBox, 2}, {AddControlBox, 4}, {ClosedBox, 8}}, f.ComplQuestionState);
     OnlyCurrentDocumentsBox->setChecked(f.OnlyCurrentDocuments);
     const TExtRoradozuroFilter& ext = f.ExtendedFilter.ComplaintsPart;
     AddressEdit->setEnabled(!ext.Addresses.HasSelection());

@@ -148,11 +148,8 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
 
     // Task operations of the task registers.
     // F7 is also the affair cover's: the course of execution takes it only in the tasks grid.
-    w->acTaskStagesList = w->plainAction("acTaskStagesList", QStringLiteral("Хід виконання доручення"));
-    w->removeAction(w->acTaskStagesList);
-    w->acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
-    w->acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    w->TasksGrid->addAction(w->acTaskStagesList);
+    w->acTaskStagesList =
+        w->listAction("acTaskStagesList", QStringLiteral("Хід виконання доручення"), QKeySequence(Qt::Key_F7), w->TasksGrid);
     w->acChangeStageAsManager = w->plainAction("acChangeStageAsManager", QStringLiteral("Змінити етап - керівник"),
                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     w->acChangeStageAsExecutive = w->plainAction("acChangeStageAsExecutive", QStringLiteral("Змінити етап - виконавець"),
@@ -201,21 +198,10 @@ void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
     const auto menu = [w](const char* name) { return w->makeMenu(name); };
     w->RoradozuroListPopupMenu = menu("RoradozuroListPopupMenu");
     QMenu* m = w->RoradozuroListPopupMenu;
-    m->addActions({w->acAddRecord, w->acDuplicateRecord, w->acEditRecord, w->acDeleteRecord});
-    m->addSeparator();
-    m->addAction(w->acRecordActionsList);
-    m->addSeparator();
-    m->addActions({w->acRegJournals, w->acAddRegJournals});
-    m->addSeparator();
-    m->addActions({w->acRecordsCount, w->acSelRowsCount});
+    w->addMainListHead(m, {w->acAddRecord, w->acDuplicateRecord, w->acEditRecord, w->acDeleteRecord});
     m->addMenu(QStringLiteral("Локальні звіти"))->addActions({w->acQuestionsCount, w->acDeclarantsCount});
     m->addSeparator();
-    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
-    print->addActions({w->acPrint, w->acMakeAddControlCards, w->acAnswerNumber, w->acMakeAffair});
-    print->addSeparator();
-    print->addAction(w->acCommonDocInfo);
-    print->addSeparator();
-    print->addAction(w->acDocumentsRegistry);
+    w->addDocumentsPrintMenu(m, {w->acPrint, w->acMakeAddControlCards, w->acAnswerNumber, w->acMakeAffair});
     m->addSeparator();
     m->addAction(w->acToExecute);
     m->addSeparator();
@@ -226,12 +212,7 @@ void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
     more->addAction(w->acChangeDocRegJournal);
     more->addSeparator();
     more->addAction(w->acImportFromTasks);
-    m->addSeparator();
-    m->addActions({w->acSortManager, w->acColManager, w->acAdvFiltering});
-    m->addSeparator();
-    m->addAction(w->acQuestionsView);
-    m->addSeparator();
-    m->addAction(w->acRefreshRecords);
+    w->addMainListTail(m, w->acQuestionsView);
 
     // The record's log, the count and the column and sort managers of a detail list.
     const auto listTools = [w](QMenu* m) {
@@ -247,18 +228,14 @@ void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
     m->addAction(w->acRefreshRecords);
 
     w->TasksListPopupMenu = menu("TasksListPopupMenu");
-    m = w->TasksListPopupMenu;
-    m->addAction(w->acTaskStagesList);
-    m->addSeparator();
-    m->addActions({w->acChangeStageAsManager, w->acChangeStageAsExecutive});
-    m->addSeparator();
-    m->addAction(w->acTaskDocuments);
-    listTools(m);
-    m->addAction(w->acTasksView);
-    w->addTasksFilterMenu(m, {{w->acShowMainTasks, w->acShowAddTasks, w->acShowCurrentTasks, w->acShowAllTasks},
-                              {w->acByQuestionTasks, w->acByComplaintTasks}});
-    m->addSeparator();
-    m->addAction(w->acRefreshRecords);
+    w->addTasksListMenu(*w, w->TasksListPopupMenu,
+                        {.StagesList = w->acTaskStagesList,
+                         .AsManager = w->acChangeStageAsManager,
+                         .AsExecutive = w->acChangeStageAsExecutive,
+                         .Answers = {w->acTaskDocuments},
+                         .Panes = {w->acTasksView},
+                         .FilterGroups = {{w->acShowMainTasks, w->acShowAddTasks, w->acShowCurrentTasks, w->acShowAllTasks},
+                                          {w->acByQuestionTasks, w->acByComplaintTasks}}});
 
     w->ResolutionsPopupMenu = menu("ResolutionsPopupMenu");
     m = w->ResolutionsPopupMenu;

@@ -128,15 +128,7 @@ void TComplaintsTaskOperations::ShowTaskDocuments(QAction* action)
         filter.ObjectData.Key = w->QuestionsQuery->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value();
     } else if (grid == w->TasksGrid) {
         w->TasksGrid->clearSelection();
-        TIBQuery* t = w->TasksQuery->Query();
-        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
-        if (wholeTask || part.IsEmptyOrNull()) {
-            filter.ObjectType = 2;
-            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
-        } else {
-            filter.ObjectType = 1;
-            filter.ObjectData.Key = part;
-        }
+        ChooseTaskRowAnswers(filter, *w->TasksQuery->Query(), wholeTask);
     } else {
         filter.ObjectType = 4;
         filter.ObjectData.Key = w->AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();

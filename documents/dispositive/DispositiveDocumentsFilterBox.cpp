@@ -77,8 +77,7 @@ void TDispositiveDocumentsFilterBox::build()
         });
 
     addTermRow(grid);
-    grid->addWidget(makeLabel(QStringLiteral("Тип")), 0, 6);
-    grid->addWidget(DocTypeEdit, 0, 7);
+    addLabelled(grid, QStringLiteral("Тип"), DocTypeEdit, 0, 6);
     addOfficialRow(grid, 1);
     grid->addWidget(makeLabel(QStringLiteral("Зміст")), 2, 0);
     auto* content = new QHBoxLayout;

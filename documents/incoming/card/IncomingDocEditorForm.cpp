@@ -1,6 +1,7 @@
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 
 #include "appeals/card/Acsr.h"
+#include "appeals/card/RegisteredCardClosing.h"
 #include "framework/forms/MemoKeys.h"
 #include "properties/AddPropertiesPage.h"
 #include "appeals/card/ComplaintCardStatements.h"
@@ -841,12 +842,8 @@ bool TIncomingDocEditorForm::storeDocument()
             }
         }
         // The values go with the document, in its transaction; a refusal keeps the card open.
-        if (!SaveAddProperties(PropertiesFrame, d.Id))
+        if (!rz::cards::StoreWithAddProperties(PropertiesFrame, d.Id, number_, card_->RegJournalParams.Id, ownWork()))
             return false;
-        if (ownTransaction_) {
-            number_.GiveBackIn(workQuery_->Transaction(), card_->RegJournalParams.Id);
-            workQuery_->Transaction()->Commit();
-        }
     } catch (const EIBError& e) {
         q->Close();
         // The card stays open with its entries and its number; a document inserted before the
@@ -855,6 +852,11 @@ bool TIncomingDocEditorForm::storeDocument()
         return false;
     }
     return true;
+}
+
+TIBTransaction* TIncomingDocEditorForm::ownWork() const
+{
+    return ownTransaction_ ? workQuery_->Transaction() : nullptr;
 }
 
 void TIncomingDocEditorForm::dropWork()
@@ -866,36 +868,21 @@ void TIncomingDocEditorForm::dropWork()
 
 bool TIncomingDocEditorForm::CloseQuery()
 {
-    if (refused_)
-        return true;
-    if (ExecResult != 1 || readOnly_) {
-        ExecResult = 2;
-        if (!readOnly_ && !ConfirmDiscardTyped(this))
-            return false;
-        dropWork();
-        return true;
-    }
-    ExecResult = 2;
+    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, readOnly_, [this] { dropWork(); }))
+        return *decided;
     if (!ValidateCardData(1, 7))
         return false;
     if (existing_ && !card_->IsModified() && !tasks_->Changed()) {
         // The document stands as it was; its additional properties may still have changed.
-        if (!SaveAddProperties(PropertiesFrame, card_->Id))
+        switch (rz::cards::StoreUnchangedDocumentProperties(*this, PropertiesFrame, card_->Id, ownWork(), kChangeContext, data_)) {
+        case rz::cards::TPropertiesOutcome::Refused:
             return false;
-        if (!PropertiesFrame || !PropertiesFrame->Modified()) {
+        case rz::cards::TPropertiesOutcome::Unchanged:
             dropWork();
             return true;
+        case rz::cards::TPropertiesOutcome::Stored:
+            break;
         }
-        try {
-            if (ownTransaction_)
-                workQuery_->Transaction()->Commit();
-        } catch (const EIBError& e) {
-            ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
-            return false;
-        }
-        data_.Id = card_->Id;
-        data_.RefreshMode = 2;
-        data_.Changed = true;
         ExecResult = 1;
         return true;
     }

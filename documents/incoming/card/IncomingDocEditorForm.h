@@ -206,6 +206,8 @@ private:
     void updateTransferStates();
     bool storeDocument();
     void dropWork();
+    // The card's own transaction; none while it works in its caller's.
+    TIBTransaction* ownWork() const;
 
     TSimpleDocEditData& data_;
     std::unique_ptr<TIncomingDocData> card_;

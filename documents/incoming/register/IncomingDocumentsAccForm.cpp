@@ -51,7 +51,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -244,13 +243,8 @@ void TIncomingDocumentsAccForm::buildWindow()
             processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
         };
 
-    AddButton = makeButton("AddButton");
-    EditButton = makeButton("EditButton");
-    OriginalsButton = makeButton("OriginalsButton");
-    AnswersButton = makeButton("AnswersButton");
-    DeleteButton = makeButton("DeleteButton");
-    CloseButton = makeButton("CloseButton");
-    layOutWindow({AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton});
+    layOutWindowWith({{&AddButton, "AddButton"}, {&EditButton, "EditButton"}, {&OriginalsButton, "OriginalsButton"},
+                      {&AnswersButton, "AnswersButton"}, {&DeleteButton, "DeleteButton"}, {&CloseButton, "CloseButton"}});
 
     ContentUpdateTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { ContentUpdate(); }))->Timer();
 }
@@ -318,15 +312,7 @@ void TIncomingDocumentsAccForm::ShowTaskDocuments(QAction* action)
     TTaskDocumentsFilter filter(nullptr, false);
     if (tasks) {
         TasksGrid->clearSelection();
-        TIBQuery* t = TasksQuery->Query();
-        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
-        if (wholeTask || part.IsEmptyOrNull()) {
-            filter.ObjectType = 2;
-            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
-        } else {
-            filter.ObjectType = 1;
-            TasksGrid->GetRecordId(filter.ObjectData.Key);
-        }
+        ChooseTaskRowAnswers(filter, *TasksQuery->Query(), wholeTask);
     } else {
         filter.ObjectType = 5;
         DocumentsGrid->GetRecordId(filter.ObjectData.Key);
@@ -562,11 +548,6 @@ TRegisterForm::TSearchButtons TIncomingDocumentsAccForm::searchButtons() const
 }
 
 
-bool TIncomingDocumentsAccForm::isFocused(const QWidget* widget) const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == widget || widget->isAncestorOf(focus));
-}
 
 bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
 {

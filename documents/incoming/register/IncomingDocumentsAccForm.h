@@ -197,7 +197,6 @@ private:
     void deleteRecords();
     void editRecord(TDBActionClass actionClass);
     void showRecordActions();
-    bool isFocused(const QWidget* widget) const;
     TEXIBQuery* followedList() const;
     // Whether the originals' module is installed: asked of the database when first needed.
     bool originalsModule();

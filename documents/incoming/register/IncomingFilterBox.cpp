@@ -12,6 +12,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/FilterSelectors.h"
 #include "framework/foundation/Dsqlservice.h"
 
 #include <QKeyEvent>
@@ -191,27 +192,20 @@ void TIncomingFilterBox::build()
 
 bool TIncomingFilterBox::Read(TIncomeDocumentsFilter& f)
 {
-    f.Number = DocNumEdit->text().trimmed();
-    f.Correspondent = CorrespondentEdit->text().trimmed();
-    f.CorrDocNum = CorrDocNumEdit->text().trimmed();
-    f.DocContent = ContentEdit->text().trimmed();
-    f.DocState = (DefinitionBox->isChecked() ? 1 : 0) | (ExecutionBox->isChecked() ? 2 : 0) | (ClosedBox->isChecked() ? 4 : 0);
+    readTexts({{DocNumEdit, &f.Number}, {CorrespondentEdit, &f.Correspondent}, {CorrDocNumEdit, &f.CorrDocNum},
+               {ContentEdit, &f.DocContent}});
+    f.DocState = ReadBits({{DefinitionBox, 1}, {ExecutionBox, 2}, {ClosedBox, 4}});
     f.OnlyCurrentDocuments = OnlyCurrentDocumentsBox->isChecked();
-    return checkDate(TermStartEdit, f.Registration.StartTerm) && checkDate(TermStopEdit, f.Registration.StopTerm)
-           && checkDate(ExecutionStartEdit, f.Execution.StartTerm) && checkDate(ExecutionStopEdit, f.Execution.StopTerm);
+    return checkTerm(TermStartEdit, TermStopEdit, f.Registration) && checkTerm(ExecutionStartEdit, ExecutionStopEdit, f.Execution);
 }
 
 void TIncomingFilterBox::Show(const TIncomeDocumentsFilter& f)
 {
     f.Registration.ShowDates(TermStartEdit, TermStopEdit);
     f.Execution.ShowDates(ExecutionStartEdit, ExecutionStopEdit);
-    DocNumEdit->setText(f.Number);
-    CorrespondentEdit->setText(f.Correspondent);
-    CorrDocNumEdit->setText(f.CorrDocNum);
-    ContentEdit->setText(f.DocContent);
-    DefinitionBox->setChecked(f.DocState & 1);
-    ExecutionBox->setChecked(f.DocState & 2);
-    ClosedBox->setChecked(f.DocState & 4);
+    showTexts({{DocNumEdit, &f.Number}, {CorrespondentEdit, &f.Correspondent}, {CorrDocNumEdit, &f.CorrDocNum},
+               {ContentEdit, &f.DocContent}});
+    ShowBits({{DefinitionBox, 1}, {ExecutionBox, 2}, {ClosedBox, 4}}, f.DocState);
     OnlyCurrentDocumentsBox->setChecked(f.OnlyCurrentDocuments);
     const TExtIncomeDocFilter& ext = f.ExtendedFilter.DocsPart;
     CorrespondentEdit->setEnabled(!ext.Correspondents.HasSelection());

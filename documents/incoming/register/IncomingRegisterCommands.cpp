@@ -72,11 +72,8 @@ void BuildIncomingRegisterActions(TIncomingDocumentsAccForm& window)
 
     // The tasks. F7 is the course of execution's in the tasks list only; Ctrl+Shift+E is the
     // execution filter's, so the change of stage as executive shows no key.
-    w->acTaskStagesList = w->plainAction("acTaskStagesList", QStringLiteral("Хід виконання доручення"));
-    w->removeAction(w->acTaskStagesList);
-    w->acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
-    w->acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    w->TasksGrid->addAction(w->acTaskStagesList);
+    w->acTaskStagesList =
+        w->listAction("acTaskStagesList", QStringLiteral("Хід виконання доручення"), QKeySequence(Qt::Key_F7), w->TasksGrid);
     QObject::connect(w->acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { rz::tasks::ShowTaskStages(w->taskList()); }); });
     w->acTaskDocuments = w->plainAction("acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
     w->acTaskDocumentsII = w->plainAction("acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
@@ -117,45 +114,22 @@ void BuildIncomingRegisterMenus(TIncomingDocumentsAccForm& window)
     const auto menu = [w](const char* name) { return w->makeMenu(name); };
     w->RoradozuroListPopupMenu = menu("RoradozuroListPopupMenu");
     QMenu* m = w->RoradozuroListPopupMenu;
-    m->addActions({w->acAddRecord, w->acEditRecord, w->acDeleteRecord});
+    w->addMainListHead(m, {w->acAddRecord, w->acEditRecord, w->acDeleteRecord});
     m->addSeparator();
-    m->addAction(w->acRecordActionsList);
-    m->addSeparator();
-    m->addActions({w->acRegJournals, w->acAddRegJournals});
-    m->addSeparator();
-    m->addActions({w->acRecordsCount, w->acSelRowsCount});
-    m->addSeparator();
-    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
-    print->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
-    print->addAction(w->acPrint);
-    print->addSeparator();
-    print->addAction(w->acCommonDocInfo);
-    print->addSeparator();
-    print->addAction(w->acDocumentsRegistry);
+    w->addDocumentsPrintMenu(m, {w->acPrint})->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
     m->addSeparator();
     m->addMenu(QStringLiteral("Доручення"))->addActions({w->acSelfTasks, w->acExternalTasks, w->acAllTasks});
     m->addActions({w->acTaskDocuments, w->acOriginals});
     m->addSeparator();
     m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(w->acChangeDocRegJournal);
-    m->addSeparator();
-    m->addActions({w->acSortManager, w->acColManager, w->acAdvFiltering});
-    m->addSeparator();
-    m->addAction(w->acDetailsView);
-    m->addSeparator();
-    m->addAction(w->acRefreshRecords);
+    w->addMainListTail(m, w->acDetailsView);
 
     w->TasksListPopupMenu = menu("TasksListPopupMenu");
-    m = w->TasksListPopupMenu;
-    m->addAction(w->acTaskStagesList);
-    m->addSeparator();
-    m->addActions({w->acChaneStageAsManager, w->acChaneStageAsExecutive});
-    m->addSeparator();
-    m->addActions({w->acTaskDocuments, w->acTaskDocumentsII});
-    m->addSeparator();
-    w->addListTools(m);
-    w->addTasksFilterMenu(m, {});
-    m->addSeparator();
-    m->addAction(w->acRefreshRecords);
+    w->addTasksListMenu(*w, w->TasksListPopupMenu,
+                        {.StagesList = w->acTaskStagesList,
+                         .AsManager = w->acChaneStageAsManager,
+                         .AsExecutive = w->acChaneStageAsExecutive,
+                         .Answers = {w->acTaskDocuments, w->acTaskDocumentsII}});
 
     w->ContentPopupMenu = menu("ContentPopupMenu");
     m = w->ContentPopupMenu;

@@ -47,12 +47,9 @@ void TOutgoingDocumentsFilterBox::build()
     makeSignTypeBox(_strSignTypes.Lines());
 
     addTermRow(grid);
-    grid->addWidget(makeLabel(QStringLiteral("Вхідний документ")), 0, 6);
-    grid->addWidget(MainDocNumEdit, 0, 7);
-    grid->addWidget(makeLabel(QStringLiteral("Зміст")), 1, 0);
-    grid->addWidget(ContentEdit, 1, 1, 1, 7);
-    grid->addWidget(makeLabel(QStringLiteral("Кореспондент")), 2, 0);
-    grid->addWidget(CorrespondentEdit, 2, 1, 1, 7);
+    addLabelled(grid, QStringLiteral("Вхідний документ"), MainDocNumEdit, 0, 6);
+    addLabelled(grid, QStringLiteral("Зміст"), ContentEdit, 1, 0, 7);
+    addLabelled(grid, QStringLiteral("Кореспондент"), CorrespondentEdit, 2, 0, 7);
     addOfficialRow(grid, 3);
 
     makeTools();

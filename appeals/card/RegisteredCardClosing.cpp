@@ -1,0 +1,63 @@
+#include "appeals/card/RegisteredCardClosing.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/FreeNumberReservation.h"
+#include "platform/IBError.h"
+#include "platform/IBTransaction.h"
+#include "properties/AddPropertiesEditFrame.h"
+#include "properties/AddPropertiesPage.h"
+#include "shell/Appealrecords.h"
+#include "shell/Cardclosing.h"
+
+namespace rz::cards {
+
+std::optional<bool> DecideRegisteredCardClose(TDBExtForm& card, bool refused, bool readOnly,
+                                              const std::function<void()>& drop)
+{
+    if (refused)
+        return true;
+    const bool accepted = card.ExecResult == 1;
+    card.ExecResult = 2;
+    if (accepted && !readOnly)
+        return std::nullopt;
+    if (!readOnly && !ConfirmDiscardTyped(&card))
+        return false;
+    drop();
+    return true;
+}
+
+bool StoreWithAddProperties(TAddPropertiesEditFrame* frame, const Variant& id, TFreeNumberReservation& number,
+                            const Variant& journal, TIBTransaction* own)
+{
+    if (!SaveAddProperties(frame, id))
+        return false;
+    if (own) {
+        number.GiveBackIn(own, journal);
+        own->Commit();
+    }
+    return true;
+}
+
+TPropertiesOutcome StoreUnchangedDocumentProperties(TDBExtForm& card, TAddPropertiesEditFrame* frame, const Variant& id,
+                                                    TIBTransaction* own, std::int32_t errorContext,
+                                                    TSimpleDocEditData& data)
+{
+    if (!SaveAddProperties(frame, id))
+        return TPropertiesOutcome::Refused;
+    if (!frame || !frame->Modified())
+        return TPropertiesOutcome::Unchanged;
+    try {
+        if (own)
+            own->Commit();
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(card.LocalDataModule, e, errorContext, &card, {}, true);
+        return TPropertiesOutcome::Refused;
+    }
+    data.Id = id;
+    data.RefreshMode = 2;
+    data.Changed = true;
+    return TPropertiesOutcome::Stored;
+}
+
+} // namespace rz::cards
