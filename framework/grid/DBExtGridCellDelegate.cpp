@@ -4,9 +4,11 @@
 #include "framework/grid/DBExtRowHeader.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 #include <cstring>
@@ -38,6 +40,14 @@ struct TKeptCellTexts {
     qreal ascent = -1;
     QHash<QString, qreal> advances;
     QHash<TElidedText, QString> elided;
+    // The shaped glyphs of a text, placed from its line's top left corner, on one paint device's
+    // resolution.
+    struct TShaped {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
+    };
+    int dpi = 0;
+    QHash<QString, TShaped> shaped;
 };
 
 constexpr qsizetype kKeptTexts = 4096;
@@ -49,6 +59,7 @@ TKeptCellTexts& KeptCellTexts(const QFont& font, qreal ascent)
         QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [k] {
             k->advances.clear();
             k->elided.clear();
+            k->shaped.clear();
         });
         return k;
     }();
@@ -57,6 +68,7 @@ TKeptCellTexts& KeptCellTexts(const QFont& font, qreal ascent)
         kept->ascent = ascent;
         kept->advances.clear();
         kept->elided.clear();
+        kept->shaped.clear();
     }
     return *kept;
 }
@@ -76,6 +88,34 @@ QString CellElidedText(TKeptCellTexts& kept, const QFontMetrics& metrics, const 
     return rz::grid::TKeptHeaderSizes<TElidedText, QString>::Find(
         kept.elided, TElidedText{text, width, int(mode)}, kKeptTexts,
         [&] { return metrics.elidedText(text, mode, width); });
+}
+
+// A cell's one line of text drawn with its baseline at the point: shaped once per text, where
+// drawing the text itself shaped it at every paint.
+void DrawCellText(TKeptCellTexts& kept, QPainter* painter, const QPointF& baseline, const QString& text)
+{
+    QPaintDevice* device = painter->device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    if (kept.dpi != dpi) {
+        kept.dpi = dpi;
+        kept.shaped.clear();
+    }
+    const TKeptCellTexts::TShaped& shaped = rz::grid::TKeptHeaderSizes<QString, TKeptCellTexts::TShaped>::Find(
+        kept.shaped, text, kKeptTexts, [&] {
+            QTextLayout layout(text, painter->font(), device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            option.setTextDirection(Qt::LeftToRight);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            return TKeptCellTexts::TShaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+        });
+    const QPointF corner(baseline.x(), baseline.y() - shaped.ascent);
+    for (const QGlyphRun& run : shaped.runs)
+        painter->drawGlyphRun(corner, run);
 }
 
 } // namespace
@@ -167,7 +207,7 @@ bool TDBExtGridCellDelegate::paintSingleLine(QPainter* painter, const QStyleOpti
             x += textRect.width() - advance;
         else if (opt.displayAlignment & Qt::AlignHCenter)
             x += (textRect.width() - advance) / 2;
-        painter->drawText(QPointF(x, line.top() + ascent), shown);
+        DrawCellText(kept, painter, QPointF(x, line.top() + ascent), shown);
     }
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
