@@ -4,6 +4,13 @@
 // fetched rows, through TIBSQL). The window is meant to stay within the bare SELECT and 10 ms;
 // the cooperative creation's procedure run bare is shown as well, to tell where the time goes.
 //
+// With RZ_BENCH_TASKS_FILE the database is that file, filled when it does not exist yet and read
+// as it is when it does: a profile of the window's opening need not wait for the fill. The
+// instructions of one opening (made, shown and painted), in the third of the files written:
+//   RZ_BENCH_RUNS=2 RZ_BENCH_TASKS_FILE=/tmp/tasks.fdb valgrind --tool=callgrind --collect-atstart=no \
+//     --toggle-collect='ShowAndPaint*' --toggle-collect='std::_Function_handler<QWidget* ()*openRegister*' \
+//     --dump-before='BareScreen*' rel/bench/rz_bench_tasks_register
+//
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_tasks_register
@@ -52,22 +59,24 @@ WindowRun openRegister(TIBDatabase& db)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("tasks.fdb");
-        auto& [dir, path, db, session] = run;
+        KeptSchemaBenchRun run("RZ_BENCH_TASKS_FILE", "tasks.fdb");
+        auto& [dir, kept, path, db, fill, session] = run;
         // One journal, twenty executives; the tasks of 2027 five minutes apart, each with one part.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Д', 'Журнал'); "
-            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
-            "WHILE (I <= 20) DO BEGIN INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Виконавець ' || :I); I = I + 1; END "
-            "I = 1; "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, TASK_OFFICIAL_ID) "
-            "VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), 'Доручення ' || :I, 1); "
-            "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, MOD(:I, 20) + 1); "
-            "I = I + 1; END END")
-                                      .arg(kTasks));
-        RecomputeIndexStatistics(db);
+        if (fill) {
+            ExecuteBenchStatement(db, QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Д', 'Журнал'); "
+                "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
+                "WHILE (I <= 20) DO BEGIN INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Виконавець ' || :I); I = I + 1; END "
+                "I = 1; "
+                "WHILE (I <= %1) DO BEGIN "
+                "INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, TASK_OFFICIAL_ID) "
+                "VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), 'Доручення ' || :I, 1); "
+                "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, MOD(:I, 20) + 1); "
+                "I = I + 1; END END")
+                                          .arg(kTasks));
+            RecomputeIndexStatistics(db);
+        }
         StoreLastJournals(QStringLiteral("TasksAccounting"), 1, QStringLiteral("1"));
 
         openRegister(db); // warms the caches and the statements' compilation

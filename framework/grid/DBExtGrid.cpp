@@ -747,16 +747,30 @@ void TDBExtGrid::SetColumnsColor(const QColor& color)
         viewport()->update();
 }
 
+namespace {
+
+// The titles of every kind of window's columns and more.
+constexpr qsizetype kKeptTitleAdvances = 2000;
+
+} // namespace
+
 void TDBExtGrid::InitColumnsDynProps()
 {
     // A column declared narrower than its own title would show its middle only: as the window
     // sets its columns up, before a stored layout is read, it takes the title's width.
     const QHeaderView* header = horizontalHeader();
     const int margins = 2 * (header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1);
+    // Every window of a kind measures the same titles again: their advances are kept by the
+    // header's font and style, as the headers keep the sizes of their sections.
+    using TKeptAdvances = rz::grid::TKeptHeaderSizes<QString, int>;
+    QHash<QString, int>& advances = TKeptAdvances::Shared().Of(rz::grid::HeaderSizesSignature(header));
+    const QFontMetrics metrics = header->fontMetrics();
     for (int i = 0; i < columns_.Count(); ++i) {
         TDBExtGridColumn* column = columns_[i];
         const QString own = UseMultiTitle ? rz::grid::SplitTitle(column->Title.Caption).Own : column->Title.Caption;
-        column->SetWidth(std::max(column->Width(), header->fontMetrics().horizontalAdvance(own) + margins));
+        const int advance =
+            TKeptAdvances::Find(advances, own, kKeptTitleAdvances, [&] { return metrics.horizontalAdvance(own); });
+        column->SetWidth(std::max(column->Width(), advance + margins));
         if (column->OnInitDynProps)
             column->OnInitDynProps(column, column->DynProps);
         if (column->OnApplayDynProps)

@@ -4,39 +4,118 @@
 #include "framework/grid/DBExtRowHeader.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-// The advance of a cell's text in its font. The cells of a column repeat their values and a
-// window opened again shows the same texts: each measure shaped the text anew before its
+// A text shortened to a width with an elision mode.
+struct TElidedText {
+    QString text;
+    int width = 0;
+    int mode = 0;
+    bool operator==(const TElidedText& other) const
+    {
+        return width == other.width && mode == other.mode && text == other.text;
+    }
+};
+
+size_t qHash(const TElidedText& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.width, key.mode);
+}
+
+// The measures of the cells' texts in their font. The cells of a column repeat their values and
+// a window opened again shows the same texts: each measure shaped the text anew before its
 // painting shaped it once more. Kept per font and its pixel size on the screen; forgotten when
 // the fonts the application knows change.
-qreal CellTextAdvance(const QFont& font, const QFontMetricsF& metrics, qreal ascent, const QString& text)
-{
-    struct Kept {
-        QFont font;
-        qreal ascent = -1;
-        QHash<QString, qreal> advances;
+struct TKeptCellTexts {
+    QFont font;
+    qreal ascent = -1;
+    QHash<QString, qreal> advances;
+    QHash<TElidedText, QString> elided;
+    // The shaped glyphs of a text, placed from its line's top left corner, on one paint device's
+    // resolution.
+    struct TShaped {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
     };
-    static Kept* kept = [] {
-        auto* k = new Kept;
-        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [k] { k->advances.clear(); });
+    int dpi = 0;
+    QHash<QString, TShaped> shaped;
+};
+
+constexpr qsizetype kKeptTexts = 4096;
+
+TKeptCellTexts& KeptCellTexts(const QFont& font, qreal ascent)
+{
+    static TKeptCellTexts* kept = [] {
+        auto* k = new TKeptCellTexts;
+        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [k] {
+            k->advances.clear();
+            k->elided.clear();
+            k->shaped.clear();
+        });
         return k;
     }();
-    constexpr qsizetype kKeptTexts = 4096;
     if (kept->ascent != ascent || !(kept->font == font)) {
         kept->font = font;
         kept->ascent = ascent;
         kept->advances.clear();
+        kept->elided.clear();
+        kept->shaped.clear();
     }
-    return rz::grid::TKeptHeaderSizes<QString, qreal>::Find(kept->advances, text, kKeptTexts,
+    return *kept;
+}
+
+// The advance of a cell's text in the kept texts' font.
+qreal CellTextAdvance(TKeptCellTexts& kept, const QFontMetricsF& metrics, const QString& text)
+{
+    return rz::grid::TKeptHeaderSizes<QString, qreal>::Find(kept.advances, text, kKeptTexts,
                                                             [&] { return metrics.horizontalAdvance(text); });
+}
+
+// A cell's text shortened to the width in the kept texts' font: the rows of a column shorten the
+// same values (the dates of one day, say) to the same width.
+QString CellElidedText(TKeptCellTexts& kept, const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode,
+                       int width)
+{
+    return rz::grid::TKeptHeaderSizes<TElidedText, QString>::Find(
+        kept.elided, TElidedText{text, width, int(mode)}, kKeptTexts,
+        [&] { return metrics.elidedText(text, mode, width); });
+}
+
+// A cell's one line of text drawn with its baseline at the point: shaped once per text, where
+// drawing the text itself shaped it at every paint.
+void DrawCellText(TKeptCellTexts& kept, QPainter* painter, const QPointF& baseline, const QString& text)
+{
+    QPaintDevice* device = painter->device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    if (kept.dpi != dpi) {
+        kept.dpi = dpi;
+        kept.shaped.clear();
+    }
+    const TKeptCellTexts::TShaped& shaped = rz::grid::TKeptHeaderSizes<QString, TKeptCellTexts::TShaped>::Find(
+        kept.shaped, text, kKeptTexts, [&] {
+            QTextLayout layout(text, painter->font(), device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            option.setTextDirection(Qt::LeftToRight);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            return TKeptCellTexts::TShaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+        });
+    const QPointF corner(baseline.x(), baseline.y() - shaped.ascent);
+    for (const QGlyphRun& run : shaped.runs)
+        painter->drawGlyphRun(corner, run);
 }
 
 } // namespace
@@ -113,11 +192,12 @@ bool TDBExtGridCellDelegate::paintSingleLine(QPainter* painter, const QStyleOpti
         // advance aligned across it.
         const QFontMetricsF metrics(opt.font);
         const qreal ascent = metrics.ascent();
-        qreal advance = CellTextAdvance(opt.font, metrics, ascent, opt.text);
+        TKeptCellTexts& kept = KeptCellTexts(opt.font, ascent);
+        qreal advance = CellTextAdvance(kept, metrics, opt.text);
         QString shown = opt.text;
         if (advance > textRect.width()) {
-            shown = opt.fontMetrics.elidedText(opt.text, opt.textElideMode, textRect.width());
-            advance = CellTextAdvance(opt.font, metrics, ascent, shown);
+            shown = CellElidedText(kept, opt.fontMetrics, opt.text, opt.textElideMode, textRect.width());
+            advance = CellTextAdvance(kept, metrics, shown);
         }
         const int lineHeight = int(std::ceil(ascent + metrics.descent()));
         const QRect line = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignVertical_Mask,
@@ -127,7 +207,7 @@ bool TDBExtGridCellDelegate::paintSingleLine(QPainter* painter, const QStyleOpti
             x += textRect.width() - advance;
         else if (opt.displayAlignment & Qt::AlignHCenter)
             x += (textRect.width() - advance) / 2;
-        painter->drawText(QPointF(x, line.top() + ascent), shown);
+        DrawCellText(kept, painter, QPointF(x, line.top() + ascent), shown);
     }
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

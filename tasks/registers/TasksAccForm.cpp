@@ -73,6 +73,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStringTokenizer>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -107,13 +108,22 @@ constexpr int kDetailMinHeight = 95;
 constexpr int kContentHeight = 101;
 constexpr int kAccomplicesWidth = 302;
 
-// The value of a field of a fetched row; Empty when the statement has no such field.
+// The value of a field of a fetched row; Empty when the statement has no such field. The cells
+// ask for it as they paint, so the field is found through the query's table of names.
 Variant RowValue(TIBQuery* q, int row, const QString& name)
 {
-    for (int i = 0; i < q->FieldCount(); ++i)
-        if (q->Fields(i).FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return row >= 0 && row < q->FetchedCount() ? q->RowValue(row, i) : Variant();
-    return Variant();
+    const TField* field = q->FindField(name);
+    return field && row >= 0 && row < q->FetchedCount() ? q->RowValue(row, field->Index()) : Variant();
+}
+
+// Whether the comma-separated list holds the id, read in place for each painted cell.
+bool ListHolds(const QString& list, std::int64_t id)
+{
+    const QString text = QString::number(id);
+    for (const QStringView item : QStringView(list).tokenize(u','))
+        if (item == text)
+            return true;
+    return false;
 }
 
 QWidget* panel(const char* name, QWidget* content, int margin = 0)
@@ -227,11 +237,15 @@ void TTasksAccForm::buildWindow()
     TasksPanel = new QWidget;
     TasksPanel->setObjectName(QStringLiteral("TasksPanel"));
     TasksPanel->setMinimumHeight(ScaleValue(TTasksRegisterDetails::TasksMinHeight));
-    auto* tasksLayout = new QVBoxLayout(TasksPanel);
-    tasksLayout->setContentsMargins(0, 0, 0, 0);
-    tasksLayout->addWidget(FilterBox);
-    tasksLayout->addWidget(TasksBox, 1);
 
+    // The detail area starts hidden; the view actions and the saved state show its parts. Each
+    // part is hidden before a splitter takes it, and the task list's panel is filled after its
+    // splitter: a splitter measures every shown part it takes and drops the figures until it is
+    // shown itself, and the filter box with the list is the dearest to measure.
+    const auto hidden = [](QWidget* part) {
+        part->setVisible(false);
+        return part;
+    };
     TaskContentBox = new QGroupBox(TasksContentOfTaskText);
     TaskContentBox->setObjectName(QStringLiteral("TaskContentBox"));
     TaskContentMemo = new QTextEdit;
@@ -242,35 +256,36 @@ void TTasksAccForm::buildWindow()
     TaskContentMemo->setContextMenuPolicy(Qt::CustomContextMenu);
     MarkActiveEditor(TaskContentMemo);
     (new QVBoxLayout(TaskContentBox))->addWidget(TaskContentMemo);
-    TaskContentPanel = panel("TaskContentPanel", TaskContentBox);
+    TaskContentPanel = hidden(panel("TaskContentPanel", TaskContentBox));
     TaskContentPanel->setMinimumWidth(ScaleValue(TTasksRegisterDetails::ContentMinWidth));
 
     AccomplicesGroupBox = new QGroupBox(_strAccomplicesBox);
     AccomplicesGroupBox->setObjectName(QStringLiteral("AccomplicesGroupBox"));
     (new QVBoxLayout(AccomplicesGroupBox))->addWidget(AccomplicesGrid);
-    AccomplicesPanel = panel("AccomplicesPanel", AccomplicesGroupBox);
+    AccomplicesPanel = hidden(panel("AccomplicesPanel", AccomplicesGroupBox));
     AccomplicesPanel->setMinimumWidth(ScaleValue(TTasksRegisterDetails::ContentMinWidth));
 
     AccomplicesSplitter = rz::forms::MakePanelSplitter(Qt::Horizontal, "AccomplicesSplitter", TaskContentPanel,
                                                        AccomplicesPanel, ScaleValue(9));
-    ContentAndAccomplPanel = panel("ContentAndAccomplPanel", AccomplicesSplitter, ScaleValue(8));
+    ContentAndAccomplPanel = hidden(panel("ContentAndAccomplPanel", AccomplicesSplitter, ScaleValue(8)));
     ContentAndAccomplPanel->setMinimumHeight(ScaleValue(kDetailMinHeight));
 
     LinkedDocumentsBox = new QGroupBox(_strLinkedDocumentsBox);
     LinkedDocumentsBox->setObjectName(QStringLiteral("LinkedDocumentsBox"));
     (new QVBoxLayout(LinkedDocumentsBox))->addWidget(DocumentsGrid);
-    DocumentsPanel = panel("DocumentsPanel", LinkedDocumentsBox, ScaleValue(8));
+    DocumentsPanel = hidden(panel("DocumentsPanel", LinkedDocumentsBox, ScaleValue(8)));
     DocumentsPanel->setMinimumHeight(ScaleValue(kDetailMinHeight));
 
     DocumentsSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DocumentsSplitter", ContentAndAccomplPanel,
                                                      DocumentsPanel, ScaleValue(3), false);
-    DetailPanel = panel("DetailPanel", DocumentsSplitter);
+    DetailPanel = hidden(panel("DetailPanel", DocumentsSplitter));
 
     DetailSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", TasksPanel, DetailPanel, ScaleValue(3));
+    auto* tasksLayout = new QVBoxLayout(TasksPanel);
+    tasksLayout->setContentsMargins(0, 0, 0, 0);
+    tasksLayout->addWidget(FilterBox);
+    tasksLayout->addWidget(TasksBox, 1);
 
-    // The detail area starts hidden; the view actions and the saved state show its parts.
-    for (QWidget* w : {TaskContentPanel, AccomplicesPanel, ContentAndAccomplPanel, DocumentsPanel, DetailPanel})
-        w->setVisible(false);
     ContentArea = rz::forms::TDetailPanel(DocumentsSplitter, ContentAndAccomplPanel, ScaleValue(kContentHeight));
     LinkedDocsArea = rz::forms::TDetailPanel(DocumentsSplitter, DocumentsPanel, ScaleValue(kDetailMinHeight));
     AccomplicesArea = rz::forms::TDetailPanel(AccomplicesSplitter, AccomplicesPanel, ScaleValue(kAccomplicesWidth));
@@ -326,6 +341,9 @@ void TTasksAccForm::buildGrids()
     AccomplicesGrid->setProperty("Tag", TasksRegisterQuery::kAccomplices);
     DocumentsGrid->setProperty("Tag", TasksRegisterQuery::kLinkedDocs);
 
+    // The three catalogues reach their views once each, as the other registers declare theirs.
+    const TDBExtGridColumnsUpdate tasksUpdate(TasksGrid), accomplicesUpdate(AccomplicesGrid),
+        documentsUpdate(DocumentsGrid);
     DeclareTasksRegisterColumns(TasksGrid, AccomplicesGrid, DocumentsGrid);
     // The spare columns show the tasks' additional properties of appeals' and incoming journals.
     for (const auto& [grid, count] : {std::pair{TasksGrid, 5}, std::pair{AccomplicesGrid, 3}})
@@ -352,7 +370,7 @@ void TTasksAccForm::buildGrids()
         if (type.IsEmptyOrNull() || type.ToInt64() == 0 || journal.IsEmptyOrNull())
             return;
         const bool foreign = Filter->OpenMode == 0
-                                 ? !JournalsList.split(u',').contains(QString::number(journal.ToInt64()))
+                                 ? !ListHolds(JournalsList, journal.ToInt64())
                                  : journal.ToInt64() != Filter->Document.GetValue(3).ToInt64();
         if (foreign)
             params.FontColor = Qt::red;

@@ -254,10 +254,16 @@ TEST(DBExtGridDraw, PlainCellsLookAsTheStyleDrawsThem)
     QFont bold = grid.font();
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     bold.setBold(true);
-    // The kept measures of the texts follow the font, there and back.
+    // The kept measures of the texts follow the font, there and back, and the shortened texts
+    // the column's width.
     const QFont plain = grid.font();
-    for (const QFont& font : {plain, bold, plain}) {
+    const struct {
+        QFont font;
+        int nameWidth;
+    } looks[] = {{plain, 120}, {bold, 120}, {plain, 120}, {plain, 70}, {bold, 70}};
+    for (const auto& [font, nameWidth] : looks) {
         grid.setFont(font);
+        grid.Columns()[1]->SetWidth(nameWidth);
         QCoreApplication::processEvents();
         const QImage own = grid.viewport()->grab().toImage();
         QAbstractItemDelegate* delegate = grid.itemDelegate();

@@ -250,6 +250,33 @@ TEST(DBExtGridColumns, ADeclaredColumnHoldsItsTitle)
     }
 }
 
+// The titles' widths are those of the header's own font, also when grids of other fonts measured
+// the same titles before and after.
+TEST(DBExtGridColumns, TitleWidthsFollowTheHeadersFont)
+{
+    const QString title = QStringLiteral("Поточний етап виконання");
+    const auto widthIn = [&](int pointSize) {
+        QWidget plain;
+        auto* grid = new TDBExtGrid(&plain);
+        if (pointSize > 0) {
+            QFont font = grid->horizontalHeader()->font();
+            font.setPointSize(pointSize);
+            grid->horizontalHeader()->setFont(font);
+        }
+        TDBExtGridColumn* column = addColumn(*grid, QStringLiteral("STAGE"));
+        column->Title.Caption = title;
+        column->SetWidth(1);
+        grid->InitColumnsDynProps();
+        return std::pair{column->Width(), grid->horizontalHeader()->fontMetrics().horizontalAdvance(title)};
+    };
+    const auto plain = widthIn(0);
+    const auto large = widthIn(3 * QApplication::font().pointSize());
+    const auto again = widthIn(0);
+    EXPECT_GT(large.second, plain.second);
+    EXPECT_EQ(large.first - plain.first, large.second - plain.second);
+    EXPECT_EQ(again, plain);
+}
+
 TEST(DBExtGridColumns, FormatSecondsAsTime)
 {
     EXPECT_EQ(FormatSecondsAsTime(3725), "01:02:05");

@@ -611,6 +611,34 @@ TEST_F(TasksAcc, RedRowsForTasksOfOtherJournalsAndControlledDocuments)
     EXPECT_EQ(colour(form_->DocumentsGrid, 0), QColor(Qt::red));
 }
 
+// Over the journals the user works with, a row is red when its journal is not one of the listed
+// ones: the list's items are whole ids, not parts of them.
+TEST_F(TasksAcc, RedRowsForJournalsOutsideTheListedOnes)
+{
+    open();
+    TIBQuery* parts = form_->TaskPartsQuery()->Query();
+    ASSERT_FALSE(parts->IsEmpty());
+    const QString id = QString::number(journal_);
+    const struct {
+        QString list;
+        bool red;
+    } cases[] = {
+        {id, false},
+        {QStringLiteral("999999,") + id, false},
+        {id + QStringLiteral(",999999"), false},
+        {id + QStringLiteral("0"), true},
+        {QStringLiteral("1") + id, true},
+        {QStringLiteral(" ") + id, true},
+        {QString(), true},
+    };
+    for (const auto& c : cases) {
+        form_->JournalsList = c.list;
+        TGridCellParams params;
+        form_->TasksGrid->OnGetCellParams(form_->TasksGrid, form_->TasksGrid->Columns()[0], 0, params);
+        EXPECT_EQ(params.FontColor == QColor(Qt::red), c.red) << c.list.toStdString();
+    }
+}
+
 // The stage column's hint names the stage and, under it, the content of the last change of
 // stage; a part whose stage has no content keeps the plain hint.
 TEST_F(TasksAcc, StageHintAddsTheContentOfTheStage)
