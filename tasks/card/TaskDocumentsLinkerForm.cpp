@@ -12,6 +12,7 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
+#include "tasks/stages/Cesr.h"
 #include "tasks/card/TaskCardColumns.h"
 #include "tasks/stages/Taskdata.h"
 

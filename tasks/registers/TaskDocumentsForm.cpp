@@ -75,8 +75,6 @@ const ResourceString _strStateItems = RS("Всі\nДодані до справи
 const ResourceString _strDocContentBox = RS("Зміст документа");
 const ResourceString _strResolutionHint = RS("Резолюція керівника (коментар виконавця)");
 const ResourceString _strClose = RS("Зачинити");
-const ResourceString _strOriginals = RS("Оригінали");
-const ResourceString _strOriginalsHint = RS("Оригінали документів");
 const ResourceString _strTaskResolution = RS("Зміст доручення");
 const ResourceString _strLastManagerStageContent = RS("Резолюція керівника");
 const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
@@ -84,7 +82,6 @@ const ResourceString _strChangeAsManagerHint =
     RS("Змінити поточнний етап виконання доручення в якості керівника");
 const ResourceString _strHasOriginalsMark = RS("√");
 const ResourceString _strHasOriginalsStar = RS("*");
-const ResourceString _strTaskExecutiveTypesKeyList = RS("В\nС\nД");
 
 struct TColumnText {
     const char* field;
@@ -373,7 +370,7 @@ void TTaskDocumentsForm::buildDocumentsGrid()
     subtype->AutoFitColWidth = false;
     subtype->SetWidth(20);
     coded(col("EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList, 19);
-    coded(col("TASK_EXECUTIVE_TYPE"), _strTaskExecutiveTypesKeyList, 20);
+    coded(col("TASK_EXECUTIVE_TYPE"), Csr::_strTaskExecutiveTypesKeyList, 20);
     coded(col("DOC_EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList, 20);
     coded(col("TASK_DOCUMENT_TYPE"), Csr::_strTaskDocumentTypesKeyList, 20);
     for (const char* f : {"TASK_DATE", "TASK_EXECUTE_DATE", "TASK_EXECUTED", "TASK_STAGE_DATE", "TASK_DOCUMENT_DATE",
@@ -418,15 +415,7 @@ void TTaskDocumentsForm::buildActions()
                                 acSortManager);
     acSelRowsCount->setVisible(false);
 
-    acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
-    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
+    AddMainStripActions(_strClose);
     acTaskResolution = CreateDialogAction(this, "acTaskResolution", _strTaskResolution, _strTaskResolution, QKeySequence());
     acLastManagerStageContent = CreateDialogAction(this, "acLastManagerStageContent", _strLastManagerStageContent,
                                                    _strResolutionHint, QKeySequence());
@@ -465,8 +454,6 @@ void TTaskDocumentsForm::buildActions()
         if (QSplitterHandle* handle = TextSplitter->handle(1))
             handle->installEventFilter(this);
     }
-    BindActionButton(OriginalsButton, acOriginals);
-    BindActionButton(CloseButton, acClose);
     AfterAction();
     UpdateActions();
 }

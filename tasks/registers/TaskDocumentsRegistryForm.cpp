@@ -32,6 +32,7 @@
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
+#include "tasks/stages/Cesr.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
@@ -73,15 +74,8 @@ const ResourceString _strWordingItems = RS("Всі\nОстання");
 const ResourceString _strLinkedDocDate = RS("Документ з");
 const ResourceString _strCorrespondent = RS("Кореспондент");
 const ResourceString _strCreateLink = RS("Сформувати");
-const ResourceString _strOriginals = RS("Оригінали");
-const ResourceString _strOriginalsHint = RS("Оригінали документів");
-const ResourceString _strClose = RS("Зачинити");
 const ResourceString _strCloseHint = RS("Зачинити поточне вікно");
 const ResourceString _strDocTitleTemplate22 = RS("%s %s від %s, %s");
-const ResourceString _strRegJournalTypeKeyList = RS("Зв\nВх\nВих\nРоз");
-const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
-const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
-const ResourceString _strComplaintHasOriginals = RS("Присутні оригінали звернення");
 const ResourceString _strMark = RS("√");
 const ResourceString _msgEmptyLinkList = RS("Не обрано документів або етапів, між якими треба сформувати посилання.");
 
@@ -364,8 +358,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
     const auto lower = [this](const char* f) { return FindExtColumn(LinkedDocumentsGrid, QString::fromLatin1(f)); };
     TDBExtGridColumn* kind = lower("REG_JOURNAL_TYPE");
     kind->KeyList = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
-    kind->PickList = {_strRegJournalTypeKeyList.Lines().value(0), _strRegJournalTypeKeyList.Lines().value(1),
-                      _strRegJournalTypeKeyList.Lines().value(2), _strRegJournalTypeKeyList.Lines().value(3)};
+    kind->PickList = Cesr::_strRegJournalTypeKeyList.Lines();
     kind->DontQueriedField = true;
     lower("DOC_DATE")->DisplayFormat = kDateFormat;
     lower("CORR_DOC_DATE")->DisplayFormat = kDateFormat;
@@ -377,9 +370,9 @@ void TTaskDocumentsRegistryForm::buildWindow()
     state->KeyList = QStringList(3, QString());
     for (int k = 0; k <= 3; ++k)
         state->KeyList << QString::number(k);
-    SetLookupColumnLists(state, _strDocStagesKeyList, _strDocStagesList, false, images);
+    SetLookupColumnLists(state, Cesr::_strDocStatesKeyList, Cesr::_strDocStatesList, false, images);
     state->ImageList = images;
-    marked(lower("ORIGINALS"), 7, _strComplaintHasOriginals, images);
+    marked(lower("ORIGINALS"), 7, Cesr::_strComplaintHasOriginals, images);
     LinkedDocumentsGrid->OnGetCellParams = [this](TDBExtGrid*, TDBExtGridColumn*, int row, TGridCellParams& params) {
         TIBQuery* q = linkedQuery_ ? linkedQuery_->Query() : nullptr;
         if (!hasRows(q))
@@ -417,15 +410,7 @@ void TTaskDocumentsRegistryForm::buildActions()
     acCreateLink = CreateDialogAction(this, "acCreateLink", _strCreateLink, _strCreateLink,
                                       QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(acCreateLink, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCreateLinkExecute(); }); });
-    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
-    acClose = CreateDialogAction(this, "acClose", _strClose, _strCloseHint, QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
+    AddMainStripActions(_strCloseHint);
 
     const auto fill = [this](QMenu* menu, bool withLink) {
         if (withLink) {
@@ -458,8 +443,6 @@ void TTaskDocumentsRegistryForm::buildActions()
     connect(detailTimer_, &QTimer::timeout, this, [this] { RunUserAction(this, [this] { RefreshLinkedDocuments(); }); });
 
     BindActionButton(CreateLinkButton, acCreateLink);
-    BindActionButton(OriginalsButton, acOriginals);
-    BindActionButton(CloseButton, acClose);
     AfterAction();
 }
 

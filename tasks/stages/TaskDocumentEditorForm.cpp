@@ -112,8 +112,7 @@ void TTaskDocumentEditorForm::buildWindow()
     DocDateEdit = lazyEdit(AnswerBox, "DocDateEdit", _strDocDateHint, taCenter);
     DocNumberEdit = lazyEdit(AnswerBox, "DocNumberEdit", _strDocNumberHint, taCenter);
     DocNumberEdit->setMaxLength(30);
-    DocDateEdit->setMinimumWidth(DocDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                                 + ScaleValue(16));
+    FitDateWidth(*this, {DocDateEdit});
     DocNumberEdit->setMinimumWidth(ScaleValue(90));
     VersionEdit = lazyEdit(AnswerBox, "VersionEdit", _strVersionHint, taCenter);
     VersionEdit->setReadOnly(true);

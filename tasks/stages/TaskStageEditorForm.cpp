@@ -4,7 +4,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -22,6 +21,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Cardclosing.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
@@ -194,10 +194,8 @@ void TTaskStageEditorForm::buildWindow()
     ExecuteDateEdit = lazyEdit(AnswerBox, "ExecuteDateEdit", _strTermDateHint);
     ExecuteTimeEdit = lazyEdit(AnswerBox, "ExecuteTimeEdit", _strTermTimeHint);
     // Wide enough for a whole date and time in the user's formats.
-    for (TLazyEdit* edit : {StageDateEdit, ExecuteDateEdit})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))) + ScaleValue(16));
-    for (TLazyEdit* edit : {StageTimeEdit, ExecuteTimeEdit})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0))) + ScaleValue(16));
+    FitDateWidth(*this, {StageDateEdit, ExecuteDateEdit});
+    FitTimeWidth(*this, {StageTimeEdit, ExecuteTimeEdit});
     ResolutionMemo = new TLazyMemo(AnswerBox);
     ResolutionMemo->setObjectName(QStringLiteral("ResolutionMemo"));
     ResolutionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -267,16 +265,11 @@ void TTaskStageEditorForm::buildDocumentsGrid()
 
     rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings,
                                   acRecordsCount, acRefreshRecords, acRecordActionsList);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
+    rz::pickers::NewGridActions(this, DocumentsGrid, acColManager, acSortManager);
     acColManager->HelpContext = 1013;
     acSortManager->HelpContext = 1023;
-    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(DocumentsGrid);
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
         action->UpdateTarget(DocumentsGrid);
-        addAction(action);
-    }
     acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
     acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setEnabled(false);
@@ -586,17 +579,11 @@ bool TTaskStageEditorForm::CloseQuery()
         return true;
     }
     if (data_.IsModified()) {
-        if (GetApplicationSettings().Confirmations.DataChanging) {
-            switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-            case IDYES:
-                break;
-            case IDNO:
-                dropStage();
-                return true;
-            default:
-                return false;
-            }
-        }
+        const TChangesAnswer answer = AskChangesKept(this);
+        if (answer == TChangesAnswer::Drop)
+            dropStage();
+        if (answer != TChangesAnswer::Keep)
+            return answer == TChangesAnswer::Drop;
         if (!updateStoredStage())
             return false;
     }
