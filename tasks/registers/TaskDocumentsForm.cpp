@@ -33,6 +33,7 @@
 #include "shell/Csr.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ActiveEditorMark.h"
+#include "tasks/registers/ListPanes.h"
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -291,29 +292,21 @@ void TTaskDocumentsForm::buildWindow()
     ContentsPanel = new QWidget;
     ContentsPanel->setObjectName(QStringLiteral("ContentsPanel"));
     ContentsPanel->setMinimumHeight(ScaleValue(kContentsMinHeight));
-    ContentPanel = new QWidget;
-    ContentPanel->setObjectName(QStringLiteral("ContentPanel"));
+    DocContentBox = NewBoxedPane(ContentPanel, "ContentPanel", _strDocContentBox);
     ContentPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
-    DocContentBox = new QGroupBox(_strDocContentBox, ContentPanel);
     ContentMemo = memo(DocContentBox, "ContentMemo", _strDocContentBox);
-    (new QVBoxLayout(DocContentBox))->addWidget(ContentMemo);
-    (new QVBoxLayout(ContentPanel))->addWidget(DocContentBox);
-    ContentPanel->layout()->setContentsMargins(0, 0, 0, 0);
+    DocContentBox->layout()->addWidget(ContentMemo);
     auto* contentsLayout = new QHBoxLayout(ContentsPanel);
     contentsLayout->setContentsMargins(0, 0, 0, 0);
 
     if (taskDocumentsMode_) {
         buildDocumentsGrid();
         ActiveGrid = DocumentsGrid;
-        ManagerResolutionPanel = new QWidget;
-        ManagerResolutionPanel->setObjectName(QStringLiteral("ManagerResolutionPanel"));
+        ResolutionBox = NewBoxedPane(ManagerResolutionPanel, "ManagerResolutionPanel", _strResolutionHint);
         ManagerResolutionPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
-        ResolutionBox = new QGroupBox(_strResolutionHint, ManagerResolutionPanel);
         ResolutionMemo = memo(ResolutionBox, "ResolutionMemo", QString());
         ResolutionMemo->setContextMenuPolicy(Qt::CustomContextMenu);
-        (new QVBoxLayout(ResolutionBox))->addWidget(ResolutionMemo);
-        (new QVBoxLayout(ManagerResolutionPanel))->addWidget(ResolutionBox);
-        ManagerResolutionPanel->layout()->setContentsMargins(0, 0, 0, 0);
+        ResolutionBox->layout()->addWidget(ResolutionMemo);
         TextSplitter = new QSplitter(Qt::Horizontal);
         TextSplitter->setObjectName(QStringLiteral("TextSplitter"));
         TextSplitter->setChildrenCollapsible(false);
@@ -334,11 +327,7 @@ void TTaskDocumentsForm::buildWindow()
     documentsLayout->addWidget(ActiveGrid);
 
     Splitter = NewListsSplitter(DocumentsPanel, ContentsPanel, ScaleValue(240), ScaleValue(kContentsHeight));
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addWidget(Splitter);
+    MainPanel = NewMainPanel(this, {Splitter});
 
     LayOutPanelAndButtons(this, MainPanel, {{OriginalsButton, "OriginalsButton"}, {CloseButton, "CloseButton"}});
 

@@ -32,10 +32,11 @@
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
-#include "tasks/stages/Cesr.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/ListPanes.h"
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
+#include "tasks/stages/Cesr.h"
 #include "tasks/stages/Taskstagestore.h"
 
 #include <QAction>
@@ -313,29 +314,17 @@ void TTaskDocumentsRegistryForm::buildWindow()
         };
     }
 
-    const auto boxed = [](QWidget* panel, const ResourceString& title, TDBExtGrid* g) {
-        auto* box = new QGroupBox(title, panel);
-        (new QVBoxLayout(box))->addWidget(g);
-        auto* l = new QVBoxLayout(panel);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(box);
-        g->setParent(box);
-        box->layout()->addWidget(g);
-    };
-    TaskDocumentsPanel = new QWidget;
-    TaskDocumentsPanel->setObjectName(QStringLiteral("TaskDocumentsPanel"));
+    QGroupBox* box = NewBoxedPane(TaskDocumentsPanel, "TaskDocumentsPanel", _strTaskDocumentsBox);
     TaskDocumentsPanel->setMinimumHeight(ScaleValue(kTaskDocumentsMinHeight));
-    TaskDocumentsGrid = NewListGrid(TaskDocumentsPanel, "TaskDocumentsGrid", "TaskDocumentsGrid", "D.TASK_DOCUMENT_ID",
-                                 "D.IS_LOCKED");
-    TaskDocumentsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    boxed(TaskDocumentsPanel, _strTaskDocumentsBox, TaskDocumentsGrid);
-    LinkedDocumentsPanel = new QWidget;
-    LinkedDocumentsPanel->setObjectName(QStringLiteral("LinkedDocumentsPanel"));
+    TaskDocumentsGrid =
+        NewListGrid(box, "TaskDocumentsGrid", "TaskDocumentsGrid", "D.TASK_DOCUMENT_ID", "D.IS_LOCKED");
+    box->layout()->addWidget(TaskDocumentsGrid);
+    box = NewBoxedPane(LinkedDocumentsPanel, "LinkedDocumentsPanel", _strLinkedDocumentsBox);
     LinkedDocumentsPanel->setMinimumHeight(ScaleValue(kLinkedMinHeight));
-    LinkedDocumentsGrid = NewListGrid(LinkedDocumentsPanel, "LinkedDocumentsGrid", "LinkedDocumentsGrid", "DOC_ID",
-                                   "REG_JOURNAL_TYPE,HIGH_CONTROL");
+    LinkedDocumentsGrid =
+        NewListGrid(box, "LinkedDocumentsGrid", "LinkedDocumentsGrid", "DOC_ID", "REG_JOURNAL_TYPE,HIGH_CONTROL");
     LinkedDocumentsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    boxed(LinkedDocumentsPanel, _strLinkedDocumentsBox, LinkedDocumentsGrid);
+    box->layout()->addWidget(LinkedDocumentsGrid);
 
     const QList<QIcon>* images = GetCommonImageList();
     AddGridColumns(TaskDocumentsGrid, kTaskDocumentColumns);
@@ -385,12 +374,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
     };
 
     Splitter = NewListsSplitter(TaskDocumentsPanel, LinkedDocumentsPanel, ScaleValue(260), ScaleValue(kLinkedHeight));
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addWidget(FilterBox);
-    mainLayout->addWidget(Splitter, 1);
+    MainPanel = NewMainPanel(this, {FilterBox, Splitter});
 
     LayOutPanelAndButtons(this, MainPanel,
                           {{CreateLinkButton, "CreateLinkButton"},

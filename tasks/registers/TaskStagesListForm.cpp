@@ -33,6 +33,7 @@
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/ListPanes.h"
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
 #include "tasks/registers/TaskStageRights.h"
@@ -212,17 +213,12 @@ void TTaskStagesListForm::buildWindow()
     const auto grid = [this](QGroupBox* box, const char* name, const char* path, const char* idField,
                              const char* queried) {
         TDBExtGrid* g = NewListGrid(box, name, path, idField, QString::fromLatin1(queried));
-        (new QVBoxLayout(box))->addWidget(g);
+        box->layout()->addWidget(g);
         return g;
     };
 
-    StagesPanel = new QWidget;
-    StagesPanel->setObjectName(QStringLiteral("StagesPanel"));
+    StagesBox = NewBoxedPane(StagesPanel, "StagesPanel", _strStagesBox, _strStagesBoxHint);
     StagesPanel->setMinimumHeight(ScaleValue(kStagesMinHeight));
-    StagesBox = new QGroupBox(_strStagesBox, StagesPanel);
-    StagesBox->setToolTip(_strStagesBoxHint);
-    (new QVBoxLayout(StagesPanel))->addWidget(StagesBox);
-    StagesPanel->layout()->setContentsMargins(0, 0, 0, 0);
     StagesGrid = grid(StagesBox, "StagesGrid", "StagesGrid", "TASK_STAGE_ID",
                       "REG_JOURNAL_ID,TASK_ID,TASK_STAGE_TYPE,TASK_PART_ID,LINK_ID,TASK_STAGE_AS_EXECUTIVE,"
                       "PREVIOUS_TASK_STAGE_ID,PREVIOUS_TASK_STAGE_TYPE,NEXT_TASK_STAGE_ID,IS_LINKED,EXPORT_DATE");
@@ -261,13 +257,8 @@ void TTaskStagesListForm::buildWindow()
     stageImage->ImageList = images;
     stageImage->AutoFitColWidth = false;
 
-    DocumentsPanel = new QWidget;
-    DocumentsPanel->setObjectName(QStringLiteral("DocumentsPanel"));
+    DocumentsBox = NewBoxedPane(DocumentsPanel, "DocumentsPanel", _strDocumentsBox, _strDocumentsBoxHint);
     DocumentsPanel->setMinimumHeight(ScaleValue(kDocumentsMinHeight));
-    DocumentsBox = new QGroupBox(_strDocumentsBox, DocumentsPanel);
-    DocumentsBox->setToolTip(_strDocumentsBoxHint);
-    (new QVBoxLayout(DocumentsPanel))->addWidget(DocumentsBox);
-    DocumentsPanel->layout()->setContentsMargins(0, 0, 0, 0);
     DocumentsGrid = grid(DocumentsBox, "DocumentsGrid", "DocumentsGrid", "D.TASK_DOCUMENT_ID",
                          "L.LINK_ID,L.LINK_TYPE,D.IS_LOCKED");
     // The same documents as the stage editor's answers, with this list's widths and choice.
@@ -280,11 +271,7 @@ void TTaskStagesListForm::buildWindow()
 
     Splitter = NewListsSplitter(StagesPanel, DocumentsPanel, ScaleValue(240), ScaleValue(kDocumentsHeight), 3);
 
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addWidget(Splitter);
+    MainPanel = NewMainPanel(this, {Splitter});
 
     LayOutPanelAndButtons(this, MainPanel,
                           {{EditButton, "EditButton"}, {DeleteButton, "DeleteButton"}, {CloseButton, "CloseButton"}});

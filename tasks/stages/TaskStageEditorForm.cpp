@@ -6,6 +6,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -38,7 +39,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -406,19 +406,10 @@ void TTaskStageEditorForm::UpdateControls()
 
 bool TTaskStageEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ResolutionMemo && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
+    if (watched == ResolutionMemo) {
+        QWidget* back = rz::lazy::CanTakeFocus(ExecuteDateEdit) ? static_cast<QWidget*>(ExecuteDateEdit) : StageBox;
+        if (LeaveMemoByKey(event, acCancel, back, Qt::OtherFocusReason))
             return true;
-        }
-        if (key->key() == Qt::Key_Backtab) {
-            if (rz::lazy::CanTakeFocus(ExecuteDateEdit))
-                ExecuteDateEdit->setFocus();
-            else
-                StageBox->setFocus();
-            return true;
-        }
     }
     return TDBExtForm::eventFilter(watched, event);
 }
