@@ -40,6 +40,23 @@ void ReportServiceError(TDBExtForm* form, TEXIBQuery* service, bool own, const E
     ProcessDatabaseError(form->LocalDataModule, error, callerCode, form, {}, true);
 }
 
+bool ExecuteForRecord(TDBExtForm* form, TEXIBQuery* service, bool own, const QString& sql, const Variant& id,
+                      std::int32_t callerCode)
+{
+    TIBQuery* q = service->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->ExecSQL();
+        CommitService(service, own);
+    } catch (const EIBError& error) {
+        ReportServiceError(form, service, own, error, callerCode);
+        return false;
+    }
+    return true;
+}
+
 void CountForAction(TDBExtForm* form, TEXIBQuery* service, bool own, TDBFCustomAction* action,
                     const std::function<void(TIBQuery*)>& prepare, std::int32_t callerCode)
 {

@@ -680,17 +680,11 @@ void TTaskStagesListForm::deleteStage()
         ReportServiceError(this, WorkQuery, OwnTransaction, error, kCallerCode);
         return;
     }
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, qkTaskStageDelete, TFilterConditions::Without,
-                                     TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetValue(stageId);
-        q->ExecSQL();
-        CommitService(WorkQuery, OwnTransaction);
-    } catch (const EIBError& error) {
-        ReportServiceError(this, WorkQuery, OwnTransaction, error, kRemovalCallerCode);
+    if (!ExecuteForRecord(this, WorkQuery, OwnTransaction,
+                          BuildQueryText(QString(), TOrderBy::Without, qkTaskStageDelete, TFilterConditions::Without,
+                                         TJoins::OfVisibleColumns, {}),
+                          stageId, kRemovalCallerCode))
         return;
-    }
     try {
         q->SetSQLText(BuildQueryText(QStringLiteral("FIRST 1 TASK_STAGE_TYPE"), TOrderBy::Without, qkList,
                                      TFilterConditions::With, TJoins::All, {})
@@ -897,17 +891,10 @@ void TTaskStagesListForm::acResetExportStateExecute()
         return;
     Variant stageId;
     StagesGrid->GetRecordId(stageId);
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:ID)"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(stageId);
-        q->ExecSQL();
-        CommitService(WorkQuery, OwnTransaction);
-    } catch (const EIBError& error) {
-        ReportServiceError(this, WorkQuery, OwnTransaction, error, kChangeCallerCode);
+    if (!ExecuteForRecord(this, WorkQuery, OwnTransaction,
+                          QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:ID)"), stageId,
+                          kChangeCallerCode))
         return;
-    }
     stages->Refresh();
     StagesGrid->SyncCurrentRecord();
     TaskFilter->Changed = true;
