@@ -12,6 +12,7 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "lookups/CardRecordList.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -20,6 +21,7 @@
 #include "platform/SysUtils.h"
 #include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/TaskCardColumns.h"
 
@@ -236,17 +238,11 @@ void TTaskAccomplicesForm::DoLocalReportAction(TDBActionClass actionClass, TDBFC
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !countQuery_)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = countQuery_->Query();
-    q->Close();
-    q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                 TFilterConditions::With, TJoins::All, QString()));
-    SetQueryParams(q, qkList, Variant(), Variant());
-    q->Open();
-    report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
-    q->Close();
+    rz::lookups::ReportRowCount(this, countQuery_->Query(), [this](TIBQuery* q) {
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                     TFilterConditions::With, TJoins::All, QString()));
+        SetQueryParams(q, qkList, Variant(), Variant());
+    }, wcTaskAccomplices, action);
 }
 
 void TTaskAccomplicesForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)

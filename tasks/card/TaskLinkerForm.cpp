@@ -17,6 +17,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "tasks/card/TaskEditorForm.h"
+#include "tasks/stages/ListPanes.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
@@ -45,38 +46,22 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     resize(ScaleValue(640), ScaleValue(440));
 
     auto* layout = new QVBoxLayout(this);
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    Splitter = new QSplitter(Qt::Vertical, MainPanel);
+    Splitter = new QSplitter(Qt::Vertical);
     Splitter->setChildrenCollapsible(false);
-    mainLayout->addWidget(Splitter);
 
-    ListPanel = new QWidget(Splitter);
-    ListPanel->setObjectName(QString::fromLatin1(parts.ListPanelName));
+    ListBox = NewBoxedPane(ListPanel, parts.ListPanelName, *parts.ListBoxCaption);
+    ListBox->setObjectName(QString::fromLatin1(parts.ListBoxName));
     // The resize rules: neither the list nor the content goes below its minimum.
     ListPanel->setMinimumHeight(ScaleValue(parts.ListMinHeight));
-    auto* listLayout = new QVBoxLayout(ListPanel);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    ListBox = new QGroupBox(*parts.ListBoxCaption, ListPanel);
-    ListBox->setObjectName(QString::fromLatin1(parts.ListBoxName));
-    listLayout->addWidget(ListBox);
-    auto* boxLayout = new QVBoxLayout(ListBox);
     Grid = new TDBExtGrid(ListBox);
     Grid->setObjectName(QString::fromLatin1(parts.GridName));
     Grid->DefaultSettingsPath = QString::fromLatin1(parts.GridName);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    boxLayout->addWidget(Grid);
+    ListBox->layout()->addWidget(Grid);
 
-    ContentPanel = new QWidget(Splitter);
-    ContentPanel->setObjectName(QString::fromLatin1(parts.ContentPanelName));
-    ContentPanel->setMinimumHeight(ScaleValue(parts.ContentMinHeight));
-    auto* contentLayout = new QVBoxLayout(ContentPanel);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    ContentBox = new QGroupBox(*parts.ContentBoxCaption, ContentPanel);
+    ContentBox = NewBoxedPane(ContentPanel, parts.ContentPanelName, *parts.ContentBoxCaption);
     ContentBox->setObjectName(QString::fromLatin1(parts.ContentBoxName));
-    contentLayout->addWidget(ContentBox);
+    ContentPanel->setMinimumHeight(ScaleValue(parts.ContentMinHeight));
     ContentMemo = new TLazyMemo(ContentBox);
     ContentMemo->setObjectName(QString::fromLatin1(parts.ContentMemoName));
     ContentMemo->setReadOnly(true);
@@ -84,13 +69,14 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     // Entering the memo paints it as the application marks the active editor.
     ContentMemo->SetChangeFocusedBGColor(GetMarkActiveEditor());
     ContentMemo->SetFocusedBGColor(GetActiveEditorColor());
-    (new QVBoxLayout(ContentBox))->addWidget(ContentMemo);
+    ContentBox->layout()->addWidget(ContentMemo);
     Splitter->addWidget(ListPanel);
     Splitter->addWidget(ContentPanel);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 0);
     // The content starts low; the list takes the rest.
     Splitter->setSizes({ScaleValue(300), ScaleValue(parts.ContentMinHeight)});
+    MainPanel = NewMainPanel(this, {Splitter});
     layout->addWidget(MainPanel, 1);
 
     TakeCommitCancel(this, AddCommitCancel(this, layout));

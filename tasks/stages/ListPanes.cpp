@@ -1,4 +1,4 @@
-#include "tasks/registers/ListPanes.h"
+#include "tasks/stages/ListPanes.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
