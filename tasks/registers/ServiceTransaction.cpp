@@ -3,6 +3,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "lookups/CardRecordList.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -43,12 +44,8 @@ void ReportServiceError(TDBExtForm* form, TEXIBQuery* service, bool own, const E
 bool ExecuteForRecord(TDBExtForm* form, TEXIBQuery* service, bool own, const QString& sql, const Variant& id,
                       std::int32_t callerCode)
 {
-    TIBQuery* q = service->Query();
     try {
-        q->Close();
-        q->SetSQLText(sql);
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->ExecSQL();
+        rz::lookups::ExecuteForRow(service->Query(), sql, id);
         CommitService(service, own);
     } catch (const EIBError& error) {
         ReportServiceError(form, service, own, error, callerCode);
