@@ -7,6 +7,7 @@
 #include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -254,7 +255,7 @@ void TTaskAccomplicesForm::DoRecordAction(TDBActionClass actionClass, TDBFCustom
 void TTaskAccomplicesForm::showRecordActions()
 {
     TIBQuery* q = ListQuery();
-    if (!q || !q->Active() || q->IsEmpty())
+    if (!HasRows(q))
         return;
     Variant id;
     AccomplicesGrid->GetRecordId(id);
@@ -264,7 +265,7 @@ void TTaskAccomplicesForm::showRecordActions()
 void TTaskAccomplicesForm::showTaskStages()
 {
     TIBQuery* q = ListQuery();
-    if (!q || !q->Active() || q->IsEmpty())
+    if (!HasRows(q))
         return;
     TTaskStagesFilter filter(nullptr, false);
     filter.TaskData.Key = q->FieldByName(QStringLiteral("TASK_ID")).Value();
@@ -284,7 +285,7 @@ QString TTaskAccomplicesForm::CellHint(int row, int column, int* timeout) const
         return QString();
     QString hint = index.data(Qt::ToolTipRole).toString();
     TIBQuery* q = ListQuery();
-    if (!q || !q->Active() || q->IsEmpty()
+    if (!HasRows(q)
         || AccomplicesGrid->Columns()[column] != FindExtColumn(AccomplicesGrid, QStringLiteral("TASK_STAGE_TYPE")))
         return hint;
     for (int i = 0; i < q->FieldCount(); ++i) {

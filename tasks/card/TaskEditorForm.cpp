@@ -1,5 +1,6 @@
 #include "tasks/card/TaskEditorForm.h"
 
+#include "framework/foundation/RegisterRows.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/grid/DetachLists.h"
 #include "properties/AddPropertiesPage.h"
@@ -582,7 +583,7 @@ void TTaskEditorForm::showCurrentContents()
         if (!query)
             return;
         TIBQuery* q = query->Query();
-        memo->setPlainText(q->Active() && !q->IsEmpty() && q->FindField(QString::fromLatin1(field))
+        memo->setPlainText(HasRows(q) && q->FindField(QString::fromLatin1(field))
                                ? VarToStr(q->FieldByName(QString::fromLatin1(field)).Value())
                                : QString());
     };
@@ -653,7 +654,7 @@ void TTaskEditorForm::UpdateControlStates()
 {
     const auto notEmpty = [this](int sheet) {
         TEXIBQuery* query = listQueries_[std::size_t(sheet)];
-        return query && query->Query()->Active() && !query->Query()->IsEmpty();
+        return HasRows(query);
     };
     const bool authorReadOnly = task_.ReadOnly || task_.FLocked || task_.FIsLinked || notEmpty(kExecutives)
                                 || notEmpty(kGrounds);

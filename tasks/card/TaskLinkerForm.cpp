@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -217,7 +218,7 @@ void TTaskLinkerForm::showContent()
 {
     TIBQuery* list = ListQuery();
     const QString field = QString::fromLatin1(parts_.ContentField);
-    ContentMemo->setPlainText(list && list->Active() && !list->IsEmpty() && list->FindField(field)
+    ContentMemo->setPlainText(HasRows(list) && list->FindField(field)
                                   ? VarToStr(list->FieldByName(field).Value())
                                   : QString());
 }
@@ -247,7 +248,7 @@ void TTaskLinkerForm::insertChosen(TIBQuery& insert)
 void TTaskLinkerForm::Commit()
 {
     TIBQuery* list = ListQuery();
-    if (!command_ || !list || !list->Active() || list->IsEmpty())
+    if (!command_ || !HasRows(list))
         return;
     const QString savepoint = QString::fromLatin1(SavepointName);
     try {

@@ -11,6 +11,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -145,21 +146,10 @@ const QString kSavepoint = QStringLiteral("TaskStagesState");
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 
 
-int intOf(TIBQuery* q, const char* field)
-{
-    TField* f = q->FindField(QString::fromLatin1(field));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 QString textOf(TIBQuery* q, const char* field)
 {
     TField* f = q->FindField(QString::fromLatin1(field));
     return f && !f->IsNull() ? f->AsString() : QString();
-}
-
-bool hasRows(TIBQuery* q)
-{
-    return q && q->Active() && !q->IsEmpty();
 }
 
 // Both lists keep their layouts under one name, the window's list of documents.
@@ -385,7 +375,7 @@ void TTaskDocumentsForm::buildAllDocumentsGrid()
     // Documents on high control are written in red.
     AllDocumentsGrid->OnGetCellParams = [this](TDBExtGrid*, TDBExtGridColumn*, int row, TGridCellParams& params) {
         TIBQuery* q = list();
-        if (!hasRows(q))
+        if (!HasRows(q))
             return;
         TField* control = q->FindField(QStringLiteral("HIGH_CONTROL"));
         if (!control)
@@ -588,7 +578,7 @@ void TTaskDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*,
 void TTaskDocumentsForm::showCurrentTexts()
 {
     TIBQuery* q = list();
-    const bool rows = hasRows(q);
+    const bool rows = HasRows(q);
     ContentMemo->setPlainText(rows ? textOf(q, taskDocumentsMode_ ? "TASK_DOCUMENT_CONTENT" : "DOC_CONTENT") : QString());
     if (ResolutionMemo)
         ResolutionMemo->setPlainText(
@@ -623,12 +613,12 @@ void TTaskDocumentsForm::PrepareCount(TIBQuery* q)
 
 void TTaskDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !hasRows(list()))
+    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !HasRows(list()))
         return;
     QString table = QStringLiteral("TASK_DOCUMENTS");
     if (!taskDocumentsMode_) {
         // Each material is logged under its own table.
-        switch (intOf(list(), "ORIGINAL_DATA_TYPE")) {
+        switch (IntOf(list(), "ORIGINAL_DATA_TYPE")) {
         case 0: table = QStringLiteral("RORADOZURO"); break;
         case 1: table = QStringLiteral("INCOMING_DOCUMENTS"); break;
         case 2: table = QStringLiteral("OUTGOING_DOCUMENTS"); break;
@@ -650,7 +640,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
         return;
     }
     TIBQuery* q = list();
-    if (!hasRows(q))
+    if (!HasRows(q))
         return;
     ActiveGrid->clearSelection();
     TDocOriginalsFilter filter;
@@ -660,7 +650,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
         filter.DocumentKind = 4;
         text = textOf(q, "TASK_DOCUMENT_CONTENT");
     } else {
-        filter.DocumentKind = intOf(q, "ORIGINAL_DATA_TYPE");
+        filter.DocumentKind = IntOf(q, "ORIGINAL_DATA_TYPE");
         const Variant description = Filter->ObjectData.GetValue(0);
         text = filter.DocumentKind == 4 ? textOf(q, "DOC_CONTENT")
                                         : (description.IsEmptyOrNull() ? QString() : description.ToString());
@@ -674,7 +664,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
 QString TTaskDocumentsForm::ChangeStageCondition() const
 {
     TIBQuery* q = list();
-    if (!hasRows(q))
+    if (!HasRows(q))
         return {};
     // Only integer keys reach the statement; a row without a stage names none.
     const auto id = [q](const char* name) -> QString {
@@ -692,10 +682,10 @@ QString TTaskDocumentsForm::ChangeStageCondition() const
 void TTaskDocumentsForm::UpdateActions()
 {
     TIBQuery* q = list();
-    const bool rows = hasRows(q);
+    const bool rows = HasRows(q);
     acOriginals->setEnabled(rows);
-    bool changeable = taskDocumentsMode_ && rows && intOf(q, "IS_LAST_STAGE") == 1 && intOf(q, "IS_CLOSED_DOCS") == 0
-                      && intOf(q, "IS_LOCKED_BY_CHILD") == 0;
+    bool changeable = taskDocumentsMode_ && rows && IntOf(q, "IS_LAST_STAGE") == 1 && IntOf(q, "IS_CLOSED_DOCS") == 0
+                      && IntOf(q, "IS_LOCKED_BY_CHILD") == 0;
     if (changeable) {
         TField* map = q->FindField(ComponentTag(acChangeStageAsManager) != 0 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
                                                                            : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"));

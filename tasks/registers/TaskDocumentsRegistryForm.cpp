@@ -10,6 +10,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -125,11 +126,6 @@ constexpr int kDetailDelay = 150;
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 const QString kAny = QStringLiteral("%");
 
-
-bool hasRows(TIBQuery* q)
-{
-    return q && q->Active() && !q->IsEmpty();
-}
 
 // A search text that asks for something: neither blank nor the bare wildcard.
 bool searches(const QString& text)
@@ -364,7 +360,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
     marked(lower("ORIGINALS"), 7, Cesr::_strComplaintHasOriginals, images);
     LinkedDocumentsGrid->OnGetCellParams = [this](TDBExtGrid*, TDBExtGridColumn*, int row, TGridCellParams& params) {
         TIBQuery* q = linkedQuery_ ? linkedQuery_->Query() : nullptr;
-        if (!hasRows(q))
+        if (!HasRows(q))
             return;
         if (TField* f = q->FindField(QStringLiteral("HIGH_CONTROL"))) {
             const Variant value = q->RowValue(row, f->Index());
@@ -643,7 +639,7 @@ void TTaskDocumentsRegistryForm::RefreshLinkedDocuments()
         return;
     linked->Close();
     linked->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
-        .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+        .SetValue(HasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
     linked->Open();
     LinkedDocumentsGrid->SyncCurrentRecord();
     UpdateActions();
@@ -653,8 +649,8 @@ void TTaskDocumentsRegistryForm::UpdateActions()
 {
     TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
-    acOriginals->setEnabled(hasRows(linkedFocused() ? linked : main));
-    acCreateLink->setEnabled(Filter->LinkMode != 0 && hasRows(main));
+    acOriginals->setEnabled(HasRows(linkedFocused() ? linked : main));
+    acCreateLink->setEnabled(Filter->LinkMode != 0 && HasRows(main));
 }
 
 // ---- Count, record state, originals -----------------------------------------------------------
@@ -672,7 +668,7 @@ void TTaskDocumentsRegistryForm::PrepareCount(TIBQuery* q)
     if (ofLinked) {
         TIBQuery* main = ListQuery()->Query();
         q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
-            .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+            .SetValue(HasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
     } else {
         SetQueryParams(q, qkList, Variant(), Variant());
     }
@@ -701,7 +697,7 @@ void TTaskDocumentsRegistryForm::DoRecordAction(TDBActionClass actionClass, TDBF
     Variant id;
     if (linkedFocused()) {
         TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
-        const Variant kind = hasRows(linked) ? linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value() : Variant();
+        const Variant kind = HasRows(linked) ? linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value() : Variant();
         table = LinkedDocumentTable(kind);
         if (table.isEmpty())
             return;
@@ -722,7 +718,7 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
     TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
     const bool ofLinked = linkedFocused();
-    if (!hasRows(ofLinked ? linked : main))
+    if (!HasRows(ofLinked ? linked : main))
         return;
     TDocOriginalsFilter filter;
     filter.MailParamsProvider = AskEMailSendParams;

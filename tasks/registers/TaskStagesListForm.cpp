@@ -10,6 +10,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -537,7 +538,7 @@ void TTaskStagesListForm::RefreshDocuments()
     if (documents->SQL().join(QString()).trimmed().isEmpty())
         return;
     documents->Close();
-    const bool current = stages->Active() && !stages->IsEmpty();
+    const bool current = HasRows(stages);
     documents->ParamByName(QStringLiteral("TASK_STAGE_ID"))
         .SetValue(current ? stages->FieldByName(QStringLiteral("TASK_STAGE_ID")).Value() : Variant::Null());
     documents->Open();
@@ -548,7 +549,7 @@ void TTaskStagesListForm::RefreshDocuments()
 bool TTaskStagesListForm::CurrentStageRemovable() const
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty() || TaskFilter->ReadOnly)
+    if (!HasRows(stages) || TaskFilter->ReadOnly)
         return false;
     auto field = [stages](const char* name) -> TField& { return stages->FieldByName(QString::fromLatin1(name)); };
     if (field("PREVIOUS_TASK_STAGE_ID").IsNull() || !field("NEXT_TASK_STAGE_ID").IsNull() || !field("LINK_ID").IsNull())
@@ -577,9 +578,9 @@ void TTaskStagesListForm::UpdateActions()
     const bool readOnly = TaskFilter->ReadOnly;
     for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager})
         a->setEnabled(!readOnly && mapRow(performerMap(ComponentTag(a) == 1), TaskFilter->TaskStageType) != 0);
-    acOriginals->setEnabled(documents && documents->Active() && !documents->IsEmpty());
+    acOriginals->setEnabled(HasRows(documents));
     bool lastExported = false;
-    if (stages && stages->Active() && !stages->IsEmpty())
+    if (HasRows(stages))
         lastExported = stages->FieldByName(QStringLiteral("NEXT_TASK_STAGE_ID")).IsNull()
                        && !stages->FieldByName(QStringLiteral("EXPORT_DATE")).IsNull();
     acResetExportState->setEnabled(!readOnly && lastExported);
@@ -609,7 +610,7 @@ void TTaskStagesListForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCu
         if (ofDocuments) {
             TIBQuery* stages = stagesQuery_->Query();
             q->ParamByName(QStringLiteral("TASK_STAGE_ID"))
-                .SetValue(stages->Active() && !stages->IsEmpty()
+                .SetValue(HasRows(stages)
                               ? stages->FieldByName(QStringLiteral("TASK_STAGE_ID")).Value()
                               : Variant::Null());
         } else {
@@ -625,7 +626,7 @@ bool TTaskStagesListForm::LockTask(bool keep)
     q->Close();
     q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$LOCKTASK(:TASKID)"));
     q->ParamByName(QStringLiteral("TASKID"))
-        .SetValue(stages->Active() && !stages->IsEmpty() ? stages->FieldByName(QStringLiteral("TASK_ID")).Value()
+        .SetValue(HasRows(stages) ? stages->FieldByName(QStringLiteral("TASK_ID")).Value()
                                                          : Variant::Null());
     q->Open();
     const bool locked = !q->IsEmpty() && !q->FieldByName(QStringLiteral("TASK_ID")).IsNull();
@@ -653,7 +654,7 @@ void TTaskStagesListForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomA
 void TTaskStagesListForm::deleteStage()
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty())
+    if (!HasRows(stages))
         return;
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, _msgDeleteStage, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
@@ -707,7 +708,7 @@ void TTaskStagesListForm::deleteStage()
 void TTaskStagesListForm::editStage()
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty())
+    if (!HasRows(stages))
         return;
     Variant stageId;
     StagesGrid->GetRecordId(stageId);
@@ -781,13 +782,13 @@ void TTaskStagesListForm::showRecordActions()
     Variant id;
     if (documentsFocused()) {
         TIBQuery* documents = documentsQuery_ ? documentsQuery_->Query() : nullptr;
-        if (!documents || !documents->Active() || documents->IsEmpty())
+        if (!HasRows(documents))
             return;
         table = QStringLiteral("TASK_DOCUMENTS");
         DocumentsGrid->GetRecordId(id);
     } else {
         TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-        if (!stages || !stages->Active() || stages->IsEmpty())
+        if (!HasRows(stages))
             return;
         table = QStringLiteral("TASK_STAGES");
         StagesGrid->GetRecordId(id);
@@ -800,7 +801,7 @@ void TTaskStagesListForm::showRecordActions()
 void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty() || !sender->isEnabled())
+    if (!HasRows(stages) || !sender->isEnabled())
         return;
     const bool asExecutive = ComponentTag(sender) == 1;
     TTaskStagesFilter& f = *TaskFilter;
@@ -853,7 +854,7 @@ void TTaskStagesListForm::acOriginalsExecute()
         return;
     }
     TIBQuery* documents = documentsQuery_ ? documentsQuery_->Query() : nullptr;
-    if (!documents || !documents->Active() || documents->IsEmpty())
+    if (!HasRows(documents))
         return;
     DocumentsGrid->clearSelection();
     TDocOriginalsFilter filter;
@@ -885,7 +886,7 @@ void TTaskStagesListForm::acOriginalsExecute()
 void TTaskStagesListForm::acResetExportStateExecute()
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty())
+    if (!HasRows(stages))
         return;
     if (ShowMessageBox(this, _msgResetExport, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;

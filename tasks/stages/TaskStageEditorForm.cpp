@@ -9,6 +9,7 @@
 #include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -459,7 +460,7 @@ bool TTaskStageEditorForm::checkEntries(int step)
     if (!StoreStage())
         return false;
     if (step == 3) {
-        const bool hasDocuments = listQuery_ && listQuery_->Query()->Active() && !listQuery_->Query()->IsEmpty();
+        const bool hasDocuments = HasRows(listQuery_);
         if (StageDocumentsMissing(data_, data_.FStageType, hasDocuments))
             return refuse(Cesr::_strTaskStageEM7, DocumentsGrid);
     }
@@ -772,7 +773,7 @@ void TTaskStageEditorForm::openOriginals()
         ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
         return;
     }
-    if (!listQuery_ || !listQuery_->Query()->Active() || listQuery_->Query()->IsEmpty())
+    if (!HasRows(listQuery_))
         return;
     TIBQuery* q = listQuery_->Query();
     DocumentsGrid->clearSelection();
