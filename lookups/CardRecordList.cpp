@@ -47,18 +47,22 @@ void ReportRowCount(TDBExtForm* window, TIBQuery* query, const std::function<voi
     report->SetMessageReady(true);
 }
 
+void ExecuteForRow(TIBQuery* query, const QString& sql, const Variant& id)
+{
+    query->Close();
+    query->SetSQLText(sql);
+    query->ParamByName(QStringLiteral("ID")).SetValue(id);
+    query->ExecSQL();
+}
+
 bool DeleteRowAsked(TDBExtForm* window, TEXIBQuery* work, const QString& question, const QString& sql,
                     const Variant& id, std::int32_t errorCode)
 {
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(window, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return false;
-    TIBQuery* q = work->Query();
     try {
-        q->Close();
-        q->SetSQLText(sql);
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->ExecSQL();
+        ExecuteForRow(work->Query(), sql, id);
     } catch (const EIBError& error) {
         ProcessDatabaseError(window->LocalDataModule, error, errorCode, window, {}, true);
         return false;

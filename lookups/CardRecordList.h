@@ -40,6 +40,9 @@ void MakeRecordCommandActions(TDBExtForm* window, TRecordCommandActions& actions
 void ReportRowCount(TDBExtForm* window, TIBQuery* query, const std::function<void(TIBQuery*)>& prepare,
                     std::int32_t errorCode, TDBFCustomAction* action);
 
+// The statement (its parameter ID) run over the row of id on the query; a database error goes to
+// the caller.
+void ExecuteForRow(TIBQuery* query, const QString& sql, const Variant& id);
 // The row of id deleted by the statement (its parameter ID) on the work query once the user,
 // when the settings ask, agrees to the question; a database error is told with the code over
 // the window. False when he said No or it failed.

@@ -2,7 +2,6 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Variantservice.h"
@@ -13,7 +12,6 @@
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
 #include "shell/Asr.h"
 #include "shell/Regjournalworkparams.h"
@@ -173,16 +171,12 @@ bool CloseHoldingNumber(QWidget* card, std::int32_t& execResult, TFreeNumberRese
     execResult = 2;
     if (!validate())
         return false;
-    if (storedAndChanged() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(card, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
+    if (storedAndChanged()) {
+        const TChangesAnswer answer = AskChangesKept(card);
+        if (answer == TChangesAnswer::Drop)
             release();
-            return true;
-        default:
-            return false;
-        }
+        if (answer != TChangesAnswer::Keep)
+            return answer == TChangesAnswer::Drop;
     }
     // The number stays held until the register has committed the document that took it.
     heldNumber = number.Number();

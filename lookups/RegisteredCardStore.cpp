@@ -1,14 +1,13 @@
 #include "lookups/RegisteredCardStore.h"
 
 #include "framework/forms/DBExtForm.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/Appealrecords.h"
-#include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Asr.h"
 
 namespace rz::lookups {
@@ -16,16 +15,12 @@ namespace rz::lookups {
 bool StoreRegisteredCard(const TRegisteredCardStore& store)
 {
     TDBExtForm* card = store.Card;
-    if (store.Existing && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(card, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
+    if (store.Existing) {
+        const TChangesAnswer answer = AskChangesKept(card);
+        if (answer == TChangesAnswer::Drop)
             store.Drop();
-            return true;
-        default:
-            return false;
-        }
+        if (answer != TChangesAnswer::Keep)
+            return answer == TChangesAnswer::Drop;
     }
     if (!store.Number->StoreThenRelease(store.Store, card->LocalDataModule, *store.JournalId, card, card->isVisible()))
         return false;

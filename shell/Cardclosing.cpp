@@ -12,6 +12,20 @@ bool ConfirmDiscardTyped(QWidget* card)
     return ShowMessageBox(card, Dbesr::_strDiscardDataConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
+TChangesAnswer AskChangesKept(QWidget* card)
+{
+    if (!GetApplicationSettings().Confirmations.DataChanging)
+        return TChangesAnswer::Keep;
+    switch (ShowMessageBox(card, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES:
+        return TChangesAnswer::Keep;
+    case IDNO:
+        return TChangesAnswer::Drop;
+    default:
+        return TChangesAnswer::Stay;
+    }
+}
+
 bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
                        const std::function<bool()>& storedAndChanged)
 {

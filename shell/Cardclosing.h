@@ -14,6 +14,11 @@ class QWidget;
 // he says so (the question is asked when the user's settings ask for confirmations of changes).
 bool ConfirmDiscardTyped(QWidget* card);
 
+// What the user answered on a stored record's changes as the card is accepted: keep them (also
+// when his settings ask no confirmations), close without them, or stay in the card.
+enum class TChangesAnswer { Keep, Drop, Stay };
+TChangesAnswer AskChangesKept(QWidget* card);
+
 // `execResult` is the card's result: 1 when OK was pressed. `takeOver` checks and copies the
 // entries into the record (false keeps the card open, its result 2 until it is pressed again);
 // `storedAndChanged` is asked after it. Yes keeps the changes (result 1), No closes without them

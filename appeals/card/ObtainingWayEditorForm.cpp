@@ -125,8 +125,7 @@ void TObtainingWayEditorForm::buildWindow()
 
     DateEdit = lazyEdit(ObtainWayBox, "DateEdit", _strDateHint, 0);
     DateEdit->SetAlignment(taCenter);
-    DateEdit->setMinimumWidth(DateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                              + ScaleValue(16));
+    FitDateWidth(*this, {DateEdit});
     NumberEdit = lazyEdit(ObtainWayBox, "NumberEdit", _strNumberHint, 30);
     OrganizationEdit = new TLookUpEdit(ObtainWayBox);
     OrganizationEdit->setObjectName(QStringLiteral("OrganizationEdit"));

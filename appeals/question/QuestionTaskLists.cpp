@@ -166,7 +166,7 @@ void setUpCodedColumns(TDBExtGrid* tasks, TDBExtGrid* executives, TDBExtGrid* gu
     texts(guilties, "TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
     for (TDBExtGrid* grid : {executives, guilties}) {
         texts(grid, "EXECUTIVE_CLASS", 0, Csr::_strTaskExecutiveClassesKeyList);
-        texts(grid, "TASK_EXECUTIVE_TYPE", 0, Cesr::_strTaskExecutiveTypesKeyList);
+        texts(grid, "TASK_EXECUTIVE_TYPE", 0, Csr::_strTaskExecutiveTypesKeyList);
         pictures(grid, "IS_GUILT", keys(2, 1, 1), Cesr::_strTaskExecutionOverdue.toString());
     }
     for (TDBExtGrid* grid : {tasks, executives, guilties})

@@ -215,8 +215,7 @@ void TPrerecordComplaintEditorForm::buildWindow()
     layout->addWidget(ComplaintBox, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    RegisterDateEdit->setMinimumWidth(RegisterDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                                      + ScaleValue(16));
+    FitDateWidth(*this, {RegisterDateEdit});
     for (TLazyEdit* e : {SortOrderEdit, CitizenNumEdit})
         e->setMinimumWidth(ScaleValue(50));
     grid->setColumnStretch(1, 1);

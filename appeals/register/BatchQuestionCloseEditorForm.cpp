@@ -88,11 +88,8 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ReciveDateEdit = NewCentredEdit(ParamsGroupBox, "ReciveDateEdit", _strReceiveDateHint);
     ReciveTimeEdit = NewCentredEdit(ParamsGroupBox, "ReciveTimeEdit", _strReceiveTimeHint);
     HighOrgSendDateEdit = NewCentredEdit(ParamsGroupBox, "HighOrgSendDateEdit", _strHighOrgSendHint);
-    // Wide enough for the longest date and time, whatever the font.
-    const int dateWidth = ReciveDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                          + ScaleValue(16);
-    for (TLazyEdit* edit : {ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit})
-        edit->setMinimumWidth(dateWidth);
+    // The time as wide as the dates, which is wide enough for it.
+    FitDateWidth(*this, {ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit});
     ControlTypeEdit = lookUpEdit(ParamsGroupBox, "ControlTypeEdit");
     DirectlyByPersonalReceptionBox = new QCheckBox(_strPersonal, ParamsGroupBox);
     DirectlyByPersonalReceptionBox->setObjectName(QStringLiteral("DirectlyByPersonalReceptionBox"));

@@ -1,6 +1,8 @@
 #include "framework/forms/EntryControls.h"
 
+#include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "platform/SysUtils.h"
 
 #include <QLabel>
 
@@ -42,4 +44,22 @@ void ChainTabOrder(std::initializer_list<QWidget*> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+namespace {
+void fitWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries, const QString& longest)
+{
+    for (QWidget* entry : entries)
+        entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(longest) + form.ScaleValue(16));
+}
+} // namespace
+
+void FitDateWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries)
+{
+    fitWidth(form, entries, DateToStr(EncodeDate(2000, 12, 28)));
+}
+
+void FitTimeWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries)
+{
+    fitWidth(form, entries, TimeToStr(EncodeTime(20, 58, 58, 0)));
 }

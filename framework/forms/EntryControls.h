@@ -1,14 +1,15 @@
 #pragma once
 // The entry controls the dialogs build alike: an edit of a number, a date or a time, its text
 // centred, and a list of fixed items, one a line of its text, the first chosen. Each is named,
-// with its hint when there is one. And what goes with the entries: the label that names one, and
-// the order Tab takes through them.
+// with its hint when there is one. And what goes with the entries: the label that names one, the
+// order Tab takes through them, and the width of a date or time entry.
 #include <QString>
 
 #include <initializer_list>
 
 class QLabel;
 class QWidget;
+class TDBExtForm;
 class TLazyComboBox;
 class TLazyEdit;
 
@@ -20,3 +21,7 @@ TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& ite
 QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy, const QString& name = QString());
 // Tab goes through the controls in this order.
 void ChainTabOrder(std::initializer_list<QWidget*> controls);
+// The entries never narrower than the longest date (or time) in the user's format takes in their
+// font, with the form's room for the frame, whatever the font.
+void FitDateWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries);
+void FitTimeWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries);

@@ -5,7 +5,12 @@
 
 bool HasRows(const TEXIBQuery* query)
 {
-    return query && query->Query()->Active() && !query->Query()->IsEmpty();
+    return query && HasRows(query->Query());
+}
+
+bool HasRows(const TIBQuery* query)
+{
+    return query && query->Active() && !query->IsEmpty();
 }
 
 int IntOf(TIBQuery* query, const char* name, int def)

@@ -12,6 +12,7 @@ class TIBQuery;
 class Variant;
 
 bool HasRows(const TEXIBQuery* query);
+bool HasRows(const TIBQuery* query);
 // The column of the current row as an integer; def for a missing column or a Null.
 int IntOf(TIBQuery* query, const char* name, int def = 0);
 // Each parameter takes the same-named column of the master's current row (Null without a row

@@ -44,12 +44,7 @@ const ResourceString _strTaskLinkDC{"Cesr", "Ви дійсно бажаєте в
 const ResourceString _strTaskLinkMDC{"Cesr", "Ви дійсно бажаєте видалити посилання на обрані доручення?"};
 const ResourceString _strTaskDocLinkDC{"Cesr", "Ви дійсно бажаєте видалити посилання на обраний документ?"};
 const ResourceString _strTaskDocLinkMDC{"Cesr", "Ви дійсно бажаєте видалити посилання на обрані документи?"};
-const ResourceString _strTaskExecutiveTypesKeyList{"Cesr", "В\nС\nД"};
-const ResourceString _strRegJournalTypeKeyList{"Cesr", "Зв\nВх\nВих\nРоз"};
-const ResourceString _strDocStatesKeyList{"Cesr", "Ф\nВ\nД\nЗ"};
-const ResourceString _strDocStatesList{"Cesr", "Формування\nВиконання\nДодатковий контроль\nЗачинене"};
 const ResourceString _strTaskExecutionOverdue{"Cesr", "Виконання по дорученню прострочене"};
-const ResourceString _strComplaintHasOriginals{"Cesr", "Присутні оригінали звернення"};
 }
 
 namespace Esr {

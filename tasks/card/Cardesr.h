@@ -29,13 +29,7 @@ extern const ResourceString _strTaskEM2, _strTaskEM3, _strTaskEM4, _strTaskEM5, 
     _strTaskEM10, _strTaskEM11, _strTaskEM12, _strTaskEM13, _strTaskEM14, _strTaskEM15, _strTaskEM16, _strTaskEM17,
     _strTaskEM18, _strTaskEM19, _strTaskEM20, _strTaskEM21, _strTaskEM22, _strTaskEM24, _strTaskEM25;
 extern const ResourceString _strTaskLinkDC, _strTaskLinkMDC, _strTaskDocLinkDC, _strTaskDocLinkMDC;
-// Key lists of the card's columns, one short text a line.
-extern const ResourceString _strTaskExecutiveTypesKeyList;
-extern const ResourceString _strRegJournalTypeKeyList;
-extern const ResourceString _strDocStatesKeyList;
-extern const ResourceString _strDocStatesList;
 extern const ResourceString _strTaskExecutionOverdue;
-extern const ResourceString _strComplaintHasOriginals;
 }
 
 // The executives of the task card and the confirmation of warnings.

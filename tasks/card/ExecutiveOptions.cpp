@@ -2,10 +2,16 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/Format.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "shell/Regjournalworkparams.h"
+#include "tasks/card/Cardesr.h"
+#include "tasks/card/TaskDateRules.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -37,15 +43,13 @@ const ResourceString _strDocumentsHint = RS("Виконавець повинен
 
 } // namespace
 
-TExecutiveOptions::TExecutiveOptions(TDBExtForm* dialog, QWidget* parent, bool keysInHints)
+TExecutiveOptions::TExecutiveOptions(TDBExtForm* dialog, QWidget* parent, bool keysInHints) : dialog_(dialog)
 {
     ExecutiveTypeBox = NewItemsBox(parent, "ExecutiveTypeBox", _strExecutiveTypes, _strExecutiveTypeHint);
     ExecuteDateEdit = NewCentredEdit(parent, "ExecuteDateEdit", _strTermDateHint);
     ExecuteTimeEdit = NewCentredEdit(parent, "ExecuteTimeEdit", _strTermTimeHint);
-    ExecuteDateEdit->setMinimumWidth(ExecuteDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                                     + dialog->ScaleValue(16));
-    ExecuteTimeEdit->setMinimumWidth(ExecuteTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
-                                     + dialog->ScaleValue(16));
+    FitDateWidth(*dialog, {ExecuteDateEdit});
+    FitTimeWidth(*dialog, {ExecuteTimeEdit});
     ExecutionGroupBox = new QGroupBox(_strExecution, parent);
     ExecutionGroupBox->setObjectName(QStringLiteral("ExecutionGroupBox"));
     ResultsGroupBox = new QGroupBox(_strResults, parent);
@@ -80,6 +84,14 @@ TExecutiveOptions::TExecutiveOptions(TDBExtForm* dialog, QWidget* parent, bool k
     acSetManager = toggle("acSetManager", ManageBox, 2);
     acSetTextReport = toggle("acSetTextReport", TextReportBox, 3);
     acSetDocuments = toggle("acSetDocuments", DocumentsBox, 4);
+
+    // Enter moves on only past a valid term; a read-only edit is left as it is.
+    ExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = !Term || ExecuteDateEdit->isReadOnly() || CheckExecuteDate(false);
+    };
+    ExecuteTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = !Term || ExecuteTimeEdit->isReadOnly() || CheckExecuteTime();
+    };
 }
 
 void TExecutiveOptions::AddToGrid(QGridLayout* grid, int row, bool packed)
@@ -135,4 +147,25 @@ std::int32_t TExecutiveOptions::Params(std::int32_t executiveType) const
     if (DocumentsBox->isChecked())
         params |= epDocuments;
     return params;
+}
+
+bool TExecutiveOptions::CheckExecuteDate(bool showingTime) const
+{
+    const TExecutiveTerm term = Term();
+    if (!CheckDateEdit(dialog_, ExecuteDateEdit, term.ExecuteDate, TAllowEmpty::No, nullptr, TClearTime::No))
+        return false;
+    if (!term.Journal || Trunc(term.TaskDate) == 0 || !TaskDateLater(*term.Journal, term.TaskDate, *term.ExecuteDate))
+        return true;
+    const QString when = showingTime ? TaskDateText(*term.Journal, term.TaskDate) : DateToStr(term.TaskDate);
+    ShowMessageBox(dialog_, Format(Cesr::_strTaskEM6, QStringList{when}), MB_OK | MB_ICONERROR,
+                   showingTime ? ExecuteDateEdit : nullptr);
+    return false;
+}
+
+bool TExecutiveOptions::CheckExecuteTime() const
+{
+    const TExecutiveTerm term = Term();
+    const bool online = term.Journal && term.Journal->UseOnLineAccounting();
+    return CheckTimeEdit(dialog_, ExecuteTimeEdit, term.ExecuteDate, online ? TAllowEmpty::No : TAllowEmpty::Yes,
+                         nullptr, TClearDate::No);
 }

@@ -4,7 +4,11 @@
 // time, then "Хід виконання" (may refuse, manages the co-executives) and "Результати виконання"
 // (a text report, documents), each a check box toggled by Alt+1 ... Alt+4. Only the responsible
 // executive manages co-executives: for the other types the box is disabled, keeps its tick on
-// screen, and its bit is not stored.
+// screen, and its bit is not stored. The term is checked the same way on both cards: the date is
+// required and may not lie before the task's date (as whole days without on-line accounting),
+// the time is required only with on-line accounting.
+#include "platform/SysUtils.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,12 +22,21 @@ class TLazyCheckBox;
 class TLazyComboBox;
 class TDBExtForm;
 class TLazyEdit;
+class TRegJournalWorkParams;
 
 // Bits of TASK_PART_PARAMS (and of an external task's executive parameters).
 inline constexpr std::int32_t epRefused = 1;
 inline constexpr std::int32_t epTextReport = 2;
 inline constexpr std::int32_t epDocuments = 4;
 inline constexpr std::int32_t epManage = 8;
+
+// What the term is checked against: the task's journal (none: no on-line accounting and no
+// bound), the task's date (0: no bound) and the value the term's edits write.
+struct TExecutiveTerm {
+    const TRegJournalWorkParams* Journal = nullptr;
+    TDateTime TaskDate = 0;
+    TDateTime* ExecuteDate = nullptr;
+};
 
 class TExecutiveOptions {
 public:
@@ -48,6 +61,8 @@ public:
     QAction* acSetDocuments = nullptr;
     // Asked by the shortcuts: while true they change nothing.
     std::function<bool()> Locked;
+    // Asked at every check of the term; until it is set, Enter in the term's edits checks nothing.
+    std::function<TExecutiveTerm()> Term;
 
     // The type and the term in row of the card's grid (the type in columns 0 and 1, the term in 2
     // and 3), the two groups of options in the row below; packed keeps the date and time at the
@@ -60,4 +75,13 @@ public:
     void ExecutiveTypeChanged(std::int32_t executiveType);
     // The word of the ticked boxes; other bits are 0.
     std::int32_t Params(std::int32_t executiveType) const;
+
+    // The date entered, written into the term's value; a date before the task's is refused with
+    // the task's date (with its time where showingTime and the journal keeps times, the edit then
+    // focused). The time entered, written the same way.
+    bool CheckExecuteDate(bool showingTime) const;
+    bool CheckExecuteTime() const;
+
+private:
+    TDBExtForm* dialog_;
 };

@@ -220,12 +220,6 @@ void TExternalTaskEditorForm::buildWindow()
     TaskTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = TaskTimeEdit->isReadOnly() || checkTime(TaskTimeEdit, &task_.FTaskDate);
     };
-    ExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = ExecuteDateEdit->isReadOnly() || checkExecuteDate(false);
-    };
-    ExecuteTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = ExecuteTimeEdit->isReadOnly() || checkTime(ExecuteTimeEdit, &task_.FExecuteDate);
-    };
     AuthorEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         const bool lookedUp = authorLookedUp_;
         authorLookedUp_ = false;
@@ -254,6 +248,7 @@ void TExternalTaskEditorForm::buildActions()
                                             QKeySequence(QStringLiteral("Shift+Ctrl+1")));
     connect(acInsFirstOfficial, &QAction::triggered, this, [this] { RunUserAction(this, [this] { insertFirstOfficial(); }); });
     Options->Locked = [this] { return task_.ReadOnly; };
+    Options->Term = [this] { return TExecutiveTerm{&task_.FJournal, task_.FTaskDate, &task_.FExecuteDate}; };
 }
 
 void TExternalTaskEditorForm::fillControls()
@@ -379,20 +374,6 @@ bool TExternalTaskEditorForm::checkTime(TLazyEdit* edit, TDateTime* value)
                          nullptr, TClearDate::No);
 }
 
-// Without on-line accounting the two dates are compared as whole days, as the task card does.
-bool TExternalTaskEditorForm::checkExecuteDate(bool showingTime)
-{
-    if (!CheckDateEdit(this, ExecuteDateEdit, &task_.FExecuteDate, TAllowEmpty::No, nullptr, TClearTime::No))
-        return false;
-    if (Trunc(task_.FTaskDate) != 0 && TaskDateLater(task_.FJournal, task_.FTaskDate, task_.FExecuteDate)) {
-        const QString when = showingTime ? TaskDateText(task_.FJournal, task_.FTaskDate) : DateToStr(task_.FTaskDate);
-        ShowMessageBox(this, Format(Cesr::_strTaskEM6, QStringList{when}), MB_OK | MB_ICONERROR,
-                       showingTime ? ExecuteDateEdit : nullptr);
-        return false;
-    }
-    return true;
-}
-
 bool TExternalTaskEditorForm::takeOver()
 {
     if (task_.FCorrespondentEditable && !task_.FObtainWay.HasValue()) {
@@ -421,7 +402,7 @@ bool TExternalTaskEditorForm::takeOver()
         return false;
     }
     task_.FExecutiveType = ExecutiveTypeBox->currentIndex();
-    if (!checkExecuteDate(true) || !checkTime(ExecuteTimeEdit, &task_.FExecuteDate))
+    if (!Options->CheckExecuteDate(true) || !Options->CheckExecuteTime())
         return false;
     task_.FExecutiveParams = Options->Params(task_.FExecutiveType);
     return true;

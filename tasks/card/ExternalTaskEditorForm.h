@@ -65,7 +65,6 @@ private:
     void correspondentTaken();
     bool checkTaskDate(bool showingTime);
     bool checkTime(TLazyEdit* edit, TDateTime* value);
-    bool checkExecuteDate(bool showingTime);
     bool takeOver();
 
     TTaskData& task_;

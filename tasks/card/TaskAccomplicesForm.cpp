@@ -7,11 +7,13 @@
 #include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "lookups/CardRecordList.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -20,6 +22,7 @@
 #include "platform/SysUtils.h"
 #include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/TaskCardColumns.h"
 
@@ -236,17 +239,11 @@ void TTaskAccomplicesForm::DoLocalReportAction(TDBActionClass actionClass, TDBFC
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !countQuery_)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = countQuery_->Query();
-    q->Close();
-    q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                 TFilterConditions::With, TJoins::All, QString()));
-    SetQueryParams(q, qkList, Variant(), Variant());
-    q->Open();
-    report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
-    q->Close();
+    rz::lookups::ReportRowCount(this, countQuery_->Query(), [this](TIBQuery* q) {
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                     TFilterConditions::With, TJoins::All, QString()));
+        SetQueryParams(q, qkList, Variant(), Variant());
+    }, wcTaskAccomplices, action);
 }
 
 void TTaskAccomplicesForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -258,7 +255,7 @@ void TTaskAccomplicesForm::DoRecordAction(TDBActionClass actionClass, TDBFCustom
 void TTaskAccomplicesForm::showRecordActions()
 {
     TIBQuery* q = ListQuery();
-    if (!q || !q->Active() || q->IsEmpty())
+    if (!HasRows(q))
         return;
     Variant id;
     AccomplicesGrid->GetRecordId(id);
@@ -268,7 +265,7 @@ void TTaskAccomplicesForm::showRecordActions()
 void TTaskAccomplicesForm::showTaskStages()
 {
     TIBQuery* q = ListQuery();
-    if (!q || !q->Active() || q->IsEmpty())
+    if (!HasRows(q))
         return;
     TTaskStagesFilter filter(nullptr, false);
     filter.TaskData.Key = q->FieldByName(QStringLiteral("TASK_ID")).Value();
@@ -288,7 +285,7 @@ QString TTaskAccomplicesForm::CellHint(int row, int column, int* timeout) const
         return QString();
     QString hint = index.data(Qt::ToolTipRole).toString();
     TIBQuery* q = ListQuery();
-    if (!q || !q->Active() || q->IsEmpty()
+    if (!HasRows(q)
         || AccomplicesGrid->Columns()[column] != FindExtColumn(AccomplicesGrid, QStringLiteral("TASK_STAGE_TYPE")))
         return hint;
     for (int i = 0; i < q->FieldCount(); ++i) {

@@ -1,22 +1,23 @@
 #include "tasks/card/TaskCardChecks.h"
 
-#include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/grid/DBExtGrid.h"
-#include "framework/pickers/LookUpEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "properties/AddPropertiesPage.h"
 #include "shell/Esr.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/NextTasksParams.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/stages/Taskdata.h"
-#include "properties/AddPropertiesPage.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -187,7 +188,7 @@ bool TTaskCardChecks::checkExecutives()
         return false;
     }
     TIBQuery* grounds = form_.listQueries_[TTaskEditorForm::GroundsTag]->Query();
-    const bool noGrounds = !grounds->Active() || grounds->IsEmpty();
+    const bool noGrounds = !HasRows(grounds);
     TDateTime lowestParentExecuteDate = 0;
     try {
         if (noGrounds && task_.GetTaskType() >= ttSubordinate) {

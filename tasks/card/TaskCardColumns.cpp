@@ -6,6 +6,7 @@
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "tasks/card/Cardesr.h"
+#include "tasks/stages/Cesr.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtG
     for (const char* field : {"TASK_EXECUTIVE_CODE", "TASK_EXECUTIVE_NAME"})
         FindExtColumn(executives, QString::fromLatin1(field))->IdFieldName = QStringLiteral("P.TASK_EXECUTIVE_ID");
     SetKeyTextsColumn(executives, "EXECUTIVE_CLASS", 3, Csr::_strTaskExecutiveClassesKeyList);
-    SetKeyTextsColumn(executives, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
+    SetKeyTextsColumn(executives, "TASK_EXECUTIVE_TYPE", 3, Csr::_strTaskExecutiveTypesKeyList);
     FindExtColumn(executives, QStringLiteral("TASK_EXECUTIVE_NAME"))->SetCanBeHide(false);
     FindExtColumn(executives, QStringLiteral("EXECUTE_DATE"))->DisplayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
     SetTaskStageColumn(executives);
@@ -196,9 +197,9 @@ void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices)
     accomplices->DefaultSettingsPath = QStringLiteral("AccompliceTasksGrid");
     declare(accomplices, kAccomplices, true);
     SetKeyTextsColumn(accomplices, "EXECUTIVE_CLASS", 2, Csr::_strTaskExecutiveClassesKeyList);
-    SetKeyTextsColumn(accomplices, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
+    SetKeyTextsColumn(accomplices, "TASK_EXECUTIVE_TYPE", 3, Csr::_strTaskExecutiveTypesKeyList);
     SetLookupColumnLists(FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_TYPE")),
-                         joined(Cesr::_strTaskExecutiveTypesKeyList), QString(), false, nullptr);
+                         joined(Csr::_strTaskExecutiveTypesKeyList), QString(), false, nullptr);
     FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_NAME"))->SetCanBeHide(false);
     // The marks are pictures of the common image list: a key's position in the list is its
     // picture (the stages 0-6 at 8-14, the guilt at 2, the originals at 7).

@@ -3,6 +3,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -15,8 +16,8 @@
 #include "shell/Esr.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
-#include "tasks/card/TaskCardChecks.h"
 #include "tasks/card/ParentTasksLinkerForm.h"
+#include "tasks/card/TaskCardChecks.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/stages/Taskdata.h"
@@ -227,14 +228,14 @@ void TTaskCardLists::DeleteDocumentLinks()
 void TTaskCardLists::AddDocumentLink()
 {
     TIBQuery* grounds = w_.listQueries_[TTaskEditorForm::GroundsTag]->Query();
-    if ((!grounds->Active() || grounds->IsEmpty()) && w_.task_.GetTaskType() > ttMain) {
+    if ((!HasRows(grounds)) && w_.task_.GetTaskType() > ttMain) {
         ShowMessageBox(&w_, w_.task_.GetTaskType() == ttSubordinate ? Cesr::_strTaskEM11 : Cesr::_strTaskEM12,
                        MB_OK | MB_ICONERROR);
         w_.showGrounds();
         return;
     }
     TIBQuery* documents = w_.listQueries_[TTaskEditorForm::DocumentsTag]->Query();
-    if (!documents->Active() || documents->IsEmpty())
+    if (!HasRows(documents))
         w_.refreshSheet(TTaskEditorForm::DocumentsTag, Variant());
     if (runLinker<TTaskDocumentsLinkerForm>()) {
         w_.task_.Changed = true;

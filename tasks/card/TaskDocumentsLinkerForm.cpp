@@ -2,6 +2,7 @@
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBField.h"
@@ -13,6 +14,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/TaskCardColumns.h"
+#include "tasks/stages/Cesr.h"
 #include "tasks/stages/Taskdata.h"
 
 namespace {
@@ -78,7 +80,7 @@ void TTaskDocumentsLinkerForm::SetInsertParams(TIBQuery& insert)
 void TTaskDocumentsLinkerForm::ListQueried()
 {
     TIBQuery* list = ListQuery();
-    if (list && list->Active() && !list->IsEmpty())
+    if (HasRows(list))
         SupportedActions.Add<TDBFRecordActionsList>();
     else
         SupportedActions.Remove<TDBFRecordActionsList>();
@@ -88,7 +90,7 @@ void TTaskDocumentsLinkerForm::ListQueried()
 void TTaskDocumentsLinkerForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
     TIBQuery* list = ListQuery();
-    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !list || !list->Active() || list->IsEmpty())
+    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !HasRows(list))
         return;
     Grid->clearSelection();
     const bool question = list->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value().ToInt() == 0;

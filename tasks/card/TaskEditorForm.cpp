@@ -1,5 +1,6 @@
 #include "tasks/card/TaskEditorForm.h"
 
+#include "framework/foundation/RegisterRows.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/grid/DetachLists.h"
 #include "properties/AddPropertiesPage.h"
@@ -9,7 +10,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -256,10 +256,8 @@ void TTaskEditorForm::buildWindow()
     AuthorEdit->SetDefaultText(QStringLiteral("%"));
     TaskDateEdit = NewCentredEdit(TaskGroupBox, "TaskDateEdit");
     TaskTimeEdit = NewCentredEdit(TaskGroupBox, "TaskTimeEdit");
-    TaskDateEdit->setMinimumWidth(TaskDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                                  + ScaleValue(16));
-    TaskTimeEdit->setMinimumWidth(TaskTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
-                                  + ScaleValue(16));
+    FitDateWidth(*this, {TaskDateEdit});
+    FitTimeWidth(*this, {TaskTimeEdit});
     ChangePreviousTasksStageBox = NewItemsBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
     auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
         return BuddyLabel(TaskGroupBox, text, buddy, name);
@@ -405,16 +403,11 @@ void TTaskEditorForm::buildActions()
     rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings,
                                   acResetSettings, acRecordsCount, acRecordActionsList, acRefreshRecords,
                                   acActivateDataGrid);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
+    rz::pickers::NewGridActions(this, ExecutivesGrid, acColManager, acSortManager);
     acColManager->HelpContext = 1013;
     acSortManager->HelpContext = 1023;
-    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(ExecutivesGrid);
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
         action->UpdateTarget(ExecutivesGrid);
-        addAction(action);
-    }
     auto sheetAction = [this](const char* name, const ResourceString& caption, const char* keys, int tag) {
         QAction* action = CreateDialogAction(this, name, caption, caption, QKeySequence(QString::fromLatin1(keys)));
         connect(action, &QAction::triggered, this, [this, tag] {
@@ -590,7 +583,7 @@ void TTaskEditorForm::showCurrentContents()
         if (!query)
             return;
         TIBQuery* q = query->Query();
-        memo->setPlainText(q->Active() && !q->IsEmpty() && q->FindField(QString::fromLatin1(field))
+        memo->setPlainText(HasRows(q) && q->FindField(QString::fromLatin1(field))
                                ? VarToStr(q->FieldByName(QString::fromLatin1(field)).Value())
                                : QString());
     };
@@ -661,7 +654,7 @@ void TTaskEditorForm::UpdateControlStates()
 {
     const auto notEmpty = [this](int sheet) {
         TEXIBQuery* query = listQueries_[std::size_t(sheet)];
-        return query && query->Query()->Active() && !query->Query()->IsEmpty();
+        return HasRows(query);
     };
     const bool authorReadOnly = task_.ReadOnly || task_.FLocked || task_.FIsLinked || notEmpty(kExecutives)
                                 || notEmpty(kGrounds);
@@ -1012,16 +1005,12 @@ bool TTaskEditorForm::CloseQuery()
     if (!workQuery_ || !CheckTask(5, false))
         return false;
     const bool changed = task_.IsModified();
-    if (task_.HasOriginalId() && changed && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
+    if (task_.HasOriginalId() && changed) {
+        const TChangesAnswer answer = AskChangesKept(this);
+        if (answer == TChangesAnswer::Drop)
             ExecResult = 2;
-            return true;
-        default:
-            return false;
-        }
+        if (answer != TChangesAnswer::Keep)
+            return answer == TChangesAnswer::Drop;
     }
     if (task_.FStoreOnAccept && (!task_.HasOriginalId() || changed) && !storeOnAccept())
         return false;

@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -17,6 +18,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "tasks/card/TaskEditorForm.h"
+#include "tasks/stages/ListPanes.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
@@ -45,38 +47,22 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     resize(ScaleValue(640), ScaleValue(440));
 
     auto* layout = new QVBoxLayout(this);
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    Splitter = new QSplitter(Qt::Vertical, MainPanel);
+    Splitter = new QSplitter(Qt::Vertical);
     Splitter->setChildrenCollapsible(false);
-    mainLayout->addWidget(Splitter);
 
-    ListPanel = new QWidget(Splitter);
-    ListPanel->setObjectName(QString::fromLatin1(parts.ListPanelName));
+    ListBox = NewBoxedPane(ListPanel, parts.ListPanelName, *parts.ListBoxCaption);
+    ListBox->setObjectName(QString::fromLatin1(parts.ListBoxName));
     // The resize rules: neither the list nor the content goes below its minimum.
     ListPanel->setMinimumHeight(ScaleValue(parts.ListMinHeight));
-    auto* listLayout = new QVBoxLayout(ListPanel);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    ListBox = new QGroupBox(*parts.ListBoxCaption, ListPanel);
-    ListBox->setObjectName(QString::fromLatin1(parts.ListBoxName));
-    listLayout->addWidget(ListBox);
-    auto* boxLayout = new QVBoxLayout(ListBox);
     Grid = new TDBExtGrid(ListBox);
     Grid->setObjectName(QString::fromLatin1(parts.GridName));
     Grid->DefaultSettingsPath = QString::fromLatin1(parts.GridName);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    boxLayout->addWidget(Grid);
+    ListBox->layout()->addWidget(Grid);
 
-    ContentPanel = new QWidget(Splitter);
-    ContentPanel->setObjectName(QString::fromLatin1(parts.ContentPanelName));
-    ContentPanel->setMinimumHeight(ScaleValue(parts.ContentMinHeight));
-    auto* contentLayout = new QVBoxLayout(ContentPanel);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    ContentBox = new QGroupBox(*parts.ContentBoxCaption, ContentPanel);
+    ContentBox = NewBoxedPane(ContentPanel, parts.ContentPanelName, *parts.ContentBoxCaption);
     ContentBox->setObjectName(QString::fromLatin1(parts.ContentBoxName));
-    contentLayout->addWidget(ContentBox);
+    ContentPanel->setMinimumHeight(ScaleValue(parts.ContentMinHeight));
     ContentMemo = new TLazyMemo(ContentBox);
     ContentMemo->setObjectName(QString::fromLatin1(parts.ContentMemoName));
     ContentMemo->setReadOnly(true);
@@ -84,13 +70,14 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     // Entering the memo paints it as the application marks the active editor.
     ContentMemo->SetChangeFocusedBGColor(GetMarkActiveEditor());
     ContentMemo->SetFocusedBGColor(GetActiveEditorColor());
-    (new QVBoxLayout(ContentBox))->addWidget(ContentMemo);
+    ContentBox->layout()->addWidget(ContentMemo);
     Splitter->addWidget(ListPanel);
     Splitter->addWidget(ContentPanel);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 0);
     // The content starts low; the list takes the rest.
     Splitter->setSizes({ScaleValue(300), ScaleValue(parts.ContentMinHeight)});
+    MainPanel = NewMainPanel(this, {Splitter});
     layout->addWidget(MainPanel, 1);
 
     TakeCommitCancel(this, AddCommitCancel(this, layout));
@@ -231,7 +218,7 @@ void TTaskLinkerForm::showContent()
 {
     TIBQuery* list = ListQuery();
     const QString field = QString::fromLatin1(parts_.ContentField);
-    ContentMemo->setPlainText(list && list->Active() && !list->IsEmpty() && list->FindField(field)
+    ContentMemo->setPlainText(HasRows(list) && list->FindField(field)
                                   ? VarToStr(list->FieldByName(field).Value())
                                   : QString());
 }
@@ -261,7 +248,7 @@ void TTaskLinkerForm::insertChosen(TIBQuery& insert)
 void TTaskLinkerForm::Commit()
 {
     TIBQuery* list = ListQuery();
-    if (!command_ || !list || !list->Active() || list->IsEmpty())
+    if (!command_ || !HasRows(list))
         return;
     const QString savepoint = QString::fromLatin1(SavepointName);
     try {

@@ -70,6 +70,10 @@ TTaskPartEditorForm::TTaskPartEditorForm(TTaskPartData& data, QWidget* owner, TI
     ExecutiveEdit->SetButtonEnabled(!fixed);
     Options->SetReadOnly(fixed);
     Options->Locked = [this] { return data_.ReadOnly; };
+    Options->Term = [this] {
+        const TTaskData* task = data_.Task;
+        return TExecutiveTerm{task ? &task->FJournal : nullptr, task ? task->FTaskDate : 0, &data_.EXECUTE_DATE};
+    };
     if (GetApplicationSettings().DateMaskedEdit)
         ExecuteDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
     if (GetApplicationSettings().TimeMaskedEdit)
@@ -160,12 +164,6 @@ void TTaskPartEditorForm::buildWindow()
         OpenCategoryItemsHandbook(this, ExecutiveClassBox->currentIndex() == 1 ? 1 : 2, data ? data->Key : Variant(),
                                   Transaction);
     };
-    ExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = ExecuteDateEdit->isReadOnly() || checkExecuteDate(false);
-    };
-    ExecuteTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = ExecuteTimeEdit->isReadOnly() || checkExecuteTime();
-    };
 }
 
 void TTaskPartEditorForm::fillControls()
@@ -206,27 +204,6 @@ void TTaskPartEditorForm::ExecutiveTypeBoxChange()
         return;
     }
     Options->ExecutiveTypeChanged(ExecutiveTypeBox->currentIndex());
-}
-
-// The date is required and may not lie before the task's date; without on-line accounting the
-// two are compared as whole days, as the task card compares its own dates.
-bool TTaskPartEditorForm::checkExecuteDate(bool showingTime)
-{
-    if (!CheckDateEdit(this, ExecuteDateEdit, &data_.EXECUTE_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
-        return false;
-    const TTaskData* task = data_.Task;
-    if (!task || Trunc(task->FTaskDate) == 0 || !TaskDateLater(task->FJournal, task->FTaskDate, data_.EXECUTE_DATE))
-        return true;
-    const QString when = showingTime ? TaskDateText(task->FJournal, task->FTaskDate) : DateToStr(task->FTaskDate);
-    ShowMessageBox(this, Format(Cesr::_strTaskEM6, QStringList{when}), MB_OK | MB_ICONERROR, showingTime ? ExecuteDateEdit : nullptr);
-    return false;
-}
-
-bool TTaskPartEditorForm::checkExecuteTime()
-{
-    const bool online = data_.Task && data_.Task->FJournal.UseOnLineAccounting();
-    return CheckTimeEdit(this, ExecuteTimeEdit, &data_.EXECUTE_DATE, online ? TAllowEmpty::No : TAllowEmpty::Yes,
-                         nullptr, TClearDate::No);
 }
 
 bool TTaskPartEditorForm::checkOnServer()
@@ -279,7 +256,7 @@ bool TTaskPartEditorForm::takeOver()
         return false;
     data_.TASK_EXECUTIVE_TYPE = ExecutiveTypeBox->currentIndex();
     if (!CheckDateEdit(this, ExecuteDateEdit, &data_.EXECUTE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
-        || !checkExecuteTime())
+        || !Options->CheckExecuteTime())
         return false;
     const TTaskData* task = data_.Task;
     if (task && Trunc(task->FTaskDate) != 0 && TaskDateLater(task->FJournal, task->FTaskDate, data_.EXECUTE_DATE)) {

@@ -48,8 +48,6 @@ private:
     void fillControls();
     void ExecutiveClassBoxChange();
     void ExecutiveTypeBoxChange();
-    bool checkExecuteDate(bool showingTime);
-    bool checkExecuteTime();
     // The database's answer on the chosen executive; false when the dialog stays open.
     bool checkOnServer();
     bool takeOver();

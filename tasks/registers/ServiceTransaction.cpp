@@ -3,6 +3,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "lookups/CardRecordList.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -38,6 +39,19 @@ void ReportServiceError(TDBExtForm* form, TEXIBQuery* service, bool own, const E
         service->Query()->Close();
     RollbackService(service, own);
     ProcessDatabaseError(form->LocalDataModule, error, callerCode, form, {}, true);
+}
+
+bool ExecuteForRecord(TDBExtForm* form, TEXIBQuery* service, bool own, const QString& sql, const Variant& id,
+                      std::int32_t callerCode)
+{
+    try {
+        rz::lookups::ExecuteForRow(service->Query(), sql, id);
+        CommitService(service, own);
+    } catch (const EIBError& error) {
+        ReportServiceError(form, service, own, error, callerCode);
+        return false;
+    }
+    return true;
 }
 
 void CountForAction(TDBExtForm* form, TEXIBQuery* service, bool own, TDBFCustomAction* action,

@@ -14,6 +14,7 @@
 
 class EIBError;
 class TIBQuery;
+class Variant;
 
 // Read committed over the last committed versions, not waiting on locks; writing or reading.
 QStringList ReadCommittedParams(bool write);
@@ -25,6 +26,10 @@ void RollbackService(TEXIBQuery* service, bool own);
 // and the error shown over form under callerCode.
 void ReportServiceError(TDBExtForm* form, TEXIBQuery* service, bool own, const EIBError& error,
                         std::int32_t callerCode);
+// The statement run over one record (its parameter ID) in the service query and committed; false
+// after a database error, reported as above.
+bool ExecuteForRecord(TDBExtForm* form, TEXIBQuery* service, bool own, const QString& sql, const Variant& id,
+                      std::int32_t callerCode);
 // The answer of a records count action: prepare gives the service query its statement, which
 // selects one RESULT, and its parameters; the count goes into the action's message and the
 // transaction is committed. After a database error, reported as above, the message stays unready.

@@ -7,14 +7,19 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DetachLists.h"
 #include "platform/IBQuery.h"
+#include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Systemversionchecker.h"
 #include "tasks/registers/ServiceTransaction.h"
 
+#include <QAction>
 #include <QPushButton>
 
 namespace {
 constexpr int kTaskDocumentButtonsStrip = 31;
+const ResourceString _strStripOriginals{"TaskDocumentLists", "Оригінали"};
+const ResourceString _strStripOriginalsHint{"TaskDocumentLists", "Оригінали документів"};
+const ResourceString _strStripClose{"TaskDocumentLists", "Зачинити"};
 } // namespace
 
 TTaskDocumentListsForm::TTaskDocumentListsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
@@ -62,6 +67,21 @@ int TTaskDocumentListsForm::AddAuxQuery()
 void TTaskDocumentListsForm::SupportListActions()
 {
     SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFClearFilters>().Add<TDBFMainButtonsState>();
+}
+
+void TTaskDocumentListsForm::AddMainStripActions(const ResourceString& closeHint)
+{
+    acOriginals = CreateDialogAction(this, "acOriginals", _strStripOriginals, _strStripOriginalsHint, QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
+    acClose = CreateDialogAction(this, "acClose", _strStripClose, closeHint, QKeySequence(Qt::Key_Escape));
+    connect(acClose, &QAction::triggered, this, [this] {
+        ExecResult = 2;
+        close();
+    });
+    BindActionButton(OriginalsButton, acOriginals);
+    BindActionButton(CloseButton, acClose);
 }
 
 void TTaskDocumentListsForm::BeforeAction()

@@ -13,6 +13,7 @@ class QAction;
 class QGroupBox;
 class QPushButton;
 class QWidget;
+class ResourceString;
 
 class TTaskDocumentListsForm : public TDBExtForm {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
 
     // The enabling of the window's own actions for the current row.
     virtual void UpdateActions() = 0;
+    // The originals of the current document ("Оригінали", F12 or Ctrl+O).
+    virtual void acOriginalsExecute() = 0;
 
 protected:
     // The main list's query, shown in grid until the window goes.
@@ -76,6 +79,9 @@ protected:
     int AddAuxQuery();
     // The generic actions both windows support.
     void SupportListActions();
+    // The commands of the main strip's buttons, bound to them: the originals, disabled until the
+    // heir enables them for a row, and the close (Esc), with the heir's hint.
+    void AddMainStripActions(const ResourceString& closeHint);
     // The heir's own buttons of the main strip, shown and hidden with the others.
     virtual void ShowOwnMainButtons(bool show);
 

@@ -1,17 +1,18 @@
 #include "tasks/registers/TaskDocumentsForm.h"
 
 #include "filters/Commonlocalfilters.h"
-#include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
-#include "framework/foundation/Dsqlservice.h"
-#include "framework/foundation/Windowservice.h"
 #include "framework/forms/ActionGroupsMenu.h"
-#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/WindowButtonStrip.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -35,6 +36,7 @@
 #include "tasks/registers/ActiveEditorMark.h"
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
+#include "tasks/stages/ListPanes.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -75,8 +77,6 @@ const ResourceString _strStateItems = RS("Всі\nДодані до справи
 const ResourceString _strDocContentBox = RS("Зміст документа");
 const ResourceString _strResolutionHint = RS("Резолюція керівника (коментар виконавця)");
 const ResourceString _strClose = RS("Зачинити");
-const ResourceString _strOriginals = RS("Оригінали");
-const ResourceString _strOriginalsHint = RS("Оригінали документів");
 const ResourceString _strTaskResolution = RS("Зміст доручення");
 const ResourceString _strLastManagerStageContent = RS("Резолюція керівника");
 const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
@@ -84,7 +84,6 @@ const ResourceString _strChangeAsManagerHint =
     RS("Змінити поточнний етап виконання доручення в якості керівника");
 const ResourceString _strHasOriginalsMark = RS("√");
 const ResourceString _strHasOriginalsStar = RS("*");
-const ResourceString _strTaskExecutiveTypesKeyList = RS("В\nС\nД");
 
 struct TColumnText {
     const char* field;
@@ -147,21 +146,10 @@ const QString kSavepoint = QStringLiteral("TaskStagesState");
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 
 
-int intOf(TIBQuery* q, const char* field)
-{
-    TField* f = q->FindField(QString::fromLatin1(field));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 QString textOf(TIBQuery* q, const char* field)
 {
     TField* f = q->FindField(QString::fromLatin1(field));
     return f && !f->IsNull() ? f->AsString() : QString();
-}
-
-bool hasRows(TIBQuery* q)
-{
-    return q && q->Active() && !q->IsEmpty();
 }
 
 // Both lists keep their layouts under one name, the window's list of documents.
@@ -294,29 +282,21 @@ void TTaskDocumentsForm::buildWindow()
     ContentsPanel = new QWidget;
     ContentsPanel->setObjectName(QStringLiteral("ContentsPanel"));
     ContentsPanel->setMinimumHeight(ScaleValue(kContentsMinHeight));
-    ContentPanel = new QWidget;
-    ContentPanel->setObjectName(QStringLiteral("ContentPanel"));
+    DocContentBox = NewBoxedPane(ContentPanel, "ContentPanel", _strDocContentBox);
     ContentPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
-    DocContentBox = new QGroupBox(_strDocContentBox, ContentPanel);
     ContentMemo = memo(DocContentBox, "ContentMemo", _strDocContentBox);
-    (new QVBoxLayout(DocContentBox))->addWidget(ContentMemo);
-    (new QVBoxLayout(ContentPanel))->addWidget(DocContentBox);
-    ContentPanel->layout()->setContentsMargins(0, 0, 0, 0);
+    DocContentBox->layout()->addWidget(ContentMemo);
     auto* contentsLayout = new QHBoxLayout(ContentsPanel);
     contentsLayout->setContentsMargins(0, 0, 0, 0);
 
     if (taskDocumentsMode_) {
         buildDocumentsGrid();
         ActiveGrid = DocumentsGrid;
-        ManagerResolutionPanel = new QWidget;
-        ManagerResolutionPanel->setObjectName(QStringLiteral("ManagerResolutionPanel"));
+        ResolutionBox = NewBoxedPane(ManagerResolutionPanel, "ManagerResolutionPanel", _strResolutionHint);
         ManagerResolutionPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
-        ResolutionBox = new QGroupBox(_strResolutionHint, ManagerResolutionPanel);
         ResolutionMemo = memo(ResolutionBox, "ResolutionMemo", QString());
         ResolutionMemo->setContextMenuPolicy(Qt::CustomContextMenu);
-        (new QVBoxLayout(ResolutionBox))->addWidget(ResolutionMemo);
-        (new QVBoxLayout(ManagerResolutionPanel))->addWidget(ResolutionBox);
-        ManagerResolutionPanel->layout()->setContentsMargins(0, 0, 0, 0);
+        ResolutionBox->layout()->addWidget(ResolutionMemo);
         TextSplitter = new QSplitter(Qt::Horizontal);
         TextSplitter->setObjectName(QStringLiteral("TextSplitter"));
         TextSplitter->setChildrenCollapsible(false);
@@ -337,11 +317,7 @@ void TTaskDocumentsForm::buildWindow()
     documentsLayout->addWidget(ActiveGrid);
 
     Splitter = NewListsSplitter(DocumentsPanel, ContentsPanel, ScaleValue(240), ScaleValue(kContentsHeight));
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addWidget(Splitter);
+    MainPanel = NewMainPanel(this, {Splitter});
 
     LayOutPanelAndButtons(this, MainPanel, {{OriginalsButton, "OriginalsButton"}, {CloseButton, "CloseButton"}});
 
@@ -373,7 +349,7 @@ void TTaskDocumentsForm::buildDocumentsGrid()
     subtype->AutoFitColWidth = false;
     subtype->SetWidth(20);
     coded(col("EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList, 19);
-    coded(col("TASK_EXECUTIVE_TYPE"), _strTaskExecutiveTypesKeyList, 20);
+    coded(col("TASK_EXECUTIVE_TYPE"), Csr::_strTaskExecutiveTypesKeyList, 20);
     coded(col("DOC_EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList, 20);
     coded(col("TASK_DOCUMENT_TYPE"), Csr::_strTaskDocumentTypesKeyList, 20);
     for (const char* f : {"TASK_DATE", "TASK_EXECUTE_DATE", "TASK_EXECUTED", "TASK_STAGE_DATE", "TASK_DOCUMENT_DATE",
@@ -399,7 +375,7 @@ void TTaskDocumentsForm::buildAllDocumentsGrid()
     // Documents on high control are written in red.
     AllDocumentsGrid->OnGetCellParams = [this](TDBExtGrid*, TDBExtGridColumn*, int row, TGridCellParams& params) {
         TIBQuery* q = list();
-        if (!hasRows(q))
+        if (!HasRows(q))
             return;
         TField* control = q->FindField(QStringLiteral("HIGH_CONTROL"));
         if (!control)
@@ -418,15 +394,7 @@ void TTaskDocumentsForm::buildActions()
                                 acSortManager);
     acSelRowsCount->setVisible(false);
 
-    acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
-    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
+    AddMainStripActions(_strClose);
     acTaskResolution = CreateDialogAction(this, "acTaskResolution", _strTaskResolution, _strTaskResolution, QKeySequence());
     acLastManagerStageContent = CreateDialogAction(this, "acLastManagerStageContent", _strLastManagerStageContent,
                                                    _strResolutionHint, QKeySequence());
@@ -465,8 +433,6 @@ void TTaskDocumentsForm::buildActions()
         if (QSplitterHandle* handle = TextSplitter->handle(1))
             handle->installEventFilter(this);
     }
-    BindActionButton(OriginalsButton, acOriginals);
-    BindActionButton(CloseButton, acClose);
     AfterAction();
     UpdateActions();
 }
@@ -612,7 +578,7 @@ void TTaskDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*,
 void TTaskDocumentsForm::showCurrentTexts()
 {
     TIBQuery* q = list();
-    const bool rows = hasRows(q);
+    const bool rows = HasRows(q);
     ContentMemo->setPlainText(rows ? textOf(q, taskDocumentsMode_ ? "TASK_DOCUMENT_CONTENT" : "DOC_CONTENT") : QString());
     if (ResolutionMemo)
         ResolutionMemo->setPlainText(
@@ -647,12 +613,12 @@ void TTaskDocumentsForm::PrepareCount(TIBQuery* q)
 
 void TTaskDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !hasRows(list()))
+    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !HasRows(list()))
         return;
     QString table = QStringLiteral("TASK_DOCUMENTS");
     if (!taskDocumentsMode_) {
         // Each material is logged under its own table.
-        switch (intOf(list(), "ORIGINAL_DATA_TYPE")) {
+        switch (IntOf(list(), "ORIGINAL_DATA_TYPE")) {
         case 0: table = QStringLiteral("RORADOZURO"); break;
         case 1: table = QStringLiteral("INCOMING_DOCUMENTS"); break;
         case 2: table = QStringLiteral("OUTGOING_DOCUMENTS"); break;
@@ -674,7 +640,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
         return;
     }
     TIBQuery* q = list();
-    if (!hasRows(q))
+    if (!HasRows(q))
         return;
     ActiveGrid->clearSelection();
     TDocOriginalsFilter filter;
@@ -684,7 +650,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
         filter.DocumentKind = 4;
         text = textOf(q, "TASK_DOCUMENT_CONTENT");
     } else {
-        filter.DocumentKind = intOf(q, "ORIGINAL_DATA_TYPE");
+        filter.DocumentKind = IntOf(q, "ORIGINAL_DATA_TYPE");
         const Variant description = Filter->ObjectData.GetValue(0);
         text = filter.DocumentKind == 4 ? textOf(q, "DOC_CONTENT")
                                         : (description.IsEmptyOrNull() ? QString() : description.ToString());
@@ -698,7 +664,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
 QString TTaskDocumentsForm::ChangeStageCondition() const
 {
     TIBQuery* q = list();
-    if (!hasRows(q))
+    if (!HasRows(q))
         return {};
     // Only integer keys reach the statement; a row without a stage names none.
     const auto id = [q](const char* name) -> QString {
@@ -716,10 +682,10 @@ QString TTaskDocumentsForm::ChangeStageCondition() const
 void TTaskDocumentsForm::UpdateActions()
 {
     TIBQuery* q = list();
-    const bool rows = hasRows(q);
+    const bool rows = HasRows(q);
     acOriginals->setEnabled(rows);
-    bool changeable = taskDocumentsMode_ && rows && intOf(q, "IS_LAST_STAGE") == 1 && intOf(q, "IS_CLOSED_DOCS") == 0
-                      && intOf(q, "IS_LOCKED_BY_CHILD") == 0;
+    bool changeable = taskDocumentsMode_ && rows && IntOf(q, "IS_LAST_STAGE") == 1 && IntOf(q, "IS_CLOSED_DOCS") == 0
+                      && IntOf(q, "IS_LOCKED_BY_CHILD") == 0;
     if (changeable) {
         TField* map = q->FindField(ComponentTag(acChangeStageAsManager) != 0 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
                                                                            : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"));

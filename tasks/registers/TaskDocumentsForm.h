@@ -72,7 +72,7 @@ public:
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
     void UpdateActions() override;
-    void acOriginalsExecute();
+    void acOriginalsExecute() override;
     void acChangeStateExecute(QAction* sender);
     void ChangeResolutionData(QAction* sender);
     void WordingBoxChange();

@@ -1,18 +1,17 @@
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
-#include "settings/RecordActionsLog.h"
-#include "tasks/registers/CaptionedCells.h"
 
 #include "filters/Commonlocalfilters.h"
-#include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
-#include "framework/foundation/Dsqlservice.h"
-#include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/WindowButtonStrip.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -28,13 +27,17 @@
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 #include "settings/EMailSendParamsEditorForm.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/CaptionedCells.h"
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
+#include "tasks/stages/Cesr.h"
+#include "tasks/stages/ListPanes.h"
 #include "tasks/stages/Taskstagestore.h"
 
 #include <QAction>
@@ -73,15 +76,8 @@ const ResourceString _strWordingItems = RS("Всі\nОстання");
 const ResourceString _strLinkedDocDate = RS("Документ з");
 const ResourceString _strCorrespondent = RS("Кореспондент");
 const ResourceString _strCreateLink = RS("Сформувати");
-const ResourceString _strOriginals = RS("Оригінали");
-const ResourceString _strOriginalsHint = RS("Оригінали документів");
-const ResourceString _strClose = RS("Зачинити");
 const ResourceString _strCloseHint = RS("Зачинити поточне вікно");
 const ResourceString _strDocTitleTemplate22 = RS("%s %s від %s, %s");
-const ResourceString _strRegJournalTypeKeyList = RS("Зв\nВх\nВих\nРоз");
-const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
-const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
-const ResourceString _strComplaintHasOriginals = RS("Присутні оригінали звернення");
 const ResourceString _strMark = RS("√");
 const ResourceString _msgEmptyLinkList = RS("Не обрано документів або етапів, між якими треба сформувати посилання.");
 
@@ -130,11 +126,6 @@ constexpr int kDetailDelay = 150;
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 const QString kAny = QStringLiteral("%");
 
-
-bool hasRows(TIBQuery* q)
-{
-    return q && q->Active() && !q->IsEmpty();
-}
 
 // A search text that asks for something: neither blank nor the bare wildcard.
 bool searches(const QString& text)
@@ -319,29 +310,17 @@ void TTaskDocumentsRegistryForm::buildWindow()
         };
     }
 
-    const auto boxed = [](QWidget* panel, const ResourceString& title, TDBExtGrid* g) {
-        auto* box = new QGroupBox(title, panel);
-        (new QVBoxLayout(box))->addWidget(g);
-        auto* l = new QVBoxLayout(panel);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(box);
-        g->setParent(box);
-        box->layout()->addWidget(g);
-    };
-    TaskDocumentsPanel = new QWidget;
-    TaskDocumentsPanel->setObjectName(QStringLiteral("TaskDocumentsPanel"));
+    QGroupBox* box = NewBoxedPane(TaskDocumentsPanel, "TaskDocumentsPanel", _strTaskDocumentsBox);
     TaskDocumentsPanel->setMinimumHeight(ScaleValue(kTaskDocumentsMinHeight));
-    TaskDocumentsGrid = NewListGrid(TaskDocumentsPanel, "TaskDocumentsGrid", "TaskDocumentsGrid", "D.TASK_DOCUMENT_ID",
-                                 "D.IS_LOCKED");
-    TaskDocumentsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    boxed(TaskDocumentsPanel, _strTaskDocumentsBox, TaskDocumentsGrid);
-    LinkedDocumentsPanel = new QWidget;
-    LinkedDocumentsPanel->setObjectName(QStringLiteral("LinkedDocumentsPanel"));
+    TaskDocumentsGrid =
+        NewListGrid(box, "TaskDocumentsGrid", "TaskDocumentsGrid", "D.TASK_DOCUMENT_ID", "D.IS_LOCKED");
+    box->layout()->addWidget(TaskDocumentsGrid);
+    box = NewBoxedPane(LinkedDocumentsPanel, "LinkedDocumentsPanel", _strLinkedDocumentsBox);
     LinkedDocumentsPanel->setMinimumHeight(ScaleValue(kLinkedMinHeight));
-    LinkedDocumentsGrid = NewListGrid(LinkedDocumentsPanel, "LinkedDocumentsGrid", "LinkedDocumentsGrid", "DOC_ID",
-                                   "REG_JOURNAL_TYPE,HIGH_CONTROL");
+    LinkedDocumentsGrid =
+        NewListGrid(box, "LinkedDocumentsGrid", "LinkedDocumentsGrid", "DOC_ID", "REG_JOURNAL_TYPE,HIGH_CONTROL");
     LinkedDocumentsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    boxed(LinkedDocumentsPanel, _strLinkedDocumentsBox, LinkedDocumentsGrid);
+    box->layout()->addWidget(LinkedDocumentsGrid);
 
     const QList<QIcon>* images = GetCommonImageList();
     AddGridColumns(TaskDocumentsGrid, kTaskDocumentColumns);
@@ -364,8 +343,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
     const auto lower = [this](const char* f) { return FindExtColumn(LinkedDocumentsGrid, QString::fromLatin1(f)); };
     TDBExtGridColumn* kind = lower("REG_JOURNAL_TYPE");
     kind->KeyList = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
-    kind->PickList = {_strRegJournalTypeKeyList.Lines().value(0), _strRegJournalTypeKeyList.Lines().value(1),
-                      _strRegJournalTypeKeyList.Lines().value(2), _strRegJournalTypeKeyList.Lines().value(3)};
+    kind->PickList = Cesr::_strRegJournalTypeKeyList.Lines();
     kind->DontQueriedField = true;
     lower("DOC_DATE")->DisplayFormat = kDateFormat;
     lower("CORR_DOC_DATE")->DisplayFormat = kDateFormat;
@@ -377,12 +355,12 @@ void TTaskDocumentsRegistryForm::buildWindow()
     state->KeyList = QStringList(3, QString());
     for (int k = 0; k <= 3; ++k)
         state->KeyList << QString::number(k);
-    SetLookupColumnLists(state, _strDocStagesKeyList, _strDocStagesList, false, images);
+    SetLookupColumnLists(state, Cesr::_strDocStatesKeyList, Cesr::_strDocStatesList, false, images);
     state->ImageList = images;
-    marked(lower("ORIGINALS"), 7, _strComplaintHasOriginals, images);
+    marked(lower("ORIGINALS"), 7, Cesr::_strComplaintHasOriginals, images);
     LinkedDocumentsGrid->OnGetCellParams = [this](TDBExtGrid*, TDBExtGridColumn*, int row, TGridCellParams& params) {
         TIBQuery* q = linkedQuery_ ? linkedQuery_->Query() : nullptr;
-        if (!hasRows(q))
+        if (!HasRows(q))
             return;
         if (TField* f = q->FindField(QStringLiteral("HIGH_CONTROL"))) {
             const Variant value = q->RowValue(row, f->Index());
@@ -392,12 +370,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
     };
 
     Splitter = NewListsSplitter(TaskDocumentsPanel, LinkedDocumentsPanel, ScaleValue(260), ScaleValue(kLinkedHeight));
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addWidget(FilterBox);
-    mainLayout->addWidget(Splitter, 1);
+    MainPanel = NewMainPanel(this, {FilterBox, Splitter});
 
     LayOutPanelAndButtons(this, MainPanel,
                           {{CreateLinkButton, "CreateLinkButton"},
@@ -417,15 +390,7 @@ void TTaskDocumentsRegistryForm::buildActions()
     acCreateLink = CreateDialogAction(this, "acCreateLink", _strCreateLink, _strCreateLink,
                                       QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(acCreateLink, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCreateLinkExecute(); }); });
-    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
-    acClose = CreateDialogAction(this, "acClose", _strClose, _strCloseHint, QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
+    AddMainStripActions(_strCloseHint);
 
     const auto fill = [this](QMenu* menu, bool withLink) {
         if (withLink) {
@@ -458,8 +423,6 @@ void TTaskDocumentsRegistryForm::buildActions()
     connect(detailTimer_, &QTimer::timeout, this, [this] { RunUserAction(this, [this] { RefreshLinkedDocuments(); }); });
 
     BindActionButton(CreateLinkButton, acCreateLink);
-    BindActionButton(OriginalsButton, acOriginals);
-    BindActionButton(CloseButton, acClose);
     AfterAction();
 }
 
@@ -676,7 +639,7 @@ void TTaskDocumentsRegistryForm::RefreshLinkedDocuments()
         return;
     linked->Close();
     linked->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
-        .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+        .SetValue(HasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
     linked->Open();
     LinkedDocumentsGrid->SyncCurrentRecord();
     UpdateActions();
@@ -686,8 +649,8 @@ void TTaskDocumentsRegistryForm::UpdateActions()
 {
     TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
-    acOriginals->setEnabled(hasRows(linkedFocused() ? linked : main));
-    acCreateLink->setEnabled(Filter->LinkMode != 0 && hasRows(main));
+    acOriginals->setEnabled(HasRows(linkedFocused() ? linked : main));
+    acCreateLink->setEnabled(Filter->LinkMode != 0 && HasRows(main));
 }
 
 // ---- Count, record state, originals -----------------------------------------------------------
@@ -705,7 +668,7 @@ void TTaskDocumentsRegistryForm::PrepareCount(TIBQuery* q)
     if (ofLinked) {
         TIBQuery* main = ListQuery()->Query();
         q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
-            .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+            .SetValue(HasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
     } else {
         SetQueryParams(q, qkList, Variant(), Variant());
     }
@@ -734,7 +697,7 @@ void TTaskDocumentsRegistryForm::DoRecordAction(TDBActionClass actionClass, TDBF
     Variant id;
     if (linkedFocused()) {
         TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
-        const Variant kind = hasRows(linked) ? linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value() : Variant();
+        const Variant kind = HasRows(linked) ? linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value() : Variant();
         table = LinkedDocumentTable(kind);
         if (table.isEmpty())
             return;
@@ -755,7 +718,7 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
     TIBQuery* main = ListQuery() ? ListQuery()->Query() : nullptr;
     TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
     const bool ofLinked = linkedFocused();
-    if (!hasRows(ofLinked ? linked : main))
+    if (!HasRows(ofLinked ? linked : main))
         return;
     TDocOriginalsFilter filter;
     filter.MailParamsProvider = AskEMailSendParams;

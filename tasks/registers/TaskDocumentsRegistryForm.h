@@ -92,7 +92,7 @@ public:
     void RefreshLinkedDocuments();
     void UpdateActions() override;
     void acCreateLinkExecute();
-    void acOriginalsExecute();
+    void acOriginalsExecute() override;
     // The table of the action log for the kind of a linked document; empty for none.
     static QString LinkedDocumentTable(const Variant& regJournalType);
     // The originals' kind of a linked document: 0 an appeal, 1 an incoming document (3).

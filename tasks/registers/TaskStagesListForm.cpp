@@ -1,21 +1,22 @@
 #include "tasks/registers/TaskStagesListForm.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/forms/ActionGroupsMenu.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
-#include "framework/forms/ActionGroupsMenu.h"
-#include "framework/forms/DoubleClickAction.h"
-#include "framework/forms/DBExtStandardActions.h"
-#include "framework/forms/DialogActions.h"
-#include "framework/forms/FormSettingsStore.h"
-#include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DetachLists.h"
-#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DetachLists.h"
+#include "framework/grid/GridColumnTexts.h"
 #include "framework/grid/ListGrids.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
@@ -36,6 +37,7 @@
 #include "tasks/registers/ListStatementEnd.h"
 #include "tasks/registers/ServiceTransaction.h"
 #include "tasks/registers/TaskStageRights.h"
+#include "tasks/stages/ListPanes.h"
 #include "tasks/stages/TaskStageAnswers.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -212,17 +214,12 @@ void TTaskStagesListForm::buildWindow()
     const auto grid = [this](QGroupBox* box, const char* name, const char* path, const char* idField,
                              const char* queried) {
         TDBExtGrid* g = NewListGrid(box, name, path, idField, QString::fromLatin1(queried));
-        (new QVBoxLayout(box))->addWidget(g);
+        box->layout()->addWidget(g);
         return g;
     };
 
-    StagesPanel = new QWidget;
-    StagesPanel->setObjectName(QStringLiteral("StagesPanel"));
+    StagesBox = NewBoxedPane(StagesPanel, "StagesPanel", _strStagesBox, _strStagesBoxHint);
     StagesPanel->setMinimumHeight(ScaleValue(kStagesMinHeight));
-    StagesBox = new QGroupBox(_strStagesBox, StagesPanel);
-    StagesBox->setToolTip(_strStagesBoxHint);
-    (new QVBoxLayout(StagesPanel))->addWidget(StagesBox);
-    StagesPanel->layout()->setContentsMargins(0, 0, 0, 0);
     StagesGrid = grid(StagesBox, "StagesGrid", "StagesGrid", "TASK_STAGE_ID",
                       "REG_JOURNAL_ID,TASK_ID,TASK_STAGE_TYPE,TASK_PART_ID,LINK_ID,TASK_STAGE_AS_EXECUTIVE,"
                       "PREVIOUS_TASK_STAGE_ID,PREVIOUS_TASK_STAGE_TYPE,NEXT_TASK_STAGE_ID,IS_LINKED,EXPORT_DATE");
@@ -261,13 +258,8 @@ void TTaskStagesListForm::buildWindow()
     stageImage->ImageList = images;
     stageImage->AutoFitColWidth = false;
 
-    DocumentsPanel = new QWidget;
-    DocumentsPanel->setObjectName(QStringLiteral("DocumentsPanel"));
+    DocumentsBox = NewBoxedPane(DocumentsPanel, "DocumentsPanel", _strDocumentsBox, _strDocumentsBoxHint);
     DocumentsPanel->setMinimumHeight(ScaleValue(kDocumentsMinHeight));
-    DocumentsBox = new QGroupBox(_strDocumentsBox, DocumentsPanel);
-    DocumentsBox->setToolTip(_strDocumentsBoxHint);
-    (new QVBoxLayout(DocumentsPanel))->addWidget(DocumentsBox);
-    DocumentsPanel->layout()->setContentsMargins(0, 0, 0, 0);
     DocumentsGrid = grid(DocumentsBox, "DocumentsGrid", "DocumentsGrid", "D.TASK_DOCUMENT_ID",
                          "L.LINK_ID,L.LINK_TYPE,D.IS_LOCKED");
     // The same documents as the stage editor's answers, with this list's widths and choice.
@@ -280,11 +272,7 @@ void TTaskStagesListForm::buildWindow()
 
     Splitter = NewListsSplitter(StagesPanel, DocumentsPanel, ScaleValue(240), ScaleValue(kDocumentsHeight), 3);
 
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    auto* mainLayout = new QVBoxLayout(MainPanel);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addWidget(Splitter);
+    MainPanel = NewMainPanel(this, {Splitter});
 
     LayOutPanelAndButtons(this, MainPanel,
                           {{EditButton, "EditButton"}, {DeleteButton, "DeleteButton"}, {CloseButton, "CloseButton"}});
@@ -550,7 +538,7 @@ void TTaskStagesListForm::RefreshDocuments()
     if (documents->SQL().join(QString()).trimmed().isEmpty())
         return;
     documents->Close();
-    const bool current = stages->Active() && !stages->IsEmpty();
+    const bool current = HasRows(stages);
     documents->ParamByName(QStringLiteral("TASK_STAGE_ID"))
         .SetValue(current ? stages->FieldByName(QStringLiteral("TASK_STAGE_ID")).Value() : Variant::Null());
     documents->Open();
@@ -561,7 +549,7 @@ void TTaskStagesListForm::RefreshDocuments()
 bool TTaskStagesListForm::CurrentStageRemovable() const
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty() || TaskFilter->ReadOnly)
+    if (!HasRows(stages) || TaskFilter->ReadOnly)
         return false;
     auto field = [stages](const char* name) -> TField& { return stages->FieldByName(QString::fromLatin1(name)); };
     if (field("PREVIOUS_TASK_STAGE_ID").IsNull() || !field("NEXT_TASK_STAGE_ID").IsNull() || !field("LINK_ID").IsNull())
@@ -590,9 +578,9 @@ void TTaskStagesListForm::UpdateActions()
     const bool readOnly = TaskFilter->ReadOnly;
     for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager})
         a->setEnabled(!readOnly && mapRow(performerMap(ComponentTag(a) == 1), TaskFilter->TaskStageType) != 0);
-    acOriginals->setEnabled(documents && documents->Active() && !documents->IsEmpty());
+    acOriginals->setEnabled(HasRows(documents));
     bool lastExported = false;
-    if (stages && stages->Active() && !stages->IsEmpty())
+    if (HasRows(stages))
         lastExported = stages->FieldByName(QStringLiteral("NEXT_TASK_STAGE_ID")).IsNull()
                        && !stages->FieldByName(QStringLiteral("EXPORT_DATE")).IsNull();
     acResetExportState->setEnabled(!readOnly && lastExported);
@@ -622,7 +610,7 @@ void TTaskStagesListForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCu
         if (ofDocuments) {
             TIBQuery* stages = stagesQuery_->Query();
             q->ParamByName(QStringLiteral("TASK_STAGE_ID"))
-                .SetValue(stages->Active() && !stages->IsEmpty()
+                .SetValue(HasRows(stages)
                               ? stages->FieldByName(QStringLiteral("TASK_STAGE_ID")).Value()
                               : Variant::Null());
         } else {
@@ -638,7 +626,7 @@ bool TTaskStagesListForm::LockTask(bool keep)
     q->Close();
     q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$LOCKTASK(:TASKID)"));
     q->ParamByName(QStringLiteral("TASKID"))
-        .SetValue(stages->Active() && !stages->IsEmpty() ? stages->FieldByName(QStringLiteral("TASK_ID")).Value()
+        .SetValue(HasRows(stages) ? stages->FieldByName(QStringLiteral("TASK_ID")).Value()
                                                          : Variant::Null());
     q->Open();
     const bool locked = !q->IsEmpty() && !q->FieldByName(QStringLiteral("TASK_ID")).IsNull();
@@ -666,7 +654,7 @@ void TTaskStagesListForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomA
 void TTaskStagesListForm::deleteStage()
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty())
+    if (!HasRows(stages))
         return;
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, _msgDeleteStage, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
@@ -693,17 +681,11 @@ void TTaskStagesListForm::deleteStage()
         ReportServiceError(this, WorkQuery, OwnTransaction, error, kCallerCode);
         return;
     }
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, qkTaskStageDelete, TFilterConditions::Without,
-                                     TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetValue(stageId);
-        q->ExecSQL();
-        CommitService(WorkQuery, OwnTransaction);
-    } catch (const EIBError& error) {
-        ReportServiceError(this, WorkQuery, OwnTransaction, error, kRemovalCallerCode);
+    if (!ExecuteForRecord(this, WorkQuery, OwnTransaction,
+                          BuildQueryText(QString(), TOrderBy::Without, qkTaskStageDelete, TFilterConditions::Without,
+                                         TJoins::OfVisibleColumns, {}),
+                          stageId, kRemovalCallerCode))
         return;
-    }
     try {
         q->SetSQLText(BuildQueryText(QStringLiteral("FIRST 1 TASK_STAGE_TYPE"), TOrderBy::Without, qkList,
                                      TFilterConditions::With, TJoins::All, {})
@@ -726,7 +708,7 @@ void TTaskStagesListForm::deleteStage()
 void TTaskStagesListForm::editStage()
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty())
+    if (!HasRows(stages))
         return;
     Variant stageId;
     StagesGrid->GetRecordId(stageId);
@@ -800,13 +782,13 @@ void TTaskStagesListForm::showRecordActions()
     Variant id;
     if (documentsFocused()) {
         TIBQuery* documents = documentsQuery_ ? documentsQuery_->Query() : nullptr;
-        if (!documents || !documents->Active() || documents->IsEmpty())
+        if (!HasRows(documents))
             return;
         table = QStringLiteral("TASK_DOCUMENTS");
         DocumentsGrid->GetRecordId(id);
     } else {
         TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-        if (!stages || !stages->Active() || stages->IsEmpty())
+        if (!HasRows(stages))
             return;
         table = QStringLiteral("TASK_STAGES");
         StagesGrid->GetRecordId(id);
@@ -819,7 +801,7 @@ void TTaskStagesListForm::showRecordActions()
 void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty() || !sender->isEnabled())
+    if (!HasRows(stages) || !sender->isEnabled())
         return;
     const bool asExecutive = ComponentTag(sender) == 1;
     TTaskStagesFilter& f = *TaskFilter;
@@ -872,7 +854,7 @@ void TTaskStagesListForm::acOriginalsExecute()
         return;
     }
     TIBQuery* documents = documentsQuery_ ? documentsQuery_->Query() : nullptr;
-    if (!documents || !documents->Active() || documents->IsEmpty())
+    if (!HasRows(documents))
         return;
     DocumentsGrid->clearSelection();
     TDocOriginalsFilter filter;
@@ -904,23 +886,16 @@ void TTaskStagesListForm::acOriginalsExecute()
 void TTaskStagesListForm::acResetExportStateExecute()
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!stages || !stages->Active() || stages->IsEmpty())
+    if (!HasRows(stages))
         return;
     if (ShowMessageBox(this, _msgResetExport, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     Variant stageId;
     StagesGrid->GetRecordId(stageId);
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:ID)"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(stageId);
-        q->ExecSQL();
-        CommitService(WorkQuery, OwnTransaction);
-    } catch (const EIBError& error) {
-        ReportServiceError(this, WorkQuery, OwnTransaction, error, kChangeCallerCode);
+    if (!ExecuteForRecord(this, WorkQuery, OwnTransaction,
+                          QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:ID)"), stageId,
+                          kChangeCallerCode))
         return;
-    }
     stages->Refresh();
     StagesGrid->SyncCurrentRecord();
     TaskFilter->Changed = true;

@@ -33,4 +33,8 @@ const ResourceString _strExecutiveAnswerEM2{"Cesr", "Не вказано вик�
 const ResourceString _strExecutiveAnswerEM5{"Cesr", "Не вказано зміст відповіді."};
 const ResourceString _strExecutiveAnswerDC{"Cesr", "Ви дійсно бажаєте видалити обрану відповідь?"};
 const ResourceString _strExecutiveAnswerMDC{"Cesr", "Ви дійсно бажаєте видалити обрані відповіді?"};
+const ResourceString _strRegJournalTypeKeyList{"Cesr", "Зв\nВх\nВих\nРоз"};
+const ResourceString _strDocStatesKeyList{"Cesr", "Ф\nВ\nД\nЗ"};
+const ResourceString _strDocStatesList{"Cesr", "Формування\nВиконання\nДодатковий контроль\nЗачинене"};
+const ResourceString _strComplaintHasOriginals{"Cesr", "Присутні оригінали звернення"};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Resource strings of the task stages: the refusals of a change of stage and of the checks of
-// the stage editor.
+// the stage editor; the key lists of the documents that the task lists show.
 #include "platform/ResourceString.h"
 
 namespace Cesr {
@@ -32,4 +32,10 @@ extern const ResourceString _strExecutiveAnswerEM2;  // no author
 extern const ResourceString _strExecutiveAnswerEM5;  // no content
 extern const ResourceString _strExecutiveAnswerDC;   // delete one
 extern const ResourceString _strExecutiveAnswerMDC;  // delete several
+// The documents a task answers, as the task card and the task documents registry list them,
+// one short text a line: the kinds of their journals, their states and the originals mark.
+extern const ResourceString _strRegJournalTypeKeyList;
+extern const ResourceString _strDocStatesKeyList;
+extern const ResourceString _strDocStatesList;
+extern const ResourceString _strComplaintHasOriginals;
 }

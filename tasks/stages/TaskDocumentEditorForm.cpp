@@ -5,6 +5,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -112,8 +113,7 @@ void TTaskDocumentEditorForm::buildWindow()
     DocDateEdit = lazyEdit(AnswerBox, "DocDateEdit", _strDocDateHint, taCenter);
     DocNumberEdit = lazyEdit(AnswerBox, "DocNumberEdit", _strDocNumberHint, taCenter);
     DocNumberEdit->setMaxLength(30);
-    DocDateEdit->setMinimumWidth(DocDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
-                                 + ScaleValue(16));
+    FitDateWidth(*this, {DocDateEdit});
     DocNumberEdit->setMinimumWidth(ScaleValue(90));
     VersionEdit = lazyEdit(AnswerBox, "VersionEdit", _strVersionHint, taCenter);
     VersionEdit->setReadOnly(true);
@@ -288,17 +288,8 @@ bool TTaskDocumentEditorForm::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (watched == ContentMemo && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
-            return true;
-        }
-        if (key->key() == Qt::Key_Backtab) {
-            VersionEdit->setFocus();
-            return true;
-        }
-    }
+    if (watched == ContentMemo && LeaveMemoByKey(event, acCancel, VersionEdit, Qt::OtherFocusReason))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

@@ -4,11 +4,12 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MemoKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -22,6 +23,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Cardclosing.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
@@ -38,7 +40,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -194,10 +195,8 @@ void TTaskStageEditorForm::buildWindow()
     ExecuteDateEdit = lazyEdit(AnswerBox, "ExecuteDateEdit", _strTermDateHint);
     ExecuteTimeEdit = lazyEdit(AnswerBox, "ExecuteTimeEdit", _strTermTimeHint);
     // Wide enough for a whole date and time in the user's formats.
-    for (TLazyEdit* edit : {StageDateEdit, ExecuteDateEdit})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))) + ScaleValue(16));
-    for (TLazyEdit* edit : {StageTimeEdit, ExecuteTimeEdit})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0))) + ScaleValue(16));
+    FitDateWidth(*this, {StageDateEdit, ExecuteDateEdit});
+    FitTimeWidth(*this, {StageTimeEdit, ExecuteTimeEdit});
     ResolutionMemo = new TLazyMemo(AnswerBox);
     ResolutionMemo->setObjectName(QStringLiteral("ResolutionMemo"));
     ResolutionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -267,16 +266,11 @@ void TTaskStageEditorForm::buildDocumentsGrid()
 
     rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings,
                                   acRecordsCount, acRefreshRecords, acRecordActionsList);
-    acColManager = new TDBGColManagerAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
+    rz::pickers::NewGridActions(this, DocumentsGrid, acColManager, acSortManager);
     acColManager->HelpContext = 1013;
     acSortManager->HelpContext = 1023;
-    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(DocumentsGrid);
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
         action->UpdateTarget(DocumentsGrid);
-        addAction(action);
-    }
     acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
     acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setEnabled(false);
@@ -413,19 +407,10 @@ void TTaskStageEditorForm::UpdateControls()
 
 bool TTaskStageEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ResolutionMemo && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
+    if (watched == ResolutionMemo) {
+        QWidget* back = rz::lazy::CanTakeFocus(ExecuteDateEdit) ? static_cast<QWidget*>(ExecuteDateEdit) : StageBox;
+        if (LeaveMemoByKey(event, acCancel, back, Qt::OtherFocusReason))
             return true;
-        }
-        if (key->key() == Qt::Key_Backtab) {
-            if (rz::lazy::CanTakeFocus(ExecuteDateEdit))
-                ExecuteDateEdit->setFocus();
-            else
-                StageBox->setFocus();
-            return true;
-        }
     }
     return TDBExtForm::eventFilter(watched, event);
 }
@@ -475,7 +460,7 @@ bool TTaskStageEditorForm::checkEntries(int step)
     if (!StoreStage())
         return false;
     if (step == 3) {
-        const bool hasDocuments = listQuery_ && listQuery_->Query()->Active() && !listQuery_->Query()->IsEmpty();
+        const bool hasDocuments = HasRows(listQuery_);
         if (StageDocumentsMissing(data_, data_.FStageType, hasDocuments))
             return refuse(Cesr::_strTaskStageEM7, DocumentsGrid);
     }
@@ -586,17 +571,11 @@ bool TTaskStageEditorForm::CloseQuery()
         return true;
     }
     if (data_.IsModified()) {
-        if (GetApplicationSettings().Confirmations.DataChanging) {
-            switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-            case IDYES:
-                break;
-            case IDNO:
-                dropStage();
-                return true;
-            default:
-                return false;
-            }
-        }
+        const TChangesAnswer answer = AskChangesKept(this);
+        if (answer == TChangesAnswer::Drop)
+            dropStage();
+        if (answer != TChangesAnswer::Keep)
+            return answer == TChangesAnswer::Drop;
         if (!updateStoredStage())
             return false;
     }
@@ -791,7 +770,7 @@ void TTaskStageEditorForm::openOriginals()
         ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
         return;
     }
-    if (!listQuery_ || !listQuery_->Query()->Active() || listQuery_->Query()->IsEmpty())
+    if (!HasRows(listQuery_))
         return;
     TIBQuery* q = listQuery_->Query();
     DocumentsGrid->clearSelection();

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "shell/Asr.h"
@@ -46,7 +47,7 @@ QString TTaskStageData::GetSelectedTaskPartsCondition(TDBExtGrid* grid, const QS
     QString tasks;
     QString parts;
     TIBQuery* data = grid ? grid->DataSet() : nullptr;
-    if (data && data->Active() && !data->IsEmpty()) {
+    if (HasRows(data)) {
         const QString q = prefix.trimmed().isEmpty() ? prefix : prefix.trimmed() + QLatin1Char('.');
         const int taskField = data->FieldByName(QStringLiteral("TASK_ID")).Index();
         const int partField = data->FieldByName(QStringLiteral("TASK_PART_ID")).Index();

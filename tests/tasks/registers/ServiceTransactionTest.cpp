@@ -1,7 +1,8 @@
 // The service statements of the task windows over an embedded database: only a window's own
 // transaction is committed or rolled back, a database error closes the statement and undoes
-// the own work before it is shown under the caller's code, and a records count answers its
-// action or, after an error, leaves it unanswered.
+// the own work before it is shown under the caller's code, a records count answers its action
+// or, after an error, leaves it unanswered, and a statement over one record is committed or its
+// error shown.
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -132,6 +133,28 @@ TEST_F(ServiceTransaction, ACountAnswersItsActionOrStaysUnanswered)
         } else {
             EXPECT_EQ(codes_, QList<std::int32_t>{0xB020});
         }
+    }
+}
+
+TEST_F(ServiceTransaction, AStatementOverOneRecordIsCommittedOrItsErrorShown)
+{
+    for (int n : {1, 2})
+        insert(n);
+    CommitService(service_, true);
+    struct Case {
+        const char* sql;
+        bool done;
+        int rowsLeft;
+    };
+    const Case cases[] = {{"DELETE FROM ITEMS WHERE N=:ID", true, 1},
+                          {"DELETE FROM NO_SUCH_TABLE WHERE N=:ID", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        codes_.clear();
+        EXPECT_EQ(ExecuteForRecord(form_.get(), service_, true, QString::fromLatin1(c.sql), Variant(2), 0x1B020), c.done);
+        EXPECT_FALSE(service_->Transaction()->Active()) << "committed, or rolled back after the error";
+        EXPECT_EQ(committedRows(), c.rowsLeft);
+        EXPECT_EQ(codes_, c.done ? QList<std::int32_t>{} : QList<std::int32_t>{0x1B020});
     }
 }
 
