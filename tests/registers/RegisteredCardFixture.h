@@ -8,6 +8,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "registers/ActingUser.h"
 #include "shell/ApplicationSettings.h"
+#include "support/AddPropertyTestData.h"
 #include "support/CardRun.h"
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace cardtest {
@@ -70,10 +72,32 @@ protected:
     // A statement of the other user, committed at once.
     QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
 
+    // A text property bound to the journal's records of the object type, and a record's value
+    // of it, written by the other user.
+    int bindTextProperty(int journal, int objectType, const QString& code)
+    {
+        return committed([&](TIBTransaction& tr) { return proptest::BindTextProperty(tr, journal, objectType, code); });
+    }
+    void storeTextValue(int link, int objectType, int record, const QString& value)
+    {
+        committed([&](TIBTransaction& tr) {
+            proptest::StoreTextValue(tr, link, objectType, record, value);
+            return 0;
+        });
+    }
+
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBDatabase> other_;
 
 private:
+    int committed(const std::function<int(TIBTransaction&)>& statements)
+    {
+        auto tr = dbtest::StartTransaction(*other_);
+        const int result = statements(*tr);
+        tr->Commit();
+        return result;
+    }
+
     Defaults saved_;
     bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
 };

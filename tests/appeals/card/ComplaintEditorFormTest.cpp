@@ -589,12 +589,7 @@ TEST_F(ComplaintCard, TheQuestionsListShowsABoundPropertyInItsSpareColumn)
     const int id = storedAppeal(44);
     const int question = count(QStringLiteral("SELECT COMPL_QUESTION_ID FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id});
     const QString code = QStringLiteral("ПТ%1").arg(journal_);
-    {
-        auto tr = StartTransaction(*other_);
-        proptest::StoreTextValue(*tr, proptest::BindTextProperty(*tr, journal_, 2, code), 2, question,
-                                 QStringLiteral("справа 5"));
-        tr->Commit();
-    }
+    storeTextValue(bindTextProperty(journal_, 2, code), 2, question, QStringLiteral("справа 5"));
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TComplaintEditorForm* card) {

@@ -893,9 +893,7 @@ TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     });
     EXPECT_EQ(plain.RefreshMode, 0);
 
-    auto tr = StartTransaction(*other_);
-    const int link = proptest::BindTextProperty(*tr, journal_, 3, QStringLiteral("ВП%1").arg(journal_));
-    tr->Commit();
+    const int link = bindTextProperty(journal_, 3, QStringLiteral("ВП%1").arg(journal_));
     const auto enter = [&](TIncomingDocEditorForm* card, const QString& text) {
         ASSERT_TRUE(card->PageControl->isTabVisible(card->PageControl->indexOf(card->AddPropertiesSheet)));
         ASSERT_TRUE(card->PropertiesFrame);
@@ -1299,12 +1297,7 @@ TEST_F(IncomingCardTasks, TheTasksListShowsABoundPropertyInItsSpareColumn)
 {
     const int task = committedTask();
     const QString code = QStringLiteral("ДП%1").arg(journal_);
-    {
-        auto tr = StartTransaction(*other_);
-        proptest::StoreTextValue(*tr, proptest::BindTextProperty(*tr, journal_, 6, code), 6, task,
-                                 QStringLiteral("терміново"));
-        tr->Commit();
-    }
+    storeTextValue(bindTextProperty(journal_, 6, code), 6, task, QStringLiteral("терміново"));
     TSimpleDocEditData data;
     asEdit(data, document_);
     run(data, [&](TIncomingDocEditorForm* card) {
@@ -1671,9 +1664,7 @@ TEST_F(IncomingCard, Screenshots)
                          "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
           {journal_, id, task});
     // A bound property brings the fourth page.
-    auto tr = StartTransaction(*other_);
-    proptest::BindTextProperty(*tr, journal_, 3, QStringLiteral("ЗП%1").arg(journal_));
-    tr->Commit();
+    bindTextProperty(journal_, 3, QStringLiteral("ЗП%1").arg(journal_));
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {
