@@ -197,7 +197,7 @@ void SetClipboardWideText(const QString& text)
 
 // ---- TEditAction ----
 
-TEditAction::TEditAction(QObject* owner) : QAction(owner)
+TEditAction::TEditAction(QObject* owner) : TTargetedAction(owner)
 {
     connect(this, &QAction::triggered, this, [this] { Execute(); });
 }
@@ -214,20 +214,9 @@ bool TEditAction::HandlesTarget(QObject* target) const
     return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
 }
 
-QWidget* TEditAction::Target() const
-{
-    QWidget* focused = QApplication::focusWidget();
-    return HandlesTarget(focused) ? focused : nullptr;
-}
+QObject* TEditAction::CurrentTarget() const { return QApplication::focusWidget(); }
 
-bool TEditAction::Execute()
-{
-    QWidget* target = Target();
-    if (!target)
-        return false;
-    ExecuteTarget(target);
-    return true;
-}
+void TEditAction::UpdateTarget(QObject*) { setEnabled(true); }
 
 // ---- TEditUpperCase ----
 

@@ -4,7 +4,8 @@
 // English, Ukrainian). A window only places them in its menus; they find their target
 // themselves. The selection is rewritten through the edit itself, so undo takes it back, and
 // the user's clipboard is left alone. Nothing happens without a selection or on a read-only edit.
-#include <QAction>
+#include "framework/forms/TargetedAction.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -37,7 +38,7 @@ void SetClipboardWideText(const QString& text);
 
 // The platform's standard edit action: it works on the bound control, or on any edit control
 // when none is bound, as long as that control has the focus.
-class TEditAction : public QAction {
+class TEditAction : public TTargetedAction {
     Q_OBJECT
 public:
     explicit TEditAction(QObject* owner = nullptr);
@@ -46,12 +47,12 @@ public:
     QWidget* Control() const { return control_; }
     void SetControl(QWidget* control) { control_ = control; }
 
-    // The control the action would work on now: the focused edit control that it accepts.
-    QWidget* Target() const;
-    bool HandlesTarget(QObject* target) const;
-    // Runs the action on its target; answers false when there was none.
-    bool Execute();
-    virtual void ExecuteTarget(QObject* target) = 0;
+    // The focused widget; the action works on it when it is the bound control or, unbound, an
+    // edit control.
+    QObject* CurrentTarget() const override;
+    bool HandlesTarget(QObject* target) const override;
+    // Nothing to enable: without a selection the action does nothing.
+    void UpdateTarget(QObject* target) override;
 
 private:
     QPointer<QWidget> control_;

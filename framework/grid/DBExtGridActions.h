@@ -4,7 +4,8 @@
 // data export and analysis events. An action works on the data grid it is handed as target
 // (the focused grid, found by the grid's own ExecuteAction/UpdateAction) and keeps the last one
 // until that grid is destroyed.
-#include <QAction>
+#include "framework/forms/TargetedAction.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -25,7 +26,7 @@ extern TGridManagerRunner ShowColumnsManager;
 extern TGridManagerRunner ShowSortManager;
 
 // The base of the grid actions.
-class TDBGActions : public QAction {
+class TDBGActions : public TTargetedAction {
     Q_OBJECT
 public:
     explicit TDBGActions(QObject* owner = nullptr);
@@ -39,17 +40,13 @@ public:
     QObject* ActionComponent = nullptr;
     int HelpContext = 0;
 
-    virtual bool HandlesTarget(QObject* target) const;
+    bool HandlesTarget(QObject* target) const override;
     virtual TDBExtGrid* GetTargetGrid(QObject* target) const;
-    virtual void UpdateTarget(QObject* target) = 0;
-    virtual void ExecuteTarget(QObject* target) = 0;
 
-    // The target: the grid the action is bound to, else the grid that has the focus.
-    QObject* CurrentTarget() const;
-    // Enables the action for its target (disabled without one); the framework's update passes
-    // run it for every grid action. Triggering the action runs it on its target when enabled,
-    // and an error is shown there.
-    void Update();
+    // The target: the grid the action is bound to, else the grid that has the focus. The
+    // framework's update passes offer every grid action to its target (Update). Triggering the
+    // action runs it on its target when enabled, and an error is shown there.
+    QObject* CurrentTarget() const override;
 
 protected:
     void setTexts(const QString& caption, const QString& hint, const QString& shortCut);
