@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -67,6 +68,11 @@ struct TLookUpFilterBox {
 };
 TLookUpFilterBox BuildLookUpFilterBox(TDBExtForm* window, QWidget* parent, TControlAnchors* anchors,
                                       const TLookUpFilterDesign& design);
+
+// The frame of a picker dialog: a dialog with a title, a system menu and a close button, in the
+// small font, at its designed size, and its minimum size (both in design pixels; the minimum
+// kept in the window's constraints). Answers the anchors of the window's own controls.
+TControlAnchors* SetPickerFrame(TDBExtForm* window, QSize size, QSize minimum);
 
 // The state check box takes its caption and no more width than the caption needs (its text
 // plus 20 design pixels, never wider than its designed width), and stops stretching; answers
