@@ -28,6 +28,13 @@ public:
     bool Execute();
 };
 
+// One command of a family's table as a class of its own: the family's command action made with
+// the command's kind.
+template <class TCommandAction, auto Kind> class TCommandActionOf : public TCommandAction {
+public:
+    explicit TCommandActionOf(QObject* owner = nullptr) : TCommandAction(owner, Kind) {}
+};
+
 // The live actions of one family, for its update pass: an action destroyed while the pass runs
 // (by another action's update) is passed over.
 template <class TAction> class TLiveActions {

@@ -71,20 +71,17 @@ private:
     TDBGCommandKind kind_;
 };
 
-template <TDBGCommandKind Kind> class TDBGCommandActionOf : public TDBGCommandAction {
-public:
-    explicit TDBGCommandActionOf(QObject* owner = nullptr) : TDBGCommandAction(owner, Kind) {}
-};
+template <TDBGCommandKind Kind> using TDBGCommandActionOf = TCommandActionOf<TDBGCommandAction, Kind>;
 
 // The sorting and visible-columns menus (ActionComponent), the count of the selected rows, the
 // column and sort managers, the grid's data export and analysis events.
-class TDBGSortAction : public TDBGCommandActionOf<TDBGCommandKind::Sort> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGVisibleAction : public TDBGCommandActionOf<TDBGCommandKind::Visible> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGSelRowsCountAction : public TDBGCommandActionOf<TDBGCommandKind::SelRowsCount> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGColManagerAction : public TDBGCommandActionOf<TDBGCommandKind::ColManager> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGSortManagerAction : public TDBGCommandActionOf<TDBGCommandKind::SortManager> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGDataExportAction : public TDBGCommandActionOf<TDBGCommandKind::DataExport> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGDataAggregateAction : public TDBGCommandActionOf<TDBGCommandKind::DataAggregate> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGSortAction : public TDBGCommandActionOf<TDBGCommandKind::Sort> { using TCommandActionOf::TCommandActionOf; };
+class TDBGVisibleAction : public TDBGCommandActionOf<TDBGCommandKind::Visible> { using TCommandActionOf::TCommandActionOf; };
+class TDBGSelRowsCountAction : public TDBGCommandActionOf<TDBGCommandKind::SelRowsCount> { using TCommandActionOf::TCommandActionOf; };
+class TDBGColManagerAction : public TDBGCommandActionOf<TDBGCommandKind::ColManager> { using TCommandActionOf::TCommandActionOf; };
+class TDBGSortManagerAction : public TDBGCommandActionOf<TDBGCommandKind::SortManager> { using TCommandActionOf::TCommandActionOf; };
+class TDBGDataExportAction : public TDBGCommandActionOf<TDBGCommandKind::DataExport> { using TCommandActionOf::TCommandActionOf; };
+class TDBGDataAggregateAction : public TDBGCommandActionOf<TDBGCommandKind::DataAggregate> { using TCommandActionOf::TCommandActionOf; };
 
 // Adds the ascending, descending and unsorted items under the menu, each tagged (data) with the
 // sort marker it sets and checked for the column's current marker.
