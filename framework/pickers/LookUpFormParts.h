@@ -2,6 +2,7 @@
 // What the lookup windows (the list, category list and tree lookups' windows) share: the modal
 // run that builds a window again at once when a reset of its settings closed it, and the timer
 // that searches again a moment after the user stops changing the filter controls.
+#include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
 
 #include <QObject>
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -30,6 +32,17 @@ namespace rz::pickers {
 // before the window is freed. Answers the result of the last window (its ExecResult).
 std::int32_t RunLookUpWindow(TDBExtForm*& lookUpForm, const std::function<TDBExtForm*()>& make,
                              const std::function<void(TDBExtForm* window, std::int32_t result)>& closed = {});
+
+// The lookup's window of the class, made for the lookup and handed to its InitForm before it
+// shows, run as RunLookUpWindow runs it; answers the last window's result.
+template <class TWindow, class TLookUp> std::int32_t RunLookUpWindowOf(TLookUp* lookUp, TDBExtForm*& lookUpForm)
+{
+    return RunLookUpWindow(lookUpForm, [lookUp]() -> TDBExtForm* {
+        std::unique_ptr<TWindow> window(CreateDBExtForm<TWindow>(lookUp));
+        lookUp->InitForm(window.get());
+        return window.release();
+    });
+}
 
 // The filter-change timer of a lookup window: every change restarts it, so it fires once, its
 // interval after the last change, with the control that changed last. Changes made while the
