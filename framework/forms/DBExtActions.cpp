@@ -14,14 +14,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <set>
 
 namespace {
 
 // Every live action, for the update pass.
-std::set<TDBFCustomAction*>& LiveActions()
+TLiveActions<TDBFCustomAction>& LiveActions()
 {
-    static std::set<TDBFCustomAction*> actions;
+    static TLiveActions<TDBFCustomAction> actions;
     return actions;
 }
 
@@ -118,14 +117,14 @@ bool TDBActiveActionsList::Contains(TDBActionClass actionClass) const
 
 // ---- TDBFCustomAction ----
 
-TDBFCustomAction::TDBFCustomAction(QObject* owner) : QAction(owner)
+TDBFCustomAction::TDBFCustomAction(QObject* owner) : TTargetedAction(owner)
 {
-    LiveActions().insert(this);
+    LiveActions().Insert(this);
     EnsureUpdater();
     connect(this, &QAction::triggered, this, &TDBFCustomAction::triggeredByUser);
 }
 
-TDBFCustomAction::~TDBFCustomAction() { LiveActions().erase(this); }
+TDBFCustomAction::~TDBFCustomAction() { LiveActions().Erase(this); }
 
 TDBExtForm* TDBFCustomAction::TargetForm() const { return targetForm_.data(); }
 
@@ -171,24 +170,6 @@ QObject* TDBFCustomAction::CurrentTarget() const
     return ActiveDataForm();
 }
 
-void TDBFCustomAction::Update()
-{
-    QObject* target = CurrentTarget();
-    if (target && HandlesTarget(target))
-        UpdateTarget(target);
-    else
-        setEnabled(false);
-}
-
-bool TDBFCustomAction::Execute()
-{
-    QObject* target = CurrentTarget();
-    if (!target || !HandlesTarget(target))
-        return false;
-    ExecuteTarget(target);
-    return true;
-}
-
 void TDBFCustomAction::triggeredByUser()
 {
     // Offered to the target again first: a disabled action does nothing.
@@ -212,10 +193,7 @@ std::vector<std::function<void()>>& UpdatePasses()
 
 void TDBFCustomAction::UpdateAll()
 {
-    const std::set<TDBFCustomAction*> actions = LiveActions();
-    for (TDBFCustomAction* action : actions)
-        if (LiveActions().count(action))
-            action->Update();
+    LiveActions().UpdateAll();
     for (const auto& pass : UpdatePasses())
         pass();
 }
@@ -226,29 +204,29 @@ void TDBFCustomAction::AddUpdatePass(std::function<void()> pass)
     UpdatePasses().push_back(std::move(pass));
 }
 
+bool TDBFCustomAction::RunWindowHook(QObject* target, TWindowHook hook)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return false;
+    RunBetweenActions(form, [&] { (form->*hook)(ActionClass(), this); });
+    return true;
+}
+
 // ---- families ----
 
 TDBFCustomRecordAction::TDBFCustomRecordAction(QObject* owner) : TDBFCustomAction(owner) {}
 TDBFCustomRecordAction::~TDBFCustomRecordAction() = default;
 
-void TDBFCustomRecordAction::ExecuteTarget(QObject* target)
-{
-    TDBExtForm* form = GetTargetForm(target);
-    if (!form)
-        return;
-    RunBetweenActions(form, [&] { form->DoRecordAction(ActionClass(), this); });
-}
+void TDBFCustomRecordAction::ExecuteTarget(QObject* target) { RunWindowHook(target, &TDBExtForm::DoRecordAction); }
 
 TDBFCustomLocalReportAction::TDBFCustomLocalReportAction(QObject* owner) : TDBFCustomAction(owner) {}
 TDBFCustomLocalReportAction::~TDBFCustomLocalReportAction() = default;
 
 void TDBFCustomLocalReportAction::ExecuteTarget(QObject* target)
 {
-    TDBExtForm* form = GetTargetForm(target);
-    if (!form)
-        return;
-    RunBetweenActions(form, [&] { form->DoLocalReportAction(ActionClass(), this); });
-    ShowResultMessage();
+    if (RunWindowHook(target, &TDBExtForm::DoLocalReportAction))
+        ShowResultMessage();
 }
 
 void TDBFCustomLocalReportAction::FormatMessage(std::initializer_list<Variant> args)
@@ -281,21 +259,9 @@ void TDBFCustomLocalReportAction::ResetMessage()
 TDBFCustomReportAction::TDBFCustomReportAction(QObject* owner) : TDBFCustomAction(owner) {}
 TDBFCustomReportAction::~TDBFCustomReportAction() = default;
 
-void TDBFCustomReportAction::ExecuteTarget(QObject* target)
-{
-    TDBExtForm* form = GetTargetForm(target);
-    if (!form)
-        return;
-    RunBetweenActions(form, [&] { form->DoReportAction(ActionClass(), this); });
-}
+void TDBFCustomReportAction::ExecuteTarget(QObject* target) { RunWindowHook(target, &TDBExtForm::DoReportAction); }
 
 TDBFCustomOtherAction::TDBFCustomOtherAction(QObject* owner) : TDBFCustomAction(owner) {}
 TDBFCustomOtherAction::~TDBFCustomOtherAction() = default;
 
-void TDBFCustomOtherAction::ExecuteTarget(QObject* target)
-{
-    TDBExtForm* form = GetTargetForm(target);
-    if (!form)
-        return;
-    RunBetweenActions(form, [&] { form->DoOtherAction(ActionClass(), this); });
-}
+void TDBFCustomOtherAction::ExecuteTarget(QObject* target) { RunWindowHook(target, &TDBExtForm::DoOtherAction); }

@@ -5,6 +5,7 @@
 // with its own class, so that one window method serves a whole family of actions. Enabling is
 // recomputed by an update pass over all live actions (on focus changes, on a short timer while
 // the application is idle, and on demand through Update).
+#include "framework/forms/TargetedAction.h"
 #include "platform/Variants.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ private:
 };
 
 // The base of every generic form action.
-class TDBFCustomAction : public QAction {
+class TDBFCustomAction : public TTargetedAction {
     Q_OBJECT
 public:
     explicit TDBFCustomAction(QObject* owner = nullptr);
@@ -76,25 +77,17 @@ public:
     void SetTargetForm(TDBExtForm* form);
 
     // With a bound window: the target is that window; without: the target is a data window.
-    virtual bool HandlesTarget(QObject* target) const;
+    bool HandlesTarget(QObject* target) const override;
     // The target when it is a data window, else null.
     virtual TDBExtForm* GetTargetForm(QObject* target) const;
-    // Sets Enabled (and for some actions Checked or the icon) for the target.
-    virtual void UpdateTarget(QObject* target);
-    // Runs the action on the target.
-    virtual void ExecuteTarget(QObject* target) = 0;
+    // Enabled when the window lists the action's class.
+    void UpdateTarget(QObject* target) override;
 
     // The exact class of this action, as windows list it.
     TDBActionClass ActionClass() const { return TDBActionClass(typeid(*this)); }
 
-    // The target the action would be offered now: the bound window, else the active data
-    // window; null when there is none.
-    QObject* CurrentTarget() const;
-    // Offers the action to its current target: without one the action is disabled.
-    void Update();
-    // Executes the action on its current target; answers false when no target handled it.
-    // Exceptions of the window's hooks pass to the caller.
-    bool Execute();
+    // The bound window, else the active data window; null when there is none.
+    QObject* CurrentTarget() const override;
 
     // One update pass over every live action, then the passes other action families added.
     static void UpdateAll();
@@ -103,6 +96,13 @@ public:
     // The active data window: the active top-level window when it is one, else the active MDI
     // child of the active main window; null when no data window is active.
     static TDBExtForm* ActiveDataForm();
+
+protected:
+    // A family's hook of the window (DoRecordAction and the like).
+    using TWindowHook = void (TDBExtForm::*)(TDBActionClass actionClass, TDBFCustomAction* action);
+    // Runs the hook of the target window with this action between BeforeAction and AfterAction;
+    // answers false, doing nothing, when the target is no data window.
+    bool RunWindowHook(QObject* target, TWindowHook hook);
 
 private:
     void triggeredByUser();

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <iterator>
+
 namespace {
 
 // One key of the keyboard (with or without Shift) in the Russian, English and Ukrainian layouts.
@@ -197,7 +199,7 @@ void SetClipboardWideText(const QString& text)
 
 // ---- TEditAction ----
 
-TEditAction::TEditAction(QObject* owner) : QAction(owner)
+TEditAction::TEditAction(QObject* owner) : TTargetedAction(owner)
 {
     connect(this, &QAction::triggered, this, [this] { Execute(); });
 }
@@ -214,143 +216,54 @@ bool TEditAction::HandlesTarget(QObject* target) const
     return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
 }
 
-QWidget* TEditAction::Target() const
+QObject* TEditAction::CurrentTarget() const { return QApplication::focusWidget(); }
+
+void TEditAction::UpdateTarget(QObject*) { setEnabled(true); }
+
+// ---- The commands ----
+
+namespace {
+
+using namespace rz::editactions;
+
+struct TEditCommand {
+    const ResourceString& Caption;
+    const ResourceString& Hint;
+    const ResourceString& ShortCut;
+    QString (*Case)(const QString&); // a change of case; null: a recoding between the layouts
+    TLayoutColumn From;
+    TLayoutColumn To;
+};
+
+const TEditCommand kEditCommands[] = {
+    {Dbea::_strUpperCaseCaption, Dbea::_strUpperCaseHint, Dbea::_strUpperCaseShortCut, UpperCaseLatin, lcEnglish, lcEnglish},
+    {Dbea::_strLowerCaseCaption, Dbea::_strLowerCaseHint, Dbea::_strLowerCaseShortCut, LowerCaseLatin, lcEnglish, lcEnglish},
+    {Dbea::_strChangeCaseCaption, Dbea::_strChangeCaseHint, Dbea::_strChangeCaseShortCut, ChangeCaseLatin, lcEnglish, lcEnglish},
+    {Dbea::_strDecodeRusToEngCaption, Dbea::_strDecodeRusToEngHint, Dbea::_strDecodeRusToEngShortCut, nullptr, lcRussian, lcEnglish},
+    {Dbea::_strDecodeRusToUkrCaption, Dbea::_strDecodeRusToUkrHint, Dbea::_strDecodeRusToUkrShortCut, nullptr, lcRussian, lcUkrainian},
+    {Dbea::_strDecodeEngToRusCaption, Dbea::_strDecodeEngToRusHint, Dbea::_strDecodeEngToRusShortCut, nullptr, lcEnglish, lcRussian},
+    {Dbea::_strDecodeEngToUkrCaption, Dbea::_strDecodeEngToUkrHint, Dbea::_strDecodeEngToUkrShortCut, nullptr, lcEnglish, lcUkrainian},
+    {Dbea::_strDecodeUkrToRusCaption, Dbea::_strDecodeUkrToRusHint, Dbea::_strDecodeUkrToRusShortCut, nullptr, lcUkrainian, lcRussian},
+    {Dbea::_strDecodeUkrToEngCaption, Dbea::_strDecodeUkrToEngHint, Dbea::_strDecodeUkrToEngShortCut, nullptr, lcUkrainian, lcEnglish},
+};
+
+static_assert(std::size(kEditCommands) == static_cast<std::size_t>(TEditCommandKind::DecodeUkrToEng) + 1,
+              "one row a command, in the order of the kinds");
+
+const TEditCommand& EditCommand(TEditCommandKind kind) { return kEditCommands[static_cast<int>(kind)]; }
+
+} // namespace
+
+TEditCommandAction::TEditCommandAction(QObject* owner, TEditCommandKind kind) : TEditAction(owner), kind_(kind)
 {
-    QWidget* focused = QApplication::focusWidget();
-    return HandlesTarget(focused) ? focused : nullptr;
+    const TEditCommand& command = EditCommand(kind);
+    Init(this, command.Caption, command.Hint, command.ShortCut);
 }
 
-bool TEditAction::Execute()
+void TEditCommandAction::ExecuteTarget(QObject* target)
 {
-    QWidget* target = Target();
-    if (!target)
-        return false;
-    ExecuteTarget(target);
-    return true;
-}
-
-// ---- TEditUpperCase ----
-
-TEditUpperCase::TEditUpperCase(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strUpperCaseCaption, Dbea::_strUpperCaseHint, Dbea::_strUpperCaseShortCut);
-}
-
-TEditUpperCase::~TEditUpperCase() = default;
-
-void TEditUpperCase::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return rz::editactions::UpperCaseLatin(t); });
-}
-
-// ---- TEditLowerCase ----
-
-TEditLowerCase::TEditLowerCase(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strLowerCaseCaption, Dbea::_strLowerCaseHint, Dbea::_strLowerCaseShortCut);
-}
-
-TEditLowerCase::~TEditLowerCase() = default;
-
-void TEditLowerCase::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return rz::editactions::LowerCaseLatin(t); });
-}
-
-// ---- TEditChangeCase ----
-
-TEditChangeCase::TEditChangeCase(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strChangeCaseCaption, Dbea::_strChangeCaseHint, Dbea::_strChangeCaseShortCut);
-}
-
-TEditChangeCase::~TEditChangeCase() = default;
-
-void TEditChangeCase::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return rz::editactions::ChangeCaseLatin(t); });
-}
-
-// ---- TEditDecodeRusToEng ----
-
-TEditDecodeRusToEng::TEditDecodeRusToEng(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strDecodeRusToEngCaption, Dbea::_strDecodeRusToEngHint, Dbea::_strDecodeRusToEngShortCut);
-}
-
-TEditDecodeRusToEng::~TEditDecodeRusToEng() = default;
-
-void TEditDecodeRusToEng::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return RecodeKeyboardLayout(t, rz::editactions::lcRussian, rz::editactions::lcEnglish); });
-}
-
-// ---- TEditDecodeRusToUkr ----
-
-TEditDecodeRusToUkr::TEditDecodeRusToUkr(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strDecodeRusToUkrCaption, Dbea::_strDecodeRusToUkrHint, Dbea::_strDecodeRusToUkrShortCut);
-}
-
-TEditDecodeRusToUkr::~TEditDecodeRusToUkr() = default;
-
-void TEditDecodeRusToUkr::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return RecodeKeyboardLayout(t, rz::editactions::lcRussian, rz::editactions::lcUkrainian); });
-}
-
-// ---- TEditDecodeEngToRus ----
-
-TEditDecodeEngToRus::TEditDecodeEngToRus(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strDecodeEngToRusCaption, Dbea::_strDecodeEngToRusHint, Dbea::_strDecodeEngToRusShortCut);
-}
-
-TEditDecodeEngToRus::~TEditDecodeEngToRus() = default;
-
-void TEditDecodeEngToRus::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return RecodeKeyboardLayout(t, rz::editactions::lcEnglish, rz::editactions::lcRussian); });
-}
-
-// ---- TEditDecodeEngToUkr ----
-
-TEditDecodeEngToUkr::TEditDecodeEngToUkr(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strDecodeEngToUkrCaption, Dbea::_strDecodeEngToUkrHint, Dbea::_strDecodeEngToUkrShortCut);
-}
-
-TEditDecodeEngToUkr::~TEditDecodeEngToUkr() = default;
-
-void TEditDecodeEngToUkr::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return RecodeKeyboardLayout(t, rz::editactions::lcEnglish, rz::editactions::lcUkrainian); });
-}
-
-// ---- TEditDecodeUkrToRus ----
-
-TEditDecodeUkrToRus::TEditDecodeUkrToRus(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strDecodeUkrToRusCaption, Dbea::_strDecodeUkrToRusHint, Dbea::_strDecodeUkrToRusShortCut);
-}
-
-TEditDecodeUkrToRus::~TEditDecodeUkrToRus() = default;
-
-void TEditDecodeUkrToRus::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return RecodeKeyboardLayout(t, rz::editactions::lcUkrainian, rz::editactions::lcRussian); });
-}
-
-// ---- TEditDecodeUkrToEng ----
-
-TEditDecodeUkrToEng::TEditDecodeUkrToEng(QObject* owner) : TEditAction(owner)
-{
-    Init(this, Dbea::_strDecodeUkrToEngCaption, Dbea::_strDecodeUkrToEngHint, Dbea::_strDecodeUkrToEngShortCut);
-}
-
-TEditDecodeUkrToEng::~TEditDecodeUkrToEng() = default;
-
-void TEditDecodeUkrToEng::ExecuteTarget(QObject* target)
-{
-    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [](const QString& t) { return RecodeKeyboardLayout(t, rz::editactions::lcUkrainian, rz::editactions::lcEnglish); });
+    const TEditCommand& command = EditCommand(kind_);
+    rz::editactions::TransformSelection(qobject_cast<QWidget*>(target), [&command](const QString& text) {
+        return command.Case ? command.Case(text) : RecodeKeyboardLayout(text, command.From, command.To);
+    });
 }

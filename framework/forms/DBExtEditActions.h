@@ -4,7 +4,8 @@
 // English, Ukrainian). A window only places them in its menus; they find their target
 // themselves. The selection is rewritten through the edit itself, so undo takes it back, and
 // the user's clipboard is left alone. Nothing happens without a selection or on a read-only edit.
-#include <QAction>
+#include "framework/forms/TargetedAction.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -37,7 +38,7 @@ void SetClipboardWideText(const QString& text);
 
 // The platform's standard edit action: it works on the bound control, or on any edit control
 // when none is bound, as long as that control has the focus.
-class TEditAction : public QAction {
+class TEditAction : public TTargetedAction {
     Q_OBJECT
 public:
     explicit TEditAction(QObject* owner = nullptr);
@@ -46,85 +47,45 @@ public:
     QWidget* Control() const { return control_; }
     void SetControl(QWidget* control) { control_ = control; }
 
-    // The control the action would work on now: the focused edit control that it accepts.
-    QWidget* Target() const;
-    bool HandlesTarget(QObject* target) const;
-    // Runs the action on its target; answers false when there was none.
-    bool Execute();
-    virtual void ExecuteTarget(QObject* target) = 0;
+    // The focused widget; the action works on it when it is the bound control or, unbound, an
+    // edit control.
+    QObject* CurrentTarget() const override;
+    bool HandlesTarget(QObject* target) const override;
+    // Nothing to enable: without a selection the action does nothing.
+    void UpdateTarget(QObject* target) override;
 
 private:
     QPointer<QWidget> control_;
 };
 
-class TEditUpperCase : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditUpperCase(QObject* owner = nullptr);
-    ~TEditUpperCase() override;
-    void ExecuteTarget(QObject* target) override;
+// The edit commands, each one action class; their texts and what they make of the selection
+// stand in one table of the unit.
+enum class TEditCommandKind {
+    UpperCase, LowerCase, ChangeCase, DecodeRusToEng, DecodeRusToUkr, DecodeEngToRus, DecodeEngToUkr, DecodeUkrToRus,
+    DecodeUkrToEng
 };
 
-class TEditLowerCase : public TEditAction {
+// An edit action doing one command of the table: its caption, hint and shortcut, and the
+// rewriting of the target's selection.
+class TEditCommandAction : public TEditAction {
     Q_OBJECT
 public:
-    explicit TEditLowerCase(QObject* owner = nullptr);
-    ~TEditLowerCase() override;
+    TEditCommandAction(QObject* owner, TEditCommandKind kind);
     void ExecuteTarget(QObject* target) override;
+
+private:
+    TEditCommandKind kind_;
 };
 
-class TEditChangeCase : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditChangeCase(QObject* owner = nullptr);
-    ~TEditChangeCase() override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TEditDecodeRusToEng : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditDecodeRusToEng(QObject* owner = nullptr);
-    ~TEditDecodeRusToEng() override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TEditDecodeRusToUkr : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditDecodeRusToUkr(QObject* owner = nullptr);
-    ~TEditDecodeRusToUkr() override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TEditDecodeEngToRus : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditDecodeEngToRus(QObject* owner = nullptr);
-    ~TEditDecodeEngToRus() override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TEditDecodeEngToUkr : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditDecodeEngToUkr(QObject* owner = nullptr);
-    ~TEditDecodeEngToUkr() override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TEditDecodeUkrToRus : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditDecodeUkrToRus(QObject* owner = nullptr);
-    ~TEditDecodeUkrToRus() override;
-    void ExecuteTarget(QObject* target) override;
-};
-
-class TEditDecodeUkrToEng : public TEditAction {
-    Q_OBJECT
-public:
-    explicit TEditDecodeUkrToEng(QObject* owner = nullptr);
-    ~TEditDecodeUkrToEng() override;
-    void ExecuteTarget(QObject* target) override;
-};
+// The nine commands under their names; no header declares them ahead, so each name is its
+// kind's class itself.
+template <TEditCommandKind Kind> using TEditCommandActionOf = TCommandActionOf<TEditCommandAction, Kind>;
+using TEditUpperCase = TEditCommandActionOf<TEditCommandKind::UpperCase>;
+using TEditLowerCase = TEditCommandActionOf<TEditCommandKind::LowerCase>;
+using TEditChangeCase = TEditCommandActionOf<TEditCommandKind::ChangeCase>;
+using TEditDecodeRusToEng = TEditCommandActionOf<TEditCommandKind::DecodeRusToEng>;
+using TEditDecodeRusToUkr = TEditCommandActionOf<TEditCommandKind::DecodeRusToUkr>;
+using TEditDecodeEngToRus = TEditCommandActionOf<TEditCommandKind::DecodeEngToRus>;
+using TEditDecodeEngToUkr = TEditCommandActionOf<TEditCommandKind::DecodeEngToUkr>;
+using TEditDecodeUkrToRus = TEditCommandActionOf<TEditCommandKind::DecodeUkrToRus>;
+using TEditDecodeUkrToEng = TEditCommandActionOf<TEditCommandKind::DecodeUkrToEng>;

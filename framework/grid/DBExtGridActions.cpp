@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <set>
 #include <stdexcept>
 
 TGridManagerRunner ShowColumnsManager = RunColumnsManager;
@@ -120,29 +119,23 @@ void BuildSortMenuItems(QMenu* parent, const TDBExtGridColumn* column,
 // --- TDBGActions ------------------------------------------------------------------------------
 
 namespace {
-std::set<TDBGActions*>& LiveGridActions()
+TLiveActions<TDBGActions>& LiveGridActions()
 {
-    static std::set<TDBGActions*> actions;
+    static TLiveActions<TDBGActions> actions;
     return actions;
 }
 
-void UpdateGridActions()
-{
-    const std::set<TDBGActions*> actions = LiveGridActions();
-    for (TDBGActions* action : actions)
-        if (LiveGridActions().count(action))
-            action->Update();
-}
+void UpdateGridActions() { LiveGridActions().UpdateAll(); }
 } // namespace
 
-TDBGActions::TDBGActions(QObject* owner) : QAction(owner)
+TDBGActions::TDBGActions(QObject* owner) : TTargetedAction(owner)
 {
     static const bool registered = [] {
         TDBFCustomAction::AddUpdatePass(UpdateGridActions);
         return true;
     }();
     (void)registered;
-    LiveGridActions().insert(this);
+    LiveGridActions().Insert(this);
     connect(this, &QAction::triggered, this, [this] {
         QObject* target = CurrentTarget();
         if (!target || !HandlesTarget(target))
@@ -157,7 +150,7 @@ TDBGActions::TDBGActions(QObject* owner) : QAction(owner)
     });
 }
 
-TDBGActions::~TDBGActions() { LiveGridActions().erase(this); }
+TDBGActions::~TDBGActions() { LiveGridActions().Erase(this); }
 
 QObject* TDBGActions::CurrentTarget() const
 {
@@ -167,15 +160,6 @@ QObject* TDBGActions::CurrentTarget() const
         if (auto* grid = qobject_cast<TDBExtGrid*>(w))
             return grid;
     return nullptr;
-}
-
-void TDBGActions::Update()
-{
-    QObject* target = CurrentTarget();
-    if (target && HandlesTarget(target))
-        UpdateTarget(target);
-    else
-        setEnabled(false);
 }
 
 TDBExtGrid* TDBGActions::Grid() const { return grid_.data(); }

@@ -4,7 +4,8 @@
 // data export and analysis events. An action works on the data grid it is handed as target
 // (the focused grid, found by the grid's own ExecuteAction/UpdateAction) and keeps the last one
 // until that grid is destroyed.
-#include <QAction>
+#include "framework/forms/TargetedAction.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -25,7 +26,7 @@ extern TGridManagerRunner ShowColumnsManager;
 extern TGridManagerRunner ShowSortManager;
 
 // The base of the grid actions.
-class TDBGActions : public QAction {
+class TDBGActions : public TTargetedAction {
     Q_OBJECT
 public:
     explicit TDBGActions(QObject* owner = nullptr);
@@ -39,17 +40,13 @@ public:
     QObject* ActionComponent = nullptr;
     int HelpContext = 0;
 
-    virtual bool HandlesTarget(QObject* target) const;
+    bool HandlesTarget(QObject* target) const override;
     virtual TDBExtGrid* GetTargetGrid(QObject* target) const;
-    virtual void UpdateTarget(QObject* target) = 0;
-    virtual void ExecuteTarget(QObject* target) = 0;
 
-    // The target: the grid the action is bound to, else the grid that has the focus.
-    QObject* CurrentTarget() const;
-    // Enables the action for its target (disabled without one); the framework's update passes
-    // run it for every grid action. Triggering the action runs it on its target when enabled,
-    // and an error is shown there.
-    void Update();
+    // The target: the grid the action is bound to, else the grid that has the focus. The
+    // framework's update passes offer every grid action to its target (Update). Triggering the
+    // action runs it on its target when enabled, and an error is shown there.
+    QObject* CurrentTarget() const override;
 
 protected:
     void setTexts(const QString& caption, const QString& hint, const QString& shortCut);
@@ -74,20 +71,17 @@ private:
     TDBGCommandKind kind_;
 };
 
-template <TDBGCommandKind Kind> class TDBGCommandActionOf : public TDBGCommandAction {
-public:
-    explicit TDBGCommandActionOf(QObject* owner = nullptr) : TDBGCommandAction(owner, Kind) {}
-};
+template <TDBGCommandKind Kind> using TDBGCommandActionOf = TCommandActionOf<TDBGCommandAction, Kind>;
 
 // The sorting and visible-columns menus (ActionComponent), the count of the selected rows, the
 // column and sort managers, the grid's data export and analysis events.
-class TDBGSortAction : public TDBGCommandActionOf<TDBGCommandKind::Sort> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGVisibleAction : public TDBGCommandActionOf<TDBGCommandKind::Visible> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGSelRowsCountAction : public TDBGCommandActionOf<TDBGCommandKind::SelRowsCount> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGColManagerAction : public TDBGCommandActionOf<TDBGCommandKind::ColManager> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGSortManagerAction : public TDBGCommandActionOf<TDBGCommandKind::SortManager> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGDataExportAction : public TDBGCommandActionOf<TDBGCommandKind::DataExport> { using TDBGCommandActionOf::TDBGCommandActionOf; };
-class TDBGDataAggregateAction : public TDBGCommandActionOf<TDBGCommandKind::DataAggregate> { using TDBGCommandActionOf::TDBGCommandActionOf; };
+class TDBGSortAction : public TDBGCommandActionOf<TDBGCommandKind::Sort> { using TCommandActionOf::TCommandActionOf; };
+class TDBGVisibleAction : public TDBGCommandActionOf<TDBGCommandKind::Visible> { using TCommandActionOf::TCommandActionOf; };
+class TDBGSelRowsCountAction : public TDBGCommandActionOf<TDBGCommandKind::SelRowsCount> { using TCommandActionOf::TCommandActionOf; };
+class TDBGColManagerAction : public TDBGCommandActionOf<TDBGCommandKind::ColManager> { using TCommandActionOf::TCommandActionOf; };
+class TDBGSortManagerAction : public TDBGCommandActionOf<TDBGCommandKind::SortManager> { using TCommandActionOf::TCommandActionOf; };
+class TDBGDataExportAction : public TDBGCommandActionOf<TDBGCommandKind::DataExport> { using TCommandActionOf::TCommandActionOf; };
+class TDBGDataAggregateAction : public TDBGCommandActionOf<TDBGCommandKind::DataAggregate> { using TCommandActionOf::TCommandActionOf; };
 
 // Adds the ascending, descending and unsorted items under the menu, each tagged (data) with the
 // sort marker it sets and checked for the column's current marker.

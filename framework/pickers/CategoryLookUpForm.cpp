@@ -157,13 +157,8 @@ TCategoryLookUpForm::~TCategoryLookUpForm()
 
 void TCategoryLookUpForm::buildWindow()
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const auto R = [this](int left, int top, int width, int height) { return ScaleRect(left, top, width, height); };
-    setFont(SmallFormFont(font()));
-    resize(ScaleValue(637), ScaleValue(396));
-    Constraints.MinHeight = ScaleValue(228);
-    setMinimumHeight(Constraints.MinHeight);
-    auto* anchors = new TControlAnchors(this);
+    TControlAnchors* anchors = rz::pickers::SetPickerFrame(this, {637, 396}, {0, 228});
 
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));

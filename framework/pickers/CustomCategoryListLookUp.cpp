@@ -13,7 +13,7 @@
 
 TCustomCategoryListLookUp::TCustomCategoryListLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
                                                      TIBTransaction* transaction)
-    : TDirectoryLookUp(ownerForm, database, edit, transaction), treeStructure_(std::make_unique<TTreeStructure>())
+    : TGridLookUp(ownerForm, database, edit, transaction), treeStructure_(std::make_unique<TTreeStructure>())
 {
     ListHeight = 248;
     ListWidth = 375;
@@ -21,7 +21,7 @@ TCustomCategoryListLookUp::TCustomCategoryListLookUp(TDBExtForm* ownerForm, TIBD
 
 TCustomCategoryListLookUp::TCustomCategoryListLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
                                                      const TLookUpRequest& request, TIBTransaction* transaction)
-    : TDirectoryLookUp(ownerForm, database, request, transaction), treeStructure_(std::make_unique<TTreeStructure>())
+    : TGridLookUp(ownerForm, database, request, transaction), treeStructure_(std::make_unique<TTreeStructure>())
 {
     ListHeight = 248;
     ListWidth = 375;
@@ -29,30 +29,11 @@ TCustomCategoryListLookUp::TCustomCategoryListLookUp(TDBExtForm* ownerForm, TIBD
 
 TCustomCategoryListLookUp::~TCustomCategoryListLookUp() = default;
 
-QString TCustomCategoryListLookUp::GetOrderByText()
-{
-    return TGridLookUpWindow::GridOrderBy(CategoryForm);
-}
-
-void TCustomCategoryListLookUp::SetTextIndex(std::int32_t index)
-{
-    TDirectoryLookUp::SetTextIndex(TGridLookUpWindow::TextIndexWithin(CategoryForm, index));
-}
+TGridLookUpWindow* TCustomCategoryListLookUp::GridWindow() const { return CategoryForm; }
 
 std::int32_t TCustomCategoryListLookUp::ShowLookUpForm(TDBExtForm*, TDBExtForm*& lookUpForm)
 {
-    const std::int32_t result = rz::pickers::RunLookUpWindow(lookUpForm, [this] {
-        std::unique_ptr<TCategoryLookUpForm> window(CreateDBExtForm<TCategoryLookUpForm>(this));
-        InitForm(window.get());
-        return window.release();
-    });
-    return result == 1 ? 1 : 2;
-}
-
-void TCustomCategoryListLookUp::DataOpened(TIBQuery* dataSet)
-{
-    if (CategoryForm)
-        DoDataOpened(dataSet);
+    return rz::pickers::RunLookUpWindowOf<TCategoryLookUpForm>(this, lookUpForm) == 1 ? 1 : 2;
 }
 
 void TCustomCategoryListLookUp::InitForm(TCategoryLookUpForm*) {}

@@ -5,7 +5,7 @@
 // selected in the tree, and the list follows the tree's selection. The handbook lookups that
 // derive from it give the search SQL, the columns, the description of their category table
 // (TreeStructure) and the copying of the chosen row; the window itself is generic.
-#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/GridLookUp.h"
 
 #include <QIcon>
 #include <QList>
@@ -21,13 +21,9 @@ class TDBExtGridColumn;
 class TDBTreeNode;
 class TTreeStructure;
 
-// Adds one column to the window's list: (window, width in design pixels, caption, field name,
-// hint, whether the user may hide it) → the new column.
-using TCategoryLookUpAddColumn = TDBExtGridColumn* (*)(TCategoryLookUpForm* window, std::int32_t width,
-                                                       const QString& caption, const QString& fieldName,
-                                                       const QString& hint, bool canBeHidden);
+using TCategoryLookUpAddColumn = TLookUpAddColumnOf<TCategoryLookUpForm>;
 
-class TCustomCategoryListLookUp : public TDirectoryLookUp {
+class TCustomCategoryListLookUp : public TGridLookUp {
 public:
     TCustomCategoryListLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
                               TIBTransaction* transaction);
@@ -41,7 +37,6 @@ public:
     std::int32_t TreeWidth = 197;               // design pixels
     TCategoryLookUpForm* CategoryForm = nullptr; // the window while it exists; not owned
     bool CategoriesViewDisabled = false;        // the categories view cannot be switched on
-    QString ListCaption;                        // caption of the window's list box; empty: none
     const QList<QIcon>* TreeImages = nullptr;   // not owned
     bool ShowPassiveCategoryBox = false;
     bool ShowCategoriesTree = false;            // the categories view is on when the window opens
@@ -49,15 +44,9 @@ public:
     // The description of the category table; heirs fill it, the window copies it.
     TTreeStructure* TreeStructure() const { return treeStructure_.get(); }
 
-    // The grid's ORDER BY while the window exists, else nothing.
-    QString GetOrderByText() override;
-    // Clamped to the columns of the window's list while it exists.
-    void SetTextIndex(std::int32_t index) override;
     // Shows the window (again at once after a reset of its settings); 1 when a record was
     // chosen, else 2.
     std::int32_t ShowLookUpForm(TDBExtForm* ownerForm, TDBExtForm*& lookUpForm) override;
-    // Only the window's searches count as opened data.
-    void DataOpened(TIBQuery* dataSet) override;
 
     // The hooks of the category lookups, in the order of their slots.
     // Called after the window is built and before it is shown.
@@ -73,6 +62,9 @@ public:
 
     // The window exists and its categories view is on.
     bool IsCategoriesViewOn() const;
+
+protected:
+    TGridLookUpWindow* GridWindow() const override;
 
 private:
     std::unique_ptr<TTreeStructure> treeStructure_;

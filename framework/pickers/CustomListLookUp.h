@@ -4,7 +4,7 @@
 // the chosen row; the window itself is generic. The window searches by editing the lookup's
 // search text and state and running the lookup's own search again, so the chosen row is the
 // current row of the lookup's query when the window closes.
-#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/GridLookUp.h"
 
 #include <QString>
 
@@ -15,32 +15,17 @@ class TDBExtGrid;
 class TDBExtGridColumn;
 class TListLookUpForm;
 
-// Adds one column to the window's list: (window, width in design pixels, caption, field name,
-// hint, whether the user may hide it) → the new column.
-using TListLookUpAddColumn = TDBExtGridColumn* (*)(TListLookUpForm* window, std::int32_t width,
-                                                   const QString& caption, const QString& fieldName,
-                                                   const QString& hint, bool canBeHidden);
+using TListLookUpAddColumn = TLookUpAddColumnOf<TListLookUpForm>;
 
-class TCustomListLookUp : public TDirectoryLookUp {
+class TCustomListLookUp : public TGridLookUp {
 public:
-    TCustomListLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
-                      TIBTransaction* transaction);
-    TCustomListLookUp(TDBExtForm* ownerForm, TIBDatabase* database, const TLookUpRequest& request,
-                      TIBTransaction* transaction);
-    ~TCustomListLookUp() override;
+    using TGridLookUp::TGridLookUp;
 
     TListLookUpForm* ListForm = nullptr; // the window while it exists; not owned
-    QString ListCaption;                 // caption of the window's list box; empty: none
 
-    // The grid's ORDER BY while the window exists, else nothing.
-    QString GetOrderByText() override;
-    // Clamped to the columns of the window's list while it exists.
-    void SetTextIndex(std::int32_t index) override;
     // Shows the list window (again at once after a reset of its settings); 1 when a record was
     // chosen, else 2.
     std::int32_t ShowLookUpForm(TDBExtForm* ownerForm, TDBExtForm*& lookUpForm) override;
-    // Only the window's searches count as opened data.
-    void DataOpened(TIBQuery* dataSet) override;
 
     // The hooks of the list lookups, in the order of their slots.
     // Called while the window is built, before its columns.
@@ -51,4 +36,7 @@ public:
     virtual void AutoRefresh(QObject* sender);
     // Called after the window is built and before it is shown.
     virtual void InitForm(TListLookUpForm* window);
+
+protected:
+    TGridLookUpWindow* GridWindow() const override;
 };

@@ -10,6 +10,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "framework/pickers/LookUpFormParts.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/forms/TextEditDialogParts.h"
 #include "framework/pickers/Dbmsr.h"
@@ -148,14 +149,8 @@ TLineMultiSelectorForm::~TLineMultiSelectorForm()
 
 void TLineMultiSelectorForm::buildWindow()
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const auto R = [this](int left, int top, int width, int height) { return ScaleRect(left, top, width, height); };
-    setFont(SmallFormFont(font()));
-    resize(ScaleValue(494), ScaleValue(400));
-    Constraints.MinWidth = ScaleValue(446);
-    Constraints.MinHeight = ScaleValue(350);
-    setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);
-    auto* anchors = new TControlAnchors(this);
+    TControlAnchors* anchors = rz::pickers::SetPickerFrame(this, {494, 400}, {446, 350});
 
     MainSelectionBox = new TLazyGroupBox(this);
     MainSelectionBox->setObjectName(QStringLiteral("MainSelectionBox"));

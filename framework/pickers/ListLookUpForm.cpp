@@ -64,11 +64,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
         Constraints.MinWidth = width + ScaleValue(39);
         rz::pickers::SetMinimumClientWidth(this, Constraints.MinWidth);
     } else {
-        FilterCheckBox->setVisible(false);
-        const int step = ScaleValue(20);
-        TControlAnchors::Resize(FilterBox, FilterBox->width(), FilterBox->height() - step);
-        const QRect list = ListBox->geometry();
-        TControlAnchors::Place(ListBox, QRect(list.x(), list.y() - step, list.width(), list.height() + step));
+        HideStateFilter(ListBox);
     }
     rz::pickers::ShowLookUpList(this, lookUp_);
     lookUp_->ListForm = this;
@@ -91,14 +87,8 @@ TListLookUpForm::~TListLookUpForm()
 
 void TListLookUpForm::buildWindow()
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const auto R = [this](int left, int top, int width, int height) { return ScaleRect(left, top, width, height); };
-    setFont(SmallFormFont(font()));
-    resize(ScaleValue(309), ScaleValue(353));
-    Constraints.MinWidth = ScaleValue(202);
-    Constraints.MinHeight = ScaleValue(220);
-    setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);
-    auto* anchors = new TControlAnchors(this);
+    TControlAnchors* anchors = rz::pickers::SetPickerFrame(this, {309, 353}, {202, 220});
 
     FilterBox = new TLazyGroupBox(this);
     FilterBox->setObjectName(QStringLiteral("FilterBox"));

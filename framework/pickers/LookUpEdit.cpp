@@ -389,7 +389,7 @@ void TLookUpEdit::buttonClicked()
 
 // ---- TDBLRelDirectory ----
 
-TDBLRelDirectory::TDBLRelDirectory(QObject* owner) : QAction(owner)
+TDBLRelDirectory::TDBLRelDirectory(QObject* owner) : TTargetedAction(owner)
 {
     setText(Dblua::_strDirectoryCaption);
     setToolTip(Dblua::_strDirectoryHint);
@@ -445,24 +445,6 @@ QObject* TDBLRelDirectory::CurrentTarget() const
     if (targetEdit_)
         return targetEdit_;
     return QApplication::focusWidget();
-}
-
-void TDBLRelDirectory::Update()
-{
-    QObject* target = CurrentTarget();
-    if (target && HandlesTarget(target))
-        UpdateTarget(target);
-    else
-        setEnabled(false);
-}
-
-bool TDBLRelDirectory::Execute()
-{
-    QObject* target = CurrentTarget();
-    if (!target || !HandlesTarget(target))
-        return false;
-    ExecuteTarget(target);
-    return true;
 }
 
 bool HandleFreeTextLookUpEvent(QWidget* owner, TLookUpEdit* edit, QEvent* event,

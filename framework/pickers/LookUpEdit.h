@@ -13,6 +13,7 @@
 //
 // TDBLRelDirectory opens the handbook that belongs to the focused lookup edit.
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/TargetedAction.h"
 
 #include <QAction>
 #include <QPixmap>
@@ -134,7 +135,7 @@ private:
 
 // Opens the handbook of a lookup edit through its OnLookUpDirectory. Unbound it follows the
 // focus: it offers itself to the focused edit in lookup mode.
-class TDBLRelDirectory : public QAction {
+class TDBLRelDirectory : public TTargetedAction {
     Q_OBJECT
 public:
     explicit TDBLRelDirectory(QObject* owner = nullptr);
@@ -147,17 +148,13 @@ public:
     // The target as a lookup edit in lookup mode, else null.
     virtual TLookUpEdit* GetTargetEdit(QObject* target) const;
     // Bound: exactly the bound edit; unbound: a focused lookup edit in lookup mode.
-    bool HandlesTarget(QObject* target) const;
+    bool HandlesTarget(QObject* target) const override;
     // Enabled when the target edit has an OnLookUpDirectory handler.
-    void UpdateTarget(QObject* target);
-    void ExecuteTarget(QObject* target);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
 
     // The bound edit, else the focused widget.
-    QObject* CurrentTarget() const;
-    // Offers the action to its current target; disabled without one.
-    void Update();
-    // Runs the action on its current target; false when none handled it.
-    bool Execute();
+    QObject* CurrentTarget() const override;
 
 private:
     QPointer<TLookUpEdit> targetEdit_;

@@ -127,6 +127,17 @@ TLookUpFilterBox BuildLookUpFilterBox(TDBExtForm* window, QWidget* parent, TCont
     return controls;
 }
 
+TControlAnchors* SetPickerFrame(TDBExtForm* window, QSize size, QSize minimum)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFont(SmallFormFont(window->font()));
+    window->resize(window->ScaleValue(size.width()), window->ScaleValue(size.height()));
+    window->Constraints.MinWidth = window->ScaleValue(minimum.width());
+    window->Constraints.MinHeight = window->ScaleValue(minimum.height());
+    window->setMinimumSize(window->Constraints.MinWidth, window->Constraints.MinHeight);
+    return new TControlAnchors(window);
+}
+
 int FitCheckBoxToCaption(TDBExtForm* window, TLazyCheckBox* box, const QString& caption, int designWidth)
 {
     box->setText(caption);

@@ -2,16 +2,19 @@
 // What the lookup windows (the list, category list and tree lookups' windows) share: the modal
 // run that builds a window again at once when a reset of its settings closed it, and the timer
 // that searches again a moment after the user stops changing the filter controls.
+#include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -29,6 +32,17 @@ namespace rz::pickers {
 // before the window is freed. Answers the result of the last window (its ExecResult).
 std::int32_t RunLookUpWindow(TDBExtForm*& lookUpForm, const std::function<TDBExtForm*()>& make,
                              const std::function<void(TDBExtForm* window, std::int32_t result)>& closed = {});
+
+// The lookup's window of the class, made for the lookup and handed to its InitForm before it
+// shows, run as RunLookUpWindow runs it; answers the last window's result.
+template <class TWindow, class TLookUp> std::int32_t RunLookUpWindowOf(TLookUp* lookUp, TDBExtForm*& lookUpForm)
+{
+    return RunLookUpWindow(lookUpForm, [lookUp]() -> TDBExtForm* {
+        std::unique_ptr<TWindow> window(CreateDBExtForm<TWindow>(lookUp));
+        lookUp->InitForm(window.get());
+        return window.release();
+    });
+}
 
 // The filter-change timer of a lookup window: every change restarts it, so it fires once, its
 // interval after the last change, with the control that changed last. Changes made while the
@@ -67,6 +81,11 @@ struct TLookUpFilterBox {
 };
 TLookUpFilterBox BuildLookUpFilterBox(TDBExtForm* window, QWidget* parent, TControlAnchors* anchors,
                                       const TLookUpFilterDesign& design);
+
+// The frame of a picker dialog: a dialog with a title, a system menu and a close button, in the
+// small font, at its designed size, and its minimum size (both in design pixels; the minimum
+// kept in the window's constraints). Answers the anchors of the window's own controls.
+TControlAnchors* SetPickerFrame(TDBExtForm* window, QSize size, QSize minimum);
 
 // The state check box takes its caption and no more width than the caption needs (its text
 // plus 20 design pixels, never wider than its designed width), and stops stretching; answers

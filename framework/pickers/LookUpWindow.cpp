@@ -1,5 +1,6 @@
 #include "framework/pickers/LookUpWindow.h"
 
+#include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
@@ -79,6 +80,15 @@ void TLookUpWindow::AddLookUpSteps()
     });
     // A search after closing would act on a window that is going.
     AddClosingPart([this](TCloseAction&) { FilterChangeTimer->stop(); });
+}
+
+void TLookUpWindow::HideStateFilter(QWidget* below)
+{
+    FilterCheckBox->setVisible(false);
+    const int step = ScaleValue(20);
+    TControlAnchors::Resize(FilterBox, FilterBox->width(), FilterBox->height() - step);
+    const QRect box = below->geometry();
+    TControlAnchors::Place(below, QRect(box.x(), box.y() - step, box.width(), box.height() + step));
 }
 
 void TGridLookUpWindow::DirectoryGridDblClick()

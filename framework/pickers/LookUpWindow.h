@@ -54,6 +54,9 @@ protected:
     // The settings a lookup window keeps, the filter timer armed once the window is built and
     // stopped when it closes.
     void AddLookUpSteps();
+    // A handbook without a state filter: the check box hides, the find box loses its row and the
+    // box below it grows upwards by as much.
+    void HideStateFilter(QWidget* below);
 
 private:
     TDirectoryLookUp* directory_;

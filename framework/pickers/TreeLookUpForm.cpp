@@ -60,11 +60,7 @@ TTreeLookUpForm::TTreeLookUpForm(TCustomTreeLookUp* lookUp)
         Constraints.MinWidth = std::max(Constraints.MinWidth, width + ScaleValue(39));
         rz::pickers::SetMinimumClientWidth(this, Constraints.MinWidth);
     } else {
-        FilterCheckBox->setVisible(false);
-        const int step = ScaleValue(20);
-        TControlAnchors::Resize(FilterBox, FilterBox->width(), FilterBox->height() - step);
-        const QRect box = TreeBox->geometry();
-        TControlAnchors::Place(TreeBox, QRect(box.x(), box.y() - step, box.width(), box.height() + step));
+        HideStateFilter(TreeBox);
     }
     if (!lookUp_->TreeStructure()->IsFullSearchComplite()) {
         FilterEdit->setEnabled(false);
@@ -115,13 +111,7 @@ TTreeLookUpForm::~TTreeLookUpForm()
 
 void TTreeLookUpForm::buildWindow()
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(SmallFormFont(font()));
-    resize(ScaleValue(309), ScaleValue(353));
-    Constraints.MinWidth = ScaleValue(202);
-    Constraints.MinHeight = ScaleValue(210);
-    setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);
-    auto* anchors = new TControlAnchors(this);
+    TControlAnchors* anchors = rz::pickers::SetPickerFrame(this, {309, 353}, {202, 210});
 
     BuildFilterBox(this, anchors, {QRect(8, 4, 293, 70), 192, 258, 274});
 

@@ -4,6 +4,7 @@
 #include "platform/report/ReportPainter.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImageWriter>
 
@@ -70,35 +71,38 @@ void TImageExportFilter::Finish()
         openResult(written_.first());
 }
 
-TBmpExportFilter::TBmpExportFilter(QObject* owner) : TImageExportFilter(owner)
+namespace {
+
+// A format's name (its filter's resource keys are the name with "filter" and "export"), its
+// files' extension and its writer in Qt.
+struct TQtImageFormatDef {
+    const char* Name;
+    const char* Ext;
+    const char* Writer;
+};
+
+const TQtImageFormatDef kQtImageFormats[] = {{"BMP", ".bmp", "bmp"}, {"JPEG", ".jpg", "jpeg"}, {"TIFF", ".tif", "tiff"}};
+
+const TQtImageFormatDef& QtImageFormat(TQtImageFormat format) { return kQtImageFormats[static_cast<int>(format)]; }
+
+} // namespace
+
+TQtImageExportFilter::TQtImageExportFilter(QObject* owner, TQtImageFormat format)
+    : TImageExportFilter(owner), format_(format)
 {
-    SetKind("BMPfilter", QStringLiteral(".bmp"), "BMPexport");
+    const QByteArray name = QtImageFormat(format).Name;
+    SetKind((name + "filter").constData(), QString::fromLatin1(QtImageFormat(format).Ext), (name + "export").constData());
 }
 
-void TBmpExportFilter::WriteImage(const QImage& image, const QString& fileName)
+void TQtImageExportFilter::WriteImage(const QImage& image, const QString& fileName)
 {
-    writeWithQt(image.convertToFormat(QImage::Format_RGB888), fileName, "bmp", -1, Stream);
+    writeWithQt(format_ == TQtImageFormat::Bmp ? image.convertToFormat(QImage::Format_RGB888) : image, fileName,
+                QtImageFormat(format_).Writer, format_ == TQtImageFormat::Jpeg ? JpegQuality : -1, Stream);
 }
 
-TJpegExportFilter::TJpegExportFilter(QObject* owner) : TImageExportFilter(owner)
-{
-    SetKind("JPEGfilter", QStringLiteral(".jpg"), "JPEGexport");
-}
-
-void TJpegExportFilter::WriteImage(const QImage& image, const QString& fileName)
-{
-    writeWithQt(image, fileName, "jpeg", JpegQuality, Stream);
-}
-
-TTiffExportFilter::TTiffExportFilter(QObject* owner) : TImageExportFilter(owner)
-{
-    SetKind("TIFFfilter", QStringLiteral(".tif"), "TIFFexport");
-}
-
-void TTiffExportFilter::WriteImage(const QImage& image, const QString& fileName)
-{
-    writeWithQt(image, fileName, "tiff", -1, Stream);
-}
+TBmpExportFilter::TBmpExportFilter(QObject* owner) : TQtImageExportFilter(owner, TQtImageFormat::Bmp) {}
+TJpegExportFilter::TJpegExportFilter(QObject* owner) : TQtImageExportFilter(owner, TQtImageFormat::Jpeg) {}
+TTiffExportFilter::TTiffExportFilter(QObject* owner) : TQtImageExportFilter(owner, TQtImageFormat::Tiff) {}
 
 TGifExportFilter::TGifExportFilter(QObject* owner) : TImageExportFilter(owner)
 {

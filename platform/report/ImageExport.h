@@ -31,32 +31,26 @@ private:
     QStringList written_;
 };
 
-class TBmpExportFilter : public TImageExportFilter {
+// The formats Qt's image writers write.
+enum class TQtImageFormat { Bmp, Jpeg, Tiff };
+
+// An export through Qt's image writer of its format: the page as drawn, in 24-bit colour for
+// BMP, at the JPEG quality for JPEG.
+class TQtImageExportFilter : public TImageExportFilter {
     Q_OBJECT
 public:
-    explicit TBmpExportFilter(QObject* owner = nullptr);
+    TQtImageExportFilter(QObject* owner, TQtImageFormat format);
 
 protected:
     void WriteImage(const QImage& image, const QString& fileName) override;
+
+private:
+    TQtImageFormat format_;
 };
 
-class TJpegExportFilter : public TImageExportFilter {
-    Q_OBJECT
-public:
-    explicit TJpegExportFilter(QObject* owner = nullptr);
-
-protected:
-    void WriteImage(const QImage& image, const QString& fileName) override;
-};
-
-class TTiffExportFilter : public TImageExportFilter {
-    Q_OBJECT
-public:
-    explicit TTiffExportFilter(QObject* owner = nullptr);
-
-protected:
-    void WriteImage(const QImage& image, const QString& fileName) override;
-};
+class TBmpExportFilter : public TQtImageExportFilter { public: explicit TBmpExportFilter(QObject* owner = nullptr); };
+class TJpegExportFilter : public TQtImageExportFilter { public: explicit TJpegExportFilter(QObject* owner = nullptr); };
+class TTiffExportFilter : public TQtImageExportFilter { public: explicit TTiffExportFilter(QObject* owner = nullptr); };
 
 class TGifExportFilter : public TImageExportFilter {
     Q_OBJECT

@@ -142,3 +142,33 @@ TEST_F(EditActions, NothingHappensWithoutSelectionOnReadOnlyOrUnfocusedEdits)
     EXPECT_TRUE(bound.Execute());
     EXPECT_EQ(line->text(), QStringLiteral("ABC"));
 }
+
+// Each of the nine commands carries its own caption and makes its own change of the selection.
+TEST_F(EditActions, EachCommandHasItsCaptionAndItsRewriting)
+{
+    struct Case {
+        std::unique_ptr<TEditAction> action;
+        const char* caption;
+        const char* typed;
+        const char* rewritten;
+    };
+    Case cases[] = {
+        {std::make_unique<TEditUpperCase>(), "Усі прописні", "aB", "AB"},
+        {std::make_unique<TEditLowerCase>(), "Усі рядкові", "aB", "ab"},
+        {std::make_unique<TEditChangeCase>(), "Змінити регістр", "aB", "Ab"},
+        {std::make_unique<TEditDecodeRusToEng>(), "Російська -> Англійська", "ы", "s"},
+        {std::make_unique<TEditDecodeRusToUkr>(), "Російська -> Українська", "ы", "і"},
+        {std::make_unique<TEditDecodeEngToRus>(), "Англійська -> Російська", "s", "ы"},
+        {std::make_unique<TEditDecodeEngToUkr>(), "Англійська -> Українська", "s", "і"},
+        {std::make_unique<TEditDecodeUkrToRus>(), "Українська -> Російська", "і", "ы"},
+        {std::make_unique<TEditDecodeUkrToEng>(), "Українська -> Англійська", "і", "s"},
+    };
+    line->setFocus();
+    for (Case& c : cases) {
+        EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
+        line->setText(QString::fromUtf8(c.typed));
+        line->selectAll();
+        c.action->trigger();
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.rewritten)) << c.caption;
+    }
+}
