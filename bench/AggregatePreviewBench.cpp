@@ -101,8 +101,7 @@ void print(const char* what, const QList<double>& window, const QList<double>& b
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("analysis.fdb");
+    return RunSchemaBench(argc, argv, "analysis.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         FillBenchRows(db, {{1, BenchJournal(1, "Б", "Журнал Б") + BenchJournal(2, "В", "Журнал В")},
                            {kAppeals, QStringLiteral("INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, "

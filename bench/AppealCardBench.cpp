@@ -201,9 +201,8 @@ CardRun addressPickList(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
+    return RunSchemaBench(argc, argv, "card.fdb", [&](SchemaBenchRun& run) {
         kAppeals = BenchCount(argc, argv, kAppeals);
-        SchemaBenchRun run("card.fdb");
         auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the appeals of 2026 five minutes apart (the card
         // registers on the settings' date in 2026 as well), a thousand declarants; the keys come

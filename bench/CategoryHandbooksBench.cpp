@@ -143,8 +143,7 @@ double addOrganisation(TCategoryItemsForm& form, TIBDatabase& db, int number)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("handbooks.fdb");
+    return RunSchemaBench(argc, argv, "handbooks.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // One category of accountable organisations holding them all; as many geonyms, a
         // hundred towns each with its streets.

@@ -86,8 +86,7 @@ double newCorrespondent(TCategoryItemsForm* form, int number, double& editorShar
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("correspondents.fdb");
+    return RunSchemaBench(argc, argv, "correspondents.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         FillBenchRows(db, {{1, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) "
                                               "VALUES (%1, 'Кореспонденти', 6);")

@@ -114,9 +114,8 @@ void bareStatements(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
+    return RunSchemaBench(argc, argv, "card.fdb", [&](SchemaBenchRun& run) {
         kDocuments = BenchCount(argc, argv, kDocuments);
-        SchemaBenchRun run("card.fdb");
         auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the documents of 2026 five minutes apart, each with its
         // way; the keys come from the generator, which the card's documents take theirs from.

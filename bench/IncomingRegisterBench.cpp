@@ -76,8 +76,7 @@ double printRegistry(TIBDatabase& db, const QString& file)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("incoming.fdb");
+    return RunSchemaBench(argc, argv, "incoming.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // One journal; the documents of 2027 a minute apart, each with its correspondent.
         FillBenchRows(db, {{1, BenchJournal(1, "В", "Вхідні", 1)},

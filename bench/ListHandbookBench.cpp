@@ -41,8 +41,7 @@ FirstScreenRun openHandbook(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("handbook.fdb");
+    return RunSchemaBench(argc, argv, "handbook.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // Ten social statuses; the categories share them, one in ten out of use.
         FillBenchRows(db, {{10, QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, "

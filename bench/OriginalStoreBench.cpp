@@ -264,8 +264,7 @@ void memoryVerdict(const char* what, long ours, long bare)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("originals.fdb");
+    return RunSchemaBench(argc, argv, "originals.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         FillBenchRows(db, {{1, BenchJournal(1, "Б", "Журнал") +
                                    QStringLiteral("INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, "

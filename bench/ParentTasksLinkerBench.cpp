@@ -46,8 +46,7 @@ FirstScreenRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("linker.fdb");
+    return RunSchemaBench(argc, argv, "linker.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // The tasks of another manager five minutes apart, each with one part and its question link;
         // the task being linked is the manager's own, on the first question, after all of them.

@@ -132,8 +132,7 @@ double newPrerecord(TIBDatabase& db, const Ids& ids, int number)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("prerecords.fdb");
+    return RunSchemaBench(argc, argv, "prerecords.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().DateMaskedEdit = false;

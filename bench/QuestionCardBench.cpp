@@ -119,8 +119,7 @@ SelectorRun openSelector(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("appeals.fdb");
+    return RunSchemaBench(argc, argv, "appeals.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // One journal, one base question; the appeals of 2027 five minutes apart, a thousand
         // declarants, each appeal with one primary question.
