@@ -10,6 +10,7 @@
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "BenchStart.h"
+#include "ScreenOfRows.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -49,23 +50,11 @@ double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<st
     auto* window = CreateDBExtForm<TUserActionsForm>(nullptr, &db, nullptr, true, &opening);
     window->show();
     TDBExtGrid* grid = window->ActionsGrid;
-    const int rowHeight = std::max(1, grid->verticalHeader()->defaultSectionSize());
-    QElapsedTimer limit;
-    limit.start();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        screenRows = std::max(1, grid->viewport()->height() / rowHeight);
-        if (grid->model() && grid->model()->rowCount() >= std::min(screenRows, 50) &&
-            !window->testAttribute(Qt::WA_PendingUpdate))
-            break;
-        if (limit.elapsed() > 30000)
-            throw Exception(QStringLiteral("the window showed no log"));
-    }
-    grid->viewport()->repaint();
+    WaitForScreenOfRows(window, grid, QStringLiteral("the window showed no log"), 50);
     const double ms = MsSince(t);
     // The rows the bare statement reads: what the window fetched for its screen (the screen is
     // measured again once laid out; early in the loop the grid was not yet its full height).
-    screenRows = std::max(grid->viewport()->height() / rowHeight, window->ListQuery()->Query()->FetchedCount());
+    screenRows = std::max(GridScreenRows(grid), window->ListQuery()->Query()->FetchedCount());
     // The open window's own data cycle: "Обновити дані" re-runs the list and paints its first screen.
     refreshMs = 1e300;
     for (int run = 0; run < kRuns; ++run) {
@@ -100,19 +89,15 @@ int main(int argc, char** argv)
                                                        "'Петренко Іван', 1) MATCHING (USER_ID)"));
         // Additions, edits and printings of 20,000 documents over four years, one entry in a
         // thousand a deletion.
-        ExecuteBenchStatement(
-            database,
-            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE O INTEGER; BEGIN "
-                           "SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('%1') INTO :O; "
-                           "WHILE (I <= %2) DO BEGIN "
-                           "INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, USER_ID, ACTION_TYPE, RECORD_ID, ACTION_DATE, "
-                           "ACTION_TIME, ADD_ACTION_INFO) VALUES (:O, 1, IIF(MOD(:I, 1000) = 0, 4, "
-                           "DECODE(MOD(:I, 3), 0, 1, 1, 2, 8)), 1 + MOD(:I, %3), "
-                           "DATEADD(MOD(:I, 1460) DAY TO DATE '2021-01-01'), TIME '10:00:00', "
-                           "'Змінено реквізити документа ' || :I); I = I + 1; END END")
-                .arg(kTable)
-                .arg(kEntries)
-                .arg(kRecords));
+        FillBenchRows(database,
+                      {{1, QStringLiteral("SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('%1') INTO :O;").arg(kTable)},
+                       {kEntries, QStringLiteral("INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, USER_ID, ACTION_TYPE, "
+                                                 "RECORD_ID, ACTION_DATE, ACTION_TIME, ADD_ACTION_INFO) VALUES (:O, 1, "
+                                                 "IIF(MOD(:I, 1000) = 0, 4, DECODE(MOD(:I, 3), 0, 1, 1, 2, 8)), "
+                                                 "1 + MOD(:I, %1), DATEADD(MOD(:I, 1460) DAY TO DATE '2021-01-01'), "
+                                                 "TIME '10:00:00', 'Змінено реквізити документа ' || :I);")
+                                      .arg(kRecords)}},
+                      QStringLiteral("DECLARE O INTEGER; "));
         RecomputeIndexStatistics(database);
 
         int screen = 0;

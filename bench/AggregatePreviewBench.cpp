@@ -101,19 +101,14 @@ void print(const char* what, const QList<double>& window, const QList<double>& b
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("analysis.fdb");
+    return RunSchemaBench(argc, argv, "analysis.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал Б'); "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (2, 'В', 'Журнал В'); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, ADDRESS, "
-            "COMPLAINT_STATE) VALUES (:I, 1 + MOD(:I, 2), DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, "
-            "'Прізвище' || MOD(:I, 1000), 'вул. Садова, ' || MOD(:I, 300), MOD(:I, 3)); "
-            "I = I + 1; END END")
-                                      .arg(kAppeals));
+        FillBenchRows(db, {{1, BenchJournal(1, "Б", "Журнал Б") + BenchJournal(2, "В", "Журнал В")},
+                           {kAppeals, QStringLiteral("INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, "
+                                                     "COMPLAINT_NUM, DECLARANT_NAME, ADDRESS, COMPLAINT_STATE) VALUES (:I, "
+                                                     "1 + MOD(:I, 2), DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), "
+                                                     ":I, 'Прізвище' || MOD(:I, 1000), 'вул. Садова, ' || MOD(:I, 300), "
+                                                     "MOD(:I, 3));")}});
         RecomputeIndexStatistics(db);
         StoreLastJournals(QStringLiteral("ComplaintAccounting"), 1, QStringLiteral("1,2"));
         auto* source = CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr);

@@ -201,36 +201,36 @@ CardRun addressPickList(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
+    return RunSchemaBench(argc, argv, "card.fdb", [&](SchemaBenchRun& run) {
         kAppeals = BenchCount(argc, argv, kAppeals);
-        SchemaBenchRun run("card.fdb");
         auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the appeals of 2026 five minutes apart (the card
         // registers on the settings' date in 2026 as well), a thousand declarants; the keys come
         // from the generator, which the card's appeals take theirs from as well.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE C INTEGER; BEGIN "
-            "UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, 'bench', 'Вимір') MATCHING (USER_ID); "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
-            "INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, CATEGORY_FULL_NAME) VALUES (1, '1', 'Пенсіонер'); "
-            "INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, SOCIAL_STATUS_NAME) VALUES (1, '1', 'Робітник'); "
-            "INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES (1, '1', 'Шевченківський район'); "
-            "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 2); "
-            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_KIND, DECLARANT_NAME, "
-            "DECLARANT_SEX, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, "
-            "CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, IS_COMPLITE_RECORD) "
-            "VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), :I, 1, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
-            "0, 1, 1, 1, 'вул. Садова, ' || MOD(:I, 300), 1, 1, 1, 0) RETURNING COMPLAINT_ID INTO :C; "
-            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:C, 'Питання ' || :I); "
-            "I = I + 1; END END")
-                                      .arg(kAppeals));
+        FillBenchRows(
+            db,
+            {{1, CardBenchUser() + BenchJournal(1, "Б", "Журнал") +
+                     QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
+                                "CATEGORY_FULL_NAME) VALUES (1, '1', 'Пенсіонер'); "
+                                "INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
+                                "SOCIAL_STATUS_NAME) VALUES (1, '1', 'Робітник'); "
+                                "INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) "
+                                "VALUES (1, '1', 'Шевченківський район'); "
+                                "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                                "COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 2); "
+                                "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова');")},
+             {kAppeals, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_KIND, "
+                                       "DECLARANT_NAME, DECLARANT_SEX, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, "
+                                       "ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, "
+                                       "IS_COMPLITE_RECORD) VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), "
+                                       ":I, 1, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', 0, 1, 1, 1, 'вул. Садова, ' || "
+                                       "MOD(:I, 300), 1, 1, 1, 0) RETURNING COMPLAINT_ID INTO :C; "
+                                       "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) "
+                                       "VALUES (:C, 'Питання ' || :I);")}},
+            QStringLiteral("DECLARE C INTEGER; "));
         // The address handbook: 20,000 streets of one unit.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 20000) DO BEGIN "
-            "INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID, ADDRESS_COMMENT) VALUES (:I, 'вул. Вулиця' || :I, 1, "
-            "'Довідник'); I = I + 1; END END"));
+        FillBenchRows(db, {{20000, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID, "
+                                                  "ADDRESS_COMMENT) VALUES (:I, 'вул. Вулиця' || :I, 1, 'Довідник');")}});
         RecomputeIndexStatistics(db);
         RegisterAppealCardWindows();
         auto& settings = GetApplicationSettings();
@@ -279,12 +279,12 @@ int main(int argc, char** argv)
                     kRuns + 1);
 
         // Ten text properties bound to the journal for appeals.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE P INTEGER = 1; BEGIN WHILE (P <= 10) DO BEGIN "
-            "INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
-            "ADD_PROPERTY_ATTRIBUTES) VALUES (:P, 'Реквізит ' || :P, 'Р' || :P, 4); "
-            "INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
-            "ADD_PROPERTY_INFO_ID, SORT_ORDER) VALUES (:P, 1, 1, :P, :P); P = P + 1; END END"));
+        FillBenchRows(db, {{10, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, "
+                                               "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES) "
+                                               "VALUES (:I, 'Реквізит ' || :I, 'Р' || :I, 4); "
+                                               "INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, "
+                                               "ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID, SORT_ORDER) "
+                                               "VALUES (:I, 1, 1, :I, :I);")}});
         constexpr int kProperties = 10;
         messages << newAppeal(db, ids, kProperties).messages;
         QList<double> withProperties;

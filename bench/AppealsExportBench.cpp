@@ -61,8 +61,7 @@ FirstScreenRun openExport(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("export.fdb");
+    return RunSchemaBench(argc, argv, "export.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         FillBenchAppeals(db, kAppeals);
         RecomputeIndexStatistics(db);

@@ -72,21 +72,19 @@ FirstScreenRun openFirstScreen(TIBDatabase& db)
 // Five text properties bound to the journal for appeals and a value of each for every appeal.
 void fillFiveProperties(TIBDatabase& db)
 {
-    ExecuteBenchStatement(db, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE P INTEGER = 1; DECLARE I INTEGER; BEGIN "
-        "WHILE (P <= 5) DO BEGIN "
-        "INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
-        "ADD_PROPERTY_ATTRIBUTES) VALUES (:P, 'Реквізит ' || :P, 'Р' || :P, 4); "
-        "INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
-        "ADD_PROPERTY_INFO_ID) VALUES (:P, 1, 1, :P); P = P + 1; END END"));
+    FillBenchRows(db, {{5, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, "
+                                          "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES) "
+                                          "VALUES (:I, 'Реквізит ' || :I, 'Р' || :I, 4); "
+                                          "INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, "
+                                          "ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID) VALUES (:I, 1, 1, :I);")}});
     // The values as the cards would leave them; their write checks are the cards' business.
     ExecuteBenchStatement(db, QStringLiteral("ALTER TRIGGER ADD_PROPERTIES_RIGHTS INACTIVE"));
-    ExecuteBenchStatement(db, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE P INTEGER; DECLARE I INTEGER = 1; BEGIN "
-        "WHILE (I <= %1) DO BEGIN P = 1; WHILE (P <= 5) DO BEGIN "
-        "INSERT INTO ADD_PROPERTIES (ADD_PROPERTY_LINK_ID, ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_OBJECT_ID, "
-        "STRING_DATA) VALUES (:P, 1, :I, 'Значення ' || :P || '-' || MOD(:I, 97)); P = P + 1; END "
-        "I = I + 1; END END").arg(kAppeals));
+    FillBenchRows(db,
+                  {{kAppeals, QStringLiteral("P = 1; WHILE (P <= 5) DO BEGIN "
+                                             "INSERT INTO ADD_PROPERTIES (ADD_PROPERTY_LINK_ID, ADD_PROPERTY_OBJECT_TYPE, "
+                                             "ADD_PROPERTY_OBJECT_ID, STRING_DATA) "
+                                             "VALUES (:P, 1, :I, 'Значення ' || :P || '-' || MOD(:I, 97)); P = P + 1; END")}},
+                  QStringLiteral("DECLARE P INTEGER; "));
     ExecuteBenchStatement(db, QStringLiteral("ALTER TRIGGER ADD_PROPERTIES_RIGHTS ACTIVE"));
 }
 

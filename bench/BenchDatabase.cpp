@@ -23,6 +23,34 @@ void ExecuteBenchStatement(TIBDatabase& db, const QString& sql)
     tr.Commit();
 }
 
+QString BenchFillStatement(const QList<BenchFillStep>& steps, const QString& declare)
+{
+    QString sql = QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER; ") + declare + QStringLiteral("BEGIN ");
+    for (const BenchFillStep& step : steps) {
+        sql += QStringLiteral("I = 1; ");
+        if (step.Rows == 1)
+            sql += step.Statements + QLatin1Char(' ');
+        else
+            sql += QStringLiteral("WHILE (I <= ") + QString::number(step.Rows) + QStringLiteral(") DO BEGIN ") +
+                   step.Statements + QStringLiteral(" I = I + 1; END ");
+    }
+    return sql + QStringLiteral("END");
+}
+
+QString BenchJournal(int id, const char* code, const char* name, int type)
+{
+    return QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                          "REG_JOURNAL_TYPE) VALUES (%1, '%2', '%3', %4); ")
+        .arg(id)
+        .arg(QString::fromUtf8(code), QString::fromUtf8(name))
+        .arg(type);
+}
+
+void FillBenchRows(TIBDatabase& db, const QList<BenchFillStep>& steps, const QString& declare)
+{
+    ExecuteBenchStatement(db, BenchFillStatement(steps, declare));
+}
+
 void RecomputeIndexStatistics(TIBDatabase& db)
 {
     ExecuteBenchStatement(db, QStringLiteral(
@@ -68,11 +96,6 @@ void stopAtMessageBoxes()
     qApp->installEventFilter(stop);
 }
 
-void execute(TIBDatabase& db, const QString& sql)
-{
-    ExecuteBenchStatement(db, sql);
-}
-
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(stopAtMessageBoxes)
@@ -83,15 +106,13 @@ void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows)
     db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
                               QStringLiteral("lc_ctype=UTF8")};
     db.CreateDatabase();
-    execute(db, QStringLiteral("CREATE TABLE BENCH (ID INTEGER NOT NULL PRIMARY KEY, I2 INTEGER, BI BIGINT, "
+    ExecuteBenchStatement(db, QStringLiteral("CREATE TABLE BENCH (ID INTEGER NOT NULL PRIMARY KEY, I2 INTEGER, BI BIGINT, "
                                "D DOUBLE PRECISION, N NUMERIC(12,2), S1 VARCHAR(40), S2 VARCHAR(200), "
                                "DT DATE, TS TIMESTAMP, FLAG SMALLINT)"));
-    execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-                               "INSERT INTO BENCH VALUES (:I, :I * 3, :I * 100000, :I / 7.0, :I * 0.25, "
-                               "'Звернення ' || :I, 'вул. Шевченка, буд. ' || MOD(:I, 300) || ', кв. ' || :I, "
-                               "DATEADD(MOD(:I, 3000) DAY TO DATE '2015-01-01'), CURRENT_TIMESTAMP, MOD(:I, 2)); "
-                               "I = I + 1; END END")
-                    .arg(rows));
+    FillBenchRows(db, {{rows, QStringLiteral("INSERT INTO BENCH VALUES (:I, :I * 3, :I * 100000, :I / 7.0, :I * 0.25, "
+                                             "'Звернення ' || :I, 'вул. Шевченка, буд. ' || MOD(:I, 300) || ', кв. ' || "
+                                             ":I, DATEADD(MOD(:I, 3000) DAY TO DATE '2015-01-01'), CURRENT_TIMESTAMP, "
+                                             "MOD(:I, 2));")}});
 }
 
 int BenchRuns(int defaultRuns)

@@ -18,6 +18,20 @@ class TIBSQL;
 // Runs one statement (parameters are not looked for: ":I" of an EXECUTE BLOCK stays as it is)
 // in a transaction of its own and commits it.
 void ExecuteBenchStatement(TIBDatabase& db, const QString& sql);
+// A step of a bench's fill: its statements run for each I from 1 to Rows (they read the number
+// as :I); a step of one row runs them once.
+struct BenchFillStep {
+    int Rows;
+    QString Statements;
+};
+// The EXECUTE BLOCK that runs the steps in their order; declare names the block's other
+// variables ("DECLARE D INTEGER; ").
+QString BenchFillStatement(const QList<BenchFillStep>& steps, const QString& declare = {});
+// The statement of a fill adding registration journal id of the type (0 appeals, 1 incoming,
+// 2 outgoing, 3 dispositive documents).
+QString BenchJournal(int id, const char* code, const char* name, int type = 0);
+// Runs that block in a transaction of its own and commits it.
+void FillBenchRows(TIBDatabase& db, const QList<BenchFillStep>& steps, const QString& declare = {});
 // Recomputes the selectivity of every index of the database's own tables. An index made on an
 // empty table keeps the statistics of an empty table after the bench fills it, and the
 // optimizer then combines indexes it should not (a restored office database has them fresh).

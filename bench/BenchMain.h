@@ -1,6 +1,8 @@
 #pragma once
 // A bench's main: the application its windows (or its engine alone) need, the bench's own run,
-// and a failure printed on the error stream, which ends the bench with 1.
+// and a failure printed on the error stream, which ends the bench with 1; for a bench of windows,
+// its schema database started inside it.
+#include "BenchStart.h"
 #include "platform/SysUtils.h"
 
 #include <QApplication>
@@ -34,4 +36,19 @@ int RunBench(int argc, char** argv, const std::function<int()>& run, BenchDispla
         std::fprintf(stderr, "%s\n", e.what());
     }
     return 1;
+}
+
+// The main of a bench of windows (see RunBench): its schema database started inside, then run on
+// it.
+template <class App = QApplication>
+int RunSchemaBench(int argc, char** argv, const char* databaseFile, const std::function<int(SchemaBenchRun&)>& run,
+                   BenchDisplay display = BenchDisplay::Given)
+{
+    return RunBench<App>(
+        argc, argv,
+        [&] {
+            SchemaBenchRun started(databaseFile);
+            return run(started);
+        },
+        display);
 }

@@ -39,15 +39,11 @@ QString BenchSessionStatement()
 
 void FillBenchAppeals(TIBDatabase& db, int appeals)
 {
-    ExecuteBenchStatement(db, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-        "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
-        "WHILE (I <= %1) DO BEGIN "
-        "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, ADDRESS) "
-        "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
-        "'вул. Садова, ' || MOD(:I, 300)); "
-        "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, COMPL_QUESTION_CONTENT) "
-        "VALUES (:I, 1, 'Питання ' || :I); "
-        "I = I + 1; END END")
-                                  .arg(appeals));
+    FillBenchRows(db, {{1, BenchJournal(1, "Б", "Журнал")},
+                       {appeals, QStringLiteral("INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, "
+                                                "COMPLAINT_NUM, DECLARANT_NAME, ADDRESS) VALUES (:I, 1, DATEADD(:I * 5 "
+                                                "MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) "
+                                                "|| ' Ім''я', 'вул. Садова, ' || MOD(:I, 300)); "
+                                                "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, "
+                                                "COMPL_QUESTION_CONTENT) VALUES (:I, 1, 'Питання ' || :I);")}});
 }

@@ -4,6 +4,7 @@
 // start by parts:
 //   SchemaBenchRun run("incoming.fdb");
 //   auto& [dir, path, db, session] = run;
+// or let the bench's main start it: RunSchemaBench(argc, argv, "incoming.fdb", [&](SchemaBenchRun& run) { … }).
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
 #include "FirstScreenBench.h"

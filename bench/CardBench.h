@@ -23,6 +23,13 @@ struct TNewCardData : TSimpleDocEditData {
     }
 };
 
+// The statement of a card bench's fill naming the registering user 1, whom the new cards record.
+inline QString CardBenchUser()
+{
+    return QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                          "VALUES (1, 'bench', 'Вимір') MATCHING (USER_ID); ");
+}
+
 // Acts once on each window of the class that comes up modally, checking at every turn of the
 // event loop so that the wait adds nothing measurable; message boxes are recorded and closed.
 template <class Window> class ModalScript {

@@ -143,29 +143,23 @@ double addOrganisation(TCategoryItemsForm& form, TIBDatabase& db, int number)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("handbooks.fdb");
+    return RunSchemaBench(argc, argv, "handbooks.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // One category of accountable organisations holding them all; as many geonyms, a
         // hundred towns each with its streets.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (%2, 'Установи', 3); "
-            "INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_ID, DEP_CATEGORY_NAME) VALUES (%3, 'Заклади'); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO ACCOUNTABLE_ORGANIZATIONS "
-            "(ACCOUNTABLE_ORGANIZATION_ID, CATEGORY_ID, DEP_IDENT_CODE, ACCOUNTABLE_ORG_NAME) "
-            "VALUES (:I, %2, LPAD(:I, 8, '0'), 'Установа ' || :I); "
-            "I = I + 1; END "
-            "I = 1; "
-            "WHILE (I <= 100) DO BEGIN "
-            "INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME) VALUES (:I, 'Місто ' || :I); I = I + 1; END "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, PARENT_ADDRESS_ID) VALUES (:I, 'Вулиця ' || :I, MOD(:I, 100) + 1); "
-            "I = I + 1; END END")
-                                      .arg(kRecords)
-                                      .arg(kCategory)
-                                      .arg(kStateCategory));
+        FillBenchRows(db, {{1, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) "
+                                              "VALUES (%1, 'Установи', 3); "
+                                              "INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_ID, DEP_CATEGORY_NAME) "
+                                              "VALUES (%2, 'Заклади');")
+                                   .arg(kCategory)
+                                   .arg(kStateCategory)},
+                           {kRecords, QStringLiteral("INSERT INTO ACCOUNTABLE_ORGANIZATIONS (ACCOUNTABLE_ORGANIZATION_ID, "
+                                                     "CATEGORY_ID, DEP_IDENT_CODE, ACCOUNTABLE_ORG_NAME) "
+                                                     "VALUES (:I, %1, LPAD(:I, 8, '0'), 'Установа ' || :I);")
+                                          .arg(kCategory)},
+                           {kRecords, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, PARENT_ADDRESS_ID) "
+                                                     "VALUES (:I, IIF(:I <= 100, 'Місто ', 'Вулиця ') || :I, "
+                                                     "IIF(:I <= 100, NULL, MOD(:I, 100) + 1));")}});
         RecomputeIndexStatistics(db);
         RegisterCategoryHandbookWindows();
 

@@ -86,19 +86,17 @@ double newCorrespondent(TCategoryItemsForm* form, int number, double& editorShar
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("correspondents.fdb");
+    return RunSchemaBench(argc, argv, "correspondents.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (%2, 'Кореспонденти', 6); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, CATEGORY_ID, HIGHER_ORG_CODE, "
-            "HIGHER_ORG_FULL_NAME, HIGHER_ORG_SHORT_NAME, HIGHER_ORG_IDENT_CODE, USED_START_DATE) "
-            "VALUES (NEXT VALUE FOR GEN_HIGHER_ORGS_ID, %2, 'К' || MOD(:I, 100), 'Установа ' || :I, 'У' || :I, LPAD(:I, 8, '0'), '2020-01-01'); "
-            "I = I + 1; END END")
-                                      .arg(kRecords)
-                                      .arg(kCategory));
+        FillBenchRows(db, {{1, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) "
+                                              "VALUES (%1, 'Кореспонденти', 6);")
+                                   .arg(kCategory)},
+                           {kRecords, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, CATEGORY_ID, "
+                                                     "HIGHER_ORG_CODE, HIGHER_ORG_FULL_NAME, HIGHER_ORG_SHORT_NAME, "
+                                                     "HIGHER_ORG_IDENT_CODE, USED_START_DATE) VALUES (NEXT VALUE FOR "
+                                                     "GEN_HIGHER_ORGS_ID, %1, 'К' || MOD(:I, 100), 'Установа ' || :I, "
+                                                     "'У' || :I, LPAD(:I, 8, '0'), '2020-01-01');")
+                                          .arg(kCategory)}});
         RecomputeIndexStatistics(db);
         RegisterCategoryHandbookWindows();
         RegisterHandbookEditors();

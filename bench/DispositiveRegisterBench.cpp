@@ -36,30 +36,23 @@ const QString kSettings = QStringLiteral("DispositiveDocAccounting");
 // of 2027 a minute apart. Every order has a signature and one of ten executives to send it to.
 QString fillStatement()
 {
-    return QStringLiteral(
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN "
-               "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-               "VALUES (1, 'Н', 'Накази', 3); "
-               "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-               "VALUES (2, 'Р', 'Розпорядження', 3); "
-               "INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (1, 'НК', 'Наказ'); "
-               "INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_ID, NOMENCLATURE_CODE, NOMENCLATURE_NAME) "
-               "VALUES (1, '02-01', 'Накази'); "
-               "WHILE (I <= 10) DO BEGIN "
-               "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ ' || :I); I = I + 1; END "
-               "I = 1; "
-               "WHILE (I <= %1) DO BEGIN "
-               "INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
-               "DISPOSITIVE_DOC_NUM, DOC_CONTENT) "
-               "VALUES (IIF(:I > %2, 2, 1), IIF(:I > %2, DATEADD((:I - %2) MINUTE TO TIMESTAMP '2027-03-01 00:00'), "
-               "DATEADD(:I * 5 MINUTE TO TIMESTAMP '2025-01-01 08:00')), IIF(:I > %2, :I - %2, :I), "
-               "'Про організацію роботи ' || :I) RETURNING DISPOSITIVE_DOC_ID INTO :D; "
-               "INSERT INTO DOCUMENT_SIGNATURES_LIST (DISPOSITIVE_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-               "VALUES (:D, 0, 'Посадовець ' || MOD(:I, 100)); "
-               "INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID) VALUES (:D, MOD(:I, 10) + 1); "
-               "I = I + 1; END END")
-        .arg(kSignedBenchDocuments + kSignedBenchRegistryDocuments)
-        .arg(kSignedBenchDocuments);
+    return BenchFillStatement(
+        {{1, BenchJournal(1, "Н", "Накази", 3) + BenchJournal(2, "Р", "Розпорядження", 3) +
+                 QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (1, 'НК', 'Наказ'); "
+                            "INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_ID, NOMENCLATURE_CODE, NOMENCLATURE_NAME) "
+                            "VALUES (1, '02-01', 'Накази');")},
+         {10, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ ' || :I);")},
+         {kSignedBenchDocuments + kSignedBenchRegistryDocuments,
+          QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, DISPOSITIVE_DOC_NUM, "
+                         "DOC_CONTENT) VALUES (IIF(:I > %1, 2, 1), IIF(:I > %1, DATEADD((:I - %1) MINUTE TO TIMESTAMP "
+                         "'2027-03-01 00:00'), DATEADD(:I * 5 MINUTE TO TIMESTAMP '2025-01-01 08:00')), "
+                         "IIF(:I > %1, :I - %1, :I), 'Про організацію роботи ' || :I) RETURNING DISPOSITIVE_DOC_ID INTO :D; "
+                         "INSERT INTO DOCUMENT_SIGNATURES_LIST (DISPOSITIVE_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                         "VALUES (:D, 0, 'Посадовець ' || MOD(:I, 100)); "
+                         "INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID) "
+                         "VALUES (:D, MOD(:I, 10) + 1);")
+              .arg(kSignedBenchDocuments)}},
+        QStringLiteral("DECLARE D INTEGER; "));
 }
 
 // What the user does in the card: the content, the pages, four signatures and two addressees, OK.

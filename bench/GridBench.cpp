@@ -99,22 +99,7 @@ void sendKey(BenchGrid& grid, int key, Qt::KeyboardModifiers modifiers)
 }
 
 // The bare SELECT of one screen of rows, every column read as text the way a cell shows it.
-double bareScreen(TIBDatabase& db, int rows, qsizetype& chars)
-{
-    QElapsedTimer t;
-    t.start();
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetSQLText(QString::fromLatin1(kSelect));
-    s.ExecQuery();
-    for (int row = 0; row < rows && !s.Eof(); ++row, s.Next())
-        for (int i = 0; i < s.FieldCount(); ++i)
-            chars += s.Fields(i).AsString().size();
-    s.Close();
-    tr.Commit();
-    return msSince(t);
-}
+double bareScreen(TIBDatabase& db, int rows) { return BareRows(db, QString::fromLatin1(kSelect), rows); }
 
 // Every row through TIBQuery alone, what Ctrl+End cannot do with less.
 double queryFetchAll(TIBDatabase& db)
@@ -208,13 +193,12 @@ int main(int argc, char** argv)
 
         // The first run warms the page cache and the grid's layout up; its rows and memory are
         // the ones reported, since later runs start with what the allocator kept of it.
-        qsizetype chars = 0;
-        bareScreen(db, screen, chars);
+        bareScreen(db, screen);
         const Run first = gridRun(db, grid);
 
         double bare = 1e300, fetchAll = 1e300;
         for (int i = 0; i < kRuns; ++i) {
-            bare = std::min(bare, bareScreen(db, screen, chars));
+            bare = std::min(bare, bareScreen(db, screen));
             fetchAll = std::min(fetchAll, queryFetchAll(db));
         }
         Run best;

@@ -114,29 +114,27 @@ void bareStatements(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
+    return RunSchemaBench(argc, argv, "card.fdb", [&](SchemaBenchRun& run) {
         kDocuments = BenchCount(argc, argv, kDocuments);
-        SchemaBenchRun run("card.fdb");
         auto& [dir, path, db, session] = run;
         // One journal with its handbooks; the documents of 2026 five minutes apart, each with its
         // way; the keys come from the generator, which the card's documents take theirs from.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN "
-            "UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, 'bench', 'Вимір') MATCHING (USER_ID); "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-            "VALUES (1, 'В', 'Вхідні', 1); "
-            "INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (1, '1', 'Лист'); "
-            "INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_ID, NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES (1, '1', 'Листування'); "
-            "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 8); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, DOC_TYPE_ID, NOMENCLATURE_ID, "
-            "OBTAIN_TYPE_ID, DOC_FILLING_PHASE, DOC_CONTENT, PAGES_COUNT, IS_COMPLITE_RECORD) "
-            "VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), :I, 1, 1, 1, 1, 'Про надання інформації ' || :I, "
-            "1, 1) RETURNING INCOMING_DOC_ID INTO :D; "
-            "INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
-            "VALUES (:D, 'Кореспондент ' || MOD(:I, 500), :I || '/01', 1); "
-            "I = I + 1; END END")
-                                      .arg(kDocuments));
+        FillBenchRows(
+            db,
+            {{1, CardBenchUser() + BenchJournal(1, "В", "Вхідні", 1) +
+                     QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (1, '1', 'Лист'); "
+                                "INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_ID, NOMENCLATURE_CODE, NOMENCLATURE_NAME) "
+                                "VALUES (1, '1', 'Листування'); "
+                                "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                                "COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 8);")},
+             {kDocuments, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
+                                         "DOC_TYPE_ID, NOMENCLATURE_ID, OBTAIN_TYPE_ID, DOC_FILLING_PHASE, DOC_CONTENT, "
+                                         "PAGES_COUNT, IS_COMPLITE_RECORD) VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP "
+                                         "'2026-01-01 08:00'), :I, 1, 1, 1, 1, 'Про надання інформації ' || :I, 1, 1) "
+                                         "RETURNING INCOMING_DOC_ID INTO :D; "
+                                         "INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                                         "VALUES (:D, 'Кореспондент ' || MOD(:I, 500), :I || '/01', 1);")}},
+            QStringLiteral("DECLARE D INTEGER; "));
         RecomputeIndexStatistics(db);
         RegisterIncomingCardWindows();
         auto& settings = GetApplicationSettings();

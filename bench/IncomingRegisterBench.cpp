@@ -76,22 +76,17 @@ double printRegistry(TIBDatabase& db, const QString& file)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("incoming.fdb");
+    return RunSchemaBench(argc, argv, "incoming.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // One journal; the documents of 2027 a minute apart, each with its correspondent.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-            "VALUES (1, 'В', 'Вхідні', 1); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO INCOMING_DOCUMENTS (INCOMING_DOC_ID, REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
-            "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:I, 1, DATEADD((:I - 1) MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 1, "
-            "'Про надання інформації ' || :I); "
-            "INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
-            "VALUES (:I, 'Кореспондент ' || MOD(:I, 500), :I || '/01', 1); "
-            "I = I + 1; END END")
-                                      .arg(kDocuments));
+        FillBenchRows(db, {{1, BenchJournal(1, "В", "Вхідні", 1)},
+                           {kDocuments,
+                            QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (INCOMING_DOC_ID, REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                           "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:I, 1, "
+                                           "DATEADD((:I - 1) MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 1, "
+                                           "'Про надання інформації ' || :I); "
+                                           "INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                                           "VALUES (:I, 'Кореспондент ' || MOD(:I, 500), :I || '/01', 1);")}});
         RecomputeIndexStatistics(db);
         StoreLastJournals(QStringLiteral("IncomingDocAccounting"), 1, QStringLiteral("1"));
 

@@ -56,8 +56,7 @@ double newJournal(TIBDatabase& db, int number)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("journals.fdb");
+    return RunSchemaBench(argc, argv, "journals.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         GetApplicationSettings().Confirmations.DataChanging = false;
         newJournal(db, 0); // warms the caches and the statements' compilation

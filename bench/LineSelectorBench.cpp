@@ -33,11 +33,6 @@ namespace {
 constexpr int kRows = 100000;
 const int kRuns = BenchRuns(3);
 
-void execute(TIBDatabase& db, const QString& sql)
-{
-    ExecuteBenchStatement(db, sql);
-}
-
 
 } // namespace
 
@@ -46,14 +41,13 @@ int main(int argc, char** argv)
     return RunBench(argc, argv, [&] {
         SchemaBenchDatabase started("bench.fdb");
         auto& [dir, path, database] = started;
-        execute(database, BenchSessionStatement());
-        execute(database, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-                                         "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) "
-                                         "VALUES (:I, 1, :I, 'Посадова особа № ' || :I); I = I + 1; END END")
-                              .arg(kRows));
-        execute(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_ID, DATA_GROUP_NAME, "
+        ExecuteBenchStatement(database, BenchSessionStatement());
+        FillBenchRows(database, {{kRows, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, "
+                                                        "CITIZEN_PICKUP_CODE, LASTNAME) "
+                                                        "VALUES (:I, 1, :I, 'Посадова особа № ' || :I);")}});
+        ExecuteBenchStatement(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_ID, DATA_GROUP_NAME, "
                                          "GROUPING_SESSION) VALUES (1, 'Заступники', 1)"));
-        execute(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, ITEM_ID) "
+        ExecuteBenchStatement(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, ITEM_ID) "
                                          "SELECT 1, ID FROM CITIZEN_PICKUPS WHERE ID <= 20"));
         RecomputeIndexStatistics(database);
 

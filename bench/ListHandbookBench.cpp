@@ -41,22 +41,16 @@ FirstScreenRun openHandbook(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("handbook.fdb");
+    return RunSchemaBench(argc, argv, "handbook.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // Ten social statuses; the categories share them, one in ten out of use.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "WHILE (I <= 10) DO BEGIN INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, "
-            "SOCIAL_STATUS_CODE, SOCIAL_STATUS_NAME) VALUES (:I, :I, 'Статус ' || :I); I = I + 1; END "
-            "I = 1; "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, CATEGORY_FULL_NAME, "
-            "CATEGORY_SHORT_NAME, DECLARANT_SOCIAL_STATUS_ID, USED_START_DATE, USED_STOP_DATE) VALUES (:I, :I, "
-            "'Категорія заявників ' || :I, 'К' || :I, MOD(:I, 10) + 1, DATE '2020-01-01', "
-            "IIF(MOD(:I, 10) = 0, DATE '2021-01-01', NULL)); "
-            "I = I + 1; END END")
-                                      .arg(kRecords));
+        FillBenchRows(db, {{10, QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, "
+                                               "SOCIAL_STATUS_CODE, SOCIAL_STATUS_NAME) VALUES (:I, :I, 'Статус ' || :I);")},
+                           {kRecords, QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, "
+                                                     "DECLARANT_CATEGORY_CODE, CATEGORY_FULL_NAME, CATEGORY_SHORT_NAME, "
+                                                     "DECLARANT_SOCIAL_STATUS_ID, USED_START_DATE, USED_STOP_DATE) VALUES "
+                                                     "(:I, :I, 'Категорія заявників ' || :I, 'К' || :I, MOD(:I, 10) + 1, "
+                                                     "DATE '2020-01-01', IIF(MOD(:I, 10) = 0, DATE '2021-01-01', NULL));")}});
         RecomputeIndexStatistics(db);
 
         MeasureAndPrintFirstScreen("declarant categories", kRecords, db, path, session, kRuns,

@@ -14,6 +14,7 @@
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
 #include "BenchStart.h"
+#include "ScreenOfRows.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/CategoryLookUpForm.h"
@@ -45,11 +46,6 @@ constexpr int kOfficers = 100000;
 const int kRuns = BenchRuns(3);
 const QString kSearch = QStringLiteral("Категорія 1%7");
 
-void execute(TIBDatabase& db, const QString& sql)
-{
-    ExecuteBenchStatement(db, sql);
-}
-
 // The bare statement: its first rows read as the cells show them.
 double bareTree(TIBDatabase& db, const QString& sql, int rows, const Variant& parent = Variant())
 {
@@ -60,7 +56,7 @@ double bareTree(TIBDatabase& db, const QString& sql, int rows, const Variant& pa
 // 100,000 officers spread over the branches' categories.
 void fill(TIBDatabase& db)
 {
-    execute(db, QStringLiteral(
+    ExecuteBenchStatement(db, QStringLiteral(
                     "EXECUTE BLOCK AS DECLARE B INTEGER = 1; DECLARE C INTEGER; DECLARE P INTEGER; BEGIN "
                     "WHILE (B <= 50) DO BEGIN "
                     "INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER) "
@@ -68,13 +64,11 @@ void fill(TIBDatabase& db)
                     "WHILE (C <= 99) DO BEGIN INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, DONT_USE, "
                     "SORT_ORDER) VALUES ('Категорія ' || :B || '.' || :C, :P, IIF(MOD(:C, 10) = 0, 1, 0), :C); "
                     "C = C + 1; END B = B + 1; END END"));
-    execute(db, QStringLiteral("CREATE TABLE OFFICERS (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(60) COLLATE "
+    ExecuteBenchStatement(db, QStringLiteral("CREATE TABLE OFFICERS (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(60) COLLATE "
                                "UNICODE_CI, CODE VARCHAR(10), CATEGORY_ID INTEGER, DONT_USE SMALLINT DEFAULT 0)"));
-    execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-                               "INSERT INTO OFFICERS VALUES (:I, 'Посадова особа ' || :I, 'К' || :I, "
-                               "100 + MOD(:I, 5000), IIF(MOD(:I, 17) = 0, 1, 0)); I = I + 1; END END")
-                    .arg(kOfficers));
-    execute(db, QStringLiteral("CREATE INDEX IX_OFFICERS_CATEGORY ON OFFICERS (CATEGORY_ID)"));
+    FillBenchRows(db, {{kOfficers, QStringLiteral("INSERT INTO OFFICERS VALUES (:I, 'Посадова особа ' || :I, 'К' || :I, "
+                                                  "100 + MOD(:I, 5000), IIF(MOD(:I, 17) = 0, 1, 0));")}});
+    ExecuteBenchStatement(db, QStringLiteral("CREATE INDEX IX_OFFICERS_CATEGORY ON OFFICERS (CATEGORY_ID)"));
 }
 
 const QString kListSelect = QStringLiteral("SELECT ID, NAME, CODE FROM OFFICERS WHERE UPPER(NAME) LIKE '%' "
@@ -135,19 +129,19 @@ double bareSearch(TIBDatabase& db, TDirectoryLookUp& lookUp, int rows)
 // user the searches run for.
 void fillOfficials(TIBDatabase& db)
 {
-    execute(db, BenchSessionStatement());
-    execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE B INTEGER = 1; BEGIN WHILE (B <= 50) DO BEGIN "
-                               "INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER) "
-                               "VALUES ('Відділ ' || :B, 1, :B); B = B + 1; END END"));
-    execute(db, QStringLiteral(
-                    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE C INTEGER; BEGIN "
-                    "SELECT MIN(CATEGORY_ID) FROM CATEGORIES WHERE PARENT_CATEGORY_ID = 1 INTO :C; "
-                    "WHILE (I <= %1) DO BEGIN INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME, WHAT_CONSIDER) "
-                    "VALUES (:I, :C + MOD(:I, 50), :I, DECODE(MOD(:I, 20), 0, 'Коваленко', 1, 'Шевченко', 2, 'Бондаренко', "
-                    "3, 'Ткаченко', 4, 'Кравченко', 5, 'Олійник', 6, 'Шевчук', 7, 'Поліщук', 8, 'Бойко', 9, 'Ткачук', "
-                    "10, 'Мельник', 11, 'Коваль', 12, 'Савченко', 13, 'Лисенко', 14, 'Руденко', 15, 'Марченко', "
-                    "16, 'Мороз', 17, 'Павленко', 18, 'Петренко', 'Клименко') || ' О. ' || :I, 7); I = I + 1; END END")
-                    .arg(kOfficers));
+    ExecuteBenchStatement(db, BenchSessionStatement());
+    FillBenchRows(db, {{50, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER) "
+                                           "VALUES ('Відділ ' || :I, 1, :I);")}});
+    FillBenchRows(
+        db,
+        {{1, QStringLiteral("SELECT MIN(CATEGORY_ID) FROM CATEGORIES WHERE PARENT_CATEGORY_ID = 1 INTO :C;")},
+         {kOfficers, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, "
+                                    "LASTNAME, WHAT_CONSIDER) VALUES (:I, :C + MOD(:I, 50), :I, DECODE(MOD(:I, 20), "
+                                    "0, 'Коваленко', 1, 'Шевченко', 2, 'Бондаренко', 3, 'Ткаченко', 4, 'Кравченко', "
+                                    "5, 'Олійник', 6, 'Шевчук', 7, 'Поліщук', 8, 'Бойко', 9, 'Ткачук', 10, 'Мельник', "
+                                    "11, 'Коваль', 12, 'Савченко', 13, 'Лисенко', 14, 'Руденко', 15, 'Марченко', "
+                                    "16, 'Мороз', 17, 'Павленко', 18, 'Петренко', 'Клименко') || ' О. ' || :I, 7);")}},
+        QStringLiteral("DECLARE C INTEGER; "));
 }
 
 // The window open and its first screen of the list painted.
@@ -157,19 +151,7 @@ double listWindow(TCustomCategoryListLookUp& lookUp, int& screenRows)
     t.start();
     TCategoryLookUpForm* window = CreateDBExtForm<TCategoryLookUpForm>(&lookUp);
     window->show();
-    TDBExtGrid* grid = window->DirectoryGrid;
-    const int rowHeight = std::max(1, grid->verticalHeader()->defaultSectionSize());
-    QElapsedTimer limit;
-    limit.start();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        screenRows = std::max(1, grid->viewport()->height() / rowHeight);
-        if (grid->model() && grid->model()->rowCount() >= screenRows && !window->testAttribute(Qt::WA_PendingUpdate))
-            break;
-        if (limit.elapsed() > 30000)
-            throw Exception(QStringLiteral("the window showed no list"));
-    }
-    grid->viewport()->repaint();
+    screenRows = WaitForScreenOfRows(window, window->DirectoryGrid, QStringLiteral("the window showed no list"));
     const double ms = MsSince(t);
     delete window;
     return ms;

@@ -264,14 +264,12 @@ void memoryVerdict(const char* what, long ours, long bare)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("originals.fdb");
+    return RunSchemaBench(argc, argv, "originals.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
-            "VALUES (1, 1, TIMESTAMP '2027-01-01 08:00', 1, 'Прізвище Ім''я'); END"));
+        FillBenchRows(db, {{1, BenchJournal(1, "Б", "Журнал") +
+                                   QStringLiteral("INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, "
+                                              "COMPLAINT_NUM, DECLARANT_NAME) "
+                                              "VALUES (1, 1, TIMESTAMP '2027-01-01 08:00', 1, 'Прізвище Ім''я');")}});
         const int fileFormat = scalar(db, QStringLiteral("SELECT FIRST 1 DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS "
                                                          "WHERE DOC_ORIGINAL_FORMAT_TYPE = 1 ORDER BY DEFAULT_FORMAT DESC"));
         const int imageFormat = scalar(db, QStringLiteral("SELECT FIRST 1 DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS "

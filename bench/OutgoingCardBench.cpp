@@ -43,23 +43,21 @@ constexpr int kJournalBits = (3 << 14) | (3 << 17);
 
 QString fillStatement()
 {
-    return QStringLiteral(
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN "
-               "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE, "
-               "REG_JOURNAL_BIT_PARAMS) VALUES (1, 'В', 'Вихідні', 2, %2); "
-               "INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES ('ЛСТ', 'Лист'); "
-               "INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES ('01-01', 'Листування'); "
-               "WHILE (I <= %1) DO BEGIN "
-               "INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, DOC_CONTENT) "
-               "VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2024-01-01 08:00'), :I, "
-               "'Відповідь на звернення ' || :I) RETURNING OUTGOING_DOC_ID INTO :D; "
-               "INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-               "VALUES (:D, 1, 'Посадовець ' || MOD(:I, 100)); "
-               "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-               "VALUES (:D, 'Кореспондент ' || MOD(:I, 1000), 1); "
-               "I = I + 1; END END")
-        .arg(kDocuments)
-        .arg(kJournalBits);
+    return BenchFillStatement(
+        {{1, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                            "REG_JOURNAL_TYPE, REG_JOURNAL_BIT_PARAMS) VALUES (1, 'В', 'Вихідні', 2, %1); "
+                            "INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES ('ЛСТ', 'Лист'); "
+                            "INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) "
+                            "VALUES ('01-01', 'Листування');")
+                 .arg(kJournalBits)},
+         {kDocuments, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                                     "DOC_CONTENT) VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2024-01-01 08:00'), :I, "
+                                     "'Відповідь на звернення ' || :I) RETURNING OUTGOING_DOC_ID INTO :D; "
+                                     "INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                                     "VALUES (:D, 1, 'Посадовець ' || MOD(:I, 100)); "
+                                     "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                     "VALUES (:D, 'Кореспондент ' || MOD(:I, 1000), 1);")}},
+        QStringLiteral("DECLARE D INTEGER; "));
 }
 
 const char* const kItems[] = {

@@ -22,24 +22,18 @@ namespace {
 // day of 2027 a minute apart. Every document has a signature and a correspondent.
 QString fillStatement()
 {
-    return QStringLiteral(
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-               "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-               "VALUES (1, 'В', 'Вихідні', 2); "
-               "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-               "VALUES (2, 'Р', 'Реєстр', 2); "
-               "WHILE (I <= %1) DO BEGIN "
-               "INSERT INTO OUTGOING_DOCUMENTS (OUTGOING_DOC_ID, REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, DOC_CONTENT) "
-               "VALUES (:I, IIF(:I > %2, 2, 1), IIF(:I > %2, DATEADD((:I - %2) MINUTE TO TIMESTAMP '2027-03-01 00:00'), "
-               "DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00')), IIF(:I > %2, :I - %2, :I), "
-               "'Відповідь на звернення ' || :I); "
-               "INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-               "VALUES (:I, 1, 'Посадовець ' || MOD(:I, 100)); "
-               "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-               "VALUES (:I, 'Кореспондент ' || MOD(:I, 1000), 1); "
-               "I = I + 1; END END")
-        .arg(kSignedBenchDocuments + kSignedBenchRegistryDocuments)
-        .arg(kSignedBenchDocuments);
+    return BenchFillStatement(
+        {{1, BenchJournal(1, "В", "Вихідні", 2) + BenchJournal(2, "Р", "Реєстр", 2)},
+         {kSignedBenchDocuments + kSignedBenchRegistryDocuments,
+          QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (OUTGOING_DOC_ID, REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                         "OUTGOING_DOC_NUM, DOC_CONTENT) VALUES (:I, IIF(:I > %1, 2, 1), IIF(:I > %1, "
+                         "DATEADD((:I - %1) MINUTE TO TIMESTAMP '2027-03-01 00:00'), DATEADD(:I * 5 MINUTE TO TIMESTAMP "
+                         "'2027-01-01 08:00')), IIF(:I > %1, :I - %1, :I), 'Відповідь на звернення ' || :I); "
+                         "INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                         "VALUES (:I, 1, 'Посадовець ' || MOD(:I, 100)); "
+                         "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                         "VALUES (:I, 'Кореспондент ' || MOD(:I, 1000), 1);")
+              .arg(kSignedBenchDocuments)}});
 }
 
 } // namespace

@@ -46,32 +46,31 @@ FirstScreenRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("linker.fdb");
+    return RunSchemaBench(argc, argv, "linker.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // The tasks of another manager five minutes apart, each with one part and its question link;
         // the task being linked is the manager's own, on the first question, after all of them.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Д', 'Журнал'); "
-            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
-            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (2, 'Заступник'); "
-            "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (1, 'Виконавець'); "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
-            "VALUES (1, 1, TIMESTAMP '2026-12-01 08:00', 1, 'Заявник'); "
-            "WHILE (I <= %2) DO BEGIN INSERT INTO COMPLAINT_QUESTIONS (COMPL_QUESTION_ID, COMPLAINT_ID, COMPL_QUESTION_NUM, "
-            "COMPL_QUESTION_CONTENT) VALUES (:I, 1, :I, 'Питання ' || :I); I = I + 1; END "
-            "I = 1; "
-            "WHILE (I <= %1 + 1) DO BEGIN "
-            "INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, TASK_OFFICIAL_ID) "
-            "VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), 'Доручення ' || :I, "
-            "IIF(:I > %1, 1, 2)); "
-            "IF (I <= %1) THEN INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, 1); "
-            "INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
-            "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (105, 1, 1, IIF(:I > %1, 1, MOD(:I, %2) + 1), 1, :I); "
-            "I = I + 1; END END")
-                                      .arg(kTasks)
-                                      .arg(kQuestions));
+        FillBenchRows(db, {{1, BenchJournal(1, "Д", "Журнал") +
+                                   QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
+                                              "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (2, 'Заступник'); "
+                                              "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (1, 'Виконавець'); "
+                                              "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, "
+                                              "COMPLAINT_NUM, DECLARANT_NAME) "
+                                              "VALUES (1, 1, TIMESTAMP '2026-12-01 08:00', 1, 'Заявник');")},
+                           {kQuestions, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPL_QUESTION_ID, COMPLAINT_ID, "
+                                                       "COMPL_QUESTION_NUM, COMPL_QUESTION_CONTENT) "
+                                                       "VALUES (:I, 1, :I, 'Питання ' || :I);")},
+                           {kTasks + 1,
+                            QStringLiteral("INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, "
+                                           "TASK_OFFICIAL_ID) VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP "
+                                           "'2027-01-01 08:00'), 'Доручення ' || :I, IIF(:I > %1, 1, 2)); "
+                                           "IF (I <= %1) THEN INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) "
+                                           "VALUES (:I, :I, 1); "
+                                           "INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_COMPLAINT_ID, "
+                                           "PARENT_COMPL_QUESTION_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (105, 1, 1, "
+                                           "IIF(:I > %1, 1, MOD(:I, %2) + 1), 1, :I);")
+                                .arg(kTasks)
+                                .arg(kQuestions)}});
         RecomputeIndexStatistics(db);
 
         TIBTransaction tr;

@@ -132,8 +132,7 @@ double newPrerecord(TIBDatabase& db, const Ids& ids, int number)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("prerecords.fdb");
+    return RunSchemaBench(argc, argv, "prerecords.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().DateMaskedEdit = false;
@@ -166,23 +165,23 @@ int main(int argc, char** argv)
         }
         // The pre-records of the department, twenty a day at the official's daily receptions up to
         // 05.03.2031, with a question each.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE S INTEGER; BEGIN "
-            "WHILE (I <= %1) DO BEGIN "
-            "IF (MOD(I - 1, %4) = 0) THEN "
-            "INSERT INTO PERSONAL_RECEPTION_SCHEDULES (CITIZEN_PICKUP_ID, RECEPTION_DATE) "
-            "VALUES (%3, DATEADD(-((:I - 1) / %4) DAY TO DATE '2031-03-05')) RETURNING RECEPTION_SCHEDULE_ID INTO :S; "
-            "INSERT INTO PRERECORDED_RORADOZURO (PRERECORD_ID, DEPARTMENT_INFO_ID, CITIZEN_PICKUP_ID, RECEPTION_SCHEDULE_ID, "
-            "REGISTER_DATE, REGISTER_NUMBER, DECLARANT_NAME, ADDRESS, QUESTIONS_COUNT) VALUES (:I, %2, %3, :S, "
-            "DATEADD((:I - 1) MINUTE TO TIMESTAMP '2019-12-01 08:00'), MOD(:I - 1, %4) + 1, 'Заявник ' || :I, "
-            "'вул. Садова, ' || :I, 1); "
-            "INSERT INTO PRERECORDED_QUESTIONS (PRERECORD_ID, COMPL_QUESTION_NUM, COMPL_QUESTION_CONTENT) "
-            "VALUES (:I, 1, 'Питання заявника ' || :I); "
-            "I = I + 1; END END")
-                                      .arg(kPrerecords)
-                                      .arg(ids.department)
-                                      .arg(ids.official)
-                                      .arg(kPerReception));
+        FillBenchRows(db,
+                      {{kPrerecords,
+                        QStringLiteral("IF (MOD(I - 1, %3) = 0) THEN "
+                                       "INSERT INTO PERSONAL_RECEPTION_SCHEDULES (CITIZEN_PICKUP_ID, RECEPTION_DATE) "
+                                       "VALUES (%2, DATEADD(-((:I - 1) / %3) DAY TO DATE '2031-03-05')) "
+                                       "RETURNING RECEPTION_SCHEDULE_ID INTO :S; "
+                                       "INSERT INTO PRERECORDED_RORADOZURO (PRERECORD_ID, DEPARTMENT_INFO_ID, CITIZEN_PICKUP_ID, "
+                                       "RECEPTION_SCHEDULE_ID, REGISTER_DATE, REGISTER_NUMBER, DECLARANT_NAME, ADDRESS, "
+                                       "QUESTIONS_COUNT) VALUES (:I, %1, %2, :S, "
+                                       "DATEADD((:I - 1) MINUTE TO TIMESTAMP '2019-12-01 08:00'), MOD(:I - 1, %3) + 1, "
+                                       "'Заявник ' || :I, 'вул. Садова, ' || :I, 1); "
+                                       "INSERT INTO PRERECORDED_QUESTIONS (PRERECORD_ID, COMPL_QUESTION_NUM, COMPL_QUESTION_CONTENT) "
+                                       "VALUES (:I, 1, 'Питання заявника ' || :I);")
+                            .arg(ids.department)
+                            .arg(ids.official)
+                            .arg(kPerReception)}},
+                      QStringLiteral("DECLARE S INTEGER; "));
         {
             // The new pre-records go to the last reception, after the twenty it holds.
             TIBTransaction tr(&db);

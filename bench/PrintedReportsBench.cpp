@@ -107,8 +107,7 @@ void report(const char* title, const char* targets, const QList<double>& times, 
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("printed.fdb");
+    return RunSchemaBench(argc, argv, "printed.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         const int journal = fill(db);
         const int runs = BenchRuns(5);

@@ -119,21 +119,19 @@ SelectorRun openSelector(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("appeals.fdb");
+    return RunSchemaBench(argc, argv, "appeals.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         // One journal, one base question; the appeals of 2027 five minutes apart, a thousand
         // declarants, each appeal with one primary question.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
-            "INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (1, '01', 'Базове'); "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
-            "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я'); "
-            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, COMPL_QUESTION_CONTENT) VALUES (:I, 1, 'П'); "
-            "I = I + 1; END END")
-                                      .arg(kAppeals));
+        FillBenchRows(db, {{1, BenchJournal(1, "Б", "Журнал") +
+                                   QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) "
+                                              "VALUES (1, '01', 'Базове');")},
+                           {kAppeals,
+                            QStringLiteral("INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                           "DECLARANT_NAME) VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), "
+                                           ":I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я'); "
+                                           "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, COMPL_QUESTION_CONTENT) "
+                                           "VALUES (:I, 1, 'П');")}});
         RecomputeIndexStatistics(db);
         once(db);
         Times best;

@@ -114,8 +114,7 @@ double printList(TIBDatabase& db, int official, int reception, const QString& pd
 
 int main(int argc, char** argv)
 {
-    return RunBench(argc, argv, [&] {
-        SchemaBenchRun run("reception.fdb");
+    return RunSchemaBench(argc, argv, "reception.fdb", [&](SchemaBenchRun& run) {
         auto& [dir, path, db, session] = run;
         GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().CloseRepSettingsAfterPrint = false;

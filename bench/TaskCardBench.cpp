@@ -153,24 +153,24 @@ int main(int argc, char** argv)
         ExecuteBenchStatement(db, BenchSessionStatement());
         // One journal, an appeal with its question, twenty executives; the tasks of 2027 five
         // minutes apart, each with one executive and the task before it as its ground.
-        ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TERM_LIMITS) "
-            "VALUES (1, 'Д', 'Журнал', 2); "
-            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
-            "VALUES (1, 1, TIMESTAMP '2026-01-01 08:00', 1, 'Заявник'); "
-            "INSERT INTO COMPLAINT_QUESTIONS (COMPL_QUESTION_ID, COMPLAINT_ID, COMPL_QUESTION_NUM, COMPL_QUESTION_CONTENT, "
-            "FIRST_OFFICIAL_ID, DESIRED_CONSIDERATION_DATE) VALUES (1, 1, 1, 'Питання', 1, TIMESTAMP '2037-01-01 00:00'); "
-            "WHILE (I <= 20) DO BEGIN INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Виконавець ' || :I); I = I + 1; END "
-            "I = 1; "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, TASK_OFFICIAL_ID) "
-            "VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), 'Доручення ' || :I, 1); "
-            "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, MOD(:I, 20) + 1); "
-            "IF (I > 1) THEN INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (202, :I - 1, :I); "
-            "I = I + 1; END END")
-                                      .arg(kTasks));
+        FillBenchRows(
+            db,
+            {{1, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                "REG_JOURNAL_TERM_LIMITS) VALUES (1, 'Д', 'Журнал', 2); "
+                                "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
+                                "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                "DECLARANT_NAME) VALUES (1, 1, TIMESTAMP '2026-01-01 08:00', 1, 'Заявник'); "
+                                "INSERT INTO COMPLAINT_QUESTIONS (COMPL_QUESTION_ID, COMPLAINT_ID, COMPL_QUESTION_NUM, "
+                                "COMPL_QUESTION_CONTENT, FIRST_OFFICIAL_ID, DESIRED_CONSIDERATION_DATE) "
+                                "VALUES (1, 1, 1, 'Питання', 1, TIMESTAMP '2037-01-01 00:00');")},
+             {20, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Виконавець ' || :I);")},
+             {kTasks, QStringLiteral("INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, "
+                                     "TASK_OFFICIAL_ID) VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP "
+                                     "'2027-01-01 08:00'), 'Доручення ' || :I, 1); "
+                                     "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) "
+                                     "VALUES (:I, :I, MOD(:I, 20) + 1); "
+                                     "IF (I > 1) THEN INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) "
+                                     "VALUES (202, :I - 1, :I);")}});
         // The rows were given their keys: the generators go on after them.
         ExecuteBenchStatement(db, QStringLiteral("ALTER SEQUENCE GEN_TASKS_ID RESTART WITH %1").arg(kTasks));
         ExecuteBenchStatement(db, QStringLiteral("ALTER SEQUENCE GEN_TASK_PARTS_ID RESTART WITH %1").arg(kTasks));

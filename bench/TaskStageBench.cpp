@@ -26,18 +26,13 @@ namespace {
 constexpr int kTasks = 100000;
 constexpr int kChosen = 1000;
 
-void execute(TIBDatabase& db, const QString& sql)
-{
-    ExecuteBenchStatement(db, sql);
-}
-
 // A run ends with a rollback, which leaves the versions it wrote for the next reader to remove;
 // each timed run starts, as a user's change would, without them: the tables a run writes are
 // read through once, untimed.
 void collectGarbage(TIBDatabase& db)
 {
     for (const char* table : {"TASKS", "TASK_PARTS", "TASK_STAGES", "LINKS", "SYS_ACTIONS_LOG"})
-        execute(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+        ExecuteBenchStatement(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
 }
 
 // Every 100th task's part, as the grid's condition and as the two lists.
@@ -161,14 +156,12 @@ int main(int argc, char** argv)
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, path);
         // One task of one part each; the part's key equals its task's.
-        execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-                                   "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (1, 'Відділ звернень'); "
-                                   "WHILE (I <= %1) DO BEGIN "
-                                   "INSERT INTO TASKS (TASK_ID, TASK_DATE, TASK_CONTENT) VALUES (:I, CURRENT_TIMESTAMP, "
-                                   "'Розглянути звернення ' || :I); "
-                                   "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, 1); "
-                                   "I = I + 1; END END")
-                        .arg(kTasks));
+        FillBenchRows(db, {{1, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) "
+                                              "VALUES (1, 'Відділ звернень');")},
+                           {kTasks, QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_DATE, TASK_CONTENT) "
+                                                   "VALUES (:I, CURRENT_TIMESTAMP, 'Розглянути звернення ' || :I); "
+                                                   "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) "
+                                                   "VALUES (:I, :I, 1);")}});
         RecomputeIndexStatistics(db);
         const Choice choice = choose();
         prepared(db, choice);

@@ -288,15 +288,6 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
                       .toInt(),
                   c.rights < 0 ? 0 : c.rights)
             << "user " << c.user;
-        const auto allowed = [&](const QString& sql, const QVariantList& values) {
-            try {
-                Scalar(*tr_, sql, values);
-                return true;
-            } catch (const EIBError& e) {
-                EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
-                return false;
-            }
-        };
         EXPECT_EQ(allowed(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM) "
                                          "VALUES (:J, CURRENT_TIMESTAMP, :N)"),
                           {journal_, 100 + c.user}),
@@ -429,13 +420,7 @@ TEST_F(AppealsSchema, AQuestionOfAHandedOverAppealIsDeletedOnlyWithTheRightToCha
         grant(c.user, journal_, c.rights, QStringLiteral("user%1").arg(c.user));
         actAs(c.user, false);
         const auto goes = [&](int q) {
-            try {
-                Scalar(*tr_, QStringLiteral("DELETE FROM COMPLAINT_QUESTIONS WHERE COMPL_QUESTION_ID=:Q"), {q});
-                return true;
-            } catch (const EIBError& e) {
-                EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
-                return false;
-            }
+            return allowed(QStringLiteral("DELETE FROM COMPLAINT_QUESTIONS WHERE COMPL_QUESTION_ID=:Q"), {q});
         };
         EXPECT_EQ(goes(plain), c.registeredGoes) << "user " << c.user;
         EXPECT_EQ(goes(open), c.handedGoes) << "user " << c.user;

@@ -68,20 +68,11 @@ TEST_F(DispositiveDocumentsSchema, InsertThenSaveUnderTheKeyLeavesOneRow)
     second.prepend(id);
     second << 3 << QVariant();
     Scalar(*tr_, kSaveDispositive, second);
-    const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT COUNT(*), MAX(REG_JOURNAL_ID), MAX(DOC_CONTENT), "
-                                                           "MAX(IS_COMPLITE_RECORD), MAX(DISPOSITIVE_DOC_YEAR), "
-                                                           "MAX(DISPOSITIVE_DOC_COPIES) FROM DISPOSITIVE_DOCUMENTS "
-                                                           "WHERE DISPOSITIVE_DOC_ID=:ID"),
-                                      {id});
-    EXPECT_EQ(row.value(0).toInt(), 1);
-    EXPECT_EQ(row.value(1).toInt(), journal_);
-    EXPECT_EQ(row.value(2).toString(), QStringLiteral("Остаточний зміст"));
-    EXPECT_EQ(row.value(3).toInt(), 1);
-    EXPECT_EQ(row.value(4).toInt(), 2026) << "the year follows the date";
+    const QVariantList row = expectSavedOnce(QStringLiteral("DISPOSITIVE"), id, QStringLiteral("Остаточний зміст"),
+                                             QStringLiteral(", MAX(DISPOSITIVE_DOC_COPIES)"));
     EXPECT_EQ(row.value(5).toInt(), 3);
 
-    Scalar(*tr_, QStringLiteral("DELETE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:ID"), {id});
-    EXPECT_THROW(Scalar(*tr_, kSaveDispositive, second), EIBError) << "a vanished document is not inserted again";
+    expectAVanishedKeyIsRefused(QStringLiteral("DISPOSITIVE"), id, kSaveDispositive, second);
 }
 
 TEST_F(DispositiveDocumentsSchema, ASecondConnectionCannotStoreATakenNumber)

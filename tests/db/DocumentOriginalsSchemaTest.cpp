@@ -61,21 +61,6 @@ protected:
         Scalar(*tr_, kInsertFileElement, {original, blob, QStringLiteral("2026-03-11 12:00"), 1234, size});
     }
 
-    // Whether the statement runs; a refusal must be the engine's no-privilege error.
-    bool allowed(const QString& sql, const QVariantList& values)
-    {
-        Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_TRY"));
-        try {
-            Scalar(*tr_, sql, values);
-            Scalar(*tr_, QStringLiteral("RELEASE SAVEPOINT RZ_TRY"));
-            return true;
-        } catch (const EIBError& e) {
-            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
-            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
-            return false;
-        }
-    }
-
     int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
 
     int journal_ = 0;

@@ -63,19 +63,9 @@ TEST_F(OutgoingDocumentsSchema, InsertThenSaveUnderTheKeyLeavesOneRow)
     QVariantList second = documentValues(QVariant(), 5, QStringLiteral("Остаточний зміст"));
     second.prepend(id);
     Scalar(*tr_, kSaveOutgoing, second);
-    const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT COUNT(*), MAX(REG_JOURNAL_ID), MAX(DOC_CONTENT), "
-                                                           "MAX(IS_COMPLITE_RECORD), MAX(OUTGOING_DOC_YEAR) "
-                                                           "FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"),
-                                      {id});
-    EXPECT_EQ(row.value(0).toInt(), 1);
-    EXPECT_EQ(row.value(1).toInt(), journal_);
-    EXPECT_EQ(row.value(2).toString(), QStringLiteral("Остаточний зміст"));
-    EXPECT_EQ(row.value(3).toInt(), 1);
-    EXPECT_EQ(row.value(4).toInt(), 2026) << "the year follows the date";
+    expectSavedOnce(QStringLiteral("OUTGOING"), id, QStringLiteral("Остаточний зміст"));
 
-    // A key whose document was deleted meanwhile is refused, not inserted again.
-    Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
-    EXPECT_THROW(Scalar(*tr_, kSaveOutgoing, second), EIBError);
+    expectAVanishedKeyIsRefused(QStringLiteral("OUTGOING"), id, kSaveOutgoing, second);
 }
 
 TEST_F(OutgoingDocumentsSchema, ASecondConnectionCannotStoreATakenNumber)

@@ -44,6 +44,32 @@ protected:
                 [this, moveSql](int doc, int journal) { return Scalar(*tr_, moveSql, {doc, journal}); }};
     }
 
+    // After the register's save under the key: one row of the document (prefix as below), still
+    // in journal_, with the content, complete, its year the date's. Answers the row, whose
+    // columns from 5 on are the extra ones asked for (", MAX(…)").
+    QVariantList expectSavedOnce(const QString& prefix, int id, const QString& content, const QString& extra = {})
+    {
+        const QVariantList row =
+            FirstRow(*tr_,
+                     QStringLiteral("SELECT COUNT(*), MAX(REG_JOURNAL_ID), MAX(DOC_CONTENT), MAX(IS_COMPLITE_RECORD), "
+                                    "MAX(%1_DOC_YEAR)%2 FROM %1_DOCUMENTS WHERE %1_DOC_ID=:ID")
+                         .arg(prefix, extra),
+                     {id});
+        EXPECT_EQ(row.value(0).toInt(), 1);
+        EXPECT_EQ(row.value(1).toInt(), journal_);
+        EXPECT_EQ(row.value(2).toString(), content);
+        EXPECT_EQ(row.value(3).toInt(), 1);
+        EXPECT_EQ(row.value(4).toInt(), 2026) << "the year follows the date";
+        return row;
+    }
+
+    // A key whose document was deleted meanwhile is refused by the save, not inserted again.
+    void expectAVanishedKeyIsRefused(const QString& prefix, int id, const QString& save, const QVariantList& values)
+    {
+        Scalar(*tr_, QStringLiteral("DELETE FROM %1_DOCUMENTS WHERE %1_DOC_ID=:ID").arg(prefix), {id});
+        EXPECT_THROW(Scalar(*tr_, save, values), EIBError) << "a vanished document is not inserted again";
+    }
+
     // Deleting the document (prefix as below) takes its mailing list and its signatures with it.
     void expectListsGoWithTheDocument(const QString& prefix, int id)
     {

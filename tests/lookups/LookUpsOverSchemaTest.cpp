@@ -55,6 +55,36 @@ protected:
         SetAutoWildcard(savedWildcard_);
     }
 
+    // A lookup of the class over the shared database, filling data.
+    template <class TLookUp> std::unique_ptr<TLookUp> lookUpOf(TLookUpEditData& data)
+    {
+        TLookUpRequest request;
+        request.Data = &data;
+        return NewDirectoryLookUp<TLookUp>(nullptr, db.get(), request);
+    }
+
+    // The keys the lookup's search finds, sorted.
+    static QList<int> foundIds(TDirectoryLookUp& lookUp)
+    {
+        QList<int> ids;
+        if (lookUp.RunSearch() > 0)
+            for (TIBQuery* q = lookUp.GetDataSet(); !q->Eof(); q->Next())
+                ids << q->FieldByName(QStringLiteral("ID")).AsInteger();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    // Journal 1 renamed through a connection of its own, committed.
+    static void renameJournal(const QString& name)
+    {
+        auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        auto tr = dbtest::StartTransaction(*writer);
+        const dbtest::FullRights admin(*writer);
+        dbtest::Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME=:NAME WHERE REG_JOURNAL_ID=1"),
+                       {name});
+        tr->Commit();
+    }
+
     // Runs the lookup for the typed text as the edit would and answers what it returns.
     bool run(TDirectoryLookUp& lookUp) { return lookUp.Execute(false); }
 
@@ -283,8 +313,7 @@ TEST_F(LookUpsOverSchemaTest, LoadByKeyFindsCodesAndKeepsExcludedRecordsOut)
     EXPECT_FALSE(journal.HasValue());
 
     TVariantLookUpData property(6);
-    request.Data = &property;
-    auto properties = NewDirectoryLookUp<TAddPropertyInfoLookUp>(nullptr, db.get(), request);
+    auto properties = lookUpOf<TAddPropertyInfoLookUp>(property);
     properties->ObjectTypeMask = 2;
     properties->LoadByKey(QStringLiteral("SUMCOMP"), 1, false);
     EXPECT_EQ(property.Key, Variant(1));
@@ -300,9 +329,7 @@ TEST_F(LookUpsOverSchemaTest, LoadByKeyFindsCodesAndKeepsExcludedRecordsOut)
 TEST_F(LookUpsOverSchemaTest, TheAccessConditionGetsEveryValueOfTheLookup)
 {
     TVariantLookUpData data(1);
-    TLookUpRequest request;
-    request.Data = &data;
-    auto lookUp = NewDirectoryLookUp<TObtainingTypesLookUp>(nullptr, db.get(), request);
+    auto lookUp = lookUpOf<TObtainingTypesLookUp>(data);
     lookUp->JournalId = 1;
     lookUp->DepartmentId = 4;
     lookUp->PAG = QStringLiteral("0x12DC0004,0x12DC0033");
@@ -343,13 +370,7 @@ TEST_F(LookUpsOverSchemaTest, JournalParametersLoadOncePerIdentifier)
     EXPECT_EQ(params.FName, QStringLiteral("Звернення громадян"));
     EXPECT_EQ(lookUp->DataModule()->QueryCount(), 1);  // the load's own query is gone again
 
-    {
-        auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
-        auto tr = dbtest::StartTransaction(*writer);
-        const dbtest::FullRights admin(*writer);
-        dbtest::Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Звернення' WHERE REG_JOURNAL_ID=1"));
-        tr->Commit();
-    }
+    renameJournal(QStringLiteral("Звернення"));
     EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, 1, params));
     EXPECT_EQ(params.FName, QStringLiteral("Звернення громадян"));  // the same id: not read again
     EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, Variant::Null(), params));
@@ -357,13 +378,7 @@ TEST_F(LookUpsOverSchemaTest, JournalParametersLoadOncePerIdentifier)
     EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, 1, params));
     EXPECT_EQ(params.FName, QStringLiteral("Звернення"));
     EXPECT_EQ(params.FType, 0);
-    {
-        auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
-        auto tr = dbtest::StartTransaction(*writer);
-        const dbtest::FullRights admin(*writer);
-        dbtest::Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Звернення громадян' WHERE REG_JOURNAL_ID=1"));
-        tr->Commit();
-    }
+    renameJournal(QStringLiteral("Звернення громадян"));
 
     // An id the procedure does not know: empty values.
     EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, 999, params));
@@ -454,12 +469,7 @@ TEST_F(LookUpsOverSchemaTest, OfficialsAreOfferedByWhatTheyConsiderAndTheCallers
         auto lookUp = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), edit);
         lookUp->IncludeInactive = true;
         set(*lookUp);
-        QList<int> ids;
-        if (lookUp->RunSearch() > 0)
-            for (TIBQuery* q = lookUp->GetDataSet(); !q->Eof(); q->Next())
-                ids << q->FieldByName(QStringLiteral("ID")).AsInteger();
-        std::sort(ids.begin(), ids.end());
-        return ids;
+        return foundIds(*lookUp);
     };
     edit->setText(QStringLiteral("%"));
     EXPECT_EQ(found([](TOfficialsLookUp&) {}), (QList<int>{20, 22})) << "both bits of 3";
@@ -472,11 +482,9 @@ TEST_F(LookUpsOverSchemaTest, OfficialsAreOfferedByWhatTheyConsiderAndTheCallers
 TEST_F(LookUpsOverSchemaTest, CategoryLookUpsLoadByKeyWithoutAWindow)
 {
     TVariantLookUpData values(3);
-    TLookUpRequest request;
-    request.Data = &values;
 
     // A code in other letter case: the row without a stop date wins, else the latest stop.
-    auto types = NewDirectoryLookUp<TDocumentTypesLookUp>(nullptr, db.get(), request);
+    auto types = lookUpOf<TDocumentTypesLookUp>(values);
     types->LoadByKey(QStringLiteral("лСт"), 1, true);
     EXPECT_EQ(values.Key, Variant(30));
     EXPECT_EQ(values.GetValue(1), Variant(QStringLiteral("Лист")));
@@ -488,14 +496,13 @@ TEST_F(LookUpsOverSchemaTest, CategoryLookUpsLoadByKeyWithoutAWindow)
     types->LoadByKey(999, 0, true);
     EXPECT_FALSE(values.HasValue());
 
-    auto affairs = NewDirectoryLookUp<TNomOfAffairssLookUp>(nullptr, db.get(), request);
+    auto affairs = lookUpOf<TNomOfAffairssLookUp>(values);
     affairs->LoadByKey(QStringLiteral("01-01"), 1, true);
     EXPECT_EQ(values.Key, Variant(40));
     EXPECT_EQ(values.GetValue(2), Variant(30)) << "the term in days";
 
     TExtCitizenPickUpLUData official;
-    request.Data = &official;
-    auto officials = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), request);
+    auto officials = lookUpOf<TOfficialsLookUp>(official);
     officials->LoadByKey(QStringLiteral("п1"), 1, true);
     EXPECT_EQ(official.Key, Variant(20));
     EXPECT_EQ(official.Text, QStringLiteral("Петренко П.І."));
@@ -562,13 +569,7 @@ TEST_F(LookUpsOverSchemaTest, AJournalWithTheMainOfficialRuleOffersTheAddresseeA
         return lookUp;
     };
     const auto found = [&](const Variant& journal, const Variant& addressee) {
-        auto lookUp = make(journal, addressee);
-        QList<int> ids;
-        if (lookUp->RunSearch() > 0)
-            for (TIBQuery* q = lookUp->GetDataSet(); !q->Eof(); q->Next())
-                ids << q->FieldByName(QStringLiteral("ID")).AsInteger();
-        std::sort(ids.begin(), ids.end());
-        return ids;
+        return foundIds(*make(journal, addressee));
     };
     EXPECT_EQ(found(3, 21), (QList<int>{20, 21})) << "the addressee and his deputy";
     EXPECT_EQ(found(3, 20), (QList<int>{20})) << "an addressee without deputies";
@@ -577,9 +578,7 @@ TEST_F(LookUpsOverSchemaTest, AJournalWithTheMainOfficialRuleOffersTheAddresseeA
 
     // Loading by key keeps to the same officials.
     TVariantLookUpData official(1);
-    TLookUpRequest request;
-    request.Data = &official;
-    auto loader = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), request);
+    auto loader = lookUpOf<TOfficialsLookUp>(official);
     loader->WhatConsider = 1;
     loader->SetRegJournal(Variant(3));
     loader->MainOfficial->Key = Variant(21);

@@ -7,6 +7,8 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QWidget>
 
@@ -49,4 +51,13 @@ TEditorOutcome RunEditor(TLauncher& launcher, TData& data, TIBDatabase* database
     outcome.defaults = answers.Defaults();
     formtest::ProcessReleases();
     return outcome;
+}
+
+// The editor refused OK: one error box with the message, the focus left on the control named.
+inline void ExpectRefusedAtOk(const TEditorOutcome& outcome, const QString& message, const char* focus)
+{
+    EXPECT_EQ(outcome.result, 2);
+    EXPECT_EQ(outcome.messages, QStringList{message});
+    EXPECT_EQ(outcome.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    EXPECT_EQ(outcome.focus, QString::fromLatin1(focus));
 }

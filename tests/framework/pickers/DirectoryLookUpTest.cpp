@@ -91,6 +91,16 @@ protected:
         city.SetValue(1, key);
         city.UpdateEditors(nullptr);
     }
+    // Both edits bound again to the city, now wanting a value.
+    void needData()
+    {
+        name->SetData(nullptr);
+        id->SetData(nullptr);
+        name->SetDataNeeded(true);
+        id->SetDataNeeded(true);
+        name->SetData(&city);
+        id->SetData(&city);
+    }
     // A lookup for the name edit, with the typed text.
     std::unique_ptr<CitiesLookUp> lookUpFor(const QString& typed, bool stateFilter = true)
     {
@@ -161,12 +171,7 @@ TEST_F(DirectoryLookUpTest, EmptyHandbookEndsAsNothing)
     EXPECT_EQ(free->NotFounds, 1);
     EXPECT_EQ(free->WindowShows, 0);
 
-    name->SetData(nullptr);
-    id->SetData(nullptr);
-    name->SetDataNeeded(true);
-    id->SetDataNeeded(true);
-    name->SetData(&city);
-    id->SetData(&city);
+    needData();
     choose(1, QStringLiteral("Київ"));
     auto needed = lookUpFor(QStringLiteral("Київ"));
     EXPECT_FALSE(needed->Execute(false));
@@ -216,12 +221,7 @@ TEST_F(DirectoryLookUpTest, SeveralMatchesByEnterEmptyTheKeyBeforeTheWindow)
     EXPECT_EQ(id->text(), QStringLiteral("%"));
 
     // Cancelled with DataNeeded on: the edits keep their old text, the key is gone.
-    name->SetData(nullptr);
-    id->SetData(nullptr);
-    name->SetDataNeeded(true);
-    id->SetDataNeeded(true);
-    name->SetData(&city);
-    id->SetData(&city);
+    needData();
     auto needed = lookUpFor(QStringLiteral("Л"));
     choose(1, QStringLiteral("Київ"));
     EXPECT_FALSE(needed->Execute(false));

@@ -18,9 +18,9 @@ protected:
     {
         RecordEditors::SetUp();
         category_ = category(6);
-        scalar(QStringLiteral("SELECT HIGHER_ORGANIZATION_ID FROM COMPL$INSHIGHERORGANIZATION(NULL, :P1, 'Обласна рада', "
-                              "'ОР', 'ГРА', '12345678', NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, '2020-01-01', NULL)"),
-               {category_});
+        storeInCategory(QStringLiteral("SELECT HIGHER_ORGANIZATION_ID FROM COMPL$INSHIGHERORGANIZATION(NULL, :P1, "
+                                       "'Обласна рада', 'ОР', 'ГРА', '12345678', NULL, NULL, NULL, NULL, NULL, NULL, "
+                                       "0, 0, NULL, '2020-01-01', NULL)"));
     }
     static void fill(TCorrespondentEditorForm* e)
     {
@@ -32,14 +32,8 @@ protected:
     TOutcome add(TCorrespondentData& data, const std::function<void(TCorrespondentEditorForm*)>& type,
                  const QString& button = Ok)
     {
-        return run<TCorrespondentEditorForm>(ShowCorrespondentEditor, data,
-                                             [&](TCorrespondentEditorForm* e) {
-                                                 fill(e);
-                                                 type(e);
-                                             },
-                                             button);
+        return runTyped(ShowCorrespondentEditor, data, fill, type, button);
     }
-    int category_ = 0;
 };
 
 TEST_F(CorrespondentEditor, ChecksAtOkInTheirOrder)
@@ -96,12 +90,7 @@ TEST_F(CorrespondentEditor, ChecksAtOkInTheirOrder)
          },
          {}, {}, nullptr, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mark();
-        TCorrespondentData data;
-        if (std::string_view(c.name) != "no category")
-            setCategory(data, category_);
+    checkEachCase<TCorrespondentData>(cases, [&](const TCheckCase<E>& c, TCorrespondentData& data) {
         const TOutcome outcome = add(data, c.type, c.button);
         EXPECT_EQ(outcome.result, c.result);
         if (std::string_view(c.name) != "no start") {
@@ -114,8 +103,7 @@ TEST_F(CorrespondentEditor, ChecksAtOkInTheirOrder)
             EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
         }
         EXPECT_EQ(data.HasId(), c.result == 1);
-        undo();
-    }
+    });
 }
 
 TEST_F(CorrespondentEditor, NewCorrespondentIsInsertedWithItsValues)

@@ -125,10 +125,7 @@ TEST_F(DeclarantCategoryEditor, ChecksAtOkInTheirOrderForBothKinds)
             EXPECT_EQ(DateToStr(data.USED_START_STOP_DATE.StartTerm), c.start);
             continue;
         }
-        EXPECT_EQ(outcome.result, 2);
-        EXPECT_EQ(outcome.messages, QStringList{c.message});
-        EXPECT_EQ(outcome.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
-        EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
+        ExpectRefusedAtOk(outcome, c.message, c.focus);
     }
 }
 

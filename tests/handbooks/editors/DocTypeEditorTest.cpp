@@ -29,21 +29,24 @@ protected:
                       {category_, code, name, start, stop.isEmpty() ? QVariant() : QVariant(stop)})
             .toInt();
     }
-    TOutcome add(const std::function<void(TDocTypeEditorForm*)>& type, const QString& button = Ok, bool withCategory = true)
+    TOutcome add(TDocTypeData& data, const std::function<void(TDocTypeEditorForm*)>& type, const QString& button = Ok)
+    {
+        return runTyped(ShowDocTypeEditor, data, fill, type, button);
+    }
+    // A new type in the test's category.
+    TOutcome add(const std::function<void(TDocTypeEditorForm*)>& type)
     {
         TDocTypeData data;
-        if (withCategory)
-            setCategory(data, category_);
-        return run<TDocTypeEditorForm>(ShowDocTypeEditor, data,
-                                       [&](TDocTypeEditorForm* e) {
-                                           e->CodeEdit->setText(QStringLiteral("Д1"));
-                                           e->NameEdit->setText(QStringLiteral("Довідка"));
-                                           e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
-                                           type(e);
-                                       },
-                                       button);
+        setCategory(data, category_);
+        return add(data, type);
     }
-    int category_ = 0, order_ = 0;
+    static void fill(TDocTypeEditorForm* e)
+    {
+        e->CodeEdit->setText(QStringLiteral("Д1"));
+        e->NameEdit->setText(QStringLiteral("Довідка"));
+        e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
+    }
+    int order_ = 0;
 };
 
 TEST_F(DocTypeEditor, ChecksAtOkInTheirOrder)
@@ -69,13 +72,9 @@ TEST_F(DocTypeEditor, ChecksAtOkInTheirOrder)
          {Question}, "NameEdit", 2, No},
         {"the name of a type out of use", [](E* e) { e->NameEdit->setText(QStringLiteral("лист")); }, {}, {}, nullptr, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mark();
-        const TOutcome outcome = add(c.type, c.button, std::string_view(c.name) != "no category");
-        ExpectOutcome(outcome, c.result, c.messages, c.icons, c.focus);
-        undo();
-    }
+    checkEachCase<TDocTypeData>(cases, [&](const TCheckCase<E>& c, TDocTypeData& data) {
+        ExpectOutcome(add(data, c.type, c.button), c.result, c.messages, c.icons, c.focus);
+    });
 }
 
 // Л1 is used from 01.01.2020 up to 01.01.2021, Н1 from 01.01.2020 with no stop.

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -34,6 +35,22 @@ template <class TForm> void shootEditor(TForm* editor, const QString& name)
     Shoot(editor, name);
     editor->acCancel->trigger();
     formtest::ProcessReleases();
+}
+
+// A record editor shot on a record of its kind in the correspondents' category, with its code
+// and name and what fill adds.
+template <class TForm, class TData>
+void shootRecordEditor(TIBDatabase* database, TIBTransaction* records, const QString& code, const QString& name,
+                       const QString& picture, const std::function<void(TData&)>& fill = {})
+{
+    TData data;
+    data.CATEGORY_ID.Key = Variant(6);
+    data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Кореспонденти")));
+    data.CODE = code;
+    data.NAME = name;
+    if (fill)
+        fill(data);
+    shootEditor(CreateDBExtForm<TForm>(data, nullptr, database, records), picture);
 }
 
 TEST(EditorsScreenshots, Windows)
@@ -73,46 +90,27 @@ TEST(EditorsScreenshots, Windows)
 
     // The record editors, each on a filled record of its kind.
     auto records = dbtest::StartTransaction(*database);
-    const auto category = [](TBaseDataByCategory& d) {
-        d.CATEGORY_ID.Key = Variant(6);
-        d.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Кореспонденти")));
-    };
-    TCorrespondentData correspondent;
-    category(correspondent);
-    correspondent.CODE = QStringLiteral("ОДА");
-    correspondent.NAME = QStringLiteral("Обласна державна адміністрація");
-    correspondent.SHORT_NAME = QStringLiteral("ОДА");
-    correspondent.IDENT_CODE = QStringLiteral("12345678");
-    correspondent.EMAIL = QStringLiteral("oda@oda.gov.ua");
-    correspondent.MAX_EXECUTE_TERM = 15;
-    shootEditor(CreateDBExtForm<TCorrespondentEditorForm>(correspondent, nullptr, database.get(), records.get()),
-                QStringLiteral("CorrespondentEditor.png"));
-    TDocTypeData docType;
-    category(docType);
-    docType.CODE = QStringLiteral("Л");
-    docType.NAME = QStringLiteral("Лист");
-    shootEditor(CreateDBExtForm<TDocTypeEditorForm>(docType, nullptr, database.get(), records.get()),
-                QStringLiteral("DocTypeEditor.png"));
-    TQuestionData question;
-    category(question);
-    question.CODE = QStringLiteral("01.01");
-    question.NAME = QStringLiteral("Ремонт доріг");
-    shootEditor(CreateDBExtForm<TQuestionEditorForm>(question, nullptr, database.get(), records.get()),
-                QStringLiteral("QuestionEditor.png"));
-    TExecutiveData executive;
-    category(executive);
-    executive.CODE = QStringLiteral("ВО");
-    executive.NAME = QStringLiteral("Відділ освіти");
-    executive.QREFCOUNT = 3;
-    shootEditor(CreateDBExtForm<TExecutiveEditorForm>(executive, nullptr, database.get(), records.get()),
-                QStringLiteral("ExecutiveEditor.png"));
-    TNomAffairData affair;
-    category(affair);
-    affair.CODE = QStringLiteral("01-05");
-    affair.NAME = QStringLiteral("Листування з громадянами з питань, віднесених до компетенції");
-    affair.STORAGE_TERM = 5;
-    shootEditor(CreateDBExtForm<TNomAffairEditorForm>(affair, nullptr, database.get(), records.get()),
-                QStringLiteral("NomAffairEditor.png"));
+    shootRecordEditor<TCorrespondentEditorForm, TCorrespondentData>(
+        database.get(), records.get(), QStringLiteral("ОДА"), QStringLiteral("Обласна державна адміністрація"),
+        QStringLiteral("CorrespondentEditor.png"), [](TCorrespondentData& d) {
+            d.SHORT_NAME = QStringLiteral("ОДА");
+            d.IDENT_CODE = QStringLiteral("12345678");
+            d.EMAIL = QStringLiteral("oda@oda.gov.ua");
+            d.MAX_EXECUTE_TERM = 15;
+        });
+    shootRecordEditor<TDocTypeEditorForm, TDocTypeData>(database.get(), records.get(), QStringLiteral("Л"),
+                                                        QStringLiteral("Лист"), QStringLiteral("DocTypeEditor.png"));
+    shootRecordEditor<TQuestionEditorForm, TQuestionData>(database.get(), records.get(), QStringLiteral("01.01"),
+                                                          QStringLiteral("Ремонт доріг"),
+                                                          QStringLiteral("QuestionEditor.png"));
+    shootRecordEditor<TExecutiveEditorForm, TExecutiveData>(database.get(), records.get(), QStringLiteral("ВО"),
+                                                            QStringLiteral("Відділ освіти"),
+                                                            QStringLiteral("ExecutiveEditor.png"),
+                                                            [](TExecutiveData& d) { d.QREFCOUNT = 3; });
+    shootRecordEditor<TNomAffairEditorForm, TNomAffairData>(
+        database.get(), records.get(), QStringLiteral("01-05"),
+        QStringLiteral("Листування з громадянами з питань, віднесених до компетенції"),
+        QStringLiteral("NomAffairEditor.png"), [](TNomAffairData& d) { d.STORAGE_TERM = 5; });
     records->Rollback();
 }
 

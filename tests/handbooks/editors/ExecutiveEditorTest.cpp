@@ -20,23 +20,20 @@ protected:
     {
         RecordEditors::SetUp();
         category_ = category(2);
-        executive_ = scalar(QStringLiteral("SELECT EXECUTIVE_ID FROM COMPL$INSSELFEXECUTIVE(NULL, :P1, 'Відділ освіти', "
-                                           "'ВО', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '2020-01-01', NULL)"),
-                            {category_})
+        executive_ = storeInCategory(QStringLiteral("SELECT EXECUTIVE_ID FROM COMPL$INSSELFEXECUTIVE(NULL, :P1, "
+                                                    "'Відділ освіти', 'ВО', NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                                    "NULL, '2020-01-01', NULL)"))
                          .toInt();
+    }
+    static void fill(TExecutiveEditorForm* e)
+    {
+        e->CodeEdit->setText(QStringLiteral("ВЗ"));
+        e->NameEdit->setText(QStringLiteral("Відділ здоров’я"));
+        e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
     }
     TOutcome add(TExecutiveData& data, const std::function<void(TExecutiveEditorForm*)>& type, const QString& button = Ok)
     {
-        return run<TExecutiveEditorForm>(ShowExecutiveEditor, data,
-                                         [&](TExecutiveEditorForm* e) {
-                                             if (!data.HasId()) {
-                                                 e->CodeEdit->setText(QStringLiteral("ВЗ"));
-                                                 e->NameEdit->setText(QStringLiteral("Відділ здоров’я"));
-                                                 e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
-                                             }
-                                             type(e);
-                                         },
-                                         button);
+        return runTyped(ShowExecutiveEditor, data, fill, type, button);
     }
     int members(int group)
     {
@@ -51,7 +48,7 @@ protected:
                       {category(5)})
             .toInt();
     }
-    int category_ = 0, executive_ = 0;
+    int executive_ = 0;
 };
 
 TEST_F(ExecutiveEditor, ChecksAtOkInTheirOrder)
@@ -76,16 +73,9 @@ TEST_F(ExecutiveEditor, ChecksAtOkInTheirOrder)
          {Question}, "NameEdit", 2, No},
         {"two addresses", [](E* e) { e->EMailEdit->setText(QStringLiteral("a@rada.ua,b@rada.ua")); }, {}, {}, nullptr, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mark();
-        TExecutiveData data;
-        if (std::string_view(c.name) != "no category")
-            setCategory(data, category_);
-        const TOutcome outcome = add(data, c.type, c.button);
-        ExpectOutcome(outcome, c.result, c.messages, c.icons, c.focus);
-        undo();
-    }
+    checkEachCase<TExecutiveData>(cases, [&](const TCheckCase<E>& c, TExecutiveData& data) {
+        ExpectOutcome(add(data, c.type, c.button), c.result, c.messages, c.icons, c.focus);
+    });
 }
 
 TEST_F(ExecutiveEditor, BatchEditLooksAtTheCategoryAlone)

@@ -218,10 +218,7 @@ TEST_F(GroupEditors, PackChecksAtOkInTheirOrder)
             EXPECT_EQ(data.REPORTID, c.report);
             continue;
         }
-        EXPECT_EQ(outcome.result, 2);
-        EXPECT_EQ(outcome.messages, QStringList{c.message});
-        EXPECT_EQ(outcome.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
-        EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
+        ExpectRefusedAtOk(outcome, c.message, c.focus);
     }
 }
 

@@ -19,25 +19,22 @@ protected:
     {
         RecordEditors::SetUp();
         category_ = category(8);
-        affair_ = scalar(QStringLiteral("SELECT NOMENCLATURE_ID FROM WF$INSNOMENCLATUREOFAFFAIR(NULL, :P1, '01-05', "
-                                        "'Листування з громадянами', 0, 0, 5, NULL, '2020-01-01', NULL)"),
-                         {category_})
+        affair_ = storeInCategory(QStringLiteral("SELECT NOMENCLATURE_ID FROM WF$INSNOMENCLATUREOFAFFAIR(NULL, :P1, "
+                                                 "'01-05', 'Листування з громадянами', 0, 0, 5, NULL, '2020-01-01', "
+                                                 "NULL)"))
                       .toInt();
+    }
+    static void fill(TNomAffairEditorForm* e)
+    {
+        e->CodeEdit->setText(QStringLiteral("01-06"));
+        e->NameMemo->setPlainText(QStringLiteral("Накази"));
+        e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
     }
     TOutcome edit(TNomAffairData& data, const std::function<void(TNomAffairEditorForm*)>& type, const QString& button = Ok)
     {
-        return run<TNomAffairEditorForm>(ShowNomAffairEditor, data,
-                                         [&](TNomAffairEditorForm* e) {
-                                             if (!data.HasId()) {
-                                                 e->CodeEdit->setText(QStringLiteral("01-06"));
-                                                 e->NameMemo->setPlainText(QStringLiteral("Накази"));
-                                                 e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
-                                             }
-                                             type(e);
-                                         },
-                                         button);
+        return runTyped(ShowNomAffairEditor, data, fill, type, button);
     }
-    int category_ = 0, affair_ = 0;
+    int affair_ = 0;
 };
 
 TEST_F(NomAffairEditor, ChecksAtOkInTheirOrder)
@@ -67,12 +64,7 @@ TEST_F(NomAffairEditor, ChecksAtOkInTheirOrder)
          [](E* e) { e->NameMemo->setPlainText(QStringLiteral("листування з громадянами")); }, {QString()}, {Question},
          nullptr, 1, Yes},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mark();
-        TNomAffairData data;
-        if (std::string_view(c.name) != "no category")
-            setCategory(data, category_);
+    checkEachCase<TNomAffairData>(cases, [&](const TCheckCase<E>& c, TNomAffairData& data) {
         const TOutcome outcome = edit(data, c.type, c.button);
         EXPECT_EQ(outcome.result, c.result);
         if (c.messages != QStringList{QString()})
@@ -81,8 +73,7 @@ TEST_F(NomAffairEditor, ChecksAtOkInTheirOrder)
         if (c.focus) {
             EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
         }
-        undo();
-    }
+    });
 }
 
 TEST_F(NomAffairEditor, TermsAreStoredAsNumbers)

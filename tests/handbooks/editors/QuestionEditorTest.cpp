@@ -19,25 +19,21 @@ protected:
     {
         RecordEditors::SetUp();
         category_ = category(5);
-        question_ = scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Ремонт доріг', '01.1', "
-                                          "30, 0, NULL, '2020-01-01', NULL)"),
-                           {category_})
+        question_ = storeInCategory(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, "
+                                                   "'Ремонт доріг', '01.1', 30, 0, NULL, '2020-01-01', NULL)"))
                         .toInt();
+    }
+    static void fill(TQuestionEditorForm* e)
+    {
+        e->ContentEdit->setText(QStringLiteral("Освітлення вулиць"));
+        e->CodeEdit->setText(QStringLiteral("01.2"));
+        e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
     }
     TOutcome edit(TQuestionData& data, const std::function<void(TQuestionEditorForm*)>& type, const QString& button)
     {
-        return run<TQuestionEditorForm>(ShowQuestionEditor, data,
-                                        [&](TQuestionEditorForm* e) {
-                                            if (!data.HasId()) {
-                                                e->ContentEdit->setText(QStringLiteral("Освітлення вулиць"));
-                                                e->CodeEdit->setText(QStringLiteral("01.2"));
-                                                e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
-                                            }
-                                            type(e);
-                                        },
-                                        button);
+        return runTyped(ShowQuestionEditor, data, fill, type, button);
     }
-    int category_ = 0, question_ = 0;
+    int question_ = 0;
 };
 
 TEST_F(QuestionEditor, ChecksAtOkInTheirOrder)
@@ -71,12 +67,7 @@ TEST_F(QuestionEditor, ChecksAtOkInTheirOrder)
          {Question}, "ContentEdit", 2, No},
         {"30 days", [](E* e) { e->MaxExecuteTermEdit->setText(QStringLiteral("30")); }, {}, {}, nullptr, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mark();
-        TQuestionData data;
-        if (std::string_view(c.name) != "no category")
-            setCategory(data, category_);
+    checkEachCase<TQuestionData>(cases, [&](const TCheckCase<E>& c, TQuestionData& data) {
         const TOutcome outcome = edit(data, c.type, c.button);
         EXPECT_EQ(outcome.result, c.result);
         if (std::string_view(c.name) == "no term")
@@ -88,8 +79,7 @@ TEST_F(QuestionEditor, ChecksAtOkInTheirOrder)
             EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
         }
         EXPECT_EQ(data.HasId(), c.result == 1);
-        undo();
-    }
+    });
 }
 
 TEST_F(QuestionEditor, BatchEditStillAsksForTheLegalTermAndChecksTheDates)

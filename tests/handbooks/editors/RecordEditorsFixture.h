@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
 namespace recordeditors {
 
@@ -80,6 +81,28 @@ protected:
         data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Розділ")));
     }
 
+    // A record stored in the test's category (category_) by the statement, whose first parameter
+    // is the category; answers the statement's first column.
+    QVariant storeInCategory(const QString& sql) { return scalar(sql, {category_}); }
+    // The record of a table's case: in the test's category unless the case is "no category".
+    void placeCase(TBaseDataByCategory& data, const char* caseName)
+    {
+        if (std::string_view(caseName) != "no category")
+            setCategory(data, category_);
+    }
+    // Each case of a table on a new record of its own (see placeCase), which check runs through
+    // the editor and judges; the case is undone before the next.
+    template <class TData, class Cases, class Check> void checkEachCase(const Cases& cases, Check check)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            mark();
+            TData data;
+            placeCase(data, c.name);
+            check(c, data);
+            undo();
+        }
+    }
     // Runs the editor through its launcher on the test's transaction (see RunEditor).
     template <class TForm, class TData>
     TOutcome run(const TRecordCardLauncher<TData>& launcher, TData& data, const std::function<void(TForm*)>& act,
@@ -87,6 +110,23 @@ protected:
     {
         return RunEditor<TForm>(launcher, data, database_.get(), tr_.get(), act, button, pressOk);
     }
+    // The same, a new record (no key) first given what fill types, then what the test types.
+    template <class TForm, class TData>
+    TOutcome runTyped(const TRecordCardLauncher<TData>& launcher, TData& data, void (*fill)(TForm*),
+                      const std::function<void(TForm*)>& type, const QString& button = Ok)
+    {
+        return run<TForm>(
+            launcher, data,
+            [&](TForm* e) {
+                if (!data.HasId())
+                    fill(e);
+                type(e);
+            },
+            button);
+    }
+
+    // The test's category, made by the heir's SetUp (see category).
+    int category_ = 0;
 };
 
 // One row of a table of checks: its name, what the user types, the expected messages with

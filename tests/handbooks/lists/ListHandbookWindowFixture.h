@@ -3,6 +3,7 @@
 // for the suite, a connection registered as a user, the dispatcher's windows on it, the three
 // confirmations off, no record editor registered unless a test registers one, and a tag that
 // keeps the rows of each test apart.
+#include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "handbooks/lists/HandbookDescriptors.h"
@@ -65,6 +66,28 @@ protected:
         return form_->ListQuery()->Query()->Locate(form_->Descriptor().KeyField, Variant(id));
     }
     bool workActive() const { return form_->WorkTransaction()->Active(); }
+    // The list read again and the commands judged: adding is offered.
+    void expectAddOffered()
+    {
+        form_->RefreshRecords(Variant(), nullptr, true);
+        TDBFCustomAction::UpdateAll();
+        EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    }
+    // A pack of groups for the kind of data, named tag_ and the name, committed; answers its key.
+    int groupPack(const QString& name, int session)
+    {
+        return commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
+                                     "(:P1, :P2) RETURNING GROUP_PACK_ID"),
+                      {tag_ + name, session})
+            .toInt();
+    }
+    // The handbook of packs open with none chosen, on the pack.
+    bool openPacksAt(int pack)
+    {
+        TGroupPacksFilter none;
+        open(0xF010, &none);
+        return locate(pack);
+    }
 
     TSimpleListHandbooks* form_ = nullptr;
     QString tag_;

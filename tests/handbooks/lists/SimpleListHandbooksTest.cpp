@@ -174,9 +174,7 @@ TEST_F(ListHandbookWindow, DeclarantCategoriesGoThroughTheirEditor)
         data.CODE = QStringLiteral("В");
         return acceptedEditor();
     });
-    form_->RefreshRecords(Variant(), nullptr, true);
-    TDBFCustomAction::UpdateAll();
-    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    expectAddOffered();
     act(cls<TDBFAddRecord>());
     const QVariantList row = FirstRow(*StartTransaction(*database_),
                                       QStringLiteral("SELECT DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, "
@@ -426,15 +424,11 @@ TEST_F(ListHandbookWindow, TemplateEntriesAreAddedDuplicatedAndEditedInTheTempla
 
 TEST_F(ListHandbookWindow, TheGroupsOfAPackCarryItsName)
 {
-    const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
-                                           "(:P1, 5) RETURNING GROUP_PACK_ID"),
-                            {tag_ + QStringLiteral("пакет")}).toInt();
+    const int pack = groupPack(QStringLiteral("пакет"), 5);
     commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, GROUPING_SESSION) "
                           "VALUES (:P1, 1, 'Група', 5)"),
            {pack});
-    TGroupPacksFilter none;
-    open(0xF010, &none);
-    ASSERT_TRUE(locate(pack));
+    ASSERT_TRUE(openPacksAt(pack));
     form_->DataAfterScroll(form_->ListQuery()->Query());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFPrint>()) << "a pack not by the main classifier prints";
     QString caption;
@@ -459,15 +453,11 @@ TEST_F(ListHandbookWindow, TheGroupsOfAPackCarryItsName)
 
 TEST_F(ListHandbookWindow, APackPrintsItsGroupsUnderItsName)
 {
-    const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
-                                           "(:P1, 101) RETURNING GROUP_PACK_ID"),
-                            {tag_ + QStringLiteral("друк")}).toInt();
+    const int pack = groupPack(QStringLiteral("друк"), 101);
     commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, SORT_ORDER) "
                           "VALUES (:P1, 1, 'Перша група', 1)"),
            {pack});
-    TGroupPacksFilter none;
-    open(0xF010, &none);
-    ASSERT_TRUE(locate(pack));
+    ASSERT_TRUE(openPacksAt(pack));
     TempFolder out;
     const QString file = out.file(QStringLiteral("pack.pdf"));
     form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
@@ -544,9 +534,7 @@ TEST_F(ListHandbookWindow, AGroupsContentOpensTheSelectorOfItsSection)
         bool tree;
     };
     for (const Case& c : {Case{101, false}, Case{5, true}}) {
-        const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
-                                               "(:P1, :P2) RETURNING GROUP_PACK_ID"),
-                                {tag_ + QString::number(c.section), c.section}).toInt();
+        const int pack = groupPack(QString::number(c.section), c.section);
         const int group = commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, "
                                                 "GROUPING_SESSION) VALUES (:P1, 1, 'Група', :P2) RETURNING DATA_GROUP_ID"),
                                  {pack, c.section}).toInt();
@@ -792,9 +780,7 @@ TEST_F(ListHandbookWindow, ObtainingTypesGoThroughTheirEditor)
         data.COMPLAINT_KINDS = 5;
         return acceptedEditor();
     });
-    form_->RefreshRecords(Variant(), nullptr, true);
-    TDBFCustomAction::UpdateAll();
-    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    expectAddOffered();
     act(cls<TDBFAddRecord>());
     const QVariantList row = FirstRow(*StartTransaction(*database_),
                                       QStringLiteral("SELECT OBTAIN_TYPE_ID, OBTAIN_TYPE_RCC_NAME, COMPLAINT_KINDS FROM "
@@ -875,9 +861,7 @@ TEST_F(ListHandbookWindow, JournalsAreAddedAndEditedThroughTheirEditor)
     EXPECT_FALSE(form_->acAddRecord->isEnabled()) << "no editor registered";
 
     RegisterJournalEditors();
-    form_->RefreshRecords(Variant(), nullptr, true);
-    TDBFCustomAction::UpdateAll();
-    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    expectAddOffered();
     const QString code = tag_.left(2) + QStringLiteral("НЖ");
     const QString name = tag_ + QStringLiteral("Журнал звернень");
     ModalAnswerer answers;

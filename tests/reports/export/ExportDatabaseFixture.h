@@ -40,6 +40,24 @@ protected:
         dbtest::SignInAs(*tr_, 1, true);
     }
 
+    // A grid's columns shown and the rows its statement selects, its count statement counting
+    // as many.
+    struct RowLevel {
+        const char* what;
+        QStringList shown;
+        int rows;
+    };
+    void expectRowLevels(std::initializer_list<RowLevel> cases)
+    {
+        for (const RowLevel& c : cases) {
+            SCOPED_TRACE(c.what);
+            Grid g;
+            g.Show(c.shown);
+            EXPECT_EQ(rows(g), c.rows);
+            EXPECT_EQ(rows(g, true), c.rows) << "the count";
+        }
+    }
+
     // Links the task to the record (parentField of LINKS) by the link type.
     void Link(int linkType, const char* parentField, int parent, int task)
     {

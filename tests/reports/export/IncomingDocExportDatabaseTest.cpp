@@ -35,23 +35,12 @@ protected:
 
 TEST_F(IncomingExportDatabase, TheRowLevelsCountRight)
 {
-    struct Case {
-        const char* what;
-        QStringList shown;
-        int rows;
-    } cases[] = {
+    expectRowLevels({
         {"documents", {QStringLiteral("INCOMING_DOC_NUM"), QStringLiteral("DOC_MANAGERS_LIST")}, 2},
         {"documents by task, one without", {QStringLiteral("INCOMING_DOC_NUM"), QStringLiteral("TASK_CONTENT")}, 2},
         {"documents by part", {QStringLiteral("INCOMING_DOC_NUM"), QStringLiteral("TASK_EXECUTIVE_NAME")}, 3},
         {"the guilt alone by part", {QStringLiteral("IS_GUILT")}, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        IncomingGrid g;
-        g.Show(c.shown);
-        EXPECT_EQ(rows(g), c.rows);
-        EXPECT_EQ(rows(g, true), c.rows);
-    }
+    });
 }
 
 TEST_F(IncomingExportDatabase, EveryColumnAndEveryFilterValueRuns)

@@ -48,25 +48,14 @@ protected:
 
 TEST_F(ExportDatabase, TheFourRowLevelsCountRight)
 {
-    struct Case {
-        const char* what;
-        QStringList shown;
-        int rows;
-    };
-    const Case cases[] = {
+    expectRowLevels({
         {"appeals", {"COMPLAINT_NUM"}, 2},
         {"questions", {"COMPL_QUESTION_NUM"}, 2},
         {"appeals with their questions, one without once", {"COMPLAINT_NUM", "COMPL_QUESTION_NUM"}, 3},
         {"tasks of the questions", {"COMPL_QUESTION_NUM", "TASK_DATE"}, 2},
         {"parts of the tasks", {"COMPL_QUESTION_NUM", "TASK_DATE", "TASK_EXECUTIVE_NAME"}, 3},
         {"appeal rows join only the appeal's own tasks", {"COMPLAINT_NUM", "IS_GUILT", "EXECUTIVES_LIST", "MANAGERS_LIST"}, 2},
-    };
-    for (const Case& c : cases) {
-        ExportGrid g;
-        g.Show(c.shown);
-        EXPECT_EQ(rows(g), c.rows) << c.what;
-        EXPECT_EQ(rows(g, true), c.rows) << c.what << ": the count";
-    }
+    });
 }
 
 TEST_F(ExportDatabase, EveryColumnAndEveryFilterValueRuns)

@@ -3,6 +3,7 @@
 // executive kinds that may all go unchecked, the clearing of its seven ordering entries only,
 // the switches it has no control for kept as loaded, its own switches and selectors found again,
 // and a register with the documents' summaries printed from it and mailed to its executive.
+#include "BreachWindowFixture.h"
 #include "PrintedReportsTestData.h"
 
 #include "framework/forms/DBExtStandardActions.h"
@@ -37,33 +38,9 @@ namespace {
 const QString kDocumentsKey = QStringLiteral("Software\\RoradozuroTests\\BreachIncDocuments");
 const TDBActionClass kPrintDocuments{typeid(TDBFPrint)};
 
-class BreachDocumentsWindow : public ::testing::Test {
+class BreachDocumentsWindow : public printedtest::BreachWindowTest<TBreachDocumentsRepForm> {
 protected:
-    BreachDocumentsWindow()
-    {
-        saved_ = GetApplicationSettings();
-        GetApplicationSettings().SaveReportSettings = true;
-        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
-        GetApplicationSettings().DateMaskedEdit = false;
-    }
-    ~BreachDocumentsWindow() override
-    {
-        for (auto& form : forms_)
-            delete form.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
-    }
-    TBreachDocumentsRepForm* open()
-    {
-        forms_.push_back(CreateDBExtForm<TBreachDocumentsRepForm>(nullptr, journal_.Database.get()));
-        return forms_.back();
-    }
-    std::unique_ptr<TBaseRegistryController> store(const QString& key = kDocumentsKey)
-    {
-        auto s = std::make_unique<TWinRegistryController>();
-        s->OpenKey(key, true);
-        return s;
-    }
+    BreachDocumentsWindow() : BreachWindowTest(kDocumentsKey) {}
     // A journal of incoming documents of the organisation; its id.
     int incomingJournal()
     {
@@ -76,11 +53,6 @@ protected:
         tr->Commit();
         return id;
     }
-
-    testsupport::TempRegistry registry_;
-    printedtest::AppealsJournal journal_;
-    std::vector<QPointer<TBreachDocumentsRepForm>> forms_;
-    TApplicationSettings saved_;
 };
 
 } // namespace

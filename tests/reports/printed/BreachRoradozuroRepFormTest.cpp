@@ -1,6 +1,7 @@
 // The window of the register of overdue appeals: its registration and defaults, the checks
 // before a run, the cuts kept under their stored values, the boxes that cannot all go unchecked,
 // the ordering editor, its parameters kept and found again, and a print that closes it.
+#include "BreachWindowFixture.h"
 #include "PrintedReportsTestData.h"
 
 #include "framework/forms/DBExtStandardActions.h"
@@ -40,44 +41,15 @@ namespace {
 const QString kKey = QStringLiteral("Software\\RoradozuroTests\\BreachRoradozuro");
 const TDBActionClass kPrint{typeid(TDBFPrint)};
 
-class BreachWindow : public ::testing::Test {
+class BreachWindow : public printedtest::BreachWindowTest<TBreachRoradozuroRepForm> {
 protected:
-    BreachWindow()
-    {
-        saved_ = GetApplicationSettings();
-        GetApplicationSettings().SaveReportSettings = true;
-        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
-        GetApplicationSettings().DateMaskedEdit = false;
-    }
-    ~BreachWindow() override
-    {
-        for (auto& form : forms_)
-            delete form.data();
-        formtest::ProcessReleases();
-        GetApplicationSettings() = saved_;
-    }
-    TBreachRoradozuroRepForm* open()
-    {
-        forms_.push_back(CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get()));
-        return forms_.back();
-    }
-    std::unique_ptr<TBaseRegistryController> store(const QString& key = kKey)
-    {
-        auto s = std::make_unique<TWinRegistryController>();
-        s->OpenKey(key, true);
-        return s;
-    }
+    BreachWindow() : BreachWindowTest(kKey) {}
     QStringList fill(TBreachRoradozuroRepForm* form)
     {
         ModalAnswerer answers;
         EXPECT_FALSE(form->FillParams() && !answers.Texts().isEmpty());
         return answers.Texts();
     }
-
-    testsupport::TempRegistry registry_;
-    printedtest::AppealsJournal journal_;
-    std::vector<QPointer<TBreachRoradozuroRepForm>> forms_;
-    TApplicationSettings saved_;
 };
 
 } // namespace

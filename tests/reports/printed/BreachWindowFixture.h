@@ -1,0 +1,61 @@
+#pragma once
+// The window tests of the two overdue registers: the settings their windows change, kept and
+// given back; the windows opened on the appeals journal's database and freed after the test;
+// the parameters they store under a registry key of the test's own.
+#include "PrintedReportsTestData.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "shell/ApplicationSettings.h"
+#include "support/FormTestSupport.h"
+#include "support/TempRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace printedtest {
+
+template <class TForm> class BreachWindowTest : public ::testing::Test {
+protected:
+    // key: where the test's windows keep their parameters.
+    explicit BreachWindowTest(QString key) : key_(std::move(key))
+    {
+        saved_ = GetApplicationSettings();
+        GetApplicationSettings().SaveReportSettings = true;
+        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
+        GetApplicationSettings().DateMaskedEdit = false;
+    }
+    ~BreachWindowTest() override
+    {
+        for (auto& form : forms_)
+            delete form.data();
+        formtest::ProcessReleases();
+        GetApplicationSettings() = saved_;
+    }
+    TForm* open()
+    {
+        forms_.push_back(CreateDBExtForm<TForm>(nullptr, journal_.Database.get()));
+        return forms_.back();
+    }
+    std::unique_ptr<TBaseRegistryController> store() { return store(key_); }
+    std::unique_ptr<TBaseRegistryController> store(const QString& key)
+    {
+        auto s = std::make_unique<TWinRegistryController>();
+        s->OpenKey(key, true);
+        return s;
+    }
+
+    QString key_;
+    testsupport::TempRegistry registry_;
+    AppealsJournal journal_;
+    std::vector<QPointer<TForm>> forms_;
+    TApplicationSettings saved_;
+};
+
+} // namespace printedtest
