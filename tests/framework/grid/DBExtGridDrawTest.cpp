@@ -255,12 +255,15 @@ TEST(DBExtGridDraw, PlainCellsLookAsTheStyleDrawsThem)
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     bold.setBold(true);
     // The kept measures of the texts follow the font, there and back, and the shortened texts
-    // the column's width.
+    // the column's width; a font with lines under and through the text draws them as the style.
     const QFont plain = grid.font();
+    QFont marked = plain;
+    marked.setUnderline(true);
+    marked.setStrikeOut(true);
     const struct {
         QFont font;
         int nameWidth;
-    } looks[] = {{plain, 120}, {bold, 120}, {plain, 120}, {plain, 70}, {bold, 70}};
+    } looks[] = {{plain, 120}, {bold, 120}, {plain, 120}, {plain, 70}, {bold, 70}, {marked, 120}, {plain, 120}};
     for (const auto& [font, nameWidth] : looks) {
         grid.setFont(font);
         grid.Columns()[1]->SetWidth(nameWidth);
