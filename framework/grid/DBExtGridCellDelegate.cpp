@@ -91,9 +91,15 @@ QString CellElidedText(TKeptCellTexts& kept, const QFontMetrics& metrics, const 
 }
 
 // A cell's one line of text drawn with its baseline at the point: shaped once per text, where
-// drawing the text itself shaped it at every paint.
+// drawing the text itself shaped it at every paint. A font with lines over, under or through its
+// text is drawn as before: the glyphs' own lines do not fall on the same pixels.
 void DrawCellText(TKeptCellTexts& kept, QPainter* painter, const QPointF& baseline, const QString& text)
 {
+    const QFont& font = painter->font();
+    if (font.underline() || font.overline() || font.strikeOut()) {
+        painter->drawText(baseline, text);
+        return;
+    }
     QPaintDevice* device = painter->device();
     const int dpi = device ? device->logicalDpiY() : 0;
     if (kept.dpi != dpi) {
@@ -102,7 +108,7 @@ void DrawCellText(TKeptCellTexts& kept, QPainter* painter, const QPointF& baseli
     }
     const TKeptCellTexts::TShaped& shaped = rz::grid::TKeptHeaderSizes<QString, TKeptCellTexts::TShaped>::Find(
         kept.shaped, text, kKeptTexts, [&] {
-            QTextLayout layout(text, painter->font(), device);
+            QTextLayout layout(text, font, device);
             QTextOption option;
             option.setWrapMode(QTextOption::NoWrap);
             option.setTextDirection(Qt::LeftToRight);

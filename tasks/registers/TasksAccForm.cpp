@@ -195,6 +195,10 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
         DocumentsGrid->SetDataSet(linkedDocs_->Query());
         ServiceQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
         CooperationQuery = LocalDataModule->AddQuery(false, false, 0);
+        // The statements every opening runs (the list, the cooperative creation, the journals)
+        // are prepared once a session and kept for the next window, as the other registers do.
+        for (TEXIBQuery* q : {taskParts_, CooperationQuery, ServiceQuery})
+            q->Query()->SetKeepPrepared(true);
         if (OwnTransaction)
             SetOwnTransactionParams(LocalDataModule, ServiceQuery);
         CooperationQuery->Transaction()->Params() = ReadCommittedParams(true);

@@ -255,12 +255,20 @@ TEST(DBExtGridDraw, PlainCellsLookAsTheStyleDrawsThem)
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     bold.setBold(true);
     // The kept measures of the texts follow the font, there and back, and the shortened texts
-    // the column's width.
+    // the column's width; fonts with lines under and through the text, or with spaced capitals,
+    // draw as the style draws them.
     const QFont plain = grid.font();
+    QFont marked = plain;
+    marked.setUnderline(true);
+    marked.setStrikeOut(true);
+    QFont spaced = plain;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    spaced.setWordSpacing(3);
+    spaced.setCapitalization(QFont::AllUppercase);
     const struct {
         QFont font;
         int nameWidth;
-    } looks[] = {{plain, 120}, {bold, 120}, {plain, 120}, {plain, 70}, {bold, 70}};
+    } looks[] = {{plain, 120}, {bold, 120}, {plain, 120}, {plain, 70}, {bold, 70}, {marked, 120}, {spaced, 120}, {plain, 120}};
     for (const auto& [font, nameWidth] : looks) {
         grid.setFont(font);
         grid.Columns()[1]->SetWidth(nameWidth);
