@@ -207,10 +207,7 @@ void TComplQuestionEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(QuestionPages, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    TakeCommitCancel(this, parts);
-    parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
-    parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
 
     const char* pageNames[] = {"acSetFormingTab", "acSetResultsTab", "acSetAddControlTab", "acSetAddControlResultTab",
                                "acSetAddPropertiesSheet"};

@@ -233,8 +233,6 @@ void TOfficialEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(560), ScaleValue(430));
 }
 

@@ -139,8 +139,6 @@ void TReceptionInfoEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ReceptionBox, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(360), ScaleValue(330));
 
     ReceptionDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

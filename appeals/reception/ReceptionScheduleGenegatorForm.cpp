@@ -136,8 +136,6 @@ void TReceptionScheduleGenegatorForm::buildWindow()
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setText(Ofsr::_strGenerate);
     acCommit->setToolTip(Ofsr::_strGenerateHint);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     OkButton->setText(Ofsr::_strGenerate);
     resize(ScaleValue(460), sizeHint().height());
 

@@ -218,8 +218,6 @@ void TAdminUnitEditorForm::buildWindow()
     layout->addWidget(UnitBox, 1);
     layout->addWidget(PersonificationButton, 0, Qt::AlignLeft);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(377), ScaleValue(407));
 
     rz::editors::RequireTextOnEnter(this, CodeEdit, Esr::_strAdminUnitEM2);

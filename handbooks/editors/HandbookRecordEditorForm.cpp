@@ -158,7 +158,7 @@ void THandbookRecordEditorForm::ApplyModes(QWidget* first, std::initializer_list
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RecordBox);
-    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

@@ -168,8 +168,6 @@ void TRegJournalParamsEditForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     pageVeto_ = new TPageChangeVeto(PageControl,
                                     [this](int left) { return ReadJournalParams(*this, PageTag(left), true); });
