@@ -117,7 +117,7 @@ void TExtendedFilterDialog::BindDateEdits(const QList<std::pair<TLazyEdit*, TDat
     const bool masked = GetApplicationSettings().DateMaskedEdit;
     for (const auto& [edit, date] : edits) {
         if (masked)
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            edit->SetEditMask(DateEditMask);
         edit->OnCanSetNextControl = [this, edit = edit, date = date](QObject*, bool& canSet) {
             canSet = CheckFilterDate(this, edit, *date);
         };

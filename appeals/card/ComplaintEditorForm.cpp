@@ -72,8 +72,6 @@ using namespace ComplaintCardStatements;
 namespace {
 
 const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strMainSheet{"ComplaintEditor", "Загальна інформація"};
 const ResourceString _strQuestionsSheet{"ComplaintEditor", "Порушені питання"};
@@ -502,9 +500,9 @@ void TComplaintEditorForm::applyJournalLayout()
     }
     AddClassificationEdit->SetDataNeeded(journal.GetAddDocClassifyMode() == 3);
     if (settings.DateMaskedEdit)
-        RegisterDateEdit->SetEditMask(kDateMask);
+        RegisterDateEdit->SetEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
-        RegisterTimeEdit->SetEditMask(kTimeMask);
+        RegisterTimeEdit->SetEditMask(TimeEditMask);
     RegisterTimeEdit->setFocusPolicy(journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus);
     const bool byHandbook = journal.GetDeclAddressByHandbook();
     AddressEdit->setFocusPolicy(byHandbook ? Qt::StrongFocus : Qt::ClickFocus);

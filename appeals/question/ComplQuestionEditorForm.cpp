@@ -85,8 +85,6 @@ const ResourceString _strCloseUnclosedSelfDocTasks{
 
 const QString kQuestionAccess = QStringLiteral("0x0CDC0007,0x0CDC0037");
 const QString kOfficialAccess = QStringLiteral("0x0C9C0002,0x0C9C0065");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 constexpr std::int32_t kInsertedCode = 0x1B000;
 constexpr std::int32_t kNotInsertedCode = 0x1B001;
@@ -124,11 +122,11 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {FirstOfficialDateEdit, DesiredExecuteDateEdit, MainControlCloseDateEdit,
                                 HighOrgSendDateEdit, FinalAnswerDateEdit, FinalHighOrgSendDateEdit})
-            edit->SetEditMask(kDateMask);
+            edit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
         for (TLazyEdit* edit :
              {FirstOfficialTimeEdit, DesiredExecuteTimeEdit, MainControlCloseTimeEdit, FinalAnswerTimeEdit})
-            edit->SetEditMask(kTimeMask);
+            edit->SetEditMask(TimeEditMask);
 
     addProperties_ = CreateAddPropertiesPage(
         {.Card = this, .Pages = QuestionPages, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,

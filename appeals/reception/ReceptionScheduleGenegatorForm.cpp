@@ -59,9 +59,9 @@ TReceptionScheduleGenegatorForm::TReceptionScheduleGenegatorForm(TReceptionSched
     ScheduleParams.StopCaption = Ofsr::_strOfficialCreateReceptionSchTo;
     buildWindow();
     if (GetApplicationSettings().DateMaskedEdit)
-        ScheduleFrame->SetDateEditMask(QStringLiteral("!99/99/9999;0; "));
+        ScheduleFrame->SetDateEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit) {
-        const QString mask = QStringLiteral("!99:99:99;0; ");
+        const QString mask = TimeEditMask;
         ScheduleFrame->SetTimeEditMask(mask);
         ReceptionTimeFromEdit->SetEditMask(mask);
         ReceptionTimeToEdit->SetEditMask(mask);

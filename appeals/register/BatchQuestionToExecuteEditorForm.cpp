@@ -83,12 +83,12 @@ TBatchQuestionToExecuteEditorForm::TBatchQuestionToExecuteEditorForm(TBatchQuest
     setWindowTitle(_strCaption);
     buildWindow();
     if (GetApplicationSettings().DateMaskedEdit) {
-        FirstOfficialDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        DesiredExecuteDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        FirstOfficialDateEdit->SetEditMask(DateEditMask);
+        DesiredExecuteDateEdit->SetEditMask(DateEditMask);
     }
     if (GetApplicationSettings().TimeMaskedEdit) {
-        FirstOfficialTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
-        DesiredExecuteTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+        FirstOfficialTimeEdit->SetEditMask(TimeEditMask);
+        DesiredExecuteTimeEdit->SetEditMask(TimeEditMask);
     }
     const Qt::FocusPolicy timeFocus = usesTimes() ? Qt::StrongFocus : Qt::ClickFocus;
     FirstOfficialTimeEdit->setFocusPolicy(timeFocus);

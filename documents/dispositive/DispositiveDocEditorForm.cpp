@@ -51,7 +51,6 @@ constexpr std::int32_t kReadCode = 0xB01C;
 constexpr std::int32_t kInsertCode = 0x1B01C;
 constexpr std::int32_t kUpdateCode = 0x1B01D;
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
 #define RS(text) ResourceString("DispositiveDocEditor", text)
 const ResourceString _strDispositiveDocEdit = RS("Редагування даних про розпорядчий документ");
@@ -343,7 +342,7 @@ void TDispositiveDocEditorForm::shapeCard()
                    + journal.FName);
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, TermStartEdit, TermStopEdit})
-            e->SetEditMask(kDateMask);
+            e->SetEditMask(DateEditMask);
     const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
     if (classifyMode == 0)
         resize(width(), height() - AddClassifyEdit->sizeHint().height());

@@ -59,7 +59,6 @@ constexpr int kDeleteCode = kHandbookCode + 0x10002;
 constexpr int kCheckCode = kHandbookCode + 0x10004;
 
 const QString kSettingsName = QStringLiteral("AdminUnitEditor");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 const QString kUnitCount = QStringLiteral("SELECT COUNT(*) AS RESULT FROM ADMINISTRATIVE_UNITS_VIEW WHERE ID!=:ID AND ");
 const QString kInsertUnit = QStringLiteral(
     "SELECT * FROM COMPL$INSADMINISTRATIVEUNIT(NULL,:CATEGORY,:NAME,:CODE,:DESCRIPTION,:STARTDATE,:STOPDATE)");
@@ -83,8 +82,8 @@ TAdminUnitEditorForm::TAdminUnitEditorForm(TAdministrativeUnitData& data, QWidge
         workQuery_ = LocalDataModule->AddQuery(false, true, 0);
     }
     if (GetApplicationSettings().DateMaskedEdit) {
-        StartTermEdit->SetEditMask(kDateMask);
-        StopTermEdit->SetEditMask(kDateMask);
+        StartTermEdit->SetEditMask(DateEditMask);
+        StopTermEdit->SetEditMask(DateEditMask);
     }
     if (data_.HasId())
         setWindowTitle(data_.BatchEdit ? Esr::_strAdminUnitMultipleEdit : Esr::_strAdminUnitEdit);
@@ -536,7 +535,7 @@ void TAdminUnitEditorForm::editPopulation(bool adding)
     params.FirstAlignment = taCenter;
     params.SecondAlignment = taRightJustify;
     if (GetApplicationSettings().DateMaskedEdit)
-        params.FirstEditMask = kDateMask;
+        params.FirstEditMask = DateEditMask;
     params.ConfirmChanges = GetApplicationSettings().Confirmations.DataChanging;
     params.OnValidate = [this](TDoubleTextEditForm* dialog, TLazyEdit* dateEdit, TLazyEdit* countEdit, TLazyCheckBox*,
                                int control, TDoubleTextData* data, bool) {

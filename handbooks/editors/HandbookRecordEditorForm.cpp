@@ -33,7 +33,6 @@
 
 namespace {
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
 } // namespace
 
@@ -82,8 +81,8 @@ void THandbookRecordEditorForm::buildFrame()
     StartTermEdit = AddEdit("StartTermEdit", Esr::_strRecordStartTermHint, 10, true);
     StopTermEdit = AddEdit("StopTermEdit", Esr::_strRecordStopTermHint, 10, true);
     if (GetApplicationSettings().DateMaskedEdit) {
-        StartTermEdit->SetEditMask(kDateMask);
-        StopTermEdit->SetEditMask(kDateMask);
+        StartTermEdit->SetEditMask(DateEditMask);
+        StopTermEdit->SetEditMask(DateEditMask);
     }
     rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, base_.START_STOP_DATE);
 }

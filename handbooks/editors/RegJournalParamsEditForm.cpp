@@ -232,7 +232,7 @@ void TRegJournalParamsEditForm::buildMainPage()
     for (TLazyEdit* e : {StartTermEdit, StopTermEdit}) {
         e->SetAlignment(taCenter);
         if (GetApplicationSettings().DateMaskedEdit)
-            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            e->SetEditMask(DateEditMask);
     }
     add(Hesr::_strRjType, TypeBox, 0, 1);
     add(Hesr::_strRjCode, CodeEdit, 1, 1);

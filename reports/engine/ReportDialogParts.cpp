@@ -13,7 +13,6 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Commontypes.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -115,7 +114,7 @@ TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint
 {
     TLazyEdit* edit = NewCentredEdit(parent, name, hint);
     if (GetApplicationSettings().DateMaskedEdit)
-        edit->SetEditMask(QString::fromLatin1(DateEditMask));
+        edit->SetEditMask(DateEditMask);
     return edit;
 }
 

@@ -105,8 +105,8 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     TermStartEdit = edit("TermStartEdit", QStringLiteral("Відбір за терміном подання звітів"));
     TermStopEdit = edit("TermStopEdit", QStringLiteral("Відбір за терміном подання звітів"));
     if (GetApplicationSettings().DateMaskedEdit) {
-        TermStartEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        TermStopEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        TermStartEdit->SetEditMask(DateEditMask);
+        TermStopEdit->SetEditMask(DateEditMask);
     }
     YearEdit = edit("YearEdit", QStringLiteral("Рік складання статистичного звіту"));
     YearEdit->setMaxLength(4);

@@ -77,10 +77,10 @@ TExternalTaskEditorForm::TExternalTaskEditorForm(TTaskData& task, QWidget* owner
 
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {TaskDateEdit, ExecuteDateEdit})
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            edit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
         for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
-            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+            edit->SetEditMask(TimeEditMask);
     const bool online = task_.FJournal.UseOnLineAccounting();
     for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
         edit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);

@@ -39,9 +39,9 @@ TExternalScheduleParamsEditorForm::TExternalScheduleParamsEditorForm(QWidget* ow
 
     const TApplicationSettings& settings = GetApplicationSettings();
     if (settings.DateMaskedEdit)
-        ScheduleFrame->SetDateEditMask(QStringLiteral("!99/99/9999;0; "));
+        ScheduleFrame->SetDateEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
-        ScheduleFrame->SetTimeEditMask(QStringLiteral("!99:99:99;0; "));
+        ScheduleFrame->SetTimeEditMask(TimeEditMask);
 }
 
 // Accepting closes only after the frame's check; only then the caller's record takes the

@@ -71,9 +71,9 @@ TTaskPartEditorForm::TTaskPartEditorForm(TTaskPartData& data, QWidget* owner, TI
     Options->SetReadOnly(fixed);
     Options->Locked = [this] { return data_.ReadOnly; };
     if (GetApplicationSettings().DateMaskedEdit)
-        ExecuteDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        ExecuteDateEdit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
-        ExecuteTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+        ExecuteTimeEdit->SetEditMask(TimeEditMask);
     const TTaskData* task = data_.Task;
     const bool online = task && task->FJournal.UseOnLineAccounting();
     ExecuteTimeEdit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);

@@ -86,8 +86,8 @@ TCardTasksFilterForm::TCardTasksFilterForm(QWidget* owner, TTerm* term, std::int
     resize(sizeHint().expandedTo(QSize(ScaleByScreenPPI(430, 96), ScaleByScreenPPI(170, 96))));
 
     if (GetApplicationSettings().DateMaskedEdit) {
-        TasksStartEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        TasksStopEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        TasksStartEdit->SetEditMask(DateEditMask);
+        TasksStopEdit->SetEditMask(DateEditMask);
     }
     if (resultTypes_)
         types_ = *resultTypes_;

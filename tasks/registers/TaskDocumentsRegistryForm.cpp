@@ -220,7 +220,7 @@ TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDataba
     setWindowTitle(title);
     if (GetApplicationSettings().DateMaskedEdit) {
         for (TLazyEdit* e : {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit})
-            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            e->SetEditMask(DateEditMask);
     }
 
     if (LocalDataModule && LocalDataModule->Database()) {

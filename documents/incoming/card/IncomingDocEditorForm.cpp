@@ -74,8 +74,6 @@ using ComplaintCardStatements::YearOf;
 namespace {
 
 const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strIncomingDocEdit{"IncomingDocEditor", "Редагування даних про вхідний документ"};
 const ResourceString _strIncomingDocAdd{"IncomingDocEditor", "Додавання даних про вхідний документ"};
@@ -274,10 +272,10 @@ void TIncomingDocEditorForm::shapeCard()
     if (settings.DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, OutgoingDateEdit, FirstOfficialDateEdit, DesiredExecuteDateEdit, CloseDateEdit,
                              OutgoingDocDateEdit})
-            e->SetEditMask(kDateMask);
+            e->SetEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
         for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
-            e->SetEditMask(kTimeMask);
+            e->SetEditMask(TimeEditMask);
     const std::int32_t classifyMode = journal.GetAddDocClassifyMode();
     AddClassifyLabel->setVisible(classifyMode != 0);
     AddClassifyEdit->setVisible(classifyMode != 0);

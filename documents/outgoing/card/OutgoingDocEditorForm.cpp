@@ -63,8 +63,6 @@ namespace {
 constexpr std::int32_t kInsertCode = 0x1B015;
 constexpr std::int32_t kUpdateCode = 0x1B016;
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strOutgoingDocEdit{"OutgoingDocEditor", "Редагування даних про вихідний документ"};
 const ResourceString _strOutgoingDocAdd{"OutgoingDocEditor", "Додавання даних про вихідний документ"};
@@ -305,9 +303,9 @@ void TOutgoingDocEditorForm::shapeCard()
                    + journal.FName);
     if (settings.DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, MainDocDateEdit})
-            e->SetEditMask(kDateMask);
+            e->SetEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
-        DocTimeEdit->SetEditMask(kTimeMask);
+        DocTimeEdit->SetEditMask(TimeEditMask);
     const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
     if (classifyMode == 0) {
         const int lower = ScaleValue(30);
