@@ -723,10 +723,7 @@ QString TComplaintEditorForm::GetSettingsPath(bool forSaving)
 
 void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (!s)
         return;
     if (!(GetSaveFlags() & sfSize))
@@ -748,10 +745,7 @@ void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
 
 void TComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (!s)
         return;
     if (!(flags & sfSize))

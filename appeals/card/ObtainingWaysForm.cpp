@@ -1036,20 +1036,14 @@ QString TObtainWaysAndExtTasksEditorForm::GetSettingsPath(bool forSaving)
 
 void TObtainWaysAndExtTasksEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s && (GetSaveFlags() & sfSize))
         RestoreSplitterPane(*this, *s, kPanelHeightValue, kTasksHeight, Splitter, kWaysMinHeight);
 }
 
 void TObtainWaysAndExtTasksEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize))
         SaveSplitterPane(*this, *s, kPanelHeightValue, Splitter, TasksPanel);
 }

@@ -1093,10 +1093,7 @@ void TComplQuestionEditorForm::LoadSettings(TBaseRegistryController* store)
 
 void TComplQuestionEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (!s || !(flags & sfSize))
         return;
     // A page never shown keeps the value it was given, or writes none.

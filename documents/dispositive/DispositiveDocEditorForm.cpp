@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -715,13 +716,9 @@ void TDispositiveDocEditorForm::SetSettings(const TDBExtFormSettings& settings)
 
 void TDispositiveDocEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (!(GetSaveFlags() & sfSize) || !BottomPanel->isVisibleTo(this))
         return;
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
     std::int32_t height = 0;
     if (s && s->ValueExists(QStringLiteral("TopPanelHeight")) && s->ReadIntegerDef(QStringLiteral("TopPanelHeight"), height, 0)
         && height > 0) {

@@ -448,15 +448,9 @@ void TExternalTaskEditorForm::SetSettings(const TDBExtFormSettings&)
 
 void TExternalTaskEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    if (!(GetSaveFlags() & sfSize))
-        return;
-    const TFormSettingsStore s(*this, store, false);
-    if (!s)
-        return;
-    Templates->ReadListSize(*this, &*s);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
+    if (s && (GetSaveFlags() & sfSize))
+        Templates->ReadListSize(*this, &*s);
 }
 
 void TExternalTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)

@@ -878,10 +878,7 @@ void TTaskDocumentsRegistryForm::LoadSettings(TBaseRegistryController* store)
 
 void TTaskDocumentsRegistryForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize))
         SaveSplitterPane(*this, *s, QStringLiteral("LinkedDocsHeight"), Splitter, LinkedDocumentsPanel);
 }

@@ -972,10 +972,7 @@ void TIncomingDocEditorForm::SetSettings(const TDBExtFormSettings& settings)
 
 void TIncomingDocEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s && (GetSaveFlags() & sfSize))
         extents_->Read(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
                        [this](int v) { return ScaleValue(v); });
@@ -983,10 +980,7 @@ void TIncomingDocEditorForm::LoadSettings(TBaseRegistryController* store)
 
 void TIncomingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize))
         extents_->Write(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
                         [this](int v) { return UnscaleValue(v); });

@@ -710,20 +710,14 @@ void TOutgoingDocEditorForm::SetSettings(const TDBExtFormSettings&)
 // The content's height over the lists is kept only while the lists are shown.
 void TOutgoingDocEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s && (GetSaveFlags() & sfSize) && !BottomPanel->isHidden())
         extents_->Read(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return ScaleValue(v); });
 }
 
 void TOutgoingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize) && !BottomPanel->isHidden())
         extents_->Write(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return UnscaleValue(v); });
 }
