@@ -7,6 +7,7 @@
 
 #include <QKeySequence>
 
+#include <tuple>
 #include <utility>
 
 class QAction;
@@ -37,7 +38,8 @@ struct TCommitCancelKeys {
     QKeySequence Cancel{Qt::Key_Escape};
 };
 
-// The two actions alone, for a dialog that makes and places its buttons its own way.
+// The two actions alone, for a dialog that makes and places its buttons its own way (take them
+// with std::tie).
 std::pair<QAction*, QAction*> CreateCommitCancelActions(QWidget* dialog, const TCommitCancelKeys& keys = {});
 // The two actions of the dialog and its two buttons, named and bound to them, not yet placed.
 TCommitCancelParts CreateCommitCancel(QWidget* dialog, const TCommitCancelKeys& keys = {});
