@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
