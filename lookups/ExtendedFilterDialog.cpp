@@ -1,5 +1,6 @@
 #include "lookups/ExtendedFilterDialog.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
@@ -84,16 +85,15 @@ QGridLayout* TExtendedFilterDialog::MakeConditionsGrid(QWidget* parent, const ch
 void TExtendedFilterDialog::LayOutButtons(QWidget* panel)
 {
     const bool paged = pages_ != nullptr;
-    acCommit = CreateDialogAction(this, "acCommit", XS("Прийняти"), XS("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
+    std::tie(acCommit, acCancel) =
+        CreateCommitCancelActions(this, {.Cancel = look_.EscapeCancels ? QKeySequence(Qt::Key_Escape) : QKeySequence()});
     acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     acClear = CreateDialogAction(this, "acClear", XS("Очистити"),
                                  paged ? XS("Очистити умови формування вибірки на поточній вкладці")
                                        : XS("Очистити умови формування вибірки"),
                                  {});
     acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    acCancel = CreateDialogAction(this, "acCancel", XS("Скасувати"), XS("Скасувати поточні дані"),
-                                  look_.EscapeCancels ? QKeySequence(Qt::Key_Escape) : QKeySequence());
-    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
     connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
     connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
@@ -117,7 +117,7 @@ void TExtendedFilterDialog::BindDateEdits(const QList<std::pair<TLazyEdit*, TDat
     const bool masked = GetApplicationSettings().DateMaskedEdit;
     for (const auto& [edit, date] : edits) {
         if (masked)
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            edit->SetEditMask(DateEditMask);
         edit->OnCanSetNextControl = [this, edit = edit, date = date](QObject*, bool& canSet) {
             canSet = CheckFilterDate(this, edit, *date);
         };

@@ -67,20 +67,14 @@ void TRecordListCard::SetSettings(const TDBExtFormSettings& settings)
 
 void TRecordListCard::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s)
         LoadCardSettings(*s);
 }
 
 void TRecordListCard::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s)
         SaveCardSettings(flags, *s);
 }

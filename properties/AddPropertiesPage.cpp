@@ -1,5 +1,6 @@
 #include "properties/AddPropertiesPage.h"
 
+#include "framework/forms/DBLazyEdit.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QLayout>
@@ -9,11 +10,11 @@
 void SetAddPropertiesMasks(TAddPropertiesEditFrame* frame)
 {
     const TApplicationSettings& settings = GetApplicationSettings();
-    frame->DateMask = QStringLiteral("!99/99/9999;0; ");
+    frame->DateMask = DateEditMask;
     frame->UseDateMask = settings.DateMaskedEdit;
-    frame->TimeMask = QStringLiteral("!99:99:99;0; ");
+    frame->TimeMask = TimeEditMask;
     frame->UseTimeMask = settings.TimeMaskedEdit;
-    frame->DateTimeMask = QStringLiteral("!99/99/9999 !99:99:99;0; ");
+    frame->DateTimeMask = DateTimeEditMask;
     frame->UseDateTimeMask = settings.DateMaskedEdit || settings.TimeMaskedEdit;
 }
 

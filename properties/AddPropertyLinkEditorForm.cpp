@@ -169,8 +169,8 @@ TAddPropertyLinkEditorForm::TAddPropertyLinkEditorForm(TAddPropertyLinkData& dat
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     resize(ScaleValue(379), ScaleValue(345));
     if (GetApplicationSettings().DateMaskedEdit) {
-        StartTermEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        StopTermEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        StartTermEdit->SetEditMask(DateEditMask);
+        StopTermEdit->SetEditMask(DateEditMask);
     }
 
     AddPropertyEdit->SetData(&data_.AddPropertyInfo);

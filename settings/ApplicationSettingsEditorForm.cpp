@@ -143,9 +143,9 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     // Every date and time edit of the dialog follows the masks of the copy.
     for (TLazyEdit* edit : findChildren<TLazyEdit*>()) {
         if (edit->property("rzDateEdit").toBool() && holder->Settings.DateMaskedEdit)
-            edit->SetEditMask(QString::fromLatin1(DateEditMask));
+            edit->SetEditMask(DateEditMask);
         if (edit->property("rzTimeEdit").toBool() && holder->Settings.TimeMaskedEdit)
-            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+            edit->SetEditMask(TimeEditMask);
     }
 
     auto* buttons = new QHBoxLayout;

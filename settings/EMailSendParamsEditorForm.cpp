@@ -3,6 +3,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -40,8 +41,6 @@ const ResourceString _strContent{"EMailSendParamsEditorForm", "Зміст"};
 const ResourceString _strContentHint{"EMailSendParamsEditorForm", "Зміст повідомлення"};
 const ResourceString _strSendCaption{"EMailSendParamsEditorForm", "Відіслати"};
 const ResourceString _strSendHint{"EMailSendParamsEditorForm", "Відіслати повідомлення"};
-const ResourceString _strCancelCaption{"EMailSendParamsEditorForm", "Скасувати"};
-const ResourceString _strCancelHint{"EMailSendParamsEditorForm", "Скасувати поточні дані"};
 
 const QString kReceiverType = QStringLiteral("ReceiverType");
 const QString kReceiverId = QStringLiteral("ReceiverId");
@@ -90,12 +89,9 @@ TEMailSendParamsEditorForm::TEMailSendParamsEditorForm(QWidget* owner, TIBDataba
     form->addRow(_strContent, ContentMemo);
 
     acSend = CreateDialogAction(this, "acSend", _strSendCaption, _strSendHint, {});
-    acCancel = CreateDialogAction(this, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
-    for (auto [action, result] : {std::pair{acSend, 1}, std::pair{acCancel, 2}})
-        connect(action, &QAction::triggered, this, [this, result = result] {
-            ExecResult = result;
-            close();
-        });
+    acCancel = CreateDialogAction(this, "acCancel", rz::forms::_strCancelCaption, rz::forms::_strCancelHint,
+                                  QKeySequence(Qt::Key_Escape));
+    CloseWithResults(this, acSend, acCancel);
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     addActions({acSaveSettings, acResetSettings});

@@ -1,23 +1,18 @@
 #include "settings/TaskStagesMapEditForm.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DialogActions.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const ResourceString _strMapBoxCaption{"TaskStagesMapEditForm", "Карта дозволених дій"};
-const ResourceString _strCommitCaption{"TaskStagesMapEditForm", "Прийняти"};
-const ResourceString _strCommitHint{"TaskStagesMapEditForm", "Прийняти поточні дані"};
-const ResourceString _strCancelCaption{"TaskStagesMapEditForm", "Скасувати"};
-const ResourceString _strCancelHint{"TaskStagesMapEditForm", "Скасувати поточні дані"};
 const ResourceString _strPermitAllCaption{"TaskStagesMapEditForm", "Дозволити будь-які зміни"};
 const ResourceString _strPermitAllHint{"TaskStagesMapEditForm", "Дозволити виконання будь-яких пересувань або змін"};
 const ResourceString _strForbidAllCaption{"TaskStagesMapEditForm", "Заборонити будь-які зміни"};
@@ -76,8 +71,8 @@ TTaskStagesMapEditForm::TTaskStagesMapEditForm(QWidget* owner, TTaskStagesMapPar
     StagesGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     StagesGrid->resizeColumnsToContents();
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    const TCommitCancelParts commitCancel = CreateCommitCancel(this);
+    TakeCommitCancel(this, commitCancel);
     acSetDefaultActions = CreateDialogAction(this, "acSetDefaultActions", _strDefaultCaption, _strDefaultHint, {});
     acPermitAll = CreateDialogAction(this, "acPermitAll", _strPermitAllCaption, _strPermitAllHint, {});
     acForbidAll = CreateDialogAction(this, "acForbidAll", _strForbidAllCaption, _strForbidAllHint, {});
@@ -94,11 +89,6 @@ TTaskStagesMapEditForm::TTaskStagesMapEditForm(QWidget* owner, TTaskStagesMapPar
     connect(acForbidAll, &QAction::triggered, this, [this] { SetMap(0); });
     connect(acSetDefaultActions, &QAction::triggered, this, [this] { SetMap(params_->DefaultMap); });
 
-    OkButton = new QPushButton(this);
-    CancelButton = new QPushButton(this);
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-
     // With the reverse move fixed in every row (byte 7 included) its column is not shown.
     bool reverseFixedEverywhere = true;
     for (int r = 0; r < 8; ++r)
@@ -107,13 +97,9 @@ TTaskStagesMapEditForm::TTaskStagesMapEditForm(QWidget* owner, TTaskStagesMapPar
 
     auto* boxLayout = new QVBoxLayout(MapBox);
     boxLayout->addWidget(StagesGrid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MapBox);
-    layout->addLayout(buttons);
+    PlaceCommitCancel(layout, commitCancel);
     int width = StagesGrid->verticalHeader()->width() + 4 * StagesGrid->frameWidth() + 40;
     for (int c = 0; c < StagesGrid->columnCount(); ++c)
         width += StagesGrid->isColumnHidden(c) ? 0 : StagesGrid->columnWidth(c);

@@ -22,7 +22,6 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Commontypes.h"
 #include "shell/Commonutils.h"
 #include "shell/Windowdispatcher.h"
 
@@ -109,8 +108,8 @@ TUserActionsForm::TUserActionsForm(QWidget* owner, TIBDatabase* database, TIBTra
     if (!objectWide)
         OtherActionsButton->setVisible(false);
     if (GetApplicationSettings().DateMaskedEdit) {
-        TermStartEdit->SetEditMask(QString::fromLatin1(DateEditMask));
-        TermStopEdit->SetEditMask(QString::fromLatin1(DateEditMask));
+        TermStartEdit->SetEditMask(DateEditMask);
+        TermStopEdit->SetEditMask(DateEditMask);
     }
 
     SupportedActions.Add(TDBActionGroup::FilteredList);

@@ -1,17 +1,11 @@
 #pragma once
-// Things every card and settings key shares: the edit masks of date and time fields, the
-// settings path builder of the application settings and the common image list.
+// Things every card and settings key shares: the settings path builder of the application
+// settings and the common image list.
 #include <QIcon>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-
-// In the platform's edit-mask syntax: separators are not part of the text, an empty position
-// shows as a blank.
-inline constexpr const char* DateEditMask = "!99/99/9999;0; ";
-inline constexpr const char* TimeEditMask = "!99:99:99;0; ";
-inline constexpr const char* DateTimeEditMask = "!99/99/9999 !99:99:99;0; ";
 
 // The key of a settings sub-path; the same for the database store (storage kind 1), which names
 // its keys by the registry's paths. Neither the storage kind nor the flag changes the result.

@@ -73,8 +73,6 @@ using namespace ComplaintCardStatements;
 namespace {
 
 const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strMainSheet{"ComplaintEditor", "Загальна інформація"};
 const ResourceString _strQuestionsSheet{"ComplaintEditor", "Порушені питання"};
@@ -503,9 +501,9 @@ void TComplaintEditorForm::applyJournalLayout()
     }
     AddClassificationEdit->SetDataNeeded(journal.GetAddDocClassifyMode() == 3);
     if (settings.DateMaskedEdit)
-        RegisterDateEdit->SetEditMask(kDateMask);
+        RegisterDateEdit->SetEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
-        RegisterTimeEdit->SetEditMask(kTimeMask);
+        RegisterTimeEdit->SetEditMask(TimeEditMask);
     RegisterTimeEdit->setFocusPolicy(journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus);
     const bool byHandbook = journal.GetDeclAddressByHandbook();
     AddressEdit->setFocusPolicy(byHandbook ? Qt::StrongFocus : Qt::ClickFocus);
@@ -726,10 +724,7 @@ QString TComplaintEditorForm::GetSettingsPath(bool forSaving)
 
 void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (!s)
         return;
     if (!(GetSaveFlags() & sfSize))
@@ -751,10 +746,7 @@ void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
 
 void TComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (!s)
         return;
     if (!(flags & sfSize))

@@ -107,7 +107,7 @@ TObtainingWayEditorForm::TObtainingWayEditorForm(TObtainingWayData& data, TIBTra
         OrganizationEdit->installEventFilter(this);
     }
     if (GetApplicationSettings().DateMaskedEdit)
-        DateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        DateEdit->SetEditMask(DateEditMask);
 
     if (LocalDataModule && LocalDataModule->Database()) {
         directQuery_ = LocalDataModule->AddQuery(false, true, 0);

@@ -6,6 +6,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/ActionGroupsMenu.h"
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
@@ -62,10 +63,6 @@ const ResourceString _strObtainingWaysDFC = RS("Шлях надходження 
 const ResourceString _strObtainingWaysIIDFC = RS("Шлях надходження документа та зовнішні доручення");
 const ResourceString _strDocumentsBox = RS("Перелік документів");
 const ResourceString _strTasksBox = RS("Перелік зовнішніх доручень");
-const ResourceString _strCommit = RS("Прийняти");
-const ResourceString _strCommitHint = RS("Прийняти поточні дані");
-const ResourceString _strCancel = RS("Скасувати");
-const ResourceString _strCancelHint = RS("Скасувати поточні дані");
 const ResourceString _strTaskStagesList = RS("Хід виконання доручення");
 const ResourceString _strTaskStagesListHint = RS("Перелік етапів виконання доручення");
 const ResourceString _strTaskAccomplices = RS("Співвиконавці доручення");
@@ -293,13 +290,8 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
     rz::pickers::NewGridActions(this, nullptr, acColManager, acSortManager);
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
-    for (auto [action, result] : {std::pair{acCommit, 1}, std::pair{acCancel, 2}})
-        connect(action, &QAction::triggered, this, [this, result = result] {
-            ExecResult = result;
-            close();
-        });
+    std::tie(acCommit, acCancel) = CreateCommitCancelActions(this);
+    CloseWithResults(this, acCommit, acCancel);
     BindActionButton(OkButton, acCommit);
     BindActionButton(CancelButton, acCancel);
 
@@ -1044,20 +1036,14 @@ QString TObtainWaysAndExtTasksEditorForm::GetSettingsPath(bool forSaving)
 
 void TObtainWaysAndExtTasksEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s && (GetSaveFlags() & sfSize))
         RestoreSplitterPane(*this, *s, kPanelHeightValue, kTasksHeight, Splitter, kWaysMinHeight);
 }
 
 void TObtainWaysAndExtTasksEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize))
         SaveSplitterPane(*this, *s, kPanelHeightValue, Splitter, TasksPanel);
 }

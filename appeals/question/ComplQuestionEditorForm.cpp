@@ -85,8 +85,6 @@ const ResourceString _strCloseUnclosedSelfDocTasks{
 
 const QString kQuestionAccess = QStringLiteral("0x0CDC0007,0x0CDC0037");
 const QString kOfficialAccess = QStringLiteral("0x0C9C0002,0x0C9C0065");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 constexpr std::int32_t kInsertedCode = 0x1B000;
 constexpr std::int32_t kNotInsertedCode = 0x1B001;
@@ -124,11 +122,11 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {FirstOfficialDateEdit, DesiredExecuteDateEdit, MainControlCloseDateEdit,
                                 HighOrgSendDateEdit, FinalAnswerDateEdit, FinalHighOrgSendDateEdit})
-            edit->SetEditMask(kDateMask);
+            edit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
         for (TLazyEdit* edit :
              {FirstOfficialTimeEdit, DesiredExecuteTimeEdit, MainControlCloseTimeEdit, FinalAnswerTimeEdit})
-            edit->SetEditMask(kTimeMask);
+            edit->SetEditMask(TimeEditMask);
 
     addProperties_ = CreateAddPropertiesPage(
         {.Card = this, .Pages = QuestionPages, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,
@@ -207,10 +205,7 @@ void TComplQuestionEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(QuestionPages, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
-    TakeCommitCancel(this, parts);
-    parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
-    parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
 
     const char* pageNames[] = {"acSetFormingTab", "acSetResultsTab", "acSetAddControlTab", "acSetAddControlResultTab",
                                "acSetAddPropertiesSheet"};
@@ -1098,10 +1093,7 @@ void TComplQuestionEditorForm::LoadSettings(TBaseRegistryController* store)
 
 void TComplQuestionEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (!s || !(flags & sfSize))
         return;
     // A page never shown keeps the value it was given, or writes none.

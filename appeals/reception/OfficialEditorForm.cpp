@@ -71,8 +71,6 @@ constexpr int kWorkCode = 0x1F009;
 constexpr int kListCode = 0xF008;
 
 const QString kSettingsName = QStringLiteral("OfficialEditor");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 const QString kCount = QStringLiteral("COUNT(*) AS RESULT");
 const QString kInsertOfficial = QStringLiteral(
     "SELECT * FROM COMPL$INSCITIZENPICKUP(NULL,:CATEGORYID,:LASTNAME,:FIRSTNAME,:MIDDLENAME,:CODE,:POSTID,:TELEPHONE,"
@@ -119,12 +117,12 @@ TOfficialEditorForm::TOfficialEditorForm(TOfficialData& data, QWidget* owner, TI
         workQuery_ = LocalDataModule->AddQuery(false, true, 0);
     }
     if (GetApplicationSettings().DateMaskedEdit) {
-        StartTermEdit->SetEditMask(kDateMask);
-        StopTermEdit->SetEditMask(kDateMask);
+        StartTermEdit->SetEditMask(DateEditMask);
+        StopTermEdit->SetEditMask(DateEditMask);
     }
     if (GetApplicationSettings().TimeMaskedEdit) {
-        ReceptionTimeFromEdit->SetEditMask(kTimeMask);
-        ReceptionTimeToEdit->SetEditMask(kTimeMask);
+        ReceptionTimeFromEdit->SetEditMask(TimeEditMask);
+        ReceptionTimeToEdit->SetEditMask(TimeEditMask);
     }
     if (data_.HasId())
         setWindowTitle(data_.BatchEdit ? Ofsr::_strOfficialMultipleEdit : Ofsr::_strOfficialEdit);
@@ -234,8 +232,6 @@ void TOfficialEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(560), ScaleValue(430));
 }
 

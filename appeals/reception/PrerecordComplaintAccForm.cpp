@@ -60,7 +60,6 @@ namespace {
 
 const QString kSettingsName = QStringLiteral("PrerecordAccounting");
 const QString kDepartmentValue = QStringLiteral("LastDepartmentId");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01A;
 constexpr std::int32_t kAddCode = 0x1B01A;
 constexpr std::int32_t kEditCode = 0x1B01B;
@@ -125,7 +124,7 @@ TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDataba
             };
 
     if (GetApplicationSettings().DateMaskedEdit)
-        QuickFilter.SetDateMask(kDateMask);
+        QuickFilter.SetDateMask(DateEditMask);
 
     SupportedActions.Add(TDBActionGroup::Register).Add<TDBFQuestionsCount>().Add<TDBFDeclarantsCount>();
 

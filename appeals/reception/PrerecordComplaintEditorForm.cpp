@@ -63,7 +63,6 @@ constexpr std::int32_t kStoredCode = 0x1B01B;
 constexpr std::int32_t kQuestionDeleteCode = 0x1B01C;
 const QString kPopupRows = QStringLiteral("AddressesPopupRows");
 const QString kPopupWidth = QStringLiteral("AddressesPopupWidth");
-const QString kCardDateMask = QStringLiteral("!99/99/9999;0; ");
 
 constexpr std::int32_t kQuestions = 0;
 constexpr std::int32_t kQuestionAgain = 0x10000;
@@ -121,7 +120,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
                                 [] { return CurrentEditorsSettings().PrerecordEditor.AddressesAutoPopup; });
     }
     if (GetApplicationSettings().DateMaskedEdit)
-        RegisterDateEdit->SetEditMask(kCardDateMask);
+        RegisterDateEdit->SetEditMask(DateEditMask);
     if (!data_.HasId())
         fillDefaults();
     setWindowTitle(data_.HasId() ? Rcsr::_strPrerecordedComplaintEdit : Rcsr::_strPrerecordedComplaintAdd);

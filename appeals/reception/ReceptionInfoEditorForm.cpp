@@ -34,8 +34,6 @@
 namespace {
 
 constexpr int kCheckCode = 0x1F00C;
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 const QString kDateCheck = QStringLiteral("SELECT COUNT(*) AS RESULT FROM PRS_VIEW WHERE CITIZEN_PICKUP_ID=:OFFICIAL AND "
                                           "RECEPTION_SCHEDULE_ID!=:ID AND RECEPTION_DATE=:DATE");
 
@@ -67,10 +65,10 @@ TReceptionInfoEditorForm::TReceptionInfoEditorForm(TReceptionScheduleData& data,
         query_->Query()->SetSQLText(kDateCheck);
     }
     if (GetApplicationSettings().DateMaskedEdit)
-        ReceptionDateEdit->SetEditMask(kDateMask);
+        ReceptionDateEdit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit) {
-        ReceptionTimeFromEdit->SetEditMask(kTimeMask);
-        ReceptionTimeToEdit->SetEditMask(kTimeMask);
+        ReceptionTimeFromEdit->SetEditMask(TimeEditMask);
+        ReceptionTimeToEdit->SetEditMask(TimeEditMask);
     }
     setWindowTitle(officialPrefix(data_.Official) + (data_.HasId() ? Ofsr::_strPRSEditTail : Ofsr::_strPRSAddTail));
     if (int(data_.RECEPTION_DATE) != 0)
@@ -139,8 +137,6 @@ void TReceptionInfoEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ReceptionBox, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(360), ScaleValue(330));
 
     ReceptionDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

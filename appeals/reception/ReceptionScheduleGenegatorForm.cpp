@@ -59,9 +59,9 @@ TReceptionScheduleGenegatorForm::TReceptionScheduleGenegatorForm(TReceptionSched
     ScheduleParams.StopCaption = Ofsr::_strOfficialCreateReceptionSchTo;
     buildWindow();
     if (GetApplicationSettings().DateMaskedEdit)
-        ScheduleFrame->SetDateEditMask(QStringLiteral("!99/99/9999;0; "));
+        ScheduleFrame->SetDateEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit) {
-        const QString mask = QStringLiteral("!99:99:99;0; ");
+        const QString mask = TimeEditMask;
         ScheduleFrame->SetTimeEditMask(mask);
         ReceptionTimeFromEdit->SetEditMask(mask);
         ReceptionTimeToEdit->SetEditMask(mask);
@@ -136,8 +136,6 @@ void TReceptionScheduleGenegatorForm::buildWindow()
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setText(Ofsr::_strGenerate);
     acCommit->setToolTip(Ofsr::_strGenerateHint);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     OkButton->setText(Ofsr::_strGenerate);
     resize(ScaleValue(460), sizeHint().height());
 

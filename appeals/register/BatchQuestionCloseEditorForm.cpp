@@ -68,11 +68,11 @@ TBatchQuestionCloseEditorForm::TBatchQuestionCloseEditorForm(TBatchQuestionClose
     setWindowTitle(_strCaption);
     buildWindow();
     if (GetApplicationSettings().DateMaskedEdit) {
-        ReciveDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        HighOrgSendDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        ReciveDateEdit->SetEditMask(DateEditMask);
+        HighOrgSendDateEdit->SetEditMask(DateEditMask);
     }
     if (GetApplicationSettings().TimeMaskedEdit)
-        ReciveTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+        ReciveTimeEdit->SetEditMask(TimeEditMask);
     ReciveTimeEdit->setFocusPolicy(usesTimes() ? Qt::StrongFocus : Qt::ClickFocus);
     DirectlyByPersonalReceptionBox->setEnabled(!data_.Complaint || data_.Complaint->COMPLAINT_KIND == 0);
     fillControls();

@@ -3,6 +3,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "appeals/register/Desiredconsiderationdate.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EntryControls.h"
@@ -22,9 +23,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,10 +42,6 @@ const ResourceString _strHandOverTimeHint{"BatchQuestionToExecuteEditor", "Ча�
 const ResourceString _strDesired{"BatchQuestionToExecuteEditor", "Вирішити до"};
 const ResourceString _strDesiredDateHint{"BatchQuestionToExecuteEditor", "Встановлена дата розгляду питань"};
 const ResourceString _strDesiredTimeHint{"BatchQuestionToExecuteEditor", "Встановлений час розгляду питань"};
-const ResourceString _strCommit{"BatchQuestionToExecuteEditor", "Прийняти"};
-const ResourceString _strCommitHint{"BatchQuestionToExecuteEditor", "Прийняти поточні дані"};
-const ResourceString _strCancel{"BatchQuestionToExecuteEditor", "Скасувати"};
-const ResourceString _strCancelHint{"BatchQuestionToExecuteEditor", "Скасувати поточні дані"};
 const ResourceString _strComplQuestionEM3{"BatchQuestionToExecuteEditor",
                                           "Бажана дата вирішення не може бути раніш за дату реєстрації звернення."};
 const ResourceString _strComplQuestionEM4{
@@ -88,12 +83,12 @@ TBatchQuestionToExecuteEditorForm::TBatchQuestionToExecuteEditorForm(TBatchQuest
     setWindowTitle(_strCaption);
     buildWindow();
     if (GetApplicationSettings().DateMaskedEdit) {
-        FirstOfficialDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        DesiredExecuteDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        FirstOfficialDateEdit->SetEditMask(DateEditMask);
+        DesiredExecuteDateEdit->SetEditMask(DateEditMask);
     }
     if (GetApplicationSettings().TimeMaskedEdit) {
-        FirstOfficialTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
-        DesiredExecuteTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+        FirstOfficialTimeEdit->SetEditMask(TimeEditMask);
+        DesiredExecuteTimeEdit->SetEditMask(TimeEditMask);
     }
     const Qt::FocusPolicy timeFocus = usesTimes() ? Qt::StrongFocus : Qt::ClickFocus;
     FirstOfficialTimeEdit->setFocusPolicy(timeFocus);
@@ -151,34 +146,11 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     ChainTabOrder({FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit,
                    DesiredExecuteTimeEdit});
 
-    acCommit = new QAction(_strCommit, this);
-    acCommit->setObjectName(QStringLiteral("acCommit"));
-    acCommit->setToolTip(_strCommitHint);
-    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    acCancel = new QAction(_strCancel, this);
-    acCancel->setObjectName(QStringLiteral("acCancel"));
-    acCancel->setToolTip(_strCancelHint);
-    acCancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(acCommit);
-    addAction(acCancel);
-    OkButton = new QPushButton(acCommit->text(), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setToolTip(_strCommitHint);
-    CancelButton = new QPushButton(acCancel->text(), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setToolTip(_strCancelHint);
-    connect(OkButton, &QPushButton::clicked, acCommit, &QAction::trigger);
-    connect(CancelButton, &QPushButton::clicked, acCancel, &QAction::trigger);
-    connect(acCommit, &QAction::triggered, this, [this] { done(1); });
-    connect(acCancel, &QAction::triggered, this, [this] { done(2); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);
-    layout->addLayout(buttons);
+    TakeCommitCancel(this, AddCommitCancelRow(this, layout));
+    connect(acCommit, &QAction::triggered, this, [this] { done(1); });
+    connect(acCancel, &QAction::triggered, this, [this] { done(2); });
     // Designed at 96 pixels per inch, as the data windows are.
     const int screen = ScreenPixelsPerInch();
     resize(517 * screen / 96, 130 * screen / 96);

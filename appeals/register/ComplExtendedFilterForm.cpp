@@ -37,7 +37,6 @@ const ResourceString _strAggregationLevels = S("По зверненню\nПо п
 
 constexpr int kHelpContext = 25;
 constexpr int kCommitHelpContext = 999;
-constexpr const char* kDateMask = "!99/99/9999;0; ";
 
 // A page's controls one below the other, in the order of the page's table, scrolled when the
 // page is lower than they are: the selectors' rows of check boxes are too wide to stand two
@@ -96,7 +95,7 @@ TComplExtendedFilterForm::TComplExtendedFilterForm(QWidget* owner, TIBDatabase* 
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {TaskStartEdit, TaskStopEdit, ExecuteStartEdit, ExecuteStopEdit, ExecutedStartEdit,
                                 ExecutedStopEdit, CSStartEdit, CSStopEdit})
-            edit->SetEditMask(QString::fromLatin1(kDateMask));
+            edit->SetEditMask(DateEditMask);
 
     ConnectFilterSelectors(this, database, transaction);
 }

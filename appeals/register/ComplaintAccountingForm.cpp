@@ -105,7 +105,6 @@ const ResourceString _strDocumentDupC = RS("Ви дійсно бажаєте д�
 #undef RS
 
 const QString kSettingsName = QStringLiteral("ComplaintAccounting");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 const QString kContentSQL =
     QStringLiteral("SELECT * FROM COMPL$GETCOMPLAINTCONTENT(:CONTENTTYPE,:CONTENTELEMENTID,:CONTENTTEMPLATE)");
 constexpr std::int32_t kCallerCode = 0xB000;
@@ -169,7 +168,7 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
             };
 
     if (GetApplicationSettings().DateMaskedEdit)
-        QuickFilter.SetDateMask(kDateMask);
+        QuickFilter.SetDateMask(DateEditMask);
 
     SupportedActions.Add(TDBActionGroup::Register)
         .Add<TDBFAddRecord>()

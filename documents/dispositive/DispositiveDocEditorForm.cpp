@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -51,7 +52,6 @@ constexpr std::int32_t kReadCode = 0xB01C;
 constexpr std::int32_t kInsertCode = 0x1B01C;
 constexpr std::int32_t kUpdateCode = 0x1B01D;
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
 #define RS(text) ResourceString("DispositiveDocEditor", text)
 const ResourceString _strDispositiveDocEdit = RS("Редагування даних про розпорядчий документ");
@@ -343,7 +343,7 @@ void TDispositiveDocEditorForm::shapeCard()
                    + journal.FName);
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, TermStartEdit, TermStopEdit})
-            e->SetEditMask(kDateMask);
+            e->SetEditMask(DateEditMask);
     const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
     if (classifyMode == 0)
         resize(width(), height() - AddClassifyEdit->sizeHint().height());
@@ -716,13 +716,9 @@ void TDispositiveDocEditorForm::SetSettings(const TDBExtFormSettings& settings)
 
 void TDispositiveDocEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (!(GetSaveFlags() & sfSize) || !BottomPanel->isVisibleTo(this))
         return;
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
     std::int32_t height = 0;
     if (s && s->ValueExists(QStringLiteral("TopPanelHeight")) && s->ReadIntegerDef(QStringLiteral("TopPanelHeight"), height, 0)
         && height > 0) {

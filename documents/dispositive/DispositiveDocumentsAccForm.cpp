@@ -3,6 +3,7 @@
 #include "documents/dispositive/DispositiveDocumentsColumns.h"
 #include "documents/dispositive/DispositiveDocumentsQuery.h"
 #include "documents/dispositive/DispositiveRegisterParts.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -27,7 +28,6 @@ const ResourceString _strDocumentsBox = RS("Перелік розпорядчи�
 
 const QString kSettingsName = QStringLiteral("DispositiveDocAccounting");
 const QString kTemplatesName = QStringLiteral("DispositiveDocAccounting");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01C;
 
 const TSignedDocumentRegisterNames kDispositiveRegisterNames{"DISPOSITIVE_DOC_ID", "DISPOSITIVE_DOC_DATE", "DISPOSITIVE_DOC_NUM",
@@ -69,7 +69,7 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
     buildMenus();
 
     startSignedRegister([this] { return new TDispositiveDocFilter(LocalDataModule, Settings.StoreKind != 0); },
-                        kDateMask, GetApplicationSettings().DateMaskedEdit);
+                        DateEditMask, GetApplicationSettings().DateMaskedEdit);
 }
 
 TDispositiveDocumentsAccForm::~TDispositiveDocumentsAccForm()

@@ -1,11 +1,10 @@
 #include "framework/forms/DBExtSaveElementsSelector.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/DialogActions.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,10 +27,6 @@ const ResourceString _strPosition{"DBExtSaveElementsSelector", "Позиція �
 const ResourceString _strPositionHint{"DBExtSaveElementsSelector", "Позиція вікна відносно основної форми"};
 const ResourceString _strSize{"DBExtSaveElementsSelector", "Розмір вікна"};
 const ResourceString _strSizeHint{"DBExtSaveElementsSelector", "Розміри вікна"};
-const ResourceString _strCommit{"DBExtSaveElementsSelector", "Прийняти"};
-const ResourceString _strCommitHint{"DBExtSaveElementsSelector", "Прийняти поточні дані"};
-const ResourceString _strCancel{"DBExtSaveElementsSelector", "Скасувати"};
-const ResourceString _strCancelHint{"DBExtSaveElementsSelector", "Скасувати поточні дані"};
 
 } // namespace
 
@@ -42,15 +37,6 @@ TSaveElementsSelectorForm::TSaveElementsSelectorForm(QWidget* owner) : QDialog(o
     // A fixed dialog frame: no resizing, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
-
-    acCommit = new QAction(_strCommit, this);
-    acCommit->setObjectName(QStringLiteral("acCommit"));
-    acCommit->setToolTip(_strCommitHint);
-    acCancel = new QAction(_strCancel, this);
-    acCancel->setObjectName(QStringLiteral("acCancel"));
-    acCancel->setToolTip(_strCancelHint);
-    connect(acCommit, &QAction::triggered, this, [this] { acCommitExecute(); });
-    connect(acCancel, &QAction::triggered, this, [this] { acCancelExecute(); });
 
     ElementsBox = new TLazyGroupBox(this);
     ElementsBox->setObjectName(QStringLiteral("ElementsBox"));
@@ -73,21 +59,13 @@ TSaveElementsSelectorForm::TSaveElementsSelectorForm(QWidget* owner) : QDialog(o
     MainFiltersBox = makeBox("MainFiltersBox", _strMainFilters, _strMainFiltersHint);
     ExtendedFiltersBox = makeBox("ExtendedFiltersBox", _strExtendedFilters, _strExtendedFiltersHint);
 
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setDefault(true);
-    BindActionButton(OkButton, acCommit);
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    BindActionButton(CancelButton, acCancel);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ElementsBox);
-    layout->addLayout(buttons);
+    // Its two actions have no shortcuts; Esc rejects it as it does any dialog.
+    TakeCommitCancel(this, AddCommitCancelRow(this, layout, {.Commit = {}, .Cancel = {}}));
+    OkButton->setDefault(true);
+    connect(acCommit, &QAction::triggered, this, [this] { acCommitExecute(); });
+    connect(acCancel, &QAction::triggered, this, [this] { acCancelExecute(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -103,6 +103,12 @@ protected:
 
 } // namespace rz::lazy
 
+// The edit masks of the date and time fields, in the masked edit's notation: the separators are
+// not part of the text, an empty position shows as a blank.
+inline constexpr const char* DateEditMask = "!99/99/9999;0; ";
+inline constexpr const char* TimeEditMask = "!99:99:99;0; ";
+inline constexpr const char* DateTimeEditMask = "!99/99/9999 !99:99:99;0; ";
+
 // The masked edit of the forms.
 class TLazyEdit : public rz::lazy::TFocusColouredOf<TMaskEdit, true> {
     Q_OBJECT

@@ -20,6 +20,22 @@ TFormSettingsStore::TFormSettingsStore(TDBExtForm& form, TBaseRegistryController
 
 TFormSettingsStore::~TFormSettingsStore() = default;
 
+TFormSettingsStore LoadFormSettings(TDBExtForm& form, TBaseRegistryController* store)
+{
+    if (!store && form.GetSettingsPath(false).isEmpty())
+        return {};
+    form.TDBExtForm::LoadSettings(store);
+    return TFormSettingsStore(form, store, false);
+}
+
+TFormSettingsStore SaveFormSettings(TDBExtForm& form, std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && form.GetSettingsPath(true).isEmpty()))
+        return {};
+    form.TDBExtForm::SaveSettings(flags, store);
+    return TFormSettingsStore(form, store, true);
+}
+
 bool RestoreSplitterPane(const TDBExtForm& form, TBaseRegistryController& store, const QString& name,
                          std::int32_t def, QSplitter* splitter, std::int32_t minFirst, QWidget* pane)
 {

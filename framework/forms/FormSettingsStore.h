@@ -17,6 +17,8 @@ class TDBExtForm;
 class TFormSettingsStore {
 public:
     TFormSettingsStore(TDBExtForm& form, TBaseRegistryController* given, bool forSaving);
+    // Empty: there is nothing to read or write.
+    TFormSettingsStore() = default;
     ~TFormSettingsStore();
     TFormSettingsStore(const TFormSettingsStore&) = delete;
     TFormSettingsStore& operator=(const TFormSettingsStore&) = delete;
@@ -29,6 +31,13 @@ private:
     std::unique_ptr<TBaseRegistryController> own_;
     TBaseRegistryController* store_ = nullptr;
 };
+
+// The opening a window's LoadSettings shares: when it was given no store and has no settings
+// path, nothing is read and the store is empty; otherwise the base's settings are read first and
+// the store of the window's own values is opened as above.
+TFormSettingsStore LoadFormSettings(TDBExtForm& form, TBaseRegistryController* store);
+// The same for its SaveSettings, which also writes nothing without a flag.
+TFormSettingsStore SaveFormSettings(TDBExtForm& form, std::uint8_t flags, TBaseRegistryController* store);
 
 // Reads the saved size of the splitter's second pane (unscaled, `def` when unreadable). When the
 // value is there, the second pane gets that size and the first the rest, never less than

@@ -1,5 +1,6 @@
 #include "framework/forms/TextEditDialogParts.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/Helpservice.h"
@@ -11,10 +12,6 @@
 
 namespace rz::textdialogs {
 
-const ResourceString _strCommitCaption{"DBExtTextEdit", "Прийняти"};
-const ResourceString _strCommitHint{"DBExtTextEdit", "Прийняти поточні дані"};
-const ResourceString _strCancelCaption{"DBExtTextEdit", "Скасувати"};
-const ResourceString _strCancelHint{"DBExtTextEdit", "Скасувати поточні дані"};
 const ResourceString _strHelpCaption{"DBExtTextEdit", "Допомога"};
 const ResourceString _strHelpHint{"DBExtTextEdit", "Контекстна допомога"};
 const ResourceString _strPersonificationCaption{"DBExtTextEdit", "Персоніфікація"};
@@ -76,8 +73,7 @@ QPushButton* CreateButton(QDialog* dialog, const char* name, QAction* action, co
 TButtons CreateButtons(QDialog* dialog, TControlAnchors* anchors, int top)
 {
     TButtons b{};
-    b.Commit = CreateDialogAction(dialog, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
-    b.CancelAction = CreateDialogAction(dialog, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    std::tie(b.Commit, b.CancelAction) = CreateCommitCancelActions(dialog);
     b.HelpAction = CreateDialogAction(dialog, "acHelp", _strHelpCaption, _strHelpHint, QKeySequence(Qt::Key_F1));
     b.PersonificationAction = CreateDialogAction(dialog, "acPersonification", _strPersonificationCaption,
                                            _strPersonificationHint, QKeySequence());

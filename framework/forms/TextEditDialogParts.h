@@ -14,10 +14,6 @@ class TControlAnchors;
 
 namespace rz::textdialogs {
 
-extern const ResourceString _strCommitCaption;
-extern const ResourceString _strCommitHint;
-extern const ResourceString _strCancelCaption;
-extern const ResourceString _strCancelHint;
 extern const ResourceString _strHelpCaption;
 extern const ResourceString _strHelpHint;
 extern const ResourceString _strPersonificationCaption;

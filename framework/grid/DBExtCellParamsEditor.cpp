@@ -1,5 +1,6 @@
 #include "framework/grid/DBExtCellParamsEditor.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -40,10 +41,6 @@ const ResourceString _strWordWrapCaption{"DBExtCellParamsEditor", "Перено�
 const ResourceString _strAlignLeft{"DBExtCellParamsEditor", "Ліворуч"};
 const ResourceString _strAlignRight{"DBExtCellParamsEditor", "Праворуч"};
 const ResourceString _strAlignCenter{"DBExtCellParamsEditor", "По центрі"};
-const ResourceString _strCommitCaption{"DBExtCellParamsEditor", "Прийняти"};
-const ResourceString _strCommitHint{"DBExtCellParamsEditor", "Прийняти поточні дані"};
-const ResourceString _strCancelCaption{"DBExtCellParamsEditor", "Скасувати"};
-const ResourceString _strCancelHint{"DBExtCellParamsEditor", "Скасувати поточні дані"};
 const ResourceString _strAddParamsCaption{"DBExtCellParamsEditor", "Додатково"};
 const ResourceString _strAddParamsHint{"DBExtCellParamsEditor", "Додаткові параметри стовпця"};
 
@@ -320,27 +317,20 @@ void TCellParamsForm::buildControls()
     WordWrapCheckBox->setText(_strWordWrapCaption);
     grid->addWidget(WordWrapCheckBox, 5, 0, 1, 2);
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
-    acCommit->setProperty("HelpContext", kCommitHelpContext);
-    acCancel = CreateDialogAction(this, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
     acAddParams = CreateDialogAction(this, "acAddParams", _strAddParamsCaption, _strAddParamsHint, QKeySequence());
     AddParamsButton = createButton(this, "AddParamsButton", acAddParams);
-    CommitButton = createButton(this, "CommitButton", acCommit);
-    CancelButton = createButton(this, "CancelButton", acCancel);
+    const TCommitCancelParts commitCancel = CreateCommitCancel(this);
+    TakeCommitCancel(this, commitCancel);
+    acCommit->setProperty("HelpContext", kCommitHelpContext);
     for (QPushButton* b : {AddParamsButton, CommitButton, CancelButton})
         b->setMinimumWidth(S(85));
+    for (QPushButton* b : {CommitButton, CancelButton})
+        b->setAutoDefault(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AddParamsButton);
-    buttons->addStretch();
-    buttons->addWidget(CommitButton);
-    buttons->addWidget(CancelButton);
     auto* main = new QVBoxLayout(this);
     main->addWidget(ParamsGroupBox);
-    main->addLayout(buttons);
-
-    connect(acCommit, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
-    connect(acCancel, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
+    PlaceCommitCancel(main, commitCancel)->insertWidget(0, AddParamsButton);
+    CloseOnCommitCancel(this, commitCancel);
     connect(acAddParams, &QAction::triggered, this, [this] { addParams(); });
 
     connect(AlignmentComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {

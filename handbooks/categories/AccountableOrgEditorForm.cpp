@@ -162,7 +162,7 @@ void TAccountableOrgEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(OrganizationBox);
-    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

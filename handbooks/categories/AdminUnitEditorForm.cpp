@@ -59,7 +59,6 @@ constexpr int kDeleteCode = kHandbookCode + 0x10002;
 constexpr int kCheckCode = kHandbookCode + 0x10004;
 
 const QString kSettingsName = QStringLiteral("AdminUnitEditor");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 const QString kUnitCount = QStringLiteral("SELECT COUNT(*) AS RESULT FROM ADMINISTRATIVE_UNITS_VIEW WHERE ID!=:ID AND ");
 const QString kInsertUnit = QStringLiteral(
     "SELECT * FROM COMPL$INSADMINISTRATIVEUNIT(NULL,:CATEGORY,:NAME,:CODE,:DESCRIPTION,:STARTDATE,:STOPDATE)");
@@ -83,8 +82,8 @@ TAdminUnitEditorForm::TAdminUnitEditorForm(TAdministrativeUnitData& data, QWidge
         workQuery_ = LocalDataModule->AddQuery(false, true, 0);
     }
     if (GetApplicationSettings().DateMaskedEdit) {
-        StartTermEdit->SetEditMask(kDateMask);
-        StopTermEdit->SetEditMask(kDateMask);
+        StartTermEdit->SetEditMask(DateEditMask);
+        StopTermEdit->SetEditMask(DateEditMask);
     }
     if (data_.HasId())
         setWindowTitle(data_.BatchEdit ? Esr::_strAdminUnitMultipleEdit : Esr::_strAdminUnitEdit);
@@ -208,8 +207,6 @@ void TAdminUnitEditorForm::buildWindow()
     layout->addWidget(UnitBox, 1);
     layout->addWidget(PersonificationButton, 0, Qt::AlignLeft);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(377), ScaleValue(407));
 
     rz::editors::RequireTextOnEnter(this, CodeEdit, Esr::_strAdminUnitEM2);
@@ -527,7 +524,7 @@ void TAdminUnitEditorForm::editPopulation(bool adding)
     params.FirstAlignment = taCenter;
     params.SecondAlignment = taRightJustify;
     if (GetApplicationSettings().DateMaskedEdit)
-        params.FirstEditMask = kDateMask;
+        params.FirstEditMask = DateEditMask;
     params.ConfirmChanges = GetApplicationSettings().Confirmations.DataChanging;
     params.OnValidate = [this](TDoubleTextEditForm* dialog, TLazyEdit* dateEdit, TLazyEdit* countEdit, TLazyCheckBox*,
                                int control, TDoubleTextData* data, bool) {

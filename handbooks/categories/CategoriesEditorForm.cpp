@@ -169,8 +169,6 @@ void TCategoriesEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CategoryBox);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(380), ScaleValue(210));
 
     ParentGroupEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {

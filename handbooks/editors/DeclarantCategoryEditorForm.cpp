@@ -34,7 +34,6 @@ using rz::editors::RequireText;
 
 namespace {
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
 // What the two handbooks do not share.
 struct THandbookTexts {
@@ -86,8 +85,8 @@ TDeclarantCategoryEditorForm::TDeclarantCategoryEditorForm(TDeclarantCategoryDat
     const THandbookTexts& t = texts(isStatus());
     setWindowTitle(data_.HasId() ? t.Edit : t.Add);
     if (GetApplicationSettings().DateMaskedEdit) {
-        StartTermEdit->SetEditMask(kDateMask);
-        StopTermEdit->SetEditMask(kDateMask);
+        StartTermEdit->SetEditMask(DateEditMask);
+        StopTermEdit->SetEditMask(DateEditMask);
     }
     showData();
 }

@@ -158,7 +158,7 @@ void TDepartmentInfoForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
 
     // Leaving a page checks that page alone; the keys Alt+1 and Alt+2 go the same way.
     pageVeto_ = new TPageChangeVeto(PageControl, [this](int left) {

@@ -33,7 +33,6 @@
 
 namespace {
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
 } // namespace
 
@@ -79,8 +78,8 @@ void THandbookRecordEditorForm::buildFrame()
     StartTermEdit = AddEdit("StartTermEdit", Esr::_strRecordStartTermHint, 10, true);
     StopTermEdit = AddEdit("StopTermEdit", Esr::_strRecordStopTermHint, 10, true);
     if (GetApplicationSettings().DateMaskedEdit) {
-        StartTermEdit->SetEditMask(kDateMask);
-        StopTermEdit->SetEditMask(kDateMask);
+        StartTermEdit->SetEditMask(DateEditMask);
+        StopTermEdit->SetEditMask(DateEditMask);
     }
     rz::editors::CheckTermOnEnter(this, StartTermEdit, StopTermEdit, base_.START_STOP_DATE);
 }
@@ -153,7 +152,7 @@ void THandbookRecordEditorForm::ApplyModes(QWidget* first, std::initializer_list
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RecordBox);
-    TakeCommitCancel(this, rz::editors::AddNamedCommitCancel(this, layout));
+    TakeCommitCancel(this, AddCommitCancel(this, layout));
     acPersonification = new QAction(Esr::_strPersonification, this);
     acPersonification->setObjectName(QStringLiteral("acPersonification"));
     acPersonification->setToolTip(Esr::_strPersonificationHint);

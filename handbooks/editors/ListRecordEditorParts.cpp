@@ -142,15 +142,7 @@ TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box)
 {
     auto* layout = new QVBoxLayout(form);
     layout->addWidget(box, 1);
-    return AddNamedCommitCancel(form, layout);
-}
-
-TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout)
-{
-    TCommitCancelParts parts = AddCommitCancel(form, layout);
-    parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
-    parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    return parts;
+    return AddCommitCancel(form, layout);
 }
 
 } // namespace rz::editors

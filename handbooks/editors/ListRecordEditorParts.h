@@ -72,8 +72,5 @@ void TypeInCapitals(QLineEdit* edit);
 // The layout of an editor: its one box above the row of "Прийняти" and "Скасувати", whose
 // buttons are named OkButton and CancelButton.
 TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box);
-// The row of "Прийняти" and "Скасувати" at the end of the layout, its buttons named OkButton and
-// CancelButton.
-TCommitCancelParts AddNamedCommitCancel(TDBExtForm* form, QBoxLayout* layout);
 
 } // namespace rz::editors

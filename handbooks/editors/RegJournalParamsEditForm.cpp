@@ -168,8 +168,6 @@ void TRegJournalParamsEditForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     pageVeto_ = new TPageChangeVeto(PageControl,
                                     [this](int left) { return ReadJournalParams(*this, PageTag(left), true); });
@@ -225,7 +223,7 @@ void TRegJournalParamsEditForm::buildMainPage()
     for (TLazyEdit* e : {StartTermEdit, StopTermEdit}) {
         e->SetAlignment(taCenter);
         if (GetApplicationSettings().DateMaskedEdit)
-            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            e->SetEditMask(DateEditMask);
     }
     add(Hesr::_strRjType, TypeBox, 0, 1);
     add(Hesr::_strRjCode, CodeEdit, 1, 1);

@@ -1032,14 +1032,9 @@ void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        if (FParams->SettingsPath.isEmpty())
-            return;
-        own = CreateSettingsStore();
-        if (!own || !own->OpenKey(FParams->SettingsPath, false))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, FParams->SettingsPath, false, own);
+    if (!store)
+        return;
     bool value = true;
     if (FParams->MaxImageCount != 1) {
         store->ReadBoolDef(QStringLiteral("ShowThumbnail"), value, true);
@@ -1076,12 +1071,9 @@ void TDocImagesForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* s
         return;
     TDBExtForm::SaveSettings(flags, store);
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateSettingsStore();
-        if (!own || !own->OpenKey(FParams->SettingsPath, true))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, FParams->SettingsPath, true, own);
+    if (!store)
+        return;
     store->WriteIntegerDef(QStringLiteral("ZoomMode"), Zoom->Mode(), 1);
     store->WriteInteger(QStringLiteral("Zoom"), ImageBox->Scale());
     if (flags & 4) {

@@ -45,9 +45,7 @@ const ResourceString _strEditCommand{"Disr", "Команда редагуван�
 const ResourceString _strJPEGParamsCaption{"Disr", "Параметри кодування JPEG"};
 const ResourceString _strTIFFParamsCaption{"Disr", "Параметри кодування TIFF"};
 const ResourceString _strCommit{"Disr", "Прийняти"};
-const ResourceString _strCommitHint{"Disr", "Прийняти поточні дані"};
 const ResourceString _strCancel{"Disr", "Скасувати"};
-const ResourceString _strCancelHint{"Disr", "Скасувати поточні дані"};
 }
 
 // The viewer's commands.

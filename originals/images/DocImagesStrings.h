@@ -105,9 +105,7 @@ extern const ResourceString _strEditCommand;
 extern const ResourceString _strJPEGParamsCaption;
 extern const ResourceString _strTIFFParamsCaption;
 extern const ResourceString _strCommit;
-extern const ResourceString _strCommitHint;
 extern const ResourceString _strCancel;
-extern const ResourceString _strCancelHint;
 
 // The text with its "%s" replaced by the value.
 QString FormatImageText(const QString& text, const QString& value);

@@ -1,10 +1,9 @@
 #include "originals/images/ImageDialogBase.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/foundation/Windowservice.h"
-#include "originals/images/DocImagesStrings.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -75,30 +74,8 @@ TImageDialogBase::TImageDialogBase(QWidget* owner) : QDialog(owner)
     auto* layout = new QVBoxLayout(this);
     content_ = new QVBoxLayout;
     layout->addLayout(content_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    acCommit = new QAction(Disr::_strCommit, this);
-    acCommit->setObjectName(QStringLiteral("acCommit"));
-    acCommit->setToolTip(Disr::_strCommitHint);
-    acCommit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    acCancel = new QAction(Disr::_strCancel, this);
-    acCancel->setObjectName(QStringLiteral("acCancel"));
-    acCancel->setToolTip(Disr::_strCancelHint);
-    acCancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(acCommit);
-    addAction(acCancel);
-    OkButton = new QPushButton(acCommit->text(), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setToolTip(acCommit->toolTip());
+    TakeCommitCancel(this, AddCommitCancelRow(this, layout));
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(acCancel->text(), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setToolTip(acCancel->toolTip());
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    layout->addLayout(buttons);
-    connect(OkButton, &QPushButton::clicked, acCommit, &QAction::trigger);
-    connect(CancelButton, &QPushButton::clicked, acCancel, &QAction::trigger);
     connect(acCommit, &QAction::triggered, this, [this] { CloseWith(1); });
     connect(acCancel, &QAction::triggered, this, [this] { CloseWith(2); });
 }

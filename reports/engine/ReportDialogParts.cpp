@@ -1,5 +1,6 @@
 #include "reports/engine/ReportDialogParts.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -13,7 +14,6 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Commontypes.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,8 +23,6 @@ namespace {
 
 const ResourceString _strPreview{"ReportDialogParts", "Перегляд"};
 const ResourceString _strPreviewHint{"ReportDialogParts", "Попередній перегляд поточного документа"};
-const ResourceString _strCancel{"ReportDialogParts", "Скасувати"};
-const ResourceString _strCancelHint{"ReportDialogParts", "Скасувати поточні дані"};
 
 QPushButton* button(QWidget* parent, const char* name, QAction* action)
 {
@@ -51,7 +49,8 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     a.acModifyReport = new TDBFModifyReport(form);
     a.acModifyReport->setObjectName(QStringLiteral("acModifyReport"));
     a.acModifyReport->SetTargetForm(form);
-    a.acCancel = CreateDialogAction(form, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    a.acCancel = CreateDialogAction(form, "acCancel", rz::forms::_strCancelCaption, rz::forms::_strCancelHint,
+                                    QKeySequence(Qt::Key_Escape));
     for (QAction* action : {static_cast<QAction*>(a.acPrint), static_cast<QAction*>(a.acPrintPreview),
                             static_cast<QAction*>(a.acModifyReport)})
         form->addAction(action);
@@ -115,7 +114,7 @@ TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint
 {
     TLazyEdit* edit = NewCentredEdit(parent, name, hint);
     if (GetApplicationSettings().DateMaskedEdit)
-        edit->SetEditMask(QString::fromLatin1(DateEditMask));
+        edit->SetEditMask(DateEditMask);
     return edit;
 }
 

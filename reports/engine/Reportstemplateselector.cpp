@@ -1,5 +1,6 @@
 #include "reports/engine/Reportstemplateselector.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -30,10 +31,6 @@ const ResourceString _strCodeCH = RS("Код");
 const ResourceString _strCodeCHH = RS("Код персонального шаблона");
 const ResourceString _strCommon = RS("Загальний");
 const ResourceString _strPersonal = RS("Персональний");
-const ResourceString _strCommit = RS("Прийняти");
-const ResourceString _strCommitHint = RS("Прийняти поточні дані");
-const ResourceString _strCancel = RS("Скасувати");
-const ResourceString _strCancelHint = RS("Скасувати поточні дані");
 const ResourceString _strChange = RS("Змінити тип");
 const ResourceString _strChangeHint = RS("Змінити тип шаблона");
 #undef RS
@@ -68,18 +65,10 @@ TReportTemplateSelectorForm::TReportTemplateSelectorForm(TBaseIdData& journal, c
     AddReportListColumn(this, ReportsGrid, 120, _strCodeCH, QStringLiteral("REPORT_SYS_CODE"), _strCodeCHH, true);
     ReportsGrid->ColumnsChanged(true);
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    std::tie(acCommit, acCancel) = CreateCommitCancelActions(this);
     acChangeTemplateType = CreateDialogAction(this, "acChangeTemplateType", _strChange, _strChangeHint, QKeySequence(Qt::Key_F7));
     acChangeTemplateType->setEnabled(false);
-    connect(acCommit, &QAction::triggered, this, [this] {
-        ExecResult = 1;
-        close();
-    });
-    connect(acCancel, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
+    CloseWithResults(this, acCommit, acCancel);
     connect(acChangeTemplateType, &QAction::triggered, this, [this] { acChangeTemplateTypeExecute(); });
     layout->addLayout(ActionButtonsRow(this, {{&OkButton, acCommit, "OkButton"}, {&CancelButton, acCancel}}));
     // The record-state item of other lists is not offered here.

@@ -43,7 +43,6 @@ using namespace rz::exportdata;
 
 namespace {
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 
 QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut)
 {
@@ -86,7 +85,7 @@ TDataExportForm::TDataExportForm(QWidget* owner, TIBDatabase* database, TIBTrans
 
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {TermStartEdit, TermStopEdit, SecondStartEdit, SecondStopEdit})
-            edit->SetEditMask(kDateMask);
+            edit->SetEditMask(DateEditMask);
 
     SupportedActions.Add(TDBActionGroup::FilteredList)
         .Add<TDBFAdvFiltering>()

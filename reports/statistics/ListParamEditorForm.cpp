@@ -1,7 +1,7 @@
 #include "reports/statistics/ListParamEditorForm.h"
 
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/DialogActions.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/statistics/Stsr.h"
 
@@ -23,8 +23,7 @@ TListParamEditorForm::TListParamEditorForm(QWidget* owner) : QDialog(owner)
     DataListBox->setObjectName(QStringLiteral("DataListBox"));
     boxLayout->addWidget(DataListBox);
     layout->addWidget(EditBox);
-    acCommit = CreateDialogAction(this, "acCommit", Stsr::_strCommit, Stsr::_strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
-    acCancel = CreateDialogAction(this, "acCancel", Stsr::_strCancel, Stsr::_strCancelHint, QKeySequence());
+    std::tie(acCommit, acCancel) = CreateCommitCancelActions(this, {.Cancel = QKeySequence()});
     connect(acCommit, &QAction::triggered, this, [this] { done(1); });
     connect(acCancel, &QAction::triggered, this, [this] { done(2); });
     layout->addLayout(ActionButtonsRow(this, {{&OkButton, acCommit, "OkButton"}, {&CancelButton, acCancel}}));

@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -302,11 +303,7 @@ void TRegistredStatRepParamsForm::SetSettings(const TDBExtFormSettings& settings
 
 void TRegistredStatRepParamsForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* from = SettingsStoreOrOwn(store, false, own);
+    const TFormSettingsStore from = LoadFormSettings(*this, store);
     if ((SaveFlags & sfSize) && from && from->ValueExists(kCommentHeight)) {
         auto* splitter = static_cast<QSplitter*>(CommentMemo->parentWidget());
         const QList<int> sizes = splitter->sizes();

@@ -95,7 +95,7 @@ TRegistredStatReportEditorForm::TRegistredStatReportEditorForm(TRegistredStatRep
     ReportNameEdit->SetData(&data_.STAT_REPORT_ID);
     OrganisationEdit->SetData(&data_.ACCOUNTABLE_ORGANIZATION_ID);
     if (GetApplicationSettings().DateMaskedEdit)
-        RegisterDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        RegisterDateEdit->SetEditMask(DateEditMask);
     bindEvents();
     showData();
     setWindowTitle(data_.HasId() ? Stsr::_strRegistredStatReportEdit : Stsr::_strRegistredStatReportAdd);

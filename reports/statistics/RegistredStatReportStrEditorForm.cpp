@@ -77,8 +77,6 @@ TRegistredStatReportStrEditorForm::TRegistredStatReportStrEditorForm(TRegistredS
     grid->setColumnStretch(0, 1);
     layout->addWidget(box);
     TakeCommitCancel(this, AddCardCommitCancel(this, layout));
-    acCommit->setToolTip(Stsr::_strCommitHint);
-    acCancel->setToolTip(Stsr::_strCancelHint);
     resize(ScaleValue(420), sizeHint().height());
 
     if (LocalDataModule && LocalDataModule->Database())

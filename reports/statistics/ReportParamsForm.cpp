@@ -262,9 +262,9 @@ void TReportParamsForm::acSettingsExecute()
             params.FirstHint = comment;
             params.FirstAlignment = taCenter;
             if (kind == 4 && GetApplicationSettings().DateMaskedEdit)
-                params.FirstEditMask = QStringLiteral("!99/99/9999;0; ");
+                params.FirstEditMask = DateEditMask;
             else if (kind == 5 && GetApplicationSettings().TimeMaskedEdit)
-                params.FirstEditMask = QStringLiteral("!99:99:99;0; ");
+                params.FirstEditMask = TimeEditMask;
             params.Data.Text = ReportParamValues::Text(kind, stored);
             params.Width = UnscaleValue(QFontMetrics(font()).horizontalAdvance(name)) + (kind == 5 ? 100 : kind == 6 ? 150 : 110);
             Variant typed;

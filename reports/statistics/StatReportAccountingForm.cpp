@@ -105,8 +105,8 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     TermStartEdit = edit("TermStartEdit", QStringLiteral("Відбір за терміном подання звітів"));
     TermStopEdit = edit("TermStopEdit", QStringLiteral("Відбір за терміном подання звітів"));
     if (GetApplicationSettings().DateMaskedEdit) {
-        TermStartEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        TermStopEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        TermStartEdit->SetEditMask(DateEditMask);
+        TermStopEdit->SetEditMask(DateEditMask);
     }
     YearEdit = edit("YearEdit", QStringLiteral("Рік складання статистичного звіту"));
     YearEdit->setMaxLength(4);
@@ -500,15 +500,9 @@ void TStatReportAccountingForm::SetQueryParams(TIBQuery* query, TQueryKind query
 void TStatReportAccountingForm::LoadSettings(TBaseRegistryController* store)
 {
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateSettingsStore();
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, GetSettingsPath(false), true, own);
+    if (!store)
+        return;
     // A window without a saved state of its own takes the database's default template for this screen.
     if (work_ && store->GetTotalItemsCount() <= 1) {
         try {

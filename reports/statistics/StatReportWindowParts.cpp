@@ -48,8 +48,6 @@ TCommitCancelParts AddCardCommitCancel(TDBExtForm* form, QBoxLayout* layout)
 {
     const TCommitCancelParts parts = AddCommitCancel(form, layout);
     parts.Commit->setProperty("HelpContext", 999);
-    parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
-    parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
     return parts;
 }
 

@@ -90,10 +90,6 @@ RS(_strReportParamsCaption, "Параметри звіту");
 RS(_strParamsListBox, "Перелік параметрів");
 RS(_strSettings, "Настроювання");
 RS(_strSettingsHint, "Настроювання параметра");
-RS(_strCommit, "Прийняти");
-RS(_strCommitHint, "Прийняти поточні дані");
-RS(_strCancel, "Скасувати");
-RS(_strCancelHint, "Скасувати поточні дані");
 RS(_strParamCommentHint, "Додаткова інформація про параметр звіту");
 
 namespace {

@@ -90,10 +90,6 @@ extern const ResourceString _strReportParamsCaption;
 extern const ResourceString _strParamsListBox;
 extern const ResourceString _strSettings;
 extern const ResourceString _strSettingsHint;
-extern const ResourceString _strCommit;
-extern const ResourceString _strCommitHint;
-extern const ResourceString _strCancel;
-extern const ResourceString _strCancelHint;
 extern const ResourceString _strParamCommentHint;
 // The captions of the receive intervals 0-6.
 QString ReceiveIntervalText(int interval);

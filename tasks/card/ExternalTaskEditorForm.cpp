@@ -77,10 +77,10 @@ TExternalTaskEditorForm::TExternalTaskEditorForm(TTaskData& task, QWidget* owner
 
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {TaskDateEdit, ExecuteDateEdit})
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            edit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
         for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
-            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+            edit->SetEditMask(TimeEditMask);
     const bool online = task_.FJournal.UseOnLineAccounting();
     for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
         edit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);
@@ -429,15 +429,9 @@ void TExternalTaskEditorForm::SetSettings(const TDBExtFormSettings&)
 
 void TExternalTaskEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    if (!(GetSaveFlags() & sfSize))
-        return;
-    const TFormSettingsStore s(*this, store, false);
-    if (!s)
-        return;
-    Templates->ReadListSize(*this, &*s);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
+    if (s && (GetSaveFlags() & sfSize))
+        Templates->ReadListSize(*this, &*s);
 }
 
 void TExternalTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)

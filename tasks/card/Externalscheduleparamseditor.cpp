@@ -1,23 +1,13 @@
 #include "tasks/card/Externalscheduleparamseditor.h"
 
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/DialogActions.h"
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/foundation/Windowservice.h"
 #include "shell/ApplicationSettings.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/Scheduleparamseditor.h"
 
-#include <QAction>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const ResourceString _strCommit{"Externalscheduleparamseditor", "Прийняти"};
-const ResourceString _strCommitHint{"Externalscheduleparamseditor", "Прийняти поточні дані"};
-const ResourceString _strCancel{"Externalscheduleparamseditor", "Скасувати"};
-const ResourceString _strCancelHint{"Externalscheduleparamseditor", "Скасувати поточні дані"};
-} // namespace
 
 TExternalScheduleParamsEditorForm::TExternalScheduleParamsEditorForm(QWidget* owner, TScheduleParamsData* resultData,
                                                                      const QString& caption,
@@ -38,33 +28,20 @@ TExternalScheduleParamsEditorForm::TExternalScheduleParamsEditorForm(QWidget* ow
     auto* boxLayout = new QVBoxLayout(ScheduleGroupBox);
     boxLayout->addWidget(ScheduleFrame);
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence());
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-    connect(acCommit, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
-    connect(acCancel, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ScheduleGroupBox, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    layout->addLayout(buttons);
+    const TCommitCancelParts parts = AddCommitCancelRow(this, layout, {.Cancel = QKeySequence()});
+    TakeCommitCancel(this, parts);
+    CloseOnCommitCancel(this, parts);
 
     // The design size, or more when the frame's rows need it.
     resize(sizeHint().expandedTo(QSize(ScaleByScreenPPI(450, 96), ScaleByScreenPPI(357, 96))));
 
     const TApplicationSettings& settings = GetApplicationSettings();
     if (settings.DateMaskedEdit)
-        ScheduleFrame->SetDateEditMask(QStringLiteral("!99/99/9999;0; "));
+        ScheduleFrame->SetDateEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
-        ScheduleFrame->SetTimeEditMask(QStringLiteral("!99:99:99;0; "));
+        ScheduleFrame->SetTimeEditMask(TimeEditMask);
 }
 
 // Accepting closes only after the frame's check; only then the caller's record takes the

@@ -117,9 +117,9 @@ TNextTasksParamsFrame::TNextTasksParamsFrame(TTaskData& task, QWidget* owner) : 
 
     const TApplicationSettings& settings = GetApplicationSettings();
     if (settings.DateMaskedEdit)
-        ScheduleStopDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        ScheduleStopDateEdit->SetEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
-        ScheduleStopTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+        ScheduleStopTimeEdit->SetEditMask(TimeEditMask);
 
     LoadControls();
     connect(AutoGenerateNextTasksBox, &QCheckBox::clicked, this,

@@ -145,10 +145,10 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
 
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {TaskDateEdit, NextTasksFrame->ScheduleStopDateEdit})
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            edit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
         for (TLazyEdit* edit : {TaskTimeEdit, NextTasksFrame->ScheduleStopTimeEdit})
-            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+            edit->SetEditMask(TimeEditMask);
     const bool online = task_.FJournal.UseOnLineAccounting();
     for (TLazyEdit* edit : {TaskTimeEdit, NextTasksFrame->ScheduleStopTimeEdit})
         edit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);

@@ -75,9 +75,9 @@ TTaskPartEditorForm::TTaskPartEditorForm(TTaskPartData& data, QWidget* owner, TI
         return TExecutiveTerm{task ? &task->FJournal : nullptr, task ? task->FTaskDate : 0, &data_.EXECUTE_DATE};
     };
     if (GetApplicationSettings().DateMaskedEdit)
-        ExecuteDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        ExecuteDateEdit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
-        ExecuteTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+        ExecuteTimeEdit->SetEditMask(TimeEditMask);
     const TTaskData* task = data_.Task;
     const bool online = task && task->FJournal.UseOnLineAccounting();
     ExecuteTimeEdit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);

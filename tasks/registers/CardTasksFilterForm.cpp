@@ -2,17 +2,14 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "reports/engine/Rsr.h"
 #include "shell/ApplicationSettings.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,10 +22,6 @@ const ResourceString _strStageItems{"CardTasksFilterForm",
                                     "Призначені\nВ роботі\nВідхилені\nВиконані\nНа доопрацюванні\nЗавершені\nСкасовані"};
 const ResourceString _strStart{"CardTasksFilterForm", "Надані з"};
 const ResourceString _strStop{"CardTasksFilterForm", "по"};
-const ResourceString _strCommit{"CardTasksFilterForm", "Прийняти"};
-const ResourceString _strCommitHint{"CardTasksFilterForm", "Прийняти поточні дані"};
-const ResourceString _strCancel{"CardTasksFilterForm", "Скасувати"};
-const ResourceString _strCancelHint{"CardTasksFilterForm", "Скасувати поточні дані"};
 
 constexpr int FirstTypeBit = 1;
 constexpr int FirstStageBit = 0;
@@ -85,29 +78,16 @@ TCardTasksFilterForm::TCardTasksFilterForm(QWidget* owner, TTerm* term, std::int
     grid->setColumnStretch(3, 1);
     ChainTabOrder({TaskTypesBox, TaskStagesBox, TasksStartEdit, TasksStopEdit});
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    BindActionButton(OkButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-    connect(acCommit, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
-    connect(acCancel, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FilterBox, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    layout->addLayout(buttons);
+    const TCommitCancelParts parts = AddCommitCancelRow(this, layout);
+    TakeCommitCancel(this, parts);
+    CloseOnCommitCancel(this, parts);
     resize(sizeHint().expandedTo(QSize(ScaleByScreenPPI(430, 96), ScaleByScreenPPI(170, 96))));
 
     if (GetApplicationSettings().DateMaskedEdit) {
-        TasksStartEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-        TasksStopEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        TasksStartEdit->SetEditMask(DateEditMask);
+        TasksStopEdit->SetEditMask(DateEditMask);
     }
     if (resultTypes_)
         types_ = *resultTypes_;

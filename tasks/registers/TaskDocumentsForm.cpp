@@ -791,10 +791,7 @@ void TTaskDocumentsForm::LoadSettings(TBaseRegistryController* store)
 
 void TTaskDocumentsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (!s)
         return;
     if (flags & sfSize) {

@@ -211,7 +211,7 @@ TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDataba
     setWindowTitle(title);
     if (GetApplicationSettings().DateMaskedEdit) {
         for (TLazyEdit* e : {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit})
-            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            e->SetEditMask(DateEditMask);
     }
 
     if (LocalDataModule && LocalDataModule->Database()) {
@@ -841,10 +841,7 @@ void TTaskDocumentsRegistryForm::LoadSettings(TBaseRegistryController* store)
 
 void TTaskDocumentsRegistryForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize))
         SaveSplitterPane(*this, *s, QStringLiteral("LinkedDocsHeight"), Splitter, LinkedDocumentsPanel);
 }

@@ -951,20 +951,14 @@ QString TTaskStagesListForm::GetSettingsPath(bool forSaving)
 
 void TTaskStagesListForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s && (GetSaveFlags() & sfSize))
         RestoreSplitterPane(*this, *s, kPanelHeightValue, kDocumentsHeight, Splitter, kStagesMinHeight, DocumentsPanel);
 }
 
 void TTaskStagesListForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (!s || !(flags & sfSize))
         return;
     if (UnscaleValue(DocumentsPanel->height()) == kDocumentsHeight)

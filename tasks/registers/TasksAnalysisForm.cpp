@@ -298,7 +298,7 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     OrganisationEdit->SetData(OrganisationLookUpData.get());
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {DateFromEdit, DateToEdit, OtherDateEdit})
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            edit->SetEditMask(DateEditMask);
     ManagerSelector->SetIBDatabase(database);
 
     DateFromEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkStart(); };

@@ -67,7 +67,7 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
     TaskStopEdit = edit("TaskStopEdit", 75);
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* e : {DocStartEdit, DocStopEdit, ExecutionStartEdit, ExecutionStopEdit, TaskStartEdit, TaskStopEdit})
-            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            e->SetEditMask(DateEditMask);
     DirectFromBox = new TLazyComboBox(this);
     DirectFromBox->setObjectName(QStringLiteral("DirectFromBox"));
     DirectFromBox->addItems(_strDirectFromItems.Lines());

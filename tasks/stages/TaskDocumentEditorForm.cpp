@@ -96,7 +96,7 @@ TTaskDocumentEditorForm::TTaskDocumentEditorForm(TTaskDocumentData& data, QWidge
     }
     CommentEdit->setReadOnly(readOnly);
     if (GetApplicationSettings().DateMaskedEdit)
-        DocDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        DocDateEdit->SetEditMask(DateEditMask);
     fillControls();
 }
 

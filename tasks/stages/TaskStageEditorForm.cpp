@@ -141,10 +141,10 @@ TTaskStageEditorForm::TTaskStageEditorForm(TTaskStageData& data, QWidget* owner,
     }
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {StageDateEdit, ExecuteDateEdit})
-            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+            edit->SetEditMask(DateEditMask);
     if (GetApplicationSettings().TimeMaskedEdit)
         for (TLazyEdit* edit : {StageTimeEdit, ExecuteTimeEdit})
-            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+            edit->SetEditMask(TimeEditMask);
     for (TLazyEdit* edit : {StageTimeEdit, ExecuteTimeEdit})
         edit->setFocusPolicy(data_.FOnLineAccounting ? Qt::StrongFocus : Qt::ClickFocus);
 

@@ -75,8 +75,6 @@ using ComplaintCardStatements::YearOf;
 namespace {
 
 const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strIncomingDocEdit{"IncomingDocEditor", "Редагування даних про вхідний документ"};
 const ResourceString _strIncomingDocAdd{"IncomingDocEditor", "Додавання даних про вхідний документ"};
@@ -275,10 +273,10 @@ void TIncomingDocEditorForm::shapeCard()
     if (settings.DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, OutgoingDateEdit, FirstOfficialDateEdit, DesiredExecuteDateEdit, CloseDateEdit,
                              OutgoingDocDateEdit})
-            e->SetEditMask(kDateMask);
+            e->SetEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
         for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
-            e->SetEditMask(kTimeMask);
+            e->SetEditMask(TimeEditMask);
     const std::int32_t classifyMode = journal.GetAddDocClassifyMode();
     AddClassifyLabel->setVisible(classifyMode != 0);
     AddClassifyEdit->setVisible(classifyMode != 0);
@@ -961,10 +959,7 @@ void TIncomingDocEditorForm::SetSettings(const TDBExtFormSettings& settings)
 
 void TIncomingDocEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s && (GetSaveFlags() & sfSize))
         extents_->Read(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
                        [this](int v) { return ScaleValue(v); });
@@ -972,10 +967,7 @@ void TIncomingDocEditorForm::LoadSettings(TBaseRegistryController* store)
 
 void TIncomingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize))
         extents_->Write(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
                         [this](int v) { return UnscaleValue(v); });

@@ -76,7 +76,6 @@ const ResourceString _strTasksBoxHint = RS("Перелік виконавців 
 #undef RS
 
 const QString kSettingsName = QStringLiteral("IncomingDocAccounting");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB014;
 
 // "Type number від date, correspondent" of the document row the query stands on.
@@ -138,7 +137,7 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
         };
 
     if (GetApplicationSettings().DateMaskedEdit)
-        FilterPanel.SetDateMask(kDateMask);
+        FilterPanel.SetDateMask(DateEditMask);
 
     SupportedActions.Add(TDBActionGroup::Register)
         .Add<TDBFAddRecord>()

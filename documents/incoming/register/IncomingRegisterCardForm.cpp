@@ -193,15 +193,9 @@ void TIncomingRegisterCardForm::LoadSettings(TBaseRegistryController* store)
 void TIncomingRegisterCardForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
 {
     std::unique_ptr<TBaseRegistryController> own;
-    const QString path = GetSettingsPath(true);
-    if (!store) {
-        if (path.isEmpty())
-            return;
-        own = CreateSettingsStore();
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
+    store = SettingsStoreAt(store, GetSettingsPath(true), true, own);
+    if (!store)
+        return;
     store->WriteInteger(QStringLiteral("TaskStagesFilter"), TaskStagesMask);
     store->WriteInteger(QStringLiteral("TaskTypesFilter"), TaskTypesMask);
 }

@@ -53,8 +53,6 @@ const ResourceString _strEMailAddressError = RS("Невірна електрон
 #undef RS
 
 constexpr int kCorrespondentsKind = 6;
-const QString kSendDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kSendTimeMask = QStringLiteral("!99:99:99;0; ");
 
 // The rows in the order they are shown and checked, with their texts.
 struct TRowShape {
@@ -120,9 +118,9 @@ TListservItemEditorForm::TListservItemEditorForm(TDocSendItemData& data, TIBTran
     const auto& settings = GetApplicationSettings();
     for (const TSendingRow& row : SendingRows) {
         if (settings.DateMaskedEdit)
-            row.DateEdit->SetEditMask(kSendDateMask);
+            row.DateEdit->SetEditMask(DateEditMask);
         if (settings.TimeMaskedEdit)
-            row.TimeEdit->SetEditMask(kSendTimeMask);
+            row.TimeEdit->SetEditMask(TimeEditMask);
     }
     setWindowTitle(!data_.HasId()     ? _strDocSendListItemAdd
                    : data_.ReadOnly ? _strDocSendListItemView

@@ -63,8 +63,6 @@ namespace {
 constexpr std::int32_t kInsertCode = 0x1B015;
 constexpr std::int32_t kUpdateCode = 0x1B016;
 
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strOutgoingDocEdit{"OutgoingDocEditor", "Редагування даних про вихідний документ"};
 const ResourceString _strOutgoingDocAdd{"OutgoingDocEditor", "Додавання даних про вихідний документ"};
@@ -305,9 +303,9 @@ void TOutgoingDocEditorForm::shapeCard()
                    + journal.FName);
     if (settings.DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, MainDocDateEdit})
-            e->SetEditMask(kDateMask);
+            e->SetEditMask(DateEditMask);
     if (settings.TimeMaskedEdit)
-        DocTimeEdit->SetEditMask(kTimeMask);
+        DocTimeEdit->SetEditMask(TimeEditMask);
     const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
     if (classifyMode == 0) {
         const int lower = ScaleValue(30);
@@ -712,20 +710,14 @@ void TOutgoingDocEditorForm::SetSettings(const TDBExtFormSettings&)
 // The content's height over the lists is kept only while the lists are shown.
 void TOutgoingDocEditorForm::LoadSettings(TBaseRegistryController* store)
 {
-    if (!store && GetSettingsPath(false).isEmpty())
-        return;
-    TDBExtForm::LoadSettings(store);
-    const TFormSettingsStore s(*this, store, false);
+    const TFormSettingsStore s = LoadFormSettings(*this, store);
     if (s && (GetSaveFlags() & sfSize) && !BottomPanel->isHidden())
         extents_->Read(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return ScaleValue(v); });
 }
 
 void TOutgoingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    const TFormSettingsStore s(*this, store, true);
+    const TFormSettingsStore s = SaveFormSettings(*this, flags, store);
     if (s && (flags & sfSize) && !BottomPanel->isHidden())
         extents_->Write(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return UnscaleValue(v); });
 }

@@ -1,5 +1,6 @@
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 
+#include "framework/forms/DBLazyEdit.h"
 #include "properties/AddPropertyColumns.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
@@ -29,7 +30,6 @@ const ResourceString _strDocumentsBox = RS("Перелік вихідних до
 
 const QString kSettingsName = QStringLiteral("OutgiongDocAccounting");
 const QString kTemplatesName = QStringLiteral("OutgoingDocAccounting");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB015;
 
 const TSignedDocumentRegisterNames kOutgoingRegisterNames{"OUTGOING_DOC_ID", "OUTGOING_DOC_DATE", "OUTGOING_DOC_NUM",
@@ -70,7 +70,7 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
     buildActions();
     buildMenus();
 
-    startSignedRegister([this] { return new TOutgoingDocFilter(LocalDataModule, Settings.StoreKind != 0); }, kDateMask,
+    startSignedRegister([this] { return new TOutgoingDocFilter(LocalDataModule, Settings.StoreKind != 0); }, DateEditMask,
                         GetApplicationSettings().DateMaskedEdit);
 }
 

@@ -39,6 +39,34 @@ TEST_F(FormSettingsStoreTest, OwnStoreIsMadeOnlyForWritingAndAGivenOneIsUsedAsIt
     EXPECT_EQ(&*passed, &given);
 }
 
+// The openings of a window's LoadSettings and SaveSettings: the base's values first, then the
+// store of the window's own; nothing without a flag to save, or without a store and a path.
+TEST_F(FormSettingsStoreTest, TheOpeningsRunTheBaseFirstAndOpenNothingWithoutAStoreOrAPath)
+{
+    SampleForm pathless{nullptr, false, nullptr, true, QString()};
+    EXPECT_FALSE(LoadFormSettings(pathless, nullptr));
+    EXPECT_FALSE(SaveFormSettings(pathless, sfSize, nullptr));
+
+    EXPECT_FALSE(LoadFormSettings(form, nullptr)) << "no key yet: nothing to read";
+    EXPECT_FALSE(SaveFormSettings(form, 0, nullptr)) << "no flag: nothing to write";
+    EXPECT_FALSE(LoadFormSettings(form, nullptr)) << "and no key made";
+    EXPECT_TRUE(SaveFormSettings(form, sfSize, nullptr)) << "the own store, its key made";
+    EXPECT_TRUE(LoadFormSettings(form, nullptr));
+
+    const QString width = QStringLiteral("ClientWidth");
+    TWinRegistryController given;
+    ASSERT_TRUE(given.OpenKey(kSamplePath, true));
+    given.DeleteValue(width);
+    EXPECT_FALSE(SaveFormSettings(form, 0, &given));
+    EXPECT_FALSE(given.ValueExists(width)) << "no flag: nothing written";
+    {
+        const TFormSettingsStore s = SaveFormSettings(form, sfSize, &given);
+        EXPECT_EQ(&*s, &given);
+        EXPECT_TRUE(given.ValueExists(width)) << "the base wrote its size";
+    }
+    EXPECT_EQ(&*LoadFormSettings(form, &given), &given);
+}
+
 TEST_F(FormSettingsStoreTest, SecondPaneSizeGoesToAndComesFromTheStoreAlongTheSplitter)
 {
     TWinRegistryController store;
