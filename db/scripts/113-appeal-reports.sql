@@ -1,7 +1,7 @@
 -- What the register prints and shows beside its lists: the task contents of an appeal, a
--- question or a task as plain text, the appeals of the documents registry, the data of the
--- document information, the additional-control cards and the affair covers, and the
--- additional properties of documents.
+-- question or a task as plain text (the incoming documents' register reads its own through the
+-- same text), the appeals of the documents registry, the data of the document information, the
+-- additional-control cards and the affair covers, and the additional properties of documents.
 
 SET TERM ^ ;
 
