@@ -1,6 +1,6 @@
--- The handbook of geonyms: a geonym's subtree, the test of a new parent, the insertion of a
--- geonym, the full texts that follow a renamed address type, the printed handbook ("ADDRHB")
--- and the indexes of its searches.
+-- The handbook of geonyms: a geonym's subtree, the test of a new parent (its walk over the
+-- parent links serves the category editor too), the insertion of a geonym, the full texts that
+-- follow a renamed address type, the printed handbook ("ADDRHB") and the indexes of its searches.
 
 CREATE INDEX IX_ADDRESSES_PARENT_NAME ON ADDRESSES (PARENT_ADDRESS_ID, ADDRESS_NAME);
 CREATE INDEX IX_ADDRESSES_UPPER_NAME ON ADDRESSES COMPUTED BY (UPPER(ADDRESS_NAME));
@@ -25,6 +25,45 @@ BEGIN
     SUSPEND;
 END^
 
+-- Whether a row of a tree kept by parent links may hang under a new parent: 0 yes (or either
+-- key missing), -1 the parent is the row itself, -2 the parent lies within the row's own subtree,
+-- so the links would make a loop. TREE names the links walked: 1 the geonyms, 2 the categories.
+CREATE PROCEDURE COMPL$PARENTLINKLOOPTEXT (
+  TREE SMALLINT,
+  ID INTEGER,
+  PARENTID INTEGER
+)
+RETURNS (
+  RESULT INTEGER
+)
+AS
+  DECLARE ANCESTOR INTEGER;
+  DECLARE DEPTH INTEGER = 0;
+BEGIN
+  RESULT = 0;
+  IF (ID IS NOT NULL AND PARENTID IS NOT NULL) THEN
+  BEGIN
+    IF (ID = PARENTID) THEN
+      RESULT = -1;
+    ELSE
+    BEGIN
+      ANCESTOR = PARENTID;
+      WHILE (ANCESTOR IS NOT NULL AND DEPTH < 1000 AND RESULT = 0) DO
+      BEGIN
+        -- A missing row ends the walk: the subquery gives NULL.
+        IF (TREE = 1) THEN
+          ANCESTOR = (SELECT PARENT_ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_ID = :ANCESTOR);
+        ELSE
+          ANCESTOR = (SELECT PARENT_CATEGORY_ID FROM CATEGORIES WHERE CATEGORY_ID = :ANCESTOR);
+        IF (ANCESTOR = ID) THEN
+          RESULT = -2;
+        DEPTH = DEPTH + 1;
+      END
+    END
+  END
+  SUSPEND;
+END^
+
 -- Whether a geonym may lie within a new parent: 0 yes (or no parent), -1 the geonym would lie
 -- within itself, -2 the parent lies within the geonym, so the links would make a loop.
 CREATE PROCEDURE COMPL$ADDRESSLOOPBACKTEXT (
@@ -35,28 +74,8 @@ RETURNS (
   RESULT INTEGER
 )
 AS
-  DECLARE CURRENTID INTEGER;
-  DECLARE DEPTH INTEGER = 0;
 BEGIN
-  RESULT = 0;
-  IF (ADDRESSID IS NOT NULL AND PARENTADDRESSID IS NOT NULL) THEN
-  BEGIN
-    IF (ADDRESSID = PARENTADDRESSID) THEN
-      RESULT = -1;
-    ELSE
-    BEGIN
-      CURRENTID = PARENTADDRESSID;
-      WHILE (CURRENTID IS NOT NULL AND DEPTH < 1000 AND RESULT = 0) DO
-      BEGIN
-        SELECT PARENT_ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_ID = :CURRENTID INTO CURRENTID;
-        IF (ROW_COUNT = 0) THEN
-          CURRENTID = NULL;
-        IF (CURRENTID = ADDRESSID) THEN
-          RESULT = -2;
-        DEPTH = DEPTH + 1;
-      END
-    END
-  END
+  SELECT RESULT FROM COMPL$PARENTLINKLOOPTEXT(1, :ADDRESSID, :PARENTADDRESSID) INTO RESULT;
   SUSPEND;
 END^
 

@@ -217,6 +217,15 @@ TEST_F(DispositiveDocumentsSchema, ListsGoWithTheirDocumentAndItemsNeverReachAno
     expectListsGoWithTheDocument(QStringLiteral("DISPOSITIVE"), id);
 }
 
+TEST_F(DispositiveDocumentsSchema, ALineMovedToAnotherDocumentNeedsTheRightsOfBoth)
+{
+    const int from = document(journal_, 1);
+    const int otherJournal = journal(QStringLiteral("Р-М"));
+    const int line = Scalar(*tr_, kMailItem, {from, executive(QStringLiteral("Відділ")), 1, QVariant()}).toInt();
+    expectAMovedLineNeedsBothDocuments(QStringLiteral("DISPOSITIVE"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"), line,
+                                       from, document(otherJournal, 1), otherJournal);
+}
+
 TEST_F(DispositiveDocumentsSchema, JournalTransferChecksAndRenumbers)
 {
     const int target = journal(QStringLiteral("Р2"));

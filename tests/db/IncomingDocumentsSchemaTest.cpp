@@ -480,4 +480,67 @@ TEST_F(IncomingDocumentsSchema, PrintedCardsListTheTasksOfTheirOwnRecordInThePer
               QStringLiteral("11.03.2026 Перше\r\n12.03.2026 Друге\r\n13.03.2026 Лише звернення"));
 }
 
+TEST_F(IncomingDocumentsSchema, TaskContentsAnswerTheKindsBits)
+{
+    const int document = this->document(journal_, 42);
+    const auto task = [&](const char* date, const char* content, int stage) {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, TASK_CONTENT, "
+                                           "TASK_STAGE_TYPE) VALUES (:J, :D, 1, :C, :S) RETURNING TASK_ID"),
+                      {journal_, QString::fromLatin1(date), QString::fromUtf8(content), stage})
+            .toInt();
+    };
+    const auto link = [&](int type, const char* taskColumn, int taskId, const char* recordColumn, int record) {
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, %1, %2) VALUES (:L, :T, :R)")
+                         .arg(QString::fromLatin1(taskColumn), QString::fromLatin1(recordColumn)),
+               {type, taskId, record});
+    };
+    const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                   "DECLARANT_NAME) VALUES (:J, '2026-03-10 10:00', 42, 'Заявник') "
+                                                   "RETURNING COMPLAINT_ID"),
+                              {journalOfType(QStringLiteral("ЗВ"), {})})
+                           .toInt();
+    link(103, "CHILD_TASK_ID", task("2026-03-11 09:00", "Власне", 1), "PARENT_INCOMING_DOC_ID", document);
+    const int cancelled = task("2026-03-12 09:00", "Скасоване", 6);
+    link(103, "CHILD_TASK_ID", cancelled, "PARENT_INCOMING_DOC_ID", document);
+    const int external = task("2026-03-13 09:00", "Зовнішнє", 1);
+    link(101, "CHILD_TASK_ID", external, "PARENT_INCOMING_DOC_ID", document);
+    link(102, "CHILD_TASK_ID", external, "PARENT_COMPLAINT_ID", appeal);
+    const int above = task("2026-03-14 09:00", "Вище", 1);
+    link(106, "PARENT_TASK_ID", above, "CHILD_INCOMING_DOC_ID", document);
+    link(107, "PARENT_TASK_ID", above, "CHILD_COMPLAINT_ID", appeal);
+    link(101, "CHILD_TASK_ID", task("2026-03-15 09:00", "Зовнішнє скасоване", 6), "PARENT_INCOMING_DOC_ID", document);
+
+    const QString crlf = QStringLiteral("\r\n");
+    const struct {
+        int kind;
+        QVariant element;
+        QVariant lineTemplate;
+        QString content;
+    } cases[] = {
+        {1, document, QVariant(), QStringLiteral("Зміст")},
+        {64, document, QVariant(), QStringLiteral("11.03.2026: Власне")},
+        {64 + 128, document, QVariant(),
+         QStringLiteral("11.03.2026: Власне") + crlf + QStringLiteral("12.03.2026: Скасоване")},
+        {32, document, QVariant(), QStringLiteral("13.03.2026: Зовнішнє") + crlf + QStringLiteral("14.03.2026: Вище")},
+        {32 + 64 + 256, document, QStringLiteral("[CONTENT] {CONTENT}"),
+         QStringLiteral("Вище {CONTENT}") + crlf + QStringLiteral("Зовнішнє {CONTENT}") + crlf +
+             QStringLiteral("Власне {CONTENT}")},
+        {16, cancelled, QStringLiteral("[DATE] [CONTENT]"), QStringLiteral("12.03.2026 Скасоване")},
+        {8, document, QVariant(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT CONTENT FROM WF$GETINCOMINGDOCCONTENT(:K, :E, :T)"),
+                         {c.kind, c.element, c.lineTemplate})
+                      .toString(),
+                  c.content);
+    }
+    // An appeal's external tasks come by its own links, given on it (102) or above it (107); the
+    // document's own tasks are none of the appeal's.
+    const QString appealContent = QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:K, :E, NULL)");
+    EXPECT_EQ(Scalar(*tr_, appealContent, {1 + 8, appeal}).toString(),
+              QStringLiteral("13.03.2026: Зовнішнє") + crlf + QStringLiteral("14.03.2026: Вище"));
+    EXPECT_TRUE(Scalar(*tr_, appealContent, {1 + 16 + 32 + 128, appeal}).toString().isEmpty());
+}
+
 }

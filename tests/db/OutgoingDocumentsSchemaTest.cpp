@@ -286,6 +286,18 @@ TEST_F(OutgoingDocumentsSchema, FreeNumbersFollowTheUsedAndHeldOnesUntilGivenBac
     EXPECT_FALSE(allowed(take, {journal_, 2026})) << "only who may register takes a number";
 }
 
+TEST_F(OutgoingDocumentsSchema, ALineMovedToAnotherDocumentNeedsTheRightsOfBoth)
+{
+    const int from = document(journal_, 1);
+    const int otherJournal = journal(QStringLiteral("ВИХ-М"));
+    const int line = Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME) "
+                                                 "VALUES (:D, 'Адресат') RETURNING MAILING_LIST_ID"),
+                            {from})
+                         .toInt();
+    expectAMovedLineNeedsBothDocuments(QStringLiteral("OUTGOING"), QStringLiteral("MAILING_LIST_ID"), line, from,
+                                       document(otherJournal, 1), otherJournal);
+}
+
 TEST_F(OutgoingDocumentsSchema, ListItemsNeedTheRightsOfTheirDocumentAndStayWithIt)
 {
     const QString mailItem = QStringLiteral(

@@ -2,7 +2,8 @@
 // What the schema tests of the outgoing and of the dispositive documents share beyond every
 // document register's: the kind's journals, a document's number that another connection cannot
 // store while it is taken (whether the document that took it is committed or not), the kind's
-// lists deleted with their document, and the kind's journal transfer, judged and done.
+// lists deleted with their document, a list line moved between documents, and the kind's journal
+// transfer, judged and done.
 #include "DocumentSchemaFixture.h"
 
 #include "platform/IBError.h"
@@ -81,6 +82,39 @@ protected:
                          {id, id})
                       .toInt(),
                   0);
+    }
+
+    // A line of the mailing list (its key column mailKey, its key mailLine) and a signature of
+    // from, a document of journal_, moved to to, a document of toJournal: each move needs the
+    // right to change the lists of both documents (to edit them, both being stored).
+    void expectAMovedLineNeedsBothDocuments(const QString& prefix, const QString& mailKey, int mailLine, int from,
+                                            int to, int toJournal)
+    {
+        actAs(1, true);
+        const int signature = Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (%1_DOC_ID, "
+                                                          "SIGNATURE_TYPE, OFFICIAL_NAME) VALUES (:D, 1, 'Підписант') "
+                                                          "RETURNING SIGNATURE_ID")
+                                                   .arg(prefix),
+                                     {from})
+                                  .toInt();
+        const struct {
+            int user, fromRights, toRights;
+            bool allowed;
+        } cases[] = {{31, 1 | 4, 1, false}, {32, 1, 1 | 4, false}, {33, 1 | 4, 1 | 4, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.user);
+            actAs(1, true);
+            grant(c.user, journal_, c.fromRights);
+            grant(c.user, toJournal, c.toRights);
+            actAs(c.user, false);
+            EXPECT_EQ(allowed(QStringLiteral("UPDATE %1_MAILING_LIST SET %1_DOC_ID=:TO WHERE %2=:ID").arg(prefix, mailKey),
+                              {to, mailLine}, Allowed::Undone),
+                      c.allowed);
+            EXPECT_EQ(allowed(QStringLiteral("UPDATE DOCUMENT_SIGNATURES_LIST SET %1_DOC_ID=:TO WHERE SIGNATURE_ID=:ID")
+                                  .arg(prefix),
+                              {to, signature}, Allowed::Undone),
+                      c.allowed);
+        }
     }
 
     // prefix names the kind's table and columns (OUTGOING: OUTGOING_DOCUMENTS, OUTGOING_DOC_…);
