@@ -85,6 +85,8 @@ constexpr TQueryKind kDeleteReception{TQueryOperation::Delete};
 
 using rz::handbooks::RefuseEntry;
 using TShown = rz::handbooks::TCheckRefused;
+using rz::editors::NewLookUpEdit;
+using rz::editors::PlaceCaptioned;
 
 void paintLike(QWidget* widget, const QWidget* model) { widget->setPalette(model->palette()); }
 
@@ -178,23 +180,6 @@ TLazyMemo* lazyMemo(QWidget* parent, const char* name, int maxLength)
     return memo;
 }
 
-TLookUpEdit* lookUpEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new TLookUpEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetDefaultText(QStringLiteral("%"));
-    edit->SetDataNeeded(true);
-    return edit;
-}
-
-// A caption above its control.
-void place(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row, int column,
-           int span = 1)
-{
-    grid->addWidget(BuddyLabel(parent, caption, control), row, column, 1, span);
-    grid->addWidget(control, row + 1, column, 1, span);
-}
-
 QPushButton* gridButton(QWidget* parent, const char* name)
 {
     auto* button = new QPushButton(parent);
@@ -240,7 +225,7 @@ QWidget* TOfficialEditorForm::buildMainPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("MainPage"));
     auto* grid = new QGridLayout(page);
-    CategoryEdit = lookUpEdit(page, "CategoryEdit");
+    CategoryEdit = NewLookUpEdit(page, "CategoryEdit", QString());
     CodeEdit = lazyEdit(page, "CodeEdit", 3);
     CodeEdit->SetAlignment(taCenter);
     LastnameEdit = lazyEdit(page, "LastnameEdit", 25);
@@ -249,7 +234,7 @@ QWidget* TOfficialEditorForm::buildMainPage()
     TelephoneEdit = lazyEdit(page, "TelephoneEdit", 40);
     StartTermEdit = lazyEdit(page, "StartTermEdit", 10);
     StopTermEdit = lazyEdit(page, "StopTermEdit", 10);
-    PostEdit = lookUpEdit(page, "PostEdit");
+    PostEdit = NewLookUpEdit(page, "PostEdit", QString());
     EMailEdit = lazyEdit(page, "EMailEdit", 60);
     DescriptionMemo = lazyMemo(page, "DescriptionMemo", 1000);
     auto* consider = new QGroupBox(Ofsr::_strConsiderBox, page);
@@ -262,16 +247,16 @@ QWidget* TOfficialEditorForm::buildMainPage()
     considerLayout->addWidget(VerballyBox);
     considerLayout->addWidget(WrittenBox);
 
-    place(grid, page, Ofsr::_strCategory, CategoryEdit, 0, 0, 3);
-    place(grid, page, Ofsr::_strCode, CodeEdit, 0, 3);
-    place(grid, page, Ofsr::_strLastname, LastnameEdit, 2, 0);
-    place(grid, page, Ofsr::_strFirstname, FirstnameEdit, 2, 1, 2);
-    place(grid, page, Ofsr::_strMiddlename, MiddlenameEdit, 2, 3);
-    place(grid, page, Ofsr::_strPost, PostEdit, 4, 0, 3);
-    place(grid, page, Ofsr::_strTelephone, TelephoneEdit, 4, 3);
-    place(grid, page, Ofsr::_strEMail, EMailEdit, 6, 0, 2);
+    PlaceCaptioned(grid, page, Ofsr::_strCategory, CategoryEdit, 0, 0, 3);
+    PlaceCaptioned(grid, page, Ofsr::_strCode, CodeEdit, 0, 3);
+    PlaceCaptioned(grid, page, Ofsr::_strLastname, LastnameEdit, 2, 0);
+    PlaceCaptioned(grid, page, Ofsr::_strFirstname, FirstnameEdit, 2, 1, 2);
+    PlaceCaptioned(grid, page, Ofsr::_strMiddlename, MiddlenameEdit, 2, 3);
+    PlaceCaptioned(grid, page, Ofsr::_strPost, PostEdit, 4, 0, 3);
+    PlaceCaptioned(grid, page, Ofsr::_strTelephone, TelephoneEdit, 4, 3);
+    PlaceCaptioned(grid, page, Ofsr::_strEMail, EMailEdit, 6, 0, 2);
     grid->addWidget(consider, 6, 2, 2, 2);
-    place(grid, page, Ofsr::_strComment, DescriptionMemo, 8, 0, 4);
+    PlaceCaptioned(grid, page, Ofsr::_strComment, DescriptionMemo, 8, 0, 4);
     auto* term = new QHBoxLayout;
     term->addWidget(new QLabel(Ofsr::_strStartTerm, page));
     term->addWidget(StartTermEdit);
@@ -360,7 +345,7 @@ QWidget* TOfficialEditorForm::buildReceptionPage()
     ReceptionTimeFromEdit->SetAlignment(taCenter);
     ReceptionTimeToEdit = lazyEdit(page, "ReceptionTimeToEdit", 8);
     ReceptionTimeToEdit->SetAlignment(taCenter);
-    DeputyOfficialEdit = lookUpEdit(page, "DeputyOfficialEdit");
+    DeputyOfficialEdit = NewLookUpEdit(page, "DeputyOfficialEdit", QString());
     ReceptionPlaceMemo = lazyMemo(page, "ReceptionPlaceMemo", 100);
     CompetenceMemo = lazyMemo(page, "CompetenceMemo", 200);
     UsePrerecordBox = new QCheckBox(Ofsr::_strUsePrerecord, page);
@@ -372,9 +357,9 @@ QWidget* TOfficialEditorForm::buildReceptionPage()
     hours->addWidget(ReceptionTimeToEdit);
     hours->addStretch();
     grid->addLayout(hours, 0, 0);
-    place(grid, page, Ofsr::_strDeputyOfficial, DeputyOfficialEdit, 1, 0);
-    place(grid, page, Ofsr::_strReceptionPlace, ReceptionPlaceMemo, 3, 0);
-    place(grid, page, Ofsr::_strCompetence, CompetenceMemo, 5, 0);
+    PlaceCaptioned(grid, page, Ofsr::_strDeputyOfficial, DeputyOfficialEdit, 1, 0);
+    PlaceCaptioned(grid, page, Ofsr::_strReceptionPlace, ReceptionPlaceMemo, 3, 0);
+    PlaceCaptioned(grid, page, Ofsr::_strCompetence, CompetenceMemo, 5, 0);
     grid->addWidget(UsePrerecordBox, 7, 0);
     for (TLazyMemo* memo : {ReceptionPlaceMemo, CompetenceMemo})
         memo->installEventFilter(this);

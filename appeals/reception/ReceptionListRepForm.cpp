@@ -10,6 +10,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/RecordBoundLookUps.h"
 #include "platform/IBError.h"
@@ -47,17 +48,9 @@ const char* const kDataSetTexts[] = {
     "SELECT * FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=:DEPARTMENTID",
 };
 
-TLookUpEdit* lookUpEdit(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* edit = new TLookUpEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetDefaultText(QStringLiteral("%"));
-    edit->SetDataNeeded(true);
-    return edit;
-}
-
 } // namespace
+
+using rz::editors::NewLookUpEdit;
 
 TReceptionListRepForm::TReceptionListRepForm(QWidget* owner, TIBDatabase* database)
     : TDBExtForm(owner, true, database, nullptr, -1, true, nullptr),
@@ -97,11 +90,11 @@ void TReceptionListRepForm::buildWindow()
     SettingsBox->setObjectName(QStringLiteral("SettingsBox"));
     auto* grid = new QGridLayout(SettingsBox);
     OrganizationLabel = new QLabel(Ofsr::_strOrganization, SettingsBox);
-    OrganizationEdit = lookUpEdit(SettingsBox, "OrganizationEdit", Ofsr::_strOrganizationHint);
+    OrganizationEdit = NewLookUpEdit(SettingsBox, "OrganizationEdit", Ofsr::_strOrganizationHint);
     OfficialLabel = new QLabel(Ofsr::_strListOfficial, SettingsBox);
-    OfficialEdit = lookUpEdit(SettingsBox, "OfficialEdit", Ofsr::_strListOfficialHint);
+    OfficialEdit = NewLookUpEdit(SettingsBox, "OfficialEdit", Ofsr::_strListOfficialHint);
     ReceptionLabel = new QLabel(Ofsr::_strListReception, SettingsBox);
-    ReceptionEdit = lookUpEdit(SettingsBox, "ReceptionEdit", Ofsr::_strListReceptionHint);
+    ReceptionEdit = NewLookUpEdit(SettingsBox, "ReceptionEdit", Ofsr::_strListReceptionHint);
     // A reception's date is read whole beside the edit's button.
     ReceptionEdit->HoldText(QStringLiteral("00.00.0000"));
     grid->addWidget(OrganizationLabel, 0, 0, 1, 2);
