@@ -23,6 +23,7 @@
 #include "reports/statistics/StatReportMailing.h"
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
+#include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Lookupresultdata.h"
@@ -172,12 +173,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     };
     YearEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         int value = 0;
-        TIntegerLimits limits;
-        limits.CheckMin = true;
-        limits.MinValue = 1900;
-        limits.MinInclusive = false;
-        limits.MinMessage = Stsr::_strRegistredStatReportEM2;
-        canSet = CheckIntegerEdit(this, YearEdit, QString(), &value, TAllowEmpty::No, nullptr, limits);
+        canSet = CheckReportYear(this, YearEdit, &value);
         if (canSet)
             Year = value;
     };
@@ -210,12 +206,7 @@ bool TStatReportForm::ValidateReportParams()
         return false;
     }
     int value = 0;
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 1900;
-    limits.MinInclusive = false;
-    limits.MinMessage = Stsr::_strRegistredStatReportEM2;
-    if (!CheckIntegerEdit(this, YearEdit, QString(), &value, TAllowEmpty::No, nullptr, limits))
+    if (!CheckReportYear(this, YearEdit, &value))
         return false;
     Year = value;
     if (PeriodBox->currentIndex() < 0) {
