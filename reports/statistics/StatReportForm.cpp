@@ -83,10 +83,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
         longest = std::max(longest, entry.size());
     PeriodBox->setMinimumContentsLength(int(longest));
     PeriodBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    grid->addWidget(label("YearLabel", Stsr::_strYear, YearEdit), 2, 0);
-    grid->addWidget(YearEdit, 2, 1);
-    grid->addWidget(label("PeriodLabel", Stsr::_strPeriod, PeriodBox), 2, 2);
-    grid->addWidget(PeriodBox, 2, 3);
+    AddLabelledPair(grid, 2, {"YearLabel", Stsr::_strYear, YearEdit}, {"PeriodLabel", Stsr::_strPeriod, PeriodBox});
     WODetailsBox = ReportCheckBox(SettingsBox, "WODetailsBox", Stsr::_strImpersonal, Stsr::_strImpersonalHint);
     grid->addWidget(WODetailsBox, 3, 0, 1, 4);
     CorrespondentEdit = ReportLookUpEdit(SettingsBox, "CorrespondentEdit", Stsr::_strCorrespondentHint);
