@@ -65,12 +65,9 @@ TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* 
     AddReportListColumn(this, ReportsGrid, 65, _strVersionCH, QStringLiteral("REPORT_VERSION"), _strVersionCHH, true)->Alignment = taCenter;
     ReportsGrid->ColumnsChanged(true);
 
-    acParams = CreateDialogAction(this, "acParams", _strParams, _strParamsHint, QKeySequence(Qt::Key_F7));
-    acClose = CreateDialogAction(this, "acClose", _strClose, _strCloseHint, QKeySequence(Qt::Key_Escape));
-    acParams->setEnabled(false);
-    connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
-    connect(acClose, &QAction::triggered, this, [this] { close(); });
-    RunOnDoubleClick(ReportsGrid, acParams);
+    acParams = AddListCommand("acParams", _strParams, _strParamsHint, QKeySequence(Qt::Key_F7), ReportsGrid,
+                              [this] { acParamsExecute(); });
+    acClose = AddCloseCommand(_strClose, _strCloseHint);
     layout->addLayout(ActionButtonsRow(this, {{&ParamsButton, acParams}, {&CloseButton, acClose}}));
     BuildReportListMenu(List, acParams);
 

@@ -1,8 +1,10 @@
 #include "reports/engine/ReportListForm.h"
 
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBError.h"
+#include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/ReportListParts.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
@@ -27,6 +29,23 @@ void TReportListForm::SetSettings(const TDBExtFormSettings& settings)
 {
     TDBExtForm::SetSettings(settings);
     SaveFlags &= std::uint8_t(~(window_.NotSaved | (Modal ? window_.NotSavedWhenModal : 0)));
+}
+
+QAction* TReportListForm::AddListCommand(const char* name, const ResourceString& caption, const ResourceString& hint,
+                                        const QKeySequence& shortcut, QAbstractItemView* grid, std::function<void()> run)
+{
+    QAction* action = CreateDialogAction(this, name, caption, hint, shortcut);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] { RunShowingErrors(this, run); });
+    RunOnDoubleClick(grid, action);
+    return action;
+}
+
+QAction* TReportListForm::AddCloseCommand(const ResourceString& caption, const ResourceString& hint)
+{
+    QAction* action = CreateDialogAction(this, "acClose", caption, hint, QKeySequence(Qt::Key_Escape));
+    connect(action, &QAction::triggered, this, [this] { close(); });
+    return action;
 }
 
 TEXIBQuery* TReportListForm::AddWriteQuery()

@@ -7,10 +7,15 @@
 // committed (rolled back on an error), or in the caller's transaction, left as it is.
 #include "framework/forms/DBExtForm.h"
 
+#include <QKeySequence>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
+class QAbstractItemView;
+class QAction;
+class ResourceString;
 class TEXIBQuery;
 
 struct TReportListWindow {
@@ -35,6 +40,13 @@ public:
     void SetSettings(const TDBExtFormSettings& settings) override;
 
 protected:
+    // A command of a list, disabled until the window finds rows to run it on; it runs under the
+    // window's display of errors, on a double click of the list's grid too.
+    QAction* AddListCommand(const char* name, const ResourceString& caption, const ResourceString& hint,
+                            const QKeySequence& shortcut, QAbstractItemView* grid, std::function<void()> run);
+    // "Зачинити": closes the window.
+    QAction* AddCloseCommand(const ResourceString& caption, const ResourceString& hint);
+
     // The window's query for its writes, each in a short transaction of its own that waits for no
     // lock; the count runs on it too.
     TEXIBQuery* AddWriteQuery();

@@ -96,12 +96,9 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     splitter->setSizes({ScaleValue(340), ScaleValue(60)});
     layout->addWidget(splitter, 1);
 
-    acSettings = CreateDialogAction(this, "acSettings", Stsr::_strSettings, Stsr::_strSettingsHint, QKeySequence(Qt::Key_F4));
-    acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
-    acSettings->setEnabled(false);
-    connect(acSettings, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acSettingsExecute(); }); });
-    connect(acClose, &QAction::triggered, this, [this] { close(); });
-    RunOnDoubleClick(ParamsGrid, acSettings);
+    acSettings = AddListCommand("acSettings", Stsr::_strSettings, Stsr::_strSettingsHint, QKeySequence(Qt::Key_F4),
+                                ParamsGrid, [this] { acSettingsExecute(); });
+    acClose = AddCloseCommand(Stsr::_strClose, Stsr::_strCloseHint);
     layout->addLayout(ActionButtonsRow(this, {{&SettingsButton, acSettings}, {&CloseButton, acClose}}));
     BuildReportListMenu(List, acSettings);
 

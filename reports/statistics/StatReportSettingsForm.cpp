@@ -94,17 +94,11 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
                         QStringLiteral("Поточне значення підпису"), true);
     SignaturesGrid->ColumnsChanged(true);
 
-    acParams = CreateDialogAction(this, "acParams", Stsr::_strParams, Stsr::_strParamsHint, QKeySequence(Qt::Key_F7));
-    acSignature = CreateDialogAction(this, "acSignature", Stsr::_strSignature, Stsr::_strSignatureHint,
-                                     QKeySequence(Qt::SHIFT | Qt::Key_F7));
-    acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
-    acParams->setEnabled(false);
-    acSignature->setEnabled(false);
-    connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
-    connect(acSignature, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acSignatureExecute(); }); });
-    connect(acClose, &QAction::triggered, this, [this] { close(); });
-    RunOnDoubleClick(StatReportsGrid, acParams);
-    RunOnDoubleClick(SignaturesGrid, acSignature);
+    acParams = AddListCommand("acParams", Stsr::_strParams, Stsr::_strParamsHint, QKeySequence(Qt::Key_F7),
+                              StatReportsGrid, [this] { acParamsExecute(); });
+    acSignature = AddListCommand("acSignature", Stsr::_strSignature, Stsr::_strSignatureHint,
+                                 QKeySequence(Qt::SHIFT | Qt::Key_F7), SignaturesGrid, [this] { acSignatureExecute(); });
+    acClose = AddCloseCommand(Stsr::_strClose, Stsr::_strCloseHint);
     layout->addLayout(ActionButtonsRow(
         this, {{&ParamsButton, acParams}, {&SignatureButton, acSignature}, {&CloseButton, acClose}}));
     BuildReportListMenu(Reports, acParams);
