@@ -58,39 +58,6 @@ TImageRecData::TImageRecData()
     TBaseIdData::Clear();
 }
 
-std::unique_ptr<TBaseIdData> TImageRecData::CreateInstance() const
-{
-    return std::make_unique<TImageRecData>();
-}
-
-void TImageRecData::Assign(const TBaseIdData& source)
-{
-    if (const auto* rec = dynamic_cast<const TImageRecData*>(&source)) {
-        if (rec != this)
-            Rights = rec->Rights;
-        Description = rec->Description;
-        ImageChanged = rec->ImageChanged;
-        PersonalRights = rec->PersonalRights;
-    }
-    TBaseIdData::Assign(source);
-}
-
-void TImageRecData::Clear()
-{
-    Rights = irAll;
-    Description.clear();
-    ImageChanged = false;
-    PersonalRights = false;
-    TBaseIdData::Clear();
-}
-
-bool TImageRecData::IsEqual(const TBaseIdData& other) const
-{
-    const auto* rec = dynamic_cast<const TImageRecData*>(&other);
-    return rec && TBaseIdData::IsEqual(other) && Description == rec->Description
-        && ImageChanged == rec->ImageChanged;
-}
-
 bool TImageRecData::ValidateImage(QWidget*, const TImageDataEx&)
 {
     return true;

@@ -5,6 +5,7 @@
 // (TImageListData); the pixel functions of tone correction; and the viewer's temporary page
 // files, one zlib stream each.
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "shell/Recorddata.h"
 #include "platform/imaging/ImagingKit.h"
 
 #include <QString>
@@ -47,7 +48,8 @@ constexpr uint8_t irPrint = 0x20;
 constexpr uint8_t irExport = 0x40;
 constexpr uint8_t irAll = 0x7F;
 
-class TImageRecData : public TBaseIdData {
+// Copied, cleared and compared as a record.
+class TImageRecData : public TRecordData<TImageRecData, TBaseIdData> {
 public:
     uint8_t Rights = irAll;
     QString Description;
@@ -59,11 +61,13 @@ public:
     TImageRecData& operator=(const TImageRecData&) = default;
     ~TImageRecData() override = default;
 
-    std::unique_ptr<TBaseIdData> CreateInstance() const override;
-    void Assign(const TBaseIdData& source) override;
-    void Clear() override;
-    // Rights and PersonalRights take no part: they are not the element's data.
-    bool IsEqual(const TBaseIdData& other) const override;
+    // Rights and PersonalRights are not compared: they are not the element's data.
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        Visit(a, b, f, Compared, &Record::Description, &Record::ImageChanged);
+        Visit(a, b, f, NotCompared, &Record::Rights, &Record::PersonalRights);
+    }
+
     // Called before a new or changed page is committed; false refuses the image and stops the
     // commit at that page. `viewer` is the window to show a message over.
     virtual bool ValidateImage(QWidget* viewer, const TImageDataEx& image);

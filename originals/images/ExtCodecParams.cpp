@@ -12,68 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TExtCodecParamsData::TExtCodecParamsData(const TExtCodecParamsData& other)
-    : TBaseIdData(other), Kind(other.Kind), CommandsRequired(other.CommandsRequired),
-      DecodeViewCommand(other.DecodeViewCommand), EncodeEditCommand(other.EncodeEditCommand),
-      Extension(other.Extension), JPEGQuality(other.JPEGQuality), JPEGProgressive(other.JPEGProgressive),
-      OriginalImageFormat(other.OriginalImageFormat), TIFFCompression(other.TIFFCompression),
-      WorkFolder(other.WorkFolder)
-{
-}
-
-TExtCodecParamsData& TExtCodecParamsData::operator=(const TExtCodecParamsData& other)
-{
-    Assign(other);
-    return *this;
-}
-
-std::unique_ptr<TBaseIdData> TExtCodecParamsData::CreateInstance() const
-{
-    return std::make_unique<TExtCodecParamsData>();
-}
-
-void TExtCodecParamsData::Assign(const TBaseIdData& source)
-{
-    if (const auto* p = dynamic_cast<const TExtCodecParamsData*>(&source)) {
-        Kind = p->Kind;
-        CommandsRequired = p->CommandsRequired;
-        DecodeViewCommand = p->DecodeViewCommand;
-        EncodeEditCommand = p->EncodeEditCommand;
-        Extension = p->Extension;
-        JPEGQuality = p->JPEGQuality;
-        JPEGProgressive = p->JPEGProgressive;
-        OriginalImageFormat = p->OriginalImageFormat;
-        TIFFCompression = p->TIFFCompression;
-        WorkFolder = p->WorkFolder;
-    }
-    TBaseIdData::Assign(source);
-}
-
-void TExtCodecParamsData::Clear()
-{
-    Kind = ckConverter;
-    CommandsRequired = false;
-    DecodeViewCommand.clear();
-    EncodeEditCommand.clear();
-    Extension.clear();
-    JPEGQuality = 80;
-    JPEGProgressive = false;
-    OriginalImageFormat = 2;
-    TIFFCompression = 1;
-    WorkFolder.clear();
-    TBaseIdData::Clear();
-}
-
-bool TExtCodecParamsData::IsEqual(const TBaseIdData& other) const
-{
-    const auto* p = dynamic_cast<const TExtCodecParamsData*>(&other);
-    return p && TBaseIdData::IsEqual(other) && Kind == p->Kind && DecodeViewCommand == p->DecodeViewCommand
-        && EncodeEditCommand == p->EncodeEditCommand && Extension == p->Extension
-        && JPEGQuality == p->JPEGQuality && JPEGProgressive == p->JPEGProgressive
-        && OriginalImageFormat == p->OriginalImageFormat && TIFFCompression == p->TIFFCompression
-        && WorkFolder == p->WorkFolder;
-}
-
 QStringList CodecCommandArguments(const QString& commandTemplate, bool converter, bool decode,
                                   const QString& inputFile, const QString& outputFile,
                                   const TCodecNumbers& numbers)

@@ -9,6 +9,7 @@
 // the output file (converters), "%3" to "%6" the width, height and two resolutions (encoding
 // only). A name put in is never scanned again, and no shell ever sees the line.
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "shell/Recorddata.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,8 @@ class QWidget;
 constexpr int32_t ckConverter = 0;
 constexpr int32_t ckProgram = 1;
 
-class TExtCodecParamsData : public TBaseIdData {
+// Copied, cleared and compared as a record; every field but CommandsRequired is compared.
+class TExtCodecParamsData : public TRecordData<TExtCodecParamsData, TBaseIdData> {
 public:
     int32_t Kind = ckConverter;
     bool CommandsRequired = false;
@@ -35,15 +37,21 @@ public:
     QString WorkFolder;
 
     TExtCodecParamsData() = default;
-    TExtCodecParamsData(const TExtCodecParamsData& other);
-    TExtCodecParamsData& operator=(const TExtCodecParamsData& other);
+    TExtCodecParamsData(const TExtCodecParamsData& other) = default;
+    TExtCodecParamsData& operator=(const TExtCodecParamsData& other)
+    {
+        Assign(other);
+        return *this;
+    }
     ~TExtCodecParamsData() override = default;
 
-    std::unique_ptr<TBaseIdData> CreateInstance() const override;
-    void Assign(const TBaseIdData& source) override;
-    void Clear() override;
-    // Every field but CommandsRequired.
-    bool IsEqual(const TBaseIdData& other) const override;
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        Visit(a, b, f, Compared, &Record::Kind, &Record::DecodeViewCommand, &Record::EncodeEditCommand,
+              &Record::Extension, &Record::JPEGQuality, &Record::JPEGProgressive, &Record::OriginalImageFormat,
+              &Record::TIFFCompression, &Record::WorkFolder);
+        Visit(a, b, f, NotCompared, &Record::CommandsRequired);
+    }
 };
 
 // The numbers of "%3" to "%6".

@@ -46,7 +46,8 @@ constexpr TWindowCode kParamsEditor = wcReportParams;
 
 TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                    bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+    : TReportListForm(owner, database, transaction, modal, openParams,
+                      {QStringLiteral("ReportSettings"), std::uint8_t(sfElements | sfMainFilters), sfPosition, kErrorCode})
 {
     setObjectName(QStringLiteral("ParamReportSettingsForm"));
     setWindowTitle(_strCaption);
@@ -64,23 +65,19 @@ TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* 
     AddReportListColumn(this, ReportsGrid, 65, _strVersionCH, QStringLiteral("REPORT_VERSION"), _strVersionCHH, true)->Alignment = taCenter;
     ReportsGrid->ColumnsChanged(true);
 
-    acParams = CreateDialogAction(this, "acParams", _strParams, _strParamsHint, QKeySequence(Qt::Key_F7));
-    acClose = CreateDialogAction(this, "acClose", _strClose, _strCloseHint, QKeySequence(Qt::Key_Escape));
-    acParams->setEnabled(false);
-    connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
-    connect(acClose, &QAction::triggered, this, [this] { close(); });
-    RunOnDoubleClick(ReportsGrid, acParams);
+    acParams = AddListCommand("acParams", _strParams, _strParamsHint, QKeySequence(Qt::Key_F7), ReportsGrid,
+                              [this] { acParamsExecute(); });
+    acClose = AddCloseCommand(_strClose, _strCloseHint);
     layout->addLayout(ActionButtonsRow(this, {{&ParamsButton, acParams}, {&CloseButton, acClose}}));
-    BuildReportListMenu(List, {acParams, nullptr, List.acRecordsCount, nullptr, List.acSortManager, List.acColManager,
-                               nullptr, List.acRefreshRecords});
+    BuildReportListMenu(List, acParams);
 
     SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, true, 0);
         LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
         ReportsGrid->SetDataSet(listQuery_->DataSource()->DataSet());
-        countQuery_ = LocalDataModule->AddQuery(false, false, 0);
-        countQuery_->Transaction()->Params() = rzreports::ReadTransactionParams();
+        CountQuery = LocalDataModule->AddQuery(false, false, 0);
+        CountQuery->Transaction()->Params() = rzreports::ReadTransactionParams();
     }
     setFocusProxy(ReportsGrid);
 }
@@ -126,29 +123,6 @@ void TParamReportSettingsForm::QueryData(TDBFormFilter*, const Variant&, QObject
         return;
     }
     List.Box->setEnabled(true);
-}
-
-QString TParamReportSettingsForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ReportSettings"), !forSaving);
-}
-
-void TParamReportSettingsForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    SaveFlags &= std::uint8_t(~(sfElements | sfMainFilters));
-    if (Modal)
-        SaveFlags &= std::uint8_t(~sfPosition);
-}
-
-void TParamReportSettingsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !countQuery_)
-        return;
-    CountReportListForAction(this, action, countQuery_,
-                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                            TFilterConditions::With, TJoins::All, QString()),
-                             kErrorCode);
 }
 
 void TParamReportSettingsForm::acParamsExecute()

@@ -3,7 +3,7 @@
 // and opens the report-parameters editor (window 0xB00D) for the chosen one; the opening
 // parameters of that editor are a TReportParamsSelectFilter.
 #include "filters/Localfilters.h"
-#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 class QPushButton;
 class TEXIBQuery;
 
-class TParamReportSettingsForm : public TDBExtForm {
+class TParamReportSettingsForm : public TReportListForm {
     Q_OBJECT
 public:
     TParamReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -28,13 +28,9 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    QString GetSettingsPath(bool forSaving) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
     void acParamsExecute();
 
 private:
     TEXIBQuery* listQuery_ = nullptr;
-    TEXIBQuery* countQuery_ = nullptr;
 };

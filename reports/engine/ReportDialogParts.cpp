@@ -15,8 +15,10 @@
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -108,6 +110,16 @@ TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& 
     if (!hint.isEmpty())
         box->setToolTip(hint);
     return box;
+}
+
+void AddLabelledPair(QGridLayout* grid, int row, const TLabelledControl& first, const TLabelledControl& second)
+{
+    int column = 0;
+    for (const TLabelledControl* pair : {&first, &second}) {
+        grid->addWidget(BuddyLabel(grid->parentWidget(), pair->Caption, pair->Control, QString::fromLatin1(pair->LabelName)),
+                        row, column++);
+        grid->addWidget(pair->Control, row, column++);
+    }
 }
 
 TLazyEdit* ReportDateEdit(QWidget* parent, const char* name, const QString& hint)

@@ -16,6 +16,7 @@ class QAction;
 class QBoxLayout;
 class QAbstractItemView;
 class QEvent;
+class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
@@ -61,6 +62,14 @@ void FinishReportAction(TDBExtForm* form, bool printed);
 // text, the first chosen), a check box, and a lookup edit showing "%" while it holds nothing.
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
 TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+// Two controls side by side on a row of a parameters grid, each after the label of its caption
+// (the label named, the control its buddy), in the grid's columns 0 to 3.
+struct TLabelledControl {
+    const char* LabelName;
+    QString Caption;
+    QWidget* Control;
+};
+void AddLabelledPair(QGridLayout* grid, int row, const TLabelledControl& first, const TLabelledControl& second);
 TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
 // A handbook selector of a report dialog: its list, empty, all, exclusion and other boxes under
 // their captions (the other box's given), its lists sorted and shown without images.

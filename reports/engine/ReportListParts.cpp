@@ -104,6 +104,12 @@ QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction
     return items;
 }
 
+QList<QAction*> BuildReportListMenu(TReportListParts& parts, QAction* command)
+{
+    return BuildReportListMenu(parts, {command, nullptr, parts.acRecordsCount, nullptr, parts.acSortManager,
+                                       parts.acColManager, nullptr, parts.acRefreshRecords});
+}
+
 std::int64_t CountReportListRecords(TEXIBQuery* query, const QString& statement,
                                     const std::function<void(TIBQuery*)>& setParams)
 {

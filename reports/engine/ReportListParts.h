@@ -45,6 +45,9 @@ TEXIBQuery* AddReportListQuery(TDBExtForm* form, TDBExtGrid* grid, std::int32_t 
 // The pop-up menu of the grid: one item per action (null: a separator); hidden items follow
 // what the window sets on them.
 QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction*>& actions);
+// The menu of a list with one command of its own: the command, the count, the sorting and
+// columns managers and the refresh, in groups.
+QList<QAction*> BuildReportListMenu(TReportListParts& parts, QAction* command);
 // Runs the count statement on the query (its parameters set by the routine, when given) and
 // answers RESULT; the query is closed afterwards.
 std::int64_t CountReportListRecords(TEXIBQuery* query, const QString& statement,

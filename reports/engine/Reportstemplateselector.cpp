@@ -44,7 +44,7 @@ const QString kSavepoint = QStringLiteral("ReportTemplatesState");
 
 TReportTemplateSelectorForm::TReportTemplateSelectorForm(TBaseIdData& journal, const QString& journalName, QWidget* owner,
                                                          TIBDatabase* database, TIBTransaction* transaction)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), journal_(journal)
+    : TReportListForm(owner, database, transaction, true, nullptr, {QString(), 0, 0, kWindowCode, false}), journal_(journal)
 {
     setObjectName(QStringLiteral("ReportTemplateSelectorForm"));
     setWindowTitle(journalName + _strCaption);
@@ -72,8 +72,7 @@ TReportTemplateSelectorForm::TReportTemplateSelectorForm(TBaseIdData& journal, c
     connect(acChangeTemplateType, &QAction::triggered, this, [this] { acChangeTemplateTypeExecute(); });
     layout->addLayout(ActionButtonsRow(this, {{&OkButton, acCommit, "OkButton"}, {&CancelButton, acCancel}}));
     // The record-state item of other lists is not offered here.
-    BuildReportListMenu(List, {acChangeTemplateType, nullptr, List.acRecordsCount, nullptr, List.acSortManager,
-                               List.acColManager, nullptr, List.acRefreshRecords});
+    BuildReportListMenu(List, acChangeTemplateType);
 
     SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
@@ -81,6 +80,7 @@ TReportTemplateSelectorForm::TReportTemplateSelectorForm(TBaseIdData& journal, c
         listQuery_->Query()->SetKeyFields(QStringLiteral("MAIN_REPORT_ID"));
         ReportsGrid->SetDataSet(listQuery_->DataSource()->DataSet());
         commandQuery_ = LocalDataModule->AddQuery(false, true, 0);
+        CountQuery = commandQuery_;
     }
     setFocusProxy(ReportsGrid);
 }
@@ -148,33 +148,6 @@ void TReportTemplateSelectorForm::QueryData(TDBFormFilter*, const Variant& key, 
         ReportsGrid->setFocus();
 }
 
-QString TReportTemplateSelectorForm::GetSettingsPath(bool)
-{
-    return QString();
-}
-
-void TReportTemplateSelectorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !commandQuery_)
-        return;
-    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
-    try {
-        const std::int64_t count =
-            CountReportListRecords(commandQuery_, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                                                 TFilterConditions::With, TJoins::All, QString()),
-                                   [this](TIBQuery* q) { SetQueryParams(q, qkList, Variant(), Variant()); });
-        if (report)
-            report->FormatMessage({Variant::FromInt64(count)});
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
-        return;
-    }
-    if (report) {
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
-}
-
 void TReportTemplateSelectorForm::acChangeTemplateTypeExecute()
 {
     if (!listQuery_ || !acChangeTemplateType->isEnabled())
@@ -215,7 +188,7 @@ void TReportTemplateSelectorForm::acChangeTemplateTypeExecute()
 bool TReportTemplateSelectorForm::CloseQuery()
 {
     if (!savepoint_)
-        return TDBExtForm::CloseQuery();
+        return TReportListForm::CloseQuery();
     try {
         if (ExecResult == 1) {
             commandQuery_->Commit(kSavepoint, false);
@@ -229,5 +202,5 @@ bool TReportTemplateSelectorForm::CloseQuery()
         return false;
     }
     savepoint_ = false;
-    return TDBExtForm::CloseQuery();
+    return TReportListForm::CloseQuery();
 }

@@ -4,7 +4,7 @@
 // under the savepoint "ReportTemplatesState", set before the first switch of a showing: accepting
 // releases it (and marks the journal's record as changed), any other close rolls back to it, so
 // the switches become permanent only when the journal editor commits.
-#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ class QPushButton;
 class TBaseIdData;
 class TEXIBQuery;
 
-class TReportTemplateSelectorForm : public TDBExtForm {
+class TReportTemplateSelectorForm : public TReportListForm {
     Q_OBJECT
 public:
     // The journal's record (its key the journal's id; marked changed on an accepted switch) and
@@ -35,14 +35,13 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    QString GetSettingsPath(bool forSaving) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
 
     void acChangeTemplateTypeExecute();
 
 protected:
     bool CloseQuery() override;
+    void SetCountParams(TIBQuery* query) override { SetQueryParams(query, qkList, Variant(), Variant()); }
 
 private:
     void updateChangeAction();

@@ -54,21 +54,11 @@ TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& arg
     MainCardButton = radio("MainCardButton", Prsr::_strMainCard, Prsr::_strMainCardHint);
     AddCardButton = radio("AddCardButton", Prsr::_strAddCard, Prsr::_strAddCardHint);
     OnlyFrameButton = radio("OnlyFrameButton", Prsr::_strOnlyFrame, Prsr::_strOnlyFrameHint);
-    const auto box = [this, what](const char* name, const ResourceString& text, const ResourceString& hint, int indent) {
-        auto* b = new TLazyCheckBox(WhatPrintGroupBox);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setChecked(true);
-        auto* row = new QHBoxLayout;
-        row->addSpacing(ScaleValue(indent));
-        row->addWidget(b);
-        what->addLayout(row);
-        connect(b, &QCheckBox::toggled, this, [this] { UpdateControlsState(); });
-        return b;
-    };
-    ExecutivesListBox = box("ExecutivesListBox", Prsr::_strExecutivesList, Prsr::_strExecutivesListAddHint, 16);
-    ExecutionDateBox = box("ExecutionDateBox", Prsr::_strExecutionDate, Prsr::_strExecutionDateHint, 32);
+    const auto changed = [this] { UpdateControlsState(); };
+    ExecutivesListBox = AddIndentedCheckBox(this, WhatPrintGroupBox, what, "ExecutivesListBox", Prsr::_strExecutivesList,
+                                            Prsr::_strExecutivesListAddHint, true, 16, changed);
+    ExecutionDateBox = AddIndentedCheckBox(this, WhatPrintGroupBox, what, "ExecutionDateBox", Prsr::_strExecutionDate,
+                                           Prsr::_strExecutionDateHint, true, 32, changed);
     TasksFilterButton = AddCardTasksFilterButton(this, WhatPrintGroupBox, what, [this] { TasksFilterButtonClick(); });
     params->addWidget(WhatPrintGroupBox);
     AddDialogActions(layout);

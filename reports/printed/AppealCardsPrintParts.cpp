@@ -1,8 +1,10 @@
 #include "reports/printed/AppealCardsPrintParts.h"
 
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "platform/IBQuery.h"
+#include "reports/engine/ReportDialogParts.h"
 #include "reports/printed/Prsr.h"
 #include "tasks/registers/CardTasksFilterForm.h"
 
@@ -18,6 +20,20 @@ constexpr std::int32_t kDefaultTypes = 14;
 } // namespace
 
 const QString AppealCardsJournalCondition = QStringLiteral("C.REG_JOURNAL_ID=:CARDSJOURNALID");
+
+TLazyCheckBox* AddIndentedCheckBox(TDBExtForm* dialog, QWidget* group, QBoxLayout* layout, const char* name,
+                                   const QString& caption, const QString& hint, bool checked, int indent,
+                                   const std::function<void()>& changed)
+{
+    TLazyCheckBox* box = ReportCheckBox(group, name, caption, hint);
+    box->setChecked(checked);
+    auto* row = new QHBoxLayout;
+    row->addSpacing(dialog->ScaleValue(indent));
+    row->addWidget(box);
+    layout->addLayout(row);
+    QObject::connect(box, &QCheckBox::toggled, dialog, [changed] { changed(); });
+    return box;
+}
 
 QPushButton* AddCardTasksFilterButton(TDBExtForm* dialog, QWidget* parent, QBoxLayout* layout,
                                       std::function<void()> clicked)

@@ -1,6 +1,6 @@
 #pragma once
 // What the two printouts of appeals' cards share (the registration-control cards and the
-// additional-control cards): the tasks' filter of the cards, behind a button on its own row that
+// additional-control cards): the indented check boxes of what is printed, the tasks' filter of the cards, behind a button on its own row that
 // opens the card task filter over the dialog's period and masks, with the masks kept in the
 // dialog's settings; and the search of the chosen appeals among the register's rows, by their
 // numbers within the current journal.
@@ -12,9 +12,15 @@
 
 class QBoxLayout;
 class QPushButton;
+class TLazyCheckBox;
 class TBaseRegistryController;
 class TTerm;
 
+// A check box of the dialog's group of what is printed, on a row of the group's layout indented
+// (design pixels) under the box it details, checked or not; `changed` runs on each toggle.
+TLazyCheckBox* AddIndentedCheckBox(TDBExtForm* dialog, QWidget* group, QBoxLayout* layout, const char* name,
+                                   const QString& caption, const QString& hint, bool checked, int indent,
+                                   const std::function<void()>& changed);
 // The button "Відбір доручень" on a row of its own at the end of the layout, indented under the
 // boxes it belongs to.
 QPushButton* AddCardTasksFilterButton(TDBExtForm* dialog, QWidget* parent, QBoxLayout* layout,

@@ -73,15 +73,10 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
 
     auto* layout = AddParamsBox(Prsr::_strParamsBox);
     auto* grid = new QGridLayout(ParamsGroupBox);
-    const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
-        return BuddyLabel(ParamsGroupBox, text, buddy, name);
-    };
     DateEdit = ReportDateEdit(ParamsGroupBox, "DateEdit", Prsr::_strAnswerDateHint);
     NumberEdit = NewCentredEdit(ParamsGroupBox, "NumberEdit", Prsr::_strAnswerNumberHint);
-    grid->addWidget(label("DateLabel", Prsr::_strAnswerDate, DateEdit), 0, 0);
-    grid->addWidget(DateEdit, 0, 1);
-    grid->addWidget(label("NumberLabel", Prsr::_strAnswerNumber, NumberEdit), 0, 2);
-    grid->addWidget(NumberEdit, 0, 3);
+    AddLabelledPair(grid, 0, {"DateLabel", Prsr::_strAnswerDate, DateEdit},
+                    {"NumberLabel", Prsr::_strAnswerNumber, NumberEdit});
 
     auto* documents = new QGroupBox(Prsr::_strDocumentsBox, ParamsGroupBox);
     documents->setObjectName(QStringLiteral("DocumentsGroupBox"));
@@ -134,10 +129,8 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     };
     TopMarginUpDown = upDown("TopMarginUpDown", 5, 200, kDefaultTop);
     LeftMarginUpDown = upDown("LeftMarginUpDown", 5, 100, kDefaultLeft);
-    grid->addWidget(label("TopMarginLabel", Prsr::_strTopMargin, TopMarginUpDown), 2, 0);
-    grid->addWidget(TopMarginUpDown, 2, 1);
-    grid->addWidget(label("LeftMarginLabel", Prsr::_strLeftMargin, LeftMarginUpDown), 2, 2);
-    grid->addWidget(LeftMarginUpDown, 2, 3);
+    AddLabelledPair(grid, 2, {"TopMarginLabel", Prsr::_strTopMargin, TopMarginUpDown},
+                    {"LeftMarginLabel", Prsr::_strLeftMargin, LeftMarginUpDown});
 
     auto* fontBox = new QGroupBox(Prsr::_strFontBox, ParamsGroupBox);
     fontBox->setObjectName(QStringLiteral("FontGroupBox"));
@@ -151,10 +144,8 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     for (int size : kFontSizes)
         FontSizeEdit->addItem(QString::number(size));
     FontSizeEdit->setCurrentIndex(kDefaultFontSize);
-    fontLayout->addWidget(label("FontNameLabel", Prsr::_strFontName, FontNameBox), 0, 0);
-    fontLayout->addWidget(FontNameBox, 0, 1);
-    fontLayout->addWidget(label("FontSizeLabel", Prsr::_strFontSize, FontSizeEdit), 0, 2);
-    fontLayout->addWidget(FontSizeEdit, 0, 3);
+    AddLabelledPair(fontLayout, 0, {"FontNameLabel", Prsr::_strFontName, FontNameBox},
+                    {"FontSizeLabel", Prsr::_strFontSize, FontSizeEdit});
     auto* styles = new QHBoxLayout;
     const auto style = [fontBox, styles](const char* name, const ResourceString& text) {
         auto* b = new TLazyCheckBox(fontBox);

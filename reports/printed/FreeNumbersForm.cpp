@@ -58,10 +58,8 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     grid->addWidget(RegJournalEdit, 0, 1, 1, 3);
     FirstNumEdit = NewCentredEdit(ParamsGroupBox, "FirstNumEdit", Prsr::_strFirstNumHint);
     LastNumEdit = NewCentredEdit(ParamsGroupBox, "LastNumEdit", Prsr::_strLastNumHint);
-    grid->addWidget(label("FirstNumLabel", Prsr::_strFirstNum, FirstNumEdit), 1, 0);
-    grid->addWidget(FirstNumEdit, 1, 1);
-    grid->addWidget(label("LastNumLabel", Prsr::_strLastNum, LastNumEdit), 1, 2);
-    grid->addWidget(LastNumEdit, 1, 3);
+    AddLabelledPair(grid, 1, {"FirstNumLabel", Prsr::_strFirstNum, FirstNumEdit},
+                    {"LastNumLabel", Prsr::_strLastNum, LastNumEdit});
     YearUpDown = new QSpinBox(ParamsGroupBox);
     YearUpDown->setObjectName(QStringLiteral("YearUpDown"));
     YearUpDown->setToolTip(Prsr::_strYearHint);
@@ -75,10 +73,7 @@ TFreeNumbersForm::TFreeNumbersForm(QWidget* owner, TIBDatabase* database)
     ColumnsUpDown->setRange(1, 1000);
     ColumnsUpDown->setValue(kDefaultColumns);
     ColumnsUpDown->setAlignment(Qt::AlignCenter);
-    grid->addWidget(label("YearLabel", Prsr::_strYear, YearUpDown), 2, 0);
-    grid->addWidget(YearUpDown, 2, 1);
-    grid->addWidget(label("ColumnsLabel", Prsr::_strColumns, ColumnsUpDown), 2, 2);
-    grid->addWidget(ColumnsUpDown, 2, 3);
+    AddLabelledPair(grid, 2, {"YearLabel", Prsr::_strYear, YearUpDown}, {"ColumnsLabel", Prsr::_strColumns, ColumnsUpDown});
     AddDialogActions(layout);
     resize(ScaleValue(420), sizeHint().height());
 

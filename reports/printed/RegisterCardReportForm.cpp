@@ -63,18 +63,8 @@ TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& 
     auto* components = new QVBoxLayout(ComponentsGroupBox);
     const auto box = [this, components](const char* name, const ResourceString& text, const QString& hint, bool checked,
                                         int indent) {
-        auto* b = new TLazyCheckBox(ComponentsGroupBox);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        if (!hint.isEmpty())
-            b->setToolTip(hint);
-        b->setChecked(checked);
-        auto* row = new QHBoxLayout;
-        row->addSpacing(ScaleValue(indent));
-        row->addWidget(b);
-        components->addLayout(row);
-        connect(b, &QCheckBox::toggled, this, [this] { updateControlsState(); });
-        return b;
+        return AddIndentedCheckBox(this, ComponentsGroupBox, components, name, text, hint, checked, indent,
+                                   [this] { updateControlsState(); });
     };
     CardSheetBox = box("CardSheetBox", Prsr::_strCardSheet, Prsr::_strCardSheetHint, true, 0);
     ComplaintInfoBox = box("ComplaintInfoBox", Prsr::_strComplaintInfo, Prsr::_strComplaintInfoHint, true, 0);

@@ -35,7 +35,9 @@ const QString kCommentHeight = QStringLiteral("CommentHeight");
 
 TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                          bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+    : TReportListForm(owner, database, transaction, modal, openParams,
+                      {QStringLiteral("RegistredStatReportParams"), std::uint8_t(sfPosition | sfElements | sfMainFilters), 0,
+                       kWindowCode, false})
 {
     setObjectName(QStringLiteral("RegistredStatRepParamsForm"));
     setWindowTitle(Stsr::_strRegistredStatReportParams);
@@ -96,6 +98,7 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
         list_ = LocalDataModule->AddQuery(true, true, 0);
         ParamsGrid->SetDataSet(list_->DataSource()->DataSet());
         command_ = LocalDataModule->AddQuery(false, true, 0);
+        CountQuery = command_;
         connect(ParamsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showComment(); });
         // The values as they were at the opening: what Cancel puts back.
         TIBQuery* q = command_->Query();
@@ -290,17 +293,6 @@ bool TRegistredStatRepParamsForm::CloseQuery()
     return true;
 }
 
-QString TRegistredStatRepParamsForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("RegistredStatReportParams"), !forSaving);
-}
-
-void TRegistredStatRepParamsForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    SaveFlags &= 0xDA;
-}
-
 void TRegistredStatRepParamsForm::LoadSettings(TBaseRegistryController* store)
 {
     const TFormSettingsStore from = LoadFormSettings(*this, store);
@@ -316,7 +308,7 @@ void TRegistredStatRepParamsForm::SaveSettings(std::uint8_t flags, TBaseRegistry
 {
     if (flags == 0 || (!store && GetSettingsPath(true).isEmpty()))
         return;
-    TDBExtForm::SaveSettings(flags, store);
+    TReportListForm::SaveSettings(flags, store);
     if (!(flags & sfSize))
         return;
     std::unique_ptr<TBaseRegistryController> own;
@@ -324,20 +316,3 @@ void TRegistredStatRepParamsForm::SaveSettings(std::uint8_t flags, TBaseRegistry
         to->WriteInteger(kCommentHeight, UnscaleValue(CommentMemo->height()));
 }
 
-void TRegistredStatRepParamsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !command_ || !report)
-        return;
-    try {
-        report->FormatMessage({Variant::FromInt64(CountReportListRecords(
-            command_, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList, TFilterConditions::With,
-                                     TJoins::All, QString())))});
-    } catch (const EIBError& e) {
-        command_->Query()->Close();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
-        return;
-    }
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
-}

@@ -5,14 +5,14 @@
 // and stays open on the parameter of an error or of a warning the user stops at; Cancel puts
 // back the values the string had when the window opened. Nothing is committed here; an error of
 // a write goes to the database-error handling under this window's code.
-#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
 
 class QPlainTextEdit;
 class QPushButton;
 class TEXIBQuery;
 
-class TRegistredStatRepParamsForm : public TDBExtForm {
+class TRegistredStatRepParamsForm : public TReportListForm {
     Q_OBJECT
 public:
     TRegistredStatRepParamsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -37,11 +37,8 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    QString GetSettingsPath(bool forSaving) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
 protected:
     bool CloseQuery() override;

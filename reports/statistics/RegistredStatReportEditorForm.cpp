@@ -242,12 +242,7 @@ void TRegistredStatReportEditorForm::bindEvents()
         canSet = CheckDateEdit(this, RegisterDateEdit, &data_.REGISTER_DATE, TAllowEmpty::No, nullptr, TClearTime::Yes);
     };
     YearEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        TIntegerLimits limits;
-        limits.CheckMin = true;
-        limits.MinValue = 1900;
-        limits.MinInclusive = false;
-        limits.MinMessage = Stsr::_strRegistredStatReportEM2;
-        canSet = CheckIntegerEdit(this, YearEdit, QString(), &data_.REPORT_YEAR, TAllowEmpty::No, nullptr, limits);
+        canSet = CheckReportYear(this, YearEdit, &data_.REPORT_YEAR);
     };
 }
 
@@ -409,12 +404,7 @@ bool TRegistredStatReportEditorForm::CheckReportData(int mode)
         ShowMessageBox(this, Stsr::_strRegistredStatReportEM1, MB_ICONERROR, ReportCodeEdit);
         return false;
     }
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 1900;
-    limits.MinInclusive = false;
-    limits.MinMessage = Stsr::_strRegistredStatReportEM2;
-    if (!CheckIntegerEdit(this, YearEdit, QString(), &data_.REPORT_YEAR, TAllowEmpty::No, nullptr, limits))
+    if (!CheckReportYear(this, YearEdit, &data_.REPORT_YEAR))
         return false;
     if (PeriodBox->currentIndex() < 0) {
         ShowMessageBox(this, Stsr::_strRegistredStatReportEM3, MB_ICONERROR, PeriodBox);

@@ -48,7 +48,9 @@ int fieldInt(TIBQuery* q, const QString& name) { return VarToIntDef(fieldValue(q
 
 TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                                      TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, nullptr),
+    : TReportListForm(owner, database, transaction, modal, nullptr,
+                      {QStringLiteral("StatReportSettings"), std::uint8_t(sfPosition | sfElements | sfMainFilters), 0,
+                       kWindowCode}),
       Selection(std::make_unique<TReportParamsSelectFilter>())
 {
     setObjectName(QStringLiteral("ReportParamsForm"));
@@ -94,21 +96,16 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     splitter->setSizes({ScaleValue(340), ScaleValue(60)});
     layout->addWidget(splitter, 1);
 
-    acSettings = CreateDialogAction(this, "acSettings", Stsr::_strSettings, Stsr::_strSettingsHint, QKeySequence(Qt::Key_F4));
-    acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
-    acSettings->setEnabled(false);
-    connect(acSettings, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acSettingsExecute(); }); });
-    connect(acClose, &QAction::triggered, this, [this] { close(); });
-    RunOnDoubleClick(ParamsGrid, acSettings);
+    acSettings = AddListCommand("acSettings", Stsr::_strSettings, Stsr::_strSettingsHint, QKeySequence(Qt::Key_F4),
+                                ParamsGrid, [this] { acSettingsExecute(); });
+    acClose = AddCloseCommand(Stsr::_strClose, Stsr::_strCloseHint);
     layout->addLayout(ActionButtonsRow(this, {{&SettingsButton, acSettings}, {&CloseButton, acClose}}));
-    BuildReportListMenu(List, QList<QAction*>{acSettings, nullptr, List.acRecordsCount, nullptr, List.acSortManager,
-                                              List.acColManager, nullptr, List.acRefreshRecords});
+    BuildReportListMenu(List, acSettings);
 
     SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         list_ = AddReportListQuery(this, ParamsGrid);
-        edit_ = LocalDataModule->AddQuery(false, false, 0);
-        edit_->Transaction()->Params() = rzreports::NoWaitWriteTransactionParams();
+        edit_ = AddWriteQuery();
         connect(ParamsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateSettingsAction(); });
     }
     setFocusProxy(ParamsGrid);
@@ -123,7 +120,7 @@ TReportParamsForm::~TReportParamsForm()
 bool TReportParamsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
     return AssignFilterParams<TReportParamsSelectFilter>(params, filters)
-           || TDBExtForm::ApplyParamsToFilters(params, filters);
+           || TReportListForm::ApplyParamsToFilters(params, filters);
 }
 
 QString TReportParamsForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind, TFilterConditions, TJoins,
@@ -171,27 +168,6 @@ void TReportParamsForm::UpdateSettingsAction()
     const bool rows = list_ && list_->Query()->Active() && !list_->Query()->IsEmpty();
     acSettings->setEnabled(rows && currentInt(QStringLiteral("REPORT_PARAM_TYPE")) != 0);
     CommentMemo->setPlainText(rows ? list_->Query()->FieldByName(QStringLiteral("PARAM_COMMENT")).AsString() : QString());
-}
-
-QString TReportParamsForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("StatReportSettings"), !forSaving);
-}
-
-void TReportParamsForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
-}
-
-void TReportParamsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !edit_)
-        return;
-    CountReportListForAction(this, action, edit_,
-                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                            TFilterConditions::With, TJoins::All, QString()),
-                             kWindowCode);
 }
 
 void TReportParamsForm::write(const QString& column, const Variant& value, const Variant& id)

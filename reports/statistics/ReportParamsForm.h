@@ -7,7 +7,7 @@
 // once in a short transaction of its own; a fixed parameter (kind 0) is not edited. A missing
 // kind, range flag or section reads as 0.
 #include "filters/Localfilters.h"
-#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TEXIBQuery;
 
-class TReportParamsForm : public TDBExtForm {
+class TReportParamsForm : public TReportListForm {
     Q_OBJECT
 public:
     TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -36,9 +36,6 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    QString GetSettingsPath(bool forSaving) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
     void UpdateSettingsAction();
     void acSettingsExecute();

@@ -340,12 +340,7 @@ bool TStatReportAccountingForm::ValidateFilters(TDBFormFilter*)
         || !CheckDateEdit(this, TermStopEdit, &Filter->Receive.StopTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
         return false;
     int year = 0;
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 1900;
-    limits.MinInclusive = false;
-    limits.MinMessage = Stsr::_strRegistredStatReportEM2;
-    if (!CheckIntegerEdit(this, YearEdit, QString(), &year, TAllowEmpty::Yes, nullptr, limits))
+    if (!CheckReportYear(this, YearEdit, &year, TAllowEmpty::Yes))
         return false;
     Filter->Year = year;
     return true;

@@ -23,6 +23,7 @@
 #include "reports/statistics/StatReportMailing.h"
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
+#include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Lookupresultdata.h"
@@ -82,10 +83,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
         longest = std::max(longest, entry.size());
     PeriodBox->setMinimumContentsLength(int(longest));
     PeriodBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    grid->addWidget(label("YearLabel", Stsr::_strYear, YearEdit), 2, 0);
-    grid->addWidget(YearEdit, 2, 1);
-    grid->addWidget(label("PeriodLabel", Stsr::_strPeriod, PeriodBox), 2, 2);
-    grid->addWidget(PeriodBox, 2, 3);
+    AddLabelledPair(grid, 2, {"YearLabel", Stsr::_strYear, YearEdit}, {"PeriodLabel", Stsr::_strPeriod, PeriodBox});
     WODetailsBox = ReportCheckBox(SettingsBox, "WODetailsBox", Stsr::_strImpersonal, Stsr::_strImpersonalHint);
     grid->addWidget(WODetailsBox, 3, 0, 1, 4);
     CorrespondentEdit = ReportLookUpEdit(SettingsBox, "CorrespondentEdit", Stsr::_strCorrespondentHint);
@@ -172,12 +170,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     };
     YearEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         int value = 0;
-        TIntegerLimits limits;
-        limits.CheckMin = true;
-        limits.MinValue = 1900;
-        limits.MinInclusive = false;
-        limits.MinMessage = Stsr::_strRegistredStatReportEM2;
-        canSet = CheckIntegerEdit(this, YearEdit, QString(), &value, TAllowEmpty::No, nullptr, limits);
+        canSet = CheckReportYear(this, YearEdit, &value);
         if (canSet)
             Year = value;
     };
@@ -210,12 +203,7 @@ bool TStatReportForm::ValidateReportParams()
         return false;
     }
     int value = 0;
-    TIntegerLimits limits;
-    limits.CheckMin = true;
-    limits.MinValue = 1900;
-    limits.MinInclusive = false;
-    limits.MinMessage = Stsr::_strRegistredStatReportEM2;
-    if (!CheckIntegerEdit(this, YearEdit, QString(), &value, TAllowEmpty::No, nullptr, limits))
+    if (!CheckReportYear(this, YearEdit, &value))
         return false;
     Year = value;
     if (PeriodBox->currentIndex() < 0) {

@@ -36,7 +36,8 @@ constexpr TQueryKind kOneSignature = kSignatures.RowRefresh();
 
 TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                  bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+    : TReportListForm(owner, database, transaction, modal, openParams,
+                      {QStringLiteral("StatReports"), std::uint8_t(sfElements | sfMainFilters), 0, kWindowCode})
 {
     setObjectName(QStringLiteral("StatReportSettingsForm"));
     setWindowTitle(Stsr::_strSettingsCaption);
@@ -93,30 +94,21 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
                         QStringLiteral("Поточне значення підпису"), true);
     SignaturesGrid->ColumnsChanged(true);
 
-    acParams = CreateDialogAction(this, "acParams", Stsr::_strParams, Stsr::_strParamsHint, QKeySequence(Qt::Key_F7));
-    acSignature = CreateDialogAction(this, "acSignature", Stsr::_strSignature, Stsr::_strSignatureHint,
-                                     QKeySequence(Qt::SHIFT | Qt::Key_F7));
-    acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
-    acParams->setEnabled(false);
-    acSignature->setEnabled(false);
-    connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
-    connect(acSignature, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acSignatureExecute(); }); });
-    connect(acClose, &QAction::triggered, this, [this] { close(); });
-    RunOnDoubleClick(StatReportsGrid, acParams);
-    RunOnDoubleClick(SignaturesGrid, acSignature);
+    acParams = AddListCommand("acParams", Stsr::_strParams, Stsr::_strParamsHint, QKeySequence(Qt::Key_F7),
+                              StatReportsGrid, [this] { acParamsExecute(); });
+    acSignature = AddListCommand("acSignature", Stsr::_strSignature, Stsr::_strSignatureHint,
+                                 QKeySequence(Qt::SHIFT | Qt::Key_F7), SignaturesGrid, [this] { acSignatureExecute(); });
+    acClose = AddCloseCommand(Stsr::_strClose, Stsr::_strCloseHint);
     layout->addLayout(ActionButtonsRow(
         this, {{&ParamsButton, acParams}, {&SignatureButton, acSignature}, {&CloseButton, acClose}}));
-    BuildReportListMenu(Reports, QList<QAction*>{acParams, nullptr, Reports.acRecordsCount, nullptr, Reports.acSortManager,
-                                  Reports.acColManager, nullptr, Reports.acRefreshRecords});
-    BuildReportListMenu(Signatures, QList<QAction*>{acSignature, nullptr, Signatures.acRecordsCount, nullptr, Signatures.acSortManager,
-                                     Signatures.acColManager, nullptr, Signatures.acRefreshRecords});
+    BuildReportListMenu(Reports, acParams);
+    BuildReportListMenu(Signatures, acSignature);
 
     SupportedActions.Add(TDBActionGroup::ListWindow);
     if (LocalDataModule && LocalDataModule->Database()) {
         reports_ = AddReportListQuery(this, StatReportsGrid);
         signatures_ = AddReportListQuery(this, SignaturesGrid, 2, reports_);
-        edit_ = LocalDataModule->AddQuery(false, false, 0);
-        edit_->Transaction()->Params() = rzreports::NoWaitWriteTransactionParams();
+        edit_ = AddWriteQuery();
         connect(StatReportsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { updateActions(); });
     }
     setFocusProxy(StatReportsGrid);
@@ -191,31 +183,18 @@ void TStatReportSettingsForm::QueryData(TDBFormFilter*, const Variant&, QObject*
     updateActions();
 }
 
-QString TStatReportSettingsForm::GetSettingsPath(bool forSaving)
+TQueryKind TStatReportSettingsForm::CountedList() const
 {
-    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("StatReports"), !forSaving);
+    return signaturesFocused() ? kSignatures : qkList;
 }
 
-void TStatReportSettingsForm::SetSettings(const TDBExtFormSettings& settings)
+void TStatReportSettingsForm::SetCountParams(TIBQuery* query)
 {
-    TDBExtForm::SetSettings(settings);
-    SaveFlags &= std::uint8_t(~(sfElements | sfMainFilters));
-}
-
-void TStatReportSettingsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !edit_)
+    if (!signaturesFocused())
         return;
-    const bool signatures = signaturesFocused();
     Variant kind;
     StatReportsGrid->GetRecordId(kind);
-    CountReportListForAction(this, action, edit_,
-                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
-                                            signatures ? kSignatures : qkList, TFilterConditions::With, TJoins::All, QString()),
-                             kWindowCode, [&](TIBQuery* q) {
-                                 if (signatures)
-                                     q->ParamByName(QStringLiteral("STAT_REPORT_ID")).SetAsInteger(VarToIntDef(kind, 0));
-                             });
+    query->ParamByName(QStringLiteral("STAT_REPORT_ID")).SetAsInteger(VarToIntDef(kind, 0));
 }
 
 void TStatReportSettingsForm::acParamsExecute()

@@ -4,14 +4,14 @@
 // emptied text is stored as NULL) and does nothing without one; "Параметри" opens the
 // parameters of the current kind (window 0xB00D). The lists are read in read-only transactions
 // of their own; a signature is written in a short one that waits for no lock.
-#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
 
 class QPushButton;
 class QSplitter;
 class TEXIBQuery;
 
-class TStatReportSettingsForm : public TDBExtForm {
+class TStatReportSettingsForm : public TReportListForm {
     Q_OBJECT
 public:
     TStatReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -33,12 +33,13 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    QString GetSettingsPath(bool forSaving) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
     void acParamsExecute();
     void acSignatureExecute();
+
+protected:
+    TQueryKind CountedList() const override;
+    void SetCountParams(TIBQuery* query) override;
 
 private:
     bool signaturesFocused() const;

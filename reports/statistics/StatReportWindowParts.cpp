@@ -63,3 +63,13 @@ void BindAccountableOrgEdit(TDBExtForm* form, TLookUpEdit* edit, TLookUpEditData
         OpenWindowByCode(wcCategoryItems, form, true, &f, nullptr, nullptr, false);
     };
 }
+
+bool CheckReportYear(QWidget* owner, QWidget* edit, int* year, TAllowEmpty allowEmpty)
+{
+    TIntegerLimits limits;
+    limits.CheckMin = true;
+    limits.MinValue = 1900;
+    limits.MinInclusive = false;
+    limits.MinMessage = Stsr::_strRegistredStatReportEM2;
+    return CheckIntegerEdit(owner, edit, QString(), year, allowEmpty, nullptr, limits);
+}

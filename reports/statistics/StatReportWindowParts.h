@@ -2,8 +2,9 @@
 // What the list windows of the statistical reports share (besides the report dialogs' row of
 // buttons and double click): the columns of a report's strings (the register's and the card's), the framework's
 // actions bound to a window, a caption above its control, the OK and Cancel of a card, and the
-// accountable organisation's lookup edit with its handbook.
+// accountable organisation's lookup edit with its handbook, the check of a report's year.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/Dbecontrolssvc.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "settings/SettingsDialogParts.h"
 
@@ -41,3 +42,7 @@ TCommitCancelParts AddCardCommitCancel(TDBExtForm* form, QBoxLayout* layout);
 // The accountable organisation edit: its lookup on the window's database, and the handbook of
 // accountable organisations on the organisation of the data.
 void BindAccountableOrgEdit(TDBExtForm* form, TLookUpEdit* edit, TLookUpEditData& organisation);
+
+// The year typed in the edit: a whole number after 1900, else the report year's message in the
+// edit; accepted, it goes into year (0 for an accepted empty text).
+bool CheckReportYear(QWidget* owner, QWidget* edit, int* year, TAllowEmpty allowEmpty = TAllowEmpty::No);
