@@ -165,6 +165,14 @@ void TMultiSelectorBox::GoToNextControl()
         nextControl_->setFocus(Qt::TabFocusReason);
 }
 
+void TMultiSelectorBox::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (!EnterStaysInBox(sender))
+        GoToNextControl();
+}
+
 bool TMultiSelectorBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && boxes_.contains(qobject_cast<QCheckBox*>(watched))) {
@@ -189,6 +197,21 @@ bool TMultiSelectorBox::ClearingAgreed() const
 {
     return selectorBox_->isChecked()
            && ShowMessageBox(OwnerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+void TMultiSelectorBox::ClearSelection(QObject*)
+{
+    if (ClearingAgreed())
+        ClearData();
+}
+
+void TMultiSelectorBox::ListEdited(bool changed)
+{
+    if (!changed && selectorBox_->isChecked() == !selection_.isEmpty())
+        return;
+    selectorBox_->setChecked(!selection_.isEmpty());
+    if (changed && OnChange)
+        OnChange(this);
 }
 
 // ---- THardMultiSelector ----------------------------------------------------------------------
@@ -313,33 +336,20 @@ void THardMultiSelector::EditSelection(QObject*)
         ShowErrorMessage(form, error);
     }
 
-    if (selectorBox_->isChecked() != !selection_.isEmpty() || selection_ != before) {
-        selectorBox_->setChecked(!selection_.isEmpty());
-        if (OnChange && selection_ != before)
-            OnChange(this);
-    }
+    ListEdited(selection_ != before);
 }
 
-void THardMultiSelector::ClearSelection(QObject*)
-{
-    if (!ClearingAgreed())
-        return;
-    SetData(THardMultiSelectorData());
-}
+void THardMultiSelector::ClearData() { SetData(THardMultiSelectorData()); }
 
-void THardMultiSelector::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+bool THardMultiSelector::EnterStaysInBox(QObject* sender)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return;
-    if (sender == selectorBox_) {
-        if (selectorBox_->isChecked()) {
-            QCheckBox* next = !allBox_->isHidden() ? allBox_ : !emptyBox_->isHidden() ? emptyBox_ : excludeBox_;
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        // With "Інше" shown, Enter on a clear list check box leaves the focus where it is.
-        if (!otherBox_->isHidden())
-            return;
+    if (sender != selectorBox_)
+        return false;
+    if (selectorBox_->isChecked()) {
+        QCheckBox* next = !allBox_->isHidden() ? allBox_ : !emptyBox_->isHidden() ? emptyBox_ : excludeBox_;
+        next->setFocus(Qt::TabFocusReason);
+        return true;
     }
-    GoToNextControl();
+    // With "Інше" shown, Enter on a clear list check box leaves the focus where it is.
+    return !otherBox_->isHidden();
 }

@@ -160,9 +160,9 @@ public:
     // Opens the editor of the list (the click of the list check box and "Редагувати").
     virtual void EditSelection(QObject* sender) = 0;
     // Asks, then clears the list and the flags ("Очистити").
-    virtual void ClearSelection(QObject* sender) = 0;
-    // Enter on one of the check boxes.
-    virtual void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) = 0;
+    void ClearSelection(QObject* sender);
+    // Enter on one of the check boxes: the focus moves on unless the box moves it within itself.
+    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
     // The handlers may forbid the move or name the control; else NextControl takes the focus.
     void GoToNextControl();
 
@@ -197,6 +197,13 @@ protected:
     QWidget* OwnerForm() const;
     // "Очистити" goes on only with a list, once the user agrees.
     bool ClearingAgreed() const;
+    // The list and the flags at their defaults, with no OnChange.
+    virtual void ClearData() = 0;
+    // After the editor: the list check box shows again whether there is a list; OnChange when
+    // the editor changed it.
+    void ListEdited(bool changed);
+    // Enter on the check box: true when the box placed or kept the focus itself.
+    virtual bool EnterStaysInBox(QObject* sender) = 0;
 
     QString selection_;
     TLazyCheckBox* selectorBox_ = nullptr;
@@ -264,8 +271,10 @@ public:
     // Opens the two-list dialog on the value list; the list changes only when a dialog is
     // accepted, and a dialog closed by a reset of its state opens again at once.
     void EditSelection(QObject* sender) override;
-    void ClearSelection(QObject* sender) override;
-    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) override;
+
+protected:
+    void ClearData() override;
+    bool EnterStaysInBox(QObject* sender) override;
 
 private:
     TLazyCheckBox* otherBox_ = nullptr;
