@@ -27,37 +27,8 @@ TFlexMultiSelector::TFlexMultiSelector(QWidget* owner) : TMultiSelectorBox(owner
     SetListCheckBox(selectorBox_);
 }
 
-// Each shown box after "Перелік" starts 4 pixels after the shown box before it; a hidden box
-// takes no room.
-void TFlexMultiSelector::arrangeRow()
-{
-    QCheckBox* previous = selectorBox_;
-    for (QCheckBox* box : {(QCheckBox*)emptyBox_, (QCheckBox*)allBox_, (QCheckBox*)asLikeBox_, (QCheckBox*)excludeBox_}) {
-        if (box->isHidden())
-            continue;
-        PlaceAfter(box, previous);
-        previous = box;
-    }
-}
-
-void TFlexMultiSelector::showBox(TLazyCheckBox* box, bool& shown, bool show)
-{
-    if (show == shown)
-        return;
-    if (show) {
-        if (!Loading())
-            Widen(box, true);
-        box->show();
-    } else {
-        box->hide();
-        Widen(box, false);
-    }
-    arrangeRow();
-    shown = show;
-}
-
-void TFlexMultiSelector::SetShowEmptyCheckBox(bool show) { showBox(emptyBox_, showEmpty_, show); }
-void TFlexMultiSelector::SetShowAllCheckBox(bool show) { showBox(allBox_, showAll_, show); }
+void TFlexMultiSelector::SetShowEmptyCheckBox(bool show) { ShowBox(emptyBox_, showEmpty_, show); }
+void TFlexMultiSelector::SetShowAllCheckBox(bool show) { ShowBox(allBox_, showAll_, show); }
 
 TFlexMultiSelectorData TFlexMultiSelector::GetData() const
 {

@@ -68,8 +68,6 @@ protected:
     bool EnterStaysInBox(QObject* sender) override;
 
 private:
-    void showBox(TLazyCheckBox* box, bool& shown, bool show);
-    void arrangeRow();
 
     TLazyCheckBox* asLikeBox_ = nullptr;
     TCheckBoxSettings* asLikeSettings_ = nullptr;

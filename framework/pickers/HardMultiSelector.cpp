@@ -138,6 +138,35 @@ void TMultiSelectorBox::Widen(const QCheckBox* box, bool wider)
     resize(width() + (wider ? step : -step), height());
 }
 
+void TMultiSelectorBox::ShowBox(TLazyCheckBox* box, bool& shown, bool show)
+{
+    if (show == shown)
+        return;
+    if (show) {
+        if (!Loading())
+            Widen(box, true);
+        box->show();
+    } else {
+        box->hide();
+        Widen(box, false);
+    }
+    arrangeRow();
+    shown = show;
+}
+
+void TMultiSelectorBox::arrangeRow()
+{
+    QCheckBox* previous = nullptr;
+    for (int i = 0; i < boxes_.size(); ++i) {
+        QCheckBox* box = boxes_[i];
+        if (box->isHidden())
+            continue;
+        if (previous && i >= fixedBoxes_)
+            PlaceAfter(box, previous);
+        previous = box;
+    }
+}
+
 void TMultiSelectorBox::SetListChecked(bool checked)
 {
     const ClickSuppression suppressed(this);
@@ -225,61 +254,13 @@ THardMultiSelector::THardMultiSelector(QWidget* owner) : TMultiSelectorBox(owner
     excludeBox_ = MakeCheckBox("ExcludeBox", Dbmsr::_strItemsExclude, 74, 79, true, excludeSettings_);
     otherBox_ = MakeCheckBox("OtherBox", Dbmsr::_strItemsOther, 156, 46, false, otherSettings_);
     SetListCheckBox(selectorBox_);
+    // "Порожні" stands at its designed place whenever it is shown.
+    SetFixedBoxes(2);
 }
 
-void THardMultiSelector::SetShowEmptyCheckBox(bool show)
-{
-    if (show == showEmpty_)
-        return;
-    showEmpty_ = show;
-    if (show) {
-        if (!Loading())
-            Widen(emptyBox_, true);
-        PlaceAfter(allBox_, emptyBox_);
-        PlaceAfter(excludeBox_, showAll_ ? allBox_ : emptyBox_);
-        emptyBox_->show();
-    } else {
-        emptyBox_->hide();
-        PlaceAfter(allBox_, selectorBox_);
-        PlaceAfter(excludeBox_, showAll_ ? allBox_ : selectorBox_);
-        Widen(emptyBox_, false);
-    }
-    PlaceAfter(otherBox_, excludeBox_);
-}
-
-void THardMultiSelector::SetShowAllCheckBox(bool show)
-{
-    if (show == showAll_)
-        return;
-    showAll_ = show;
-    if (show) {
-        if (!Loading())
-            Widen(allBox_, true);
-        PlaceAfter(excludeBox_, allBox_);
-        allBox_->show();
-    } else {
-        allBox_->hide();
-        PlaceAfter(excludeBox_, showEmpty_ ? emptyBox_ : selectorBox_);
-        Widen(allBox_, false);
-    }
-    PlaceAfter(otherBox_, excludeBox_);
-}
-
-void THardMultiSelector::SetShowOtherCheckBox(bool show)
-{
-    if (show == showOther_)
-        return;
-    showOther_ = show;
-    if (show) {
-        if (!Loading())
-            Widen(otherBox_, true);
-        PlaceAfter(otherBox_, excludeBox_);
-        otherBox_->show();
-    } else {
-        otherBox_->hide();
-        Widen(otherBox_, false);
-    }
-}
+void THardMultiSelector::SetShowEmptyCheckBox(bool show) { ShowBox(emptyBox_, showEmpty_, show); }
+void THardMultiSelector::SetShowAllCheckBox(bool show) { ShowBox(allBox_, showAll_, show); }
+void THardMultiSelector::SetShowOtherCheckBox(bool show) { ShowBox(otherBox_, showOther_, show); }
 
 void THardMultiSelector::SetIBDatabase(TIBDatabase* database)
 {

@@ -179,6 +179,12 @@ protected:
     static void PlaceAfter(QCheckBox* box, const QCheckBox* after);
     // The group box grows or shrinks by the check box's width and the gap.
     void Widen(const QCheckBox* box, bool wider);
+    // Shows or hides a check box of the row (shown: its flag), the box growing with it unless
+    // the form is loading, and arranges the row again.
+    void ShowBox(TLazyCheckBox* box, bool& shown, bool show);
+    // The boxes at the head of the row that keep their designed places (the list check box at
+    // least).
+    void SetFixedBoxes(int count) { fixedBoxes_ = count; }
     // Checks the list check box without running its click.
     void SetListChecked(bool checked);
     // Keeps the list check box's clicks from opening the editor until the scope ends.
@@ -218,6 +224,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each shown box after the fixed ones starts the gap after the shown box before it, in the
+    // order they were made; a hidden box takes no room.
+    void arrangeRow();
+
     QList<QCheckBox*> boxes_;
     std::vector<std::unique_ptr<TCheckBoxSettings>> faces_;
     TLazyCheckBox* listBox_ = nullptr;
@@ -225,6 +235,7 @@ private:
     QAction* editItem_ = nullptr;
     QAction* clearItem_ = nullptr;
     QPointer<QWidget> nextControl_;
+    int fixedBoxes_ = 1;
     bool loading_ = false;
     // Set while the list check box is being put back in step with the list.
     bool clicksSuppressed_ = false;
