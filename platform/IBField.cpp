@@ -82,9 +82,14 @@ bool TField::IsBlob() const
 
 bool TField::IsNull() const
 {
-    const unsigned char* data;
-    unsigned length;
-    return !source_->FieldData(index_, data, length);
+    return !raw().Present;
+}
+
+TField::RawValue TField::raw() const
+{
+    RawValue value{false, nullptr, 0};
+    value.Present = source_->FieldData(index_, value.Data, value.Length);
+    return value;
 }
 
 void TField::conversionError() const
@@ -94,9 +99,8 @@ void TField::conversionError() const
 
 bool TField::integerValue(int64_t& value) const
 {
-    const unsigned char* data;
-    unsigned length;
-    if (!source_->FieldData(index_, data, length)) {
+    const auto [present, data, length] = raw();
+    if (!present) {
         value = 0;
         return true;
     }
@@ -120,9 +124,8 @@ bool TField::integerValue(int64_t& value) const
 
 QByteArray TField::AsBytes() const
 {
-    const unsigned char* data;
-    unsigned length;
-    if (!source_->FieldData(index_, data, length))
+    const auto [present, data, length] = raw();
+    if (!present)
         return {};
     switch (desc_->type) {
     case SQL_TEXT:
@@ -137,20 +140,18 @@ QByteArray TField::AsBytes() const
 
 QByteArray TField::BlobId() const
 {
-    const unsigned char* data;
-    unsigned length;
     if (desc_->type != SQL_BLOB)
         conversionError();
-    if (!source_->FieldData(index_, data, length))
+    const auto [present, data, length] = raw();
+    if (!present)
         return {};
     return QByteArray(reinterpret_cast<const char*>(data), 8);
 }
 
 QString TField::AsString() const
 {
-    const unsigned char* data;
-    unsigned length;
-    if (!source_->FieldData(index_, data, length))
+    const auto [present, data, length] = raw();
+    if (!present)
         return {};
     switch (desc_->type) {
     case SQL_TEXT:
@@ -230,9 +231,8 @@ double TField::AsFloat() const
     int64_t v = 0;
     if (integerValue(v))
         return desc_->scale < 0 ? double(v) / double(power10(-desc_->scale)) : double(v) * double(power10(desc_->scale));
-    const unsigned char* data;
-    unsigned length;
-    if (!source_->FieldData(index_, data, length))
+    const auto [present, data, length] = raw();
+    if (!present)
         return 0;
     switch (desc_->type) {
     case SQL_FLOAT:
@@ -269,9 +269,8 @@ Currency TField::AsCurrency() const
 
 Variant TField::Value() const
 {
-    const unsigned char* data;
-    unsigned length;
-    if (!source_->FieldData(index_, data, length))
+    const auto [present, data, length] = raw();
+    if (!present)
         return Variant::Null();
     switch (desc_->type) {
     case SQL_SHORT:
@@ -309,9 +308,8 @@ Variant TField::Value() const
 
 TDateTime TField::AsDateTime() const
 {
-    const unsigned char* data;
-    unsigned length;
-    if (!source_->FieldData(index_, data, length))
+    const auto [present, data, length] = raw();
+    if (!present)
         return 0;
     switch (desc_->type) {
     case SQL_TYPE_DATE:

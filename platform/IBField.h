@@ -83,6 +83,13 @@ public:
 
 private:
     [[noreturn]] void conversionError() const;
+    // The value's bytes as the row source gives them; Present is false for NULL or no current row.
+    struct RawValue {
+        bool Present;
+        const unsigned char* Data;
+        unsigned Length;
+    };
+    RawValue raw() const;
     // Integer types: the unscaled value.
     bool integerValue(int64_t& value) const;
 

@@ -167,37 +167,40 @@ void TEXIBQuery::executeSavepoint(const QString& text)
     savepointSQL_->Close();
 }
 
+namespace {
+
+// A step on a whole transaction runs only where it applies: a start on one not yet started, a
+// commit or a rollback on a started one.
+void WholeTransactionStep(TIBTransaction* transaction, bool whileRunning, void (TIBTransaction::*step)())
+{
+    if (transaction && transaction->InTransaction() == whileRunning)
+        (transaction->*step)();
+}
+
+} // namespace
+
 void TEXIBQuery::StartTransaction(const QString& savepointName, bool wholeTransaction)
 {
-    if (wholeTransaction) {
-        TIBTransaction* transaction = query_->Transaction();
-        if (transaction && !transaction->InTransaction())
-            transaction->StartTransaction();
-    } else {
+    if (wholeTransaction)
+        WholeTransactionStep(query_->Transaction(), false, &TIBTransaction::StartTransaction);
+    else
         executeSavepoint(QStringLiteral("SAVEPOINT ") + savepointName);
-    }
 }
 
 void TEXIBQuery::Commit(const QString& savepointName, bool wholeTransaction)
 {
-    if (wholeTransaction) {
-        TIBTransaction* transaction = query_->Transaction();
-        if (transaction && transaction->InTransaction())
-            transaction->Commit();
-    } else {
+    if (wholeTransaction)
+        WholeTransactionStep(query_->Transaction(), true, &TIBTransaction::Commit);
+    else
         executeSavepoint(QStringLiteral("RELEASE SAVEPOINT ") + savepointName);
-    }
 }
 
 void TEXIBQuery::Rollback(const QString& savepointName, bool wholeTransaction)
 {
-    if (wholeTransaction) {
-        TIBTransaction* transaction = query_->Transaction();
-        if (transaction && transaction->InTransaction())
-            transaction->Rollback();
-    } else {
+    if (wholeTransaction)
+        WholeTransactionStep(query_->Transaction(), true, &TIBTransaction::Rollback);
+    else
         executeSavepoint(QStringLiteral("ROLLBACK TO ") + savepointName);
-    }
 }
 
 void TEXIBQuery::SetSavepoint(const QString& savepointName)

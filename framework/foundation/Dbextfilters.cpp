@@ -64,34 +64,36 @@ TDBFormFilter& TDBFormFilter::operator=(const TDBFormFilter& other)
     return *this;
 }
 
-void TDBFormFilter::Load(std::uint8_t withExtended)
+namespace {
+
+// Opens the filter's key (created when saving) in its store and runs the work there. Reading or
+// writing a filter is a convenience: a failure leaves the filter as it was and never ends the
+// user's work.
+template <class Work>
+void WithFilterKey(TDBFormFilter& filter, bool forSaving, Work work)
 {
     try {
-        const QString path = GetSettingsPath(false);
+        const QString path = filter.GetSettingsPath(forSaving);
         if (path.isEmpty())
             return;
         const std::unique_ptr<TBaseRegistryController> store =
-            CreateRegistryController(dataModule_, useDatabaseStore_);
-        if (store->OpenKey(path, false))
-            LoadFromStore(store.get(), withExtended);
+            CreateRegistryController(filter.DataModule(), filter.UseDatabaseStore());
+        if (store->OpenKey(path, forSaving))
+            work(store.get());
     } catch (...) {
-        // A filter that cannot be read keeps what it had.
     }
+}
+
+} // namespace
+
+void TDBFormFilter::Load(std::uint8_t withExtended)
+{
+    WithFilterKey(*this, false, [&](TBaseRegistryController* store) { LoadFromStore(store, withExtended); });
 }
 
 void TDBFormFilter::Save()
 {
-    try {
-        const QString path = GetSettingsPath(true);
-        if (path.isEmpty())
-            return;
-        const std::unique_ptr<TBaseRegistryController> store =
-            CreateRegistryController(dataModule_, useDatabaseStore_);
-        if (store->OpenKey(path, true))
-            SaveToStore(fvgMainValues, store.get());
-    } catch (...) {
-        // Saving a filter is a convenience; a failure must not end the user's work.
-    }
+    WithFilterKey(*this, true, [this](TBaseRegistryController* store) { SaveToStore(fvgMainValues, store); });
 }
 
 // ---- TDBSimpleHBFilter -----------------------------------------------------------------------

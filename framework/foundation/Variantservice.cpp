@@ -1,62 +1,32 @@
 #include "framework/foundation/Variantservice.h"
 
-int VarToIntDef(const Variant& value, int def) {
-    if (VarIsEmpty(value) || VarIsNull(value))
-        return def;
-    return value.ToInt();
-}
+namespace {
 
-double VarToFloatDef(const Variant& value, double def) {
-    if (VarIsEmpty(value) || VarIsNull(value))
-        return def;
-    return value.ToDouble();
-}
+// An empty or NULL value reads as the caller's default.
+bool IsBlank(const Variant& value) { return VarIsEmpty(value) || VarIsNull(value); }
 
-QString VarToStrDef(const Variant& value, const QString& def) {
-    if (VarIsEmpty(value) || VarIsNull(value))
-        return def;
-    return value.ToString();
-}
+} // namespace
 
-TDateTime VarToDateTimeDef(const Variant& value, TDateTime def) {
-    if (VarIsEmpty(value) || VarIsNull(value))
-        return def;
-    return VarAsType(value, varDate).ToDateTime();
+int VarToIntDef(const Variant& value, int def) { return IsBlank(value) ? def : value.ToInt(); }
+
+double VarToFloatDef(const Variant& value, double def) { return IsBlank(value) ? def : value.ToDouble(); }
+
+QString VarToStrDef(const Variant& value, const QString& def) { return IsBlank(value) ? def : value.ToString(); }
+
+TDateTime VarToDateTimeDef(const Variant& value, TDateTime def)
+{
+    return IsBlank(value) ? def : VarAsType(value, varDate).ToDateTime();
 }
 
 int VarToId(const Variant& value) { return VarToIntDef(value, 0); }
 
-Variant IdToVariant(int id) {
-    Variant result = Null();
-    if (id != 0)
-        result = Variant(id);
-    return result;
-}
+// The values that mean "none" (a zero id, an empty text, a zero date, time or moment) become NULL.
+Variant IdToVariant(int id) { return id != 0 ? Variant(id) : Null(); }
 
-Variant StrToVariant(const QString& text) {
-    Variant result = Null();
-    if (!text.isEmpty())
-        result = Variant(text);
-    return result;
-}
+Variant StrToVariant(const QString& text) { return !text.isEmpty() ? Variant(text) : Null(); }
 
-Variant DateToVariant(TDateTime date) {
-    Variant result = Null();
-    if (Trunc(date) != 0)
-        result = VarFromDateTime(date);
-    return result;
-}
+Variant DateToVariant(TDateTime date) { return Trunc(date) != 0 ? VarFromDateTime(date) : Null(); }
 
-Variant TimeToVariant(TDateTime time) {
-    Variant result = Null();
-    if (time - Trunc(time) != 0)
-        result = VarFromDateTime(time);
-    return result;
-}
+Variant TimeToVariant(TDateTime time) { return time - Trunc(time) != 0 ? VarFromDateTime(time) : Null(); }
 
-Variant DateTimeToVariant(TDateTime dateTime) {
-    Variant result = Null();
-    if (dateTime != 0)
-        result = VarFromDateTime(dateTime);
-    return result;
-}
+Variant DateTimeToVariant(TDateTime dateTime) { return dateTime != 0 ? VarFromDateTime(dateTime) : Null(); }

@@ -27,37 +27,8 @@ TFlexMultiSelector::TFlexMultiSelector(QWidget* owner) : TMultiSelectorBox(owner
     SetListCheckBox(selectorBox_);
 }
 
-// Each shown box after "Перелік" starts 4 pixels after the shown box before it; a hidden box
-// takes no room.
-void TFlexMultiSelector::arrangeRow()
-{
-    QCheckBox* previous = selectorBox_;
-    for (QCheckBox* box : {(QCheckBox*)emptyBox_, (QCheckBox*)allBox_, (QCheckBox*)asLikeBox_, (QCheckBox*)excludeBox_}) {
-        if (box->isHidden())
-            continue;
-        PlaceAfter(box, previous);
-        previous = box;
-    }
-}
-
-void TFlexMultiSelector::showBox(TLazyCheckBox* box, bool& shown, bool show)
-{
-    if (show == shown)
-        return;
-    if (show) {
-        if (!Loading())
-            Widen(box, true);
-        box->show();
-    } else {
-        box->hide();
-        Widen(box, false);
-    }
-    arrangeRow();
-    shown = show;
-}
-
-void TFlexMultiSelector::SetShowEmptyCheckBox(bool show) { showBox(emptyBox_, showEmpty_, show); }
-void TFlexMultiSelector::SetShowAllCheckBox(bool show) { showBox(allBox_, showAll_, show); }
+void TFlexMultiSelector::SetShowEmptyCheckBox(bool show) { ShowBox(emptyBox_, showEmpty_, show); }
+void TFlexMultiSelector::SetShowAllCheckBox(bool show) { ShowBox(allBox_, showAll_, show); }
 
 TFlexMultiSelectorData TFlexMultiSelector::GetData() const
 {
@@ -90,32 +61,22 @@ void TFlexMultiSelector::EditSelection(QObject*)
     if (!form)
         return;
     RunUserAction(form, [&] { CreateDBExtForm<TMultiListSelectorForm>(form, &settings_, &selection_)->Execute(); });
-    if (selectorBox_->isChecked() != !selection_.isEmpty()) {
-        selectorBox_->setChecked(!selection_.isEmpty());
-        if (OnChange)
-            OnChange(this);
-    }
+    // The items dialog tells nothing of what it changed: only a list appearing or going counts.
+    ListEdited(selectorBox_->isChecked() != !selection_.isEmpty());
 }
 
-void TFlexMultiSelector::ClearSelection(QObject*)
-{
-    if (!ClearingAgreed())
-        return;
-    SetData(TFlexMultiSelectorData());
-}
+void TFlexMultiSelector::ClearData() { SetData(TFlexMultiSelectorData()); }
 
-void TFlexMultiSelector::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+bool TFlexMultiSelector::EnterStaysInBox(QObject* sender)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return;
-    if (sender == selectorBox_ && selectorBox_->isChecked()) {
-        QCheckBox* next = showEmpty_ ? emptyBox_ : showAll_ ? allBox_ : asLikeBox_;
+    if (!selectorBox_->isChecked())
+        return false;
+    QCheckBox* next = nullptr;
+    if (sender == selectorBox_)
+        next = showEmpty_ ? emptyBox_ : showAll_ ? allBox_ : asLikeBox_;
+    else if (sender == asLikeBox_)
+        next = excludeBox_;
+    if (next)
         next->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (sender == asLikeBox_ && selectorBox_->isChecked()) {
-        excludeBox_->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    GoToNextControl();
+    return next != nullptr;
 }

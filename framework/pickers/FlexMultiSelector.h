@@ -62,12 +62,12 @@ public:
 
     // Opens the items dialog on the list; OnChange when the list turned empty or not empty.
     void EditSelection(QObject* sender) override;
-    void ClearSelection(QObject* sender) override;
-    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) override;
+
+protected:
+    void ClearData() override;
+    bool EnterStaysInBox(QObject* sender) override;
 
 private:
-    void showBox(TLazyCheckBox* box, bool& shown, bool show);
-    void arrangeRow();
 
     TLazyCheckBox* asLikeBox_ = nullptr;
     TCheckBoxSettings* asLikeSettings_ = nullptr;

@@ -55,7 +55,7 @@ QString TFlexMultiSelectorData::BuildCondition(const QString& fieldTemplate, boo
     if (fields.isEmpty()) {
         const QString& field = fieldTemplate;
         if (Empty)
-            r = field + u" IS "_qs + (!hasValues && Exclude ? u"NOT "_qs : QString()) + u"NULL"_qs;
+            r = NullTest(field, hasValues);
         for (const QString& value : values) {
             if (!r.isEmpty())
                 r += AllValues ? u" AND "_qs : u" OR "_qs;
@@ -72,19 +72,15 @@ QString TFlexMultiSelectorData::BuildCondition(const QString& fieldTemplate, boo
             return BuildLikeCondition(field, value, isText);
         });
     } else {
-        ConditionTemplate all(fieldTemplate);
-        for (const QString& field : fields) {
-            QString part;
-            if (Empty)
-                part = field + u" IS NULL"_qs;
+        r = AnyValueOverTemplate(fieldTemplate, fields, [this, &values, isText](const QString& field, bool afterNull) {
+            QString likes;
             for (const QString& value : values) {
-                if (!part.isEmpty())
-                    part += u" OR "_qs;
-                part += BuildLikeCondition(field, value, isText);
+                if (afterNull || !likes.isEmpty())
+                    likes += u" OR "_qs;
+                likes += BuildLikeCondition(field, value, isText);
             }
-            all.ReplaceItem(field, u'(' + part + u')');
-        }
-        r = all.Text();
+            return likes;
+        });
     }
     r = u'(' + r + u')';
     if (Exclude)

@@ -164,21 +164,15 @@ void THandbookWindow::takeButtonsBack()
 
 // ---- Filter box and layout --------------------------------------------------------------------
 
-void THandbookWindow::SetShowStateBox(bool show)
-{
-    if (show == showStateBox_)
-        return;
-    showStateBox_ = show;
-    StateBox->setVisible(show);
-    arrangeFilterBox();
-}
+void THandbookWindow::SetShowStateBox(bool show) { showFilterControl(StateBox, showStateBox_, show); }
+void THandbookWindow::SetShowFindEdit(bool show) { showFilterControl(FindEdit, showFindEdit_, show); }
 
-void THandbookWindow::SetShowFindEdit(bool show)
+void THandbookWindow::showFilterControl(QWidget* control, bool& shown, bool show)
 {
-    if (show == showFindEdit_)
+    if (show == shown)
         return;
-    showFindEdit_ = show;
-    FindEdit->setVisible(show);
+    shown = show;
+    control->setVisible(show);
     arrangeFilterBox();
 }
 

@@ -109,6 +109,8 @@ private:
     void buildWindow(const TFilterDesign& design);
     void buildActions();
     void arrangeFilterBox();
+    // Shows or hides the state box or the find edit (shown: its flag) and arranges the box.
+    void showFilterControl(QWidget* control, bool& shown, bool show);
     void applyMinimumSize();
     void resizeClient(int clientWidth, int clientHeight);
     void bindMainButtons(bool withClose);

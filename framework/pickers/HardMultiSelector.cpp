@@ -138,6 +138,35 @@ void TMultiSelectorBox::Widen(const QCheckBox* box, bool wider)
     resize(width() + (wider ? step : -step), height());
 }
 
+void TMultiSelectorBox::ShowBox(TLazyCheckBox* box, bool& shown, bool show)
+{
+    if (show == shown)
+        return;
+    if (show) {
+        if (!Loading())
+            Widen(box, true);
+        box->show();
+    } else {
+        box->hide();
+        Widen(box, false);
+    }
+    arrangeRow();
+    shown = show;
+}
+
+void TMultiSelectorBox::arrangeRow()
+{
+    QCheckBox* previous = nullptr;
+    for (int i = 0; i < boxes_.size(); ++i) {
+        QCheckBox* box = boxes_[i];
+        if (box->isHidden())
+            continue;
+        if (previous && i >= fixedBoxes_)
+            PlaceAfter(box, previous);
+        previous = box;
+    }
+}
+
 void TMultiSelectorBox::SetListChecked(bool checked)
 {
     const ClickSuppression suppressed(this);
@@ -163,6 +192,14 @@ void TMultiSelectorBox::GoToNextControl()
     }
     if (nextControl_ && rz::lazy::CanTakeFocus(nextControl_))
         nextControl_->setFocus(Qt::TabFocusReason);
+}
+
+void TMultiSelectorBox::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (!EnterStaysInBox(sender))
+        GoToNextControl();
 }
 
 bool TMultiSelectorBox::eventFilter(QObject* watched, QEvent* event)
@@ -191,6 +228,21 @@ bool TMultiSelectorBox::ClearingAgreed() const
            && ShowMessageBox(OwnerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
+void TMultiSelectorBox::ClearSelection(QObject*)
+{
+    if (ClearingAgreed())
+        ClearData();
+}
+
+void TMultiSelectorBox::ListEdited(bool changed)
+{
+    if (!changed && selectorBox_->isChecked() == !selection_.isEmpty())
+        return;
+    selectorBox_->setChecked(!selection_.isEmpty());
+    if (changed && OnChange)
+        OnChange(this);
+}
+
 // ---- THardMultiSelector ----------------------------------------------------------------------
 
 THardMultiSelector::THardMultiSelector(QWidget* owner) : TMultiSelectorBox(owner)
@@ -202,61 +254,13 @@ THardMultiSelector::THardMultiSelector(QWidget* owner) : TMultiSelectorBox(owner
     excludeBox_ = MakeCheckBox("ExcludeBox", Dbmsr::_strItemsExclude, 74, 79, true, excludeSettings_);
     otherBox_ = MakeCheckBox("OtherBox", Dbmsr::_strItemsOther, 156, 46, false, otherSettings_);
     SetListCheckBox(selectorBox_);
+    // "Порожні" stands at its designed place whenever it is shown.
+    SetFixedBoxes(2);
 }
 
-void THardMultiSelector::SetShowEmptyCheckBox(bool show)
-{
-    if (show == showEmpty_)
-        return;
-    showEmpty_ = show;
-    if (show) {
-        if (!Loading())
-            Widen(emptyBox_, true);
-        PlaceAfter(allBox_, emptyBox_);
-        PlaceAfter(excludeBox_, showAll_ ? allBox_ : emptyBox_);
-        emptyBox_->show();
-    } else {
-        emptyBox_->hide();
-        PlaceAfter(allBox_, selectorBox_);
-        PlaceAfter(excludeBox_, showAll_ ? allBox_ : selectorBox_);
-        Widen(emptyBox_, false);
-    }
-    PlaceAfter(otherBox_, excludeBox_);
-}
-
-void THardMultiSelector::SetShowAllCheckBox(bool show)
-{
-    if (show == showAll_)
-        return;
-    showAll_ = show;
-    if (show) {
-        if (!Loading())
-            Widen(allBox_, true);
-        PlaceAfter(excludeBox_, allBox_);
-        allBox_->show();
-    } else {
-        allBox_->hide();
-        PlaceAfter(excludeBox_, showEmpty_ ? emptyBox_ : selectorBox_);
-        Widen(allBox_, false);
-    }
-    PlaceAfter(otherBox_, excludeBox_);
-}
-
-void THardMultiSelector::SetShowOtherCheckBox(bool show)
-{
-    if (show == showOther_)
-        return;
-    showOther_ = show;
-    if (show) {
-        if (!Loading())
-            Widen(otherBox_, true);
-        PlaceAfter(otherBox_, excludeBox_);
-        otherBox_->show();
-    } else {
-        otherBox_->hide();
-        Widen(otherBox_, false);
-    }
-}
+void THardMultiSelector::SetShowEmptyCheckBox(bool show) { ShowBox(emptyBox_, showEmpty_, show); }
+void THardMultiSelector::SetShowAllCheckBox(bool show) { ShowBox(allBox_, showAll_, show); }
+void THardMultiSelector::SetShowOtherCheckBox(bool show) { ShowBox(otherBox_, showOther_, show); }
 
 void THardMultiSelector::SetIBDatabase(TIBDatabase* database)
 {
@@ -313,33 +317,20 @@ void THardMultiSelector::EditSelection(QObject*)
         ShowErrorMessage(form, error);
     }
 
-    if (selectorBox_->isChecked() != !selection_.isEmpty() || selection_ != before) {
-        selectorBox_->setChecked(!selection_.isEmpty());
-        if (OnChange && selection_ != before)
-            OnChange(this);
-    }
+    ListEdited(selection_ != before);
 }
 
-void THardMultiSelector::ClearSelection(QObject*)
-{
-    if (!ClearingAgreed())
-        return;
-    SetData(THardMultiSelectorData());
-}
+void THardMultiSelector::ClearData() { SetData(THardMultiSelectorData()); }
 
-void THardMultiSelector::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+bool THardMultiSelector::EnterStaysInBox(QObject* sender)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return;
-    if (sender == selectorBox_) {
-        if (selectorBox_->isChecked()) {
-            QCheckBox* next = !allBox_->isHidden() ? allBox_ : !emptyBox_->isHidden() ? emptyBox_ : excludeBox_;
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        // With "Інше" shown, Enter on a clear list check box leaves the focus where it is.
-        if (!otherBox_->isHidden())
-            return;
+    if (sender != selectorBox_)
+        return false;
+    if (selectorBox_->isChecked()) {
+        QCheckBox* next = !allBox_->isHidden() ? allBox_ : !emptyBox_->isHidden() ? emptyBox_ : excludeBox_;
+        next->setFocus(Qt::TabFocusReason);
+        return true;
     }
-    GoToNextControl();
+    // With "Інше" shown, Enter on a clear list check box leaves the focus where it is.
+    return !otherBox_->isHidden();
 }

@@ -160,9 +160,9 @@ public:
     // Opens the editor of the list (the click of the list check box and "Редагувати").
     virtual void EditSelection(QObject* sender) = 0;
     // Asks, then clears the list and the flags ("Очистити").
-    virtual void ClearSelection(QObject* sender) = 0;
-    // Enter on one of the check boxes.
-    virtual void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) = 0;
+    void ClearSelection(QObject* sender);
+    // Enter on one of the check boxes: the focus moves on unless the box moves it within itself.
+    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
     // The handlers may forbid the move or name the control; else NextControl takes the focus.
     void GoToNextControl();
 
@@ -179,6 +179,12 @@ protected:
     static void PlaceAfter(QCheckBox* box, const QCheckBox* after);
     // The group box grows or shrinks by the check box's width and the gap.
     void Widen(const QCheckBox* box, bool wider);
+    // Shows or hides a check box of the row (shown: its flag), the box growing with it unless
+    // the form is loading, and arranges the row again.
+    void ShowBox(TLazyCheckBox* box, bool& shown, bool show);
+    // The boxes at the head of the row that keep their designed places (the list check box at
+    // least).
+    void SetFixedBoxes(int count) { fixedBoxes_ = count; }
     // Checks the list check box without running its click.
     void SetListChecked(bool checked);
     // Keeps the list check box's clicks from opening the editor until the scope ends.
@@ -197,6 +203,13 @@ protected:
     QWidget* OwnerForm() const;
     // "Очистити" goes on only with a list, once the user agrees.
     bool ClearingAgreed() const;
+    // The list and the flags at their defaults, with no OnChange.
+    virtual void ClearData() = 0;
+    // After the editor: the list check box shows again whether there is a list; OnChange when
+    // the editor changed it.
+    void ListEdited(bool changed);
+    // Enter on the check box: true when the box placed or kept the focus itself.
+    virtual bool EnterStaysInBox(QObject* sender) = 0;
 
     QString selection_;
     TLazyCheckBox* selectorBox_ = nullptr;
@@ -211,6 +224,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each shown box after the fixed ones starts the gap after the shown box before it, in the
+    // order they were made; a hidden box takes no room.
+    void arrangeRow();
+
     QList<QCheckBox*> boxes_;
     std::vector<std::unique_ptr<TCheckBoxSettings>> faces_;
     TLazyCheckBox* listBox_ = nullptr;
@@ -218,6 +235,7 @@ private:
     QAction* editItem_ = nullptr;
     QAction* clearItem_ = nullptr;
     QPointer<QWidget> nextControl_;
+    int fixedBoxes_ = 1;
     bool loading_ = false;
     // Set while the list check box is being put back in step with the list.
     bool clicksSuppressed_ = false;
@@ -264,8 +282,10 @@ public:
     // Opens the two-list dialog on the value list; the list changes only when a dialog is
     // accepted, and a dialog closed by a reset of its state opens again at once.
     void EditSelection(QObject* sender) override;
-    void ClearSelection(QObject* sender) override;
-    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) override;
+
+protected:
+    void ClearData() override;
+    bool EnterStaysInBox(QObject* sender) override;
 
 private:
     TLazyCheckBox* otherBox_ = nullptr;

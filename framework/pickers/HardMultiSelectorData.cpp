@@ -213,7 +213,7 @@ QString THardMultiSelectorData::BuildCondition(const QString& fieldTemplate, boo
     if (fields.isEmpty()) {
         const QString& field = fieldTemplate;
         if (Empty)
-            r = field + u" IS "_qs + (!hasValues && Exclude ? u"NOT "_qs : QString()) + u"NULL"_qs;
+            r = NullTest(field, hasValues);
         if (hasValues && AllValues) {
             for (const QString& value : values) {
                 if (!r.isEmpty())
@@ -235,22 +235,34 @@ QString THardMultiSelectorData::BuildCondition(const QString& fieldTemplate, boo
     if (AllValues) {
         r = AllValuesOverTemplate(fieldTemplate, fields, values, equal);
     } else {
-        ConditionTemplate all(fieldTemplate);
-        for (const QString& field : fields) {
-            QString part;
-            if (Empty)
-                part = field + u" IS NULL"_qs;
-            if (Empty && hasValues)
-                part += u" OR"_qs;
-            part += in(field, false);
-            all.ReplaceItem(field, u'(' + part + u')');
-        }
-        r = all.Text();
+        r = AnyValueOverTemplate(fieldTemplate, fields, [hasValues, &in](const QString& field, bool afterNull) {
+            return (afterNull && hasValues ? u" OR"_qs : QString()) + in(field, false);
+        });
     }
     r = u'(' + r + u')';
     if (Exclude)
         r = u"NOT "_qs + r;
     return r;
+}
+
+QString THardMultiSelectorData::NullTest(const QString& field, bool hasValues) const
+{
+    return field + u" IS "_qs + (!hasValues && Exclude ? u"NOT "_qs : QString()) + u"NULL"_qs;
+}
+
+QString THardMultiSelectorData::AnyValueOverTemplate(
+    const QString& fieldTemplate, const QStringList& fields,
+    const std::function<QString(const QString& field, bool afterNull)>& values) const
+{
+    ConditionTemplate all(fieldTemplate);
+    for (const QString& field : fields) {
+        QString part;
+        if (Empty)
+            part = field + u" IS NULL"_qs;
+        part += values(field, Empty);
+        all.ReplaceItem(field, u'(' + part + u')');
+    }
+    return all.Text();
 }
 
 QString THardMultiSelectorData::AllValuesOverTemplate(

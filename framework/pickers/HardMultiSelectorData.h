@@ -138,4 +138,10 @@ protected:
     // joined by AND (after the NULL test when Empty is set), before the outer brackets.
     QString AllValuesOverTemplate(const QString& fieldTemplate, const QStringList& fields, const QStringList& values,
                                   const std::function<QString(const QString& field, const QString& value)>& compare) const;
+    // "Any value" over a template: each bracketed field becomes its NULL test when Empty is set,
+    // followed by what values makes of the field (told whether the NULL test stands before it).
+    QString AnyValueOverTemplate(const QString& fieldTemplate, const QStringList& fields,
+                                 const std::function<QString(const QString& field, bool afterNull)>& values) const;
+    // The NULL test of a single field; negated when it stands alone under Exclude.
+    QString NullTest(const QString& field, bool hasValues) const;
 };

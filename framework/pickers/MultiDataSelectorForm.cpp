@@ -232,11 +232,18 @@ QString TMultiDataSelectorForm::GetSettingsPath(bool forSaving)
     return path;
 }
 
-QStringList TMultiDataSelectorForm::chosenValues(TDBExtGrid* list) const
+const TField* TMultiDataSelectorForm::listKey(TDBExtGrid* list) const
 {
     TIBQuery* query = list->DataSet();
     const TField* field = keyField(query, selector_ ? selector_->Settings().IdFieldName : QString());
-    if (!field || query->IsEmpty())
+    return field && !query->IsEmpty() ? field : nullptr;
+}
+
+QStringList TMultiDataSelectorForm::chosenValues(TDBExtGrid* list) const
+{
+    TIBQuery* query = list->DataSet();
+    const TField* field = listKey(list);
+    if (!field)
         return {};
     if (list->SelectionType() == gstAll)
         return allValues(list);
@@ -255,8 +262,8 @@ QStringList TMultiDataSelectorForm::chosenValues(TDBExtGrid* list) const
 QStringList TMultiDataSelectorForm::allValues(TDBExtGrid* list) const
 {
     TIBQuery* query = list->DataSet();
-    const TField* field = keyField(query, selector_ ? selector_->Settings().IdFieldName : QString());
-    if (!field || query->IsEmpty())
+    const TField* field = listKey(list);
+    if (!field)
         return {};
     query->FetchAll();
     QStringList values;

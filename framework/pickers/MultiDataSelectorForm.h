@@ -50,6 +50,8 @@ public:
     void CloseSelector(QObject* sender, TCloseAction& action) override;
 
 private:
+    // The key field of the list's query while it has records, else null.
+    const TField* listKey(TDBExtGrid* list) const;
     QStringList chosenValues(TDBExtGrid* list) const;
     QStringList allValues(TDBExtGrid* list) const;
     void runQueries(const QString& possibleText, const QString& selectedText);

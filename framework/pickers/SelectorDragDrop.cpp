@@ -5,8 +5,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDrag>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -79,30 +77,20 @@ bool TSelectorDragDrop::sourceEvent(QAbstractItemView* list, QEvent* event)
 bool TSelectorDragDrop::targetEvent(QAbstractItemView* list, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (isSelectorDrag(drag->mimeData()))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (isSelectorDrag(drag->mimeData()) && accepts_(list, drag->source()))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
     case QEvent::Drop: {
+        // Entering asks only whether the drag is a selector's; moving and dropping also whether
+        // this list takes rows from the drag's source.
         auto* drop = static_cast<QDropEvent*>(event);
-        if (!isSelectorDrag(drop->mimeData()) || !accepts_(list, drop->source())) {
+        const bool entering = event->type() == QEvent::DragEnter;
+        if (!isSelectorDrag(drop->mimeData()) || (!entering && !accepts_(list, drop->source()))) {
             drop->ignore();
             return true;
         }
         drop->acceptProposedAction();
-        drop_(list, drop->source());
+        if (event->type() == QEvent::Drop)
+            drop_(list, drop->source());
         return true;
     }
     default:

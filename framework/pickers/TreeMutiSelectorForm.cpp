@@ -155,15 +155,25 @@ void TTreeMutiSelectorForm::buildWindow()
         g->setContextMenuPolicy(Qt::CustomContextMenu);
         return g;
     };
+    // The category part and the data part: a panel of the splitter each, with a state box over
+    // its available list.
+    const auto splitterPanel = [this](const char* name, int minHeight) {
+        auto* panel = new QWidget(Splitter);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setMinimumHeight(ScaleValue(minHeight));
+        return panel;
+    };
+    const auto stateBox = [this](QWidget* parent, const char* name) {
+        auto* box = new TLazyCheckBox(parent);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(ScaleRect(10, 18, 251, 17));
+        return box;
+    };
 
-    CategoryPanel = new QWidget(Splitter);
-    CategoryPanel->setObjectName(QStringLiteral("CategoryPanel"));
-    CategoryPanel->setMinimumHeight(ScaleValue(kCategoryMinHeight));
+    CategoryPanel = splitterPanel("CategoryPanel", kCategoryMinHeight);
     CategoriesBox = groupBox(CategoryPanel, "CategoriesBox", _strCategoriesBoxDBC);
     AvailableCategoriesBox = groupBox(CategoriesBox, "AvailableCategoriesBox", _strAvailableBoxDBC);
-    CategoryStateBox = new TLazyCheckBox(AvailableCategoriesBox);
-    CategoryStateBox->setObjectName(QStringLiteral("CategoryStateBox"));
-    CategoryStateBox->setGeometry(ScaleRect(10, 18, 251, 17));
+    CategoryStateBox = stateBox(AvailableCategoriesBox, "CategoryStateBox");
     AvailableCategoriesTree = new TDBTreeView(AvailableCategoriesBox);
     AvailableCategoriesTree->setObjectName(QStringLiteral("AvailableCategoriesTree"));
     AvailableCategoriesTree->SetMultiSelect(true);
@@ -179,14 +189,10 @@ void TTreeMutiSelectorForm::buildWindow()
     DataSelectorButton->setCheckable(true);
     DeselectCategoryButton = speedButton(CategoriesBox, "DeselectCategoryButton");
 
-    DataPanel = new QWidget(Splitter);
-    DataPanel->setObjectName(QStringLiteral("DataPanel"));
-    DataPanel->setMinimumHeight(ScaleValue(kDataPanelHeight));
+    DataPanel = splitterPanel("DataPanel", kDataPanelHeight);
     CategoryDataBox = groupBox(DataPanel, "CategoryDataBox", _strCategoryDataBoxDBC);
     AvailableCategoryDataBox = groupBox(CategoryDataBox, "AvailableCategoryDataBox", _strAvailableBoxDBC);
-    CategoryDataStateBox = new TLazyCheckBox(AvailableCategoryDataBox);
-    CategoryDataStateBox->setObjectName(QStringLiteral("CategoryDataStateBox"));
-    CategoryDataStateBox->setGeometry(ScaleRect(10, 18, 251, 17));
+    CategoryDataStateBox = stateBox(AvailableCategoryDataBox, "CategoryDataStateBox");
     AvailableDataGrid = grid(AvailableCategoryDataBox, "AvailableDataGrid", "AvailDataGrid");
     SelectedCategoryDataBox = groupBox(CategoryDataBox, "SelectedCategoryDataBox", _strSelectedBoxDBC);
     SelectedDataGrid = grid(SelectedCategoryDataBox, "SelectedDataGrid", "SelDataGrid");
