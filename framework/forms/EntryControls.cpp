@@ -4,6 +4,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "platform/SysUtils.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint)
@@ -33,6 +34,15 @@ QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy, cons
     if (!name.isEmpty())
         label->setObjectName(name);
     label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
+                       int column, int span)
+{
+    QLabel* label = BuddyLabel(parent, caption, control);
+    grid->addWidget(label, row, column, 1, span);
+    grid->addWidget(control, row + 1, column, 1, span);
     return label;
 }
 

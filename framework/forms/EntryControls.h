@@ -1,12 +1,13 @@
 #pragma once
 // The entry controls the dialogs build alike: an edit of a number, a date or a time, its text
 // centred, and a list of fixed items, one a line of its text, the first chosen. Each is named,
-// with its hint when there is one. And what goes with the entries: the label that names one, the
-// order Tab takes through them, and the width of a date or time entry.
+// with its hint when there is one. And what goes with the entries: the label that names one (or
+// stands above it in a grid), the order Tab takes through them, and the width of a date or time entry.
 #include <QString>
 
 #include <initializer_list>
 
+class QGridLayout;
 class QLabel;
 class QWidget;
 class TDBExtForm;
@@ -19,6 +20,11 @@ TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& ite
 // A label in the parent that names the control: its mnemonic focuses the control. Named when a
 // name is given.
 QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy, const QString& name = QString());
+// The caption in the parent above its control in the grid: the caption in the row, the control
+// in the next one, both across span columns from the column; the caption's mnemonic focuses the
+// control.
+QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
+                       int column, int span = 1);
 // Tab goes through the controls in this order.
 void ChainTabOrder(std::initializer_list<QWidget*> controls);
 // The entries never narrower than the longest date (or time) in the user's format takes in their

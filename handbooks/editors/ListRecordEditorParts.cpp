@@ -117,15 +117,6 @@ TLookUpEdit* NewLookUpEdit(QWidget* parent, const char* name, const QString& hin
     return edit;
 }
 
-QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
-                       int column, int span)
-{
-    QLabel* label = BuddyLabel(parent, caption, control);
-    grid->addWidget(label, row, column, 1, span);
-    grid->addWidget(control, row + 1, column, 1, span);
-    return label;
-}
-
 void TypeInCapitals(QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {

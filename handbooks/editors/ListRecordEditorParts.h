@@ -5,6 +5,7 @@
 // transaction of their own (never the caller's), committed after each count, so they see what
 // others committed and lock nothing. A count whose query fails has been reported by the time
 // it throws TCheckRefused, and the editor stays open.
+#include "framework/forms/EntryControls.h"
 #include "framework/grid/DBExtFwd.h"
 #include "settings/SettingsDialogParts.h"
 
@@ -56,11 +57,8 @@ void CheckTermOnEnter(QWidget* owner, TLazyEdit* start, TLazyEdit* stop, TTerm& 
 // (any number with 0), its text centred when asked.
 TLazyEdit* NewEdit(QWidget* parent, const char* name, const QString& hint, int maxLength, bool centred = false);
 
-// The caption in the parent above its control in the grid: the caption in the row, the control
-// in the next one, both across span columns from the column; the caption's mnemonic focuses the
-// control.
-QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
-                       int column, int span = 1);
+// The caption above its control (framework/forms/EntryControls).
+using ::PlaceCaptioned;
 
 // A lookup edit named name with its hint (none when empty), "%" as its default text, reading its
 // data on entry.

@@ -95,7 +95,6 @@ QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<TActionButton>& buttons
     return row;
 }
 
-void RunOnDoubleClick(QAbstractItemView* list, QAction* action) { TriggerOnDoubleClick(list, action, [] {}); }
 
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
 {

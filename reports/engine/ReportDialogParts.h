@@ -51,8 +51,6 @@ struct TActionButton {
 };
 // The buttons in that order, right-aligned in a new row.
 QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<TActionButton>& buttons);
-// A double click in the list runs the action while it is enabled.
-void RunOnDoubleClick(QAbstractItemView* list, QAction* action);
 
 // After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
 // on, else brings it to the front.

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBError.h"
 #include "reports/engine/ReportDialogParts.h"
@@ -37,7 +38,7 @@ QAction* TReportListForm::AddListCommand(const char* name, const ResourceString&
     QAction* action = CreateDialogAction(this, name, caption, hint, shortcut);
     action->setEnabled(false);
     connect(action, &QAction::triggered, this, [this, run = std::move(run)] { RunShowingErrors(this, run); });
-    RunOnDoubleClick(grid, action);
+    TriggerOnDoubleClick(grid, action, [] {});
     return action;
 }
 

@@ -5,6 +5,8 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -143,7 +145,7 @@ void TRegistredStatReportEditorForm::buildWindow()
     CommentEdit = edit("CommentEdit", QStringLiteral("Коментар"));
     CommentEdit->setMaxLength(200);
     const auto place = [grid](const char* caption, QWidget* control, int row, int column, int span) {
-        AddCaptionedControl(grid, QString::fromUtf8(caption), control, row, column, span);
+        PlaceCaptioned(grid, grid->parentWidget(), QString::fromUtf8(caption), control, row, column, span);
     };
     place("Код звіту", ReportCodeEdit, 0, 0, 1);
     place("Назва звіту", ReportNameEdit, 0, 1, 3);
@@ -209,7 +211,7 @@ void TRegistredStatReportEditorForm::buildWindow()
                                                  nullptr, acParams, nullptr, Strings.acRecordsCount, nullptr,
                                                  Strings.acSortManager, Strings.acColManager, nullptr,
                                                  Strings.acRefreshRecords});
-    RunOnDoubleClick(StatReportStringsGrid, acEditRecord);
+    TriggerOnDoubleClick(StatReportStringsGrid, acEditRecord, [] {});
     resize(ScaleValue(560), ScaleValue(460));
     AfterAction();
 }

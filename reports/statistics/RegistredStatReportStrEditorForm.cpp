@@ -3,6 +3,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -68,7 +69,7 @@ TRegistredStatReportStrEditorForm::TRegistredStatReportStrEditorForm(TRegistredS
     OrgsCountEdit->setEnabled(false);
     paintEntry(OrgsCountEdit, false);
     const auto place = [grid](const char* caption, QWidget* control, int row, int column, int span) {
-        AddCaptionedControl(grid, QString::fromUtf8(caption), control, row, column, span);
+        PlaceCaptioned(grid, grid->parentWidget(), QString::fromUtf8(caption), control, row, column, span);
     };
     place("Підзвітна організація", OrganisationEdit, 0, 0, 2);
     place("Категорія за державним класифікатором", StateCategoryEdit, 2, 0, 2);

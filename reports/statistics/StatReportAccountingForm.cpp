@@ -7,11 +7,12 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DetailPanels.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
-#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -33,11 +34,11 @@
 #include "reports/statistics/StatReportImport.h"
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
-#include "reports/statistics/StatReportsRegisterQuery.h"
 #include "reports/statistics/StatReportWindowParts.h"
+#include "reports/statistics/StatReportsRegisterQuery.h"
 #include "reports/statistics/Stsr.h"
-#include "settings/RecordActionsLog.h"
 #include "settings/FormTemplateSaver.h"
+#include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
@@ -197,7 +198,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
         if (!path.isEmpty())
             ImportReport(path);
     });
-    RunOnDoubleClick(StatReportsGrid, acEditRecord);
+    TriggerOnDoubleClick(StatReportsGrid, acEditRecord, [] {});
     layout->addLayout(ActionButtonsRow(this, {{&AddButton, acAddRecord}, {&ImportButton, acImport}, {&EditButton, acEditRecord},
                                               {&DeleteButton, acDeleteRecord}, {&CloseButton, acClose}}));
     const QList<QAction*> reportItems = BuildReportListMenu(

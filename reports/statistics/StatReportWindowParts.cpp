@@ -38,12 +38,6 @@ void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
     grid->ColumnsChanged(true);
 }
 
-void AddCaptionedControl(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span)
-{
-    grid->addWidget(BuddyLabel(grid->parentWidget(), caption, control), row, column, 1, span);
-    grid->addWidget(control, row + 1, column, 1, span);
-}
-
 TCommitCancelParts AddCardCommitCancel(TDBExtForm* form, QBoxLayout* layout)
 {
     const TCommitCancelParts parts = AddCommitCancel(form, layout);

@@ -33,9 +33,6 @@ template <class TAction> TAction* AddWindowAction(TDBExtForm* form, const QKeySe
     return action;
 }
 
-// The caption in the row above its control, both spanning the columns.
-void AddCaptionedControl(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span);
-
 // "Прийняти" and "Скасувати" of a card with their buttons, known by their names.
 TCommitCancelParts AddCardCommitCancel(TDBExtForm* form, QBoxLayout* layout);
 

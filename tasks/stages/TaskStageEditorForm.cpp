@@ -407,7 +407,8 @@ void TTaskStageEditorForm::UpdateControls()
 
 bool TTaskStageEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ResolutionMemo) {
+    // Only keys leave the memo: the way back is looked for at a key press alone.
+    if (watched == ResolutionMemo && event->type() == QEvent::KeyPress) {
         QWidget* back = rz::lazy::CanTakeFocus(ExecuteDateEdit) ? static_cast<QWidget*>(ExecuteDateEdit) : StageBox;
         if (LeaveMemoByKey(event, acCancel, back, Qt::OtherFocusReason))
             return true;

@@ -82,7 +82,7 @@ TEST_F(RegistryTest, ValuesKeepTheirRepresentation)
     EXPECT_EQ(reg.ReadInteger("Int"), -42);
 
     const TDateTime moment = 46000.123456789;
-    testsupport::CheckFlagsAndDatesAsTheRegistryKeepsThem(reg, moment);
+    ASSERT_NO_FATAL_FAILURE(testsupport::CheckFlagsAndDatesAsTheRegistryKeepsThem(reg, moment));
     EXPECT_EQ(reg.GetDataType("Date"), rdBinary);
     EXPECT_EQ(reg.ReadFloat("Date"), moment);
 

@@ -4,6 +4,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "registers/StoredJournals.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Clientactions.h"
 #include "support/FormTestSupport.h"
@@ -79,12 +80,7 @@ int DocumentRegisterFixture::document(int journal, int number, const QString& co
 
 void DocumentRegisterFixture::storeJournals(const QVariant& current, const QString& list)
 {
-    auto store = CreateRegistryController(nullptr, false);
-    ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(tables_.SettingsName, false), true));
-    if (current.isValid())
-        store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
-    if (!list.isNull())
-        store->WriteString(QStringLiteral("LastJournals"), list);
+    registertest::StoreJournals(tables_.SettingsName, current, list);
 }
 
 void DocumentRegisterFixture::signature(int doc, int type, const QString& name)

@@ -970,7 +970,7 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentsRegistryOfTodayAndTheAffairCov
     appeal(j, 22, QStringLiteral("Давній"));
     storeJournals(j, QString::number(j));
     openToPrint();
-    PrintRegistryOfTheProposedPeriod(form_->acDocumentsRegistry);
+    ASSERT_NO_FATAL_FAILURE(PrintRegistryOfTheProposedPeriod(form_->acDocumentsRegistry));
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     const QString text = lastPdf();
     EXPECT_TRUE(text.contains(QStringLiteral("Сьогоднішній"))) << text.toStdString();

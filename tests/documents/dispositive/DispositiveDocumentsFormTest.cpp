@@ -295,7 +295,7 @@ TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
     const auto pdf = [&] { return prints.LastText(); };
     const TDBActionClass print(typeid(TDBFPrint));
     TDocumentRegisterPrinter& reports = form_->Reports();
-    checkDocumentInformation(reports, prints, first, foreign, {"РН-1", "Наказ О'Нейлу", "Коваль", "Відділ кадрів"});
+    ASSERT_NO_FATAL_FAILURE(checkDocumentInformation(reports, prints, first, foreign, {"РН-1", "Наказ О'Нейлу", "Коваль", "Відділ кадрів"}));
     {
         SCOPED_TRACE("the registry of today with its mailing lists");
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
@@ -318,7 +318,7 @@ TEST_F(DispositiveRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     document(j, 2);
     sentTo(sent, QStringLiteral("Відділ кадрів"));
     const int executive = scalar(QStringLiteral("SELECT EXECUTIVE_ID FROM EXECUTIVES WHERE EXECUTIVE_NAME='Відділ кадрів'"));
-    showWithItsWindows(j);
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
     TComplexDispDocFilter& part = form_->Filter->ExtendedFilter;
     struct Case {
         const char* name;
@@ -383,7 +383,7 @@ TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
 {
     const int j = journal(QStringLiteral("РВ"));
     document(j, 1);
-    showWithItsWindows(j);
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
     checkNamesTypedByHandStay<TDispositiveDocsExtendedFilterForm, TDispositiveDocFilter>(
         {{form_->OfficialEdit, &TDispositiveDocFilter::Official}});
     unregisterWindows();

@@ -35,7 +35,7 @@ protected:
 TEST_F(WinRegistryControllerTest, TypedValuesUseTheRegistryRepresentation)
 {
     ASSERT_TRUE(store.OpenKey("Software\\Veltrano\\Korvanta\\Client\\Test", true));
-    testsupport::CheckFlagsAndDatesAsTheRegistryKeepsThem(store, 45000.5);
+    ASSERT_NO_FATAL_FAILURE(testsupport::CheckFlagsAndDatesAsTheRegistryKeepsThem(store, 45000.5));
 
     store.WriteBinaryData("Four", "abcd", 4);
     EXPECT_EQ(errorOf([&] { store.ReadFloat("Four"); }), "Invalid data type for 'Four'");

@@ -172,7 +172,7 @@ TEST_F(IncomingPrintouts, RegistryOfTheCurrentJournalInDateOrder)
     today(other, 4, QStringLiteral("Додатковий"), 9);
     document(j, 9, QStringLiteral("Давній"));
     openToPrint(j, QStringLiteral("%1,%2").arg(j).arg(other));
-    PrintRegistryOfTheProposedPeriod(form_->acDocumentsRegistry);
+    ASSERT_NO_FATAL_FAILURE(PrintRegistryOfTheProposedPeriod(form_->acDocumentsRegistry));
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     const QString text = lastPdf();
     // The journal keeps the date only: one day's documents go by number.

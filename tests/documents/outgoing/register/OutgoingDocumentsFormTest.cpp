@@ -248,8 +248,8 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     const auto pdf = [&] { return prints.LastText(); };
     const TDBActionClass print(typeid(TDBFPrint));
     TOutgoingRegisterPrinter& reports = form_->Reports();
-    checkDocumentInformation(reports, prints, first, foreign,
-                             {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"});
+    ASSERT_NO_FATAL_FAILURE(checkDocumentInformation(reports, prints, first, foreign,
+                                                     {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"}));
     {
         SCOPED_TRACE("the registry of today");
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
@@ -358,7 +358,7 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     const int byFax = document(j, 1);
     document(j, 2);
     sentTo(byFax, QStringLiteral("Міністерство"), 4);
-    showWithItsWindows(j);
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
     TComplexOutDocFilter& part = form_->Filter->ExtendedFilter;
     struct Case {
         const char* name;
@@ -416,7 +416,7 @@ TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
 {
     const int j = journal(QStringLiteral("РВ"));
     document(j, 1);
-    showWithItsWindows(j);
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
     checkNamesTypedByHandStay<TOutgoingDocsExtendedFilterForm, TOutgoingDocFilter>(
         {{form_->CorrespondentEdit, &TOutgoingDocFilter::Correspondent}, {form_->OfficialEdit, &TOutgoingDocFilter::Official}});
     unregisterWindows();
