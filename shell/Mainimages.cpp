@@ -1,11 +1,13 @@
 #include "shell/Mainimages.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 // The pictures live in this library's resources, which a static library must register. The
 // macro declares the resource's own function, so it stands outside any namespace.
@@ -217,6 +219,15 @@ void SetSearchCommandPictures(TDBFRefreshRecords* refresh, TDBFClearFilters* cle
         extended->PassiveImageIndex = 18;
         extended->ActiveImageIndex = 19;
     }
+}
+
+void SetRecordCommandPictures(QAction* add, QAction* edit, QAction* remove)
+{
+    const std::pair<QAction*, const char*> commands[] = {
+        {add, "acAddRecord"}, {edit, "acEditRecord"}, {remove, "acDeleteRecord"}};
+    for (const auto& [action, name] : commands)
+        if (action)
+            action->setIcon(ActionPicture(QString::fromLatin1(name)));
 }
 
 rz::forms::TImageList MainWindowImages()
