@@ -752,6 +752,23 @@ namespace {
 // The titles of every kind of window's columns and more.
 constexpr qsizetype kKeptTitleAdvances = 2000;
 
+// A format of dates or times ("dd.mm.yyyy", "hh:nn") as against one of numbers ("#,##0.00").
+bool IsDateTimeFormat(const QString& format)
+{
+    const QString letters = format.toLower();
+    for (const char* part : {"dd", "yy", "hh", "nn"})
+        if (letters.contains(QLatin1String(part)))
+            return true;
+    return false;
+}
+
+// A date and time of the widest digits, as the column's format shows it.
+QString WidestDateTimeText(const QString& format)
+{
+    const TDateTime sample = EncodeDate(2028, 12, 28) + (22 * 3600 + 58 * 60 + 58) / 86400.0;
+    return FormatDateTime(format, sample);
+}
+
 } // namespace
 
 void TDBExtGrid::InitColumnsDynProps()
@@ -765,12 +782,18 @@ void TDBExtGrid::InitColumnsDynProps()
     using TKeptAdvances = rz::grid::TKeptHeaderSizes<QString, int>;
     QHash<QString, int>& advances = TKeptAdvances::Shared().Of(rz::grid::HeaderSizesSignature(header));
     const QFontMetrics metrics = header->fontMetrics();
+    // So does a column of dates declared narrower than a date in the cells' font ("15.01.2…").
+    const QFontMetrics cellMetrics = fontMetrics();
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     for (int i = 0; i < columns_.Count(); ++i) {
         TDBExtGridColumn* column = columns_[i];
         const QString own = UseMultiTitle ? rz::grid::SplitTitle(column->Title.Caption).Own : column->Title.Caption;
         const int advance =
             TKeptAdvances::Find(advances, own, kKeptTitleAdvances, [&] { return metrics.horizontalAdvance(own); });
-        column->SetWidth(std::max(column->Width(), advance + margins));
+        int least = advance + margins;
+        if (column->KeyList.isEmpty() && IsDateTimeFormat(column->DisplayFormat))
+            least = std::max(least, cellMetrics.horizontalAdvance(WidestDateTimeText(column->DisplayFormat)) + cellMargins);
+        column->SetWidth(std::max(column->Width(), least));
         if (column->OnInitDynProps)
             column->OnInitDynProps(column, column->DynProps);
         if (column->OnApplayDynProps)

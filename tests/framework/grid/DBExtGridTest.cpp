@@ -250,6 +250,49 @@ TEST(DBExtGridColumns, ADeclaredColumnHoldsItsTitle)
     }
 }
 
+// A column of dates declared narrower than a date in the cells' font takes the date's width when
+// the window sets its columns up, so "15.01.2027 10:45" is not cut to "15.01.2…"; columns of
+// numbers and of coded dates, and wide ones, keep their widths.
+TEST(DBExtGridColumns, ADeclaredDateColumnHoldsItsDates)
+{
+    QWidget plain;
+    auto* grid = new TDBExtGrid(&plain);
+    struct Case {
+        const char* format;
+        int width;
+        bool coded;
+        bool widened;
+    };
+    const Case cases[] = {
+        {"dd.mm.yyyy", 30, false, true},
+        {"dd.mm.yyyy hh:nn", 65, false, true},
+        {"#,##0.00", 30, false, false},
+        {"dd.mm.yyyy", 30, true, false},
+        {"dd.mm.yyyy", 300, false, false},
+    };
+    for (const Case& c : cases) {
+        TDBExtGridColumn* column = addColumn(*grid, QString::fromLatin1(c.format));
+        column->Title.Caption = QStringLiteral("Д");
+        column->DisplayFormat = QString::fromLatin1(c.format);
+        if (c.coded)
+            column->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};
+        column->SetWidth(c.width);
+    }
+    grid->InitColumnsDynProps();
+    const TDateTime day = EncodeDate(2027, 1, 15) + (10 * 60 + 45) / 1440.0;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const int width = grid->Columns()[i]->Width();
+        if (c.widened) {
+            const QString text = FormatDateTime(QString::fromLatin1(c.format), day);
+            EXPECT_GT(width, grid->fontMetrics().horizontalAdvance(text)) << c.format;
+            EXPECT_EQ(grid->columnWidth(i), width) << c.format;
+        } else {
+            EXPECT_EQ(width, c.width) << c.format;
+        }
+    }
+}
+
 // The titles' widths are those of the header's own font, also when grids of other fonts measured
 // the same titles before and after.
 TEST(DBExtGridColumns, TitleWidthsFollowTheHeadersFont)
