@@ -41,7 +41,7 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('CCREGREP', 'Реєстр докумен
    <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
    <text name="DeclarantText" left="190" width="200" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
    <text name="AddressText" left="390" width="208" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
-   <text name="CorrText" left="598" width="120" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;]</text>
+   <text name="CorrText" left="598" width="120" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;]</text>
   </data>
 ', 2);
 
@@ -55,7 +55,7 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ADDC1', 'Картка додатков�
    <text name="AddressCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
    <text name="AddressCaptionValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
    <text name="CorrCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Надійшло через</text>
-   <text name="CorrCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+   <text name="CorrCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
    <text name="QuestionsCaption" top="118" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
    <text name="QuestionsCaptionValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
    </data>

@@ -18,8 +18,8 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
     };
     const TExpected expected[] = {
         {"CCINFOREP", "80e62ae7e03799bb810f715e24d0cf4c823ab24771c94ec61fa291235bd92a72"},
-        {"CCREGREP", "55827392ef37b84c95aa01a53bbd5163fa83d97bd7aaeda64edc6dcdd9eb0283"},
-        {"ADDC1", "99cb36fd0624a32f31293a22958f9aecccae5b6b1a997d776bd0e5b19cd915ed"},
+        {"CCREGREP", "2957a56e87a9ab3730855eda14767d268038745454d2b3c80633d9db4b91993b"},
+        {"ADDC1", "329bd674e8f0e0b6530dd98f3330252fd1b20263cb5ec22abb8ad1f70a8b7bab"},
         {"ADDC2", "2516d39ca6aec2917f6425f54e6f836e7f0e5b61411d0f43b175414b176eeed1"},
         {"CAFF", "15753fd05682d52e14f6bb8056e075224af167fdc583e8d4ad628a59c7d6f3bd"},
         {"IDCINFOREP", "76f1f28b679ca96a846cadb18d697679884ad674970e2a52c4ccd580604de8fd"},

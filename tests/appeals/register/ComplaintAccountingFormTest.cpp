@@ -879,6 +879,25 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     }
     QString lastPdf() { return prints_ ? testsupport::PdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
+    // The appeal came by post, with no correspondent: the way it came is all "Надійшло через" has.
+    void cameByPost(int appeal)
+    {
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, "
+                                      "OBTAIN_TYPE_NAME, COMPLAINT_KINDS) VALUES (900051, 'ПШ51', 'Поштою', 1) "
+                                      "MATCHING (OBTAIN_TYPE_ID) RETURNING OBTAIN_TYPE_ID"));
+            Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET OBTAIN_TYPE_ID=900051 WHERE COMPLAINT_ID=:A RETURNING COMPLAINT_ID"),
+                   {appeal});
+        });
+    }
+    // The line of the printout's text that holds the part.
+    static QString lineOf(const QString& text, const QString& part)
+    {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (line.contains(part))
+                return line;
+        return QString();
+    }
 
     TApplicationSettings saved_;
     int prints_ = 0;
@@ -893,12 +912,9 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
     const int posted = appeal(j, 11, QStringLiteral("Бондаренко"));
     appeal(j, 12, QStringLiteral("Гончаренко"));
     appeal(other, 13, QStringLiteral("Чужий"));
+    cameByPost(posted);
     write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
-                                  "COMPLAINT_KINDS) VALUES (900051, 'ПШ51', 'Поштою', 1) MATCHING (OBTAIN_TYPE_ID) "
-                                  "RETURNING OBTAIN_TYPE_ID"));
-        Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET OBTAIN_TYPE_ID=900051, TELEPHONE='0532-561234' WHERE COMPLAINT_ID=:A "
-                                  "RETURNING COMPLAINT_ID"),
+        Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET TELEPHONE='0532-561234' WHERE COMPLAINT_ID=:A RETURNING COMPLAINT_ID"),
                {posted});
     });
     storeJournals(j, QString::number(j));
@@ -922,15 +938,9 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
     EXPECT_TRUE(text.contains(QStringLiteral("Гончаренко")));
     EXPECT_FALSE(text.contains(QStringLiteral("Чужий")));
     // The way it came and the telephone, each on its own line.
-    const auto lineOf = [&text](const QString& part) {
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            if (line.contains(part))
-                return line;
-        return QString();
-    };
-    EXPECT_TRUE(lineOf(QStringLiteral("Надійшло через")).contains(QStringLiteral("Поштою"))) << text.toStdString();
-    EXPECT_TRUE(lineOf(QStringLiteral("Телефон")).contains(QStringLiteral("0532-561234"))) << text.toStdString();
-    EXPECT_FALSE(lineOf(QStringLiteral("Шевченка")).contains(QStringLiteral("0532"))) << text.toStdString();
+    EXPECT_TRUE(lineOf(text, QStringLiteral("Надійшло через")).contains(QStringLiteral("Поштою"))) << text.toStdString();
+    EXPECT_TRUE(lineOf(text, QStringLiteral("Телефон")).contains(QStringLiteral("0532-561234"))) << text.toStdString();
+    EXPECT_FALSE(lineOf(text, QStringLiteral("Шевченка")).contains(QStringLiteral("0532"))) << text.toStdString();
 
     // Both journals listed and every appeal chosen: one report cannot hold them.
     form_->LastJournals = QStringLiteral("%1,%2").arg(j).arg(other);
@@ -968,12 +978,15 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentsRegistryOfTodayAndTheAffairCov
                     .toInt();
     });
     appeal(j, 22, QStringLiteral("Давній"));
+    cameByPost(today);
     storeJournals(j, QString::number(j));
     openToPrint();
     ASSERT_NO_FATAL_FAILURE(PrintRegistryOfTheProposedPeriod(form_->acDocumentsRegistry));
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     const QString text = lastPdf();
     EXPECT_TRUE(text.contains(QStringLiteral("Сьогоднішній"))) << text.toStdString();
+    // "Надійшло через" names the way an appeal with no correspondent came.
+    EXPECT_TRUE(lineOf(text, QStringLiteral("Сьогоднішній")).contains(QStringLiteral("Поштою"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Давній")));
 
     // The affair cover (F7 in the appeals list) of an appeal still in registration is refused
@@ -987,7 +1000,6 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentsRegistryOfTodayAndTheAffairCov
     });
     form_->acMakeAffair->trigger();
     EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
-    Q_UNUSED(today);
 }
 
 // The printed reports' own dialogs opened by the register: the additional card chosen reaches
@@ -1014,6 +1026,7 @@ TEST_F(RegisterPrintingThroughTheWindow, TheCardDialogsOfThePrintedReports)
     scalar(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
                           "COMPL_QUESTION_CONTENT) VALUES (:A, 3, 'Контроль')"),
            {a});
+    cameByPost(a);
     storeJournals(j, QString::number(j));
     openToPrint();
     ASSERT_TRUE(form_->acMakeAddControlCards->isEnabled());
@@ -1029,6 +1042,8 @@ TEST_F(RegisterPrintingThroughTheWindow, TheCardDialogsOfThePrintedReports)
     EXPECT_EQ(flags, 7);
     ASSERT_EQ(prints_, 1) << errors_.join(u'\n').toStdString();
     EXPECT_TRUE(lastPdf().contains(QStringLiteral("Контрольний"))) << lastPdf().toStdString();
+    EXPECT_TRUE(lineOf(lastPdf(), QStringLiteral("Надійшло через")).contains(QStringLiteral("Поштою")))
+        << lastPdf().toStdString();
 
     reactivate();
     ASSERT_TRUE(form_->acPrint->isEnabled());
