@@ -156,6 +156,7 @@ TMainAppForm::TMainAppForm(QWidget* owner)
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(MdiArea);
     MdiArea->installEventFilter(this);
+    MdiArea->viewport()->installEventFilter(this);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this] { updateWindowActions(); });
 
     MainEnabledImageList = MainEnabledImages();
@@ -506,6 +507,13 @@ bool TMainAppForm::eventFilter(QObject* watched, QEvent* event)
          || event->type() == QEvent::Hide)
         && (watched == MdiArea || watched == MainStatusBar || bars_.contains(watched)))
         updateMargins();
+    // A smaller client area keeps every data window within reach: at a start the windows of the
+    // last run reopen before the window manager's frame makes the main window smaller, and a
+    // register that filled the area would have its buttons under the status bar.
+    if (event->type() == QEvent::Resize && MdiArea && watched == MdiArea->viewport())
+        for (QMdiSubWindow* sub : MdiArea->subWindowList())
+            if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized())
+                FitIntoVisibleArea(sub->widget());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -365,6 +365,27 @@ TEST_F(MainWindow, AClosedWindowGivesTheActivationBackToTheOneUsedBeforeIt)
     EXPECT_EQ(activeCode(), wcIncomingDocumentsAcc);
 }
 
+// A data window that filled the client area stays within reach when the area becomes smaller, as
+// it does at a start when the window manager's frame comes after the last run's windows reopened.
+TEST_F(MainWindow, AWindowThatFilledTheAreaStaysWithinReachWhenTheAreaShrinks)
+{
+    TMainAppForm* form = make();
+    form->resize(1000, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    openAndFocus({wcComplaintAccounting});
+    QMdiSubWindow* sub = form->MdiArea->currentSubWindow();
+    ASSERT_NE(sub, nullptr);
+    const QWidget* viewport = form->MdiArea->viewport();
+    sub->setGeometry(viewport->rect());
+    const int before = viewport->height();
+    form->resize(1000, 760);
+    QCoreApplication::processEvents();
+    ASSERT_LT(viewport->height(), before);
+    EXPECT_TRUE(viewport->rect().contains(sub->geometry()))
+        << sub->geometry().height() << " in " << viewport->height();
+}
+
 TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)
 {
     TMainAppForm* form = make();
