@@ -51,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using namespace rz::handbooks;
@@ -277,6 +278,9 @@ void TCategoryItemsForm::buildWindow()
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(ListBox, 1);
     listLayout->addWidget(FilterBox);
+    // The design's least width is too narrow for the filter's captions in this font: the list's
+    // side, and with it the window, is never made narrower than they need.
+    ListPanel->setMinimumWidth(std::max(ListPanel->minimumWidth(), ListPanel->minimumSizeHint().width()));
 
     Splitter->addWidget(TreePanel);
     Splitter->addWidget(ListPanel);

@@ -36,6 +36,7 @@
 #include <QGroupBox>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>
@@ -202,6 +203,19 @@ TEST_F(CategoryItemsWindow, TheStateColumnMarksOnlyTheRecordsNoLongerUsed)
     ASSERT_TRUE(state);
     EXPECT_EQ(state->DisplayText(QStringLiteral("0")), QString());
     EXPECT_EQ(state->DisplayText(QStringLiteral("1")), QStringLiteral("×"));
+}
+
+// Made as small as it goes, as it opens over a card, the window still shows its filter's check
+// boxes whole ("Не враховувати розподіл на кат" was cut).
+TEST_F(CategoryItemsWindow, TheSmallestWindowShowsTheFiltersCaptionsWhole)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    form_->resize(1, 1);
+    QCoreApplication::processEvents();
+    for (const QCheckBox* box : {form_->ShovPassiveNames, form_->DontUseCategories})
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
 }
 
 TEST_F(CategoryItemsWindow, TheTreeTakesOnlyItsListsRowsOntoAnotherCategoryOfTheKind)
