@@ -17,12 +17,12 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
         const char* sha256;
     };
     const TExpected expected[] = {
-        {"CCINFOREP", "80e62ae7e03799bb810f715e24d0cf4c823ab24771c94ec61fa291235bd92a72"},
+        {"CCINFOREP", "18b1ed8eba5159d96a45bf0589def2bd5ad05feea7edb339d2c7e54f8cf4f85a"},
         {"CCREGREP", "2957a56e87a9ab3730855eda14767d268038745454d2b3c80633d9db4b91993b"},
         {"ADDC1", "329bd674e8f0e0b6530dd98f3330252fd1b20263cb5ec22abb8ad1f70a8b7bab"},
         {"ADDC2", "2516d39ca6aec2917f6425f54e6f836e7f0e5b61411d0f43b175414b176eeed1"},
         {"CAFF", "15753fd05682d52e14f6bb8056e075224af167fdc583e8d4ad628a59c7d6f3bd"},
-        {"IDCINFOREP", "76f1f28b679ca96a846cadb18d697679884ad674970e2a52c4ccd580604de8fd"},
+        {"IDCINFOREP", "38c43cf23ac097a051313ad67a7d74fb58d92677df824bf5977cdc44fbfe8c7a"},
         {"IDCREGREP", "5d163ed50d2ed78d751268c4c57e3e5298c3ae4420c265240dc315aa5db824e4"},
         {"RCC3", "59e974f15129114f0cd1a1480f7b3c7a99aac9290fe46e828ecab18e3ab1a0db"},
         {"RCC4", "da876b773681ebe15d60e1373410733340817b34e5d10078a13a532767a00baf"},

@@ -916,6 +916,15 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
     write([&](TIBTransaction& tr) {
         Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET TELEPHONE='0532-561234' WHERE COMPLAINT_ID=:A RETURNING COMPLAINT_ID"),
                {posted});
+        // A task on the appeal, executed with its answer.
+        const int task = tasktest::AddTask(tr, j, tasktest::AddOfficial(tr, QStringLiteral("Керівник ДІ")));
+        const int part = tasktest::AddPart(tr, task, tasktest::AddExecutive(tr, QStringLiteral("Виконавець ДІ")));
+        Scalar(tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTED=1, TASK_STAGE_TYPE=3, TASK_STAGE_DATE='2026-04-18' "
+                                  "WHERE TASK_PART_ID=:P RETURNING TASK_PART_ID"),
+               {part});
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T) "
+                                  "RETURNING CHILD_TASK_ID"),
+               {posted, task});
     });
     storeJournals(j, QString::number(j));
     openToPrint();
@@ -941,6 +950,9 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
     EXPECT_TRUE(lineOf(text, QStringLiteral("Надійшло через")).contains(QStringLiteral("Поштою"))) << text.toStdString();
     EXPECT_TRUE(lineOf(text, QStringLiteral("Телефон")).contains(QStringLiteral("0532-561234"))) << text.toStdString();
     EXPECT_FALSE(lineOf(text, QStringLiteral("Шевченка")).contains(QStringLiteral("0532"))) << text.toStdString();
+    // The executive's line tells that the task was executed.
+    EXPECT_TRUE(lineOf(text, QStringLiteral("Виконавець ДІ")).contains(QStringLiteral("виконано 18.04.2026")))
+        << text.toStdString();
 
     // Both journals listed and every appeal chosen: one report cannot hold them.
     form_->LastJournals = QStringLiteral("%1,%2").arg(j).arg(other);
