@@ -49,6 +49,12 @@ void TJournalRegisterForm::SetCurrentJournal(const Variant& id, const QString& n
     Journals.SetCurrent(id, name);
 }
 
+void TJournalRegisterForm::ReturnedTo()
+{
+    if (CurrentJournal.HasValue())
+        TRegisterForm::ReturnedTo();
+}
+
 void TJournalRegisterForm::SelectCurrentJournal()
 {
     if (Journals.ChooseCurrent())

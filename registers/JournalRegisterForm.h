@@ -54,6 +54,9 @@ public:
 
 protected:
     void DoClose(TCloseAction& action) override;
+    // Without a current journal the register shows nothing: coming back reads nothing again and
+    // tells nothing (the refusal belongs to the commands that need a journal).
+    void ReturnedTo() override;
 
     // Whether the register works on a current journal; without one the user is told so.
     bool currentJournalChosen();

@@ -833,6 +833,22 @@ TEST_F(RegisterInTheMainWindow, AnotherClientsAppealShowsWhenTheClerkComesBack)
     appeals()->AfterOpen = ownAfterOpen;
 }
 
+// A register without a current journal shows nothing; the clerk who leaves it to make a journal
+// and comes back is not told off for the journal it still lacks.
+TEST_F(RegisterInTheMainWindow, ComingBackWithoutAJournalSaysNothing)
+{
+    form_->SetCurrentJournal(Variant(), QString());
+    QMdiSubWindow* elsewhere = main_->MdiArea->addSubWindow(new QWidget);
+    elsewhere->show();
+    main_->MdiArea->setActiveSubWindow(elsewhere);
+    QApplication::processEvents();
+    ModalAnswerer answer;
+    main_->MdiArea->setActiveSubWindow(form_->MdiSubWindow());
+    activate();
+    QApplication::processEvents();
+    EXPECT_TRUE(answer.Texts().isEmpty()) << answer.Texts().join(u'|').toStdString();
+}
+
 // Runs work on the first modal dialog of class T that comes up while the caller waits in one.
 template <class T, class Work> void onDialog(Work work)
 {
