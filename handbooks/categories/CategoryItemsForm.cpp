@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -656,6 +657,7 @@ void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, boo
             rootCategoryId_ = 0;
         }
         SelectCategoryPath(CategoriesTree, path);
+        keepTreeNamesWhole();
     } catch (...) {
         restore();
         throw;
@@ -805,6 +807,20 @@ void TCategoryItemsForm::SetShowMainButtons(bool show)
     ShowMainButtonsStrip(this, {AddButton, EditButton, DeleteButton, CloseButton}, show, d);
     if (show)
         AfterAction();
+}
+
+void TCategoryItemsForm::keepTreeNamesWhole()
+{
+    // The design's least width cuts the kinds' names in this font ("Адміністра…"); the window
+    // grows with its sides' least widths.
+    const QAbstractItemView* view = CategoriesTree;
+    const QMargins box = CategoriesBox->layout()->contentsMargins();
+    const int around = 2 * CategoriesTree->frameWidth() + CategoriesTree->verticalScrollBar()->sizeHint().width()
+                       + box.left() + box.right() + CategoriesBox->contentsMargins().left()
+                       + CategoriesBox->contentsMargins().right();
+    const int least = std::max(ScaleValue(kTreeMinWidth), view->sizeHintForColumn(0) + around);
+    if (least > TreePanel->minimumWidth())
+        TreePanel->setMinimumWidth(least);
 }
 
 QString TCategoryItemsForm::GetSettingsPath(bool forSaving)

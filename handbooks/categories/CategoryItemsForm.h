@@ -127,6 +127,8 @@ protected:
 
 private:
     void buildWindow();
+    // The tree's side is never narrower than its nodes' names ask in this font.
+    void keepTreeNamesWhole();
     void buildActions();
     void buildMenus();
     void applyKindActions();

@@ -205,13 +205,17 @@ TEST_F(CategoryItemsWindow, TheStateColumnMarksOnlyTheRecordsNoLongerUsed)
     EXPECT_EQ(state->DisplayText(QStringLiteral("1")), QStringLiteral("×"));
 }
 
-// Made as small as it goes, as it opens over a card, the window still shows its filter's check
-// boxes whole ("Не враховувати розподіл на кат" was cut).
+// Opened as it opens over a card, the window shows its kinds' names whole in the tree; made as
+// small as it goes, it still shows its filter's check boxes whole ("Не враховувати розподіл на
+// кат" was cut, and then "Адміністра…" once the list's side kept its filter whole).
 TEST_F(CategoryItemsWindow, TheSmallestWindowShowsTheFiltersCaptionsWhole)
 {
     open();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    QCoreApplication::processEvents();
+    const QAbstractItemView* tree = form_->CategoriesTree;
+    EXPECT_GE(tree->viewport()->width(), tree->sizeHintForColumn(0));
     form_->resize(1, 1);
     QCoreApplication::processEvents();
     for (const QCheckBox* box : {form_->ShovPassiveNames, form_->DontUseCategories})
