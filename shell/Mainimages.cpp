@@ -219,6 +219,13 @@ void SetSearchCommandPictures(TDBFRefreshRecords* refresh, TDBFClearFilters* cle
     }
 }
 
+void SetRecordCommandPictures(QAction* add, QAction* edit, QAction* remove)
+{
+    add->setIcon(ActionPicture(QStringLiteral("acAddRecord")));
+    edit->setIcon(ActionPicture(QStringLiteral("acEditRecord")));
+    remove->setIcon(ActionPicture(QStringLiteral("acDeleteRecord")));
+}
+
 rz::forms::TImageList MainWindowImages()
 {
     return imageList(60, "card",

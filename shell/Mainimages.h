@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QString>
 
@@ -20,6 +21,9 @@ QStringList PicturedActions();
 // Gives a window's own search commands the pictures the main window's carry: the search, the
 // clearing of the filters and the extended selection, whose picture tells whether one applies.
 void SetSearchCommandPictures(TDBFRefreshRecords* refresh, TDBFClearFilters* clear, TDBFAdvFiltering* extended);
+// Gives a window's own add, edit and delete commands the main window's pictures, for the
+// buttons of a list too small for a caption.
+void SetRecordCommandPictures(QAction* add, QAction* edit, QAction* remove);
 
 // The images of the main window's commands: the registration journal at 12, 16 and 34, the
 // extended selection at 18 (none applied) and 19 (applied).

@@ -36,6 +36,7 @@
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -231,6 +232,7 @@ void TAdminUnitEditorForm::buildActions()
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acResetSettings = new TDBFResetSettings(this);
     rz::lookups::MakeRecordCommandActions(this, *this);
+    SetRecordCommandPictures(acAddRecord, acEditRecord, acDeleteRecord);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acActivateDataGrid, acRefreshRecords, acResetSettings,
                                          acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList});
