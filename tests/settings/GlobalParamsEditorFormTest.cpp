@@ -1,6 +1,7 @@
 // The global parameters editor over a database made from the schema scripts.
 #include "settings/GlobalParamsEditorForm.h"
 #include "settings/TaskStagesMapEditForm.h"
+#include "shell/ApplicationSettings.h"
 
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -11,8 +12,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -206,6 +209,56 @@ TEST_F(GlobalParamsEditorTest, TheTermChangesMapFollowsTheUnsavedManagerMap)
     EXPECT_EQ(form->FManagerTermChangesMap, TTaskStagesMap(0x0201));
     close(form, form->acCancel);
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// Cancel after the user typed asks before his typing is lost; "Ні" keeps the dialog with what
+// he typed. Nothing is asked when he typed nothing or his settings ask no confirmation of
+// changes; nothing is written in any case.
+TEST_F(GlobalParamsEditorTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const struct {
+        const char* name;
+        bool confirm;
+        bool typed;
+        const char* answer;
+        bool asked;
+        bool closed;
+    } cases[] = {
+        {"typed, kept open", true, true, "Ні", true, false},
+        {"typed, given up", true, true, "Так", true, true},
+        {"typed, no confirmations", false, true, "Ні", false, true},
+        {"filled by the program", true, false, "Ні", false, true},
+    };
+    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    for (const auto& c : cases) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        QPointer<TGlobalParamsEditorForm> form = open();
+        form->show();
+        form->CPFormatEdit->clear();
+        if (c.typed) {
+            form->CPFormatEdit->setFocus();
+            QTest::keyClicks(form->CPFormatEdit, QStringLiteral("$Ln"));
+        } else
+            form->CPFormatEdit->setText(QStringLiteral("$Ln"));
+        QStringList shown;
+        {
+            ModalAnswerer answerer(QString::fromUtf8(c.answer));
+            close(form, form->acCancel);
+            shown = answerer.Texts();
+        }
+        const bool closed = form.isNull() || !form->isVisible();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(form->CPFormatEdit->text(), QStringLiteral("$Ln")) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            close(form, form->acCancel);
+        }
+        EXPECT_TRUE(form.isNull() || !form->isVisible()) << c.name;
+        EXPECT_TRUE(stored().isEmpty()) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 } // namespace
