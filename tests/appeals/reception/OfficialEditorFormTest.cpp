@@ -40,6 +40,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -626,6 +627,67 @@ TEST_F(OfficialCard, TheDataByCategoriesAddsCopiesAndEditsOfficialsThroughTheCar
         << "batch edit moves both";
     EXPECT_EQ(answers.Texts(), QStringList());
     cleanup();
+}
+
+// A reception entry cancelled after the clerk typed asks before his typing is lost; "Ні" keeps
+// the entry with what he typed. An entry he typed nothing into closes without a question.
+TEST_F(OfficialCard, AReceptionEntryCancelledAfterTypingAsksFirst)
+{
+    const struct {
+        const char* name;
+        bool typed;
+        const char* answer;
+        bool asked;
+        bool closed;
+    } cases[] = {
+        {"typed, kept open", true, "Ні", true, false},
+        {"typed, given up", true, "Так", true, true},
+        {"filled by the program", false, "Ні", false, true},
+    };
+    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    int number = 0;
+    for (const auto& c : cases) {
+        TOfficialData data;
+        valid(data);
+        QStringList shown;
+        bool closed = false;
+        QString kept;
+        // Each case's official is another one: the first reception inserts him in the caller's
+        // transaction.
+        const QString code = QStringLiteral("N%1").arg(++number);
+        DialogScript<TOfficialEditorForm> card([&](TOfficialEditorForm* e) {
+            type(e, code, QStringLiteral("Коваленко-") + code);
+            e->acSchedulePage->trigger();
+            DialogScript<TReceptionInfoEditorForm> entry([&](TReceptionInfoEditorForm* r) {
+                r->ReceptionDateEdit->setText(QStringLiteral("10.03.2025"));
+                if (c.typed) {
+                    r->CommentMemo->setFocus();
+                    QTest::keyClicks(r->CommentMemo, QStringLiteral("Draft"));
+                } else
+                    r->CommentMemo->setPlainText(QStringLiteral("Draft"));
+                GetApplicationSettings().Confirmations.DataChanging = true;
+                {
+                    ModalAnswerer answers(QString::fromUtf8(c.answer));
+                    r->acCancel->trigger();
+                    shown = answers.Texts();
+                }
+                closed = !r->isVisible();
+                GetApplicationSettings().Confirmations.DataChanging = false;
+                if (!closed) {
+                    kept = r->CommentMemo->toPlainText();
+                    r->acCancel->trigger();
+                }
+            });
+            TDBFCustomAction::UpdateAll();
+            e->acAddRecord->trigger();
+            e->acCancel->trigger();
+        });
+        ShowOfficialEditor(data, nullptr, database_.get(), tr_.get());
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        if (!c.closed)
+            EXPECT_EQ(kept, QStringLiteral("Draft")) << c.name;
+    }
 }
 
 } // namespace
