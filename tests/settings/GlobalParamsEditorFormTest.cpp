@@ -3,6 +3,7 @@
 #include "settings/TaskStagesMapEditForm.h"
 #include "shell/ApplicationSettings.h"
 
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 
@@ -217,21 +218,8 @@ TEST_F(GlobalParamsEditorTest, TheTermChangesMapFollowsTheUnsavedManagerMap)
 TEST_F(GlobalParamsEditorTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
 {
     const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
-    const struct {
-        const char* name;
-        bool confirm;
-        bool typed;
-        const char* answer;
-        bool asked;
-        bool closed;
-    } cases[] = {
-        {"typed, kept open", true, true, "Ні", true, false},
-        {"typed, given up", true, true, "Так", true, true},
-        {"typed, no confirmations", false, true, "Ні", false, true},
-        {"filled by the program", true, false, "Ні", false, true},
-    };
-    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
-    for (const auto& c : cases) {
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
         GetApplicationSettings().Confirmations.DataChanging = c.confirm;
         QPointer<TGlobalParamsEditorForm> form = open();
         form->show();

@@ -29,6 +29,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
@@ -630,23 +631,13 @@ TEST_F(OfficialCard, TheDataByCategoriesAddsCopiesAndEditsOfficialsThroughTheCar
 }
 
 // A reception entry cancelled after the clerk typed asks before his typing is lost; "Ні" keeps
-// the entry with what he typed. An entry he typed nothing into closes without a question.
+// the entry with what he typed. Nothing is asked when he typed nothing or his settings ask no
+// confirmation of changes.
 TEST_F(OfficialCard, AReceptionEntryCancelledAfterTypingAsksFirst)
 {
-    const struct {
-        const char* name;
-        bool typed;
-        const char* answer;
-        bool asked;
-        bool closed;
-    } cases[] = {
-        {"typed, kept open", true, "Ні", true, false},
-        {"typed, given up", true, "Так", true, true},
-        {"filled by the program", false, "Ні", false, true},
-    };
-    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    const QString question = DiscardQuestion();
     int number = 0;
-    for (const auto& c : cases) {
+    for (const TDiscardCase& c : DiscardCases()) {
         TOfficialData data;
         valid(data);
         QStringList shown;
@@ -665,7 +656,7 @@ TEST_F(OfficialCard, AReceptionEntryCancelledAfterTypingAsksFirst)
                     QTest::keyClicks(r->CommentMemo, QStringLiteral("Draft"));
                 } else
                     r->CommentMemo->setPlainText(QStringLiteral("Draft"));
-                GetApplicationSettings().Confirmations.DataChanging = true;
+                GetApplicationSettings().Confirmations.DataChanging = c.confirm;
                 {
                     ModalAnswerer answers(QString::fromUtf8(c.answer));
                     r->acCancel->trigger();

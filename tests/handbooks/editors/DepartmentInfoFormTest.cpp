@@ -10,6 +10,7 @@
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
@@ -277,22 +278,9 @@ TEST_F(DepartmentInfoFormTest, ASecondConnectionThatSavedMeanwhileLocksTheRow)
 TEST_F(DepartmentInfoFormTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
 {
     const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
-    const struct {
-        const char* name;
-        bool confirm;
-        bool typed;
-        const char* answer;
-        bool asked;
-        bool closed;
-    } cases[] = {
-        {"typed, kept open", true, true, "Ні", true, false},
-        {"typed, given up", true, true, "Так", true, true},
-        {"typed, no confirmations", false, true, "Ні", false, true},
-        {"filled by the program", true, false, "Ні", false, true},
-    };
-    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    const QString question = DiscardQuestion();
     const QVariant address = row()[3];
-    for (const auto& c : cases) {
+    for (const TDiscardCase& c : DiscardCases()) {
         GetApplicationSettings().Confirmations.DataChanging = c.confirm;
         QPointer<TDepartmentInfoForm> form = open();
         form->AddressEdit->clear();
