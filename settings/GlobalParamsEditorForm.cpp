@@ -5,6 +5,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "settings/TaskStagesMapEditForm.h"
 #include "platform/ResourceString.h"
+#include "shell/Cardclosing.h"
 #include "shell/Windowcodes.h"
 
 #include <QAction>
@@ -260,6 +261,9 @@ bool TGlobalParamsEditorForm::CloseQuery()
     TIBTransaction* transaction = LocalDataModule->GetTransaction();
     if (ExecResult != 1) {
         ExecResult = 2;
+        // What the user typed is given up only when he says so; the dialog keeps its rows till then.
+        if (!ConfirmDiscardTyped(this))
+            return false;
         if (transaction->Active())
             transaction->Rollback();
         return true;

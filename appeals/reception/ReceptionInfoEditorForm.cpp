@@ -18,6 +18,7 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Categoryrecords.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -187,8 +188,9 @@ bool TReceptionInfoEditorForm::checkEntry()
 
 bool TReceptionInfoEditorForm::CloseQuery()
 {
+    // Closed without taking the entry: what the clerk typed is lost only when he says so.
     if (ExecResult != 1)
-        return true;
+        return ConfirmDiscardTyped(this);
     if (checkEntry())
         return true;
     ExecResult = 2;

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 using rz::textdialogs::R;
 using rz::textdialogs::S;
 
@@ -128,9 +130,13 @@ void TDoubleTextEditForm::Build()
     // 9. The window never gets narrower than its buttons need.
     minWidth_ = std::max(minWidth_, S(p.HelpTopic != 0 ? 299 : 201));
 
-    // 3. One row: its width is known before the row is laid out.
-    if (p.SingleRow)
+    // 3. One row: its width is known before the row is laid out. A short first field (a date, a
+    // code) gets the width its longest text needs in the font at hand, the window growing for it.
+    if (p.SingleRow) {
         rz::textdialogs::SetWindowWidth(this, S(p.Width), minWidth_);
+        if (const int shortage = shortFirstFieldBoxWidth() - TextBox->width(); shortage > 0)
+            rz::textdialogs::SetWindowWidth(this, std::max(S(p.Width), minWidth_) + shortage, minWidth_);
+    }
 
     // 4. The check box, or a window without its row.
     if (p.ShowCheckBox) {
@@ -182,6 +188,17 @@ void TDoubleTextEditForm::Build()
     data.ShowTexts(FirstTextEdit, SecondTextEdit);
     acCommit->setEnabled(!data.ReadOnly);
     rz::textdialogs::FixSize(this);
+}
+
+int TDoubleTextEditForm::shortFirstFieldBoxWidth() const
+{
+    const TDoubleTextEditParams& p = *params_;
+    if (p.FirstMaxLength <= 0 || p.FirstMaxLength > 10 || p.FirstWidthPercent <= 0)
+        return 0;
+    // Digits are the widest characters such fields hold; the edit's frame and margins come on top.
+    const int field = FirstTextEdit->fontMetrics().horizontalAdvance(QString(p.FirstMaxLength, u'0')) + S(10);
+    const int labels = p.LabelsBeside ? FirstLabel->width() + SecondLabel->width() + S(10) : 0;
+    return static_cast<int>(std::ceil(field * 100.0 / p.FirstWidthPercent)) + labels + S(30);
 }
 
 void TDoubleTextEditForm::LayOutSingleRow()

@@ -75,6 +75,9 @@ public:
 private:
     void Build();
     void LayOutSingleRow();
+    // The group box width a one-row layout needs for a short first field to hold its longest
+    // text; 0 for a field without such a limit.
+    int shortFirstFieldBoxWidth() const;
     bool HasValidator() const;
     int Validate(int control, bool closing);
     int CloseQuery(int modalResult) override;

@@ -18,6 +18,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
+#include "shell/Cardclosing.h"
 #include "shell/Windowcodes.h"
 
 #include <QAction>
@@ -301,8 +302,9 @@ void TDepartmentInfoForm::writeRow()
 
 bool TDepartmentInfoForm::CloseQuery()
 {
+    // Closed without storing: what the clerk typed is lost only when he says so.
     if (ExecResult != 1)
-        return true;
+        return ConfirmDiscardTyped(this);
     if (!CheckPageData(4, false) || !query_)
         return false;
     try {

@@ -50,6 +50,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -164,6 +165,9 @@ void TRegJournalParamsEditForm::buildWindow()
     buildRestrictionsPage();
     buildPropertiesPage();
     PageControl->setCurrentIndex(0);
+    // The window is as wide as its six tabs: none of the pages may hide behind scroll buttons.
+    PageControl->tabBar()->setUsesScrollButtons(false);
+    PageControl->tabBar()->setElideMode(Qt::ElideNone);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);

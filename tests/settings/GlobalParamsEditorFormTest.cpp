@@ -1,7 +1,9 @@
 // The global parameters editor over a database made from the schema scripts.
 #include "settings/GlobalParamsEditorForm.h"
 #include "settings/TaskStagesMapEditForm.h"
+#include "shell/ApplicationSettings.h"
 
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 
@@ -11,8 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -206,6 +210,43 @@ TEST_F(GlobalParamsEditorTest, TheTermChangesMapFollowsTheUnsavedManagerMap)
     EXPECT_EQ(form->FManagerTermChangesMap, TTaskStagesMap(0x0201));
     close(form, form->acCancel);
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// Cancel after the user typed asks before his typing is lost; "Ні" keeps the dialog with what
+// he typed. Nothing is asked when he typed nothing or his settings ask no confirmation of
+// changes; nothing is written in any case.
+TEST_F(GlobalParamsEditorTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        QPointer<TGlobalParamsEditorForm> form = open();
+        form->show();
+        form->CPFormatEdit->clear();
+        if (c.typed) {
+            form->CPFormatEdit->setFocus();
+            QTest::keyClicks(form->CPFormatEdit, QStringLiteral("$Ln"));
+        } else
+            form->CPFormatEdit->setText(QStringLiteral("$Ln"));
+        QStringList shown;
+        {
+            ModalAnswerer answerer(QString::fromUtf8(c.answer));
+            close(form, form->acCancel);
+            shown = answerer.Texts();
+        }
+        const bool closed = form.isNull() || !form->isVisible();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(form->CPFormatEdit->text(), QStringLiteral("$Ln")) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            close(form, form->acCancel);
+        }
+        EXPECT_TRUE(form.isNull() || !form->isVisible()) << c.name;
+        EXPECT_TRUE(stored().isEmpty()) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
@@ -40,6 +41,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -626,6 +628,57 @@ TEST_F(OfficialCard, TheDataByCategoriesAddsCopiesAndEditsOfficialsThroughTheCar
         << "batch edit moves both";
     EXPECT_EQ(answers.Texts(), QStringList());
     cleanup();
+}
+
+// A reception entry cancelled after the clerk typed asks before his typing is lost; "Ні" keeps
+// the entry with what he typed. Nothing is asked when he typed nothing or his settings ask no
+// confirmation of changes.
+TEST_F(OfficialCard, AReceptionEntryCancelledAfterTypingAsksFirst)
+{
+    const QString question = DiscardQuestion();
+    int number = 0;
+    for (const TDiscardCase& c : DiscardCases()) {
+        TOfficialData data;
+        valid(data);
+        QStringList shown;
+        bool closed = false;
+        QString kept;
+        // Each case's official is another one: the first reception inserts him in the caller's
+        // transaction.
+        const QString code = QStringLiteral("N%1").arg(++number);
+        DialogScript<TOfficialEditorForm> card([&](TOfficialEditorForm* e) {
+            type(e, code, QStringLiteral("Коваленко-") + code);
+            e->acSchedulePage->trigger();
+            DialogScript<TReceptionInfoEditorForm> entry([&](TReceptionInfoEditorForm* r) {
+                r->ReceptionDateEdit->setText(QStringLiteral("10.03.2025"));
+                if (c.typed) {
+                    r->CommentMemo->setFocus();
+                    QTest::keyClicks(r->CommentMemo, QStringLiteral("Draft"));
+                } else
+                    r->CommentMemo->setPlainText(QStringLiteral("Draft"));
+                GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+                {
+                    ModalAnswerer answers(QString::fromUtf8(c.answer));
+                    r->acCancel->trigger();
+                    shown = answers.Texts();
+                }
+                closed = !r->isVisible();
+                GetApplicationSettings().Confirmations.DataChanging = false;
+                if (!closed) {
+                    kept = r->CommentMemo->toPlainText();
+                    r->acCancel->trigger();
+                }
+            });
+            TDBFCustomAction::UpdateAll();
+            e->acAddRecord->trigger();
+            e->acCancel->trigger();
+        });
+        ShowOfficialEditor(data, nullptr, database_.get(), tr_.get());
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        if (!c.closed)
+            EXPECT_EQ(kept, QStringLiteral("Draft")) << c.name;
+    }
 }
 
 } // namespace

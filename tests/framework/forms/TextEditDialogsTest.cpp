@@ -409,6 +409,33 @@ TEST(DoubleTextEditDialog, Layouts)
     }
 }
 
+// A short first field of one row (a date, a code of ten characters) holds its whole text in any
+// font: the window grows beyond the width asked for when half of it is too narrow. A long
+// field leaves the width as asked.
+TEST(DoubleTextEditDialog, AShortFirstFieldOfOneRowHoldsItsWholeText)
+{
+    TDoubleTextEditParams p;
+    p.SingleRow = true;
+    p.LabelsBeside = true;
+    p.FirstLabelCaption = QStringLiteral("Дата");
+    p.SecondLabelCaption = QStringLiteral("Кількість");
+    p.Width = 280;
+    TDoubleTextEditForm asked(nullptr, &p);
+    for (const int length : {8, 10}) {
+        p.FirstMaxLength = length;
+        TDoubleTextEditForm form(nullptr, &p);
+        const int text = form.FirstTextEdit->fontMetrics().horizontalAdvance(QString(length, u'0'));
+        EXPECT_GE(form.FirstTextEdit->width(), text + 8) << length;
+        EXPECT_GE(form.width(), asked.width()) << length;
+        EXPECT_FALSE(form.SecondTextEdit->isHidden()) << length;
+        EXPECT_LE(form.SecondTextEdit->geometry().right(), form.TextBox->width()) << length;
+    }
+    p.FirstMaxLength = 100;
+    TDoubleTextEditForm longer(nullptr, &p);
+    EXPECT_EQ(longer.width(), asked.width());
+    EXPECT_EQ(longer.FirstTextEdit->width(), asked.FirstTextEdit->width());
+}
+
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the two dialogs are saved as
 // pictures, to look at their Ukrainian captions.
 TEST(TextEditDialogs, Screenshot)

@@ -25,6 +25,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <vector>
 
 using namespace dbtest;
 
@@ -403,6 +404,42 @@ TEST_F(AdminUnitEditor, PopulationButtonsShowNoCaptionWhenTheirCommandsChange)
     }, QStringLiteral("Так"), false);
     EXPECT_EQ(captions, QStringList({QString(), QString(), QString()}));
     EXPECT_EQ(pictured, QList<bool>({true, true, true}));
+}
+
+// The three population buttons have no room for a caption: each must show its command's
+// picture and name it in its hint, or the clerk sees three blank squares.
+TEST_F(AdminUnitEditor, PopulationButtonsShowTheirCommandsPictures)
+{
+    TAdministrativeUnitData data;
+    data.Id = Variant(pechersk_);
+    valid(data);
+    struct TShown {
+        bool picture;
+        QString hint;
+    };
+    std::vector<std::vector<TShown>> shown;
+    QStringList hints;
+    run(data, [&](TAdminUnitEditorForm* e) {
+        const auto look = [&] {
+            std::vector<TShown> now;
+            for (QPushButton* b : {e->AddButton, e->EditButton, e->DeleteButton})
+                now.push_back({!b->icon().isNull(), b->toolTip()});
+            shown.push_back(now);
+        };
+        look();
+        addFigure(e, QStringLiteral("01.06.2024"), QStringLiteral("500"));
+        look();
+        for (QAction* a : {static_cast<QAction*>(e->acAddRecord), static_cast<QAction*>(e->acEditRecord),
+                           static_cast<QAction*>(e->acDeleteRecord)})
+            hints << a->toolTip();
+    }, QStringLiteral("Так"), false);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const std::vector<TShown>& moment : shown)
+        for (std::size_t b = 0; b < moment.size(); ++b) {
+            EXPECT_TRUE(moment[b].picture) << "button " << b;
+            EXPECT_FALSE(moment[b].hint.isEmpty()) << "button " << b;
+            EXPECT_EQ(moment[b].hint, hints.value(qsizetype(b))) << "button " << b;
+        }
 }
 
 } // namespace

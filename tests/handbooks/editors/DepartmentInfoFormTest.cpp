@@ -8,7 +8,9 @@
 #include "handbooks/editors/DepartmentInfoForm.h"
 #include "handbooks/editors/Hesr.h"
 #include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 #include <QLineEdit>
 
 using namespace dbtest;
@@ -267,6 +270,44 @@ TEST_F(DepartmentInfoFormTest, ASecondConnectionThatSavedMeanwhileLocksTheRow)
     mine->acCancel->trigger();
     formtest::ProcessReleases();
     EXPECT_EQ(row()[2].toString(), QStringLiteral("Їхня назва"));
+}
+
+// Cancel after the clerk typed asks before his typing is lost; "Ні" keeps the form with what he
+// typed. Nothing is asked when he typed nothing (the form's own filling does not count) or when
+// his settings ask no confirmation of changes; nothing is written in any case.
+TEST_F(DepartmentInfoFormTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    const QVariant address = row()[3];
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        QPointer<TDepartmentInfoForm> form = open();
+        form->AddressEdit->clear();
+        if (c.typed) {
+            form->AddressEdit->setFocus();
+            QTest::keyClicks(form->AddressEdit, QStringLiteral("Draft"));
+        } else
+            form->AddressEdit->setText(QStringLiteral("Draft"));
+        QStringList shown;
+        {
+            ModalAnswerer answerer(QString::fromUtf8(c.answer));
+            form->acCancel->trigger();
+            formtest::ProcessReleases();
+            shown = answerer.Texts();
+        }
+        const bool closed = form.isNull() || !form->isVisible();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(form->AddressEdit->text(), QStringLiteral("Draft")) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            form->acCancel->trigger();
+            formtest::ProcessReleases();
+        }
+        EXPECT_EQ(row()[3], address) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 } // namespace

@@ -30,10 +30,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace dbtest;
@@ -543,6 +545,23 @@ TEST_F(RegJournalEditorTest, PropertyBindingsAreListedCountedAddedAndDeleted)
     form->acCancel->trigger();
     formtest::ProcessReleases();
     ShowAddPropertyLinkEditor.Register({});
+}
+
+// All six pages' tabs show whole at once: a page whose tab hides behind the tab bar's scroll
+// buttons is one the clerk does not know is there.
+TEST_F(RegJournalEditorTest, EveryPageShowsItsTabWhole)
+{
+    TRegJournalData data;
+    QPointer<TRegJournalParamsEditForm> form = open(data);
+    QApplication::processEvents();
+    QTabBar* tabs = form->PageControl->tabBar();
+    ASSERT_EQ(tabs->count(), 6);
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect tab = tabs->tabRect(i);
+        EXPECT_TRUE(tabs->rect().contains(tab)) << tabs->tabText(i).toStdString();
+        EXPECT_GE(tab.width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i))) << tabs->tabText(i).toStdString();
+    }
+    form->acCancel->trigger();
 }
 
 } // namespace
