@@ -92,6 +92,38 @@ TEST(DBExtGridDraw, CellTextInTheColumnsDisplayFormat)
     grid.SetDataSet(nullptr);
 }
 
+// Without a format a cell shows what its field's type holds: a time of day alone, never the day
+// a time field carries with it.
+TEST(DBExtGridDraw, CellTextWithoutAFormatIsWhatTheFieldsTypeHolds)
+{
+    struct Case {
+        const char* expression;
+        QString text;
+    } cases[] = {
+        {"TIME '13:04:05'", "13:04:05"},
+        {"TIME '10:00:00'", "10:00:00"},
+        {"DATE '2026-12-21'", "21.12.2026"},
+        {"TIMESTAMP '2026-12-21 13:04:05'", "21.12.2026 13:04:05"},
+        {"CAST(NULL AS TIME)", ""},
+    };
+    testsupport::TempDatabase db;
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    QStringList items;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        items << QStringLiteral("%1 AS V%2").arg(cases[i].expression).arg(i);
+    query.SetSQLText("SELECT " + items.join(',') + " FROM RDB$DATABASE");
+    query.Open();
+    TDBExtGrid grid;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        grid.AddColumn(QStringLiteral("V%1").arg(i));
+    grid.SetDataSet(&query);
+    QAbstractItemModel* model = grid.model();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(model->data(model->index(0, int(i))).toString(), cases[i].text) << cases[i].expression;
+    grid.SetDataSet(nullptr);
+}
+
 TEST(DBExtGridDraw, ImageIndexIsTheKeysPlace)
 {
     const rz::forms::TImageList images{solid(Qt::red), solid(Qt::green), solid(Qt::blue), solid(Qt::black)};
