@@ -1,11 +1,13 @@
 #include "shell/Mainimages.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 // The pictures live in this library's resources, which a static library must register. The
 // macro declares the resource's own function, so it stands outside any namespace.
@@ -202,6 +204,14 @@ rz::forms::TImageList MainEnabledImages()
 {
     return imageList(40, "document",
                      {{12, "journal"}, {16, "journal"}, {18, "filter"}, {19, "filter-active"}, {34, "journal"}});
+}
+
+void SetRecordCommandPictures(QAction* add, QAction* edit, QAction* remove)
+{
+    for (auto [action, name] : {std::pair{add, "acAddRecord"}, std::pair{edit, "acEditRecord"},
+                                std::pair{remove, "acDeleteRecord"}})
+        if (action)
+            action->setIcon(ActionPicture(QString::fromLatin1(name)));
 }
 
 void SetSearchCommandPictures(TDBFRefreshRecords* refresh, TDBFClearFilters* clear, TDBFAdvFiltering* extended)

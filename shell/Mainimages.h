@@ -20,6 +20,9 @@ QStringList PicturedActions();
 // Gives a window's own search commands the pictures the main window's carry: the search, the
 // clearing of the filters and the extended selection, whose picture tells whether one applies.
 void SetSearchCommandPictures(TDBFRefreshRecords* refresh, TDBFClearFilters* clear, TDBFAdvFiltering* extended);
+// Gives a window's own add, edit and delete commands the pictures the main window's carry, for
+// the picture buttons bound to them.
+void SetRecordCommandPictures(QAction* add, QAction* edit, QAction* remove);
 
 // The images of the main window's commands: the registration journal at 12, 16 and 34, the
 // extended selection at 18 (none applied) and 19 (applied).

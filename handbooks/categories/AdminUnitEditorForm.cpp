@@ -36,6 +36,7 @@
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Esr.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -231,6 +232,8 @@ void TAdminUnitEditorForm::buildActions()
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acResetSettings = new TDBFResetSettings(this);
     rz::lookups::MakeRecordCommandActions(this, *this);
+    // The population's buttons are picture buttons: their commands carry the pictures.
+    SetRecordCommandPictures(acAddRecord, acEditRecord, acDeleteRecord);
     rz::pickers::AddWindowActions(this, {acSaveSettings, acActivateDataGrid, acRefreshRecords, acResetSettings,
                                          acAddRecord, acEditRecord, acDeleteRecord, acRecordsCount,
                                          acRecordActionsList});

@@ -172,9 +172,7 @@ void TRegistredStatReportEditorForm::buildWindow()
     acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
     acRecordActionsList = AddWindowAction<TDBFRecordActionsList>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     // The strings' buttons show their actions' pictures only.
-    acAddRecord->setIcon(ActionPicture(QStringLiteral("acAddRecord")));
-    acEditRecord->setIcon(ActionPicture(QStringLiteral("acEditRecord")));
-    acDeleteRecord->setIcon(ActionPicture(QStringLiteral("acDeleteRecord")));
+    SetRecordCommandPictures(acAddRecord, acEditRecord, acDeleteRecord);
     Strings.acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
     Strings.acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     Strings.acColManager->setProperty("HelpContext", 1013);

@@ -387,6 +387,7 @@ TEST_F(AdminUnitEditor, PopulationButtonsShowNoCaptionWhenTheirCommandsChange)
     data.Id = Variant(pechersk_);
     valid(data);
     QStringList captions;
+    QList<bool> pictured;
     run(data, [&](TAdminUnitEditorForm* e) {
         addFigure(e, QStringLiteral("01.06.2024"), QStringLiteral("500"));
         for (QAction* a : {static_cast<QAction*>(e->acAddRecord), static_cast<QAction*>(e->acEditRecord),
@@ -394,10 +395,14 @@ TEST_F(AdminUnitEditor, PopulationButtonsShowNoCaptionWhenTheirCommandsChange)
             a->setEnabled(!a->isEnabled());
             a->setEnabled(!a->isEnabled());
         }
-        for (QPushButton* b : {e->AddButton, e->EditButton, e->DeleteButton})
+        for (QPushButton* b : {e->AddButton, e->EditButton, e->DeleteButton}) {
             captions << b->text();
+            pictured << !b->icon().isNull();
+        }
     }, QStringLiteral("Так"), false);
     EXPECT_EQ(captions, QStringList({QString(), QString(), QString()}));
+    // Without a caption each button shows its command's picture: none is left blank.
+    EXPECT_EQ(pictured, QList<bool>({true, true, true}));
 }
 
 } // namespace
