@@ -434,6 +434,22 @@ TEST_F(TaskDocuments, SettingsOfEachModeUnderItsOwnKey)
     EXPECT_NE(registry_->Filter->TaskDocNum, QStringLiteral("15")) << "the child documents keep their own";
 }
 
+// The filter's search and clearing buttons carry no caption: both windows show their pictures,
+// none is left a blank button.
+TEST_F(TaskDocuments, TheFiltersPictureButtonsShowTheirPictures)
+{
+    openDocuments(1, part_);
+    openRegistry(0, executive_);
+    for (TTaskDocumentListsForm* form : {static_cast<TTaskDocumentListsForm*>(documents_.get()),
+                                         static_cast<TTaskDocumentListsForm*>(registry_.get())}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        for (QPushButton* button : {form->FindButton, form->ClearFilterButton}) {
+            EXPECT_TRUE(button->text().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(TaskDocuments, RegisteredForTheirCodes)
 {
     RegisterTaskRegistersWindows();
