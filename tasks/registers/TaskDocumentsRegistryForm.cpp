@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -54,6 +55,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -304,6 +307,8 @@ void TTaskDocumentsRegistryForm::buildWindow()
     ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
     grid->addWidget(ClearFilterButton, 0, 8);
     grid->addWidget(FindButton, 1, 8);
+    // A date is read whole in each date entry.
+    FitDateWidth(*this, {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit});
     for (TLazyEdit* e : {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit}) {
         e->OnCanSetNextControl = [this, e](QObject*, bool& canSet) {
             TDateTime date = 0;
@@ -377,6 +382,10 @@ void TTaskDocumentsRegistryForm::buildWindow()
                           {{CreateLinkButton, "CreateLinkButton"},
                            {OriginalsButton, "OriginalsButton"},
                            {CloseButton, "CloseButton"}});
+    // The window's own least width must not squeeze the filter below what its captions and
+    // dates need.
+    if (layout())
+        setMinimumWidth(std::max(minimumWidth(), layout()->minimumSize().width()));
 }
 
 void TTaskDocumentsRegistryForm::buildActions()

@@ -6,6 +6,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -25,6 +26,9 @@
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -448,6 +452,23 @@ TEST_F(TaskDocuments, TheFiltersPictureButtonsShowTheirPictures)
             EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
         }
     }
+}
+
+// Even at its least width the registry's filter shows each caption whole and each date entry
+// holds a whole date.
+TEST_F(TaskDocuments, TheRegistrysFilterKeepsItsCaptionsAndDatesWhole)
+{
+    openRegistry(0, executive_);
+    registry_->show();
+    registry_->resize(registry_->minimumWidth(), registry_->height());
+    QCoreApplication::processEvents();
+    for (QLabel* label : registry_->FilterBox->findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    for (TLazyEdit* date : {registry_->TaskDocStartEdit, registry_->TaskDocStopEdit, registry_->LinkedDocStartEdit,
+                            registry_->LinkedDocStopEdit})
+        EXPECT_GT(date->width(), date->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))))
+            << date->objectName().toStdString();
+    registry_->hide();
 }
 
 TEST_F(TaskDocuments, RegisteredForTheirCodes)
