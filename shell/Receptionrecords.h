@@ -53,8 +53,7 @@ public:
               &Record::ADMIN_UNIT_ID, &Record::ADDRESS_ID, &Record::DECLARANT_CATEGORY_ID, &Record::DECLARANT_COUNT,
               &Record::DECLARANT_NAME, &Record::DECLARANT_SEX, &Record::DECLARANT_SOCIAL_STATUS_ID,
               &Record::DEPARTMENT_INFO_ID, &Record::CITIZEN_PICKUP_ID);
-        // The state flag counts: a pre-record whose questions were written is changed for the register.
-        Visit(a, b, f, Compared, &Record::PrerecordFlag);
+        Visit(a, b, f, NotCompared, &Record::PrerecordFlag);
         Visit(a, b, f, Compared, &Record::COMPLAINT_MODE, &Record::OBTAIN_TYPE_ID, &Record::QUESTIONS_COUNT,
               &Record::RECEPTION_SCHEDULE_ID, &Record::REGISTER_DATE, &Record::REGISTER_NUMBER, &Record::SORT_ORDER);
         Visit(a, b, f, NotCompared, &Record::PRERECORD_STATE);
@@ -78,9 +77,7 @@ public:
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         Visit(a, b, f, Compared, &Record::ADD_CQ_CLASSIFY_ID, &Record::ERRANDS);
-        // The state flag counts: a question whose executives were written is changed for its card.
-        Visit(a, b, f, Compared, &Record::QuestionFlag);
-        Visit(a, b, f, NotCompared, &Record::Prerecord);
+        Visit(a, b, f, NotCompared, &Record::QuestionFlag, &Record::Prerecord);
         Visit(a, b, f, Compared, &Record::QUESTION_ID, &Record::COMPL_QUESTION_CONTENT);
         Visit(a, b, f, NotCompared, &Record::ADD_CLASSIFY_REQ);
     }

@@ -227,10 +227,6 @@ TEST_F(PrerecordCQEditor, AStoredQuestionGivenOnlyAnExecutiveCountsAsChanged)
     EXPECT_EQ(editorOpened_, 1);
     EXPECT_TRUE(commit().isEmpty());
     EXPECT_TRUE(q.IsModified()) << "the question's card reports its executives' change";
-    TPrerecordComplaintData prerecord;
-    prerecord.SaveOriginal();
-    prerecord.PrerecordFlag = 1;
-    EXPECT_TRUE(prerecord.IsModified()) << "and the pre-record whose question was written is changed for the register";
 }
 
 TEST_F(PrerecordCQEditor, TheErrandsTakeTabAndEscapeCancels)
