@@ -62,6 +62,13 @@ TEST(DBExtGridDraw, CellTextInTheColumnsDisplayFormat)
         {"TIMESTAMP '2024-03-05 13:04:05'", "dd.mm.yyyy hh:nn", "05.03.2024 13:04"},
         {"TIME '06:30:00'", "hh:nn", "06:30"},
         {"CAST('1234' AS VARCHAR(10))", "#,##0", "1234"}, // a text is shown as it stands
+        // Without a format a cell shows what its field's type holds: a time of day alone, never
+        // the day a time field carries with it.
+        {"TIME '13:04:05'", "", "13:04:05"},
+        {"TIME '10:00:00'", "", "10:00:00"},
+        {"DATE '2026-12-21'", "", "21.12.2026"},
+        {"TIMESTAMP '2026-12-21 13:04:05'", "", "21.12.2026 13:04:05"},
+        {"CAST(NULL AS TIME)", "", ""},
     };
     testsupport::TempDatabase db;
     TIBTransaction tr(&db.database());
@@ -89,38 +96,6 @@ TEST(DBExtGridDraw, CellTextInTheColumnsDisplayFormat)
     const int plain = int(std::size(cases));
     EXPECT_EQ(model->data(model->index(0, plain)).toString(), query.FieldByName("PLAIN").AsString());
     EXPECT_EQ(model->data(model->index(0, plain + 1)).toString(), "другий");
-    grid.SetDataSet(nullptr);
-}
-
-// Without a format a cell shows what its field's type holds: a time of day alone, never the day
-// a time field carries with it.
-TEST(DBExtGridDraw, CellTextWithoutAFormatIsWhatTheFieldsTypeHolds)
-{
-    struct Case {
-        const char* expression;
-        QString text;
-    } cases[] = {
-        {"TIME '13:04:05'", "13:04:05"},
-        {"TIME '10:00:00'", "10:00:00"},
-        {"DATE '2026-12-21'", "21.12.2026"},
-        {"TIMESTAMP '2026-12-21 13:04:05'", "21.12.2026 13:04:05"},
-        {"CAST(NULL AS TIME)", ""},
-    };
-    testsupport::TempDatabase db;
-    TIBTransaction tr(&db.database());
-    TIBQuery query(&db.database(), &tr);
-    QStringList items;
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        items << QStringLiteral("%1 AS V%2").arg(cases[i].expression).arg(i);
-    query.SetSQLText("SELECT " + items.join(',') + " FROM RDB$DATABASE");
-    query.Open();
-    TDBExtGrid grid;
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        grid.AddColumn(QStringLiteral("V%1").arg(i));
-    grid.SetDataSet(&query);
-    QAbstractItemModel* model = grid.model();
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(model->data(model->index(0, int(i))).toString(), cases[i].text) << cases[i].expression;
     grid.SetDataSet(nullptr);
 }
 
