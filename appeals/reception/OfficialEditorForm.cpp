@@ -258,10 +258,7 @@ QWidget* TOfficialEditorForm::buildMainPage()
     grid->addWidget(consider, 6, 2, 2, 2);
     PlaceCaptioned(grid, page, Ofsr::_strComment, DescriptionMemo, 8, 0, 4);
     auto* term = new QHBoxLayout;
-    term->addWidget(new QLabel(Ofsr::_strStartTerm, page));
-    term->addWidget(StartTermEdit);
-    term->addWidget(new QLabel(Ofsr::_strStopTerm, page));
-    term->addWidget(StopTermEdit);
+    PlaceRange(term, page, Ofsr::_strStartTerm, StartTermEdit, Ofsr::_strStopTerm, StopTermEdit);
     term->addStretch();
     grid->addLayout(term, 10, 0, 1, 4);
     grid->setRowStretch(9, 1);
@@ -351,10 +348,7 @@ QWidget* TOfficialEditorForm::buildReceptionPage()
     UsePrerecordBox = new QCheckBox(Ofsr::_strUsePrerecord, page);
     UsePrerecordBox->setObjectName(QStringLiteral("UsePrerecordBox"));
     auto* hours = new QHBoxLayout;
-    hours->addWidget(new QLabel(Ofsr::_strReceptionTimeFrom, page));
-    hours->addWidget(ReceptionTimeFromEdit);
-    hours->addWidget(new QLabel(Ofsr::_strTimeTo, page));
-    hours->addWidget(ReceptionTimeToEdit);
+    PlaceRange(hours, page, Ofsr::_strReceptionTimeFrom, ReceptionTimeFromEdit, Ofsr::_strTimeTo, ReceptionTimeToEdit);
     hours->addStretch();
     grid->addLayout(hours, 0, 0);
     PlaceCaptioned(grid, page, Ofsr::_strDeputyOfficial, DeputyOfficialEdit, 1, 0);

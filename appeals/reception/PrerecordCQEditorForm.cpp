@@ -353,7 +353,13 @@ bool TPrerecordCQEditorForm::RowsReady(TDBActionClass) { return CheckQuestionDat
 
 bool TPrerecordCQEditorForm::CheckCard(int mode) { return CheckQuestionData(mode); }
 
-void TPrerecordCQEditorForm::RowsChanged() { data_.QuestionFlag = 1; }
+// The record's state flag: a question whose executives were written is changed for its caller,
+// even when none of its own fields is.
+void TPrerecordCQEditorForm::RowsChanged()
+{
+    data_.QuestionFlag = 1;
+    data_.Changed = true;
+}
 
 void TPrerecordCQEditorForm::EditRow(bool add)
 {

@@ -796,7 +796,13 @@ bool TPrerecordComplaintEditorForm::RowsReady(TDBActionClass actionClass)
 
 bool TPrerecordComplaintEditorForm::CheckCard(int mode) { return CheckPrerecordData(mode); }
 
-void TPrerecordComplaintEditorForm::RowsChanged() { data_.PrerecordFlag = 1; }
+// The record's state flag: a pre-record whose questions were written is changed for the
+// register, even when none of its own fields is.
+void TPrerecordComplaintEditorForm::RowsChanged()
+{
+    data_.PrerecordFlag = 1;
+    data_.Changed = true;
+}
 
 // The question's card runs under the savepoint: kept when it was accepted with a change, else
 // everything it wrote (its executives too) is undone.

@@ -5,6 +5,7 @@
 #include "platform/SysUtils.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint)
@@ -44,6 +45,19 @@ QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& captio
     grid->addWidget(label, row, column, 1, span);
     grid->addWidget(control, row + 1, column, 1, span);
     return label;
+}
+
+void PlaceRange(QHBoxLayout* row, QWidget* parent, const QString& startCaption, QWidget* start,
+                const QString& endCaption, QWidget* end)
+{
+    row->addWidget(BuddyLabel(parent, startCaption, start));
+    row->addWidget(start);
+    row->addWidget(new QLabel(endCaption, parent));
+    row->addWidget(end);
+    QString caption = startCaption.trimmed();
+    const qsizetype lastWord = caption.lastIndexOf(u' ');
+    caption = (lastWord > 0 ? caption.left(lastWord + 1) : caption + u' ') + endCaption.trimmed();
+    end->setAccessibleName(caption);
 }
 
 void ChainTabOrder(std::initializer_list<QWidget*> controls)

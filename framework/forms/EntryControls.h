@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 class TDBExtForm;
@@ -25,6 +26,11 @@ QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy, cons
 // control.
 QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* control, int row,
                        int column, int span = 1);
+// A range of two entries on a row ("Термін з" [start] "по" [end]): the start named by its
+// caption, the end by the same caption with its last word the end's ("Термін по"), so that a
+// check of either names the field whole.
+void PlaceRange(QHBoxLayout* row, QWidget* parent, const QString& startCaption, QWidget* start,
+                const QString& endCaption, QWidget* end);
 // Tab goes through the controls in this order.
 void ChainTabOrder(std::initializer_list<QWidget*> controls);
 // The entries never narrower than the longest date (or time) in the user's format takes in their

@@ -113,9 +113,12 @@ QString GridCellText(const TDBExtGridColumn& column, const TField& field)
             return {};
         if (column.OnGetText)
             return column.OnGetText(field);
+        const unsigned type = field.SQLType();
+        // A time of day is shown alone: the day a time field carries is no date of the record.
+        if (column.KeyList.isEmpty() && column.DisplayFormat.isEmpty() && type == kSqlTime)
+            return TimeToStr(field.AsDateTime());
         if (!column.KeyList.isEmpty() || column.DisplayFormat.isEmpty())
             return column.DisplayText(field.AsString());
-        const unsigned type = field.SQLType();
         if (isNumericType(type))
             return FormatFloat(column.DisplayFormat, field.AsFloat());
         if (isDateTimeType(type))

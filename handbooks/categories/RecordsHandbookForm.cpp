@@ -17,6 +17,9 @@ TRecordsHandbookForm::TRecordsHandbookForm(QWidget* owner, TIBDatabase* database
                                            std::int32_t kind, bool modal, TDBFormFilter* openParams)
     : TDBExtForm(owner, database != nullptr, database, transaction, kind, modal, openParams)
 {
+    // Laid out for the forms' small face whoever opens it: a card's larger font would cut the
+    // tree's categories and the filter's captions.
+    setFont(SmallFormFont(font()));
 }
 
 TRecordsHandbookForm::~TRecordsHandbookForm() = default;

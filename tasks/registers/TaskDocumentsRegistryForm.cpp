@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -32,6 +33,7 @@
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/CaptionedCells.h"
 #include "tasks/registers/ListStatementEnd.h"
@@ -53,6 +55,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -303,6 +307,8 @@ void TTaskDocumentsRegistryForm::buildWindow()
     ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
     grid->addWidget(ClearFilterButton, 0, 8);
     grid->addWidget(FindButton, 1, 8);
+    // A date is read whole in each date entry.
+    FitDateWidth(*this, {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit});
     for (TLazyEdit* e : {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit}) {
         e->OnCanSetNextControl = [this, e](QObject*, bool& canSet) {
             TDateTime date = 0;
@@ -376,12 +382,18 @@ void TTaskDocumentsRegistryForm::buildWindow()
                           {{CreateLinkButton, "CreateLinkButton"},
                            {OriginalsButton, "OriginalsButton"},
                            {CloseButton, "CloseButton"}});
+    // The window's own least width must not squeeze the filter below what its captions and
+    // dates need.
+    if (layout())
+        setMinimumWidth(std::max(minimumWidth(), layout()->minimumSize().width()));
 }
 
 void TTaskDocumentsRegistryForm::buildActions()
 {
     rz::pickers::NewWindowActions(this, acRefreshRecords, acClearFilters, acRecordsCount, acRecordActionsList,
                                   acActivateDataGrid, acMainButtonsState, acSaveSettings, acResetSettings);
+    // The filter's picture buttons show the search and clearing pictures of the main window.
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, nullptr);
     rz::pickers::NewGridActions(this, nullptr, acSelRowsCount, acSortManager, acColManager, acDataExport,
                                 acDataAggregate, acSort, acVisible);
     acSelRowsCount->setVisible(false);

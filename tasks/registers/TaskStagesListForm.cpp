@@ -625,9 +625,9 @@ bool TTaskStagesListForm::LockTask(bool keep)
     TIBQuery* q = WorkQuery->Query();
     q->Close();
     q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$LOCKTASK(:TASKID)"));
+    // A task that has no stage yet is the window's own task.
     q->ParamByName(QStringLiteral("TASKID"))
-        .SetValue(HasRows(stages) ? stages->FieldByName(QStringLiteral("TASK_ID")).Value()
-                                                         : Variant::Null());
+        .SetValue(HasRows(stages) ? stages->FieldByName(QStringLiteral("TASK_ID")).Value() : TaskFilter->TaskData.Key);
     q->Open();
     const bool locked = !q->IsEmpty() && !q->FieldByName(QStringLiteral("TASK_ID")).IsNull();
     q->Close();
@@ -801,7 +801,8 @@ void TTaskStagesListForm::showRecordActions()
 void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
 {
     TIBQuery* stages = stagesQuery_ ? stagesQuery_->Query() : nullptr;
-    if (!HasRows(stages) || !sender->isEnabled())
+    // A task given a moment ago has no stage yet: its first one is added all the same.
+    if (!stages || !sender->isEnabled())
         return;
     const bool asExecutive = ComponentTag(sender) == 1;
     TTaskStagesFilter& f = *TaskFilter;
@@ -835,7 +836,16 @@ void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
     data.FStagesMap = mapRow(performerMap(asExecutive), f.TaskStageType) & 0x7F;
     data.FLastStageDate = latestDate;
     data.FTermChangesMap = asExecutive ? 0 : (mapRow(f.ManagerTermChangesMap, f.TaskStageType) & data.FStagesMap);
-    fillStageKeys(data, stages);
+    if (HasRows(stages)) {
+        fillStageKeys(data, stages);
+    } else {
+        try {
+            fillWindowTaskKeys(data);
+        } catch (const EIBError& error) {
+            ReportServiceError(this, WorkQuery, OwnTransaction, error, kCallerCode);
+            return;
+        }
+    }
     const int result = ShowTaskStageEditor(data, this, LocalDataModule->Database(), editorTransaction());
     if (result == 1) {
         CommitService(WorkQuery, OwnTransaction);
@@ -845,6 +855,19 @@ void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
     } else {
         RollbackService(WorkQuery, OwnTransaction);
     }
+}
+
+void TTaskStagesListForm::fillWindowTaskKeys(TTaskStageData& data)
+{
+    TIBQuery* q = WorkQuery->Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT REG_JOURNAL_ID FROM TASKS WHERE TASK_ID=:ID"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(TaskFilter->TaskData.Key);
+    q->Open();
+    data.FRegJournalIds = idText(q->IsEmpty() ? Variant::Null() : q->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
+    q->Close();
+    data.FTaskIds = idText(TaskFilter->TaskData.Key);
+    data.FTaskPartIds = idText(TaskFilter->TaskData.GetValue(7));
 }
 
 void TTaskStagesListForm::acOriginalsExecute()

@@ -21,6 +21,7 @@ class QPushButton;
 class QSplitter;
 class QTimer;
 class QWidget;
+class TTaskStageData;
 class EIBError;
 class TTaskStagesFilter;
 
@@ -125,6 +126,8 @@ private:
     TTaskStagesMap performerMap(bool asExecutive) const;
     TIBTransaction* editorTransaction() const;
     bool documentsFocused() const;
+    // The journal, task and part of the window's own task, for a first stage of a task without one.
+    void fillWindowTaskKeys(TTaskStageData& data);
 
     TEXIBQuery* stagesQuery_ = nullptr;
     TEXIBQuery* documentsQuery_ = nullptr;

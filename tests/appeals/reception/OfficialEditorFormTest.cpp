@@ -250,6 +250,57 @@ TEST_F(OfficialCard, ChecksAtOkInTheirOrder)
     }
 }
 
+// A wrong hour or term of the card names its field under the check's own message, the end of a
+// range by the range's whole caption. The term's check leaves the focus in its field; the hours'
+// check changes no page, so the name is what tells the clerk which field it was.
+TEST_F(OfficialCard, AWrongHourOrTermIsNamedUnderItsMessage)
+{
+    struct TCase {
+        const char* name;
+        QString start, stop, from, to;
+        QString message, detail;
+        const char* focus;
+    } cases[] = {
+        {"hours typed without a separator", "01.01.2024", "", "1000", "", "Невірний формат часу",
+         "Поле «Години проведення прийому з».", nullptr},
+        {"an end hour beyond the day", "01.01.2024", "", "10:00", "25:61", "Невірний час",
+         "Поле «Години проведення прийому по».", nullptr},
+        {"no start of the term", "", "", "", "", "Невірний формат дати",
+         "Не заповнено поле «Термін використання даних з».", "StartTermEdit"},
+        {"a malformed end of the term", "01.01.2024", "1/2/2019/5", "", "", "Невірний формат дати",
+         "Поле «Термін використання даних по».", "StopTermEdit"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOfficialData data;
+        valid(data);
+        ModalAnswerer answers;
+        QString focus;
+        DialogScript<TOfficialEditorForm> script([&](TOfficialEditorForm* e) {
+            e->CodeEdit->setText(QStringLiteral("A1"));
+            e->LastnameEdit->setText(QStringLiteral("Петренко"));
+            e->FirstnameEdit->setText(QStringLiteral("Петро"));
+            e->MiddlenameEdit->setText(QStringLiteral("Петрович"));
+            e->StartTermEdit->setText(c.start);
+            e->StopTermEdit->setText(c.stop);
+            e->ReceptionTimeFromEdit->setText(c.from);
+            e->ReceptionTimeToEdit->setText(c.to);
+            e->acCommit->trigger();
+            if (QWidget* w = e->focusWidget())
+                focus = w->objectName();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowOfficialEditor(data, nullptr, database_.get(), tr_.get()), 2);
+        formtest::ProcessReleases();
+        ASSERT_FALSE(answers.Texts().isEmpty());
+        EXPECT_EQ(answers.Texts().first(), c.message);
+        EXPECT_EQ(answers.Details().first(), c.detail);
+        if (c.focus)
+            EXPECT_EQ(focus, QString::fromLatin1(c.focus));
+    }
+}
+
 // The memos take no more than their limits, whatever is pasted into them: a long comment is
 // stored as the card shows it, not refused by the database.
 TEST_F(OfficialCard, TheMemosTakeNoMoreThanTheirLimits)

@@ -211,6 +211,24 @@ TEST_F(PrerecordCQEditor, ExecutivesAreWrittenAtOnceUnderTheirStoredQuestion)
 }
 
 // The general errands take Tab as text; Esc there cancels the card, which keeps nothing typed.
+// A stored question opened again and given only a new executive counts as changed for its
+// caller, so the executive written is kept, not undone with the savepoint.
+TEST_F(PrerecordCQEditor, AStoredQuestionGivenOnlyAnExecutiveCountsAsChanged)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    q.COMPL_QUESTION_CONTENT = QStringLiteral("Протікає дах");
+    q.Id = Variant(data_.Question(*tr_, VarToId(prerecord_.Id), q.COMPL_QUESTION_CONTENT));
+    q.SaveOriginal();
+    open(q);
+    executiveEditorTakes(QStringLiteral("Оглянути дах"));
+    EXPECT_FALSE(q.IsModified());
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    EXPECT_EQ(editorOpened_, 1);
+    EXPECT_TRUE(commit().isEmpty());
+    EXPECT_TRUE(q.IsModified()) << "the question's card reports its executives' change";
+}
+
 TEST_F(PrerecordCQEditor, TheErrandsTakeTabAndEscapeCancels)
 {
     TPrerecordQuestionData q;

@@ -173,7 +173,9 @@ TEST_F(PrerecordCards, PreparedOnesPrintBothSidesInTheChosenOrderAndAreLoggedOnc
         ASSERT_EQ(prints_, start + 2);
         const QString front = pdf(start + 1);
         const QString back = pdf(start + 2);
-        for (const char* shown : {"РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА", "особистий прийом 05.03.2027", "Пенсіонер", "Ремонт даху"})
+        // Every fact the pre-record holds has its field on the front, the executives among them.
+        for (const char* shown : {"РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА", "особистий прийом 05.03.2027", "Пенсіонер", "Ремонт даху",
+                                  "1. Відділ житла"})
             EXPECT_TRUE(front.contains(QString::fromUtf8(shown))) << shown;
         EXPECT_FALSE(front.contains(QStringLiteral("Іваненко")));
         EXPECT_TRUE(back.contains(QStringLiteral("1. Відділ житла: Розглянути"))) << back.toStdString();

@@ -304,6 +304,25 @@ TEST_F(PrerecordComplaintEditor, QuestionsGoUnderTheSavepointOfTheStoredPrerecor
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 1) << "stored once";
 }
 
+// A stored pre-record given only a question counts as changed for the register, which then
+// writes and commits it instead of rolling the question back with its transaction.
+TEST_F(PrerecordComplaintEditor, AStoredPrerecordGivenOnlyAQuestionCountsAsChanged)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    p.DECLARANT_NAME = QStringLiteral("Петренко");
+    p.ADDRESS = QStringLiteral("вул. Садова, 1");
+    p.REGISTER_NUMBER = 1;
+    p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, p.REGISTER_NUMBER, p.DECLARANT_NAME));
+    p.SaveOriginal();
+    open(p);
+    EXPECT_FALSE(p.IsModified());
+    questionCardWrites(1);
+    addQuestion();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), {VarToId(p.Id)}), 1);
+    EXPECT_TRUE(p.IsModified());
+}
+
 TEST_F(PrerecordComplaintEditor, APrerecordInWorkIsNotAccepted)
 {
     TPrerecordComplaintData p;

@@ -8,6 +8,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "shell/Appealrecords.h"
 #include "support/CollectedDatabaseErrors.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
@@ -122,6 +123,12 @@ TEST_F(PrerecordStages, NumbersAndAppealsFollowTheReceptionsAndTheirNumbers)
     EXPECT_EQ(appeal[0].toInt(), reserved(later));
     EXPECT_EQ(appeal[1].toInt(), 3);
     EXPECT_EQ(stage(later), 2);
+    // The appeal made passes its card's checks as a new appeal does: its questions per control
+    // card are those the card gives a new appeal (none would be refused at the card's first check).
+    EXPECT_EQ(value(QStringLiteral("SELECT MIN(QUESTIONS_BY_CARD) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"),
+                    {data_.Journal})
+                  .toInt(),
+              TComplaintData().QUESTIONS_BY_CARD);
     // The clerk is told which appeals were made, numbered and dated in the receptions' year.
     const QString indexOfLater =
         value(QStringLiteral("SELECT A.COMPLAINT_INDEX FROM RORADOZURO_VIEW A JOIN PRERECORDED_RORADOZURO C ON "

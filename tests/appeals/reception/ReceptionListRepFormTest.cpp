@@ -178,6 +178,53 @@ TEST_F(ReceptionLists, TheChoiceIsKeptOnlyWhileReportSettingsAreKept)
     EXPECT_EQ(form_->ReceptionEdit->text(), QStringLiteral("%"));
 }
 
+// The list says whose reception it is, when and where, and gives its columns their captions; a
+// fact the records do not hold leaves no stray separator behind.
+TEST_F(ReceptionLists, TheListNamesTheOfficialTheHoursThePlaceAndItsColumns)
+{
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("UPDATE PERSONAL_RECEPTION_SCHEDULES SET RECEPTION_TIME_FROM = '10:00', "
+                               "RECEPTION_TIME_TO = '13:30', RECEPTION_PLACE = 'Кабінет 5' WHERE RECEPTION_SCHEDULE_ID = :R"),
+           {data_.Reception});
+    Scalar(*tr, QStringLiteral("UPDATE PRERECORDED_RORADOZURO SET TELEPHONE = '0441234567' WHERE DECLARANT_NAME = :N"),
+           {QStringLiteral("Петренко Олег")});
+    tr->Commit();
+    open();
+    choose(data_.Official, data_.Reception);
+    struct Case {
+        const char* name;
+        const char* post;  // none: the official holds no post
+        QStringList shown;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"without a post", nullptr,
+         {QStringLiteral("Прийом 05.03.2027 з 10:00 до 13:30, Кабінет 5"), QStringLiteral("№"), QStringLiteral("Заявник"),
+          QStringLiteral("Адреса, телефон"), QStringLiteral("Порушені питання"),
+          QStringLiteral("вул. Садова, 1, тел. 0441234567"), QStringLiteral("Список підготував:")},
+         {QStringLiteral("Коваль,")}},
+        {"with a post", "Голова", {QStringLiteral("Коваль, Голова")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.post) {
+            auto post = StartTransaction(*database_);
+            Scalar(*post, QStringLiteral("INSERT INTO POSTS (POST_ID, POST_NAME) VALUES (GEN_ID(GEN_POSTS_ID, 1), :N)"),
+                   {QString::fromUtf8(c.post)});
+            Scalar(*post, QStringLiteral("UPDATE CITIZEN_PICKUPS SET POST_ID = (SELECT MAX(POST_ID) FROM POSTS) "
+                                         "WHERE CITIZEN_PICKUP_ID = :O"),
+                   {data_.Official});
+            post->Commit();
+        }
+        EXPECT_EQ(print(), QStringList());
+        const QString text = testsupport::PdfText(folder_.file(QStringLiteral("list.pdf")));
+        for (const QString& shown : c.shown)
+            EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+        for (const QString& absent : c.absent)
+            EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+    }
+}
+
 // The chosen reception's date is read whole in its edit, beside its button.
 TEST_F(ReceptionLists, TheReceptionsDateIsShownWhole)
 {

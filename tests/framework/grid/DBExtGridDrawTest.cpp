@@ -62,6 +62,13 @@ TEST(DBExtGridDraw, CellTextInTheColumnsDisplayFormat)
         {"TIMESTAMP '2024-03-05 13:04:05'", "dd.mm.yyyy hh:nn", "05.03.2024 13:04"},
         {"TIME '06:30:00'", "hh:nn", "06:30"},
         {"CAST('1234' AS VARCHAR(10))", "#,##0", "1234"}, // a text is shown as it stands
+        // Without a format a cell shows what its field's type holds: a time of day alone, never
+        // the day a time field carries with it.
+        {"TIME '13:04:05'", "", "13:04:05"},
+        {"TIME '10:00:00'", "", "10:00:00"},
+        {"DATE '2026-12-21'", "", "21.12.2026"},
+        {"TIMESTAMP '2026-12-21 13:04:05'", "", "21.12.2026 13:04:05"},
+        {"CAST(NULL AS TIME)", "", ""},
     };
     testsupport::TempDatabase db;
     TIBTransaction tr(&db.database());

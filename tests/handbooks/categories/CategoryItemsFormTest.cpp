@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -193,6 +194,25 @@ TEST_F(CategoryItemsWindow, OpensOnTheRecordThreeCategoriesDeep)
     // Another kind changes the titles at once.
     select(1, 1);
     EXPECT_EQ(form_->ListBox->title(), QStringLiteral("Перелік посадових осіб"));
+}
+
+// Opened over a card whose font is larger (a look-up's handbook opened from a card), the window
+// keeps the forms' small face it is laid out for: the filter's captions stay whole.
+TEST_F(CategoryItemsWindow, OverACardWithALargerFontItsCaptionsStayWhole)
+{
+    QWidget card;
+    QFont large = card.font();
+    large.setPointSize(14);
+    card.setFont(large);
+    form_ = CreateDBExtForm<TCategoryItemsForm>(&card, database_.get(), nullptr, true, nullptr);
+    form_->show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(form_->font().pointSizeF(), large.pointSizeF());
+    for (QCheckBox* box : {form_->ShowPassiveCategory, form_->ShovPassiveNames, form_->DontUseCategories})
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    // The card owns the window: it goes before the card does.
+    delete form_;
+    form_ = nullptr;
 }
 
 // The state column marks the records no longer used and shows nothing on the others.

@@ -6,6 +6,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -25,6 +26,9 @@
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -432,6 +436,39 @@ TEST_F(TaskDocuments, SettingsOfEachModeUnderItsOwnKey)
     EXPECT_EQ(registry_->Filter->TaskDocNum, QStringLiteral("15")) << "saved conditions load despite the parameters";
     openRegistry(3, task_);
     EXPECT_NE(registry_->Filter->TaskDocNum, QStringLiteral("15")) << "the child documents keep their own";
+}
+
+// The filter's search and clearing buttons carry no caption: both windows show their pictures,
+// none is left a blank button.
+TEST_F(TaskDocuments, TheFiltersPictureButtonsShowTheirPictures)
+{
+    openDocuments(1, part_);
+    openRegistry(0, executive_);
+    for (TTaskDocumentListsForm* form : {static_cast<TTaskDocumentListsForm*>(documents_.get()),
+                                         static_cast<TTaskDocumentListsForm*>(registry_.get())}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        for (QPushButton* button : {form->FindButton, form->ClearFilterButton}) {
+            EXPECT_TRUE(button->text().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+    }
+}
+
+// Even at its least width the registry's filter shows each caption whole and each date entry
+// holds a whole date.
+TEST_F(TaskDocuments, TheRegistrysFilterKeepsItsCaptionsAndDatesWhole)
+{
+    openRegistry(0, executive_);
+    registry_->show();
+    registry_->resize(registry_->minimumWidth(), registry_->height());
+    QCoreApplication::processEvents();
+    for (QLabel* label : registry_->FilterBox->findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    for (TLazyEdit* date : {registry_->TaskDocStartEdit, registry_->TaskDocStopEdit, registry_->LinkedDocStartEdit,
+                            registry_->LinkedDocStopEdit})
+        EXPECT_GT(date->width(), date->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))))
+            << date->objectName().toStdString();
+    registry_->hide();
 }
 
 TEST_F(TaskDocuments, RegisteredForTheirCodes)

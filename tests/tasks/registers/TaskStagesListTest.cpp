@@ -415,6 +415,38 @@ TEST_F(TaskStagesList, ChangeOfStageFollowsEachPerformersMap)
     EXPECT_EQ(stages()->RecordCount(), 2);
 }
 
+// A task given a moment ago has no stage yet: its course of execution still changes its stage,
+// the editor taking the window's own task, part and journal, and the list shows the first stage.
+TEST_F(TaskStagesList, ATaskWithoutStagesTakesItsFirstStage)
+{
+    configure_ = [](TTaskStagesFilter& f) { f.TaskStageType = 0; };
+    openFor(part_, false);
+    ASSERT_EQ(stages()->RecordCount(), 0);
+    ASSERT_TRUE(form_->acChangeStageAsExecutive->isEnabled());
+    int opened = 0;
+    TTaskStageData seen;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+        ++opened;
+        seen.Assign(data);
+        AddStage(*tr, data.FTaskIds.toInt(), data.FTaskPartIds.toInt(), 3, true);
+        data.FStageType = 3;
+        return committedEditor();
+    });
+    {
+        ModalAnswerer answers;
+        form_->acChangeStateExecute(form_->acChangeStageAsExecutive);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'\n').toStdString();
+    }
+    ASSERT_EQ(opened, 1);
+    EXPECT_TRUE(seen.FAsExecutive);
+    EXPECT_EQ(seen.FTaskIds, QString::number(task_));
+    EXPECT_EQ(seen.FTaskPartIds, QString::number(part_));
+    EXPECT_EQ(seen.FRegJournalIds, QString::number(journal_));
+    EXPECT_EQ(filter_->TaskStageType, 3);
+    EXPECT_TRUE(filter_->Changed);
+    EXPECT_EQ(stages()->RecordCount(), 1);
+}
+
 TEST_F(TaskStagesList, ExportMarkOfTheLastStage)
 {
     AddStage(*tr_, task_, part_, 1, true);
