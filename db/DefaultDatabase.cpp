@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>
@@ -36,6 +37,20 @@ const ResourceString _strLocalSelfGovernment{"DefaultDatabase", "Органи м
 const ResourceString _strEnterprises{"DefaultDatabase", "Підприємства, установи, організації"};
 const ResourceString _strCitizenAssociations{"DefaultDatabase", "Об’єднання громадян"};
 const ResourceString _strOwnUnits{"DefaultDatabase", "Структурні підрозділи установи"};
+
+// Runs the writes in the transaction and commits them; on any failure nothing stays written.
+void writeInTransaction(TIBTransaction& transaction, const std::function<void()>& writes)
+{
+    transaction.StartTransaction();
+    try {
+        writes();
+        transaction.Commit();
+    } catch (...) {
+        if (transaction.InTransaction())
+            transaction.Rollback();
+        throw;
+    }
+}
 
 QString native(const QString& path)
 {
@@ -142,8 +157,7 @@ void addOrganisationCategories(TIBDatabase& database)
     TIBSQL sql(&database, &transaction);
     sql.SetSQLText(QStringLiteral(
         "INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME, IS_SELF, SORT_ORDER) VALUES (:NAME, :SELF, :SORT_ORDER)"));
-    transaction.StartTransaction();
-    try {
+    writeInTransaction(transaction, [&] {
         int place = 0;
         for (const auto& [name, self] : categories) {
             sql.ParamByName(QStringLiteral("NAME")).SetAsString(name->toString());
@@ -151,12 +165,7 @@ void addOrganisationCategories(TIBDatabase& database)
             sql.ParamByName(QStringLiteral("SORT_ORDER")).SetAsInteger(++place);
             sql.ExecQuery();
         }
-        transaction.Commit();
-    } catch (...) {
-        if (transaction.InTransaction())
-            transaction.Rollback();
-        throw;
-    }
+    });
 }
 
 // What a new database holds before anybody works in it.
@@ -188,17 +197,11 @@ void RegisterFullRightsUser(TIBDatabase& database, const QString& loginName, con
     sql.SetSQLText(QStringLiteral(
         "INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, FULL_RIGHTS) "
         "VALUES (:LOGIN, :NAME, 1, 1)"));
-    transaction.StartTransaction();
-    try {
+    writeInTransaction(transaction, [&] {
         sql.ParamByName(QStringLiteral("LOGIN")).SetAsString(loginName);
         sql.ParamByName(QStringLiteral("NAME")).SetAsString(displayName.isEmpty() ? loginName : displayName);
         sql.ExecQuery();
-        transaction.Commit();
-    } catch (...) {
-        if (transaction.InTransaction())
-            transaction.Rollback();
-        throw;
-    }
+    });
 }
 
 namespace {
