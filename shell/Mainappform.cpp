@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -156,6 +157,7 @@ TMainAppForm::TMainAppForm(QWidget* owner)
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(MdiArea);
     MdiArea->installEventFilter(this);
+    MdiArea->viewport()->installEventFilter(this);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this] { updateWindowActions(); });
 
     MainEnabledImageList = MainEnabledImages();
@@ -506,6 +508,15 @@ bool TMainAppForm::eventFilter(QObject* watched, QEvent* event)
          || event->type() == QEvent::Hide)
         && (watched == MdiArea || watched == MainStatusBar || bars_.contains(watched)))
         updateMargins();
+    // A window restored as large as the area before the main window took its frame, or left so
+    // when the main window is made smaller, is brought back within reach with the area.
+    if (watched == MdiArea->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() < resize->oldSize().width() || resize->size().height() < resize->oldSize().height())
+            for (QMdiSubWindow* sub : MdiArea->subWindowList())
+                if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized() && sub->widget())
+                    FitIntoVisibleArea(sub->widget());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

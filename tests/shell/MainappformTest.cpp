@@ -365,6 +365,32 @@ TEST_F(MainWindow, AClosedWindowGivesTheActivationBackToTheOneUsedBeforeIt)
     EXPECT_EQ(activeCode(), wcIncomingDocumentsAcc);
 }
 
+// A window restored as large as the area, before the main window lost the height of the frame
+// its window manager put round it, is brought back within reach, whole, with the area.
+TEST_F(MainWindow, TheWindowsStayWithinTheAreaWhenItShrinks)
+{
+    TMainAppForm* form = make();
+    form->resize(900, 700);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    openAndFocus({wcComplaintAccounting});
+    QMdiSubWindow* sub = form->MdiArea->currentSubWindow();
+    ASSERT_NE(sub, nullptr);
+    const QRect whole = form->MdiArea->viewport()->rect();
+    sub->setGeometry(whole);
+    form->resize(900, 700 - 25);
+    QCoreApplication::processEvents();
+    const QRect smaller = form->MdiArea->viewport()->rect();
+    ASSERT_LT(smaller.height(), whole.height());
+    EXPECT_TRUE(smaller.contains(sub->geometry()))
+        << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x" << sub->height();
+    // A window that fits stays where and as large as it was.
+    sub->setGeometry(10, 10, 300, 200);
+    form->resize(900, 700 - 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), QRect(10, 10, 300, 200));
+}
+
 TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)
 {
     TMainAppForm* form = make();
