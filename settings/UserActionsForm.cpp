@@ -25,6 +25,8 @@
 #include "shell/Commonutils.h"
 #include "shell/Windowdispatcher.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
@@ -308,6 +310,11 @@ void TUserActionsForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Splitter, 1);
     layout->addLayout(buttons);
+    // The least width is also what the filter needs for its captions, the four action boxes in
+    // a row; the window opens at least that wide.
+    const int least = std::max(minimumWidth(), layout->minimumSize().width());
+    setMinimumWidth(least);
+    resize(std::max(width(), least), height());
 }
 
 void TUserActionsForm::buildActions()

@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -510,10 +511,13 @@ bool TMainAppForm::eventFilter(QObject* watched, QEvent* event)
     // A smaller client area keeps every data window within reach: at a start the windows of the
     // last run reopen before the window manager's frame makes the main window smaller, and a
     // register that filled the area would have its buttons under the status bar.
-    if (event->type() == QEvent::Resize && MdiArea && watched == MdiArea->viewport())
-        for (QMdiSubWindow* sub : MdiArea->subWindowList())
-            if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized())
-                FitIntoVisibleArea(sub->widget());
+    if (event->type() == QEvent::Resize && MdiArea && watched == MdiArea->viewport()) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() < resize->oldSize().width() || resize->size().height() < resize->oldSize().height())
+            for (QMdiSubWindow* sub : MdiArea->subWindowList())
+                if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized() && sub->widget())
+                    FitIntoVisibleArea(sub->widget());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

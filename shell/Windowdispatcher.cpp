@@ -291,8 +291,12 @@ void ShowDataExportSettings(QWidget* owner, TIBDatabase* database, TIBTransactio
     // A modal data window runs its owner's BeforeAction and AfterAction around its showing.
     if (TDBExtForm* form = dialog(args))
         form->Execute();
-    if (owner)
-        owner->setFocus();
+    // The owner takes the focus back as a window does: in the control that held it, the list
+    // exported, not the window itself, which would leave the list's commands without a list.
+    if (owner) {
+        QWidget* control = owner->focusWidget();
+        (control ? control : owner)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 TQueryTextBuilder FormQueryTextBuilder(TDBExtForm* form)

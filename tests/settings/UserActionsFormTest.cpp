@@ -24,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -279,6 +281,24 @@ TEST_F(UserActionsFormTest, OneActionBoxAlwaysStaysTicked)
     EXPECT_FALSE(form->AddBox->isChecked());
     ASSERT_TRUE(form->ValidateFilters(form->Filters));
     EXPECT_EQ(form->ActionsFilter()->Actions, 0x0E);
+    delete form;
+}
+
+// The window opens, and can be made, no narrower than its filter needs: the four action boxes
+// and the filter's captions show whole.
+TEST_F(UserActionsFormTest, TheFilterShowsEveryCaptionWhole)
+{
+    testsupport::TempRegistry registry;
+    TUserActionsForm* form = open(7);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    for (const int width : {form->width(), form->minimumWidth()}) {
+        SCOPED_TRACE(width);
+        form->resize(width, form->height());
+        QApplication::processEvents();
+        for (QCheckBox* box : {form->AddBox, form->UpdBox, form->DelBox, form->PrintBox})
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    }
     delete form;
 }
 

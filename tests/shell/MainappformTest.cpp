@@ -365,25 +365,30 @@ TEST_F(MainWindow, AClosedWindowGivesTheActivationBackToTheOneUsedBeforeIt)
     EXPECT_EQ(activeCode(), wcIncomingDocumentsAcc);
 }
 
-// A data window that filled the client area stays within reach when the area becomes smaller, as
-// it does at a start when the window manager's frame comes after the last run's windows reopened.
-TEST_F(MainWindow, AWindowThatFilledTheAreaStaysWithinReachWhenTheAreaShrinks)
+// A window restored as large as the area, before the main window lost the height of the frame
+// its window manager put round it, is brought back within reach, whole, with the area.
+TEST_F(MainWindow, TheWindowsStayWithinTheAreaWhenItShrinks)
 {
     TMainAppForm* form = make();
-    form->resize(1000, 800);
+    form->resize(900, 700);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     openAndFocus({wcComplaintAccounting});
     QMdiSubWindow* sub = form->MdiArea->currentSubWindow();
     ASSERT_NE(sub, nullptr);
-    const QWidget* viewport = form->MdiArea->viewport();
-    sub->setGeometry(viewport->rect());
-    const int before = viewport->height();
-    form->resize(1000, 760);
+    const QRect whole = form->MdiArea->viewport()->rect();
+    sub->setGeometry(whole);
+    form->resize(900, 700 - 25);
     QCoreApplication::processEvents();
-    ASSERT_LT(viewport->height(), before);
-    EXPECT_TRUE(viewport->rect().contains(sub->geometry()))
-        << sub->geometry().height() << " in " << viewport->height();
+    const QRect smaller = form->MdiArea->viewport()->rect();
+    ASSERT_LT(smaller.height(), whole.height());
+    EXPECT_TRUE(smaller.contains(sub->geometry()))
+        << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x" << sub->height();
+    // A window that fits stays where and as large as it was.
+    sub->setGeometry(10, 10, 300, 200);
+    form->resize(900, 700 - 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), QRect(10, 10, 300, 200));
 }
 
 TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)

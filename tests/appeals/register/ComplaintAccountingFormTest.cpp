@@ -5,7 +5,6 @@
 // task operations and the hand-over, and the window registered for the menu command.
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
-
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -62,6 +61,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -768,6 +768,38 @@ TEST_F(RegisterInTheMainWindow, TheRegisterIsActiveAgainAfterADialogCloses)
         preview->close();
         activeAgain();
     }
+}
+
+// The export settings of the appeals list shown over the register and closed: the list keeps the
+// focus it had, so the commands of the focused list and the answers stay offered without a click.
+TEST_F(RegisterInTheMainWindow, TheListKeepsTheFocusOverItsExportDialog)
+{
+    struct ClosingDialog : TDBExtForm {
+        explicit ClosingDialog(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, true, nullptr)
+        {
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
+    };
+    int shown = 0;
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& args) -> TDBExtForm* {
+        ++shown;
+        return new ClosingDialog(args.Owner);
+    });
+    RegisterWindow(wcTaskDocuments, [](const TWindowOpenArgs&) -> TDBExtForm* { return nullptr; });
+    const auto unregister = qScopeGuard([] {
+        RegisterDataExportSettingsDialog({});
+        RegisterWindow(wcTaskDocuments, {});
+    });
+    ASSERT_EQ(QApplication::focusWidget(), form_->RoradozuroGrid);
+    form_->TaskActionsUpdate();
+    ASSERT_TRUE(form_->acTaskDocuments->isEnabled());
+
+    // What the list's export command runs.
+    ShowFormGridDataExport(form_.data(), form_->RoradozuroGrid);
+    ASSERT_EQ(shown, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main_.get(); }));
+    EXPECT_EQ(QApplication::focusWidget(), form_->RoradozuroGrid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->acTaskDocuments->isEnabled(); }, 500));
 }
 
 // An appeal another client registers shows in the register when the clerk comes back to it from
