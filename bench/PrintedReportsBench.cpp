@@ -4,6 +4,10 @@
 // The free numbers are meant to stay under 2 s a print, the overdue appeals under 0.3 s with the
 // fetch under 0.1 s.
 //
+// With RZ_BENCH_PRINTED_FILE the database is that file, filled when it does not exist yet and read
+// as it is afterwards, so that its statements can be read through isql on the same rows; with
+// RZ_BENCH_SQL the register's statement is printed first.
+//
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_printed_reports
@@ -65,8 +69,8 @@ double bareFetch(TIBDatabase& db, const TBreachDocumentsQuery& statements)
 }
 
 // One journal of the organisation with kRows appeals, each come through a correspondent's letter
-// and with a main-control task whose part for one executive is a week overdue; its id.
-int fill(TIBDatabase& db)
+// and with a main-control task whose part for one executive is a week overdue.
+void fill(TIBDatabase& db)
 {
     ExecuteBenchStatement(db, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE J INTEGER; DECLARE E INTEGER; DECLARE O INTEGER; DECLARE A INTEGER; "
@@ -87,6 +91,11 @@ int fill(TIBDatabase& db)
         "VALUES (:T, :E, 0, DATEADD(-7 DAY TO CURRENT_DATE)); "
         "INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T); "
         "END END"));
+}
+
+// The journal that fill made.
+int benchJournal(TIBDatabase& db)
+{
     TIBTransaction tr(&db);
     TIBQuery query(&db, &tr);
     query.SetSQLText(QStringLiteral("SELECT REG_JOURNAL_ID FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_CODE='БЧ'"));
@@ -107,9 +116,12 @@ void report(const char* title, const char* targets, const QList<double>& times, 
 
 int main(int argc, char** argv)
 {
-    return RunSchemaBench(argc, argv, "printed.fdb", [&](SchemaBenchRun& run) {
-        auto& [dir, path, db, session] = run;
-        const int journal = fill(db);
+    return RunBench(argc, argv, [&] {
+        KeptSchemaBenchRun run("RZ_BENCH_PRINTED_FILE", "printed.fdb");
+        auto& [dir, kept, path, db, filled, session] = run;
+        if (filled)
+            fill(db);
+        const int journal = benchJournal(db);
         const int runs = BenchRuns(5);
 
         TBreachDocumentsPackage package(nullptr, &db, nullptr);
@@ -121,6 +133,8 @@ int main(int argc, char** argv)
             engine.Report()->PrintOptions().OutputFileName = breachFile;
         };
         const TBreachDocParamsData params(package.Statements.Params);
+        if (qEnvironmentVariableIsSet("RZ_BENCH_SQL"))
+            std::printf("%s\n", qPrintable(package.Statements.BuildSQL(TBreachDocumentsQuery::qmDetails)));
         QList<double> times;
         long firstKb = 0;
         for (int i = 0; i <= runs; ++i) {

@@ -68,14 +68,25 @@ void drawFrame(QPainter& painter, const QRectF& r, const TReportFrame& frame)
     if (!frame.Lines)
         return;
     painter.setPen(framePen(painter, frame));
+    // Without antialiasing one call draws the frame's lines as the calls one by one would, each with
+    // its own caps and dashes, and a PDF takes them as one path instead of one each; antialiased,
+    // lines drawn together would blend their corners once instead of twice.
+    QLineF lines[4];
+    int count = 0;
     if (frame.Lines & frLeft)
-        painter.drawLine(r.topLeft(), r.bottomLeft());
+        lines[count++] = QLineF(r.topLeft(), r.bottomLeft());
     if (frame.Lines & frTop)
-        painter.drawLine(r.topLeft(), r.topRight());
+        lines[count++] = QLineF(r.topLeft(), r.topRight());
     if (frame.Lines & frRight)
-        painter.drawLine(r.topRight(), r.bottomRight());
+        lines[count++] = QLineF(r.topRight(), r.bottomRight());
     if (frame.Lines & frBottom)
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        lines[count++] = QLineF(r.bottomLeft(), r.bottomRight());
+    if (painter.testRenderHint(QPainter::Antialiasing)) {
+        for (int i = 0; i < count; ++i)
+            painter.drawLine(lines[i]);
+    } else {
+        painter.drawLines(lines, count);
+    }
 }
 
 void drawText(QPainter& painter, const TPreparedObject& o)
@@ -93,6 +104,14 @@ void drawText(QPainter& painter, const TPreparedObject& o)
         const double spare = inner.height() - height;
         if (spare > 0)
             target.setTop(inner.top() + (o.VAlign == TVAlign::Center ? spare / 2 : spare));
+    }
+    // QPainter clips a text to the rectangle it is drawn in whenever the text does not fit there,
+    // and that rectangle lies inside the object: a clip of the object around every text changed
+    // no pixel, but wrote a saved graphics state and a clip path for each into a PDF. Only an
+    // object too small for the gaps around its text clips to itself.
+    if (inner.isValid()) {
+        painter.drawText(target, o.Text, option);
+        return;
     }
     painter.save();
     painter.setClipRect(o.Rect, Qt::IntersectClip);
@@ -264,9 +283,13 @@ double MeasureTextHeight(const QString& text, const TReportFont& font, double wi
     return height;
 }
 
-void DrawObject(QPainter& painter, const TPreparedObject& o)
+namespace {
+
+// Draws the object setting every state it draws with (the hints, and the pen, brush and font of
+// what it draws), so that the objects of a page need no saved state each: on a PDF every restored
+// state is written out again.
+void drawObject(QPainter& painter, const TPreparedObject& o)
 {
-    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, o.Kind != TReportObjectKind::Text);
     if (o.Fill.isValid() && o.Kind != TReportObjectKind::Line && o.Kind != TReportObjectKind::Shape)
         painter.fillRect(o.Rect, o.Fill);
@@ -309,14 +332,24 @@ void DrawObject(QPainter& painter, const TPreparedObject& o)
     }
     if (o.Kind != TReportObjectKind::Line && o.Kind != TReportObjectKind::Shape)
         drawFrame(painter, o.Rect, o.Frame);
+}
+
+} // namespace
+
+void DrawObject(QPainter& painter, const TPreparedObject& o)
+{
+    painter.save();
+    drawObject(painter, o);
     painter.restore();
 }
 
 void DrawPage(QPainter& painter, const TPreparedPage& page, bool printableOnly)
 {
+    painter.save();
     for (const TPreparedObject& o : page.Objects)
         if (!printableOnly || o.Printable)
-            DrawObject(painter, o);
+            drawObject(painter, o);
+    painter.restore();
 }
 
 QImage RenderPage(const TPreparedPage& page, int dotsPerInch, bool printableOnly)

@@ -324,6 +324,169 @@ TEST_F(ReportExportTest, ThinFramesPrintSolid)
         EXPECT_LT(darkest(l.x, l.y, l.horizontal), 100) << l.where;
 }
 
+namespace {
+
+// A white page of the object alone at twice the report's resolution, drawn by DrawPage; with
+// clipped, the painter is clipped to the object first.
+QImage drawnAlone(const TPreparedObject& o, bool clipped)
+{
+    TPreparedPage page;
+    page.Width = 400;
+    page.Height = 200;
+    page.Objects.push_back(o);
+    QImage image(800, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    if (clipped)
+        painter.setClipRect(o.Rect);
+    rzreport::DrawPage(painter, page);
+    return image;
+}
+
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// Every text stays inside its object, however it overflows it: the page drawn as it is equals the
+// page clipped to the object.
+TEST(ReportPainting, TextsStayInsideTheirObjects)
+{
+    const QString longLine = QStringLiteral("Обласна державна адміністрація, відділ звернень громадян");
+    struct Case {
+        const char* what;
+        QRectF rect;
+        QString text;
+        bool wrap;
+        THAlign halign;
+        TVAlign valign;
+    };
+    const Case cases[] = {
+        {"a short text", QRectF(50, 50, 150, 16), QStringLiteral("Заявник 12"), true, THAlign::Left, TVAlign::Top},
+        {"a short text on the right", QRectF(50, 50, 150, 16), QStringLiteral("12.01.2027"), true, THAlign::Right, TVAlign::Center},
+        {"one line too long, left", QRectF(50, 50, 120, 16), longLine, false, THAlign::Left, TVAlign::Top},
+        {"one line too long, right", QRectF(50, 50, 120, 16), longLine, false, THAlign::Right, TVAlign::Top},
+        {"one line too long, centred", QRectF(50, 50, 120, 16), longLine, false, THAlign::Center, TVAlign::Top},
+        {"wrapped lines taller than the object", QRectF(50, 50, 120, 16), longLine, true, THAlign::Left, TVAlign::Top},
+        {"wrapped lines taller, from the bottom", QRectF(50, 50, 120, 16), longLine, true, THAlign::Left, TVAlign::Bottom},
+        {"a line break in a one-line object", QRectF(50, 50, 150, 16), QStringLiteral("Перший\nДругий"), true, THAlign::Left, TVAlign::Top},
+        {"a single word wider than the object", QRectF(50, 50, 30, 16), QStringLiteral("Адміністрація"), true, THAlign::Left, TVAlign::Top},
+        {"a text in an object lower than a line", QRectF(50, 50, 150, 8), QStringLiteral("Заявник"), true, THAlign::Left, TVAlign::Top},
+        {"an object narrower than the gaps", QRectF(50, 50, 3, 16), QStringLiteral("Заявник"), false, THAlign::Center, TVAlign::Top},
+    };
+    for (const Case& c : cases) {
+        TPreparedObject o;
+        o.Rect = c.rect;
+        o.Text = c.text;
+        o.Font.Size = 8;
+        o.WordWrap = c.wrap;
+        o.HAlign = c.halign;
+        o.VAlign = c.valign;
+        const QImage drawn = drawnAlone(o, false);
+        EXPECT_TRUE(hasInk(drawn)) << c.what;
+        EXPECT_EQ(drawn, drawnAlone(o, true)) << c.what;
+    }
+}
+
+// A page draws its objects as each drawn alone would be: no pen, brush, font or hint of one
+// object is left to the next.
+TEST(ReportPainting, APageDrawsAsItsObjectsOneByOne)
+{
+    TPreparedReport prepared;
+    fill(prepared);
+    TPreparedPage page = prepared.Page(0);
+    // After the filled shape and the check box: a red italic text without a frame, then plain
+    // texts in the default font and colour, one framed with a dashed thick frame.
+    TPreparedObject red = text(QStringLiteral("Red"), QRectF(40, 250, 200, 20), QStringLiteral("Червоний"));
+    red.Font.Color = Qt::red;
+    red.Font.Italic = true;
+    red.Font.Size = 14;
+    red.Frame.Lines = 0;
+    page.Objects.push_back(red);
+    page.Objects.push_back(text(QStringLiteral("Plain"), QRectF(240, 250, 200, 20), QStringLiteral("Звичайний")));
+    TPreparedObject dashed = text(QStringLiteral("Dashed"), QRectF(440, 250, 200, 20), QStringLiteral("Пунктир"));
+    dashed.Frame.Style = Qt::DashLine;
+    dashed.Frame.Width = 3;
+    page.Objects.push_back(dashed);
+    TPreparedObject shapeAfter;
+    shapeAfter.Kind = TReportObjectKind::Shape;
+    shapeAfter.Rect = QRectF(40, 280, 60, 30);
+    page.Objects.push_back(shapeAfter);
+    page.Objects.push_back(text(QStringLiteral("Last"), QRectF(120, 280, 200, 20), QStringLiteral("Останній")));
+
+    auto image = [] {
+        QImage i(794, 400, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        return i;
+    };
+    QImage together = image();
+    {
+        QPainter painter(&together);
+        rzreport::DrawPage(painter, page);
+    }
+    QImage oneByOne = image();
+    {
+        QPainter painter(&oneByOne);
+        for (const TPreparedObject& o : page.Objects)
+            rzreport::DrawObject(painter, o);
+    }
+    EXPECT_EQ(together, oneByOne);
+}
+
+// A text's frame, its lines drawn in one call, looks as its lines drawn one by one: solid and
+// dashed, thin and thick.
+TEST(ReportPainting, FramesLookAsTheirLinesOneByOne)
+{
+    struct Case {
+        const char* what;
+        double width;
+        Qt::PenStyle style;
+        unsigned lines;
+    };
+    const Case cases[] = {{"thin, every side", 1, Qt::SolidLine, frAll},
+                          {"thick dashed, every side", 3, Qt::DashLine, frAll},
+                          {"dotted, left and bottom", 2, Qt::DotLine, frLeft | frBottom}};
+    for (const Case& c : cases) {
+        TPreparedObject o;
+        o.Rect = QRectF(20.5, 20.5, 120, 40);
+        o.Frame.Lines = c.lines;
+        o.Frame.Width = c.width;
+        o.Frame.Style = c.style;
+        QImage framed(200, 100, QImage::Format_RGB32);
+        framed.fill(Qt::white);
+        {
+            QPainter painter(&framed);
+            rzreport::DrawObject(painter, o);
+        }
+        QImage lines(200, 100, QImage::Format_RGB32);
+        lines.fill(Qt::white);
+        {
+            QPainter painter(&lines);
+            QPen pen(Qt::black, c.width, c.style);
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            const QRectF& r = o.Rect;
+            if (c.lines & frLeft)
+                painter.drawLine(r.topLeft(), r.bottomLeft());
+            if (c.lines & frTop)
+                painter.drawLine(r.topLeft(), r.topRight());
+            if (c.lines & frRight)
+                painter.drawLine(r.topRight(), r.bottomRight());
+            if (c.lines & frBottom)
+                painter.drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        EXPECT_TRUE(hasInk(framed)) << c.what;
+        EXPECT_EQ(framed, lines) << c.what;
+    }
+}
+
 TEST(PdfDocument, PasswordsByMethod)
 {
     struct Case {
