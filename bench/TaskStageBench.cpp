@@ -7,6 +7,7 @@
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
+#include "BenchStart.h"
 #include "FirstScreenBench.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
@@ -150,19 +151,20 @@ template <class F> double bestOf(int n, F&& f)
 int main(int argc, char** argv)
 {
     return RunBench(argc, argv, [&] {
-        platform::PrepareFirebirdEnvironment();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("tasks.fdb"));
-        TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
-        // One task of one part each; the part's key equals its task's.
-        FillBenchRows(db, {{1, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) "
-                                              "VALUES (1, 'Відділ звернень');")},
-                           {kTasks, QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_DATE, TASK_CONTENT) "
-                                                   "VALUES (:I, CURRENT_TIMESTAMP, 'Розглянути звернення ' || :I); "
-                                                   "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) "
-                                                   "VALUES (:I, :I, 1);")}});
-        RecomputeIndexStatistics(db);
+        // RZ_BENCH_STAGES_FILE keeps the filled database in that file, to read the statements'
+        // plans and profiles over the same rows outside the bench.
+        KeptSchemaBenchRun run("RZ_BENCH_STAGES_FILE", "tasks.fdb");
+        TIBDatabase& db = run.Db;
+        if (run.Fill) {
+            // One task of one part each; the part's key equals its task's.
+            FillBenchRows(db, {{1, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) "
+                                                  "VALUES (1, 'Відділ звернень');")},
+                               {kTasks, QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_DATE, TASK_CONTENT) "
+                                                       "VALUES (:I, CURRENT_TIMESTAMP, 'Розглянути звернення ' || :I); "
+                                                       "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) "
+                                                       "VALUES (:I, :I, 1);")}});
+            RecomputeIndexStatistics(db);
+        }
         const Choice choice = choose();
         prepared(db, choice);
         const long firstKb = ResidentKb();

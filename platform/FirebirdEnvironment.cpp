@@ -50,7 +50,12 @@ const char* const kConfig =
     "# Written by the client: several processes share one database file.\n"
     "ServerMode = SuperClassic\n"
     "# A lock request that waits this long looks for owners whose process died and drops them.\n"
-    "DeadlockTimeout = 1\n";
+    "DeadlockTimeout = 1\n"
+    "# Each attachment keeps a page cache of its own in this mode, of 256 pages unless told. A\n"
+    "# change of stage of a thousand tasks spread through a large table changes more pages than\n"
+    "# that, and every changed page pushed out of the cache is written to the file at once, with\n"
+    "# a wait for the disk; 4096 pages of 8 KB (32 MB) keep such a change in memory until it ends.\n"
+    "DefaultDbCachePages = 4096\n";
 
 QString rootFolder;
 QString lockFolder;

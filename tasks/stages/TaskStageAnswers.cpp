@@ -104,9 +104,12 @@ void ReadAnswer(TIBQuery& row, TTaskDocumentData& document)
 QList<TAnswerLink> AnswerLinks(const TTaskStageData& data)
 {
     QList<TAnswerLink> links;
-    for (int i = 0, n = StageListCount(data.FTaskIds); i < n; ++i)
-        links.append({StageListItem(data.FRegJournalIds, i, true), StageListItem(data.FTaskIds, i, false),
-                      StageListItem(data.FTaskPartIds, i, true),
-                      data.FNewStageIds.isEmpty() ? data.Id : StageListItem(data.FNewStageIds, i, false)});
+    const int n = StageListCount(data.FTaskIds);
+    const QList<Variant> journals = StageListItems(data.FRegJournalIds, n, true);
+    const QList<Variant> tasks = StageListItems(data.FTaskIds, n, false);
+    const QList<Variant> parts = StageListItems(data.FTaskPartIds, n, true);
+    const QList<Variant> stages = data.FNewStageIds.isEmpty() ? QList<Variant>() : StageListItems(data.FNewStageIds, n, false);
+    for (int i = 0; i < n; ++i)
+        links.append({journals.at(i), tasks.at(i), parts.at(i), stages.isEmpty() ? data.Id : stages.at(i)});
     return links;
 }

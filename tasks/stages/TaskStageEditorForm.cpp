@@ -106,8 +106,8 @@ TLazyEdit* lazyEdit(QWidget* parent, const char* name, const ResourceString& hin
 QString integerList(const QString& list)
 {
     QStringList items;
-    for (int i = 0, n = StageListCount(list); i < n; ++i)
-        items << StageListItem(list, i, false).ToString();
+    for (const Variant& item : StageListItems(list, StageListCount(list), false))
+        items << item.ToString();
     return items.join(u',');
 }
 
@@ -500,12 +500,17 @@ bool TTaskStageEditorForm::writeNewStage()
         q.ParamByName(QStringLiteral("CREATIONDATE")).SetAsDateTime(data_.FServerTime);
         if (!data_.FCloseMode)
             q.ParamByName(QStringLiteral("TASKSTAGETYPE")).SetAsInteger(data_.FStageType);
+        const QList<Variant> stageIds = StageListItems(data_.FNewStageIds, count, false);
+        const QList<Variant> taskIds = StageListItems(data_.FTaskIds, count, false);
+        const QList<Variant> partIds = StageListItems(data_.FTaskPartIds, count, true);
+        const QList<Variant> stageTypes =
+            data_.FCloseMode ? StageListItems(data_.FNextStageTypes, count, false) : QList<Variant>();
         for (int i = 0; i < count; ++i) {
-            q.ParamByName(QStringLiteral("TASKSTAGEID")).SetValue(StageListItem(data_.FNewStageIds, i, false));
-            q.ParamByName(QStringLiteral("TASKID")).SetValue(StageListItem(data_.FTaskIds, i, false));
-            q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(StageListItem(data_.FTaskPartIds, i, true));
+            q.ParamByName(QStringLiteral("TASKSTAGEID")).SetValue(stageIds.at(i));
+            q.ParamByName(QStringLiteral("TASKID")).SetValue(taskIds.at(i));
+            q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(partIds.at(i));
             if (data_.FCloseMode)
-                q.ParamByName(QStringLiteral("TASKSTAGETYPE")).SetValue(StageListItem(data_.FNextStageTypes, i, false));
+                q.ParamByName(QStringLiteral("TASKSTAGETYPE")).SetValue(stageTypes.at(i));
             q.Open();
             q.Close();
         }

@@ -38,16 +38,35 @@ TStageEntryCheck refusal(const ResourceString& text, TDateTime bound, bool withT
 
 }
 
-Variant StageListItem(const QString& list, int index, bool nullAllowed)
+namespace {
+
+Variant stageListValue(QStringView item, bool nullAllowed)
 {
-    const QString item = list.section(QLatin1Char(','), index, index).trimmed();
+    item = item.trimmed();
     if (nullAllowed && item.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
         return Variant::Null();
     bool ok = false;
     const qlonglong value = item.toLongLong(&ok);
     if (!ok)
-        throw Exception(Format(Cesr::_strTaskStageIdListError.toString(), {Variant(item)}));
+        throw Exception(Format(Cesr::_strTaskStageIdListError.toString(), {Variant(item.toString())}));
     return Variant(static_cast<long long>(value));
+}
+
+}
+
+Variant StageListItem(const QString& list, int index, bool nullAllowed)
+{
+    return stageListValue(list.section(QLatin1Char(','), index, index), nullAllowed);
+}
+
+QList<Variant> StageListItems(const QString& list, int count, bool nullAllowed)
+{
+    QList<Variant> items;
+    items.reserve(count);
+    const QList<QStringView> texts = QStringView(list).split(u',');
+    for (int i = 0; i < count; ++i)
+        items.append(stageListValue(i < texts.size() ? texts.at(i) : QStringView(), nullAllowed));
+    return items;
 }
 
 int StageListCount(const QString& list)
@@ -135,13 +154,9 @@ bool TTaskStageStore::StoreStage(TTaskStageData& data)
         return false;
     // The lists are read before anything is written, so a faulty one writes nothing.
     const int count = StageListCount(data.FTaskIds);
-    QList<Variant> tasks, parts, stages;
-    for (int i = 0; i < count; ++i) {
-        tasks.append(StageListItem(data.FTaskIds, i, false));
-        parts.append(StageListItem(data.FTaskPartIds, i, true));
-        if (data.FCloseMode)
-            stages.append(StageListItem(data.FNextStageTypes, i, false));
-    }
+    const QList<Variant> tasks = StageListItems(data.FTaskIds, count, false);
+    const QList<Variant> parts = StageListItems(data.FTaskPartIds, count, true);
+    const QList<Variant> stages = data.FCloseMode ? StageListItems(data.FNextStageTypes, count, false) : QList<Variant>();
     TIBQuery& q = *writeQuery_->Query();
     q.Close();
     q.SetSQLText(InsertStatement);

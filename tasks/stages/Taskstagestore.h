@@ -10,6 +10,7 @@
 #include "platform/Variants.h"
 #include "shell/Windowcodes.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +32,9 @@ struct TStageEntryCheck {
 // Item i of a "," list of identifiers as an integer, or Null for "NULL" where a missing part
 // is allowed; anything else raises before it can reach a statement.
 Variant StageListItem(const QString& list, int index, bool nullAllowed);
+// The first count items of such a list, read in one pass, so that a long list costs in
+// proportion to its length; a missing item raises as a faulty one does.
+QList<Variant> StageListItems(const QString& list, int count, bool nullAllowed);
 int StageListCount(const QString& list);
 
 // The date as the messages show it: with its time of day when dates carry one.

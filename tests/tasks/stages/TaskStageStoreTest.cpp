@@ -100,6 +100,45 @@ TEST(TaskStageChecks, NewTermTextAndDocuments)
     }
 }
 
+// A list read in one pass gives each item as reading it by its place does: integers with blanks
+// around them, "NULL" where a missing part is allowed, and a raise for a faulty, a missing or a
+// NULL item where none is allowed; items past the count are not read.
+TEST(TaskStageChecks, ListsReadInOnePassAsItemByItem)
+{
+    struct Case {
+        const char* list;
+        int count;
+        bool nullAllowed;
+        bool raises;
+    };
+    const Case cases[] = {
+        {"", 0, false, false},          {"7", 1, false, false},          {" 7 , 12,NULL ,null", 4, true, false},
+        {"1,2,3", 2, false, false},     {"1,x,3", 3, false, true},      {"1,2", 3, true, true},
+        {"1,NULL", 2, false, true},     {"1,,3", 3, true, true},        {"1,2 OR 1=1", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        const QString list = QString::fromUtf8(c.list);
+        QList<Variant> single;
+        bool singleRaised = false;
+        try {
+            for (int i = 0; i < c.count; ++i)
+                single.append(StageListItem(list, i, c.nullAllowed));
+        } catch (const Exception&) {
+            singleRaised = true;
+        }
+        EXPECT_EQ(singleRaised, c.raises) << c.list;
+        if (c.raises) {
+            EXPECT_THROW(StageListItems(list, c.count, c.nullAllowed), Exception) << c.list;
+            continue;
+        }
+        const QList<Variant> items = StageListItems(list, c.count, c.nullAllowed);
+        ASSERT_EQ(items.size(), c.count) << c.list;
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_TRUE(items.at(i).IsNull() ? single.at(i).IsNull() : items.at(i).ToString() == single.at(i).ToString())
+                << c.list << " item " << i;
+    }
+}
+
 class TaskStageStore : public TaskSchemaTest {
 protected:
     void TearDown() override
@@ -216,7 +255,8 @@ TEST_F(TaskStageStore, ServerRefusalWritesNothing)
     EXPECT_EQ(StageRows(*tr_, task), 0);
 }
 
-// Only integers and "NULL" reach the statement: a faulty list raises before anything is written.
+// Only integers and "NULL" reach the statement: a faulty list, or a list of parts shorter than the
+// list of tasks, raises before anything is written.
 TEST_F(TaskStageStore, FaultyListWritesNothing)
 {
     const int task = AddTask(*tr_, journal_, official_);
@@ -224,6 +264,7 @@ TEST_F(TaskStageStore, FaultyListWritesNothing)
     makeStore();
     for (const auto& [tasks, parts] : {std::pair{QStringLiteral("%1,1 OR 1=1").arg(task), QStringLiteral("%1,NULL").arg(part)},
                                        std::pair{QString::number(task), QStringLiteral("x")},
+                                       std::pair{QStringLiteral("%1,%1").arg(task), QString::number(part)},
                                        std::pair{QStringLiteral("NULL"), QStringLiteral("NULL")}}) {
         TTaskStageData data;
         change(data, tasks, parts, 1);

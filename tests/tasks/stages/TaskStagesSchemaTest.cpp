@@ -383,3 +383,55 @@ TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
     dbtest::SignOut(*tr_);
     check("no user", {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
 }
+
+namespace {
+
+// The columns the stage store returns, as the stored row holds them.
+const QString kStoredStageRow = QStringLiteral(
+    "SELECT TASK_STAGE_ID, TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, TASK_STAGE_CONTENT, AS_EXECUTIVE, "
+    "NEW_TASK_EXECUTE_DATE, CREATION_DATE FROM TASK_STAGES WHERE TASK_STAGE_ID = :ID");
+
+}
+
+// The stage store returns a new row as the insert leaves it: the row it returns is the row stored
+// (what it read back before), for a part and for a task without parts, without a text and with
+// one, without the executive's flag and the creation time (their defaults, as a manager), with a
+// new term, and for a row it rewrites.
+TEST_F(TaskStagesSchema, StageStoreReturnsTheStoredRow)
+{
+    dbtest::SignInAs(*tr_, {}, true);
+    const int task = AddTask(*tr_, journal_, official_);
+    const int part = AddPart(*tr_, task, executive_);
+    const int other = AddPart(*tr_, task, AddExecutive(*tr_, QStringLiteral("Відділ освіти")));
+    const int whole = AddTask(*tr_, journal_, official_);
+    const QString store = QStringLiteral(
+        "SELECT TASK_STAGE_ID, TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, TASK_STAGE_CONTENT, AS_EXECUTIVE, "
+        "NEW_TASK_EXECUTE_DATE, CREATION_DATE FROM COMPL$INSTASKSTAGE(:ID, :T, :P, NULL, :S, :D, :C, :E, :N, :W, NULL, "
+        "NULL, 0)");
+    const QVariant date = QStringLiteral("2026-02-02 10:30:00");
+    const QVariant created = QStringLiteral("2026-02-02 11:00:00");
+    struct Case {
+        const char* what;
+        QVariant id, task, part, stage, text, asExecutive, term, creation;
+    };
+    const Case cases[] = {
+        {"a part, as executive", {}, task, part, 1, QStringLiteral("Взято в роботу"), 1, {}, created},
+        {"a task without parts, no text", {}, whole, {}, 1, {}, 1, {}, created},
+        {"defaults of the flag and the creation time", {}, task, other, 6, QStringLiteral("Скасовано"), {}, {}, {}},
+        {"a new term", {}, task, part, 3, QStringLiteral("Виконано"), 1, QStringLiteral("2026-03-01 00:00:00"), created},
+    };
+    QVariant last;
+    for (const Case& c : cases) {
+        const QVariantList returned =
+            FirstRow(*tr_, store, {c.id, c.task, c.part, c.stage, date, c.text, c.asExecutive, c.term, c.creation});
+        ASSERT_EQ(returned.size(), 9) << c.what;
+        EXPECT_FALSE(returned.value(0).isNull()) << c.what;
+        EXPECT_EQ(returned, FirstRow(*tr_, kStoredStageRow, {returned.value(0)})) << c.what;
+        last = returned.value(0);
+    }
+    // A rewritten row is read back as before.
+    const QVariantList rewritten =
+        FirstRow(*tr_, store, {last, task, part, 3, date, QStringLiteral("Виконано повністю"), 1, {}, created});
+    EXPECT_EQ(rewritten, FirstRow(*tr_, kStoredStageRow, {last}));
+    EXPECT_EQ(rewritten.value(5).toString(), QStringLiteral("Виконано повністю"));
+}
