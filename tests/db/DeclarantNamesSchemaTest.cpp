@@ -167,20 +167,21 @@ TEST_F(DeclarantNamesSchema, SearchGivesTheRowsOfTheHandbooksNamesBeforeAndAfter
     EXPECT_GT(before, 40) << "the readers see rows of both journals";
     // Renamed entries (one short name given, one taken away, one district now spelt like the
     // other), an unused entry renumbered and then given to appeals, another unused one removed.
-    Scalar(*tr_, QStringLiteral("UPDATE DECLARANT_CATEGORIES SET CATEGORY_FULL_NAME = 'Ветеран війни', "
-                                "CATEGORY_SHORT_NAME = NULL WHERE DECLARANT_CATEGORY_ID = 700011"));
-    Scalar(*tr_, QStringLiteral("UPDATE DECLARANT_CATEGORIES SET CATEGORY_SHORT_NAME = 'Інв' WHERE "
-                                "DECLARANT_CATEGORY_ID = 700012"));
-    Scalar(*tr_, QStringLiteral("UPDATE DECLARANT_SOCIAL_STATUSES SET SOCIAL_STATUS_NAME = 'Службовець' WHERE "
-                                "DECLARANT_SOCIAL_STATUS_ID = 700002"));
-    Scalar(*tr_, QStringLiteral("UPDATE ADMINISTRATIVE_UNITS SET ADMIN_UNIT_NAME = 'Район' WHERE ADMIN_UNIT_ID = 700022"));
-    Scalar(*tr_, QStringLiteral("UPDATE DECLARANT_CATEGORIES SET DECLARANT_CATEGORY_ID = 700014 WHERE "
-                                "DECLARANT_CATEGORY_ID = 700013"));
-    Scalar(*tr_, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_CATEGORY_ID = 700014 WHERE COMPLAINT_NUM IN (1, 2, 3) "
-                                "AND DECLARANT_CATEGORY_ID IS NULL"));
-    Scalar(*tr_, QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
-                                "SOCIAL_STATUS_NAME) VALUES (700003, 'С3', 'Тимчасовий')"));
-    Scalar(*tr_, QStringLiteral("DELETE FROM DECLARANT_SOCIAL_STATUSES WHERE DECLARANT_SOCIAL_STATUS_ID = 700003"));
+    const char* const changes[] = {
+        "UPDATE DECLARANT_CATEGORIES SET CATEGORY_FULL_NAME = 'Ветеран війни', CATEGORY_SHORT_NAME = NULL "
+        "WHERE DECLARANT_CATEGORY_ID = 700011",
+        "UPDATE DECLARANT_CATEGORIES SET CATEGORY_SHORT_NAME = 'Інв' WHERE DECLARANT_CATEGORY_ID = 700012",
+        "UPDATE DECLARANT_SOCIAL_STATUSES SET SOCIAL_STATUS_NAME = 'Службовець' WHERE DECLARANT_SOCIAL_STATUS_ID = 700002",
+        "UPDATE ADMINISTRATIVE_UNITS SET ADMIN_UNIT_NAME = 'Район' WHERE ADMIN_UNIT_ID = 700022",
+        "UPDATE DECLARANT_CATEGORIES SET DECLARANT_CATEGORY_ID = 700014 WHERE DECLARANT_CATEGORY_ID = 700013",
+        "UPDATE RORADOZURO SET DECLARANT_CATEGORY_ID = 700014 WHERE COMPLAINT_NUM IN (1, 2, 3) AND "
+        "DECLARANT_CATEGORY_ID IS NULL",
+        "INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, SOCIAL_STATUS_NAME) "
+        "VALUES (700003, 'С3', 'Тимчасовий')",
+        "DELETE FROM DECLARANT_SOCIAL_STATUSES WHERE DECLARANT_SOCIAL_STATUS_ID = 700003",
+    };
+    for (const char* change : changes)
+        Scalar(*tr_, QString::fromUtf8(change));
     EXPECT_GT(compareSearches("after the changes"), 40);
     // The kept names are the handbooks' own, entry for entry.
     const struct {
