@@ -7,9 +7,16 @@
 // stay under 0.2 s; and a new appeal with ten additional properties bound to its journal, each
 // filled on its page, from the card's opening to its commit, meant to stay under 0.3 s.
 //
+// The search is printed beside its statement run bare: the same text and parameters, the name's
+// beginning in the transaction's context as the card puts it, every row read as text.
+//
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeal_card
+// With RZ_BENCH_CARD_FILE the database is that file, filled when it does not exist yet and used as
+// it is afterwards, so that a profile records the card alone:
+//   RZ_BENCH_RUNS=1 RZ_BENCH_CARD_FILE=/tmp/card.fdb valgrind --tool=callgrind
+//     --toggle-collect='*declarantSearch*' rel/bench/rz_bench_appeal_card (one command)
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSchemaDatabase.h"
@@ -135,6 +142,40 @@ CardRun newAppeal(TIBDatabase& db, const Ids& ids, int properties = 0)
     return r;
 }
 
+// The search statement of the card, as it types "Прізвище5 І" in journal 1.
+const char* const kSearch =
+    "SELECT DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,CATEGORY_SHORT_NAME,CATEGORY_FULL_NAME,"
+    "DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,ADMIN_UNIT_NAME,TELEPHONE,COUNT(*) AS REC_COUNT FROM "
+    "DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:ID AND DECLARANT_NAME LIKE :DECLARANT_NAME GROUP BY "
+    "DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,CATEGORY_SHORT_NAME,CATEGORY_FULL_NAME,"
+    "DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,ADMIN_UNIT_NAME,TELEPHONE ORDER BY 13 DESC, 1";
+
+// The search statement bare, in a transaction of its own: the milliseconds, and its rows.
+double bareSearch(TIBDatabase& db, int& rows)
+{
+    QElapsedTimer t;
+    t.start();
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBSQL context(&db, &tr);
+    context.SetSQLText(QStringLiteral(
+        "SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX', 'Прізвище5') FROM RDB$DATABASE"));
+    context.ExecQuery();
+    context.Close();
+    TIBSQL s(&db, &tr);
+    s.SetSQLText(QString::fromUtf8(kSearch));
+    s.ParamByName(QStringLiteral("ID")).SetValue(Variant(1));
+    s.ParamByName(QStringLiteral("DECLARANT_NAME")).SetAsString(QStringLiteral("Прізвище5%І%"));
+    s.ExecQuery();
+    static qsizetype textRead = 0;
+    for (rows = 0; !s.Eof(); ++rows, s.Next())
+        for (int i = 0; i < s.FieldCount(); ++i)
+            textRead += s.Fields(i).AsString().size();
+    s.Close();
+    tr.Commit();
+    return MsSince(t);
+}
+
 CardRun declarantSearch(TIBDatabase& db)
 {
     CardRun r;
@@ -201,37 +242,40 @@ CardRun addressPickList(TIBDatabase& db)
 
 int main(int argc, char** argv)
 {
-    return RunSchemaBench(argc, argv, "card.fdb", [&](SchemaBenchRun& run) {
+    return RunBench(argc, argv, [&] {
         kAppeals = BenchCount(argc, argv, kAppeals);
-        auto& [dir, path, db, session] = run;
-        // One journal with its handbooks; the appeals of 2026 five minutes apart (the card
-        // registers on the settings' date in 2026 as well), a thousand declarants; the keys come
-        // from the generator, which the card's appeals take theirs from as well.
-        FillBenchRows(
-            db,
-            {{1, CardBenchUser() + BenchJournal(1, "Б", "Журнал") +
-                     QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
-                                "CATEGORY_FULL_NAME) VALUES (1, '1', 'Пенсіонер'); "
-                                "INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
-                                "SOCIAL_STATUS_NAME) VALUES (1, '1', 'Робітник'); "
-                                "INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) "
-                                "VALUES (1, '1', 'Шевченківський район'); "
-                                "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
-                                "COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 2); "
-                                "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова');")},
-             {kAppeals, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_KIND, "
-                                       "DECLARANT_NAME, DECLARANT_SEX, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, "
-                                       "ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, "
-                                       "IS_COMPLITE_RECORD) VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), "
-                                       ":I, 1, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', 0, 1, 1, 1, 'вул. Садова, ' || "
-                                       "MOD(:I, 300), 1, 1, 1, 0) RETURNING COMPLAINT_ID INTO :C; "
-                                       "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) "
-                                       "VALUES (:C, 'Питання ' || :I);")}},
-            QStringLiteral("DECLARE C INTEGER; "));
-        // The address handbook: 20,000 streets of one unit.
-        FillBenchRows(db, {{20000, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID, "
-                                                  "ADDRESS_COMMENT) VALUES (:I, 'вул. Вулиця' || :I, 1, 'Довідник');")}});
-        RecomputeIndexStatistics(db);
+        KeptSchemaBenchRun run("RZ_BENCH_CARD_FILE", "card.fdb");
+        auto& [dir, kept, path, db, fill, session] = run;
+        if (fill) {
+            // One journal with its handbooks; the appeals of 2026 five minutes apart (the card
+            // registers on the settings' date in 2026 as well), a thousand declarants; the keys come
+            // from the generator, which the card's appeals take theirs from as well.
+            FillBenchRows(
+                db,
+                {{1, CardBenchUser() + BenchJournal(1, "Б", "Журнал") +
+                         QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
+                                    "CATEGORY_FULL_NAME) VALUES (1, '1', 'Пенсіонер'); "
+                                    "INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
+                                    "SOCIAL_STATUS_NAME) VALUES (1, '1', 'Робітник'); "
+                                    "INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) "
+                                    "VALUES (1, '1', 'Шевченківський район'); "
+                                    "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                                    "COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 2); "
+                                    "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова');")},
+                 {kAppeals, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_KIND, "
+                                           "DECLARANT_NAME, DECLARANT_SEX, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, "
+                                           "ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, "
+                                           "IS_COMPLITE_RECORD) VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), "
+                                           ":I, 1, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', 0, 1, 1, 1, 'вул. Садова, ' || "
+                                           "MOD(:I, 300), 1, 1, 1, 0) RETURNING COMPLAINT_ID INTO :C; "
+                                           "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) "
+                                           "VALUES (:C, 'Питання ' || :I);")}},
+                QStringLiteral("DECLARE C INTEGER; "));
+            // The address handbook: 20,000 streets of one unit.
+            FillBenchRows(db, {{20000, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID, "
+                                                      "ADDRESS_COMMENT) VALUES (:I, 'вул. Вулиця' || :I, 1, 'Довідник');")}});
+            RecomputeIndexStatistics(db);
+        }
         RegisterAppealCardWindows();
         auto& settings = GetApplicationSettings();
         auto& editor = settings.EditorsSettings.ComplaintEditor;
@@ -252,9 +296,10 @@ int main(int argc, char** argv)
         declarantSearch(db);
         addressPickList(db);
         const long firstKb = ResidentKb();
-        QList<double> shown, committed, listShown, chosen, pickShown, pickNarrowed;
+        QList<double> shown, committed, listShown, chosen, bare, pickShown, pickNarrowed;
         QStringList messages;
-        int picked = 0;
+        int picked = 0, found = 0;
+        bareSearch(db, found);
         for (int i = 0; i < kRuns; ++i) {
             const CardRun a = newAppeal(db, ids);
             shown << a.shown;
@@ -262,6 +307,9 @@ int main(int argc, char** argv)
             const CardRun s = declarantSearch(db);
             listShown << s.listShown;
             chosen << s.chosen;
+            bare << bareSearch(db, found);
+            if (found == 0)
+                messages << QStringLiteral("the bare search found no declarant");
             const CardRun p = addressPickList(db);
             pickShown << p.listShown;
             pickNarrowed << p.chosen;
@@ -273,18 +321,20 @@ int main(int argc, char** argv)
         std::printf("new appeal, card open to committed:  %8.1f ms (target under 300)\n", Best(committed));
         std::printf("declarant search, list shown:        %8.1f ms\n", Best(listShown));
         std::printf("declarant search, choice in the card:%8.1f ms (target under 100)\n", Best(chosen));
+        std::printf("  its statement bare (%3d rows):     %8.1f ms\n", found, Best(bare));
         std::printf("address pick list of 20,000, shown:  %8.1f ms (target under 200)\n", Best(pickShown));
         std::printf("address pick list, narrowed (%3d):   %8.1f ms (target under 200)\n", picked, Best(pickNarrowed));
         std::printf("resident memory: %ld kB after the first round, %ld kB after the last of %d\n", firstKb, ResidentKb(),
                     kRuns + 1);
 
         // Ten text properties bound to the journal for appeals.
-        FillBenchRows(db, {{10, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, "
-                                               "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES) "
-                                               "VALUES (:I, 'Реквізит ' || :I, 'Р' || :I, 4); "
-                                               "INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, "
-                                               "ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID, SORT_ORDER) "
-                                               "VALUES (:I, 1, 1, :I, :I);")}});
+        // (Written over in a kept database.)
+        FillBenchRows(db, {{10, QStringLiteral("UPDATE OR INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, "
+                                               "ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES) "
+                                               "VALUES (:I, 'Реквізит ' || :I, 'Р' || :I, 4) MATCHING (ADD_PROPERTY_INFO_ID); "
+                                               "UPDATE OR INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, "
+                                               "REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID, SORT_ORDER) "
+                                               "VALUES (:I, 1, 1, :I, :I) MATCHING (ADD_PROPERTY_LINK_ID);")}});
         constexpr int kProperties = 10;
         messages << newAppeal(db, ids, kProperties).messages;
         QList<double> withProperties;
