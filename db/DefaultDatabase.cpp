@@ -17,10 +17,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <functional>
 #include <sys/file.h>
 #include <unistd.h>
-#include <utility>
 
 namespace db {
 
@@ -30,27 +28,6 @@ const ResourceString _strDatabaseFolderNotWritable{"DefaultDatabase",
 const ResourceString _strDatabaseNotPlaced{"DefaultDatabase", "Не вдалося розмістити файл бази даних «%1»"};
 
 namespace {
-
-// The categories of organisations a new database comes with.
-const ResourceString _strExecutiveBodies{"DefaultDatabase", "Органи виконавчої влади"};
-const ResourceString _strLocalSelfGovernment{"DefaultDatabase", "Органи місцевого самоврядування"};
-const ResourceString _strEnterprises{"DefaultDatabase", "Підприємства, установи, організації"};
-const ResourceString _strCitizenAssociations{"DefaultDatabase", "Об’єднання громадян"};
-const ResourceString _strOwnUnits{"DefaultDatabase", "Структурні підрозділи установи"};
-
-// Runs the writes in the transaction and commits them; on any failure nothing stays written.
-void writeInTransaction(TIBTransaction& transaction, const std::function<void()>& writes)
-{
-    transaction.StartTransaction();
-    try {
-        writes();
-        transaction.Commit();
-    } catch (...) {
-        if (transaction.InTransaction())
-            transaction.Rollback();
-        throw;
-    }
-}
 
 QString native(const QString& path)
 {
@@ -145,41 +122,16 @@ bool placeWithoutReplacing(const QString& from, const QString& to)
     return true;
 }
 
-// No window of the client writes the categories of organisations, yet the own organisation, every
-// accountable organisation and every row of a statistical report names one: a new database
-// comes with them, the office's own units last and marked as its own.
-void addOrganisationCategories(TIBDatabase& database)
+void registerAccountIn(const QString& path, const QString& login)
 {
-    const std::pair<const ResourceString*, int> categories[] = {
-        {&_strExecutiveBodies, 0}, {&_strLocalSelfGovernment, 0}, {&_strEnterprises, 0},
-        {&_strCitizenAssociations, 0}, {&_strOwnUnits, 1}};
-    TIBTransaction transaction(&database);
-    TIBSQL sql(&database, &transaction);
-    sql.SetSQLText(QStringLiteral(
-        "INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME, IS_SELF, SORT_ORDER) VALUES (:NAME, :SELF, :SORT_ORDER)"));
-    writeInTransaction(transaction, [&] {
-        int place = 0;
-        for (const auto& [name, self] : categories) {
-            sql.ParamByName(QStringLiteral("NAME")).SetAsString(name->toString());
-            sql.ParamByName(QStringLiteral("SELF")).SetAsInteger(self);
-            sql.ParamByName(QStringLiteral("SORT_ORDER")).SetAsInteger(++place);
-            sql.ExecQuery();
-        }
-    });
-}
-
-// What a new database holds before anybody works in it.
-void prepareFirstUse(const QString& path, const QString& login)
-{
+    if (login.isEmpty())
+        return;  // no account name to admit; the registration will refuse every user
     TIBDatabase database;
     database.SetDatabaseName(path);
     database.Params() << QStringLiteral("user_name=%1").arg(QLatin1String(kDatabaseUserName))
                       << QStringLiteral("lc_ctype=UTF8");
     database.Open();
-    addOrganisationCategories(database);
-    // Without an account name nobody is admitted; the registration will refuse every user.
-    if (!login.isEmpty())
-        RegisterFullRightsUser(database, login, QString());
+    RegisterFullRightsUser(database, login, QString());
     database.Close();
 }
 
@@ -197,11 +149,17 @@ void RegisterFullRightsUser(TIBDatabase& database, const QString& loginName, con
     sql.SetSQLText(QStringLiteral(
         "INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, FULL_RIGHTS) "
         "VALUES (:LOGIN, :NAME, 1, 1)"));
-    writeInTransaction(transaction, [&] {
+    transaction.StartTransaction();
+    try {
         sql.ParamByName(QStringLiteral("LOGIN")).SetAsString(loginName);
         sql.ParamByName(QStringLiteral("NAME")).SetAsString(displayName.isEmpty() ? loginName : displayName);
         sql.ExecQuery();
-    });
+        transaction.Commit();
+    } catch (...) {
+        if (transaction.InTransaction())
+            transaction.Rollback();
+        throw;
+    }
 }
 
 namespace {
@@ -227,7 +185,7 @@ bool ensureDefaultDatabase(const QString& path, const QList<SchemaScript>* scrip
                                        QUuid::createUuid().toString(QUuid::WithoutBraces));
     try {
         CreateSchemaDatabase(temporary, scripts ? *scripts : BuiltInSchemaScripts());
-        prepareFirstUse(temporary, platform::LocalUserName());
+        registerAccountIn(temporary, platform::LocalUserName());
     } catch (const EIBError& e) {
         QFile::remove(temporary);
         raiseDescribed(e, path);

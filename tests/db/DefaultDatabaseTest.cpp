@@ -69,26 +69,6 @@ TEST(DefaultDatabase, IsCreatedOnceWithTheRunningAccountAsFirstUser)
     EXPECT_EQ(content(path), before);
 }
 
-// No window of the client writes the categories of organisations, and the own organisation, an
-// accountable organisation and the rows of a statistical report must each name one: a new
-// database comes with them, the office's own units apart from the others.
-TEST(DefaultDatabase, ComesWithTheCategoriesOfOrganisations)
-{
-    testsupport::TempFolder folder;
-    const QString path = folder.file(QStringLiteral("Database/roradozuro.fdb"));
-    ASSERT_TRUE(db::EnsureDefaultDatabase(path));
-    auto database = ConnectWithoutUser(path);
-    auto tr = StartTransaction(*database);
-    EXPECT_GE(Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM DEPARTMENT_CATEGORIES_VIEW WHERE IS_SELF=0")).toInt(), 2)
-        << "categories an accountable organisation and the own organisation may take";
-    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM DEPARTMENT_CATEGORIES_VIEW WHERE IS_SELF=1")).toInt(), 1)
-        << "the category of the office's own units";
-    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM DEPARTMENT_CATEGORIES WHERE TRIM(DEP_CATEGORY_NAME)=''")).toInt(), 0);
-    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT COUNT(DISTINCT SORT_ORDER) - COUNT(*) FROM DEPARTMENT_CATEGORIES")).toInt(), 0)
-        << "each in its own place of the list";
-    tr->Rollback();
-}
-
 TEST(DefaultDatabase, NeverOverwritesAnExistingFile)
 {
     testsupport::TempFolder folder;
