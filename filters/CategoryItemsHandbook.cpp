@@ -12,3 +12,10 @@ void OpenCategoryItemsHandbook(QWidget* owner, std::int32_t categoryKind, const 
     filter.Key = key;
     OpenWindowByCode(wcCategoryItems, owner, true, &filter, transaction, nullptr, false);
 }
+
+void OpenListHandbook(QWidget* owner, std::int32_t windowCode, const Variant& key)
+{
+    TDBFormFilter filter(nullptr, false);
+    filter.Key = key;
+    OpenWindowByCode(TWindowCode(windowCode), owner, true, &filter, nullptr, nullptr, false);
+}

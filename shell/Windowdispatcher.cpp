@@ -36,7 +36,7 @@ constexpr TWindowCode kCallerCodes[] = {
     wcAddComplClassify, wcRegistrationJournals, wcObtainingTypes, wcPosts, wcAddComplQuestionClassify,
     wcDeclarantSocialStatuses, wcComplControlTypes, wcConsiderationResults, wcAddIncomingDocClassify,
     wcAddOutgoingDocClassify, wcAddDispositiveDocClassify, wcMailingListsTemplates, wcDispositiveMailingList,
-    wcAddPropertiesInfo,
+    wcAddPropertiesInfo, wcDepartmentCategories,
     // category trees
     wcExecutiveCategories, wcAccountableOrgsCategories, wcReceptionCategories, wcQuestionCategories,
     wcAdminUnitCategories, wcHighOrgCategories, wcDocTypeCategories, wcNomAffairCategories,

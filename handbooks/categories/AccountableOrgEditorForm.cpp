@@ -1,5 +1,6 @@
 #include "handbooks/categories/AccountableOrgEditorForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DigitKeys.h"
 #include "framework/forms/EnglishEntry.h"
@@ -195,6 +196,9 @@ void TAccountableOrgEditorForm::buildWindow()
         auto categories = std::make_unique<TDeptCategoriesLookUp>(this, Database, edit);
         categories->ShowSelf = true;
         lookUp = std::move(categories);
+    };
+    StateCategoryEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        OpenListHandbook(this, wcDepartmentCategories, data_.DEP_CATEGORY_ID.Key);
     };
 }
 

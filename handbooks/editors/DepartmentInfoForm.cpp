@@ -1,5 +1,6 @@
 #include "handbooks/editors/DepartmentInfoForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DigitKeys.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Mailservice.h"
@@ -187,6 +188,17 @@ void TDepartmentInfoForm::buildWindow()
     EmployeesEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkEmployees(); };
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TDeptCategoriesLookUp>(this, Database, edit);
+    };
+    // The category is required, and its handbook may be empty in a new database. A category
+    // added there is committed after this form's snapshot began, which would refuse the row a
+    // reference to it: the form has only read so far, so its snapshot ends and the write starts
+    // one of its own.
+    CategoryEdit->OnLookUpDirectory = [this](TLookUpEditData* shown) {
+        OpenListHandbook(this, wcDepartmentCategories, shown ? shown->Key : Variant());
+        if (query_ && query_->Transaction()->InTransaction()) {
+            query_->Query()->Close();
+            query_->Transaction()->Commit();
+        }
     };
     resize(ScaleValue(520), ScaleValue(440));
 }

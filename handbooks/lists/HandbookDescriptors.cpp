@@ -82,6 +82,10 @@ std::array<THandbookDescriptor, kHandbookDescriptorCount> build()
         row(0xF018, "", 0, "ADD_PROPERTIES_INFO", "ADD_PROPERTIES_INFO_VIEW", "ADD_PROPERTY_INFO_ID",
             "ADD_PROPERTY_NAME", "", _strAddPropertyInfoDC, _strAddPropertyInfoMDC, _strAddPropertyInfoDupC,
             "AddPropertiesInfoHB"),
+        // The categories of organisations by the state classifier, which the own organisation,
+        // the accountable organisations and the statistical reports' rows are given.
+        row(0xF00D, "", 0, "DEPARTMENT_CATEGORIES", "DEPARTMENT_CATEGORIES_VIEW", "DEP_CATEGORY_ID",
+            "DEP_CATEGORY_NAME", "", _strDeptCategoryDC, _strDeptCategoryMDC, none, "DeptCategoriesHB"),
     }};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The table of the nineteen list handbooks: for each window code its base table, view, key,
+// The table of the twenty list handbooks: for each window code its base table, view, key,
 // name and state columns, the questions asked before deleting and duplicating, and its settings
 // key. Built once at start-up and read-only afterwards; the window finds its row by its code.
 #include "platform/ResourceString.h"
@@ -26,7 +26,7 @@ struct THandbookDescriptor {
     QString SettingsKey;
 };
 
-inline constexpr int kHandbookDescriptorCount = 19;
+inline constexpr int kHandbookDescriptorCount = 20;
 
 // The rows, in their fixed order.
 const std::array<THandbookDescriptor, kHandbookDescriptorCount>& HandbookDescriptors();

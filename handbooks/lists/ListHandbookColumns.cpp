@@ -10,6 +10,7 @@
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "lookups/Cllsr.h"
 #include "lookups/Lusr.h"
+#include "lookups/Shsr.h"
 #include "platform/IBQuery.h"
 #include "shell/Csr.h"
 #include "shell/Windowdispatcher.h"
@@ -221,6 +222,10 @@ bool defineCase(TSimpleListHandbooks& w, TColumnMaker& m, TFace& face)
         TColumnMaker::hidden(m.add("ADD_PROPERTY_COMMENT", Csr::_strContentCH, _strAddPropertyCommentCHH, 250, true));
         return true;
     }
+    case 0xF00D:
+        face = {_strDeptCategoriesDFC, _strDeptCategoriesDBC, _strDeptCategoriesSH, false, false, false, false, 34};
+        m.add("DEP_CATEGORY_NAME", Csr::_strNameCH, _strDeptCategoriesNCHH, 300, false);
+        return true;
     case 0xF01C:
         face = {_strPostDFC, _strPostDBC, _strPostSH, false, false, false, true, 34};
         m.add("POST_NAME", Csr::_strNameCH, _strPostNameCHH, 300, false);

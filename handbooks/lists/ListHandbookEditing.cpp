@@ -479,39 +479,68 @@ void EditAddressType(TSimpleListHandbooks& w, TDBActionClass actionClass)
     runRecordRoad(w, actionClass, road);
 }
 
-void EditMailingListTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass)
+namespace {
+
+using TOneNameCheck = int (*)(TSimpleListHandbooks&, QWidget*, TLazyEdit*, TCheckedTextData*);
+
+// The one-text dialog of a handbook of one name, its text checked at every acceptance.
+TTextEditParams oneNameParams(TSimpleListHandbooks& w, const QString& box, int maxLength, TOneNameCheck check)
 {
     TTextEditParams params;
     params.ConfirmChanges = confirmChanges();
     params.ShowCheckBox = false;
-    params.BoxCaption = Shsr::_strDMLTNameLabel;
+    params.BoxCaption = box;
     params.Width = 400;
-    params.MaxLength = 100;
-    params.OnValidate = [&w](TTextEditForm* dialog, TLazyEdit* edit, TLazyCheckBox*, TCheckedTextData* data, bool) {
-        return CheckMailingListTemplateName(w, dialog, edit, data);
-    };
+    params.MaxLength = maxLength;
+    params.OnValidate = [&w, check](TTextEditForm* dialog, TLazyEdit* edit, TLazyCheckBox*, TCheckedTextData* data,
+                                    bool) { return check(w, dialog, edit, data); };
+    return params;
+}
+
+// The road of a handbook of one name: the name read from its column, shown in the dialog and
+// bound to the road's statements as :NAME.
+void editOneName(TSimpleListHandbooks& w, TDBActionClass actionClass, TTextEditParams& params, TRecordRoad& road,
+                 const char* nameField, const QString& addCaption, const QString& editCaption)
+{
     TCheckedTextData& data = params.Data;
-    TRecordRoad road;
-    road.DuplicateQuestion = Shsr::_strDMLT_DupC;
-    road.Read = [&](TIBQuery* q) { data.Text = text(q, "MAILING_LIST_TEMPLATE_NAME"); };
+    road.Read = [&](TIBQuery* q) { data.Text = text(q, nameField); };
     road.Record = &data;
     road.Show = [&](TMode mode) {
-        params.Caption = mode == TMode::Edit ? Shsr::_strDMLTEdit : Shsr::_strDMLTAdd;
+        params.Caption = mode == TMode::Edit ? editCaption : addCaption;
         return ShowTextEditDialog(&w, &params);
     };
-    road.InsertText = QStringLiteral("SELECT * FROM WF$INSMAILINGLISTTEMPLATE(:NAME,CURRENT_DATE,NULL)");
     road.BindInsert = [&](TIBQuery* q) { bindText(q, "NAME", data.Text); };
+    road.BindUpdate = road.BindInsert;
+    runRecordRoad(w, actionClass, road);
+}
+
+} // namespace
+
+void EditMailingListTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    TTextEditParams params = oneNameParams(w, Shsr::_strDMLTNameLabel, 100, CheckMailingListTemplateName);
+    TRecordRoad road;
+    road.DuplicateQuestion = Shsr::_strDMLT_DupC;
+    road.InsertText = QStringLiteral("SELECT * FROM WF$INSMAILINGLISTTEMPLATE(:NAME,CURRENT_DATE,NULL)");
     road.UpdateText = QStringLiteral("UPDATE MAILING_LISTS_TEMPLATES SET MAILING_LIST_TEMPLATE_NAME=:NAME WHERE ");
     road.UpdateByIdParam = true;
-    road.BindUpdate = road.BindInsert;
     // The new template's entries are written in the same transaction, before anything is committed.
     road.BeforeInsertCommit = [&](const Variant& newKey) {
         TMailingListTemplateFilter filter;
         filter.Template.Key = newKey;
-        filter.Template.SetValue(0, Variant(data.Text));
+        filter.Template.SetValue(0, Variant(params.Data.Text));
         OpenWindowByCode(wcDispositiveMailingList, &w, true, &filter, w.WorkTransaction(), nullptr, false);
     };
-    runRecordRoad(w, actionClass, road);
+    editOneName(w, actionClass, params, road, "MAILING_LIST_TEMPLATE_NAME", Shsr::_strDMLTAdd, Shsr::_strDMLTEdit);
+}
+
+void EditDeptCategory(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    TTextEditParams params = oneNameParams(w, Shsr::_strDeptCategoryNameLabel, 250, CheckDeptCategoryName);
+    TRecordRoad road;
+    road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSDEPCATEGORY(:NAME)");
+    road.UpdateText = QStringLiteral("UPDATE DEPARTMENT_CATEGORIES SET DEP_CATEGORY_NAME=:NAME WHERE ");
+    editOneName(w, actionClass, params, road, "DEP_CATEGORY_NAME", Shsr::_strDeptCategoryAdd, Shsr::_strDeptCategoryEdit);
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
-// The editing of twelve list handbooks: control and consideration variants, consideration
+// The editing of thirteen list handbooks: control and consideration variants, consideration
 // results, posts, obtaining types, declarant categories and social statuses, geonym types,
-// mailing-list templates and additional-property descriptions (add, duplicate, edit), registration journals, group packs and the
-// selection groups of a pack (add, edit). Each fills its record holder, shows its dialog or
+// mailing-list templates and additional-property descriptions (add, duplicate, edit), the
+// categories of organisations, registration journals, group packs and the selection groups of
+// a pack (add, edit). Each fills its record holder, shows its dialog or
 // editor, and writes the record itself in the window's work transaction: a new one through its
 // insert procedure (the list is then queried again on the new key), an existing one under the
 // lock taken before the dialog opened. Every way out that writes nothing rolls the work
@@ -20,6 +21,8 @@ void EditDeclarantCategory(TSimpleListHandbooks& window, TDBActionClass actionCl
 void EditSocialStatus(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void EditAddressType(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void EditMailingListTemplate(TSimpleListHandbooks& window, TDBActionClass actionClass);
+// The categories of organisations: one name each; a new one is never the office's own.
+void EditDeptCategory(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void EditGroupPack(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void EditDataGroup(TSimpleListHandbooks& window, TDBActionClass actionClass);
 // The posts (name and code in the two-text dialog) and the obtaining types (their editor).

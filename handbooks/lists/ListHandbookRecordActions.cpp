@@ -86,6 +86,7 @@ bool HasListHandbookEditing(std::int32_t code)
     case 0xF021:
     case 0xF02C:
     case 0xF01C:
+    case 0xF00D:
         return true;
     default:
         return ListHandbookWritesItself(code);
@@ -133,6 +134,9 @@ void DoListHandbookRecordAction(TSimpleListHandbooks& w, TDBActionClass actionCl
         break;
     case 0xF02C:
         EditMailingListTemplate(w, actionClass);
+        break;
+    case 0xF00D:
+        EditDeptCategory(w, actionClass);
         break;
     case 0xF01C:
         DoPostAction(w, actionClass);

@@ -164,6 +164,14 @@ const ResourceString _strAddPropertyKindCHH{"Shsr", "Вид редактора �
 const ResourceString _strAddPropertyKindsList{"Shsr", "Введення\nСписок\nСписок з підстановкою\nПрапорець"};
 const ResourceString _strAddPropertyShortNameCHH{"Shsr", "Скорочене найменування додаткового реквізиту"};
 const ResourceString _strAddPropertyCommentCHH{"Shsr", "Опис (підказка) додаткового реквізиту"};
+const ResourceString _strDeptCategoryDC{"Shsr", "Ви дійсно бажаєте видалити обрану категорію організацій?"};
+const ResourceString _strDeptCategoryMDC{"Shsr", "Ви дійсно бажаєте видалити обрані категорії організацій?"};
+const ResourceString _strDeptCategoriesSH{"Shsr", "Пошук за назвою категорії організацій"};
+const ResourceString _strDeptCategoryNameLabel{"Shsr", "Назва категорії"};
+const ResourceString _strDeptCategoryAdd{"Shsr", "Додавання категорії організацій"};
+const ResourceString _strDeptCategoryEdit{"Shsr", "Редагування категорії організацій"};
+const ResourceString _strDeptCategoryEM1{"Shsr", "Не визначено назву категорії організацій."};
+const ResourceString _strDeptCategoryEM2{"Shsr", "Категорія організацій з назвою «%s» вже існує."};
 }
 
 namespace Esr {

@@ -185,20 +185,34 @@ int CheckClassifyTexts(TSimpleListHandbooks& w, QWidget* dialog, TLazyEdit* name
     return 0;
 }
 
-int CheckMailingListTemplateName(TSimpleListHandbooks& w, QWidget* dialog, TLazyEdit* edit, TCheckedTextData* data)
+namespace {
+
+// The one name of a record: there, and carried by no other record of the handbook.
+int checkOneName(TSimpleListHandbooks& w, QWidget* dialog, TLazyEdit* edit, TCheckedTextData* data, const char* column,
+                 const QString& emptyMessage, const QString& takenMessage)
 {
     const QString name = edit->text().trimmed();
     if (name.isEmpty()) {
-        refuse(dialog, Shsr::_strDMLT_EM1);
+        refuse(dialog, emptyMessage);
         return 1;
     }
-    if (countByClientUpper(w, QStringLiteral("MAILING_LIST_TEMPLATE_NAME"), QStringLiteral("NAME"), name,
-                           VarToId(data->Id))
-        > 0) {
-        refuse(dialog, filled(Shsr::_strDMLT_EM2, name));
+    if (countByClientUpper(w, QString::fromLatin1(column), QStringLiteral("NAME"), name, VarToId(data->Id)) > 0) {
+        refuse(dialog, filled(takenMessage, name));
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int CheckMailingListTemplateName(TSimpleListHandbooks& w, QWidget* dialog, TLazyEdit* edit, TCheckedTextData* data)
+{
+    return checkOneName(w, dialog, edit, data, "MAILING_LIST_TEMPLATE_NAME", Shsr::_strDMLT_EM1, Shsr::_strDMLT_EM2);
+}
+
+int CheckDeptCategoryName(TSimpleListHandbooks& w, QWidget* dialog, TLazyEdit* edit, TCheckedTextData* data)
+{
+    return checkOneName(w, dialog, edit, data, "DEP_CATEGORY_NAME", Shsr::_strDeptCategoryEM1, Shsr::_strDeptCategoryEM2);
 }
 
 bool CheckResolutionTemplate(TSimpleListHandbooks& w, QWidget* editor, TRichTextEditorData* data)

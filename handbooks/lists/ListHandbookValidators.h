@@ -30,6 +30,7 @@ int CheckPostTexts(TSimpleListHandbooks& window, QWidget* dialog, TLazyEdit* nam
 int CheckClassifyTexts(TSimpleListHandbooks& window, QWidget* dialog, TLazyEdit* nameEdit, TLazyEdit* codeEdit,
                        int field, TDoubleTextData* data);
 int CheckMailingListTemplateName(TSimpleListHandbooks& window, QWidget* dialog, TLazyEdit* edit, TCheckedTextData* data);
+int CheckDeptCategoryName(TSimpleListHandbooks& window, QWidget* dialog, TLazyEdit* edit, TCheckedTextData* data);
 bool CheckResolutionTemplate(TSimpleListHandbooks& window, QWidget* editor, TRichTextEditorData* data);
 
 } // namespace rz::lists

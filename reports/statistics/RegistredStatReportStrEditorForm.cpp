@@ -1,5 +1,6 @@
 #include "reports/statistics/RegistredStatReportStrEditorForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -106,6 +107,9 @@ TRegistredStatReportStrEditorForm::TRegistredStatReportStrEditorForm(TRegistredS
         auto categories = std::make_unique<TDeptCategoriesLookUp>(this, Database, e);
         categories->ShowSelf = true;
         lookUp = std::move(categories);
+    };
+    StateCategoryEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        OpenListHandbook(this, wcDepartmentCategories, data_.S_CATEGORY_ID.Key);
     };
     connect(DontIdentifyBox, &QCheckBox::toggled, this, [this](bool on) { SetNotIdentified(on); });
     OrgsCountEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkCount(); };

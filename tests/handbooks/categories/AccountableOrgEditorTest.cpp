@@ -2,13 +2,17 @@
 // checks at OK in their order with their messages and focus, the code unique among the
 // organisations in use and the name asked about, the batch and read-only modes, the insert of
 // a new organisation once and only on OK, the keys of the code and the comment, and the choice
-// of the layout the e-mail address is typed in.
+// of the layout the e-mail address is typed in; the state category's handbook button.
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EnglishEntry.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/AccountableOrgEditorForm.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/EditorRun.h"
 #include "EditorsTestDatabase.h"
 
@@ -230,6 +234,27 @@ TEST_F(AccountableOrgEditor, KeysOfTheCodeAndTheComment)
     EXPECT_EQ(focused, QStringLiteral("OkButton"));
     EXPECT_EQ(outcome.result, 2);
     EXPECT_TRUE(outcome.messages.isEmpty());
+}
+
+// The state category is required and its handbook may still be empty in a new database: the
+// edit's handbook button opens the categories of organisations on the category shown.
+TEST_F(AccountableOrgEditor, TheStateCategorysButtonOpensItsHandbook)
+{
+    QList<int> opened;
+    RegisterWindow(wcDepartmentCategories, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        opened << (a.OpenParams ? int(a.OpenParams->Key.ToInt64()) : -1);
+        return nullptr;
+    });
+    TAccountableOrgData data;
+    categories(data);
+    run(data,
+        [](TAccountableOrgEditorForm* e) {
+            ASSERT_TRUE(e->StateCategoryEdit->OnLookUpDirectory);
+            e->StateCategoryEdit->OnLookUpDirectory(e->StateCategoryEdit->Data());
+        },
+        QStringLiteral("ОК"), false);
+    RegisterWindow(wcDepartmentCategories, {});
+    EXPECT_EQ(opened, QList<int>{stateCategory_});
 }
 
 TEST(EnglishEntry, TheUSLayoutIsFoundByItsLanguage)

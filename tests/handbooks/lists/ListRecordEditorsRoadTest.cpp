@@ -1,20 +1,27 @@
 // The list handbook window with the real editors of its records registered: declarant
 // categories and social statuses, obtaining types, group packs and their groups are added,
 // duplicated and edited through their editors, and what is written is what the editors handed
-// back, by the window alone; a refused entry writes nothing and leaves no lock.
+// back, by the window alone; a refused entry writes nothing and leaves no lock. The own
+// organisation's form over a new database reaches the categories' handbook from its look-up.
 #include "filters/Localfilters.h"
+#include "framework/forms/DBExtSimpleTextEdit.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "handbooks/editors/DeclarantCategoryEditorForm.h"
+#include "handbooks/editors/DepartmentInfoForm.h"
 #include "handbooks/editors/GroupEditorForm.h"
 #include "handbooks/editors/GroupPackEditorForm.h"
 #include "handbooks/editors/ListRecordEditorsWindows.h"
 #include "handbooks/editors/ObtainTypeEditorForm.h"
+#include "platform/IBError.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "ListHandbookWindowFixture.h"
 
+#include <QAction>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <functional>
@@ -252,6 +259,84 @@ TEST_F(ListRecordEditorsRoad, GroupPacksAndTheirGroups)
     act(cls<TDBFEditRecord>());
     EXPECT_EQ(answers.Texts().size(), 1);
     EXPECT_FALSE(workActive());
+}
+
+// A new database has no category of organisations, and the own organisation's form cannot be
+// saved without one: its look-up offers the handbook, the category added there (twice: the
+// same name again is refused) is taken back, and the form saves with it.
+TEST_F(ListRecordEditorsRoad, TheOwnOrganisationsCategoryIsAddedThroughItsHandbookAndTheFormSaves)
+{
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DEPARTMENT_CATEGORIES")), 0);
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        dbtest::SignInAs(*tr, {}, true);
+        tr->Commit();
+    }
+    const QString name = QStringLiteral("Органи місцевого самоврядування");
+    QStringList handbooks;
+    ModalAnswerer answers(QStringLiteral("Так"));
+    DialogScript<TSimpleListHandbooks> handbook([&](TSimpleListHandbooks* h) {
+        handbooks << h->windowTitle();
+        // The handbook is offered once; asked again, the user gives up.
+        answers.SetButton(QStringLiteral("Ні"));
+        QTimer::singleShot(0, h, [h] {
+            for (int i = 0; i < 2; ++i) {
+                TDBFCustomAction::UpdateAll();
+                h->acAddRecord->trigger();
+            }
+            h->acClose->trigger();
+        });
+    });
+    QStringList dialogs;
+    DialogScript<TTextEditForm> dialog([&](TTextEditForm* d) {
+        dialogs << d->windowTitle();
+        d->DataEdit->setText(dialogs.size() == 1 ? name : name.toUpper());
+        d->acCommit->trigger();
+        if (d->isVisible())
+            d->acCancel->trigger();
+    });
+    testsupport::TCollectedDatabaseErrors collected;
+    QStringList errors;
+    collected.Collect([&errors](const EIBError& error, std::int32_t, bool) { errors << error.Message(); });
+    QPointer<TDepartmentInfoForm> card = CreateDBExtForm<TDepartmentInfoForm>(nullptr, database_.get(), nullptr);
+    card->show();
+    card->EmployeesEdit->setText(QStringLiteral("2"));
+    card->CategoryEdit->setText(QStringLiteral("Орг"));
+    card->CategoryEdit->ExecuteLookUp(false);
+    EXPECT_EQ(answers.Texts(),
+              (QStringList{QStringLiteral("Категорію організацій «Орг» не знайдено у довіднику. У довіднику «Категорії "
+                                          "організацій» немає жодного запису, який можна тут обрати. Відкрити довідник, "
+                                          "щоб додати запис?"),
+                           QStringLiteral("Категорія організацій з назвою «ОРГАНИ МІСЦЕВОГО САМОВРЯДУВАННЯ» вже існує.")}));
+    EXPECT_EQ(handbooks, QStringList{QStringLiteral("Категорії організацій")});
+    EXPECT_EQ(dialogs, (QStringList{QStringLiteral("Додавання категорії організацій"),
+                                    QStringLiteral("Додавання категорії організацій")}));
+    const QVariantList added = row(QStringLiteral("SELECT DEP_CATEGORY_ID, IS_SELF, COUNT(*) OVER () FROM "
+                                                  "DEPARTMENT_CATEGORIES WHERE DEP_CATEGORY_NAME = :P1"),
+                                   {name});
+    ASSERT_EQ(added.size(), 3);
+    EXPECT_EQ(added[1].toInt(), 0) << "a new category is offered to the own organisation";
+    EXPECT_EQ(added[2].toInt(), 1);
+    ASSERT_FALSE(card.isNull());
+    EXPECT_EQ(card->Category().Key, Variant(added[0].toInt()));
+    EXPECT_EQ(card->CategoryEdit->text(), name);
+
+    {
+        ModalAnswerer saving;
+        card->acCommit->trigger();
+        EXPECT_EQ(saving.Texts(), QStringList());
+    }
+    formtest::ProcessReleases();
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(row(QStringLiteral("SELECT DEP_CATEGORY_ID FROM DEPARTMENT_INFO WHERE DEPARTMENT_INFO_ID = 1"), {})
+                  .value(0)
+                  .toInt(),
+              added[0].toInt());
+    collected.End();
+    delete card;
+    auto tr = dbtest::StartTransaction(*database_);
+    dbtest::SignInAs(*tr, {}, false);
+    tr->Commit();
 }
 
 } // namespace
