@@ -142,6 +142,29 @@ TEST_F(IncomingPrintouts, DocumentInformationOfOneAndTwoDocumentsOfOneJournal)
     }
 }
 
+// A document the list still shows but that was closed after the list was read (by its card,
+// by another desk) is no longer admitted by the register's filter of open documents: its
+// information prints all the same, as it does for one that is still open.
+TEST_F(IncomingPrintouts, DocumentInformationPrintsADocumentClosedSinceTheListWasRead)
+{
+    const int j = journal(QStringLiteral("ЗК"));
+    const int open = document(j, 1, QStringLiteral("Про ремонт даху"));
+    const int closed = document(j, 2, QStringLiteral("Про освітлення вулиці"));
+    openToPrint(j, QString::number(j));
+    ASSERT_TRUE(locate(closed));
+    scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE = 2, CLOSE_DATE = CURRENT_TIMESTAMP "
+                          "WHERE INCOMING_DOC_ID = :D RETURNING INCOMING_DOC_ID"),
+           {closed});
+    for (const auto& [id, content] : {std::pair{open, QStringLiteral("Про ремонт даху")},
+                                      std::pair{closed, QStringLiteral("Про освітлення вулиці")}}) {
+        const int before = prints_;
+        EXPECT_EQ(printInfo({id}), QStringList());
+        ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        ASSERT_EQ(prints_, before + 1) << content.toStdString();
+        EXPECT_TRUE(lastPdf().contains(content)) << lastPdf().toStdString();
+    }
+}
+
 // A journal's own template is preferred to the common one.
 TEST_F(IncomingPrintouts, DocumentInformationPrefersTheJournalsTemplate)
 {
