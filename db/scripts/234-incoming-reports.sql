@@ -18,7 +18,8 @@ SET TERM ^ ;
 -- The document information of one incoming document, one row: the document (REG_JOURNAL_TYPE and
 -- INCOMING_DOC_ID lead its tasks' detail) with its states and correspondent, only for a document
 -- the application user may view: a register that hands over the id of a document reached through
--- a task prints nothing the user could not open.
+-- a task prints nothing the user could not open. CONSIDERATION_DATE is the nearest term of its
+-- unfinished tasks, else the term the document itself was given (a closed document keeps it).
 CREATE PROCEDURE WF$GETINCOMINGDOCINFOREPORT (
   DOCUMENTID INTEGER
 )
@@ -49,7 +50,7 @@ BEGIN
   FOR SELECT D.INCOMING_DOC_ID, D.REG_JOURNAL_ID, D.REG_JOURNAL_TYPE, D.REG_JOURNAL_NAME, D.INCOMING_DOC_INDEX,
       D.INCOMING_DOC_DATE, D.DOC_TYPE_NAME, D.CORRESPONDENT_NAME, D.CORR_ADDRESS, D.CORR_DOC_DATE, D.CORR_DOC_NUM,
       D.DIRECT_TO, D.OBTAIN_TYPE_NAME, D.DOC_CONTENT, D.DOC_STATE, D.FIRST_OFFICIAL, D.FIRST_OFFICIAL_DATE,
-      S.CONSIDERATION_DATE, D.CLOSE_DATE, D.CONSIDERATION_CONTENT
+      COALESCE(S.CONSIDERATION_DATE, D.DESIRED_CONSIDERATION_DATE), D.CLOSE_DATE, D.CONSIDERATION_CONTENT
     FROM INCOMING_DOCUMENTS_VIEW D
     LEFT JOIN WF$GETINCOMINGDOCSTATES(D.INCOMING_DOC_ID, D.FIRST_OFFICIAL_DATE, D.DESIRED_CONSIDERATION_DATE,
       D.DOC_STATE, D.CLOSE_DATE, 0) S ON 1 = 1

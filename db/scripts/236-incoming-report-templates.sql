@@ -8,7 +8,7 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCINFOREP', 'Інформація пр
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
   </reportTitle>
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
-   <data name="DocBand" dataSet="DocData" height="176" stretch="1">
+   <data name="DocBand" dataSet="DocData" height="242" stretch="1">
    <text name="IndexCaption" top="0" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
    <text name="IndexCaptionValue" top="0" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;INCOMING_DOC_INDEX&quot;&gt;] від [DateToStr(&lt;DocData.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
    <text name="JournalCaption" top="22" left="0" width="200" height="20" font="Arial,9,bold">Журнал</text>
@@ -19,12 +19,18 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCINFOREP', 'Інформація пр
    <text name="CorrCaptionValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;CORRESPONDENT_NAME&quot;&gt;], № [&lt;DocData.&quot;CORR_DOC_NUM&quot;&gt;] від [DateToStr(&lt;DocData.&quot;CORR_DOC_DATE&quot;&gt;)]</text>
    <text name="DirectCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Адресовано</text>
    <text name="DirectCaptionValue" top="88" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DIRECT_TO&quot;&gt;]</text>
-   <text name="ContentCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Зміст</text>
-   <text name="ContentCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_CONTENT&quot;&gt;]</text>
-   <text name="TermCaption" top="132" left="0" width="200" height="20" font="Arial,9,bold">Термін розгляду</text>
-   <text name="TermCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;DocData.&quot;CONSIDERATION_DATE&quot;&gt;)]</text>
-   <text name="OfficialCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Розглянув</text>
-   <text name="OfficialCaptionValue" top="154" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+   <text name="ObtainCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Надійшов</text>
+   <text name="ObtainCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;OBTAIN_TYPE_NAME&quot;&gt;]</text>
+   <text name="ContentCaption" top="132" left="0" width="200" height="20" font="Arial,9,bold">Зміст</text>
+   <text name="ContentCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="TermCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Термін розгляду</text>
+   <text name="TermCaptionValue" top="154" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;DocData.&quot;CONSIDERATION_DATE&quot;&gt;)]</text>
+   <text name="OfficialCaption" top="176" left="0" width="200" height="20" font="Arial,9,bold">Розглянув</text>
+   <text name="OfficialCaptionValue" top="176" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+   <text name="CloseCaption" top="198" left="0" width="200" height="20" font="Arial,9,bold">Зачинено</text>
+   <text name="CloseCaptionValue" top="198" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;DocData.&quot;CLOSE_DATE&quot;&gt;)]</text>
+   <text name="ResultCaption" top="220" left="0" width="200" height="20" font="Arial,9,bold">Результати виконання</text>
+   <text name="ResultCaptionValue" top="220" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;CONSIDERATION_CONTENT&quot;&gt;]</text>
 ' || SYS$TASKSREPORTBAND() || '   </data>
   </data>
 ', 2);

@@ -165,6 +165,29 @@ TEST_F(IncomingPrintouts, DocumentInformationPrintsADocumentClosedSinceTheListWa
     }
 }
 
+// Every fact of a document closed from its card has its field in the information: the way it
+// came, the term it was given (which outlives its finished tasks), the closing date and the result.
+TEST_F(IncomingPrintouts, DocumentInformationPrintsHowTheDocumentCameAndHowItWasClosed)
+{
+    const int j = journal(QStringLiteral("ЗД"));
+    const int d = document(j, 1, QStringLiteral("Про ремонт дороги"));
+    const int post = scalar(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME) "
+                                           "VALUES ('П', 'Поштою') RETURNING OBTAIN_TYPE_ID"));
+    openToPrint(j, QString::number(j));
+    ASSERT_TRUE(locate(d));
+    scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET OBTAIN_TYPE_ID = :O, "
+                          "DESIRED_CONSIDERATION_DATE = TIMESTAMP '2026-03-25 00:00', DOC_FILLING_PHASE = 2, "
+                          "CLOSE_DATE = TIMESTAMP '2026-03-19 10:16', CONSIDERATION_CONTENT = 'Дорогу відремонтовано' "
+                          "WHERE INCOMING_DOC_ID = :D RETURNING INCOMING_DOC_ID"),
+           {post, d});
+    EXPECT_EQ(printInfo({d}), QStringList());
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const QString text = lastPdf();
+    for (const char* fact : {"Надійшов", "Поштою", "Термін розгляду", "25.03.2026", "Зачинено", "19.03.2026",
+                             "Результати виконання", "Дорогу відремонтовано"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fact))) << fact << "\n" << text.toStdString();
+}
+
 // A journal's own template is preferred to the common one.
 TEST_F(IncomingPrintouts, DocumentInformationPrefersTheJournalsTemplate)
 {
