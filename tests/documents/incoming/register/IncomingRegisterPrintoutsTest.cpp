@@ -362,6 +362,37 @@ TEST_F(IncomingCards, UndersideAfterTheTurnOverInReverseOrder)
     EXPECT_EQ(logged(second, kFormingLog), 1);
 }
 
+// Every fact the document holds is printed in its field of the card: the front the way it came,
+// its sheets, its term and its resolutions; the underside the result, the answer, where it is
+// filed and when it was taken off control.
+TEST_F(IncomingCards, BothSidesPrintEveryFactInItsField)
+{
+    GetApplicationSettings().RCCIncPrintSettings.PrintUnderside = true;
+    const int j = journal(QStringLiteral("ПК"));
+    const int d = document(j, 4, QStringLiteral("Про ремонт дороги"));
+    task(j, d);
+    const int post = scalar(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME) "
+                                           "VALUES ('П', 'Поштою') RETURNING OBTAIN_TYPE_ID"));
+    scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET OBTAIN_TYPE_ID = :O, PAGES_COUNT = 2, "
+                          "DESIRED_CONSIDERATION_DATE = TIMESTAMP '2026-03-25 00:00', "
+                          "CONSIDERATION_CONTENT = 'Дорогу відремонтовано', OUTGOING_DOC_NUM = '12/5', "
+                          "OUTGOING_DOC_DATE = TIMESTAMP '2026-03-19 00:00', FILE_NUMBER = '01-01', "
+                          "CLOSE_DATE = TIMESTAMP '2026-03-20 10:00' WHERE INCOMING_DOC_ID = :D RETURNING INCOMING_DOC_ID"),
+           {post, d});
+    openToPrint(j, QString::number(j));
+    choose({d});
+    printCards(7, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    ASSERT_EQ(prints_, 2);
+    const QString front = pdf(1), back = pdf(2);
+    for (const char* fact : {"ПК-4", "10.03.2026", "Надійшов", "Поштою", "Аркушів", "2", "Термін розгляду", "25.03.2026",
+                             "Резолюції", "Розглянути", "Про ремонт дороги"})
+        EXPECT_TRUE(front.contains(QString::fromUtf8(fact))) << fact << "\n" << front.toStdString();
+    for (const char* fact : {"Зворотний бік картки ПК-4", "Дорогу відремонтовано", "12/5 від 19.03.2026", "01-01",
+                             "Знято з контролю", "20.03.2026"})
+        EXPECT_TRUE(back.contains(QString::fromUtf8(fact))) << fact << "\n" << back.toStdString();
+}
+
 // Mended: the one card selected takes its journal's own template; once cards reached the
 // printer they are logged though the underside failed.
 TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideStillLogs)
