@@ -41,11 +41,11 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('IDCREGREP', 'Реєстр докуме�
     <text name="ContentCaption" left="380" width="208" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Зміст</text>
     <text name="ExecutivesCaption" left="588" width="130" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Виконавці</text>
    </header>
-   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;]</text>
-   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;Data.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
-   <text name="CorrText" left="190" width="190" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;CORRESPONDENT_NAME&quot;&gt;]</text>
-   <text name="ContentText" left="380" width="208" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
-   <text name="ExecutivesText" left="588" width="130" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
+   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;]</text>
+   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[DateToStr(&lt;Data.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
+   <text name="CorrText" left="190" width="190" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;CORRESPONDENT_NAME&quot;&gt;]</text>
+   <text name="ContentText" left="380" width="208" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="ExecutivesText" left="588" width="130" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
   </data>
 ', 2);
 

@@ -452,6 +452,7 @@ private:
     {
         std::vector<TPreparedObject> result;
         result.reserve(band.objects.size());
+        std::vector<std::size_t> fitting;
         height = band.def->Height;
         for (CObject& c : band.objects) {
             const TReportObject& d = *c.def;
@@ -526,11 +527,16 @@ private:
                     outlines.emplace_back(rzreport::ValueToReportText(c.outline->Evaluate(engine_)), p.Rect.top());
                 if (band.def->Stretch)
                     height = std::max(height, p.Rect.bottom());
+                if (d.FitBand)
+                    fitting.push_back(result.size());
                 result.push_back(std::move(p));
             } catch (const EReportError& e) {
                 throw EReportError(text("ErrObject").arg(d.Name, e.Message()));
             }
         }
+        for (std::size_t i : fitting)
+            if (result[i].Rect.bottom() < height)
+                result[i].Rect.setBottom(height);
         return result;
     }
 

@@ -18,20 +18,20 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
     };
     const TExpected expected[] = {
         {"CCINFOREP", "80e62ae7e03799bb810f715e24d0cf4c823ab24771c94ec61fa291235bd92a72"},
-        {"CCREGREP", "55827392ef37b84c95aa01a53bbd5163fa83d97bd7aaeda64edc6dcdd9eb0283"},
+        {"CCREGREP", "b88cbd282df2099e3fae93c6c7f105d86d7bca99699088a0add6e1e90377fb4f"},
         {"ADDC1", "99cb36fd0624a32f31293a22958f9aecccae5b6b1a997d776bd0e5b19cd915ed"},
         {"ADDC2", "2516d39ca6aec2917f6425f54e6f836e7f0e5b61411d0f43b175414b176eeed1"},
         {"CAFF", "15753fd05682d52e14f6bb8056e075224af167fdc583e8d4ad628a59c7d6f3bd"},
         {"IDCINFOREP", "68e689d536e7a417c0017855678ee2081fb7b40a373e94384f9e1109dfa58351"},
-        {"IDCREGREP", "5d163ed50d2ed78d751268c4c57e3e5298c3ae4420c265240dc315aa5db824e4"},
+        {"IDCREGREP", "e53f759a434be540702b762316c5542f6d1c9a097d228560a34d884c984a09f1"},
         {"RCC3", "21711b600f8ca2815bc158203f8384c733e70b8aa8f81ac824d82a863049bfcd"},
         {"RCC4", "6f1be3a39cc7143f6c437c905b62c123adfa4c224f6e3349faa01df7046bb92e"},
         {"ODCINFOREP", "b0b83f1a65aea60cc66a01054e1c2a56ded630a3e2451ec54c8e1b277a213388"},
-        {"ODCREGREP", "8e5fd8fc6b0e78507de91065b986bc3961d5df130bbbcaf6b8202e5008828cb9"},
+        {"ODCREGREP", "6824bd03181746bf8231d5d3f5a3ffd94f293e1dc3bdb3587e0fc3e944a476b6"},
         {"RCC5", "1e588375e4696fa01dd762b8ffcbe83610296a8fabf979441ead878788be142a"},
         {"RCC6", "feb47771900e1bbeacfc5816e1723b18c85a2cd710de91ecd6a7511add5fd67d"},
         {"DDCINFOREP", "f136bf44d1bf45cbac031db90ddab949bc4bda93f0331cf306947f0f5308633c"},
-        {"DDCREGREP", "64df2784cc49038cbc7ad2cc30669f77e32d0c9d3159140a3239aac49d5c785b"},
+        {"DDCREGREP", "23e9959240e8e1177f76953d2761de0544eb3f6b40ceb59bad310fcb84f7081c"},
     };
     const auto database = Connect(SharedSchemaDatabase());
     const auto tr = StartTransaction(*database);

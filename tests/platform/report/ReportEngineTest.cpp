@@ -9,6 +9,8 @@
 #include "platform/report/ReportPainter.h"
 #include "support/TempDatabase.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -288,6 +290,25 @@ TEST_F(ReportEngineTest, OffsetsAndFontFromVariables)
     EXPECT_TRUE(placed->Font.Bold && placed->Font.Underline);
     EXPECT_FALSE(placed->Font.Italic || placed->Font.StrikeOut);
     EXPECT_EQ(fixed->Font, TReportFont());
+}
+
+// The framed cells of a table row end together: a cell that fits the band reaches down to the
+// bottom its longest neighbour gave the band; one that does not keeps its own height.
+TEST_F(ReportEngineTest, CellsThatFitTheBandEndWithItsLongestCell)
+{
+    load(QStringLiteral("<reportTitle height=\"20\" stretch=\"1\">"
+                        "<text name=\"Long\" left=\"0\" width=\"60\" height=\"20\" autoHeight=\"1\" fitBand=\"1\" frame=\"all\">"
+                        "Про розгляд звернення мешканців вулиці Лісової щодо ремонту дороги</text>"
+                        "<text name=\"Short\" left=\"60\" width=\"100\" height=\"20\" autoHeight=\"1\" fitBand=\"1\" frame=\"all\">ВХ-1</text>"
+                        "<text name=\"Own\" left=\"160\" width=\"100\" height=\"20\" frame=\"all\">Б</text></reportTitle>"));
+    ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
+    QHash<QString, QRectF> rects;
+    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
+        rects.insert(o.Name, o.Rect);
+    ASSERT_EQ(rects.size(), 3);
+    EXPECT_GT(rects["Long"].height(), 40);
+    EXPECT_DOUBLE_EQ(rects["Short"].bottom(), rects["Long"].bottom());
+    EXPECT_LT(rects["Own"].bottom(), rects["Long"].bottom());
 }
 
 // A band that would make more pages than any real report is stopped at the bound with its
