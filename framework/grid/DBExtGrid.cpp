@@ -752,6 +752,15 @@ namespace {
 // The titles of every kind of window's columns and more.
 constexpr qsizetype kKeptTitleAdvances = 2000;
 
+// A display format of dates or times ("dd.mm.yyyy hh:nn"), not of numbers ("#,##0.00").
+bool IsDateTimeDisplayFormat(const QString& format)
+{
+    if (format.isEmpty() || format.contains(u'0') || format.contains(u'#'))
+        return false;
+    const QString lower = format.toLower();
+    return lower.contains(QLatin1String("dd")) || lower.contains(QLatin1String("yy")) || lower.contains(QLatin1String("hh"));
+}
+
 } // namespace
 
 void TDBExtGrid::InitColumnsDynProps()
@@ -765,12 +774,20 @@ void TDBExtGrid::InitColumnsDynProps()
     using TKeptAdvances = rz::grid::TKeptHeaderSizes<QString, int>;
     QHash<QString, int>& advances = TKeptAdvances::Shared().Of(rz::grid::HeaderSizesSignature(header));
     const QFontMetrics metrics = header->fontMetrics();
+    // A date column declared narrower than its dates would show "25.12.2…": it takes the width of
+    // the widest date its format writes, in the cells' own font and margins.
+    const QFontMetrics cellMetrics = fontMetrics();
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const TDateTime widestDate = EncodeDate(2088, 12, 28) + EncodeTime(20, 58, 58, 0);
     for (int i = 0; i < columns_.Count(); ++i) {
         TDBExtGridColumn* column = columns_[i];
         const QString own = UseMultiTitle ? rz::grid::SplitTitle(column->Title.Caption).Own : column->Title.Caption;
         const int advance =
             TKeptAdvances::Find(advances, own, kKeptTitleAdvances, [&] { return metrics.horizontalAdvance(own); });
         column->SetWidth(std::max(column->Width(), advance + margins));
+        if (IsDateTimeDisplayFormat(column->DisplayFormat) && column->KeyList.isEmpty())
+            column->SetWidth(std::max(column->Width(), cellMetrics.horizontalAdvance(FormatDateTime(column->DisplayFormat, widestDate))
+                                                           + cellMargins));
         if (column->OnInitDynProps)
             column->OnInitDynProps(column, column->DynProps);
         if (column->OnApplayDynProps)

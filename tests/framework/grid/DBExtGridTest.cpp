@@ -250,6 +250,49 @@ TEST(DBExtGridColumns, ADeclaredColumnHoldsItsTitle)
     }
 }
 
+// A date column declared narrower than the dates its format writes takes their width, so none
+// is shown as "25.12.2…"; a wide one, a number format and a coded column keep their widths.
+TEST(DBExtGridColumns, ADateColumnHoldsItsWholeDates)
+{
+    QWidget plain;
+    auto* grid = new TDBExtGrid(&plain);
+    struct Case {
+        const char* format;
+        int width;
+        bool coded;
+        bool widened;
+    };
+    const Case cases[] = {
+        {"dd.mm.yyyy hh:nn", 65, false, true},
+        {"dd.mm.yyyy", 20, false, true},
+        {"dd.mm.yyyy", 300, false, false},
+        {"#,##0.00", 20, false, false},
+        {"dd.mm.yyyy", 20, true, false},
+    };
+    for (const Case& c : cases) {
+        TDBExtGridColumn* column = addColumn(*grid, QStringLiteral("Д"));
+        column->Title.Caption = QStringLiteral("Д");
+        column->DisplayFormat = QString::fromLatin1(c.format);
+        if (c.coded)
+            column->KeyList = {QStringLiteral("1")};
+        column->SetWidth(c.width);
+    }
+    grid->InitColumnsDynProps();
+    const TDateTime sample = EncodeDate(2026, 12, 25) + EncodeTime(10, 0, 0, 0);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const int width = grid->Columns()[i]->Width();
+        const int date = grid->fontMetrics().horizontalAdvance(FormatDateTime(QStringLiteral("dd.mm.yyyy"), sample));
+        if (c.widened)
+            EXPECT_GT(width, grid->fontMetrics().horizontalAdvance(FormatDateTime(QString::fromLatin1(c.format), sample)))
+                << c.format;
+        else if (c.width > date)
+            EXPECT_EQ(width, c.width) << c.format;
+        else
+            EXPECT_LT(width, date) << c.format;
+    }
+}
+
 // The titles' widths are those of the header's own font, also when grids of other fonts measured
 // the same titles before and after.
 TEST(DBExtGridColumns, TitleWidthsFollowTheHeadersFont)
