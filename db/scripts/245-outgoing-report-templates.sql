@@ -15,7 +15,7 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ODCINFOREP', 'Інформація пр
    <text name="TypeCaption" top="44" left="0" width="200" height="20" font="Arial,9,bold">Тип документа</text>
    <text name="TypeValue" top="44" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_TYPE_NAME&quot;&gt;]</text>
    <text name="IncomingCaption" top="66" left="0" width="200" height="20" font="Arial,9,bold">На вхідний документ</text>
-   <text name="IncomingValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;INCOMING_DOC_NUM&quot;&gt;]</text>
+   <text name="IncomingValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;INCOMING_DOC_NUM&quot;&gt;] [IIF(&lt;DocData.&quot;INCOMING_DOC_DATE&quot;&gt; = Null, '''', ''від '' + DateToStr(&lt;DocData.&quot;INCOMING_DOC_DATE&quot;&gt;))]</text>
    <text name="ContentCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Стислий зміст</text>
    <text name="ContentValue" top="88" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_CONTENT&quot;&gt;]</text>
    <text name="AffirmationCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Засвідчив</text>

@@ -26,7 +26,7 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
         {"IDCREGREP", "e53f759a434be540702b762316c5542f6d1c9a097d228560a34d884c984a09f1"},
         {"RCC3", "21711b600f8ca2815bc158203f8384c733e70b8aa8f81ac824d82a863049bfcd"},
         {"RCC4", "6f1be3a39cc7143f6c437c905b62c123adfa4c224f6e3349faa01df7046bb92e"},
-        {"ODCINFOREP", "b0b83f1a65aea60cc66a01054e1c2a56ded630a3e2451ec54c8e1b277a213388"},
+        {"ODCINFOREP", "86d17a615f2985661ac6cbea86ec51712e5a691e16ffdd93ee8c0d2f4b74ca2c"},
         {"ODCREGREP", "6824bd03181746bf8231d5d3f5a3ffd94f293e1dc3bdb3587e0fc3e944a476b6"},
         {"RCC5", "1e588375e4696fa01dd762b8ffcbe83610296a8fabf979441ead878788be142a"},
         {"RCC6", "feb47771900e1bbeacfc5816e1723b18c85a2cd710de91ecd6a7511add5fd67d"},
