@@ -109,6 +109,8 @@ void TLookUpEdit::UpdateText()
     } guard{updating_, updating_};
     updating_ = true;
     setText(data_ && data_->HasValue() ? data_->GetText(textIndex_) : defaultText_);
+    // A chosen name longer than the edit is read from its beginning, not from its tail.
+    setCursorPosition(0);
     updating_ = guard.saved;
     UpdateButtonGlyph();
 }
