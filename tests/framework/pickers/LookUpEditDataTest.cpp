@@ -7,6 +7,8 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "support/TempRegistry.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,12 @@ TEST(LookUpEditData, AChosenLongNameIsShownFromItsBeginning)
         data.UpdateEditors(nullptr);
         EXPECT_EQ(edit->cursorPosition(), 0) << edit->text().toStdString();
     }
+    // A name the card put in as text (a correspondent typed freely or taken by the card) shows
+    // its beginning once the clerk leaves the field.
+    edit->setText(QStringLiteral("Обласна державна адміністрація"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
+    EXPECT_EQ(edit->cursorPosition(), 0);
     edit->SetData(nullptr);
 }
 
