@@ -34,6 +34,11 @@ void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message)
     if ((lookUp.Data && lookUp.Data->HasValue()) || !lookUp.DataNeeded)
         return;
     QString text = QString(message).replace(QStringLiteral("%s"), lookUp.SearchText);
+    // A run that looked for anything at all ("%") has no typed text to report: the empty
+    // handbook alone is the news.
+    const bool nothingTyped = lookUp.SearchText.trimmed() == QStringLiteral("%");
+    if (lookUp.HandbookEmpty && nothingTyped && !lookUp.FormCaption.isEmpty())
+        text.clear();
     if (!lookUp.HandbookEmpty) {
         ShowMessageBox(lookUp.OwnerForm, text, MB_ICONERROR | MB_OK);
         return;
@@ -43,11 +48,11 @@ void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message)
     const QString caption = lookUp.FormCaption.isEmpty() ? QString() : QStringLiteral("«") + lookUp.FormCaption + QStringLiteral("» ");
     if (!lookUp.OpenHandbook) {
         if (!caption.isEmpty())
-            text += u' ' + QString(Lusr::_strEmptyHandbookLEM).arg(lookUp.FormCaption);
+            text = (text + u' ' + QString(Lusr::_strEmptyHandbookLEM).arg(lookUp.FormCaption)).trimmed();
         ShowMessageBox(lookUp.OwnerForm, text, MB_ICONERROR | MB_OK);
         return;
     }
-    text += u' ' + QString(Lusr::_strOpenEmptyHandbookLEQ).arg(caption);
+    text = (text + u' ' + QString(Lusr::_strOpenEmptyHandbookLEQ).arg(caption)).trimmed();
     lookUp.HandbookRequested = ShowMessageBox(lookUp.OwnerForm, text, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
 

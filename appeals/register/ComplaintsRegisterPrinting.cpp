@@ -30,6 +30,7 @@ TDocumentRegisterReports appealsReports()
     r.DateField = QStringLiteral("COMPLAINT_DATE");
     r.NumberOrder = QStringLiteral("C.COMPLAINT_NUM,C.COMPLAINT_TALLY_NUM");
     r.InfoCode = QStringLiteral("CCINFOREP");
+    r.InfoUnderFilters = true;
     r.InfoSql = QStringLiteral("SELECT * FROM COMPL$GETCOMPLAINTINFOREPORT(:COMPLAINT_ID)");
     r.InfoDetails = DocumentTaskInfoDetails(r.IdField);
     r.RegistryCode = QStringLiteral("CCREGREP");

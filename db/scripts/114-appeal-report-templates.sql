@@ -37,11 +37,11 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('CCREGREP', 'Реєстр докумен
     <text name="AddressCaption" left="390" width="208" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Адреса</text>
     <text name="CorrCaption" left="598" width="120" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Надійшло через</text>
    </header>
-   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
-   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
-   <text name="DeclarantText" left="190" width="200" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
-   <text name="AddressText" left="390" width="208" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
-   <text name="CorrText" left="598" width="120" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;]</text>
+   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
+   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+   <text name="DeclarantText" left="190" width="200" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="AddressText" left="390" width="208" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="CorrText" left="598" width="120" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;]</text>
   </data>
 ', 2);
 

@@ -15,7 +15,7 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ODCINFOREP', 'Інформація пр
    <text name="TypeCaption" top="44" left="0" width="200" height="20" font="Arial,9,bold">Тип документа</text>
    <text name="TypeValue" top="44" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_TYPE_NAME&quot;&gt;]</text>
    <text name="IncomingCaption" top="66" left="0" width="200" height="20" font="Arial,9,bold">На вхідний документ</text>
-   <text name="IncomingValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;INCOMING_DOC_NUM&quot;&gt;]</text>
+   <text name="IncomingValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;INCOMING_DOC_NUM&quot;&gt;] [IIF(&lt;DocData.&quot;INCOMING_DOC_DATE&quot;&gt; = Null, '''', ''від '' + DateToStr(&lt;DocData.&quot;INCOMING_DOC_DATE&quot;&gt;))]</text>
    <text name="ContentCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Стислий зміст</text>
    <text name="ContentValue" top="88" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_CONTENT&quot;&gt;]</text>
    <text name="AffirmationCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Засвідчив</text>
@@ -36,10 +36,10 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ODCREGREP', 'Реєстр докуме�
     <text name="ContentCaption" left="190" width="300" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Стислий зміст</text>
     <text name="ListservCaption" left="490" width="228" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Кому надіслано</text>
    </header>
-   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;OUTGOING_DOC_INDEX&quot;&gt;]</text>
-   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;Data.&quot;OUTGOING_DOC_DATE&quot;&gt;)]</text>
-   <text name="ContentText" left="190" width="300" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
-   <text name="ListservText" left="490" width="228" height="20" font="Arial,9" frame="all" autoHeight="1">[GetDocumentListserv(&lt;Data.&quot;OUTGOING_DOC_ID&quot;&gt;)]</text>
+   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;OUTGOING_DOC_INDEX&quot;&gt;]</text>
+   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[DateToStr(&lt;Data.&quot;OUTGOING_DOC_DATE&quot;&gt;)]</text>
+   <text name="ContentText" left="190" width="300" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="ListservText" left="490" width="228" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[GetDocumentListserv(&lt;Data.&quot;OUTGOING_DOC_ID&quot;&gt;)]</text>
   </data>
 ', 2);
 

@@ -35,10 +35,10 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('DDCREGREP', 'Реєстр докуме�
     <text name="ContentCaption" left="190" width="300" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Стислий зміст</text>
     <text name="ListservCaption" left="490" width="228" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Розсилання</text>
    </header>
-   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DISPOSITIVE_DOC_INDEX&quot;&gt;]</text>
-   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;Data.&quot;DISPOSITIVE_DOC_DATE&quot;&gt;)]</text>
-   <text name="ContentText" left="190" width="300" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
-   <text name="ListservText" left="490" width="228" height="20" font="Arial,9" frame="all" autoHeight="1">[GetDocumentListserv(&lt;Data.&quot;DISPOSITIVE_DOC_ID&quot;&gt;)]</text>
+   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;DISPOSITIVE_DOC_INDEX&quot;&gt;]</text>
+   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[DateToStr(&lt;Data.&quot;DISPOSITIVE_DOC_DATE&quot;&gt;)]</text>
+   <text name="ContentText" left="190" width="300" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="ListservText" left="490" width="228" height="20" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[GetDocumentListserv(&lt;Data.&quot;DISPOSITIVE_DOC_ID&quot;&gt;)]</text>
   </data>
 ', 2);
 

@@ -103,7 +103,7 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="DirectText" left="350" width="150" height="16" font="Arial,8" autoHeight="1" frame="all">[&lt;Data.&quot;DIRECT_TO&quot;&gt;]</text>
    <text name="TaskText" left="500" width="70" height="16" font="Arial,8" autoHeight="1" frame="all">[DateToStr(&lt;Data.&quot;TASK_DATE&quot;&gt;)]</text>
    <text name="TermText" left="570" width="70" height="16" font="Arial,8" autoHeight="1" frame="all">[DateToStr(&lt;Data.&quot;EXECUTE_DATE&quot;&gt;)]</text>
-   <text name="ObtainText" left="640" width="78" height="16" font="Arial,8" autoHeight="1" frame="all">[&lt;Data.&quot;OBTAIN_TYPE_CODE&quot;&gt;]</text>
+   <text name="ObtainText" left="640" width="78" height="16" font="Arial,8" autoHeight="1" frame="all">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;]</text>
    <text name="ContentText" top="16" left="0" width="718" height="14" font="Arial,8,italic" autoHeight="1" visible="ShowDocContent = 1">Зміст: [&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
    <text name="ConsiderationText" top="30" left="0" width="718" height="14" font="Arial,8,italic" autoHeight="1" visible="ShowConsiderationContent = 1">Хід виконання: [&lt;Data.&quot;CONSIDERATION_CONTENT&quot;&gt;]</text>
   </data>

@@ -9,6 +9,7 @@
 #include "platform/SysUtils.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -109,6 +110,8 @@ void TLookUpEdit::UpdateText()
     } guard{updating_, updating_};
     updating_ = true;
     setText(data_ && data_->HasValue() ? data_->GetText(textIndex_) : defaultText_);
+    // A chosen name longer than the edit is read from its beginning, not from its tail.
+    setCursorPosition(0);
     updating_ = guard.saved;
     UpdateButtonGlyph();
 }
@@ -349,6 +352,15 @@ bool TLookUpEdit::runForUser(bool showAll)
     if (self)
         moveOnAfterLookUp();
     return true;
+}
+
+void TLookUpEdit::focusOutEvent(QFocusEvent* event)
+{
+    TLazyEdit::focusOutEvent(event);
+    // A name longer than the edit, however it was put there, is read from its beginning once
+    // the clerk has left the field.
+    if (event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
 }
 
 void TLookUpEdit::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -452,6 +453,11 @@ private:
     {
         std::vector<TPreparedObject> result;
         result.reserve(band.objects.size());
+        std::vector<std::size_t> fitting;
+        // Each object's own height in the template and the outline item it made, so that what a
+        // grown text pushes down is known after the band is evaluated.
+        std::vector<double> ownHeights;
+        std::vector<std::pair<std::size_t, std::size_t>> outlineOf;
         height = band.def->Height;
         for (CObject& c : band.objects) {
             const TReportObject& d = *c.def;
@@ -522,15 +528,47 @@ private:
                 }
                 if (c.url)
                     p.Url = rzreport::ValueToReportText(c.url->Evaluate(engine_));
-                if (c.outline)
+                if (c.outline) {
+                    outlineOf.emplace_back(outlines.size(), result.size());
                     outlines.emplace_back(rzreport::ValueToReportText(c.outline->Evaluate(engine_)), p.Rect.top());
-                if (band.def->Stretch)
-                    height = std::max(height, p.Rect.bottom());
+                }
+                if (d.FitBand)
+                    fitting.push_back(result.size());
+                ownHeights.push_back(d.Rect.height());
                 result.push_back(std::move(p));
             } catch (const EReportError& e) {
                 throw EReportError(text("ErrObject").arg(d.Name, e.Message()));
             }
         }
+        // A text that grew with its content pushes down what stands below it in the band, so a
+        // long content does not run over the next line; objects beside it stay where they are.
+        // Taken from the top down, a push adds up over a chain of grown texts.
+        std::vector<std::size_t> order(result.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return result[a].Rect.top() < result[b].Rect.top(); });
+        std::vector<double> shifts(result.size(), 0.0);
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            const std::size_t j = order[n];
+            for (std::size_t m = 0; m < n; ++m) {
+                const std::size_t i = order[m];
+                const double grown = result[i].Rect.height() - ownHeights[i];
+                if (grown > 0.01 && result[i].Rect.top() + ownHeights[i] <= result[j].Rect.top() + 0.01)
+                    shifts[j] = std::max(shifts[j], shifts[i] + grown);
+            }
+        }
+        for (std::size_t j = 0; j < result.size(); ++j)
+            if (shifts[j] > 0)
+                result[j].Rect.translate(0, shifts[j]);
+        for (const auto& [outline, object] : outlineOf)
+            outlines[outline].second = result[object].Rect.top();
+        if (band.def->Stretch)
+            for (const TPreparedObject& o : result)
+                height = std::max(height, o.Rect.bottom());
+        for (std::size_t i : fitting)
+            if (result[i].Rect.bottom() < height)
+                result[i].Rect.setBottom(height);
         return result;
     }
 

@@ -233,6 +233,7 @@ private:
         const QXmlStreamAttributes a = xml_.attributes();
         ReadObjectLook(a, numbers_, o);
         o.AutoHeight = FlagAttribute(a, QStringLiteral("autoHeight"), false);
+        o.FitBand = FlagAttribute(a, QStringLiteral("fitBand"), false);
         o.DisplayFormat = TextAttribute(a, QStringLiteral("format"));
         o.HideZeros = FlagAttribute(a, QStringLiteral("hideZeros"), false);
         o.Visible = TextAttribute(a, QStringLiteral("visible"));
@@ -307,6 +308,7 @@ void writeObject(QXmlStreamWriter& xml, const TReportObject& o)
         WriteFlag(xml, QStringLiteral("hideZeros"), o.HideZeros, false);
     }
     WriteFlag(xml, QStringLiteral("autoHeight"), o.AutoHeight, false);
+    WriteFlag(xml, QStringLiteral("fitBand"), o.FitBand, false);
     WriteText(xml, QStringLiteral("fill"), ColorToText(o.Fill));
     WriteFrame(xml, o.Frame);
     WriteText(xml, QStringLiteral("visible"), o.Visible);

@@ -42,6 +42,7 @@ struct TReportObject {
     TVAlign VAlign = TVAlign::Top;
     bool WordWrap = true;
     bool AutoHeight = false;     // grows downwards with its text, and the band with it
+    bool FitBand = false;        // reaches down to the band's bottom, so the framed cells of a row end together
     QColor Fill;                 // invalid: transparent
     TReportFrame Frame;
     QString DisplayFormat;       // "n:#,##0.00", "d:dd.mm.yyyy", "" for the value's own form

@@ -306,12 +306,12 @@ bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass
         const QString condition = StoreIdListCondition(context_.WriteQuery->Transaction(), field(reports_.IdField), ids);
         if (condition.isEmpty())
             return false;
-        if (DocumentIdCount(ids) > 1 && !journalsOf(dialog, condition, true)) {
+        if (DocumentIdCount(ids) > 1 && !journalsOf(dialog, condition, reports_.InfoUnderFilters)) {
             CommitIfActive(context_.WriteQuery->Transaction());
             return false;
         }
         pages.SetSQLText(context_.BuildQueryText(field(QStringLiteral("REG_JOURNAL_ID")) + QLatin1Char(',') + field(reports_.IdField),
-                                                 true, 0, true, false, condition));
+                                                 true, 0, reports_.InfoUnderFilters, false, condition));
         context_.SetQueryParams(pages);
         pages.Open();
         if (pages.IsEmpty()) {

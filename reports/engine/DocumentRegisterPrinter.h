@@ -61,6 +61,10 @@ struct TDocumentRegisterReports {
     QString DateField;         // "COMPLAINT_DATE"
     QString NumberOrder;       // what orders one day's documents: "C.COMPLAINT_NUM"
     QString InfoCode;          // the document information's template
+    // Whether the document information takes only the chosen documents the register's filter
+    // still admits (the appeals register), or every chosen one of the register's journals (the
+    // document registers: a document closed or changed since the list was read still prints).
+    bool InfoUnderFilters = false;
     QString InfoSql;           // one document's data (DocData), by :<IdField>
     std::vector<TDocumentInfoDetail> InfoDetails;
     QString RegistryCode;      // the registry's template

@@ -31,7 +31,7 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
         {"RCC5", "1e588375e4696fa01dd762b8ffcbe83610296a8fabf979441ead878788be142a"},
         {"RCC6", "feb47771900e1bbeacfc5816e1723b18c85a2cd710de91ecd6a7511add5fd67d"},
         {"DDCINFOREP", "f136bf44d1bf45cbac031db90ddab949bc4bda93f0331cf306947f0f5308633c"},
-        {"DDCREGREP", "64df2784cc49038cbc7ad2cc30669f77e32d0c9d3159140a3239aac49d5c785b"},
+        {"DDCREGREP", "23e9959240e8e1177f76953d2761de0544eb3f6b40ceb59bad310fcb84f7081c"},
     };
     const auto database = Connect(SharedSchemaDatabase());
     const auto tr = StartTransaction(*database);

@@ -389,6 +389,17 @@ TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCar
     EXPECT_FALSE(card->SupportedActions.Contains(TDBActionClass(typeid(TDBFDeleteRecord)))) << "an empty list";
     EXPECT_FALSE(card->SupportedActions.Contains(TDBActionClass(typeid(TDBFEditRecord))));
 
+    // No template yet: the fill tells that the templates' handbook is empty instead of doing
+    // nothing, and the list stays empty.
+    {
+        ModalAnswerer answers;
+        card->Lists.acCreateMailingListFromTemplate->trigger();
+        ASSERT_EQ(answers.Texts().size(), 1);
+        EXPECT_TRUE(answers.Texts().front().contains(QStringLiteral("немає жодного запису"))) << answers.Texts().front().toStdString();
+        EXPECT_FALSE(answers.Texts().front().contains(QStringLiteral("«%»"))) << answers.Texts().front().toStdString();
+    }
+    EXPECT_EQ(mailingItems(), 0);
+
     // A template of two entries fills the list and adds its copies; with the calculation off
     // the copies stay as they are.
     const int templateId = write(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES "

@@ -7,6 +7,10 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "support/TempRegistry.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,6 +76,36 @@ TEST(LookUpEditData, DestroyedDataLeavesEditsWithoutDataShowingTheirDefaultText)
     EXPECT_EQ(name.Data(), nullptr);
     EXPECT_EQ(code.text(), QStringLiteral("%"));
     EXPECT_EQ(name.text(), QStringLiteral("%"));
+}
+
+// A chosen name longer than its edit is shown from its beginning ("Обласна державна…"), focused
+// or not, not from its tail ("…авна адміністрація") where setting the text leaves the caret.
+TEST(LookUpEditData, AChosenLongNameIsShownFromItsBeginning)
+{
+    QWidget window;
+    auto* edit = new TLookUpEdit(&window);
+    edit->setGeometry(0, 0, 60, 24);
+    edit->SetTextIndex(1);
+    TVariantLookUpData data(2);
+    edit->SetData(&data);
+    window.show();
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused);
+        if (focused)
+            edit->setFocus();
+        data.SetValue(1, focused ? QStringLiteral("Міська рада міста обласного значення")
+                                 : QStringLiteral("Обласна державна адміністрація"));
+        data.Key = focused ? 2 : 1;
+        data.UpdateEditors(nullptr);
+        EXPECT_EQ(edit->cursorPosition(), 0) << edit->text().toStdString();
+    }
+    // A name the card put in as text (a correspondent typed freely or taken by the card) shows
+    // its beginning once the clerk leaves the field.
+    edit->setText(QStringLiteral("Обласна державна адміністрація"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    edit->SetData(nullptr);
 }
 
 TEST(LookUpEditData, ClearRefreshesTheEditsOnlyWhenAskedAndAssignAlways)

@@ -9,6 +9,8 @@
 #include "platform/report/ReportPainter.h"
 #include "support/TempDatabase.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -288,6 +290,48 @@ TEST_F(ReportEngineTest, OffsetsAndFontFromVariables)
     EXPECT_TRUE(placed->Font.Bold && placed->Font.Underline);
     EXPECT_FALSE(placed->Font.Italic || placed->Font.StrikeOut);
     EXPECT_EQ(fixed->Font, TReportFont());
+}
+
+// The framed cells of a table row end together: a cell that fits the band reaches down to the
+// bottom its longest neighbour gave the band; one that does not keeps its own height.
+TEST_F(ReportEngineTest, CellsThatFitTheBandEndWithItsLongestCell)
+{
+    load(QStringLiteral("<reportTitle height=\"20\" stretch=\"1\">"
+                        "<text name=\"Long\" left=\"0\" width=\"60\" height=\"20\" autoHeight=\"1\" fitBand=\"1\" frame=\"all\">"
+                        "Про розгляд звернення мешканців вулиці Лісової щодо ремонту дороги</text>"
+                        "<text name=\"Short\" left=\"60\" width=\"100\" height=\"20\" autoHeight=\"1\" fitBand=\"1\" frame=\"all\">ВХ-1</text>"
+                        "<text name=\"Own\" left=\"160\" width=\"100\" height=\"20\" frame=\"all\">Б</text></reportTitle>"));
+    ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
+    QHash<QString, QRectF> rects;
+    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
+        rects.insert(o.Name, o.Rect);
+    ASSERT_EQ(rects.size(), 3);
+    EXPECT_GT(rects["Long"].height(), 40);
+    EXPECT_DOUBLE_EQ(rects["Short"].bottom(), rects["Long"].bottom());
+    EXPECT_LT(rects["Own"].bottom(), rects["Long"].bottom());
+}
+
+// A text grown with its content pushes down what stands below it, so a long content does not
+// run over the next line; its caption beside it stays, and pushes add up down a chain.
+TEST_F(ReportEngineTest, AGrownTextPushesDownWhatStandsBelowIt)
+{
+    load(QStringLiteral("<reportTitle height=\"66\" stretch=\"1\">"
+                        "<text name=\"Caption\" left=\"0\" width=\"60\" height=\"20\">Зміст</text>"
+                        "<text name=\"Content\" top=\"0\" left=\"60\" width=\"80\" height=\"20\" autoHeight=\"1\">"
+                        "Про розгляд звернення мешканців вулиці Лісової щодо ремонту дороги</text>"
+                        "<text name=\"Result\" top=\"22\" left=\"60\" width=\"80\" height=\"20\" autoHeight=\"1\">"
+                        "Дорогу відремонтовано, заявникам надано відповідь листом</text>"
+                        "<text name=\"Term\" top=\"44\" left=\"0\" width=\"100\" height=\"20\">25.12.2026</text>"
+                        "</reportTitle>"));
+    ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
+    QHash<QString, QRectF> rects;
+    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
+        rects.insert(o.Name, o.Rect);
+    ASSERT_EQ(rects.size(), 4);
+    ASSERT_GT(rects["Content"].height(), 20);
+    EXPECT_DOUBLE_EQ(rects["Caption"].top(), rects["Content"].top());
+    EXPECT_GE(rects["Result"].top(), rects["Content"].bottom() + 1.99);
+    EXPECT_GE(rects["Term"].top(), rects["Result"].bottom() + 1.99);
 }
 
 // A band that would make more pages than any real report is stopped at the bound with its

@@ -167,11 +167,15 @@ TEST_F(BreachDocumentsWindow, PrintsTheRegisterWithTheSummaries)
     const int incoming = incomingJournal();
     auto tr = dbtest::StartTransaction(*journal_.Database);
     const int executive = tasktest::AddExecutive(*tr, QStringLiteral("Відділ вхідних"));
+    // The way the document came is printed by its name, not by its code.
+    const int courier = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME) "
+                                                           "VALUES ('Н7', 'Нарочним') RETURNING OBTAIN_TYPE_ID"))
+                            .toInt();
     const int document = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, "
                                                             "INCOMING_DOC_DATE, INCOMING_DOC_NUM, DOC_FILLING_PHASE, "
-                                                            "DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 3, 1, "
-                                                            "'Лист про ремонт даху') RETURNING INCOMING_DOC_ID"),
-                                         {incoming})
+                                                            "DOC_CONTENT, OBTAIN_TYPE_ID) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 3, 1, "
+                                                            "'Лист про ремонт даху', :O) RETURNING INCOMING_DOC_ID"),
+                                         {incoming, courier})
                              .toInt();
     const int task = tasktest::AddTask(*tr, incoming, tasktest::AddOfficial(*tr, QStringLiteral("Керівник вхідних")));
     const int part = tasktest::AddPart(*tr, task, executive);
@@ -198,6 +202,8 @@ TEST_F(BreachDocumentsWindow, PrintsTheRegisterWithTheSummaries)
         EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
         const QString text = printedtest::PdfText(file).simplified();
         EXPECT_TRUE(text.contains(QStringLiteral("Відділ вхідних"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Нарочним"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Н7"))) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("Лист про ремонт даху")), summaries) << text.toStdString();
     }
     // Mailed, the executive's register goes to his address under the documents' subject.

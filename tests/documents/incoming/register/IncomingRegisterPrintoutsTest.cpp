@@ -142,6 +142,52 @@ TEST_F(IncomingPrintouts, DocumentInformationOfOneAndTwoDocumentsOfOneJournal)
     }
 }
 
+// A document the list still shows but that was closed after the list was read (by its card,
+// by another desk) is no longer admitted by the register's filter of open documents: its
+// information prints all the same, as it does for one that is still open.
+TEST_F(IncomingPrintouts, DocumentInformationPrintsADocumentClosedSinceTheListWasRead)
+{
+    const int j = journal(QStringLiteral("ЗК"));
+    const int open = document(j, 1, QStringLiteral("Про ремонт даху"));
+    const int closed = document(j, 2, QStringLiteral("Про освітлення вулиці"));
+    openToPrint(j, QString::number(j));
+    ASSERT_TRUE(locate(closed));
+    scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE = 2, CLOSE_DATE = CURRENT_TIMESTAMP "
+                          "WHERE INCOMING_DOC_ID = :D RETURNING INCOMING_DOC_ID"),
+           {closed});
+    for (const auto& [id, content] : {std::pair{open, QStringLiteral("Про ремонт даху")},
+                                      std::pair{closed, QStringLiteral("Про освітлення вулиці")}}) {
+        const int before = prints_;
+        EXPECT_EQ(printInfo({id}), QStringList());
+        ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        ASSERT_EQ(prints_, before + 1) << content.toStdString();
+        EXPECT_TRUE(lastPdf().contains(content)) << lastPdf().toStdString();
+    }
+}
+
+// Every fact of a document closed from its card has its field in the information: the way it
+// came, the term it was given (which outlives its finished tasks), the closing date and the result.
+TEST_F(IncomingPrintouts, DocumentInformationPrintsHowTheDocumentCameAndHowItWasClosed)
+{
+    const int j = journal(QStringLiteral("ЗД"));
+    const int d = document(j, 1, QStringLiteral("Про ремонт дороги"));
+    const int post = scalar(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME) "
+                                           "VALUES ('П', 'Поштою') RETURNING OBTAIN_TYPE_ID"));
+    openToPrint(j, QString::number(j));
+    ASSERT_TRUE(locate(d));
+    scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET OBTAIN_TYPE_ID = :O, "
+                          "DESIRED_CONSIDERATION_DATE = TIMESTAMP '2026-03-25 00:00', DOC_FILLING_PHASE = 2, "
+                          "CLOSE_DATE = TIMESTAMP '2026-03-19 10:16', CONSIDERATION_CONTENT = 'Дорогу відремонтовано' "
+                          "WHERE INCOMING_DOC_ID = :D RETURNING INCOMING_DOC_ID"),
+           {post, d});
+    EXPECT_EQ(printInfo({d}), QStringList());
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const QString text = lastPdf();
+    for (const char* fact : {"Надійшов", "Поштою", "Термін розгляду", "25.03.2026", "Зачинено", "19.03.2026",
+                             "Результати виконання", "Дорогу відремонтовано"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fact))) << fact << "\n" << text.toStdString();
+}
+
 // A journal's own template is preferred to the common one.
 TEST_F(IncomingPrintouts, DocumentInformationPrefersTheJournalsTemplate)
 {
@@ -314,6 +360,37 @@ TEST_F(IncomingCards, UndersideAfterTheTurnOverInReverseOrder)
     EXPECT_TRUE(two >= 0 && one > two) << back.toStdString();
     EXPECT_EQ(logged(first, kFormingLog), 1);
     EXPECT_EQ(logged(second, kFormingLog), 1);
+}
+
+// Every fact the document holds is printed in its field of the card: the front the way it came,
+// its sheets, its term and its resolutions; the underside the result, the answer, where it is
+// filed and when it was taken off control.
+TEST_F(IncomingCards, BothSidesPrintEveryFactInItsField)
+{
+    GetApplicationSettings().RCCIncPrintSettings.PrintUnderside = true;
+    const int j = journal(QStringLiteral("ПК"));
+    const int d = document(j, 4, QStringLiteral("Про ремонт дороги"));
+    task(j, d);
+    const int post = scalar(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME) "
+                                           "VALUES ('П', 'Поштою') RETURNING OBTAIN_TYPE_ID"));
+    scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET OBTAIN_TYPE_ID = :O, PAGES_COUNT = 2, "
+                          "DESIRED_CONSIDERATION_DATE = TIMESTAMP '2026-03-25 00:00', "
+                          "CONSIDERATION_CONTENT = 'Дорогу відремонтовано', OUTGOING_DOC_NUM = '12/5', "
+                          "OUTGOING_DOC_DATE = TIMESTAMP '2026-03-19 00:00', FILE_NUMBER = '01-01', "
+                          "CLOSE_DATE = TIMESTAMP '2026-03-20 10:00' WHERE INCOMING_DOC_ID = :D RETURNING INCOMING_DOC_ID"),
+           {post, d});
+    openToPrint(j, QString::number(j));
+    choose({d});
+    printCards(7, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    ASSERT_EQ(prints_, 2);
+    const QString front = pdf(1), back = pdf(2);
+    for (const char* fact : {"ПК-4", "10.03.2026", "Надійшов", "Поштою", "Аркушів", "2", "Термін розгляду", "25.03.2026",
+                             "Резолюції", "Розглянути", "Про ремонт дороги"})
+        EXPECT_TRUE(front.contains(QString::fromUtf8(fact))) << fact << "\n" << front.toStdString();
+    for (const char* fact : {"Зворотний бік картки ПК-4", "Дорогу відремонтовано", "12/5 від 19.03.2026", "01-01",
+                             "Знято з контролю", "20.03.2026"})
+        EXPECT_TRUE(back.contains(QString::fromUtf8(fact))) << fact << "\n" << back.toStdString();
 }
 
 // Mended: the one card selected takes its journal's own template; once cards reached the

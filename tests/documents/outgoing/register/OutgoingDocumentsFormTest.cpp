@@ -242,6 +242,13 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
         printedDocuments(QStringLiteral("ЗВ"), QStringLiteral("Відповідь О'Нейлу"), QStringLiteral("Запрошення на нараду"));
     signature(first, 1, QStringLiteral("Коваль"));
     sentTo(first, QStringLiteral("Обласна рада"), 1);
+    // The incoming document it answers is named with its date.
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET INCOMING_DOC_NUM = '01-12/345', "
+                                  "INCOMING_DOC_DATE = TIMESTAMP '2026-03-15 00:00' WHERE OUTGOING_DOC_ID = :D "
+                                  "RETURNING OUTGOING_DOC_ID"),
+               {first});
+    });
     open();
     registertest::TPdfPrints prints;
     printToPdf(prints);
@@ -249,7 +256,8 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     const TDBActionClass print(typeid(TDBFPrint));
     TOutgoingRegisterPrinter& reports = form_->Reports();
     ASSERT_NO_FATAL_FAILURE(checkDocumentInformation(reports, prints, first, foreign,
-                                                     {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"}));
+                                                     {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою",
+                                                      "01-12/345 від 15.03.2026"}));
     {
         SCOPED_TRACE("the registry of today");
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
