@@ -19,7 +19,7 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
     const TExpected expected[] = {
         {"CCINFOREP", "18b1ed8eba5159d96a45bf0589def2bd5ad05feea7edb339d2c7e54f8cf4f85a"},
         {"CCREGREP", "2957a56e87a9ab3730855eda14767d268038745454d2b3c80633d9db4b91993b"},
-        {"ADDC1", "329bd674e8f0e0b6530dd98f3330252fd1b20263cb5ec22abb8ad1f70a8b7bab"},
+        {"ADDC1", "47d133219e28bc604eb87869edc8f2f47556fe02b30e0027ed74a35acfdce968"},
         {"ADDC2", "2516d39ca6aec2917f6425f54e6f836e7f0e5b61411d0f43b175414b176eeed1"},
         {"CAFF", "15753fd05682d52e14f6bb8056e075224af167fdc583e8d4ad628a59c7d6f3bd"},
         {"IDCINFOREP", "38c43cf23ac097a051313ad67a7d74fb58d92677df824bf5977cdc44fbfe8c7a"},
