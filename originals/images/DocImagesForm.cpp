@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -42,7 +43,19 @@ using namespace imaging;
 
 namespace {
 
+// A thumbnail is its picture alone: without this the focused one still showed a dot of the
+// selection where a text would stand under it.
+class TThumbnailDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
 
 int64_t physicalMemory()
 {
@@ -115,6 +128,7 @@ void TDocImagesForm::BuildControls()
     ThumbnailList->setGridSize(QSize(110, 118));
     ThumbnailList->setFixedWidth(130);
     ThumbnailList->setMouseTracking(true);
+    ThumbnailList->setItemDelegate(new TThumbnailDelegate(ThumbnailList));
     ThumbnailList->viewport()->installEventFilter(this);
     DescriptionSplitter = new QSplitter(Qt::Vertical, ImageSplitter);
     DescriptionSplitter->setObjectName(QStringLiteral("DescriptionSplitter"));
