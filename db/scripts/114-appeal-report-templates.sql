@@ -45,19 +45,27 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('CCREGREP', 'Реєстр докумен
   </data>
 ', 2);
 
-EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ADDC1', 'Картка додаткового контролю', 1, 'Лицьовий бік картки додаткового контролю звернення.', '  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
-   <data name="CardBand" dataSet="Data" height="140" stretch="1">
+EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ADDC1', 'Картка додаткового контролю', 1, 'Лицьовий бік картки додаткового контролю звернення: поля в рамках, порожні рядки для того, що ще не відомо.', '  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="330">
    <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Картка додаткового контролю</text>
-   <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
-   <text name="IndexCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;] від [DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
-   <text name="DeclarantCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
-   <text name="DeclarantCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
-   <text name="AddressCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
-   <text name="AddressCaptionValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
-   <text name="CorrCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Надійшло через</text>
-   <text name="CorrCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
-   <text name="QuestionsCaption" top="118" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
-   <text name="QuestionsCaptionValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+   <text name="IndexFrame" top="30" width="440" height="46" frame="all"></text>
+   <text name="IndexCaption" top="30" left="4" width="300" height="14" font="Arial,7">Реєстраційний індекс</text>
+   <text name="IndexCaptionValue" top="44" width="440" height="32" font="Arial,16,bold" align="center" valign="center">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
+   <text name="DateFrame" top="30" left="450" width="268" height="46" frame="all"></text>
+   <text name="DateCaption" top="30" left="454" width="260" height="14" font="Arial,7">Дата надходження</text>
+   <text name="DateCaptionValue" top="44" left="450" width="268" height="32" font="Arial,12,bold" align="center" valign="center">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+   <text name="DeclarantFrame" top="82" width="718" height="34" frame="all"></text>
+   <text name="DeclarantCaption" top="82" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Заявник</text>
+   <text name="DeclarantCaptionValue" top="82" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="AddressFrame" top="116" width="718" height="34" frame="all"></text>
+   <text name="AddressCaption" top="116" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Адреса</text>
+   <text name="AddressCaptionValue" top="116" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="CorrFrame" top="150" width="718" height="34" frame="all"></text>
+   <text name="CorrCaption" top="150" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Надійшло через</text>
+   <text name="CorrCaptionValue" top="150" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+   <text name="QuestionsFrame" top="184" width="718" height="140" frame="all"></text>
+   <text name="QuestionsCaption" top="184" width="170" height="140" font="Arial,8,bold" frame="right" wordWrap="1">Питання</text>
+   <text name="QuestionsCaptionValue" top="184" left="174" width="544" height="140" font="Arial,10" wordWrap="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
    </data>
   </data>
 ', 1);

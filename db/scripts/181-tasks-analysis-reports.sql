@@ -10,9 +10,9 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('TASKSREP01', 'Звіт по доруч�
   </reportTitle>
   <data name="DataBand" dataSet="Data" height="20" stretch="1">
    <header name="ColumnsHeader" height="36" reprintOnNewPage="1">
-    <text name="NameCaption" width="222" height="36" font="Arial,8,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Виконавець</text>
-    <text name="Caption0" left="222" width="44" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Всього</text>
-    <text name="Caption1" left="266" width="44" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">З порушен- нями</text>
+    <text name="NameCaption" width="218" height="36" font="Arial,8,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Виконавець</text>
+    <text name="Caption0" left="218" width="44" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Всього</text>
+    <text name="Caption1" left="262" width="48" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">З порушен- нями</text>
     <text name="Caption2" left="310" width="44" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Доопра- цьовано</text>
     <text name="Caption3" left="354" width="40" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Призна- чені</text>
     <text name="Caption4" left="394" width="40" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">В роботі</text>
@@ -24,9 +24,9 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('TASKSREP01', 'Звіт по доруч�
     <text name="Caption10" left="638" width="40" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Звер- нень</text>
     <text name="Caption11" left="678" width="40" height="36" font="Arial,7,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Вхідних</text>
    </header>
-   <text name="NameText" width="222" height="20" font="Arial,8" valign="center" frame="all" autoHeight="1">[&lt;Data.&quot;TASK_EXECUTIVE_NAME&quot;&gt;]</text>
-   <text name="Value0" left="222" width="44" height="20" font="Arial,8" align="center" valign="center" frame="all">[&lt;Data.&quot;ALL_TASKS&quot;&gt;]</text>
-   <text name="Value1" left="266" width="44" height="20" font="Arial,8" align="center" valign="center" frame="all">[&lt;Data.&quot;ALL_VIOLATED_TASKS&quot;&gt;]</text>
+   <text name="NameText" width="218" height="20" font="Arial,8" valign="center" frame="all" autoHeight="1">[&lt;Data.&quot;TASK_EXECUTIVE_NAME&quot;&gt;]</text>
+   <text name="Value0" left="218" width="44" height="20" font="Arial,8" align="center" valign="center" frame="all">[&lt;Data.&quot;ALL_TASKS&quot;&gt;]</text>
+   <text name="Value1" left="262" width="48" height="20" font="Arial,8" align="center" valign="center" frame="all">[&lt;Data.&quot;ALL_VIOLATED_TASKS&quot;&gt;]</text>
    <text name="Value2" left="310" width="44" height="20" font="Arial,8" align="center" valign="center" frame="all">[&lt;Data.&quot;ALL_REWORKED_TASKS&quot;&gt;]</text>
    <text name="Value3" left="354" width="40" height="20" font="Arial,8" align="center" valign="center" frame="all">[&lt;Data.&quot;TASKS_S0&quot;&gt;]</text>
    <text name="Value4" left="394" width="40" height="20" font="Arial,8" align="center" valign="center" frame="all">[&lt;Data.&quot;TASKS_S1&quot;&gt;]</text>

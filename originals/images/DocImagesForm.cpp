@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -42,7 +43,19 @@ using namespace imaging;
 
 namespace {
 
+// A thumbnail is its picture alone: without this the focused one still showed a dot of the
+// selection where a text would stand under it.
+class TThumbnailDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
 
 int64_t physicalMemory()
 {
@@ -115,6 +128,7 @@ void TDocImagesForm::BuildControls()
     ThumbnailList->setGridSize(QSize(110, 118));
     ThumbnailList->setFixedWidth(130);
     ThumbnailList->setMouseTracking(true);
+    ThumbnailList->setItemDelegate(new TThumbnailDelegate(ThumbnailList));
     ThumbnailList->viewport()->installEventFilter(this);
     DescriptionSplitter = new QSplitter(Qt::Vertical, ImageSplitter);
     DescriptionSplitter->setObjectName(QStringLiteral("DescriptionSplitter"));
@@ -124,7 +138,11 @@ void TDocImagesForm::BuildControls()
     DescriptionMemo->setToolTip(Disr::_strShowDescriptionHint);
     DescriptionSplitter->setStretchFactor(0, 1);
     DescriptionSplitter->setSizes({560, 62});
+    // The list keeps its own width and the page takes the rest: left to itself the splitter
+    // shares the width out by the panes' hints and left a blank gap beside the list.
+    ImageSplitter->setStretchFactor(0, 0);
     ImageSplitter->setStretchFactor(1, 1);
+    ImageSplitter->setSizes({ThumbnailList->width(), width()});
     layout->addWidget(ImageSplitter, 1);
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -424,12 +442,21 @@ void TDocImagesForm::UpdateThumbnail()
         item->setIcon(ThumbnailIcon(FCurrentPage->Image));
 }
 
+QListWidgetItem* TDocImagesForm::AddThumbnail(const QIcon& icon, int id)
+{
+    // No text at all, not an empty one: the list keeps a line under the picture for any text
+    // it is given, and the selection showed there as an empty bar.
+    auto* item = new QListWidgetItem;
+    item->setIcon(icon);
+    item->setData(Qt::UserRole, id);
+    ThumbnailList->addItem(item);
+    return item;
+}
+
 void TDocImagesForm::AppendPage(std::unique_ptr<TImageListData> page)
 {
     page->ThumbnailId = FNextThumbnailId++;
-    auto* item = new QListWidgetItem(ThumbnailIcon(page->Image), QString());
-    item->setData(Qt::UserRole, page->ThumbnailId);
-    ThumbnailList->addItem(item);
+    QListWidgetItem* item = AddThumbnail(ThumbnailIcon(page->Image), page->ThumbnailId);
     FPages.push_back(std::move(page));
     FCurrentIndex = int(FPages.size()) - 1;
     FCurrentPage = FPages.back().get();

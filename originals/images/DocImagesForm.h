@@ -160,6 +160,8 @@ private:
     // Appends the page with its thumbnail and makes it current.
     void AppendPage(std::unique_ptr<TImageListData> page);
     QIcon ThumbnailIcon(const TImageDataEx& image) const;
+    // Appends a thumbnail of the page with the given thumbnail ID to the list and returns it.
+    QListWidgetItem* AddThumbnail(const QIcon& icon, int id);
     imaging::TImageData MakeThumbnail(int size, const TImageDataEx& image, imaging::TResizeFilter filter) const;
     void UpdateThumbnail();
     TImageListData* PageOfThumbnail(int thumbnailIndex) const;

@@ -19,9 +19,9 @@ namespace rzreport {
 namespace {
 
 // The 96-pixels-per-inch surface the texts are measured on.
-const QImage& measureSurface()
+QImage& measureSurface()
 {
-    static const QImage image = [] {
+    static QImage image = [] {
         QImage i(1, 1, QImage::Format_ARGB32);
         i.setDotsPerMeterX(3780);
         i.setDotsPerMeterY(3780);
@@ -30,9 +30,18 @@ const QImage& measureSurface()
     return image;
 }
 
-QTextOption textOption(const TPreparedObject& o)
+// The one wrapping both the measure and the painter use: a text measured with another wraps into
+// other lines when it is drawn, and a caption the measure said fitted its cell was cut.
+QTextOption wrapOption(bool wordWrap)
 {
     QTextOption option;
+    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    return option;
+}
+
+QTextOption textOption(const TPreparedObject& o)
+{
+    QTextOption option = wrapOption(o.WordWrap);
     Qt::Alignment align = Qt::AlignLeft;
     switch (o.HAlign) {
     case THAlign::Center: align = Qt::AlignHCenter; break;
@@ -41,7 +50,6 @@ QTextOption textOption(const TPreparedObject& o)
     default: break;
     }
     option.setAlignment(align);
-    option.setWrapMode(o.WordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     return option;
 }
 
@@ -273,9 +281,12 @@ double MeasureTextHeight(const QString& text, const TReportFont& font, double wi
                 unsigned(font.StrikeOut) << 3 | unsigned(wordWrap) << 4};
     if (const auto found = measured.find(key); found != measured.end())
         return found->second;
-    const QFontMetricsF metrics(font.ToQFont(&measureSurface()), &measureSurface());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap | Qt::TextWrapAnywhere : 0);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * kTextGapX), 1e6), flags, text);
+    // Measured through a painter as drawText lays it out, with the same option: the font
+    // metrics' own wrapping flags have no word-boundary-or-anywhere mode.
+    QImage& surface = measureSurface();
+    QPainter painter(&surface);
+    painter.setFont(font.ToQFont(&surface));
+    const QRectF bounds = painter.boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * kTextGapX), 1e6), text, wrapOption(wordWrap));
     const double height = bounds.height() + 2 * kTextGapY;
     if (measured.size() >= kMeasuredBound)
         measured.clear();

@@ -19,7 +19,7 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
     const TExpected expected[] = {
         {"CCINFOREP", "18b1ed8eba5159d96a45bf0589def2bd5ad05feea7edb339d2c7e54f8cf4f85a"},
         {"CCREGREP", "3eb8d9db2294df64140f4708cd7972e4ed4664c874d0de54e677a1371317d4e9"},
-        {"ADDC1", "329bd674e8f0e0b6530dd98f3330252fd1b20263cb5ec22abb8ad1f70a8b7bab"},
+        {"ADDC1", "47d133219e28bc604eb87869edc8f2f47556fe02b30e0027ed74a35acfdce968"},
         {"ADDC2", "2516d39ca6aec2917f6425f54e6f836e7f0e5b61411d0f43b175414b176eeed1"},
         {"CAFF", "15753fd05682d52e14f6bb8056e075224af167fdc583e8d4ad628a59c7d6f3bd"},
         {"IDCINFOREP", "884c613ee26c6b2745e93bff73892d12caf1e404ff8194f1aa9a420a66b5a6fe"},

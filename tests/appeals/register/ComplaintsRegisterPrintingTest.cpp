@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QDialog>
 #include <QProcess>
 
 namespace {
@@ -180,6 +182,68 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     tr = dbtest::StartTransaction(*database_);
     Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
     tr->Commit();
+}
+
+// The blank card, for no appeal, is a form to fill in by hand: every caption stands in a frame
+// of its own, with a line between it and the room left blank for its value.
+TEST_F(RegisterPrinting, TheBlankAdditionalControlCardFramesEveryField)
+{
+    // The blank always asks for its printer; the test takes the one offered (the PDF file).
+    QTimer printDialog;
+    QObject::connect(&printDialog, &QTimer::timeout, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->inherits("QPrintDialog"))
+            dialog->accept();
+    });
+    printDialog.start(5);
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintAddControlCards(nullptr, kPrint, {}, QString()))
+            << answers.Texts().join(QLatin1Char('|')).toStdString();
+    }
+    ASSERT_EQ(prints_, 1);
+    const QString file = out_.file(QStringLiteral("p1.pdf"));
+    const auto run = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+        return p.readAllStandardOutput();
+    };
+    const QString boxes = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")}));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), file, out_.file(QStringLiteral("blank"))});
+    const QImage page(out_.file(QStringLiteral("blank.png")));
+    ASSERT_FALSE(page.isNull());
+    const auto dark = [&](int x, int y) { return page.valid(x, y) && qGray(page.pixel(x, y)) < 128; };
+    // A word's box in the page's pixels.
+    const auto boxOf = [&](const QString& word) {
+        const int at = boxes.indexOf(QStringLiteral(">") + word + QStringLiteral("<"));
+        const auto value = [&](const char* name) {
+            const QString key = QString::fromLatin1(name) + QStringLiteral("=\"");
+            const int start = boxes.lastIndexOf(key, at) + key.size();
+            return boxes.mid(start, boxes.indexOf(QLatin1Char('"'), start) - start).toDouble() * 96 / 72;
+        };
+        return at < 0 ? QRectF() : QRectF(QPointF(value("xMin"), value("yMin")), QPointF(value("xMax"), value("yMax")));
+    };
+    // The last word of each caption.
+    for (const char* caption : {"Заявник", "Адреса", "через", "Питання"}) {
+        const QRectF box = boxOf(QString::fromUtf8(caption));
+        ASSERT_FALSE(box.isNull()) << caption;
+        // Just right of the caption's last letter, in its own cell.
+        const int x = int(box.right()) + 3, y = int(box.center().y());
+        const auto firstDark = [&](int fromX, int fromY, int dx, int dy) {
+            for (int i = 1; i < 800; ++i)
+                if (dark(fromX + i * dx, fromY + i * dy))
+                    return i;
+            return -1;
+        };
+        const int above = firstDark(x, y, 0, -1);
+        EXPECT_TRUE(above > 0 && above < 20) << caption << ": a line above the caption";
+        const int divider = firstDark(int(box.right()) + 1, y, 1, 0);
+        ASSERT_GT(divider, 0) << caption << ": a line between the caption and its value";
+        const int right = firstDark(int(box.right()) + divider + 2, y, 1, 0);
+        EXPECT_GT(right, 150) << caption << ": the room for the value, left blank";
+    }
 }
 
 TEST(RegisterPrintingFunctions, TasksListType)

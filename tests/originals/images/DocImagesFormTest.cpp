@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QSplitter>
 
 #include <gtest/gtest.h>
 
@@ -751,4 +752,26 @@ TEST_F(DocImagesForm, TheScannerSettingsAskedBeforeAScan)
     ASSERT_EQ(form->ThumbnailList->count(), 4);
     EXPECT_EQ(form->CurrentPage()->Image.XDpi, 100);
     EXPECT_EQ(form->ImageSettings().GetScannerSettings("test:0").Resolution, 100);   // kept
+}
+
+// The thumbnails are pictures alone, with no line under them for a caption they do not have (the
+// selection showed there as an empty bar), and the page stands right beside the list however
+// the window is sized.
+TEST_F(DocImagesForm, TheThumbnailListHoldsPicturesAloneBesideThePage)
+{
+    open();
+    auto* splitter = form->findChild<QSplitter*>(QStringLiteral("ImageSplitter"));
+    ASSERT_TRUE(splitter);
+    QWidget* page = splitter->widget(1);
+    for (const QSize size : {QSize(900, 640), QSize(1250, 900), QSize(700, 500)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        EXPECT_LE(page->geometry().left() - form->ThumbnailList->geometry().right() - 1, splitter->handleWidth())
+            << size.width() << "x" << size.height();
+    }
+    const int iconHeight = form->ThumbnailList->item(0)->icon().actualSize(form->ThumbnailList->iconSize()).height();
+    for (int i = 0; i < form->ThumbnailList->count(); ++i) {
+        const QRect rect = form->ThumbnailList->visualItemRect(form->ThumbnailList->item(i));
+        EXPECT_LT(rect.height(), iconHeight + QFontMetrics(form->ThumbnailList->font()).height()) << i;
+    }
 }

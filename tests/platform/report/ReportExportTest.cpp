@@ -395,6 +395,44 @@ TEST(ReportPainting, TextsStayInsideTheirObjects)
     }
 }
 
+// A text in an object as high as the measure says it needs is drawn whole, however it wraps:
+// the painter breaks its lines where the measure did. A narrow column's caption whose word is a
+// little wider than the column lost its last line when the measure broke anywhere.
+TEST(ReportPainting, ATextAsHighAsMeasuredIsDrawnWhole)
+{
+    const struct {
+        const char* what;
+        QString text;
+        double width;
+        double size;
+        bool bold;
+        TVAlign valign;
+    } cases[] = {
+        {"a word a little wider than the column", QStringLiteral("З порушен- нями"), 44, 7, true, TVAlign::Center},
+        {"the words fit their lines", QStringLiteral("З порушен- нями"), 48, 7, true, TVAlign::Center},
+        {"broken words, from the bottom", QStringLiteral("На доопра- цюванні"), 40, 7, true, TVAlign::Bottom},
+        {"a long line in a narrow column", QStringLiteral("Обласна державна адміністрація, відділ звернень громадян"), 90, 8, false, TVAlign::Top},
+        {"a single word wider than the column", QStringLiteral("Адміністрація"), 30, 8, false, TVAlign::Center},
+    };
+    for (const auto& c : cases) {
+        TPreparedObject o;
+        o.Text = c.text;
+        o.Font.Size = c.size;
+        o.Font.Bold = c.bold;
+        o.WordWrap = true;
+        o.HAlign = THAlign::Center;
+        o.VAlign = c.valign;
+        const double height = rzreport::MeasureTextHeight(o.Text, o.Font, c.width, true);
+        o.Rect = QRectF(50, 20, c.width, height);
+        const QImage measured = drawnAlone(o, false);
+        // The same text with room to spare, from the top: every line it has.
+        o.VAlign = TVAlign::Top;
+        o.Rect.setHeight(160);
+        const QImage whole = drawnAlone(o, false);
+        EXPECT_EQ(measured, whole) << c.what << ", measured " << height;
+    }
+}
+
 // A page draws its objects as each drawn alone would be: no pen, brush, font or hint of one
 // object is left to the next.
 TEST(ReportPainting, APageDrawsAsItsObjectsOneByOne)
