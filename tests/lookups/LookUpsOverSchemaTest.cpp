@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QDate>
 #include <QWidget>
 
@@ -261,7 +263,9 @@ TEST_F(LookUpsOverSchemaTest, ARequiredEditOffersItsEmptyHandbookAndTakesTheReco
             tr->Commit();
         };
         ModalAnswerer answers{QString::fromUtf8(c.answer)};
-        EXPECT_TRUE(edit->ExecuteLookUp(false));
+        form.show();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(opened, c.chosen ? 1 : 0);
         EXPECT_EQ(data.HasValue(), c.chosen);
         EXPECT_EQ(data.Key, c.chosen ? Variant(5) : Variant());
