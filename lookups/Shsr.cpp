@@ -86,6 +86,7 @@ const ResourceString _strRegJournalSelect{"Shsr", "Вибір реєстраці
 const ResourceString _strMainRegJournalSelect{"Shsr", "Вибір поточного реєстраційного журналу"};
 const ResourceString _strAddRegJournalsDFC{"Shsr", "Додаткові журнали реєстрації кореспонденції"};
 const ResourceString _strDontSelectRegJournal{"Shsr", "Не визначено поточний реєстраційний журнал"};
+const ResourceString _strNoJournalToAddIn{"Shsr", "Додавання недоступне: не визначено поточний реєстраційний журнал"};
 const ResourceString _strDocumentDC{"Shsr", "Ви дійсно бажаєте видалити обраний документ?"};
 const ResourceString _strDocumentMDC{"Shsr", "Ви дійсно бажаєте видалити обрані документи?"};
 const ResourceString _strDocumentDCAcc{"Shsr", "Ви не маєте прав на видалення обраного документа."};

@@ -102,6 +102,7 @@ extern const ResourceString _strRegJournalSelect;
 extern const ResourceString _strMainRegJournalSelect;
 extern const ResourceString _strAddRegJournalsDFC;
 extern const ResourceString _strDontSelectRegJournal;
+extern const ResourceString _strNoJournalToAddIn;
 // The deletion of a register's chosen documents.
 extern const ResourceString _strDocumentDC;
 extern const ResourceString _strDocumentMDC;

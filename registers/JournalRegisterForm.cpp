@@ -83,6 +83,19 @@ bool TJournalRegisterForm::currentJournalChosen()
     return false;
 }
 
+void TJournalRegisterForm::offerAddingByJournal()
+{
+    if (addHint_.isNull())
+        addHint_ = acAddRecord->toolTip();
+    if (CurrentJournal.HasValue()) {
+        SupportedActions.Add<TDBFAddRecord>();
+        acAddRecord->setToolTip(addHint_);
+    } else {
+        SupportedActions.Remove<TDBFAddRecord>();
+        acAddRecord->setToolTip(Shsr::_strNoJournalToAddIn);
+    }
+}
+
 bool TJournalRegisterForm::doJournalAction(TDBActionClass actionClass)
 {
     if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))

@@ -60,6 +60,9 @@ protected:
 
     // Whether the register works on a current journal; without one the user is told so.
     bool currentJournalChosen();
+    // New documents go into the current journal: without one adding is withdrawn and its hint
+    // says why.
+    void offerAddingByJournal();
     // Runs the journal command actionClass names; false when it is none of them.
     bool doJournalAction(TDBActionClass actionClass);
     // Checks the journals against the database and writes the caption.
@@ -71,4 +74,7 @@ protected:
     virtual void transferChosenDocuments() = 0;
     // The transfer of the main list's chosen documents, read on the work query, the list read again.
     TJournalTransferRequest transferRequest();
+
+private:
+    QString addHint_; // the adding command's own hint, given back once a journal is chosen
 };

@@ -606,6 +606,12 @@ bool TOfficialEditorForm::checkFields(int level)
     };
     if (!data_.CATEGORY_ID.HasValue())
         return refuse(pgMain, Ofsr::_strOfficialEM5, CategoryEdit);
+    // The look-up has already said why the typed post was not taken.
+    if (!data_.BatchEdit && !PostEdit->isReadOnly() && !PostEdit->ResolveTypedText()) {
+        showPage(pgMain);
+        PostEdit->setFocus();
+        return false;
+    }
     if (!data_.BatchEdit) {
         data_.CODE = CodeEdit->text().trimmed();
         if (data_.CODE.isEmpty())

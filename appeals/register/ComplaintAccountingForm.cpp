@@ -581,10 +581,8 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
 {
     if (!AppealsQuery)
         return;
-    if (CurrentJournal.HasValue()) {
-        SupportedActions.Add<TDBFAddRecord>();
-    } else {
-        SupportedActions.Remove<TDBFAddRecord>();
+    offerAddingByJournal();
+    if (!CurrentJournal.HasValue()) {
         for (TEXIBQuery* q : {AppealsQuery, QuestionsQuery, TasksQuery, TasksContentQuery})
             q->Query()->Close();
         if (isVisible()) {

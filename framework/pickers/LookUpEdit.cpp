@@ -333,6 +333,19 @@ bool TLookUpEdit::ExecuteLookUp(bool showAll)
     return true;
 }
 
+bool TLookUpEdit::ResolveTypedText()
+{
+    const auto unresolved = [this] {
+        const QString typed = text().trimmed();
+        return lookUp_ && data_ && !data_->HasValue() && !typed.isEmpty() && typed != defaultText_
+            && typed != QString(GetLikeWildcard());
+    };
+    if (!unresolved() || isReadOnly())
+        return true;
+    ExecuteLookUp(false);
+    return !unresolved();
+}
+
 void TLookUpEdit::moveOnAfterLookUp()
 {
     if (!data_ || !dataNeeded_ || data_->HasValue())

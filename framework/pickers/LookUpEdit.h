@@ -92,6 +92,10 @@ public:
     void HoldText(const QString& sample);
     // Runs the lookup (lookup mode) or the edit (edit mode); false when nothing ran.
     virtual bool ExecuteLookUp(bool showAll);
+    // A text typed and left without Enter holds no value; a card calls this before it stores,
+    // so that the text is looked up as Enter would. Answers false when text is still shown
+    // over no value (the look-up has told the user why).
+    bool ResolveTypedText();
 
     QToolButton* Button() const { return button_; }
     // The resource name of the picture the button shows ("LookUp", "FullEdit", "EmptyEdit"),

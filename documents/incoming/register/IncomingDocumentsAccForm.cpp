@@ -598,10 +598,8 @@ void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QO
 {
     if (!DocumentsQuery)
         return;
-    if (CurrentJournal.HasValue()) {
-        SupportedActions.Add<TDBFAddRecord>();
-    } else {
-        SupportedActions.Remove<TDBFAddRecord>();
+    offerAddingByJournal();
+    if (!CurrentJournal.HasValue()) {
         for (TEXIBQuery* q : {DocumentsQuery, ContentQuery, TasksQuery})
             q->Query()->Close();
         if (isVisible())

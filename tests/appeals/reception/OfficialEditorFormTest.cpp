@@ -390,6 +390,42 @@ TEST_F(OfficialCard, ReadOnlyAndBatchCardsWriteNothingAndCheckOnlyTheCategory)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS")), before + 1);
 }
 
+// A post typed and left without Enter, while the posts handbook is empty, is not dropped unsaid
+// at "Прийняти": it is looked up, the clerk is told and offered the handbook, and the card stays
+// open on the post; with the post emptied the official is stored without one.
+TEST_F(OfficialCard, APostTypedOverAnEmptyHandbookIsNotDroppedUnsaid)
+{
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POSTS")), 0);
+    const QString told = QStringLiteral("Посаду «Голова» не знайдено у довіднику. У довіднику «Посади» немає "
+                                        "жодного запису, який можна тут обрати");
+    const int before = count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS"));
+    TOfficialData data;
+    valid(data);
+    const TOutcome typed = run(data, [](TOfficialEditorForm* e) {
+        type(e, QStringLiteral("P1"), QStringLiteral("Головенко"));
+        e->PostEdit->setFocus();
+        e->PostEdit->setText(QStringLiteral("Голова"));
+        e->CodeEdit->setFocus();
+    }, QStringLiteral("Ні"));
+    ASSERT_FALSE(typed.messages.isEmpty());
+    EXPECT_TRUE(typed.messages.first().startsWith(told)) << typed.messages.first().toStdString();
+    EXPECT_EQ(typed.focus, QStringLiteral("PostEdit"));
+    EXPECT_NE(typed.result, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS")), before);
+
+    TOfficialData emptied;
+    valid(emptied);
+    const TOutcome without = run(emptied, [](TOfficialEditorForm* e) {
+        type(e, QStringLiteral("P1"), QStringLiteral("Головенко"));
+        e->PostEdit->setFocus();
+        e->PostEdit->setText(QStringLiteral("Голова"));
+        e->PostEdit->clear();
+    });
+    EXPECT_EQ(without.result, 1);
+    EXPECT_EQ(without.messages, QStringList());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS")), before + 1);
+}
+
 TEST_F(OfficialCard, TheScheduleIsWrittenAtOnceForAnOfficialInsertedFirst)
 {
     TOfficialData data;

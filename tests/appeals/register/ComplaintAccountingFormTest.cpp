@@ -881,6 +881,31 @@ TEST_F(RegisterInTheMainWindow, ComingBackWithoutAJournalSaysNothing)
     EXPECT_TRUE(answer.Texts().isEmpty()) << answer.Texts().join(u'|').toStdString();
 }
 
+// Without a current journal the grey "Додати" says why; a journal chosen again gives it back
+// with its own hint.
+TEST_F(RegisterInTheMainWindow, TheGreyAddSaysThatNoJournalIsChosen)
+{
+    const Variant journal = form_->CurrentJournal.Key;
+    const QString name = form_->CurrentJournal.GetText(0);
+    const QString own = form_->acAddRecord->toolTip();
+    ASSERT_FALSE(journal.IsEmptyOrNull());
+    {
+        ModalAnswerer answer;
+        form_->SetCurrentJournal(Variant(), QString());
+        form_->RefreshRecords(Variant(), nullptr, true);
+        TDBFCustomAction::UpdateAll();
+    }
+    EXPECT_FALSE(form_->acAddRecord->isEnabled());
+    EXPECT_EQ(form_->acAddRecord->toolTip(),
+              QStringLiteral("Додавання недоступне: не визначено поточний реєстраційний журнал"));
+    EXPECT_EQ(form_->AddButton->toolTip(), form_->acAddRecord->toolTip());
+    form_->SetCurrentJournal(journal, name);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    EXPECT_EQ(form_->acAddRecord->toolTip(), own);
+}
+
 // Runs work on the first modal dialog of class T that comes up while the caller waits in one.
 template <class T, class Work> void onDialog(Work work)
 {
