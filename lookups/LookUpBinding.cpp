@@ -31,13 +31,7 @@ QString LookUpLike(const TDirectoryLookUp& lookUp, const QString& field)
 
 void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message)
 {
-    if (lookUp.Data && lookUp.Data->HasValue())
-        return;
-    // An optional edit may stay empty, but not by throwing away what the clerk typed: over a
-    // handbook with nothing to choose he is told, and offered the handbook, as a required one.
-    const QString typed = lookUp.EditText.trimmed();
-    const bool typedLost = lookUp.HandbookEmpty && !typed.isEmpty() && typed != QString(GetLikeWildcard());
-    if (!lookUp.DataNeeded && !typedLost)
+    if ((lookUp.Data && lookUp.Data->HasValue()) || !lookUp.DataNeeded)
         return;
     QString text = QString(message).replace(QStringLiteral("%s"), lookUp.SearchText);
     // A run that looked for anything at all ("%") has no typed text to report: the empty

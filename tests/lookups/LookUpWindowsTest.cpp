@@ -190,38 +190,26 @@ TEST_F(LookUpWindowsTest, TheSystemHandbooksShowTheirCaptionsStateBoxesAndColumn
     edit->SetData(nullptr);
 }
 
-// An optional edit left empty is no error; one whose typed text finds nothing to choose tells
-// the user, as a required one does, and may still be left.
-TEST_F(LookUpWindowsTest, AnEmptyHandbookTellsTheUserWhenAValueIsRequiredOrTyped)
+TEST_F(LookUpWindowsTest, AnEmptyHandbookTellsTheUserOnlyWhenAValueIsRequired)
 {
     // No incoming-document classification exists yet.
-    const QString told = QStringLiteral("Категорію класифікації «Зем» не знайдено у довіднику. У довіднику "
-                                        "«Додатковий класифікатор вхідних документів» немає жодного "
-                                        "запису, який можна тут обрати: спершу додайте запис до довідника.");
-    struct Case {
-        const char* name;
-        bool required;
-        QString typed;
-        bool left;
-        QStringList messages;
-    };
-    const Case cases[] = {
-        {"optional, only the wildcard", false, QStringLiteral("%"), true, {}},
-        {"optional, typed", false, QStringLiteral("Зем"), true, {told}},
-        {"required, typed", true, QStringLiteral("Зем"), false, {told}},
-    };
+    ModalAnswerer answerer;
     edit->SetData(&one);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ModalAnswerer answerer;
-        edit->SetDataNeeded(c.required);
-        edit->setText(c.typed);
-        auto lookUp = NewDirectoryLookUp<TAddIncomingDocClassifyLookUp>(nullptr, db.get(), edit);
-        EXPECT_EQ(lookUp->Execute(false), c.left);
-        QTest::qWait(20);
-        EXPECT_FALSE(one.HasValue());
-        EXPECT_EQ(answerer.Texts(), c.messages);
-    }
+    edit->setText(QStringLiteral("Зем"));
+    edit->SetDataNeeded(false);
+    auto optional = NewDirectoryLookUp<TAddIncomingDocClassifyLookUp>(nullptr, db.get(), edit);
+    EXPECT_TRUE(optional->Execute(false));
+    QTest::qWait(20);
+    EXPECT_EQ(answerer.Texts(), QStringList());
+
+    edit->SetDataNeeded(true);
+    edit->setText(QStringLiteral("Зем"));
+    auto required = NewDirectoryLookUp<TAddIncomingDocClassifyLookUp>(nullptr, db.get(), edit);
+    EXPECT_FALSE(required->Execute(false));
+    EXPECT_FALSE(one.HasValue());
+    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Категорію класифікації «Зем» не знайдено у довіднику. У довіднику "
+                                                           "«Додатковий класифікатор вхідних документів» немає жодного "
+                                                           "запису, який можна тут обрати: спершу додайте запис до довідника.")});
 }
 
 TEST_F(LookUpWindowsTest, Screenshots)

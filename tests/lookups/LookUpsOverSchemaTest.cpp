@@ -227,27 +227,20 @@ TEST_F(LookUpsOverSchemaTest, ARequiredLookUpOverAnEmptyHandbookNamesIt)
 // A required edit over a handbook with nothing to choose asks whether to open its handbook; the
 // record added there (committed by the handbook's own transaction, after the lookup's first
 // search) is taken at once, and a "no" leaves the edit without a value and the handbook closed.
-// An optional edit asks the same for a typed text, which would otherwise vanish unsaid.
 TEST_F(LookUpsOverSchemaTest, ARequiredEditOffersItsEmptyHandbookAndTakesTheRecordAddedThere)
 {
     struct Case {
         const char* answer;
-        bool required;
         bool chosen;
-        QString left; // the edit's text after a "no": an optional one shows its default
     };
-    const Case cases[] = {{"Так", true, true, {}},
-                          {"Ні", true, false, QStringLiteral("Нач")},
-                          {"Так", false, true, {}},
-                          {"Ні", false, false, QStringLiteral("%")}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.answer) + (c.required ? " required" : " optional"));
+    for (const Case& c : {Case{"Так", true}, Case{"Ні", false}}) {
+        SCOPED_TRACE(c.answer);
         testsupport::TempFolder folder;
         const QString path = dbtest::OwnSchemaDatabase(folder.path());
         std::unique_ptr<TIBDatabase> own = dbtest::Connect(path);
         TVariantLookUpData data(1);
         edit->SetData(&data);
-        edit->SetDataNeeded(c.required);
+        edit->SetDataNeeded(true);
         edit->setText(QStringLiteral("Нач"));
         edit->OnSelectData = [&own](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
             lookUp = NewDirectoryLookUp<TPostsLookUp>(nullptr, own.get(), e);
@@ -269,7 +262,7 @@ TEST_F(LookUpsOverSchemaTest, ARequiredEditOffersItsEmptyHandbookAndTakesTheReco
         EXPECT_EQ(opened, c.chosen ? 1 : 0);
         EXPECT_EQ(data.HasValue(), c.chosen);
         EXPECT_EQ(data.Key, c.chosen ? Variant(5) : Variant());
-        EXPECT_EQ(edit->text(), c.chosen ? QStringLiteral("Начальник управління") : c.left);
+        EXPECT_EQ(edit->text(), c.chosen ? QStringLiteral("Начальник управління") : QStringLiteral("Нач"));
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Посаду «Нач» не знайдено у довіднику. У довіднику «Посади» "
                                                               "немає жодного запису, який можна тут обрати. Відкрити "
                                                               "довідник, щоб додати запис?")});
