@@ -833,6 +833,11 @@ void TDBExtGrid::InitColumnsDynProps()
         int least = advance + margins;
         if (column->KeyList.isEmpty() && IsDateTimeFormat(column->DisplayFormat))
             least = std::max(least, cellMetrics.horizontalAdvance(WidestDateTimeText(column->DisplayFormat)) + cellMargins);
+        // And a coded column that shows its pick texts ("Редагування" cut by a pixel): one that
+        // shows pictures keeps its width, its texts are only hints.
+        if (!column->KeyList.isEmpty() && !column->ImageList && !column->CheckBox && !column->OnGetText)
+            for (const QString& pick : column->PickList)
+                least = std::max(least, cellMetrics.horizontalAdvance(pick) + cellMargins);
         column->SetWidth(std::max(column->Width(), least));
         column->SetUpWidth = column->Width();
         if (column->OnInitDynProps)

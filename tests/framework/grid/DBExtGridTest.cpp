@@ -17,8 +17,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QIcon>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -293,6 +296,31 @@ TEST(DBExtGridColumns, ADeclaredDateColumnHoldsItsDates)
             EXPECT_EQ(width, c.width) << c.format;
         }
     }
+}
+
+// A coded column declared narrower than the pick text it shows for a value takes the widest
+// text's width as the window sets its columns up ("Редагування" was cut by a pixel); a column
+// that shows pictures for its values, with the texts as hints, keeps its narrow width.
+TEST(DBExtGridColumns, ACodedColumnHoldsItsPickTexts)
+{
+    QWidget plain;
+    auto* grid = new TDBExtGrid(&plain);
+    const rz::forms::TImageList pictures{QIcon(), QIcon()};
+    const QStringList picks{QStringLiteral("Додавання"), QStringLiteral("Редагування")};
+    TDBExtGridColumn* texts = addColumn(*grid, QStringLiteral("ACTION_TYPE"));
+    TDBExtGridColumn* shown = addColumn(*grid, QStringLiteral("STATE"));
+    for (TDBExtGridColumn* column : {texts, shown}) {
+        column->Title.Caption = QStringLiteral("С");
+        column->KeyList = QStringList{QStringLiteral("1"), QStringLiteral("2")};
+        column->PickList = picks;
+        column->SetWidth(25);
+    }
+    shown->ImageList = &pictures;
+    grid->InitColumnsDynProps();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    EXPECT_GE(texts->Width() - 2 * margin, QFontMetricsF(grid->font()).horizontalAdvance(picks[1]));
+    EXPECT_EQ(grid->columnWidth(0), texts->Width());
+    EXPECT_EQ(shown->Width(), 25);
 }
 
 // A column without a format over a field of dates, times or dates and times learns its type
