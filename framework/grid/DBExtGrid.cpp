@@ -384,6 +384,7 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
         QItemSelectionModel* oldSelection = selectionModel();
         setModel(model_);
         delete oldSelection;
+        connect(model_, &QAbstractItemModel::modelReset, this, [this] { holdFieldDates(); });
         connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SyncCurrentRecord(); });
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             if (!applying_)
@@ -756,7 +757,7 @@ constexpr qsizetype kKeptTitleAdvances = 2000;
 bool IsDateTimeFormat(const QString& format)
 {
     const QString letters = format.toLower();
-    for (const char* part : {"dd", "yy", "hh", "nn"})
+    for (const char* part : {"dd", "yy", "h", "nn"})
         if (letters.contains(QLatin1String(part)))
             return true;
     return false;
@@ -769,7 +770,46 @@ QString WidestDateTimeText(const QString& format)
     return FormatDateTime(format, sample);
 }
 
+// The widest date, time or date and time of a field of that type, as a cell without a format
+// shows it; empty for a field of any other type.
+QString WidestFieldDateText(const TField& field)
+{
+    const TDateTime sample = EncodeDate(2028, 12, 28) + (22 * 3600 + 58 * 60 + 58) / 86400.0;
+    if (rz::grid::IsTimeSqlType(field.SQLType()))
+        return TimeToStr(sample);
+    if (rz::grid::IsDateSqlType(field.SQLType()))
+        return DateToStr(sample);
+    if (rz::grid::IsTimestampSqlType(field.SQLType()))
+        return DateTimeToStr(sample);
+    return {};
+}
+
 } // namespace
+
+// A column of dates without a format of its own is known for one only when its data set opens:
+// one that still has the width it was set up with (no stored layout or user changed it) then
+// takes the width of the field's widest date, so "19.12.2026" is not cut to "19.12.2…".
+void TDBExtGrid::holdFieldDates()
+{
+    if (!query_ || !query_->Active())
+        return;
+    const QFontMetrics cellMetrics = fontMetrics();
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    for (int i = 0; i < columns_.Count(); ++i) {
+        TDBExtGridColumn* column = columns_[i];
+        if (column->Width() != column->SetUpWidth || !column->KeyList.isEmpty() || !column->DisplayFormat.isEmpty()
+            || column->OnGetText || column->ImageList)
+            continue;
+        const TField* field = query_->FindField(column->FieldName);
+        const QString text = field ? WidestFieldDateText(*field) : QString();
+        if (text.isEmpty())
+            continue;
+        const int least = cellMetrics.horizontalAdvance(text) + cellMargins;
+        if (least > column->Width())
+            column->SetWidth(least);
+        column->SetUpWidth = column->Width();
+    }
+}
 
 void TDBExtGrid::InitColumnsDynProps()
 {
@@ -793,7 +833,13 @@ void TDBExtGrid::InitColumnsDynProps()
         int least = advance + margins;
         if (column->KeyList.isEmpty() && IsDateTimeFormat(column->DisplayFormat))
             least = std::max(least, cellMetrics.horizontalAdvance(WidestDateTimeText(column->DisplayFormat)) + cellMargins);
+        // And a coded column that shows its pick texts ("Редагування" cut by a pixel): one that
+        // shows pictures keeps its width, its texts are only hints.
+        if (!column->KeyList.isEmpty() && !column->ImageList && !column->CheckBox && !column->OnGetText)
+            for (const QString& pick : column->PickList)
+                least = std::max(least, cellMetrics.horizontalAdvance(pick) + cellMargins);
         column->SetWidth(std::max(column->Width(), least));
+        column->SetUpWidth = column->Width();
         if (column->OnInitDynProps)
             column->OnInitDynProps(column, column->DynProps);
         if (column->OnApplayDynProps)

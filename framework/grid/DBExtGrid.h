@@ -208,6 +208,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void holdFieldDates();
     class Model;
     void applyColumnsToView();
     void sectionResized(int section, int oldSize, int newSize);

@@ -107,6 +107,9 @@ public:
     void SetVisible(bool visible);
     int Width() const { return width_; }
     void SetWidth(int width);
+    // The width the window set the column up with, before a stored layout or the user changed
+    // it; -1 until the grid sets its columns up.
+    int SetUpWidth = -1;
     // Bounds the user may give the width in the column's parameters; 0: none.
     int MinWidth = 0;
     int MaxWidth = 0;

@@ -102,6 +102,8 @@ namespace rz::grid {
 
 bool IsNumericSqlType(unsigned type) { return isNumericType(type); }
 bool IsTimeSqlType(unsigned type) { return type == kSqlTime; }
+bool IsDateSqlType(unsigned type) { return type == kSqlDate; }
+bool IsTimestampSqlType(unsigned type) { return type == kSqlTimestamp; }
 QStringList SelectListItems(const QString& list) { return selectItems(list); }
 
 } // namespace rz::grid

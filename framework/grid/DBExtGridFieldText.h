@@ -18,6 +18,8 @@ namespace rz::grid {
 // Integer, scaled and floating types: the ones with sums and averages.
 bool IsNumericSqlType(unsigned type);
 bool IsTimeSqlType(unsigned type);
+bool IsDateSqlType(unsigned type);
+bool IsTimestampSqlType(unsigned type);
 // The items of a SELECT list: split at the commas outside parentheses and quotes.
 QStringList SelectListItems(const QString& list);
 

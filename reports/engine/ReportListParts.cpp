@@ -14,7 +14,9 @@
 #include "reports/engine/Reportsengine.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenu>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCaption, const QString& idField,
@@ -67,6 +69,22 @@ TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int wi
     column->SetWidth(form->ScaleValue(width));
     grid->ColumnsChanged(true);
     return column;
+}
+
+void WidenToReportListColumns(QWidget* form, TDBExtGrid* grid)
+{
+    int columns = 0;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (grid->Columns()[i]->Visible())
+            columns += grid->Columns()[i]->Width();
+    const int rowHeader = grid->verticalHeader()->isHidden() ? 0 : grid->verticalHeader()->sizeHint().width();
+    const int room = columns + rowHeader + 2 * grid->frameWidth()
+                     + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    if (QLayout* layout = form->layout())
+        layout->activate();
+    const int frames = form->width() - grid->width();
+    if (room + frames > form->width())
+        form->resize(room + frames, form->height());
 }
 
 TEXIBQuery* AddReportListQuery(TDBExtForm* form, TDBExtGrid* grid, std::int32_t cursorMode, TEXIBQuery* master)

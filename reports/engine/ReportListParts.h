@@ -37,6 +37,9 @@ TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCapti
 // A column: centred sortable title with its hint, width in design pixels.
 TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int width, const QString& caption,
                                       const QString& field, const QString& hint, bool canBeHidden);
+// Widens the form, when it is narrower, so that the grid shows its visible columns at their
+// widths with room for a vertical scroll bar, and needs no horizontal one.
+void WidenToReportListColumns(QWidget* form, TDBExtGrid* grid);
 // The grid's list: a query of the form's data module with its own read-only transaction (the
 // cursor mode as the data module takes it), shown in the grid; under the master's rows when one
 // is given.

@@ -117,6 +117,14 @@ TReportParamsForm::~TReportParamsForm()
         ParamsGrid->SetDataSet(nullptr);
 }
 
+// The design's width holds the default columns in the design's frames, which are narrower than
+// ours: the window opens as wide as its columns need, and a stored size still wins.
+void TReportParamsForm::LoadSettings(TBaseRegistryController* store)
+{
+    WidenToReportListColumns(this, ParamsGrid);
+    TReportListForm::LoadSettings(store);
+}
+
 bool TReportParamsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
     return AssignFilterParams<TReportParamsSelectFilter>(params, filters)

@@ -36,6 +36,7 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void LoadSettings(TBaseRegistryController* store) override;
 
     void UpdateSettingsAction();
     void acSettingsExecute();

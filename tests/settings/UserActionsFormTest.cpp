@@ -15,6 +15,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Commontypes.h"
 #include "shell/Maindatamodule.h"
+#include "support/CutCells.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -299,6 +300,20 @@ TEST_F(UserActionsFormTest, TheFilterShowsEveryCaptionWhole)
         for (QCheckBox* box : {form->AddBox, form->UpdBox, form->DelBox, form->PrintBox})
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
     }
+    delete form;
+}
+
+// The date and the time of every entry show whole at the widths the log opens with: the date
+// column has no format of its own and the time's is "H:mm:ss", both declared narrow.
+TEST_F(UserActionsFormTest, TheDatesAndTimesShowWhole)
+{
+    testsupport::TempRegistry registry;
+    TUserActionsForm* form = open(7);
+    ASSERT_EQ(listed(form).size(), 4);
+    EXPECT_EQ(testsupport::CutCells(form->ActionsGrid, {QStringLiteral("ACTION_DATE"), QStringLiteral("ACTION_TIME")})
+                  .join(u'|')
+                  .toStdString(),
+              "");
     delete form;
 }
 

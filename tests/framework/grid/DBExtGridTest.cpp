@@ -8,6 +8,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
 
+#include "support/CutCells.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempDatabase.h"
@@ -16,8 +17,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QIcon>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -266,6 +270,7 @@ TEST(DBExtGridColumns, ADeclaredDateColumnHoldsItsDates)
     const Case cases[] = {
         {"dd.mm.yyyy", 30, false, true},
         {"dd.mm.yyyy hh:nn", 65, false, true},
+        {"H:mm:ss", 30, false, true},
         {"#,##0.00", 30, false, false},
         {"dd.mm.yyyy", 30, true, false},
         {"dd.mm.yyyy", 300, false, false},
@@ -291,6 +296,77 @@ TEST(DBExtGridColumns, ADeclaredDateColumnHoldsItsDates)
             EXPECT_EQ(width, c.width) << c.format;
         }
     }
+}
+
+// A coded column declared narrower than the pick text it shows for a value takes the widest
+// text's width as the window sets its columns up ("Редагування" was cut by a pixel); a column
+// that shows pictures for its values, with the texts as hints, keeps its narrow width.
+TEST(DBExtGridColumns, ACodedColumnHoldsItsPickTexts)
+{
+    QWidget plain;
+    auto* grid = new TDBExtGrid(&plain);
+    const rz::forms::TImageList pictures{QIcon(), QIcon()};
+    const QStringList picks{QStringLiteral("Додавання"), QStringLiteral("Редагування")};
+    TDBExtGridColumn* texts = addColumn(*grid, QStringLiteral("ACTION_TYPE"));
+    TDBExtGridColumn* shown = addColumn(*grid, QStringLiteral("STATE"));
+    for (TDBExtGridColumn* column : {texts, shown}) {
+        column->Title.Caption = QStringLiteral("С");
+        column->KeyList = QStringList{QStringLiteral("1"), QStringLiteral("2")};
+        column->PickList = picks;
+        column->SetWidth(25);
+    }
+    shown->ImageList = &pictures;
+    grid->InitColumnsDynProps();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    EXPECT_GE(texts->Width() - 2 * margin, QFontMetricsF(grid->font()).horizontalAdvance(picks[1]));
+    EXPECT_EQ(grid->columnWidth(0), texts->Width());
+    EXPECT_EQ(shown->Width(), 25);
+}
+
+// A column without a format over a field of dates, times or dates and times learns its type
+// when its data set opens: declared narrow, it then takes the width of the field's texts; a
+// width the user (or a stored layout) gave it, a coded column and a text field keep theirs.
+TEST(DBExtGridColumns, AFieldsDatesWidenTheColumnThatStillHasItsSetUpWidth)
+{
+    testsupport::TempDatabase db({"CREATE TABLE DAYS (D DATE, S TIMESTAMP, T TIME, C DATE, U DATE, N VARCHAR(30))",
+                                  "INSERT INTO DAYS VALUES ('2026-12-19', '2026-12-19 22:58:58', '22:58:58', "
+                                  "'2026-12-19', '2026-12-19', '19.12.2026 22:58:58')"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    query.SetSQLText("SELECT D, S, T, C, U, N FROM DAYS");
+    TDBExtGrid grid;
+    for (const char* field : {"D", "S", "T", "C", "U", "N"}) {
+        TDBExtGridColumn* column = grid.AddColumn(QString::fromLatin1(field));
+        column->Title.Caption = QStringLiteral("Д");
+        column->SetWidth(30);
+    }
+    grid.Columns()[3]->KeyList = QStringList{QStringLiteral("0")};
+    grid.ColumnsChanged(true);
+    grid.InitColumnsDynProps();
+    grid.Columns()[4]->SetWidth(31); // the user's own width
+    grid.resize(900, 200);
+    grid.show();
+    query.Open();
+    grid.SetDataSet(&query);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::CutCells(&grid, {QStringLiteral("D"), QStringLiteral("S"), QStringLiteral("T")})
+                  .join(u'|')
+                  .toStdString(),
+              "");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(grid.columnWidth(i), grid.Columns()[i]->Width()) << i;
+    EXPECT_EQ(grid.Columns()[3]->Width(), grid.Columns()[3]->SetUpWidth);
+    EXPECT_LT(grid.Columns()[3]->Width(), grid.Columns()[0]->Width());
+    EXPECT_EQ(grid.Columns()[4]->Width(), 31);
+    EXPECT_EQ(grid.Columns()[5]->Width(), grid.Columns()[3]->Width());
+
+    // Narrowed by the user after that, it stays narrow when the data set opens again.
+    grid.Columns()[0]->SetWidth(40);
+    query.Close();
+    query.Open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.Columns()[0]->Width(), 40);
+    grid.SetDataSet(nullptr);
 }
 
 // The titles' widths are those of the header's own font, also when grids of other fonts measured

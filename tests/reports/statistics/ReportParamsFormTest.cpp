@@ -17,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -151,4 +155,14 @@ TEST_F(ReportParams, AChoiceIsStoredAsItsLineAndAFixedParameterIsNotEdited)
     EXPECT_EQ(value(QStringLiteral("CHOICE")).toInt(), 2);
 }
 
+}
+
+// At the size it opens with, the list shows its default columns with no horizontal scroll bar.
+TEST_F(ReportParams, TheListFitsTheWindowItOpensIn)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QApplication::processEvents();
+    TDBExtGrid* grid = form_->ParamsGrid;
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
 }

@@ -17,6 +17,7 @@
 #include "shell/Taskstagesmap.h"
 #include "shell/Windowdispatcher.h"
 #include "support/CollectedDatabaseErrors.h"
+#include "support/CutCells.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -287,6 +288,12 @@ TEST_F(TaskStageEditor, AnswersOfEveryPartAndTheFinalRewrite)
         EXPECT_EQ(documents(), 1);
         EXPECT_EQ(links(), 2) << "one 301 link per part";
         EXPECT_EQ(form->DocumentsGrid->DataSet()->RecordCount(), 1);
+        EXPECT_EQ(testsupport::CutCells(form->DocumentsGrid,
+                                        {QStringLiteral("TASK_DOCUMENT_DATE"), QStringLiteral("CREATION_DATE")})
+                      .join(u'|')
+                      .toStdString(),
+                  "")
+            << "the answer's dates show whole";
         EXPECT_TRUE(data.Changed);
         firstRows = data.FNewStageIds;
 
