@@ -14,6 +14,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Maindatamodule.h"
 #include "support/DialogScript.h"
+#include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +364,47 @@ TEST_F(DocOriginalFormats, Screenshots)
     auto* editor = CreateDBExtForm<TDocOriginalFormatEditForm>(nullptr, database_.get(), nullptr, data);
     Shoot(editor, QStringLiteral("format-editor.png"));
     delete editor;
+}
+
+// Cancel after the user typed asks before his typing is lost; "Ні" keeps the editor with what he
+// typed. Nothing is asked when the editor was only filled by the program or his settings ask no
+// confirmation of changes; the record is never given back as accepted.
+TEST_F(DocOriginalFormats, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        TDocOriginalFormatData data;
+        QStringList shown;
+        bool closed = false;
+        QString kept;
+        DialogScript<TDocOriginalFormatEditForm> script([&](TDocOriginalFormatEditForm* e) {
+            e->NameEdit->clear();
+            if (c.typed) {
+                e->NameEdit->setFocus();
+                QTest::keyClicks(e->NameEdit, QStringLiteral("Draft"));
+            } else
+                e->NameEdit->setText(QStringLiteral("Draft"));
+            {
+                ModalAnswerer answers(QString::fromUtf8(c.answer));
+                e->acCancel->trigger();
+                shown = answers.Texts();
+            }
+            closed = !e->isVisible();
+            if (!closed) {
+                kept = e->NameEdit->text();
+                GetApplicationSettings().Confirmations.DataChanging = false;
+                e->acCancel->trigger();
+            }
+        });
+        EXPECT_EQ(ShowDocOriginalFormatEditor(data, nullptr, database_.get(), nullptr), 2) << c.name;
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!c.closed)
+            EXPECT_EQ(kept, QStringLiteral("Draft")) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 } // namespace
