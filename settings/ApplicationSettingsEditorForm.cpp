@@ -29,6 +29,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "settings/SettingsLookUpEdits.h"
 #include "settings/SettingsPageParts.h"
+#include "shell/Cardclosing.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Localization.h"
@@ -1125,7 +1126,7 @@ bool TApplicationSettingsEditorForm::eventFilter(QObject* watched, QEvent* event
 bool TApplicationSettingsEditorForm::CloseQuery()
 {
     if (ExecResult != 1)
-        return true;
+        return ConfirmDiscardTyped(this);
     if (!ValidateFilters(Filters))
         return false;
     commit();

@@ -14,6 +14,7 @@
 #include "platform/IBError.h"
 #include "platform/ResourceString.h"
 #include "settings/Msr.h"
+#include "shell/Cardclosing.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QAction>
@@ -298,7 +299,8 @@ bool TEMailSendParamsEditorForm::CloseQuery()
 {
     if (ExecResult != 1) {
         ExecResult = 2;
-        return true;
+        // The message the user typed is lost only when he says so.
+        return ConfirmDiscardTyped(this);
     }
     ExecResult = 2;
     try {

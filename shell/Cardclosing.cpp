@@ -7,9 +7,12 @@
 
 bool ConfirmDiscardTyped(QWidget* card)
 {
-    if (!TTypedChanges::Typed(card) || !GetApplicationSettings().Confirmations.DataChanging)
-        return true;
-    return ShowMessageBox(card, Dbesr::_strDiscardDataConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    return ConfirmDiscardChanges(card, TTypedChanges::Typed(card));
+}
+
+bool ConfirmDiscardChanges(QWidget* card, bool changed)
+{
+    return TTypedChanges::ConfirmDiscard(card, changed && GetApplicationSettings().Confirmations.DataChanging);
 }
 
 TChangesAnswer AskChangesKept(QWidget* card)

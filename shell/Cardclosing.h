@@ -13,6 +13,9 @@ class QWidget;
 // Whether a card closed without storing may go: what the user typed into it is lost only when
 // he says so (the question is asked when the user's settings ask for confirmations of changes).
 bool ConfirmDiscardTyped(QWidget* card);
+// The same for a window whose changes are not only typed (pages added to a viewer, say): the
+// caller tells whether it changed.
+bool ConfirmDiscardChanges(QWidget* card, bool changed);
 
 // What the user answered on a stored record's changes as the card is accepted: keep them (also
 // when his settings ask no confirmations), close without them, or stay in the card.

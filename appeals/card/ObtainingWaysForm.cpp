@@ -30,6 +30,7 @@
 #include "settings/RecordActionsLog.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Documentrecords.h"
@@ -1055,6 +1056,10 @@ void TObtainWaysAndExtTasksEditorForm::SaveSettings(std::uint8_t flags, TBaseReg
 bool TObtainWaysAndExtTasksEditorForm::CloseQuery()
 {
     if (ExecResult != 1) {
+        // The ways entered or changed here through their editors are rolled back only when the
+        // user says so.
+        if (!ConfirmDiscardTyped(this))
+            return false;
         if (SavepointSet) {
             WorkQuery->Query()->Close();
             WorkQuery->Rollback(kSavepoint, false);

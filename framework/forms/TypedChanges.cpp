@@ -1,6 +1,8 @@
 #include "framework/forms/TypedChanges.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/Windowservice.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -54,6 +56,12 @@ bool TTypedChanges::Typed(const QWidget* window)
 {
     const TTypedChanges* watch = Of(window);
     return watch && watch->typed_;
+}
+
+bool TTypedChanges::ConfirmDiscard(QWidget* window, bool ask)
+{
+    return !ask
+           || ShowMessageBox(window, Dbesr::_strDiscardDataConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 void TTypedChanges::watchControl(QWidget* control)

@@ -13,6 +13,9 @@ public:
     static void Watch(QWidget* window);
     // Whether the user changed an entry of the window since it was watched.
     static bool Typed(const QWidget* window);
+    // Whether a window closed without storing may go: with `ask` the user is asked whether its
+    // changes are given up, "Ні" being the default; without, it goes.
+    static bool ConfirmDiscard(QWidget* window, bool ask);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "originals/images/DocImagesForm.h"
 
+#include "framework/forms/TypedChanges.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -1123,9 +1124,16 @@ void TDocImagesForm::DoClose(TCloseAction& action)
 
 bool TDocImagesForm::CloseQuery()
 {
-    if (ExecResult != 1)
-        return true;
     const int count = ThumbnailList->count();
+    if (ExecResult != 1) {
+        // Pages added, moved, edited or deleted, or a description typed, are lost only when the
+        // user says so; a viewer that may not store asks nothing.
+        const int stored = FParams->OnGetImageCount ? FParams->OnGetImageCount(this) : 0;
+        const bool changed = stored != count || std::any_of(FPages.begin(), FPages.end(), [](const auto& page) {
+                                 return page->State != psUnchanged;
+                             });
+        return TTypedChanges::ConfirmDiscard(this, FParams->ConfirmSave && (changed || TTypedChanges::Typed(this)));
+    }
     if (FParams->MinImageCount != 0 && count < FParams->MinImageCount) {
         ShowMessageBox(this, QString(Disr::_strImageEM5).replace(QStringLiteral("%u"), QString::number(FParams->MinImageCount)),
                        MB_OK | MB_ICONERROR);

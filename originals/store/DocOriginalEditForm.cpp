@@ -16,6 +16,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "settings/SettingsDialogParts.h"
+#include "shell/Cardclosing.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QAction>
@@ -205,8 +206,9 @@ void TDocOriginalEditForm::rememberName()
 
 bool TDocOriginalEditForm::CloseQuery()
 {
+    // Closed without storing: what the user typed is lost only when he says so.
     if (ExecResult != 1)
-        return true;
+        return ConfirmDiscardTyped(this);
     if (data_.ReadOnly)
         return false;
     if (!checkData())

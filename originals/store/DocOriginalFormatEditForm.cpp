@@ -15,6 +15,7 @@
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
+#include "shell/Cardclosing.h"
 #include "shell/Asr.h"
 
 #include <QAction>
@@ -323,8 +324,9 @@ int TDocOriginalFormatEditForm::countOthers(const QString& condition, bool withN
 
 bool TDocOriginalFormatEditForm::CloseQuery()
 {
+    // Closed without storing: what the user typed is lost only when he says so.
     if (ExecResult != 1)
-        return true;
+        return ConfirmDiscardTyped(this);
     data_.Name = NameEdit->text().trimmed();
     if (data_.Name.isEmpty()) {
         ShowMessageBox(this, Disr::_strDocOriginalFormatEM1, MB_ICONERROR, NameEdit);

@@ -560,8 +560,11 @@ bool TTaskStageEditorForm::updateStoredStage()
 bool TTaskStageEditorForm::CloseQuery()
 {
     if (ExecResult != 1) {
-        // Cancel, Esc, the close box or a reset of the settings: nothing of the dialog stays.
+        // Cancel, Esc, the close box or a reset of the settings: nothing of the dialog stays,
+        // and what the user typed is lost only when he says so.
         ExecResult = 2;
+        if (!ConfirmDiscardTyped(this))
+            return false;
         dropStage();
         if (!data_.HasOriginalId())
             data_.Id = Variant();

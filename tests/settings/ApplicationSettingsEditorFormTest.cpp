@@ -17,6 +17,7 @@
 #include "shell/Commontypes.h"
 #include "shell/Maindatamodule.h"
 #include "shell/Regsettingspaths.h"
+#include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -139,6 +140,48 @@ TEST_F(SettingsEditorTest, CancellingAndTheDefaultsStoreNothing)
     stored.Load(0);
     EXPECT_EQ(stored.Number, QString());
     EXPECT_EQ(requests.Count(), 0);
+}
+
+// Cancel after the user typed asks before his typing is lost; "Ні" keeps the dialog with what he
+// typed. Nothing is asked when the dialog was only filled by the program or his settings ask no
+// confirmation of changes; nothing is stored in any case.
+TEST_F(SettingsEditorTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        QPointer<TApplicationSettingsEditorForm> form = open();
+        form->show();
+        form->ShowPage(100);
+        auto* number = form->Control<TLazyEdit>("ComplNumEdit");
+        if (c.typed) {
+            number->setFocus();
+            QTest::keyClicks(number, QStringLiteral("77"));
+        } else
+            number->setText(QStringLiteral("77"));
+        QStringList shown;
+        {
+            ModalAnswerer answers(QString::fromUtf8(c.answer));
+            form->acCancel->trigger();
+            formtest::ProcessReleases();
+            shown = answers.Texts();
+        }
+        const bool closed = form.isNull() || !form->isVisible();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(number->text(), QStringLiteral("77")) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            form->acCancel->trigger();
+            formtest::ProcessReleases();
+        }
+        EXPECT_TRUE(form.isNull()) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
+    TRoradozuroFilter stored(nullptr, false);
+    stored.Load(0);
+    EXPECT_EQ(stored.Number, QString());
 }
 
 TEST_F(SettingsEditorTest, HelpWithoutItsFileSaysSoOverTheDialog)

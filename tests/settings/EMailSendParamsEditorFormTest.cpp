@@ -7,6 +7,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "support/DialogScript.h"
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 #include <functional>
 
@@ -230,6 +232,41 @@ TEST_F(EMailSendParamsTest, AsksForTheMailParametersOfTheOriginalsList)
         DialogScript<TEMailSendParamsEditorForm> script([](TEMailSendParamsEditorForm* f) { f->acCancel->trigger(); });
         EXPECT_FALSE(AskEMailSendParams(&list, server, organization, sender, receiverName, receivers, subject, text));
     }
+}
+
+// Cancel after the user typed his message asks before it is lost; "Ні" keeps the dialog with
+// what he typed. Nothing is asked when the dialog was only filled by the program or his settings
+// ask no confirmation of changes.
+TEST_F(EMailSendParamsTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        QPointer<TEMailSendParamsEditorForm> form = open();
+        form->SubjectEdit->clear();
+        if (c.typed) {
+            form->SubjectEdit->setFocus();
+            QTest::keyClicks(form->SubjectEdit, QStringLiteral("Draft"));
+        } else
+            form->SubjectEdit->setText(QStringLiteral("Draft"));
+        QStringList shown;
+        {
+            ModalAnswerer answers(QString::fromUtf8(c.answer));
+            form->acCancel->trigger();
+            shown = answers.Texts();
+        }
+        const bool closed = form.isNull() || !form->isVisible();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(form->SubjectEdit->text(), QStringLiteral("Draft")) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            form->acCancel->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 } // namespace

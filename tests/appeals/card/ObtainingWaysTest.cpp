@@ -23,6 +23,7 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
+#include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
@@ -260,7 +261,10 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
     EXPECT_EQ(form_->TasksQuery()->Query()->FieldByName(QStringLiteral("TASK_CONTENT")).AsString(),
               QStringLiteral("Розглянути та повідомити"));
 
-    ASSERT_TRUE(closeBy(form_->acCancel));
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        ASSERT_TRUE(closeBy(form_->acCancel));
+    }
     EXPECT_EQ(ways(), 0);
     EXPECT_EQ(tasksOfWays(), 0);
     EXPECT_FALSE(filter_.Changed);
@@ -299,9 +303,44 @@ TEST_F(ObtainingWays, TitleBarCloseTakesTheWritesBackToo)
     open();
     addDirectWay();
     ASSERT_EQ(ways(), 1);
-    ASSERT_TRUE(closeBy(nullptr));
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        ASSERT_TRUE(closeBy(nullptr));
+    }
     EXPECT_EQ(ways(), 0);
     EXPECT_FALSE(filter_.Changed);
+}
+
+// Cancel after a way was entered asks before the writes are taken back; "Ні" keeps the window
+// with the way. Nothing is asked when nothing was entered (the ways stored before are only
+// shown) or the user's settings ask no confirmation of changes.
+TEST_F(ObtainingWays, CancelAfterAWayWasEnteredAsksBeforeItIsTakenBack)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        open();
+        if (c.typed)
+            addDirectWay();
+        const int entered = ways();
+        QStringList shown;
+        bool closed = false;
+        {
+            ModalAnswerer answers(QString::fromUtf8(c.answer));
+            closed = closeBy(form_->acCancel);
+            shown = answers.Texts();
+        }
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(ways(), entered) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            ASSERT_TRUE(closeBy(form_->acCancel)) << c.name;
+        }
+        EXPECT_EQ(ways(), 0) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 TEST_F(ObtainingWays, OkReleasesTheSavepointAndHandsTheSummaryBack)

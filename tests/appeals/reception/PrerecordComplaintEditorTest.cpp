@@ -19,6 +19,7 @@
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "framework/grid/DBExtGrid.h"
 #include "support/DialogScript.h"
+#include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordCardFixture.h"
@@ -432,6 +433,49 @@ TEST_F(PrerecordComplaintEditor, AFailedQuestionWriteGoesBackToTheSavepoint)
     questionCardWrites(1);
     addQuestion();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Cancel after the clerk typed asks before his typing is lost; "Ні" keeps the card with what he
+// typed. Nothing is asked when the card was only filled by the program or his settings ask no
+// confirmation of changes; no pre-record is stored in any case.
+TEST_F(PrerecordComplaintEditor, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const QString question = DiscardQuestion();
+    const int before = count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_COMPLAINTS"));
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        TPrerecordComplaintData p;
+        complete(p);
+        open(p);
+        if (c.typed) {
+            form_->DeclarantNameEdit->setFocus();
+            QTest::keyClicks(form_->DeclarantNameEdit, QStringLiteral("Draft"));
+        } else
+            form_->DeclarantNameEdit->setText(QStringLiteral("Draft"));
+        QStringList shown;
+        {
+            ModalAnswerer answers(QString::fromUtf8(c.answer));
+            form_->acCancel->trigger();
+            formtest::ProcessReleases();
+            shown = answers.Texts();
+        }
+        const bool closed = form_.isNull() || !form_->isVisible();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(form_->DeclarantNameEdit->text(), QStringLiteral("Draft")) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            form_->acCancel->trigger();
+            formtest::ProcessReleases();
+        }
+        delete form_.data();
+        formtest::ProcessReleases();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_COMPLAINTS")), before) << c.name;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "originals/images/ImageRotateEditorForm.h"
 #include "originals/images/ImageSizeEditorForm.h"
 #include "platform/imaging/ImageFiles.h"
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
 
@@ -286,6 +287,39 @@ TEST_F(DocImagesForm, CommitWithoutChangesStoresNothingAndAsksNothing)
     EXPECT_TRUE(commit());
     EXPECT_TRUE(answers.Texts().isEmpty());
     EXPECT_EQ(host.SaveCalls, 0);
+}
+
+// Cancel after the user changed the pages asks before the change is lost; "Ні" keeps the viewer
+// with the change. Nothing is asked when he changed nothing or the opener asks no confirmation
+// (the user's settings, a viewer that may not store); nothing is stored in any case.
+TEST_F(DocImagesForm, CancelAfterAChangeAsksBeforeItIsLost)
+{
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
+        host.Params.ConfirmSave = c.confirm;
+        open();
+        if (c.typed) {
+            switchTo(1);
+            form->acDeleteImage->trigger();
+        }
+        QStringList shown;
+        {
+            ModalAnswerer answers(QString::fromUtf8(c.answer));
+            form->acCancel->trigger();
+            shown = answers.Texts();
+        }
+        const bool closed = !form->isVisible();
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(form->ThumbnailList->count(), 2) << c.name;
+            host.Params.ConfirmSave = false;
+            form->acCancel->trigger();
+        }
+        EXPECT_FALSE(form->isVisible()) << c.name;
+        EXPECT_EQ(host.SaveCalls, 0) << c.name;
+        delete form.data();
+    }
 }
 
 TEST_F(DocImagesForm, CommitNeedsTheLeastNumberOfPages)

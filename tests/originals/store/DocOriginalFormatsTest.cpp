@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/DocOriginalFormatEditForm.h"
 #include "originals/store/DocOriginalFormatsHBForm.h"
 #include "originals/store/OriginalsWindows.h"
@@ -14,6 +15,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Maindatamodule.h"
 #include "support/DialogScript.h"
+#include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -25,9 +27,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,8 +97,10 @@ protected:
         DialogScript<TDocOriginalFormatEditForm> script([&](TDocOriginalFormatEditForm* e) {
             fill(e);
             e->acCommit->trigger();
-            if (e->isVisible())
+            if (e->isVisible()) {
+                answers.SetButton(QStringLiteral("Так"));
                 e->acCancel->trigger();
+            }
         });
         const int result = ShowDocOriginalFormatEditor(data, nullptr, database_.get(), nullptr);
         if (refusals)
@@ -362,6 +368,77 @@ TEST_F(DocOriginalFormats, Screenshots)
     auto* editor = CreateDBExtForm<TDocOriginalFormatEditForm>(nullptr, database_.get(), nullptr, data);
     Shoot(editor, QStringLiteral("format-editor.png"));
     delete editor;
+}
+
+// Runs one case of closing an editor without storing: its name edit typed into or filled by the
+// program, then Cancel answered as the case says (and, when it stays open, Cancel without the
+// question). What the editor's launcher returned, whether the question came and what was kept.
+struct TCancelRun {
+    int result = 0;
+    bool closed = false;
+    QStringList shown;
+    QString kept;
+};
+
+template <class Editor>
+TCancelRun cancelEditor(const TDiscardCase& c, const std::function<QLineEdit*(Editor*)>& nameOf,
+                                const std::function<int()>& show)
+{
+    TCancelRun run;
+    GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+    DialogScript<Editor> script([&](Editor* e) {
+        QLineEdit* name = nameOf(e);
+        name->clear();
+        if (c.typed) {
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Draft"));
+        } else
+            name->setText(QStringLiteral("Draft"));
+        {
+            ModalAnswerer answers(QString::fromUtf8(c.answer));
+            e->acCancel->trigger();
+            run.shown = answers.Texts();
+        }
+        run.closed = !e->isVisible();
+        if (!run.closed) {
+            run.kept = name->text();
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            e->acCancel->trigger();
+        }
+    });
+    run.result = show();
+    return run;
+}
+
+// Cancel after the user typed into an originals' editor asks before his typing is lost; "Ні"
+// keeps the editor with what he typed. Nothing is asked when the editor was only filled by the
+// program or his settings ask no confirmation of changes; the record is never given back as
+// accepted.
+TEST_F(DocOriginalFormats, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    const auto check = [&](const char* window, const TDiscardCase& c, const TCancelRun& run) {
+        EXPECT_EQ(run.result, 2) << window << ", " << c.name;
+        EXPECT_EQ(run.closed, c.closed) << window << ", " << c.name;
+        EXPECT_EQ(run.shown.contains(question), c.asked) << window << ", " << c.name << ": " << run.shown.join('|').toStdString();
+        if (!c.closed)
+            EXPECT_EQ(run.kept, QStringLiteral("Draft")) << window << ", " << c.name;
+    };
+    for (const TDiscardCase& c : DiscardCases()) {
+        TDocOriginalFormatData format;
+        check("format", c,
+              cancelEditor<TDocOriginalFormatEditForm>(
+                  c, [](TDocOriginalFormatEditForm* e) { return e->NameEdit; },
+                  [&] { return ShowDocOriginalFormatEditor(format, nullptr, database_.get(), nullptr); }));
+        TDocOriginalData original;
+        original.FormatType = 1;
+        check("original", c,
+              cancelEditor<TDocOriginalEditForm>(
+                  c, [](TDocOriginalEditForm* e) { return e->NameEdit->lineEdit(); },
+                  [&] { return ShowDocOriginalEditor(original, nullptr, database_.get(), nullptr); }));
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 } // namespace

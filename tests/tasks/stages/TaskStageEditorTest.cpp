@@ -19,6 +19,7 @@
 #include "support/CollectedDatabaseErrors.h"
 #include "support/CutCells.h"
 #include "support/DialogScript.h"
+#include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QAction>
 
 using namespace tasktest;
@@ -356,6 +358,8 @@ TEST_F(TaskStageEditor, ClosingWithoutOkLeavesNoRow)
                 act(form, TDBActionClass(typeid(TDBFAddRecord)));
             }
             EXPECT_EQ(links(), 2) << way;
+            // The answer added is given up on purpose.
+            ModalAnswerer answers(QStringLiteral("Так"));
             if (std::string(way) == "cancel")
                 form->acCancel->trigger();
             else if (std::string(way) == "close box")
@@ -618,6 +622,7 @@ TEST_F(TaskStageEditor, OriginalsCommandOpensTheListOfTheAnswer)
         data.Changed = false;
         form->acOriginals->trigger();
         EXPECT_TRUE(data.Changed);
+        ModalAnswerer answers(QStringLiteral("Так"));
         form->acCancel->trigger();
     });
     ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get());
@@ -630,3 +635,49 @@ TEST_F(TaskStageEditor, OriginalsCommandOpensTheListOfTheAnswer)
 }
 
 }
+
+namespace {
+
+// Cancel after the user typed the resolution asks before his typing is lost; "Ні" keeps the
+// dialog with what he typed. Nothing is asked when the dialog was only filled by the program or
+// his settings ask no confirmation of changes; no stage row stays in any case.
+TEST_F(TaskStageEditor, CancelAfterTypingAsksBeforeTheTypingIsLost)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        TTaskStageData data;
+        prepare(data);
+        QStringList shown;
+        bool closed = false;
+        QString kept;
+        DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+            if (c.typed) {
+                form->ResolutionMemo->setFocus();
+                QTest::keyClicks(form->ResolutionMemo, QStringLiteral("Draft"));
+            } else
+                form->ResolutionMemo->setPlainText(QStringLiteral("Draft"));
+            {
+                ModalAnswerer answers(QString::fromUtf8(c.answer));
+                form->acCancel->trigger();
+                shown = answers.Texts();
+            }
+            closed = !form->isVisible();
+            if (!closed) {
+                kept = form->ResolutionMemo->toPlainText();
+                GetApplicationSettings().Confirmations.DataChanging = false;
+                form->acCancel->trigger();
+            }
+        });
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2) << c.name;
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!c.closed)
+            EXPECT_TRUE(kept.endsWith(QStringLiteral("Draft"))) << c.name << ": " << kept.toStdString();
+        EXPECT_EQ(stageRows(), 0) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
+}
+
+} // namespace
