@@ -33,7 +33,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,19 +43,6 @@ using namespace imaging;
 
 namespace {
 
-// A thumbnail is its picture alone: without this the focused one still showed a dot of the
-// selection where a text would stand under it.
-class TThumbnailDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
 
 int64_t physicalMemory()
 {
@@ -119,17 +105,7 @@ void TDocImagesForm::BuildControls()
     layout->addWidget(ToolBar);
     ImageSplitter = new QSplitter(Qt::Horizontal, this);
     ImageSplitter->setObjectName(QStringLiteral("ImageSplitter"));
-    ThumbnailList = new QListWidget(ImageSplitter);
-    ThumbnailList->setObjectName(QStringLiteral("ThumbnailList"));
-    ThumbnailList->setViewMode(QListView::IconMode);
-    ThumbnailList->setFlow(QListView::TopToBottom);
-    ThumbnailList->setWrapping(false);
-    ThumbnailList->setMovement(QListView::Static);
-    ThumbnailList->setIconSize(QSize(96, 96));
-    ThumbnailList->setGridSize(QSize(110, 118));
-    ThumbnailList->setFixedWidth(130);
-    ThumbnailList->setMouseTracking(true);
-    ThumbnailList->setItemDelegate(new TThumbnailDelegate(ThumbnailList));
+    ThumbnailList = new TThumbnailList(ImageSplitter);
     ThumbnailList->viewport()->installEventFilter(this);
     DescriptionSplitter = new QSplitter(Qt::Vertical, ImageSplitter);
     DescriptionSplitter->setObjectName(QStringLiteral("DescriptionSplitter"));
@@ -370,10 +346,9 @@ int TDocImagesForm::PageIndexOf(const TImageListData* page) const
 
 TImageListData* TDocImagesForm::PageOfThumbnail(int thumbnailIndex) const
 {
-    QListWidgetItem* item = ThumbnailList->item(thumbnailIndex);
-    if (!item)
+    const int id = ThumbnailList->IdAt(thumbnailIndex);
+    if (id < 0)
         return nullptr;
-    const int id = item->data(Qt::UserRole).toInt();
     for (const auto& page : FPages)
         if (page->State != psDeleted && page->ThumbnailId == id)
             return page.get();
@@ -385,11 +360,7 @@ int TDocImagesForm::ThumbnailIndexOf(int pageIndex) const
     if (ThumbnailList->count() == 0 || pageIndex < 0 || pageIndex >= int(FPages.size())
         || FPages[size_t(pageIndex)]->State == psDeleted)
         return -1;
-    const int id = FPages[size_t(pageIndex)]->ThumbnailId;
-    for (int i = 0; i < ThumbnailList->count(); ++i)
-        if (ThumbnailList->item(i)->data(Qt::UserRole).toInt() == id)
-            return i;
-    return -1;
+    return ThumbnailList->RowOf(FPages[size_t(pageIndex)]->ThumbnailId);
 }
 
 int TDocImagesForm::SelectedThumbnail() const
@@ -443,21 +414,10 @@ void TDocImagesForm::UpdateThumbnail()
         item->setIcon(ThumbnailIcon(FCurrentPage->Image));
 }
 
-QListWidgetItem* TDocImagesForm::AddThumbnail(const QIcon& icon, int id)
-{
-    // No text at all, not an empty one: the list keeps a line under the picture for any text
-    // it is given, and the selection showed there as an empty bar.
-    auto* item = new QListWidgetItem;
-    item->setIcon(icon);
-    item->setData(Qt::UserRole, id);
-    ThumbnailList->addItem(item);
-    return item;
-}
-
 void TDocImagesForm::AppendPage(std::unique_ptr<TImageListData> page)
 {
     page->ThumbnailId = FNextThumbnailId++;
-    QListWidgetItem* item = AddThumbnail(ThumbnailIcon(page->Image), page->ThumbnailId);
+    QListWidgetItem* item = ThumbnailList->Add(ThumbnailIcon(page->Image), page->ThumbnailId);
     FPages.push_back(std::move(page));
     FCurrentIndex = int(FPages.size()) - 1;
     FCurrentPage = FPages.back().get();
@@ -820,24 +780,14 @@ void TDocImagesForm::acDeleteImageExecute()
 
 void TDocImagesForm::acMoveImageUpExecute()
 {
-    const int row = SelectedThumbnail();
-    if (row <= 0)
-        return;
-    QListWidgetItem* item = ThumbnailList->takeItem(row);
-    ThumbnailList->insertItem(row - 1, item);
-    SelectThumbnail(row - 1);
-    UpdateStatusBar();
+    if (ThumbnailList->MoveCurrent(-1))
+        UpdateStatusBar();
 }
 
 void TDocImagesForm::acMoveImageDownExecute()
 {
-    const int row = SelectedThumbnail();
-    if (row < 0 || row >= ThumbnailList->count() - 1)
-        return;
-    QListWidgetItem* item = ThumbnailList->takeItem(row);
-    ThumbnailList->insertItem(row + 1, item);
-    SelectThumbnail(row + 1);
-    UpdateStatusBar();
+    if (ThumbnailList->MoveCurrent(+1))
+        UpdateStatusBar();
 }
 
 void TDocImagesForm::acCommitExecute()

@@ -14,6 +14,7 @@
 #include "originals/images/DocImagesParams.h"
 #include "originals/images/DocImagesSettings.h"
 #include "originals/images/ImageEffects.h"
+#include "originals/images/ThumbnailList.h"
 
 #include <QImage>
 #include <QRect>
@@ -28,7 +29,6 @@ class QAction;
 namespace scanning { class TScanSource; class TSheetReader; }
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
@@ -48,7 +48,7 @@ public:
 
     // Controls and actions, by the names of the window's resource.
     TImageBox* ImageBox;
-    QListWidget* ThumbnailList;
+    TThumbnailList* ThumbnailList;
     QPlainTextEdit* DescriptionMemo;
     QStatusBar* StatusBar;
     QLabel* StatusPanels[8];
@@ -160,8 +160,6 @@ private:
     // Appends the page with its thumbnail and makes it current.
     void AppendPage(std::unique_ptr<TImageListData> page);
     QIcon ThumbnailIcon(const TImageDataEx& image) const;
-    // Appends a thumbnail of the page with the given thumbnail ID to the list and returns it.
-    QListWidgetItem* AddThumbnail(const QIcon& icon, int id);
     imaging::TImageData MakeThumbnail(int size, const TImageDataEx& image, imaging::TResizeFilter filter) const;
     void UpdateThumbnail();
     TImageListData* PageOfThumbnail(int thumbnailIndex) const;

@@ -73,7 +73,7 @@ void TDocImagesPages::LoadPages()
             const QIcon icon = TestImage(thumbnail) ? QIcon(QPixmap::fromImage(ToQImage(thumbnail)))
                                                     : w_.ThumbnailIcon(page->Image);
             page->ThumbnailId = w_.FNextThumbnailId++;
-            w_.AddThumbnail(icon, page->ThumbnailId);
+            w_.ThumbnailList->Add(icon, page->ThumbnailId);
             w_.FPages.push_back(std::move(page));
             w_.FCurrentIndex = int(w_.FPages.size()) - 1;
             w_.FCurrentPage = w_.FPages.back().get();
