@@ -1072,17 +1072,31 @@ void TDocImagesForm::DoClose(TCloseAction& action)
 
 // ---- Commit ----------------------------------------------------------------------------------
 
+int TDocImagesForm::StoredPageCount()
+{
+    return FParams->OnGetImageCount ? FParams->OnGetImageCount(this) : 0;
+}
+
+bool TDocImagesForm::PagesAsStored(int stored, bool inOrder) const
+{
+    if (stored != ThumbnailList->count()
+        || std::any_of(FPages.begin(), FPages.end(), [](const auto& page) { return page->State != psUnchanged; }))
+        return false;
+    // With every page as stored none is deleted, so the thumbnails stand in the pages' order
+    // unless one was moved.
+    for (int row = 0; inOrder && row < int(FPages.size()); ++row)
+        if (PageOfThumbnail(row) != FPages[size_t(row)].get())
+            return false;
+    return true;
+}
+
 bool TDocImagesForm::CloseQuery()
 {
     const int count = ThumbnailList->count();
     if (ExecResult != 1) {
         // Pages added, moved, edited or deleted, or a description typed, are lost only when the
         // user says so; a viewer that may not store asks nothing.
-        const int stored = FParams->OnGetImageCount ? FParams->OnGetImageCount(this) : 0;
-        const bool changed = stored != count || std::any_of(FPages.begin(), FPages.end(), [](const auto& page) {
-                                 return page->State != psUnchanged;
-                             });
-        return TTypedChanges::ConfirmDiscard(this, FParams->ConfirmSave && (changed || TTypedChanges::Typed(this)));
+        return TTypedChanges::ConfirmDiscard(this, FParams->ConfirmSave && (!PagesAsStored(StoredPageCount(), true) || TTypedChanges::Typed(this)));
     }
     if (FParams->MinImageCount != 0 && count < FParams->MinImageCount) {
         ShowMessageBox(this, QString(Disr::_strImageEM5).replace(QStringLiteral("%u"), QString::number(FParams->MinImageCount)),
@@ -1095,10 +1109,8 @@ bool TDocImagesForm::CloseQuery()
             && page->State == psUnchanged)
             page->State = psModified;
     }
-    const int stored = FParams->OnGetImageCount ? FParams->OnGetImageCount(this) : 0;
-    const bool unchanged = std::all_of(FPages.begin(), FPages.end(),
-                                       [](const auto& page) { return page->State == psUnchanged; });
-    if (stored == count && unchanged)
+    const int stored = StoredPageCount();
+    if (PagesAsStored(stored, false))
         return true;
     if (FParams->ConfirmSave && stored != 0) {
         const int answer = ShowMessageBox(this, FParams->ConfirmSaveText, MB_YESNOCANCEL | MB_ICONWARNING);

@@ -163,6 +163,11 @@ private:
     imaging::TImageData MakeThumbnail(int size, const TImageDataEx& image, imaging::TResizeFilter filter) const;
     void UpdateThumbnail();
     TImageListData* PageOfThumbnail(int thumbnailIndex) const;
+    // The number of pages the document has stored, as the opener tells it.
+    int StoredPageCount();
+    // Whether the pages are as the document stores them (`stored` of them): as many, none
+    // added, changed or deleted and, when asked, none moved.
+    bool PagesAsStored(int stored, bool inOrder) const;
     int PageIndexOf(const TImageListData* page) const;
     int SelectedThumbnail() const;
     void SelectThumbnail(int index);

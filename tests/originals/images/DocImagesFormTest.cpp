@@ -295,31 +295,42 @@ TEST_F(DocImagesForm, CommitWithoutChangesStoresNothingAndAsksNothing)
 TEST_F(DocImagesForm, CancelAfterAChangeAsksBeforeItIsLost)
 {
     const QString question = DiscardQuestion();
-    for (const TDiscardCase& c : DiscardCases()) {
-        host.Params.ConfirmSave = c.confirm;
-        open();
-        if (c.typed) {
-            switchTo(1);
-            form->acDeleteImage->trigger();
+    // A page deleted, or a page moved without any page's state changing.
+    const struct {
+        const char* name;
+        bool moved;
+        int pagesLeft;
+    } changes[] = {{"deleted", false, 2}, {"moved", true, 3}};
+    for (const auto& change : changes)
+        for (const TDiscardCase& c : DiscardCases()) {
+            const std::string name = std::string(change.name) + ", " + c.name;
+            host.Params.ConfirmSave = c.confirm;
+            open();
+            if (c.typed) {
+                switchTo(1);
+                if (change.moved)
+                    form->acMoveImageUp->trigger();
+                else
+                    form->acDeleteImage->trigger();
+            }
+            QStringList shown;
+            {
+                ModalAnswerer answers(QString::fromUtf8(c.answer));
+                form->acCancel->trigger();
+                shown = answers.Texts();
+            }
+            const bool closed = !form->isVisible();
+            EXPECT_EQ(closed, c.closed) << name;
+            EXPECT_EQ(shown.contains(question), c.asked) << name << ": " << shown.join('|').toStdString();
+            if (!closed) {
+                EXPECT_EQ(form->ThumbnailList->count(), change.pagesLeft) << name;
+                host.Params.ConfirmSave = false;
+                form->acCancel->trigger();
+            }
+            EXPECT_FALSE(form->isVisible()) << name;
+            EXPECT_EQ(host.SaveCalls, 0) << name;
+            delete form.data();
         }
-        QStringList shown;
-        {
-            ModalAnswerer answers(QString::fromUtf8(c.answer));
-            form->acCancel->trigger();
-            shown = answers.Texts();
-        }
-        const bool closed = !form->isVisible();
-        EXPECT_EQ(closed, c.closed) << c.name;
-        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
-        if (!closed) {
-            EXPECT_EQ(form->ThumbnailList->count(), 2) << c.name;
-            host.Params.ConfirmSave = false;
-            form->acCancel->trigger();
-        }
-        EXPECT_FALSE(form->isVisible()) << c.name;
-        EXPECT_EQ(host.SaveCalls, 0) << c.name;
-        delete form.data();
-    }
 }
 
 TEST_F(DocImagesForm, CommitNeedsTheLeastNumberOfPages)
