@@ -8,6 +8,7 @@
 #include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/TypedChanges.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
@@ -1056,9 +1057,9 @@ void TObtainWaysAndExtTasksEditorForm::SaveSettings(std::uint8_t flags, TBaseReg
 bool TObtainWaysAndExtTasksEditorForm::CloseQuery()
 {
     if (ExecResult != 1) {
-        // The ways entered or changed here through their editors are rolled back only when the
-        // user says so.
-        if (!ConfirmDiscardTyped(this))
+        // The ways entered, changed or deleted here (each write under the window's savepoint) are
+        // rolled back only when the user says so.
+        if (!ConfirmDiscardChanges(this, SavepointSet || TTypedChanges::Typed(this)))
             return false;
         if (SavepointSet) {
             WorkQuery->Query()->Close();

@@ -343,6 +343,38 @@ TEST_F(ObtainingWays, CancelAfterAWayWasEnteredAsksBeforeItIsTakenBack)
     GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
+// A way deleted here comes back with Cancel only when the user says so: the delete asked its
+// own question, not the one of the typed changes.
+TEST_F(ObtainingWays, CancelAfterAWayWasDeletedAsksBeforeItComesBack)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    const QString question = DiscardQuestion();
+    addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), false);
+    for (const TDiscardCase& c : DiscardCases()) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        open();
+        if (c.typed)
+            act(TDBActionClass(typeid(TDBFDeleteRecord)), 0);
+        const int left = ways();
+        QStringList shown;
+        bool closed = false;
+        {
+            ModalAnswerer answers(QString::fromUtf8(c.answer));
+            closed = closeBy(form_->acCancel);
+            shown = answers.Texts();
+        }
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(shown.contains(question), c.asked) << c.name << ": " << shown.join('|').toStdString();
+        if (!closed) {
+            EXPECT_EQ(ways(), left) << c.name;
+            GetApplicationSettings().Confirmations.DataChanging = false;
+            ASSERT_TRUE(closeBy(form_->acCancel)) << c.name;
+        }
+        EXPECT_EQ(ways(), 1) << c.name;
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
+}
+
 TEST_F(ObtainingWays, OkReleasesTheSavepointAndHandsTheSummaryBack)
 {
     addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), false);
