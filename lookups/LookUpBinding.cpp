@@ -36,7 +36,7 @@ void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message)
     QString text = QString(message).replace(QStringLiteral("%s"), lookUp.SearchText);
     // A run that looked for anything at all ("%") has no typed text to report: the empty
     // handbook alone is the news.
-    const bool nothingTyped = lookUp.SearchText.trimmed() == QStringLiteral("%");
+    const bool nothingTyped = lookUp.SearchText.trimmed() == QString(GetLikeWildcard());
     if (lookUp.HandbookEmpty && nothingTyped && !lookUp.FormCaption.isEmpty())
         text.clear();
     if (!lookUp.HandbookEmpty) {

@@ -35,10 +35,10 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
     <text name="AddressCaption" left="264" width="188" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Адреса, телефон</text>
     <text name="QuestionsCaption" left="452" width="266" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Порушені питання</text>
    </header>
-   <text name="NumberText" width="40" height="22" font="Arial,9" align="center" frame="all" autoHeight="1">[&lt;Data.&quot;REGISTER_NUMBER&quot;&gt;]</text>
-   <text name="DeclarantText" left="40" width="224" height="22" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;][IIF(Trim(&lt;Data.&quot;CATEGORY_NAME&quot;&gt;) = "", "", " (" + Trim(&lt;Data.&quot;CATEGORY_NAME&quot;&gt;) + ")")]</text>
-   <text name="AddressText" left="264" width="188" height="22" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;][IIF(Trim(&lt;Data.&quot;TELEPHONE&quot;&gt;) = "", "", ", тел. " + Trim(&lt;Data.&quot;TELEPHONE&quot;&gt;))]</text>
-   <text name="QuestionsText" left="452" width="266" height="22" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;QUESTIONSLIST&quot;&gt;]</text>
+   <text name="NumberText" width="40" height="22" font="Arial,9" align="center" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;REGISTER_NUMBER&quot;&gt;]</text>
+   <text name="DeclarantText" left="40" width="224" height="22" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;][IIF(Trim(&lt;Data.&quot;CATEGORY_NAME&quot;&gt;) = "", "", " (" + Trim(&lt;Data.&quot;CATEGORY_NAME&quot;&gt;) + ")")]</text>
+   <text name="AddressText" left="264" width="188" height="22" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;ADDRESS&quot;&gt;][IIF(Trim(&lt;Data.&quot;TELEPHONE&quot;&gt;) = "", "", ", тел. " + Trim(&lt;Data.&quot;TELEPHONE&quot;&gt;))]</text>
+   <text name="QuestionsText" left="452" width="266" height="22" font="Arial,9" frame="all" autoHeight="1" fitBand="1">[&lt;Data.&quot;QUESTIONSLIST&quot;&gt;]</text>
   </data>
   <reportSummary name="ReportSummary" height="44">
    <text name="PreparedBy" top="16" width="718" height="20" font="Arial,9,italic">Список підготував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>

@@ -763,18 +763,23 @@ bool IsDateTimeFormat(const QString& format)
     return false;
 }
 
-// A date and time of the widest digits, as the column's format shows it.
+// A date and time of the widest digits.
+TDateTime WidestDateTime()
+{
+    return EncodeDate(2028, 12, 28) + (22 * 3600 + 58 * 60 + 58) / 86400.0;
+}
+
+// The widest date and time as the column's format shows it.
 QString WidestDateTimeText(const QString& format)
 {
-    const TDateTime sample = EncodeDate(2028, 12, 28) + (22 * 3600 + 58 * 60 + 58) / 86400.0;
-    return FormatDateTime(format, sample);
+    return FormatDateTime(format, WidestDateTime());
 }
 
 // The widest date, time or date and time of a field of that type, as a cell without a format
 // shows it; empty for a field of any other type.
 QString WidestFieldDateText(const TField& field)
 {
-    const TDateTime sample = EncodeDate(2028, 12, 28) + (22 * 3600 + 58 * 60 + 58) / 86400.0;
+    const TDateTime sample = WidestDateTime();
     if (rz::grid::IsTimeSqlType(field.SQLType()))
         return TimeToStr(sample);
     if (rz::grid::IsDateSqlType(field.SQLType()))
@@ -786,6 +791,13 @@ QString WidestFieldDateText(const TField& field)
 
 } // namespace
 
+// The width a cell needs to show the text whole: its advance in the cells' font and the
+// margins round a cell's text.
+int TDBExtGrid::cellTextWidth(const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text) + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+}
+
 // A column of dates without a format of its own is known for one only when its data set opens:
 // one that still has the width it was set up with (no stored layout or user changed it) then
 // takes the width of the field's widest date, so "19.12.2026" is not cut to "19.12.2…".
@@ -793,8 +805,6 @@ void TDBExtGrid::holdFieldDates()
 {
     if (!query_ || !query_->Active())
         return;
-    const QFontMetrics cellMetrics = fontMetrics();
-    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     for (int i = 0; i < columns_.Count(); ++i) {
         TDBExtGridColumn* column = columns_[i];
         if (column->Width() != column->SetUpWidth || !column->KeyList.isEmpty() || !column->DisplayFormat.isEmpty()
@@ -804,7 +814,7 @@ void TDBExtGrid::holdFieldDates()
         const QString text = field ? WidestFieldDateText(*field) : QString();
         if (text.isEmpty())
             continue;
-        const int least = cellMetrics.horizontalAdvance(text) + cellMargins;
+        const int least = cellTextWidth(text);
         if (least > column->Width())
             column->SetWidth(least);
         column->SetUpWidth = column->Width();
@@ -823,8 +833,6 @@ void TDBExtGrid::InitColumnsDynProps()
     QHash<QString, int>& advances = TKeptAdvances::Shared().Of(rz::grid::HeaderSizesSignature(header));
     const QFontMetrics metrics = header->fontMetrics();
     // So does a column of dates declared narrower than a date in the cells' font ("15.01.2…").
-    const QFontMetrics cellMetrics = fontMetrics();
-    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     for (int i = 0; i < columns_.Count(); ++i) {
         TDBExtGridColumn* column = columns_[i];
         const QString own = UseMultiTitle ? rz::grid::SplitTitle(column->Title.Caption).Own : column->Title.Caption;
@@ -832,12 +840,12 @@ void TDBExtGrid::InitColumnsDynProps()
             TKeptAdvances::Find(advances, own, kKeptTitleAdvances, [&] { return metrics.horizontalAdvance(own); });
         int least = advance + margins;
         if (column->KeyList.isEmpty() && IsDateTimeFormat(column->DisplayFormat))
-            least = std::max(least, cellMetrics.horizontalAdvance(WidestDateTimeText(column->DisplayFormat)) + cellMargins);
+            least = std::max(least, cellTextWidth(WidestDateTimeText(column->DisplayFormat)));
         // And a coded column that shows its pick texts ("Редагування" cut by a pixel): one that
         // shows pictures keeps its width, its texts are only hints.
         if (!column->KeyList.isEmpty() && !column->ImageList && !column->CheckBox && !column->OnGetText)
             for (const QString& pick : column->PickList)
-                least = std::max(least, cellMetrics.horizontalAdvance(pick) + cellMargins);
+                least = std::max(least, cellTextWidth(pick));
         column->SetWidth(std::max(column->Width(), least));
         column->SetUpWidth = column->Width();
         if (column->OnInitDynProps)

@@ -209,6 +209,7 @@ protected:
 
 private:
     void holdFieldDates();
+    int cellTextWidth(const QString& text) const;
     class Model;
     void applyColumnsToView();
     void sectionResized(int section, int oldSize, int newSize);

@@ -10,6 +10,7 @@
 #include "handbooks/lists/ListHandbookTexts.h"
 #include "handbooks/lists/ListHandbookValidators.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
+#include "lookups/Shsr.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -536,7 +537,7 @@ void EditMailingListTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass
 
 void EditDeptCategory(TSimpleListHandbooks& w, TDBActionClass actionClass)
 {
-    TTextEditParams params = oneNameParams(w, Shsr::_strDeptCategoryNameLabel, 250, CheckDeptCategoryName);
+    TTextEditParams params = oneNameParams(w, Shsr::_strDeptCategoriesNCHH, 250, CheckDeptCategoryName);
     TRecordRoad road;
     road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSDEPCATEGORY(:NAME)");
     road.UpdateText = QStringLiteral("UPDATE DEPARTMENT_CATEGORIES SET DEP_CATEGORY_NAME=:NAME WHERE ");

@@ -167,7 +167,6 @@ const ResourceString _strAddPropertyCommentCHH{"Shsr", "Опис (підказк
 const ResourceString _strDeptCategoryDC{"Shsr", "Ви дійсно бажаєте видалити обрану категорію організацій?"};
 const ResourceString _strDeptCategoryMDC{"Shsr", "Ви дійсно бажаєте видалити обрані категорії організацій?"};
 const ResourceString _strDeptCategoriesSH{"Shsr", "Пошук за назвою категорії організацій"};
-const ResourceString _strDeptCategoryNameLabel{"Shsr", "Назва категорії"};
 const ResourceString _strDeptCategoryAdd{"Shsr", "Додавання категорії організацій"};
 const ResourceString _strDeptCategoryEdit{"Shsr", "Редагування категорії організацій"};
 const ResourceString _strDeptCategoryEM1{"Shsr", "Не визначено назву категорії організацій."};

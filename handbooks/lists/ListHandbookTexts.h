@@ -175,7 +175,6 @@ extern const ResourceString _strAddPropertyCommentCHH;
 extern const ResourceString _strDeptCategoryDC;
 extern const ResourceString _strDeptCategoryMDC;
 extern const ResourceString _strDeptCategoriesSH;
-extern const ResourceString _strDeptCategoryNameLabel;
 extern const ResourceString _strDeptCategoryAdd;
 extern const ResourceString _strDeptCategoryEdit;
 extern const ResourceString _strDeptCategoryEM1;

@@ -542,7 +542,26 @@ private:
         }
         // A text that grew with its content pushes down what stands below it in the band, so a
         // long content does not run over the next line; objects beside it stay where they are.
-        // Taken from the top down, a push adds up over a chain of grown texts.
+        // Taken from the top down, a push adds up over a chain of grown texts. Most bands grow
+        // nothing, and then nothing moves.
+        bool grew = false;
+        for (std::size_t i = 0; i < result.size() && !grew; ++i)
+            grew = result[i].Rect.height() - ownHeights[i] > 0.01;
+        if (grew)
+            pushDownBelowGrownTexts(result, ownHeights);
+        for (const auto& [outline, object] : outlineOf)
+            outlines[outline].second = result[object].Rect.top();
+        if (band.def->Stretch)
+            for (const TPreparedObject& o : result)
+                height = std::max(height, o.Rect.bottom());
+        for (std::size_t i : fitting)
+            if (result[i].Rect.bottom() < height)
+                result[i].Rect.setBottom(height);
+        return result;
+    }
+
+    static void pushDownBelowGrownTexts(std::vector<TPreparedObject>& result, const std::vector<double>& ownHeights)
+    {
         std::vector<std::size_t> order(result.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
@@ -561,15 +580,6 @@ private:
         for (std::size_t j = 0; j < result.size(); ++j)
             if (shifts[j] > 0)
                 result[j].Rect.translate(0, shifts[j]);
-        for (const auto& [outline, object] : outlineOf)
-            outlines[outline].second = result[object].Rect.top();
-        if (band.def->Stretch)
-            for (const TPreparedObject& o : result)
-                height = std::max(height, o.Rect.bottom());
-        for (std::size_t i : fitting)
-            if (result[i].Rect.bottom() < height)
-                result[i].Rect.setBottom(height);
-        return result;
     }
 
     // Puts the band on the page at the cursor, on a new page when it does not fit (unless the

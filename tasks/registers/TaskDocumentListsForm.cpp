@@ -9,6 +9,7 @@
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Mainimages.h"
 #include "shell/Systemversionchecker.h"
 #include "tasks/registers/ServiceTransaction.h"
 
@@ -71,6 +72,8 @@ void TTaskDocumentListsForm::SupportListActions()
 
 void TTaskDocumentListsForm::AddMainStripActions(const ResourceString& closeHint)
 {
+    // The filter's picture buttons show the search and clearing pictures of the main window.
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, nullptr);
     acOriginals = CreateDialogAction(this, "acOriginals", _strStripOriginals, _strStripOriginalsHint, QKeySequence(Qt::Key_F12));
     acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setEnabled(false);

@@ -32,7 +32,6 @@
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
-#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ActiveEditorMark.h"
 #include "tasks/registers/ListStatementEnd.h"
@@ -391,8 +390,6 @@ void TTaskDocumentsForm::buildActions()
 {
     rz::pickers::NewWindowActions(this, acRecordsCount, acActivateDataGrid, acRefreshRecords, acRecordActionsList,
                                   acClearFilters, acSaveSettings, acResetSettings);
-    // The filter's picture buttons show the search and clearing pictures of the main window.
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, nullptr);
     rz::pickers::NewGridActions(this, ActiveGrid, acSelRowsCount, acColManager, acDataExport, acDataAggregate,
                                 acSortManager);
     acSelRowsCount->setVisible(false);

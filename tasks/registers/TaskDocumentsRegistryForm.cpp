@@ -33,7 +33,6 @@
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
-#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/CaptionedCells.h"
 #include "tasks/registers/ListStatementEnd.h"
@@ -392,8 +391,6 @@ void TTaskDocumentsRegistryForm::buildActions()
 {
     rz::pickers::NewWindowActions(this, acRefreshRecords, acClearFilters, acRecordsCount, acRecordActionsList,
                                   acActivateDataGrid, acMainButtonsState, acSaveSettings, acResetSettings);
-    // The filter's picture buttons show the search and clearing pictures of the main window.
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, nullptr);
     rz::pickers::NewGridActions(this, nullptr, acSelRowsCount, acSortManager, acColManager, acDataExport,
                                 acDataAggregate, acSort, acVisible);
     acSelRowsCount->setVisible(false);
