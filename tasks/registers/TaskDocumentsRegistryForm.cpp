@@ -166,20 +166,18 @@ QList<TTaskDocumentLinkRow> TaskDocumentLinkRows(const std::array<QString, 4>& l
         || StageListCount(lists[tdlTaskParts]) != parts || StageListCount(lists[tdlStages]) != parts
         || (childDocuments && StageListCount(parentLinks) != count))
         throw Exception(_msgEmptyLinkList);
-    QList<Variant> documentIds, parentIds;
-    for (int j = 0; j < count; ++j) {
-        documentIds << StageListItem(documents, j, false);
-        parentIds << (childDocuments ? StageListItem(parentLinks, j, false) : Variant::Null());
-    }
+    // Each list read once: a change of many parts would otherwise split its lists once an item.
+    const QList<Variant> documentIds = StageListItems(documents, count, false);
+    const QList<Variant> parentIds =
+        childDocuments ? StageListItems(parentLinks, count, false) : QList<Variant>(count, Variant::Null());
+    const QList<Variant> journals = StageListItems(lists[tdlJournals], parts, true);
+    const QList<Variant> tasks = StageListItems(lists[tdlTasks], parts, false);
+    const QList<Variant> taskParts = StageListItems(lists[tdlTaskParts], parts, true);
+    const QList<Variant> stages = StageListItems(lists[tdlStages], parts, false);
     QList<TTaskDocumentLinkRow> rows;
-    for (int i = 0; i < parts; ++i) {
-        const Variant journal = StageListItem(lists[tdlJournals], i, true);
-        const Variant task = StageListItem(lists[tdlTasks], i, false);
-        const Variant part = StageListItem(lists[tdlTaskParts], i, true);
-        const Variant stage = StageListItem(lists[tdlStages], i, false);
+    for (int i = 0; i < parts; ++i)
         for (int j = 0; j < count; ++j)
-            rows.append({journal, task, part, stage, documentIds[j], parentIds[j]});
-    }
+            rows.append({journals[i], tasks[i], taskParts[i], stages[i], documentIds[j], parentIds[j]});
     return rows;
 }
 
@@ -531,8 +529,8 @@ QString TTaskDocumentsRegistryForm::BuildQueryText(const QString& fields, TOrder
         if (!stages.isEmpty()) {
             // The stage rows come from the caller's list: only integers reach the statement.
             QStringList ids;
-            for (int i = 0, n = StageListCount(stages); i < n; ++i)
-                ids << QString::number(StageListItem(stages, i, false).ToInt64());
+            for (const Variant& id : StageListItems(stages, StageListCount(stages), false))
+                ids << QString::number(id.ToInt64());
             text += GetWhereOrAnd(where)
                     + QStringLiteral("NOT EXISTS(SELECT * FROM LINKS L WHERE L.LINK_TYPE IN (301,302) AND "
                                      "L.PARENT_TASK_DOCUMENT_ID=D.TASK_DOCUMENT_ID")
