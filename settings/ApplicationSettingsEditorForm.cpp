@@ -399,7 +399,7 @@ void TApplicationSettingsEditorForm::period(int page, const char* startName, con
 }
 
 template <class Bits>
-void TApplicationSettingsEditorForm::bits(int page, const QString& group,
+QGroupBox* TApplicationSettingsEditorForm::bits(int page, const QString& group,
                                           std::initializer_list<std::pair<const char*, QString>> boxes, TStep step,
                                           Bits& field, const QStringList& hints)
 {
@@ -430,7 +430,7 @@ void TApplicationSettingsEditorForm::bits(int page, const QString& group,
                      value |= std::int64_t(1) << n;
              field = Bits(value);
              return true;
-         });
+         });    return g;
 }
 
 TLazyEdit* TApplicationSettingsEditorForm::number(int page, const char* name, const QString& label, TStep step,
@@ -1058,10 +1058,11 @@ void TApplicationSettingsEditorForm::buildFilterPages()
         }
     });
     QStringList stages = Csr::_strTaskStagesList.Lines();
-    bits(106, QStringLiteral("Поточний стан"),
+    QGroupBox* stagesGroup = bits(106, QStringLiteral("Поточний стан"),
          {{"St00Box", stages.value(0)}, {"St01Box", stages.value(1)}, {"St02Box", stages.value(2)}, {"St03Box", stages.value(3)},
           {"St04Box", stages.value(4)}, {"St05Box", stages.value(5)}, {"St06Box", stages.value(6)}},
          stTasksFilter, t.TaskStages, stages);
+    stagesGroup->setToolTip(QStringLiteral("Відбір за поточним станом доручень"));
     period(106, "TaskDateFromEdit", "TaskDateToEdit", QStringLiteral("Дата з"), to, stTasksFilter, t.TaskDate);
     period(106, "TaskExecutionFromEdit", "TaskExecutionToEdit", QStringLiteral("Виконання з"), to, stTasksFilter,
            t.TaskExecuteDate);

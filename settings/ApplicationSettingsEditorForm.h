@@ -117,7 +117,7 @@ private:
     void period(int page, const char* startName, const char* stopName, const QString& startLabel,
                 const QString& stopLabel, TStep step, TTerm& field);
     template <class Bits>
-    void bits(int page, const QString& group, std::initializer_list<std::pair<const char*, QString>> boxes, TStep step,
+    QGroupBox* bits(int page, const QString& group, std::initializer_list<std::pair<const char*, QString>> boxes, TStep step,
               Bits& field, const QStringList& bitsHints = {});
     TLazyEdit* number(int page, const char* name, const QString& label, TStep step, std::int32_t& field);
     void datePair(int page, const char* current, const char* other, const char* edit, const QString& label, TStep step,

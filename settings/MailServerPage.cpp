@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -24,41 +25,50 @@ void portDigits(QLineEdit* edit)
 } // namespace
 
 TMailServerPage::TMailServerPage(QWidget* dialog, QWidget* page, bool receiving)
-    : QObject(page), dialog_(dialog), page_(page)
+    : QObject(page), dialog_(dialog)
 {
     const QString prefix = receiving ? QStringLiteral("POP3") : QStringLiteral("SMTP");
     // The sending page's proxy controls keep their names without the prefix.
     const QString proxyPrefix = receiving ? prefix : QString();
+    auto* server = new QGroupBox(receiving ? QStringLiteral("Прийом пошти") : QStringLiteral("Відправлення пошти"), page);
+    server->setObjectName(prefix + QStringLiteral("ServerBox"));
+    new QVBoxLayout(server);
+    static_cast<QVBoxLayout*>(page->layout())->addWidget(server);
     if (receiving) {
-        protocol_ = new QComboBox(page);
+        protocol_ = new QComboBox(server);
         protocol_->setObjectName(QStringLiteral("EMailReceiveProtocolBox"));
         protocol_->addItems({QStringLiteral("POP3"), QStringLiteral("IMAP4")});
-        AddLabelledRow(page, QString(), protocol_);
+        AddLabelledRow(server, QString(), protocol_);
     }
-    server_ = addEdit(prefix + QStringLiteral("ServerEdit"), receiving ? QStringLiteral("Сервер") : QStringLiteral("SMTP сервер"));
-    connect_ = new QComboBox(page);
+    server_ = addEdit(server, prefix + QStringLiteral("ServerEdit"), receiving ? QStringLiteral("Сервер") : QStringLiteral("SMTP сервер"));
+    connect_ = new QComboBox(server);
     connect_->setObjectName(prefix + QStringLiteral("ConnectBox"));
     connect_->addItems({QStringLiteral("Звичайне"), QStringLiteral("Безпечне на ст. порт (STARTTLS)"),
                         QStringLiteral("Безпечне на спец. порт (TLS)")});
-    AddLabelledRow(page, QStringLiteral("З'єднання"), connect_);
-    port_ = addEdit(prefix + QStringLiteral("PortEdit"), QStringLiteral("Порт"));
+    AddLabelledRow(server, QStringLiteral("З'єднання"), connect_);
+    port_ = addEdit(server, prefix + QStringLiteral("PortEdit"), QStringLiteral("Порт"));
     portDigits(port_);
-    user_ = addEdit(prefix + QStringLiteral("UserEdit"), QStringLiteral("Користувач"));
-    password_ = addEdit(prefix + QStringLiteral("PasswordEdit"), QStringLiteral("Пароль"), true);
-    useProxy_ = new QCheckBox(QStringLiteral("Використовувати HTTP проксі-сервер"), page);
+    user_ = addEdit(server, prefix + QStringLiteral("UserEdit"), QStringLiteral("Користувач"));
+    password_ = addEdit(server, prefix + QStringLiteral("PasswordEdit"), QStringLiteral("Пароль"), true);
+
+    auto* proxy = new QGroupBox(QStringLiteral("Проксі-сервер"), server);
+    proxy->setObjectName(proxyPrefix + QStringLiteral("HTTPProxyBox"));
+    new QVBoxLayout(proxy);
+    static_cast<QVBoxLayout*>(server->layout())->addWidget(proxy);
+    useProxy_ = new QCheckBox(QStringLiteral("Використовувати HTTP проксі-сервер"), proxy);
     useProxy_->setObjectName(receiving ? QStringLiteral("POP3UseHTTPProxyBox") : QStringLiteral("UseHTTPProxyBox"));
-    static_cast<QVBoxLayout*>(page->layout())->addWidget(useProxy_);
-    proxyServer_ = addEdit(proxyPrefix + QStringLiteral("HTTPProxyServerEdit"), QStringLiteral("Проксі-сервер"));
-    proxyPort_ = addEdit(proxyPrefix + QStringLiteral("HTTPProxyPortEdit"), QStringLiteral("Порт"));
+    static_cast<QVBoxLayout*>(proxy->layout())->addWidget(useProxy_);
+    proxyServer_ = addEdit(proxy, proxyPrefix + QStringLiteral("HTTPProxyServerEdit"), QStringLiteral("Сервер"));
+    proxyPort_ = addEdit(proxy, proxyPrefix + QStringLiteral("HTTPProxyPortEdit"), QStringLiteral("Порт"));
     portDigits(proxyPort_);
-    proxyUser_ = addEdit(proxyPrefix + QStringLiteral("HTTPProxyUserEdit"), QStringLiteral("Користувач"));
-    proxyPassword_ = addEdit(proxyPrefix + QStringLiteral("HTTPProxyPasswordEdit"), QStringLiteral("Пароль"), true);
+    proxyUser_ = addEdit(proxy, proxyPrefix + QStringLiteral("HTTPProxyUserEdit"), QStringLiteral("Користувач"));
+    proxyPassword_ = addEdit(proxy, proxyPrefix + QStringLiteral("HTTPProxyPasswordEdit"), QStringLiteral("Пароль"), true);
     connect(useProxy_, &QCheckBox::toggled, this, [this] { updateProxyControls(); });
     connect(connect_, &QComboBox::activated, this, [this] { presetPort(); });
     if (protocol_)
         connect(protocol_, &QComboBox::activated, this, [this] { presetPort(); });
 
-    auto* test = new QPushButton(QStringLiteral("Перевірити"), page);
+    auto* test = new QPushButton(QStringLiteral("Перевірити"), server);
     test->setObjectName(receiving ? QStringLiteral("TestPOP3ConnectButton") : QStringLiteral("TestSMTPConnectionButton"));
     test->setToolTip(receiving ? QStringLiteral("Тестування зв’язку з сервером  прийому поштових повідомлень")
                                : QStringLiteral("Тестування зв’язку з сервером відправлення поштових повідомлень"));
@@ -66,17 +76,17 @@ TMailServerPage::TMailServerPage(QWidget* dialog, QWidget* page, bool receiving)
     auto* testRow = new QHBoxLayout;
     testRow->addStretch();
     testRow->addWidget(test);
-    static_cast<QVBoxLayout*>(page->layout())->addLayout(testRow);
+    static_cast<QVBoxLayout*>(server->layout())->addLayout(testRow);
     connect(test, &QPushButton::clicked, this, [this] { RunUserAction(dialog_, [this] { testConnection(); }); });
 }
 
-QLineEdit* TMailServerPage::addEdit(const QString& objectName, const QString& label, bool password)
+QLineEdit* TMailServerPage::addEdit(QWidget* group, const QString& objectName, const QString& label, bool password)
 {
-    auto* e = new QLineEdit(page_);
+    auto* e = new QLineEdit(group);
     e->setObjectName(objectName);
     if (password)
         e->setEchoMode(QLineEdit::Password);
-    AddLabelledRow(page_, label, e);
+    AddLabelledRow(group, label, e);
     return e;
 }
 

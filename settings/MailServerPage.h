@@ -1,7 +1,8 @@
 #pragma once
-// A mail server's page of the system settings dialog: the receiving server (POP3 or IMAP4) or
-// the sending one (SMTP) with its connection, port, user and password, the HTTP proxy with its
-// own, and "Перевірити", which tests the connection with what the page shows. The port follows
+// A mail server's page of the system settings dialog: the group of the receiving server (POP3 or
+// IMAP4, "Прийом пошти") or of the sending one (SMTP, "Відправлення пошти") with its connection,
+// port, user and password, the group of its HTTP proxy ("Проксі-сервер") with its own, and
+// "Перевірити", which tests the connection with what the page shows. The port follows
 // a chosen connection type (and protocol); the proxy's fields are enabled only with the proxy.
 #include <QObject>
 
@@ -22,13 +23,13 @@ public:
     void Read(TMailServerParams& params) const;
 
 private:
-    QLineEdit* addEdit(const QString& objectName, const QString& label, bool password = false);
+    // An edit under its label as the next row of a group.
+    QLineEdit* addEdit(QWidget* group, const QString& objectName, const QString& label, bool password = false);
     void updateProxyControls();
     void presetPort();
     void testConnection();
 
     QWidget* dialog_;
-    QWidget* page_;
     QComboBox* protocol_ = nullptr;   // the receiving page only
     QLineEdit* server_ = nullptr;
     QComboBox* connect_ = nullptr;

@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <tuple>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -489,7 +491,21 @@ TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)
     form->Control<QComboBox>("TaskExecutiveClassBox")->setCurrentIndex(1);
     EXPECT_FALSE(form->Holder()->TasksFilter->Executive.HasValue());
     EXPECT_EQ(form->Holder()->TasksFilter->ExecutiveClass, 1);
+    // The stage boxes stand in a group that says what they select.
+    EXPECT_EQ(form->Control<QCheckBox>("St03Box")->parentWidget()->toolTip(),
+              QStringLiteral("Відбір за поточним станом доручень"));
 
+    // Each mail page holds its server's group, and the proxy's group inside it.
+    for (auto [server, title, proxy] : {std::tuple{"SMTPServerEdit", "Відправлення пошти", "HTTPProxyServerEdit"},
+                                        std::tuple{"POP3ServerEdit", "Прийом пошти", "POP3HTTPProxyServerEdit"}}) {
+        SCOPED_TRACE(server);
+        auto* serverBox = qobject_cast<QGroupBox*>(form->Control<QWidget>(server)->parentWidget());
+        auto* proxyBox = qobject_cast<QGroupBox*>(form->Control<QWidget>(proxy)->parentWidget());
+        ASSERT_TRUE(serverBox && proxyBox);
+        EXPECT_EQ(serverBox->title(), QString::fromUtf8(title));
+        EXPECT_EQ(proxyBox->title(), QStringLiteral("Проксі-сервер"));
+        EXPECT_EQ(proxyBox->parentWidget(), serverBox);
+    }
     // The ports follow the connection type and the receiving protocol.
     auto* smtpConnect = form->Control<QComboBox>("SMTPConnectBox");
     auto* smtpPort = form->Control<QLineEdit>("SMTPPortEdit");
