@@ -41,6 +41,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -65,9 +66,10 @@ const ResourceString _strDraftAnswerOriginalName{"TaskStageEditor", "Проек�
 const ResourceString _strOriginalsHint{"TaskStageEditor", "Оригінали документів"};
 const ResourceString _strLinkToSelf{"TaskStageEditor", "На власний документ"};
 const ResourceString _strLinkToSelfHint{"TaskStageEditor", "Додати посилання на власний існуючий документ"};
-const ResourceString _strLinkToChild{"TaskStageEditor", "На документ з підлеглих доручень"};
+const ResourceString _strLinkToChild{"TaskStageEditor", "На документ підлеглих доручень"};
 const ResourceString _strLinkToChildHint{"TaskStageEditor", "Додати посилання на документ з підлеглих доручень"};
 const ResourceString _strLinksMenu{"TaskStageEditor", "Додати посилання"};
+const ResourceString _strLinksMenuHint{"TaskStageEditor", "Додання посилань на існуючі документи"};
 
 const QString kServerTime = QStringLiteral("SELECT CURRENT_TIMESTAMP AS CTS FROM RDB$DATABASE");
 const QString kStageUpdate = QStringLiteral(
@@ -291,11 +293,15 @@ void TTaskStageEditorForm::buildDocumentsGrid()
         s->setSeparator(true);
         return s;
     };
-    auto* links = new QAction(_strLinksMenu, this);
-    DocumentsGrid->addActions({acAddRecord, links, acAddLinkToSelf, acAddLinkToChild, acEditRecord, acDeleteRecord,
-                               separator(), acRecordActionsList, separator(), acOriginals, separator(), acRecordsCount,
-                               separator(), acSortManager, acColManager, separator(), acRefreshRecords});
-    links->setEnabled(false);
+    LinksMenu = new QMenu(_strLinksMenu, this);
+    LinksMenu->setObjectName(QStringLiteral("LinksMenu"));
+    LinksMenu->setToolTipsVisible(true);
+    LinksMenu->addActions({acAddLinkToSelf, acAddLinkToChild});
+    LinksMenu->menuAction()->setToolTip(_strLinksMenuHint);
+    LinksMenu->menuAction()->setStatusTip(_strLinksMenuHint);
+    DocumentsGrid->addActions({acAddRecord, LinksMenu->menuAction(), acEditRecord, acDeleteRecord, separator(),
+                               acRecordActionsList, separator(), acOriginals, separator(), acRecordsCount, separator(),
+                               acSortManager, acColManager, separator(), acRefreshRecords});
 
     AddButton = new QPushButton(DocumentsGroupBox);
     EditButton = new QPushButton(DocumentsGroupBox);

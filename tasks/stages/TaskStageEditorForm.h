@@ -18,6 +18,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QGroupBox;
 class QPushButton;
 class TTaskDocumentData;
@@ -59,6 +60,8 @@ public:
     QAction* acOriginals = nullptr;
     QAction* acAddLinkToSelf = nullptr;
     QAction* acAddLinkToChild = nullptr;
+    // "Додати посилання" of the documents' menu, holding the two link commands.
+    QMenu* LinksMenu = nullptr;
 
     static const QString StageSavepoint;      // "InsTaskStage"
     static const QString DocumentsSavepoint;  // "InsTaskStageDocs", around one added answer

@@ -35,6 +35,7 @@
 
 #include <QTest>
 #include <QAction>
+#include <QMenu>
 
 using namespace tasktest;
 
@@ -572,6 +573,12 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
     one.FTaskPartIds = QString::number(partA_);
     one.FRegJournalIds = QString::number(journal_);
     DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        // The documents' menu offers both under its submenu "Додати посилання".
+        EXPECT_TRUE(form->DocumentsGrid->actions().contains(form->LinksMenu->menuAction()));
+        EXPECT_FALSE(form->DocumentsGrid->actions().contains(form->acAddLinkToSelf));
+        EXPECT_EQ(form->LinksMenu->actions(), (QList<QAction*>{form->acAddLinkToSelf, form->acAddLinkToChild}));
+        EXPECT_EQ(form->LinksMenu->menuAction()->toolTip(), QStringLiteral("Додання посилань на існуючі документи"));
+        EXPECT_EQ(form->acAddLinkToChild->text(), QStringLiteral("На документ підлеглих доручень"));
         EXPECT_TRUE(form->acAddLinkToSelf->isEnabled());
         EXPECT_TRUE(form->acAddLinkToChild->isEnabled()) << "one task";
         form->acAddLinkToSelf->trigger();
