@@ -8,6 +8,7 @@
 #include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/HardMultiSelector.h"
@@ -21,10 +22,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const ResourceString _strPreview{"ReportDialogParts", "Перегляд"};
 const ResourceString _strPreviewHint{"ReportDialogParts", "Попередній перегляд поточного документа"};
+const ResourceString _strPrintReportHint{"ReportDialogParts", "Друк звіту"};
+const ResourceString _strPreviewReportHint{"ReportDialogParts", "Попередній перегляд звіту"};
+const ResourceString _strCancelReportHint{"ReportDialogParts", "Скасувати формування звіту"};
+const ResourceString _strHelp{"ReportDialogParts", "Допомога"};
+const ResourceString _strHelpHint{"ReportDialogParts", "Контекстна допомога"};
 
 QPushButton* button(QWidget* parent, const char* name, QAction* action)
 {
@@ -69,6 +77,7 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     row->addWidget(a.PreviewButton);
     row->addWidget(a.CancelButton);
     layout->addLayout(row);
+    a.Row = row;
     if (shortcuts == TPrintShortcuts::CtrlP) {
         a.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
         a.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -78,6 +87,26 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     a.acPrintPreview->Update();
     a.acModifyReport->Update();
     return a;
+}
+
+void UseReportFormingHints(TReportDialogActions& actions)
+{
+    // The buttons follow their actions' hints.
+    const std::pair<QAction*, const ResourceString*> hints[] = {{actions.acPrint, &_strPrintReportHint},
+                                                                {actions.acPrintPreview, &_strPreviewReportHint},
+                                                                {actions.acCancel, &_strCancelReportHint}};
+    for (const auto& [action, hint] : hints) {
+        action->setToolTip(*hint);
+        action->setStatusTip(*hint);
+    }
+}
+
+void AddReportHelp(TDBExtForm* form, TReportDialogActions& actions)
+{
+    actions.acContextHelp = CreateDialogAction(form, "acContextHelp", _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1));
+    actions.HelpButton = button(form, "HelpButton", actions.acContextHelp);
+    actions.Row->insertWidget(actions.Row->indexOf(actions.CancelButton) + 1, actions.HelpButton);
+    QObject::connect(actions.acContextHelp, &QAction::triggered, form, [form] { ShowHelpTopic(form->HelpContext, form); });
 }
 
 QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<TActionButton>& buttons)

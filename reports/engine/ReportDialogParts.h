@@ -31,6 +31,11 @@ struct TReportDialogActions {
     QPushButton* PrintButton = nullptr;
     QPushButton* PreviewButton = nullptr;
     QPushButton* CancelButton = nullptr;
+    // The row of the buttons, for a dialog's buttons of its own.
+    QHBoxLayout* Row = nullptr;
+    // Made by AddReportHelp only.
+    QAction* acContextHelp = nullptr;
+    QPushButton* HelpButton = nullptr;
 };
 
 // Whether print and preview take the keys Ctrl+P and Ctrl+Shift+P.
@@ -41,6 +46,14 @@ enum class TPrintShortcuts { None, CtrlP };
 // actions.
 TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout,
                                                TPrintShortcuts shortcuts = TPrintShortcuts::None);
+
+// The hints of a dialog that forms one report: "Друк звіту", "Попередній перегляд звіту" and
+// "Скасувати формування звіту" in place of those of the current document.
+void UseReportFormingHints(TReportDialogActions& actions);
+
+// "Допомога" (F1), which opens the help topic of the form's help context, with its button after
+// "Скасувати".
+void AddReportHelp(TDBExtForm* form, TReportDialogActions& actions);
 
 // A button of a row bound to its action, named after it ("acParams" gives "ParamsButton")
 // unless a name is given; the window's member, when given, receives it.

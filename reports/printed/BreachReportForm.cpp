@@ -8,7 +8,6 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
-#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/HardMultiSelector.h"
@@ -83,8 +82,6 @@ const ResourceString _strSubtotal = RS("Проміжні підсумки");
 const ResourceString _strSubtotalHint = RS("Формувати проміжні підсумки");
 const ResourceString _strClearOrdering = RS("Очистити");
 const ResourceString _strClearOrderingHint = RS("Очистити параметри сортування");
-const ResourceString _strHelp = RS("Допомога");
-const ResourceString _strHelpHint = RS("Контекстна допомога");
 const ResourceString _strCommit = RS("Прийняти");
 const ResourceString _strCommitHint = RS("Прийняти поточні дані");
 const ResourceString _strReportTerms = RS(" Терміни формування звіту відносно дати його створення ");
@@ -333,30 +330,22 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     grid->setColumnStretch(3, 1);
     layout->addWidget(GroupBox);
     Actions = CreateReportDialogActions(this, layout, TPrintShortcuts::CtrlP);
+    UseReportFormingHints(Actions);
+    AddReportHelp(this, Actions);
+    acContextHelp = Actions.acContextHelp;
+    HelpButton = Actions.HelpButton;
     acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence());
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     BindActionButton(OkButton, acCommit);
-    acContextHelp = CreateDialogAction(this, "acContextHelp", _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1));
-    HelpButton = new QPushButton(this);
-    HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    BindActionButton(HelpButton, acContextHelp);
-    connect(acContextHelp, &QAction::triggered, this, [this] { ShowHelpTopic(HelpContext, this); });
     acEMail = CreateDialogAction(this, "acEMail", Prsr::_strEMailCaption, Prsr::_strEMailHint, QKeySequence());
     SendButton = new QPushButton(this);
     SendButton->setObjectName(QStringLiteral("SendButton"));
     BindActionButton(SendButton, acEMail);
     connect(acEMail, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { MailBreachReports(*this); }); });
-    // Into the row of the dialog's buttons: Відіслати after the preview, Прийняти before
-    // Скасувати, Допомога after it.
-    for (int i = layout->count() - 1; i >= 0; --i)
-        if (auto* buttons = qobject_cast<QBoxLayout*>(layout->itemAt(i)->layout());
-            buttons && buttons->indexOf(Actions.CancelButton) >= 0) {
-            buttons->insertWidget(buttons->indexOf(Actions.PreviewButton) + 1, SendButton);
-            buttons->insertWidget(buttons->indexOf(Actions.CancelButton), OkButton);
-            buttons->insertWidget(buttons->indexOf(Actions.CancelButton) + 1, HelpButton);
-            break;
-        }
+    // Into the row of the dialog's buttons: Відіслати after the preview, Прийняти before Скасувати.
+    Actions.Row->insertWidget(Actions.Row->indexOf(Actions.PreviewButton) + 1, SendButton);
+    Actions.Row->insertWidget(Actions.Row->indexOf(Actions.CancelButton), OkButton);
     connect(acCommit, &QAction::triggered, this, [this] { acCommitExecute(); });
     acCommit->setEnabled(RelativeTermsMode);
     OkButton->setVisible(RelativeTermsMode);

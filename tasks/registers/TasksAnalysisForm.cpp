@@ -290,7 +290,9 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     layout->addWidget(GroupBox);
-    Actions = CreateReportDialogActions(this, layout);
+    Actions = CreateReportDialogActions(this, layout, TPrintShortcuts::CtrlP);
+    UseReportFormingHints(Actions);
+    AddReportHelp(this, Actions);
     resize(ScaleValue(520), sizeHint().height());
 
     RegJournalNameEdit->SetData(RegJournalLookUpData.get());

@@ -71,6 +71,10 @@ TEST_F(BreachDocumentsWindow, OpensWithItsOwnDefaultsAndCode)
     form->HelpButton->click();
     SetHelpHandler({});
     EXPECT_EQ(topics, QList<int>{41});
+    // Its buttons speak of the report it forms.
+    EXPECT_EQ(form->Actions.PrintButton->toolTip(), QStringLiteral("Друк звіту"));
+    EXPECT_EQ(form->Actions.PreviewButton->toolTip(), QStringLiteral("Попередній перегляд звіту"));
+    EXPECT_EQ(form->Actions.CancelButton->toolTip(), QStringLiteral("Скасувати формування звіту"));
     EXPECT_EQ(form->DataBox->currentIndex(), 0);
     EXPECT_EQ(form->DataBox->count(), 7);
     EXPECT_EQ(form->SequenceBox->count(), 11);

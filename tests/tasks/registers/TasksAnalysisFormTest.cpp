@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
@@ -30,6 +31,8 @@
 #include <QLabel>
 #include <QDialog>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -103,6 +106,20 @@ TEST_F(TasksAnalysisWindow, IsRegisteredAndOpensWithItsDefaults)
     EXPECT_EQ(form->ViolationsBox->currentIndex(), 2);
     EXPECT_FALSE(form->TargetEdit->isEnabled());
     EXPECT_FALSE(form->Actions.acModifyReport->isEnabled());
+    // Its buttons speak of the report; Ctrl+P prints, and "Допомога" after "Скасувати" asks for
+    // the help's contents, the window having no topic of its own.
+    EXPECT_EQ(form->Actions.PrintButton->toolTip(), QStringLiteral("Друк звіту"));
+    EXPECT_EQ(form->Actions.PreviewButton->toolTip(), QStringLiteral("Попередній перегляд звіту"));
+    EXPECT_EQ(form->Actions.CancelButton->toolTip(), QStringLiteral("Скасувати формування звіту"));
+    EXPECT_EQ(form->Actions.acPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(form->Actions.acPrintPreview->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    ASSERT_TRUE(form->Actions.HelpButton);
+    EXPECT_EQ(form->Actions.Row->indexOf(form->Actions.HelpButton), form->Actions.Row->indexOf(form->Actions.CancelButton) + 1);
+    QList<int> topics;
+    SetHelpHandler([&topics](int topic) { topics << topic; });
+    form->Actions.HelpButton->click();
+    SetHelpHandler({});
+    EXPECT_EQ(topics, QList<int>{HelpContentsTopic});
     // "Для вказаного" makes the target an official or an executive and leaves out the unused box.
     form->TargetVolumeBox->setCurrentIndex(3);
     EXPECT_TRUE(form->TargetEdit->isEnabled());
