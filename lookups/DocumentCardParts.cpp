@@ -145,15 +145,16 @@ std::int32_t CountNumberTaken(TIBQuery* q, const QString& sql, std::int32_t id, 
     return taken;
 }
 
-bool AddClassificationAccepted(QWidget* card, std::int32_t mode, const QString& message, QWidget* edit)
+bool AddClassificationAccepted(QWidget* card, std::int32_t mode, const QString& message, QWidget* edit,
+                               const QString& question)
 {
     if (mode == 3) {
         ShowMessageBox(card, message, MB_OK | MB_ICONERROR, edit);
         return false;
     }
     return mode != 2
-           || ShowMessageBox(card, message + _strConfirmEnteredData.toString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
-                             edit) == IDYES;
+           || ShowMessageBox(card, question.isEmpty() ? message + _strConfirmEnteredData.toString() : question,
+                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, edit) == IDYES;
 }
 
 bool CloseHoldingNumber(QWidget* card, std::int32_t& execResult, TFreeNumberReservation& number,

@@ -76,8 +76,11 @@ std::int32_t CountNumberTaken(TIBQuery* query, const QString& sql, std::int32_t 
                               std::int32_t year, std::int32_t number);
 
 // A card without an additional classification, by the journal's mode: 3 refuses with the
-// message, 2 asks whether to keep the data (No refuses), others pass. The focus goes to the edit.
-bool AddClassificationAccepted(QWidget* card, std::int32_t mode, const QString& message, QWidget* edit);
+// message, 2 asks the question whether to keep the data (No refuses), others pass. The focus goes
+// to the edit. Without a question of its own the card asks the message followed by a line break
+// and "Ви дійсно бажаєте зберегти ці дані?".
+bool AddClassificationAccepted(QWidget* card, std::int32_t mode, const QString& message, QWidget* edit,
+                               const QString& question = {});
 
 // The close query of a card holding a free number. execResult 1 is OK: validate decides, then a
 // stored and changed record is kept only when the user says so (the question when the settings

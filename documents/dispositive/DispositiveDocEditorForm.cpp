@@ -72,6 +72,8 @@ const ResourceString _strDispositiveDocEM7 = RS("Розпорядчий доку
 const ResourceString _strDispositiveDocEM8 = RS("Не визначено справу розпорядчого документа за номенклатурою справ.");
 const ResourceString _strDispositiveDocEM9 =
     RS("Не визначено класифікацію розпорядчого документа за додатковим класифікатором.");
+const ResourceString _strDispositiveDocEM18 = RS("Не визначено класифікацію розпорядчого документа за додатковим "
+                                                 "класифікатором. Ви дійсно бажаєте зберегти ці дані?");
 const ResourceString _strDispositiveDocEM10 =
     RS("Дата початку дії розпорядчого документа не може бути раніш за дату документа.");
 const ResourceString _strDispositiveDocEM11 =
@@ -83,6 +85,7 @@ const ResourceString _strDispositiveDocEM15 = RS("Не визначено жод
 const ResourceString _strDispositiveDocEM16 = RS(
     "Кількість примірників розпорядчого документа не відповідає списку розсилання. Ви дійсно бажаєте зберегти ці дані?");
 const ResourceString _strDispositiveDocEM17 = RS("Не визначено жодної посадової особи, що погодила документ.");
+const ResourceString _strTabActions = RS("Засвідчення\nКонтроль\nПідготовка\nПогодження\nРозсилання\nДодаткові реквізити");
 const ResourceString _strConfirmEnteredData = RS("\r\nВи дійсно бажаєте зберегти ці дані?");
 #undef RS
 
@@ -273,9 +276,14 @@ void TDispositiveDocEditorForm::buildActions()
     for (QAction* a : {static_cast<QAction*>(acSaveSettings), static_cast<QAction*>(acResetSettings)})
         a->setShortcutContext(Qt::WindowShortcut);
     Lists.MakeActions();
-    // Alt+1 ... Alt+6 go to the n-th visible tab.
+    // Alt+1 ... Alt+6 go to the n-th visible tab, whatever tab their captions name.
+    const char* const tabActions[6] = {"acAffirmation", "acControl", "acExecutives", "acAdjustment", "acDelivery",
+                                       "acAddProperties"};
+    const QStringList tabCaptions = _strTabActions.Lines();
     for (int n = 0; n < 6; ++n) {
-        auto* action = new QAction(this);
+        auto* action = new QAction(tabCaptions.value(n), this);
+        action->setObjectName(QString::fromLatin1(tabActions[n]));
+        action->setData(n);
         action->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + n)));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, n] { ChangeActivePage(n); });
@@ -496,7 +504,7 @@ bool TDispositiveDocEditorForm::checkHeader()
         return refuse(_strDispositiveDocEM8, NomenclatureCodeEdit);
     if (!d.ADD_DISP_DOC_CLASSIFY_ID.HasValue()
         && !rz::lookups::AddClassificationAccepted(this, journal.GetAddDocClassifyMode(), _strDispositiveDocEM9,
-                                                   AddClassifyEdit))
+                                                   AddClassifyEdit, _strDispositiveDocEM18))
         return false;
     d.DOC_CONTENT = ContentMemo->toPlainText().trimmed();
     if (d.DOC_CONTENT.isEmpty())

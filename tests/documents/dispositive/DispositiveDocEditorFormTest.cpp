@@ -215,6 +215,10 @@ TEST_F(DispositiveCard, ANewCardTakesItsJournalsTabsDefaultsAndOneNumberPerYear)
     press(card, Qt::ALT | Qt::Key_3);
     EXPECT_EQ(card->PageControl->currentIndex(), 3) << "Alt+3 goes to the third visible tab";
     EXPECT_EQ(card->Lists.ActiveListType(), 2);
+    auto* adjustment = card->findChild<QAction*>(QStringLiteral("acAdjustment"));
+    ASSERT_TRUE(adjustment);
+    EXPECT_EQ(adjustment->text(), QStringLiteral("Погодження"));
+    EXPECT_EQ(adjustment->shortcut(), QKeySequence(Qt::ALT | Qt::Key_4)) << "the fourth visible tab, whichever it is";
     press(card, Qt::ALT | Qt::Key_5);
     EXPECT_EQ(card->PageControl->currentIndex(), 3) << "there is no fifth visible tab";
     EXPECT_FALSE(card->AddClassifyEdit->isVisibleTo(card)) << "the journal classifies nothing more";
@@ -288,7 +292,7 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
         {"classification required", 3, {}, "ОК", 2, false,
          "Не визначено класифікацію розпорядчого документа за додатковим класифікатором.", "AddClassifyEdit"},
         {"classification desired, declined", 2, {}, "Ні", 2, false,
-         QStringLiteral("Не визначено класифікацію розпорядчого документа за додатковим класифікатором.") + confirm,
+         "Не визначено класифікацію розпорядчого документа за додатковим класифікатором. Ви дійсно бажаєте зберегти ці дані?",
          "AddClassifyEdit"},
         {"no content", 0, [](Card* c) { c->ContentMemo->clear(); }, "ОК", 2, false,
          "Не визначено зміст розпорядчого документа.", "ContentMemo"},
