@@ -133,20 +133,22 @@ void TPrerecordCQEditorForm::buildWindow()
     struct Col {
         const char* field;
         const char* caption;
+        const char* hint;
         int width;
         bool visible;
         const char* expression;
     };
     const Col columns[] = {
-        {"EXECUTIVE_CODE", "Код", 45, false, ""},
-        {"EXECUTIVE_OFFICIAL_NAME", "Керівник", 120, false, ""},
-        {"EXECUTIVE_NAME", "Назва виконавця", 220, true, ""},
-        {"ADD_CE_INFO", "Додатково", 170, false, "ADD_CE_INFO"},
-        {"ERRANDS", "Доручення", 260, true, "ERRANDS"},
+        {"EXECUTIVE_CODE", "Код", "Код виконавця", 45, false, ""},
+        {"EXECUTIVE_OFFICIAL_NAME", "Керівник", "Прізвище та ініціали керівника", 120, false, ""},
+        {"EXECUTIVE_NAME", "Назва виконавця", "Назва виконавця", 220, true, ""},
+        {"ADD_CE_INFO", "Додатково", "Додаткова інформація про виконавця", 170, false, "ADD_CE_INFO"},
+        {"ERRANDS", "Доручення", "Персональні доручення", 260, true, "ERRANDS"},
     };
     for (const Col& c : columns) {
         TDBExtGridColumn* column = ExecutivesGrid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption),
                                                              QString::fromLatin1(c.expression), c.width);
+        column->Title.Hint = QString::fromUtf8(c.hint);
         column->SetVisible(c.visible);
         if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_CODE"))
             column->Alignment = taCenter;

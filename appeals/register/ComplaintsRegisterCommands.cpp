@@ -48,6 +48,7 @@ void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
     QObject::connect(w->acMakeAffair, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acMakeAffairExecute(); }); });
     w->acAnswerNumber = w->plainAction("acAnswerNumber", QStringLiteral("Номери відповідей"),
                                  QKeySequence(Qt::ALT | Qt::Key_F7));
+    w->acAnswerNumber->setToolTip(QStringLiteral("Формування номерів відповідей"));
     QObject::connect(w->acMakeAddControlCards, &QAction::triggered, w,
             [w] { RunUserAction(w, [w] { w->acMakeAddControlCardsExecute(); }); });
     QObject::connect(w->acAnswerNumber, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acAnswerNumberExecute(); }); });

@@ -57,6 +57,7 @@ RS(_strRjImportExportBox, "Параметри імпорту та експорт
 RS(_strRjAddPropertiesBox, "Параметри обліку додаткових реквізитів");
 RS(_strRjRestrictionsBox, "Параметри обмежень");
 RS(_strRjOwner, "Власник");
+RS(_strRjOwnerHint, "Власник журналу реєстрації");
 RS(_strRjType, "Тип");
 RS(_strRjTypeHint, "Тип журналу реєстрації");
 RS(_strRjCode, "Код");

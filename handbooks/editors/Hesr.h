@@ -61,6 +61,7 @@ extern const ResourceString _strRjImportExportBox;
 extern const ResourceString _strRjAddPropertiesBox;
 extern const ResourceString _strRjRestrictionsBox;
 extern const ResourceString _strRjOwner;
+extern const ResourceString _strRjOwnerHint;
 extern const ResourceString _strRjType;
 extern const ResourceString _strRjTypeHint;
 extern const ResourceString _strRjCode;

@@ -210,6 +210,7 @@ void TRegJournalParamsEditForm::buildMainPage()
     LastNumberCalcBox->setToolTip(Hesr::_strRjNumberCalcHint);
     OwnerEdit = new TLookUpEdit(box);
     OwnerEdit->setObjectName(QStringLiteral("OwnerEdit"));
+    OwnerEdit->setToolTip(Hesr::_strRjOwnerHint);
     TaskContentTemplateMemo = new TLazyMemo(box);
     TaskContentTemplateMemo->setObjectName(QStringLiteral("TaskContentTemplateMemo"));
     TaskContentTemplateMemo->setToolTip(Hesr::_strRjTaskContentHint);

@@ -277,6 +277,9 @@ void TDocImagesForm::BuildActions()
     image->addSeparator();
     image->addActions({acCommit, acCancel});
     QMenu* processing = menu->addMenu(Disr::_strMenuProcessing);
+    processing->setObjectName(QStringLiteral("ProcessingMenu"));
+    processing->menuAction()->setToolTip(Disr::_strMenuProcessingHint);
+    processing->menuAction()->setStatusTip(Disr::_strMenuProcessingHint);
     for (int tag : {16, 8, 9, 0, 1, 2, 14, 15, 3, 4, 12, 13, 10, 11, 5, 6, 7})
         if (EffectActions[tag])
             processing->addAction(EffectActions[tag]);

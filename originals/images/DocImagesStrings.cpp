@@ -95,6 +95,7 @@ const ResourceString _strZoomBoxHint{"Disr", "Масштаб зображенн�
 const ResourceString _strZoomItems{"Disr", "500%\n400%\n300%\n200%\n150%\n100%\n75%\n50%\n25%\nПо ширині зображення\nЗображення цілком\nРозмір відбитку"};
 const ResourceString _strMenuImage{"Disr", "Зображення"};
 const ResourceString _strMenuProcessing{"Disr", "Обробка"};
+const ResourceString _strMenuProcessingHint{"Disr", "Обробка зображення"};
 const ResourceString _strMenuView{"Disr", "Вид"};
 const ResourceString _strMenuService{"Disr", "Сервіс"};
 const ResourceString _strPrint{"Disr", "Друк"};

@@ -68,6 +68,7 @@ extern const ResourceString _strZoomBoxHint;
 extern const ResourceString _strZoomItems;
 extern const ResourceString _strMenuImage;
 extern const ResourceString _strMenuProcessing;
+extern const ResourceString _strMenuProcessingHint;
 extern const ResourceString _strMenuView;
 extern const ResourceString _strMenuService;
 extern const ResourceString _strPrint;

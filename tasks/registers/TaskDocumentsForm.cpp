@@ -128,7 +128,7 @@ const TGridColumnText kAllDocumentColumns[] = {
     {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), 90, true},
     {"DOC_YEAR", RS("Рік"), RS("Рік документа"), 90, false},
     {"DOC_DATE", RS("Дата"), RS("Дата документа"), 90, true},
-    {"DOC_INDEX", RS("Номер"), RS("Реєстраційний або індекс документа"), 90, true},
+    {"DOC_INDEX", RS("Номер"), RS("Реєстраційний номер або індекс документа"), 90, true},
     {"DOC_AUTHOR", RS("Автор"), RS("Автор документа"), 90, true},
     {"DOC_AUTHOR_ADDRESS", RS("Адреса"), RS("Адреса автора документа"), 90, false},
     {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписала документ"), 90, true},

@@ -30,6 +30,7 @@ const ResourceString _strTaskFrom = RS("Дата з");
 const ResourceString _strTill = RS("по");
 const ResourceString _strDirectFrom = RS("Звідки");
 const ResourceString _strDirectFromItems = RS("Будь-які\nВласні\nЗовнішні");
+const ResourceString _strDirectFromHint = RS("Звідки надійшло доручення");
 const ResourceString _strExecutiveClasses = RS("Виконавець\nКуратор");
 const ResourceString _strManager = RS("Керівник");
 #undef RS
@@ -71,6 +72,7 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
     DirectFromBox = new TLazyComboBox(this);
     DirectFromBox->setObjectName(QStringLiteral("DirectFromBox"));
     DirectFromBox->addItems(_strDirectFromItems.Lines());
+    DirectFromBox->setToolTip(_strDirectFromHint);
     ExecutiveClassBox = new TLazyComboBox(this);
     ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
     ExecutiveClassBox->addItems(_strExecutiveClasses.Lines());

@@ -37,6 +37,8 @@ const ResourceString _strMainGroup{"IncomingDocEditor", "Інформація п
 const ResourceString _strExecutionGroup{"IncomingDocEditor", "Інформація про доручення по документу"};
 const ResourceString _strResultsGroup{"IncomingDocEditor", "Інформація про результати виконання"};
 const ResourceString _strGuiltiesGroup{"IncomingDocEditor", "Перелік винних"};
+const ResourceString _strGuiltiesGroupHint{"IncomingDocEditor",
+                                           "Перелік кураторів та виконавців, винних у несвоєчасному виконанні документа"};
 const ResourceString _strAddPropertiesGroup{"IncomingDocEditor", "Інформація про додаткові реквізити"};
 const ResourceString _strDate{"IncomingDocEditor", "Дата"};
 const ResourceString _strNumber{"IncomingDocEditor", "Номер"};
@@ -425,7 +427,8 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     files->addWidget(card.PageNumEdit);
     grid->addLayout(files, 4, 0);
     auto* guiltiesBox = new QGroupBox(_strGuiltiesGroup, box);
-    guiltiesBox->setObjectName(QStringLiteral("MainGuiltiesBox"));
+    guiltiesBox->setObjectName(QStringLiteral("GuiltiesBox"));
+    guiltiesBox->setToolTip(_strGuiltiesGroupHint);
     auto* guilties = new QVBoxLayout(guiltiesBox);
     card.MainGuiltiesGrid = new TDBExtGrid(guiltiesBox);
     card.MainGuiltiesGrid->setObjectName(QStringLiteral("MainGuiltiesGrid"));

@@ -7,6 +7,8 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Variantservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/PersonalizedLookUps.h"
 #include "platform/IBQuery.h"
@@ -188,6 +190,10 @@ TEST_F(PrerecordCQEditor, ExecutivesAreWrittenAtOnceUnderTheirStoredQuestion)
     EXPECT_EQ(count(rows, {VarToId(q.Id), data_.Executive}), 1);
     EXPECT_EQ(form_->ListQuery->Query()->RecordCount(), 1);
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+    // The executives' columns say what they hold.
+    EXPECT_EQ(form_->ExecutivesGrid->FindColumn(QStringLiteral("ERRANDS"))->Title.Hint, QStringLiteral("Персональні доручення"));
+    EXPECT_EQ(form_->ExecutivesGrid->FindColumn(QStringLiteral("EXECUTIVE_OFFICIAL_NAME"))->Title.Hint,
+              QStringLiteral("Прізвище та ініціали керівника"));
 
     {
         ModalAnswerer answers(QStringLiteral("Ні"));

@@ -1597,6 +1597,7 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     ASSERT_TRUE(form_->acAnswerNumber->isEnabled());
+    EXPECT_EQ(form_->acAnswerNumber->toolTip(), QStringLiteral("Формування номерів відповідей"));
     form_->acAnswerNumber->trigger();
     EXPECT_EQ(numbered.toInt(), a);
 

@@ -289,6 +289,9 @@ TEST_F(RegJournalEditorTest, AStoredJournalKeepsWhatItHolds)
     QPointer<TRegJournalParamsEditForm> form = open(data);
     EXPECT_EQ(form->windowTitle(), QString(Hesr::_strRegJournalEdit));
     EXPECT_FALSE(form->TypeBox->isEnabled());
+    // The owner is not chosen here: its edit stays hidden, with its hint.
+    EXPECT_FALSE(form->OwnerEdit->isVisibleTo(form));
+    EXPECT_EQ(form->OwnerEdit->toolTip(), QStringLiteral("Власник журналу реєстрації"));
     EXPECT_EQ(form->MaxExecutionTermUpDown->value(), 1);
     EXPECT_EQ(form->TermUnitsBox->currentIndex(), 0);
     // Unchanged but for the term, which the hours became days in: one question.

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
@@ -185,6 +187,12 @@ TEST_F(DocImagesForm, EveryEffect)
     host.Stored[0].Image = TMemoryOpener::Page(40, 20, ifR8G8B8, 100, 200);
     host.Stored[0].Image.Image.Pixels.setPixel(0, 0, qRgb(200, 30, 30));
     open();
+    // The effects are the menu "Обробка", whose hint says so, and the image's context menu.
+    auto* processing = form->findChild<QMenu*>(QStringLiteral("ProcessingMenu"));
+    ASSERT_TRUE(processing);
+    EXPECT_EQ(processing->menuAction()->toolTip(), QStringLiteral("Обробка зображення"));
+    EXPECT_TRUE(processing->actions().contains(form->EffectActions[ieInvert]));
+    EXPECT_TRUE(form->ImageBox->actions().contains(form->EffectActions[ieInvert]));
     struct Case { int tag; TEffectValues values; QSize size; int32_t format; int colorClass; };
     TEffectValues resize;
     resize.Width = 20;

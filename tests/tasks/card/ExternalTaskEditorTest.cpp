@@ -151,6 +151,14 @@ TEST_F(ExternalTaskEditor, WritesWhatWasEnteredOnlyWhenAccepted)
         form->TaskContentMemo->setPlainText(QStringLiteral("  Вжити заходів  "));
         form->ExecutiveTypeBox->setCurrentIndex(1);
         EXPECT_FALSE(form->Options->ManageBox->isEnabled());
+        // The boxes' hints name the keys that tick them.
+        const std::pair<QWidget*, const char*> hints[] = {
+            {form->Options->RefusedBox, "Виконавець може відмовитися від виконання (Alt+1)"},
+            {form->Options->ManageBox, "Відповідальний виконавець може керувати співвиконавцями по дорученню (Alt+2)"},
+            {form->Options->TextReportBox, "Виконавець повинен надати текстовий звіт (Alt+3)"},
+            {form->Options->DocumentsBox, "Виконавець повинен підготувати документи (Alt+4)"}};
+        for (const auto& [box, hint] : hints)
+            EXPECT_EQ(box->toolTip(), QString::fromUtf8(hint));
         form->Options->acSetTextReport->trigger();
         form->ExecuteDateEdit->setText(DateToStr(EncodeDate(2026, 3, 25)));
     });

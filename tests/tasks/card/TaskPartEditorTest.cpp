@@ -156,6 +156,8 @@ TEST_F(TaskPartEditor, OptionsWordAndTheManagerBox)
     const TOutcome outcome = accept(part, database_.get(), tr_.get(), [](TTaskPartEditorForm* form) {
         typeDate(form, DateToStr(EncodeDate(2026, 3, 20)));
         EXPECT_TRUE(form->Options->ManageBox->isChecked());
+        EXPECT_EQ(form->Options->RefusedBox->toolTip(), QStringLiteral("Виконавець може відмовитися від виконання"))
+            << "the executive card's hints name no keys";
         form->ExecutiveTypeBox->setCurrentIndex(1);
         EXPECT_FALSE(form->Options->ManageBox->isEnabled());
         EXPECT_TRUE(form->Options->ManageBox->isChecked()) << "the tick stays on screen";

@@ -190,6 +190,8 @@ TEST_F(TaskDocuments, AllMaterialsStatement)
     EXPECT_FALSE(documents_->DocumentsGrid);
     EXPECT_FALSE(documents_->StateBox->isHidden());
     EXPECT_TRUE(documents_->TypesBox->isHidden());
+    EXPECT_EQ(documents_->AllDocumentsGrid->FindColumn(QStringLiteral("DOC_INDEX"))->Title.Hint,
+              QStringLiteral("Реєстраційний номер або індекс документа"));
     const QString fields = documents_->AllDocumentsGrid->GetQueryFields();
     const QString text =
         documents_->BuildQueryText(fields, TOrderBy::With, qkList, TFilterConditions::With, TJoins::All, {});

@@ -291,6 +291,7 @@ TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
     for (TLazyCheckBox* box : form_->StageBoxes)
         box->setChecked(false);
     form_->StageBoxes[3]->setChecked(true);
+    EXPECT_EQ(form_->DirectFromBox->toolTip(), QStringLiteral("Звідки надійшло доручення"));
     form_->DirectFromBox->setCurrentIndex(2);
     form_->TaskStopEdit->setText(QStringLiteral("31.02.20x6"));
     form_->DocStartEdit->setText(QStringLiteral("99.99.9999"));

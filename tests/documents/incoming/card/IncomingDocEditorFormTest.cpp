@@ -477,6 +477,9 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
         for (QWidget* w : std::initializer_list<QWidget*>{card->FirstOfficialEdit, card->DesiredExecuteDateEdit,
                                                          card->TasksGrid, card->CloseDateEdit, card->MainGuiltiesGrid})
             EXPECT_EQ(base(w), face) << w->objectName().toStdString();
+        EXPECT_EQ(card->MainGuiltiesGrid->parentWidget()->objectName(), QStringLiteral("GuiltiesBox"));
+        EXPECT_EQ(card->MainGuiltiesGrid->parentWidget()->toolTip(),
+                  QStringLiteral("Перелік кураторів та виконавців, винних у несвоєчасному виконанні документа"));
         card->acSetExecution->trigger();
         EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
         EXPECT_TRUE(card->FirstOfficialDateEdit->isEnabled());
