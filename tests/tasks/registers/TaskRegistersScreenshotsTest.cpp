@@ -1,6 +1,6 @@
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the course of execution of a task
 // with three stages and an answer on the last one, and the register of tasks with its three detail
-// panels, are saved as pictures, as a person would see them.
+// panels, and the parameters of the analysis of work with tasks, are saved as pictures, as a person would see them.
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "support/FormTestSupport.h"
@@ -11,6 +11,7 @@
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskStagesListForm.h"
 #include "tasks/registers/TasksAccForm.h"
+#include "tasks/registers/TasksAnalysisForm.h"
 
 #include <QAction>
 
@@ -146,6 +147,17 @@ TEST_F(TaskRegistersScreenshots, TasksRegister)
     form->RefreshRecords(Variant(), nullptr, true);
     QTest::qWait(400);
     EXPECT_TRUE(form->grab().save(screenshot::Target("tasks-register.png")));
+    delete form;
+}
+
+TEST_F(TaskRegistersScreenshots, TasksAnalysis)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    auto* form = CreateDBExtForm<TTasksAnalysisForm>(nullptr, database_.get());
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    EXPECT_TRUE(form->grab().save(screenshot::Target("tasks-analysis.png")));
     delete form;
 }
 
