@@ -9,6 +9,8 @@
 #include "handbooks/editors/Hesr.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
@@ -270,6 +272,55 @@ TEST_F(DepartmentInfoFormTest, ASecondConnectionThatSavedMeanwhileLocksTheRow)
     mine->acCancel->trigger();
     formtest::ProcessReleases();
     EXPECT_EQ(row()[2].toString(), QStringLiteral("Їхня назва"));
+}
+
+// The categories' handbook opened over the form ends the form's snapshot; a save another client
+// made meanwhile still refuses this form's save as it would within one snapshot.
+TEST_F(DepartmentInfoFormTest, ASaveMadeWhileTheCategoriesWereOpenLocksTheRow)
+{
+    auto other = Connect(path_);
+    setFullRights(*other, true);
+    QPointer<TDepartmentInfoForm> mine = open();
+    int opened = 0;
+    RegisterWindow(wcDepartmentCategories, [&](const TWindowOpenArgs&) -> TDBExtForm* {
+        ++opened;
+        QPointer<TDepartmentInfoForm> theirs = open(other.get());
+        theirs->FullNameEdit->setText(QStringLiteral("Їхня назва"));
+        ModalAnswerer answerer;
+        theirs->acCommit->trigger();
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+        return formtest::ClosedWindow(2);
+    });
+    mine->CategoryEdit->OnLookUpDirectory(nullptr);
+    RegisterWindow(wcDepartmentCategories, {});
+    EXPECT_EQ(opened, 1);
+    mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
+    {
+        ModalAnswerer answerer;
+        mine->acCommit->trigger();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("deadlock"), Qt::CaseInsensitive))
+            << answerer.Texts().first().toStdString();
+    }
+    ASSERT_FALSE(mine.isNull());
+    EXPECT_TRUE(mine->isVisible());
+    mine->acCancel->trigger();
+    formtest::ProcessReleases();
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Їхня назва"));
+
+    // Nobody else saved: the handbook opened and closed changes nothing of the save.
+    mine = open();
+    RegisterWindow(wcDepartmentCategories, [](const TWindowOpenArgs&) -> TDBExtForm* { return formtest::ClosedWindow(2); });
+    mine->CategoryEdit->OnLookUpDirectory(nullptr);
+    RegisterWindow(wcDepartmentCategories, {});
+    mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
+    {
+        ModalAnswerer answerer;
+        mine->acCommit->trigger();
+        EXPECT_EQ(answerer.Texts(), QStringList());
+    }
+    formtest::ProcessReleases();
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Моя назва"));
 }
 
 // Cancel after the clerk typed asks before his typing is lost; "Ні" keeps the form with what he
