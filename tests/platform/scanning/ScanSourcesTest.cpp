@@ -2,6 +2,7 @@
 // back as and the reading of a sheet on a thread of its own.
 #include "platform/scanning/ScanSources.h"
 #include "platform/scanning/SheetReader.h"
+#include "SaneTestScanners.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@
 #include <thread>
 
 using namespace scanning;
-
-namespace {
-
-struct SaneTestScanners {
-    SaneTestScanners() { qputenv("SANE_CONFIG_DIR", RZ_SANE_TEST_CONFIG); }
-};
-
-const SaneTestScanners configured;
-
-}
 
 TEST(ScanSources, TheTestScannersAreListed)
 {
