@@ -52,6 +52,10 @@ void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message)
         ShowMessageBox(lookUp.OwnerForm, text, MB_ICONERROR | MB_OK);
         return;
     }
+    // Asked once a run: the handbook the clerk opened and closed again without a record is his
+    // answer.
+    if (lookUp.HandbookOffered)
+        return;
     text = (text + u' ' + QString(Lusr::_strOpenEmptyHandbookLEQ).arg(caption)).trimmed();
     lookUp.HandbookRequested = ShowMessageBox(lookUp.OwnerForm, text, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }

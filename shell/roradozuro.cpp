@@ -24,6 +24,8 @@
 #include "shell/Regsettingspaths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPalette>
 #include <QTimer>
@@ -38,17 +40,24 @@ QString applicationTitle()
 }
 
 // A fresh machine gets its database before the connection looks for it; a database that the
-// machine's settings name is never made here, and the default one only in the common data
-// folder (never beside the program, where the data folder falls back to for other files).
+// machine's settings name elsewhere is never made here, and the default one only in the common
+// data folder (never beside the program, where the data folder falls back to for other files).
+// The configurator offers the default path and may have stored it before any database exists.
 void ensureDefaultDatabase()
 {
     TRegistry registry(KEY_READ);
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
-    const bool configured = registry.OpenKeyReadOnly(GetSystemRegistryPath(QStringLiteral("Connections")))
-                         && registry.ValueExists(QStringLiteral("DatabaseName"));
+    QString configured;
+    if (registry.OpenKeyReadOnly(GetSystemRegistryPath(QStringLiteral("Connections")))
+        && registry.ValueExists(QStringLiteral("DatabaseName")))
+        configured = registry.ReadString(QStringLiteral("DatabaseName"));
     registry.CloseKey();
-    if (!configured)
-        db::EnsureDefaultDatabase(db::DefaultDatabasePath());
+    const QString defaultPath = db::DefaultDatabasePath();
+    const auto same = [](const QString& a, const QString& b) {
+        return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    };
+    if (configured.isNull() || same(configured, defaultPath))
+        db::EnsureDefaultDatabase(defaultPath);
 }
 
 // After a signal: the main window closes as the user's close does, but asks nothing. Every

@@ -746,6 +746,15 @@ bool TOfficialEditorForm::StoreNewOfficial(bool checked)
         set("STOP_DATE", DateToVariant(data_.START_STOP_DATE.StopTerm));
         q->Open();
         data_.Id = q->FieldByName(QStringLiteral("CITIZEN_PICKUP_ID")).Value();
+        // A copied official written with his source's deputies got a group of his own from the
+        // database: his list is edited there from now on, never in the source's.
+        if (!data_.DEPUTY_GROUP_ID.IsEmptyOrNull()) {
+            q->Close();
+            q->SetSQLText(QStringLiteral("SELECT DEPUTY_GROUP_ID FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_ID=:ID"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(data_.Id);
+            q->Open();
+            data_.DEPUTY_GROUP_ID = q->FieldByName(QStringLiteral("DEPUTY_GROUP_ID")).Value();
+        }
     }))
         return false;
     OfficialInserted = true;

@@ -5,6 +5,8 @@
 -- function gives the kind's three signature lines. The department 1 stands for the whole
 -- office (every department's reports); an organisation limits the sums to that organisation's
 -- reports. Without an organisation a last row counts the office's own appeals of the period.
+-- Each main row carries the department and organisation it was made for, so that the strings
+-- of its detail are those of the same reports.
 
 SET TERM ^ ;
 
@@ -23,7 +25,9 @@ RETURNS (
   ORGANIZATIONS INTEGER,
   RECEIVED DOUBLE PRECISION,
   SOLVED DOUBLE PRECISION,
-  REJECTED DOUBLE PRECISION
+  REJECTED DOUBLE PRECISION,
+  DEPARTMENT_ID INTEGER,
+  ORGANIZATION_ID INTEGER
 )
 AS
   DECLARE FIRSTMONTH INTEGER;
@@ -34,6 +38,8 @@ BEGIN
   STAT_REPORT_ID = (SELECT STAT_REPORT_ID FROM STAT_REPORTS_INFO WHERE STAT_REPORT_NUM = 'ЗГ-1');
   REPORT_YEAR = REPYEAR;
   REPORT_PERIOD = REPPERIOD;
+  DEPARTMENT_ID = DEPARTMENT;
+  ORGANIZATION_ID = ORGANIZATION;
   FOR SELECT S.DEP_CATEGORY_ID, MIN(C.DEP_CATEGORY_NAME), SUM(S.ORGANIZATIONS_IN_STRING),
       SUM((SELECT SUM(D.CURRENT_PARAM_VALUE) FROM REGISTRED_STAT_REPORT_DATA D JOIN REPORT_PARAMS_INFO P
         ON P.PARAM_ID = D.PARAM_ID WHERE D.STAT_REPORT_STRING_ID = S.STAT_REPORT_STRING_ID AND P.PARAM_CODE = 'RECEIVED')),
@@ -83,7 +89,9 @@ CREATE PROCEDURE STAT$SAMPLEREPORTSTRINGS (
   STATREPORTID INTEGER,
   REPYEAR INTEGER,
   REPPERIOD INTEGER,
-  CATEGORYID INTEGER
+  CATEGORYID INTEGER,
+  DEPARTMENT INTEGER = 1,
+  ORGANIZATION INTEGER = NULL
 )
 RETURNS (
   ORG_NAME VARCHAR(250),
@@ -100,6 +108,8 @@ BEGIN
     LEFT JOIN ACCOUNTABLE_ORGANIZATIONS O ON O.ACCOUNTABLE_ORGANIZATION_ID = S.ACCOUNTABLE_ORGANIZATION_ID
     WHERE R.STAT_REPORT_ID = :STATREPORTID AND R.REPORT_YEAR = :REPYEAR AND R.REPORT_PERIOD = :REPPERIOD
       AND S.DEP_CATEGORY_ID = :CATEGORYID
+      AND (:DEPARTMENT = 1 OR R.DEPARTMENT_INFO_ID = :DEPARTMENT)
+      AND (:ORGANIZATION IS NULL OR R.ACCOUNTABLE_ORGANIZATION_ID = :ORGANIZATION)
     ORDER BY 1
     INTO :ORG_NAME, :ORGANIZATIONS, :RECEIVED
   DO
@@ -130,8 +140,8 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLA
 <report>
  <options name="Звіт про роботу зі зверненнями громадян" author="roradozuro" versionMajor="1" versionMinor="0"/>
  <page>
-  <reportTitle name="ReportTitle" height="50">
-   <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center">Звіт про роботу зі зверненнями громадян[OrgStr]</text>
+  <reportTitle name="ReportTitle" height="50" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" autoHeight="1">Звіт про роботу зі зверненнями громадян[OrgStr]</text>
    <text name="PeriodText" top="28" width="718" height="20" font="Arial,10" align="center">[ReportYear] рік, [ReportPeriodName]</text>
   </reportTitle>
   <data name="MainBand" dataSet="MainData" height="20" stretch="1">
@@ -163,7 +173,7 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLA
 INSERT INTO STAT_REPORTS_INFO (STAT_REPORT_ID, STAT_REPORT_NUM, STAT_REPORT_COMMENT, REP_RECEIVE_INTERVALS, START_DATE,
     REPORT_ID, MAIN_PRINT_FUNCTION, SECOND_PRINT_FUNCTION, SECOND_DATASOURCE, SIGNATURE_FUNCTION)
   SELECT 100, 'ЗГ-1', 'Звіт про роботу зі зверненнями громадян', 2, DATE '2020-01-01', REPORT_ID, 'STAT$SAMPLEREPORTDATA',
-    'STAT$SAMPLEREPORTSTRINGS(:STAT_REPORT_ID, :REPORT_YEAR, :REPORT_PERIOD, :DEP_CATEGORY_ID)', 1, 'STAT$REPORTSIGNATURES'
+    'STAT$SAMPLEREPORTSTRINGS(:STAT_REPORT_ID, :REPORT_YEAR, :REPORT_PERIOD, :DEP_CATEGORY_ID, :DEPARTMENT_ID, :ORGANIZATION_ID)', 1, 'STAT$REPORTSIGNATURES'
   FROM REPORTS WHERE REPORT_SYS_CODE = 'STATREP_ZG1';
 
 ALTER SEQUENCE GEN_STAT_REPORTS_INFO_ID RESTART WITH 100;

@@ -11,6 +11,8 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 
+#include <QScopedValueRollback>
+
 #include <exception>
 
 namespace {
@@ -251,12 +253,20 @@ bool TDirectoryLookUp::openRequestedHandbook()
             transaction->Commit();
     }
     OpenHandbook();
+    HandbookOffered = true;
     return true;
 }
 
 bool TDirectoryLookUp::Execute(bool showAll)
 {
     enum class Outcome { One, Nothing, Several };
+    // A run of its own, not the look again after the handbook it opened.
+    if (!lookingAgain_)
+        HandbookOffered = false;
+    const auto lookAgain = [this, showAll] {
+        const QScopedValueRollback again(lookingAgain_, true);
+        return Execute(showAll);
+    };
     try {
         AfterConstruction();
         HandbookEmpty = false;
@@ -321,7 +331,7 @@ bool TDirectoryLookUp::Execute(bool showAll)
                     Data->Clear(true);
                 NotFound();
                 if (openRequestedHandbook())
-                    return Execute(showAll);
+                    return lookAgain();
                 return Data->HasValue();
             }
         } else if (outcome == Outcome::One) {
@@ -346,7 +356,7 @@ bool TDirectoryLookUp::Execute(bool showAll)
         SearchText = EditText;
         NotFound();
         if (openRequestedHandbook())
-            return Execute(showAll);
+            return lookAgain();
         return !DataNeeded;
     } catch (const std::exception& error) {
         ShowErrorMessage(OwnerForm, error);

@@ -103,6 +103,8 @@ public:
     // Set by the not-found message when the user chose to open the handbook: the run opens it
     // and then looks again, taking what was added.
     bool HandbookRequested = false;
+    // The handbook was opened in this run: looking again after it closed asks no more.
+    bool HandbookOffered = false;
 
     TLocalDataModule* DataModule() const { return dataModule_.get(); }
     // The lookup's one query; null without a database.
@@ -148,7 +150,8 @@ private:
 
     std::unique_ptr<TLocalDataModule> dataModule_;
     bool constructed_ = false;
-    bool ownTransaction_ = false;     // the query runs in the lookup's own transaction
+    bool ownTransaction_ = false;
+    bool lookingAgain_ = false;       // Execute runs again after the handbook it opened     // the query runs in the lookup's own transaction
 };
 
 // Makes a lookup and completes its construction.

@@ -37,6 +37,9 @@ constexpr int kMainPage = 0;
 constexpr int kEMailPage = 1;
 constexpr int kIdentCodeLength = 8;
 
+// The version of row 1: the transaction that wrote what a snapshot sees of it.
+const QString kVersionText =
+    QStringLiteral("SELECT RDB$RECORD_VERSION AS ROW_VERSION FROM DEPARTMENT_INFO WHERE DEPARTMENT_INFO_ID=1");
 const QString kSelectText = QStringLiteral(
     "SELECT D.*,V.DEP_CATEGORY_NAME FROM DEPARTMENT_INFO D LEFT JOIN DEPARTMENT_CATEGORIES_VIEW V ON "
     "D.DEP_CATEGORY_ID = V.DEP_CATEGORY_ID WHERE D.DEPARTMENT_INFO_ID=1");
@@ -193,11 +196,19 @@ void TDepartmentInfoForm::buildWindow()
     // added there is committed after this form's snapshot began, which would refuse the row a
     // reference to it: the form has only read so far, so its snapshot ends and the write starts
     // one of its own.
+    // What another client saved meanwhile must still refuse the write as it would in the one
+    // snapshot: the row's version as read is kept and compared before the write.
     CategoryEdit->OnLookUpDirectory = [this](TLookUpEditData* shown) {
         OpenListHandbook(this, wcDepartmentCategories, shown ? shown->Key : Variant());
         if (query_ && query_->Transaction()->InTransaction()) {
-            query_->Query()->Close();
+            TIBQuery* q = query_->Query();
+            q->Close();
+            q->SetSQLText(kVersionText);
+            q->Open();
+            readVersion_ = q->FieldByName(QStringLiteral("ROW_VERSION")).Value();
+            q->Close();
             query_->Transaction()->Commit();
+            snapshotEnded_ = true;
         }
     };
     resize(ScaleValue(520), ScaleValue(440));
@@ -287,6 +298,16 @@ void TDepartmentInfoForm::writeRow()
 {
     TIBQuery* q = query_->Query();
     q->Close();
+    if (snapshotEnded_) {
+        q->SetSQLText(kVersionText);
+        q->Open();
+        const Variant current = q->FieldByName(QStringLiteral("ROW_VERSION")).Value();
+        q->Close();
+        // Refused as the engine refuses a write over a row another client saved.
+        if (current != readVersion_)
+            throw EIBError(-913, ibx::gdsDeadlock, QStringLiteral("deadlock\nupdate conflicts with concurrent update"),
+                           {ibx::gdsDeadlock, ibx::gdsUpdateConflict});
+    }
     q->SetSQLText(kUpdateText);
     const auto edit = [q](const char* name, const TLazyEdit* control) {
         q->ParamByName(QString::fromLatin1(name)).SetValue(StrToVariant(control->text().trimmed()));

@@ -72,4 +72,7 @@ private:
     TEXIBQuery* query_ = nullptr;
     TPageChangeVeto* pageVeto_ = nullptr;
     int employees_ = 0;
+    // The row's version as the form read it, kept when its snapshot ended before the write.
+    Variant readVersion_;
+    bool snapshotEnded_ = false;
 };

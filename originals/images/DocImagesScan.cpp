@@ -194,10 +194,15 @@ void TDocImagesForm::PollSheet()
     ShowProgress(this, 2, 100);
     TScannedImage image;
     const bool got = FSheetReader->Result(image);
-    const bool failed = !got && !FSheetReader->Error().isEmpty();
+    const QString error = got ? QString() : FSheetReader->Error();
     FSheetReader.reset();
-    if (!got)
-        return TransferComplete(FScanSheets == 0 && failed);
+    if (!got) {
+        // A sheet the device could not send, or sent in a form not taken, ends the run, and
+        // the clerk is told why; the pages read before it stay.
+        if (!error.isEmpty())
+            ShowMessageBox(this, error, MB_OK | MB_ICONWARNING);
+        return TransferComplete(!error.isEmpty());
+    }
     ++FScanSheets;
     bool cancel = false;
     AcquireImage(image.Image, image.XResolution, image.YResolution, image.PixelType, cancel);

@@ -69,6 +69,9 @@ void TDocImagesSettings::Load(TBaseRegistryController* store)
     TDocImagesSettings t;
     const TDocImagesSettings d;
     ReadStoredFields(*store, t, d, kImagesFields);
+    // There is no scanner's own interface to show: a value left by an older settings file would
+    // skip the scan parameters asked before each scan.
+    t.UseScannerInterface = false;
 
     const QString path = store->GetCurrentPath();
     if (store->OpenKey(kExtCoder, false)) {

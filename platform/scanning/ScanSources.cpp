@@ -3,6 +3,8 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include "platform/ResourceString.h"
+
 #include <QByteArray>
 
 #include <cmath>
@@ -26,6 +28,66 @@ SANE_Handle handleOf(void* h)
     return static_cast<SANE_Handle>(h);
 }
 
+const ResourceString _strNoLineSize{"ScanSources", "Сканер не повідомив ширину рядка зображення; аркуш не прийнято."};
+const ResourceString _strSeparateColours{"ScanSources",
+    "Сканер надсилає кольори зображення окремими проходами, а програма приймає лише зображення, "
+    "надіслане одним проходом. Оберіть інший режим сканування."};
+const ResourceString _strDepth{"ScanSources",
+    "Сканер надсилає зображення з глибиною кольору %1 біт, а програма приймає лише 1 або 8 біт "
+    "(кольорове зображення лише 8 біт). Оберіть інший режим сканування."};
+const ResourceString _strImplausibleSize{"ScanSources",
+    "Сканер повідомив неможливий розмір зображення (%1 точок і %2 байт у рядку, %3 рядків); аркуш не прийнято."};
+const ResourceString _strTooLarge{"ScanSources",
+    "Зображення зі сканера більше за %1 МБ; зменште роздільну здатність або розмір аркуша."};
+const ResourceString _strNoLines{"ScanSources", "Сканер не надіслав жодного рядка зображення."};
+const ResourceString _strDeviceError{"ScanSources", "Сканер повідомив про помилку: %1."};
+
+// The widest line taken, in points: far beyond any bed at the highest resolution.
+constexpr int kMaxSheetWidth = 100000;
+
+TSheetFormat formatOf(const SANE_Parameters& p)
+{
+    TSheetFormat f;
+    f.Frame = p.format == SANE_FRAME_GRAY  ? TSheetFrame::Gray
+              : p.format == SANE_FRAME_RGB ? TSheetFrame::Rgb
+              : p.format == SANE_FRAME_RED || p.format == SANE_FRAME_GREEN || p.format == SANE_FRAME_BLUE
+                  ? TSheetFrame::OneColour
+                  : TSheetFrame::Other;
+    f.LastFrame = p.last_frame != SANE_FALSE;
+    f.BytesPerLine = p.bytes_per_line;
+    f.PixelsPerLine = p.pixels_per_line;
+    f.Lines = p.lines;
+    f.Depth = p.depth;
+    return f;
+}
+
+QString deviceError(SANE_Status status)
+{
+    return QString(_strDeviceError).arg(QString::fromUtf8(sane_strstatus(status)));
+}
+
+QString tooLarge()
+{
+    return QString(_strTooLarge).arg(MaxSheetBytes >> 20);
+}
+
+}
+
+QString SheetRefusal(const TSheetFormat& f)
+{
+    if (f.BytesPerLine <= 0 || f.PixelsPerLine <= 0)
+        return _strNoLineSize;
+    if ((f.Frame != TSheetFrame::Gray && f.Frame != TSheetFrame::Rgb) || !f.LastFrame)
+        return _strSeparateColours;
+    if (f.Depth != 8 && !(f.Depth == 1 && f.Frame == TSheetFrame::Gray))
+        return QString(_strDepth).arg(f.Depth);
+    const std::int64_t needed = f.Depth == 1 ? (std::int64_t(f.PixelsPerLine) + 7) / 8
+                                             : std::int64_t(f.PixelsPerLine) * (f.Frame == TSheetFrame::Rgb ? 3 : 1);
+    if (f.PixelsPerLine > kMaxSheetWidth || f.BytesPerLine < needed || f.BytesPerLine > MaxSheetBytes)
+        return QString(_strImplausibleSize).arg(f.PixelsPerLine).arg(f.BytesPerLine).arg(f.Lines);
+    if (f.Lines > 0 && std::int64_t(f.BytesPerLine) * f.Lines > MaxSheetBytes)
+        return tooLarge();
+    return QString();
 }
 
 TScanSource::~TScanSource()
@@ -267,19 +329,28 @@ bool TScanSource::Acquire(TScannedImage& image, TTransferState* state)
     }
     if (status != SANE_STATUS_GOOD) {
         if (status != SANE_STATUS_NO_DOCS)
-            error_ = QString::fromUtf8(sane_strstatus(status));
+            error_ = deviceError(status);
         return false;
     }
     SANE_Parameters p{};
-    if (sane_get_parameters(h, &p) != SANE_STATUS_GOOD || p.lines <= 0 || p.pixels_per_line <= 0) {
-        error_ = QStringLiteral("the scanner tells no image size");
+    status = sane_get_parameters(h, &p);
+    if (status != SANE_STATUS_GOOD) {
+        error_ = deviceError(status);
         sane_cancel(h);
         return false;
     }
+    error_ = SheetRefusal(formatOf(p));
+    if (!error_.isEmpty()) {
+        sane_cancel(h);
+        return false;
+    }
+    // A device that cannot tell the sheet's height sends lines to the sheet's end; its height
+    // comes from the bytes.
+    const std::int64_t expected = p.lines > 0 ? std::int64_t(p.bytes_per_line) * p.lines : 0;
     if (state)
-        state->Size = std::int64_t(p.bytes_per_line) * p.lines;
+        state->Size = expected;
     QByteArray data;
-    data.reserve(qsizetype(p.bytes_per_line) * p.lines);
+    data.reserve(qsizetype(expected));
     QByteArray buffer(65536, '\0');
     for (;;) {
         SANE_Int length = 0;
@@ -291,7 +362,12 @@ bool TScanSource::Acquire(TScannedImage& image, TTransferState* state)
             return false;
         }
         if (status != SANE_STATUS_GOOD) {
-            error_ = QString::fromUtf8(sane_strstatus(status));
+            error_ = deviceError(status);
+            sane_cancel(h);
+            return false;
+        }
+        if (data.size() + length > MaxSheetBytes) {
+            error_ = tooLarge();
             sane_cancel(h);
             return false;
         }
@@ -300,6 +376,10 @@ bool TScanSource::Acquire(TScannedImage& image, TTransferState* state)
             state->Read = data.size();
     }
     const int width = p.pixels_per_line, height = int(data.size() / p.bytes_per_line);
+    if (height == 0) {
+        error_ = _strNoLines;
+        return false;
+    }
     QImage picture;
     if (p.format == SANE_FRAME_RGB && p.depth == 8) {
         picture = QImage(width, height, QImage::Format_RGB888);
@@ -311,9 +391,9 @@ bool TScanSource::Acquire(TScannedImage& image, TTransferState* state)
         picture = QImage(width, height, QImage::Format_Mono);
         picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});   // 1 is black
         image.PixelType = ptBlackWhite;
-    } else {
-        error_ = QStringLiteral("the scanner sends a kind of image not read here");
-        sane_cancel(h);
+    }
+    if (picture.isNull()) {
+        error_ = tooLarge();
         return false;
     }
     const int bytes = std::min<int>(p.bytes_per_line, int(picture.bytesPerLine()));

@@ -25,6 +25,22 @@ struct TScannedImage {
     int PixelType = ptGray;
 };
 
+// What a device tells of the sheet it starts to send. Lines is 0 or less when it cannot tell
+// the sheet's height before the end (a hand scanner, a feeder that finds the sheet's end).
+enum class TSheetFrame { Gray, Rgb, OneColour, Other };
+struct TSheetFormat {
+    TSheetFrame Frame = TSheetFrame::Gray;
+    bool LastFrame = true;
+    int BytesPerLine = 0;
+    int PixelsPerLine = 0;
+    int Lines = 0;
+    int Depth = 8;
+};
+// The largest sheet taken, in bytes: a colour A3 page at 1,200 dots per inch fits.
+constexpr std::int64_t MaxSheetBytes = std::int64_t(1) << 30;
+// Why a sheet of that format is not taken, in the user's words; empty when it is.
+QString SheetRefusal(const TSheetFormat& format);
+
 class TScanSource {
 public:
     TScanSource() = default;

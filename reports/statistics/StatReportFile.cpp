@@ -4,6 +4,7 @@
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "platform/Format.h"
+#include "reports/statistics/StatReportPrinting.h"
 #include "reports/statistics/Stsr.h"
 
 #include <QIODevice>
@@ -22,6 +23,49 @@ const QString kString = QStringLiteral("string");
 const QString kValue = QStringLiteral("value");
 
 QString number(double value) { return QString::number(value, 'g', 15); }
+
+// The office's own figures of the kind's main print function for the whole office (department
+// 1, every organisation): its rows of no category, with the values of the columns named as the
+// kind's parameters, as one string of the office.
+void appendOwnFigures(TIBDatabase* database, TIBTransaction* transaction, int kind, int year, int period,
+                      const QString& ownCode, const QString& ownCategory, TStatReportFile& report)
+{
+    TIBSQL q(database, transaction);
+    q.SetSQLText(QStringLiteral("SELECT MAIN_PRINT_FUNCTION FROM STAT_REPORTS_INFO WHERE STAT_REPORT_ID=:KIND"));
+    q.ParamByName(QStringLiteral("KIND")).SetAsInteger(kind);
+    q.ExecQuery();
+    const QString function = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    if (!StatReportPrinting::IsProcedureName(database, transaction, function))
+        return;
+    QStringList codes;
+    q.SetSQLText(QStringLiteral("SELECT PARAM_CODE FROM REPORT_PARAMS_INFO WHERE STAT_REPORT_ID=:KIND AND PARAM_CODE IS NOT NULL "
+                                "ORDER BY ORDINAL_PARAM_NUM"));
+    q.ParamByName(QStringLiteral("KIND")).SetAsInteger(kind);
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        codes << q.Fields(0).AsString();
+    q.Close();
+    q.SetSQLText(QStringLiteral("SELECT * FROM %1(1,NULL,:YEAR,:PERIOD)").arg(function));
+    q.ParamByName(QStringLiteral("YEAR")).SetAsInteger(year);
+    q.ParamByName(QStringLiteral("PERIOD")).SetAsInteger(period);
+    q.ExecQuery();
+    TStatReportFileString own;
+    own.Organisation = ownCode;
+    own.Category = ownCategory;
+    for (; !q.Eof(); q.Next()) {
+        const TField* category = q.FindField(QStringLiteral("DEP_CATEGORY_ID"));
+        if (!category || !category->IsNull())
+            continue;
+        for (const QString& code : codes) {
+            TField* field = q.FindField(code);
+            if (field && !field->IsNull())
+                own.Values.append({code, field->AsFloat()});
+        }
+    }
+    q.Close();
+    if (!own.Values.isEmpty())
+        report.Strings.append(own);
+}
 
 } // namespace
 
@@ -155,15 +199,26 @@ TStatReportFile CollectStatReportFile(TIBDatabase* database, TIBTransaction* tra
     if (!q.Eof())
         report.Kind = q.FieldByName(QStringLiteral("STAT_REPORT_NUM")).AsString();
     q.Close();
-    if (!impersonal) {
-        q.SetSQLText(QStringLiteral("SELECT FIRST 1 O.DEP_IDENT_CODE FROM ACCOUNTABLE_ORGANIZATIONS O JOIN DEPARTMENT_CATEGORIES C "
-                                    "ON C.DEP_CATEGORY_ID=O.DEP_CATEGORY_ID WHERE C.IS_SELF=1 AND O.DEP_IDENT_CODE IS NOT NULL "
-                                    "ORDER BY O.ACCOUNTABLE_ORGANIZATION_ID"));
+    // The office itself: its code and its category.
+    QString ownCode, ownCategory;
+    for (const QString& sql :
+         {QStringLiteral("SELECT FIRST 1 O.DEP_IDENT_CODE,C.DEP_CATEGORY_NAME FROM ACCOUNTABLE_ORGANIZATIONS O JOIN "
+                         "DEPARTMENT_CATEGORIES C ON C.DEP_CATEGORY_ID=O.DEP_CATEGORY_ID WHERE C.IS_SELF=1 AND "
+                         "O.DEP_IDENT_CODE IS NOT NULL ORDER BY O.ACCOUNTABLE_ORGANIZATION_ID"),
+          QStringLiteral("SELECT D.DEP_IDENT_CODE,C.DEP_CATEGORY_NAME FROM DEPARTMENT_INFO D LEFT JOIN DEPARTMENT_CATEGORIES C "
+                         "ON C.DEP_CATEGORY_ID=D.DEP_CATEGORY_ID WHERE D.DEPARTMENT_INFO_ID=1")}) {
+        q.SetSQLText(sql);
         q.ExecQuery();
-        if (!q.Eof())
-            report.Organisation = q.FieldByName(QStringLiteral("DEP_IDENT_CODE")).AsString();
+        if (!q.Eof()) {
+            ownCode = q.Fields(0).AsString().trimmed();
+            ownCategory = q.Fields(1).AsString();
+        }
         q.Close();
+        if (!ownCode.isEmpty())
+            break;
     }
+    if (!impersonal)
+        report.Organisation = ownCode;
     q.SetSQLText(QStringLiteral(
         "SELECT S.STAT_REPORT_STRING_ID,S.NOT_IDENTIFY,S.ORGANIZATIONS_IN_STRING,S.DEP_IDENT_CODE,S.DEP_CATEGORY_NAME,"
         "D.PARAM_CODE,D.CURRENT_PARAM_VALUE FROM REGISTRED_STAT_REPORTS R JOIN REGISTRED_STAT_REPORT_STRS_VIEW S "
@@ -192,9 +247,22 @@ TStatReportFile CollectStatReportFile(TIBDatabase* database, TIBTransaction* tra
                                                  q.FieldByName(QStringLiteral("CURRENT_PARAM_VALUE")).AsFloat()});
     }
     q.Close();
+    appendOwnFigures(database, transaction, kind, year, period, impersonal ? QString() : ownCode, ownCategory, report);
     if (started)
         transaction->Commit();
     return report;
+}
+
+QString StatReportFileRefusal(const TStatReportFile& report)
+{
+    if (report.Strings.isEmpty())
+        return Stsr::_strExportNothing;
+    if (!report.Impersonal && report.Organisation.isEmpty())
+        return Stsr::_strExportNoOrganisation;
+    for (const TStatReportFileString& s : report.Strings)
+        if (s.Category.isEmpty())
+            return Stsr::_strExportNoCategory;
+    return QString();
 }
 
 } // namespace rzstat

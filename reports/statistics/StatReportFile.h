@@ -42,11 +42,18 @@ bool WriteStatReportFile(QIODevice& device, const TStatReportFile& report);
 // no number. Nothing is answered of a refused file.
 bool ReadStatReportFile(QIODevice& device, TStatReportFile& report, QString& error);
 
-// The registered reports of the kind for the year and period as one report: its organisation is
-// the office's own (an organisation of a category marked as the office itself), its strings
-// those of the registered reports with their values. Runs on the transaction, starting and
+// The registered reports of the kind for the year and period as one report, as its printout
+// shows them: its organisation is the office's own (an accountable organisation of a category
+// marked as the office itself, else the code of the own organisation's data), its strings those
+// of the registered reports with their values, and a string of the office itself with its own
+// figures: the rows of the kind's main print function for the whole office that belong to no
+// category, their columns named as the kind's parameters. Runs on the transaction, starting and
 // committing it when it is not active.
 TStatReportFile CollectStatReportFile(TIBDatabase* database, TIBTransaction* transaction, int kind, int year,
                                       int period, bool impersonal);
+
+// Why the report cannot be written as a file another office imports, in the user's words; empty
+// when it can: nothing to export, no reporting organisation, a string without its category.
+QString StatReportFileRefusal(const TStatReportFile& report);
 
 } // namespace rzstat

@@ -33,6 +33,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -288,13 +289,31 @@ void TStatReportForm::ExportReport()
 {
     if (!info_ || !ValidateReportParams())
         return;
-    const QString path = ChooseExportFile ? ChooseExportFile()
-                                          : QFileDialog::getSaveFileName(this, Stsr::_strExportHint, QString(),
-                                                                         QStringLiteral("*.csr"));
-    if (path.isEmpty())
-        return;
+    // What the file would hold is known before a name is asked: a report that another office
+    // could not import is refused before anything is written.
     const rzstat::TStatReportFile report = rzstat::CollectStatReportFile(
         Database, info_->Transaction(), VarToIntDef(Report->Key, 0), Year, Period, Impersonal);
+    const QString refusal = rzstat::StatReportFileRefusal(report);
+    if (!refusal.isEmpty()) {
+        ShowMessageBox(this, refusal, MB_ICONERROR);
+        return;
+    }
+    QString path;
+    if (ChooseExportFile) {
+        path = ChooseExportFile();
+    } else {
+        QFileDialog dialog(this, Stsr::_strExportCaption);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(QString(Stsr::_strImportFilter).split(QStringLiteral(";;")));
+        dialog.setDefaultSuffix(QStringLiteral("csr"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    }
+    if (path.isEmpty())
+        return;
+    // A name typed without its extension gets the report's own.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csr");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !rzstat::WriteStatReportFile(file, report)) {
         ShowMessageBox(this, file.errorString(), MB_ICONERROR);

@@ -227,14 +227,16 @@ TEST_F(LookUpsOverSchemaTest, ARequiredLookUpOverAnEmptyHandbookNamesIt)
 // A required edit over a handbook with nothing to choose asks whether to open its handbook; the
 // record added there (committed by the handbook's own transaction, after the lookup's first
 // search) is taken at once, and a "no" leaves the edit without a value and the handbook closed.
+// The handbook closed again with nothing added ends the run: the question is asked once.
 TEST_F(LookUpsOverSchemaTest, ARequiredEditOffersItsEmptyHandbookAndTakesTheRecordAddedThere)
 {
     struct Case {
         const char* answer;
+        bool added;   // the clerk adds the post in the handbook he opened
         bool chosen;
     };
-    for (const Case& c : {Case{"Так", true}, Case{"Ні", false}}) {
-        SCOPED_TRACE(c.answer);
+    for (const Case& c : {Case{"Так", true, true}, Case{"Ні", true, false}, Case{"Так", false, false}}) {
+        SCOPED_TRACE(std::string(c.answer) + (c.added ? " adding" : " adding nothing"));
         testsupport::TempFolder folder;
         const QString path = dbtest::OwnSchemaDatabase(folder.path());
         std::unique_ptr<TIBDatabase> own = dbtest::Connect(path);
@@ -247,7 +249,9 @@ TEST_F(LookUpsOverSchemaTest, ARequiredEditOffersItsEmptyHandbookAndTakesTheReco
         };
         int opened = 0;
         edit->OnLookUpDirectory = [&](TLookUpEditData*) {
-            ++opened;
+            // A handbook opened again would be filled, so that a question asked twice shows.
+            if (++opened == 1 && !c.added)
+                return;
             auto handbook = dbtest::Connect(path);
             auto tr = dbtest::StartTransaction(*handbook);
             dbtest::SignInAs(*tr, 1, true);
@@ -259,7 +263,7 @@ TEST_F(LookUpsOverSchemaTest, ARequiredEditOffersItsEmptyHandbookAndTakesTheReco
         form.show();
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(opened, c.chosen ? 1 : 0);
+        EXPECT_EQ(opened, c.answer == std::string("Так") ? 1 : 0);
         EXPECT_EQ(data.HasValue(), c.chosen);
         EXPECT_EQ(data.Key, c.chosen ? Variant(5) : Variant());
         EXPECT_EQ(edit->text(), c.chosen ? QStringLiteral("Начальник управління") : QStringLiteral("Нач"));

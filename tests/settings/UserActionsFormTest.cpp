@@ -42,6 +42,9 @@ protected:
     void SetUp() override
     {
         database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        // The log's users and entries are written as an administrator does, whatever users an
+        // earlier suite of this process left active.
+        dbtest::FullRights full(*database_);
         objectId_ = scalar(QStringLiteral("SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID(:P1)"), {kTable}).toInt();
         execute(QStringLiteral("DELETE FROM SYS_ACTIONS_LOG WHERE PHIS_OBJECT_ID=:P1"), {objectId_});
         execute(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE) "

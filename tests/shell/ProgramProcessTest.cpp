@@ -11,8 +11,11 @@
 #include "platform/IBParam.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "platform/Registry.h"
 #include "platform/SystemNames.h"
+#include "shell/Regsettingspaths.h"
 #include "support/TempFolder.h"
+#include "support/TempRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -331,6 +334,29 @@ TEST(ProgramProcess, TheNextStartClosesTheConnectionOfAKilledClient)
     EXPECT_TRUE(restarted.Boxes().isEmpty()) << restarted.Boxes().join(u'|').toStdString();
     EXPECT_EQ(scalar(database, kOpenConnections, login), 0);
     EXPECT_EQ(scalar(database, kClosedConnections, login), 2);
+}
+
+// The configurator stores the path it offers, the default one, before any database exists: the
+// first start makes the default database there as it does without a stored path.
+TEST(ProgramProcess, TheStoredDefaultPathGetsItsDatabaseAtTheFirstStart)
+{
+    testsupport::TempFolder folder;
+    const ClientFolders folders = ownFolders(folder.path());
+    const QString database = folders.common + QLatin1Char('/') + kDatabaseInCommon;
+    {
+        testsupport::TempRegistry hives;
+        TRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(registry.OpenKey(GetSystemRegistryPath(QStringLiteral("Connections")), true));
+        registry.WriteString(QStringLiteral("DatabaseName"), database);
+        ASSERT_TRUE(registry.Flush());
+        registry.CloseKey();
+        ASSERT_TRUE(QFile::copy(hives.machineFile(), folders.machineHive));
+    }
+    Client client;
+    client.Start(clientEnvironment(folders));
+    EXPECT_TRUE(waitForConnection(client, database, platform::LocalUserName())) << client.Report();
+    EXPECT_TRUE(client.Boxes().isEmpty()) << client.Boxes().join(u'|').toStdString();
 }
 
 // Where the common data folder cannot be made, the start says where and why, and no database

@@ -566,6 +566,52 @@ TEST_F(OfficialCard, TheDeputiesAreChosenInTheirGroupMadeOnTheFirstEdit)
     EXPECT_TRUE(data.IsModified());
 }
 
+// A copy carries its source's deputies group until it is stored; once the card stored the copy
+// early, emptying the copy's list touches only the copy's own group.
+TEST_F(OfficialCard, ACopysDeputiesListIsEditedInItsOwnGroup)
+{
+    const int deputy = official(QStringLiteral("ЗАС"), QStringLiteral("Заступенко"), QStringLiteral("2020-01-01"), {});
+    const int source = official(QStringLiteral("ГОЛ"), QStringLiteral("Головенко"), QStringLiteral("2020-01-01"), {});
+    const int group = Scalar(*tr_, QStringLiteral("SELECT DATA_GROUP_ID FROM COMPL$INSANALYSISDATAGROUP(NULL,1,'g',1,1,"
+                                                  "NULL,NULL)"))
+                          .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO TEST_BY_CITIZENPICKUPS_VIEW (DATA_GROUP_ID, CATEGORY_ID, CITIZEN_PICKUP_ID) "
+                                "VALUES (:P1, :P2, :P3)"),
+           {group, category_, deputy});
+    Scalar(*tr_, QStringLiteral("UPDATE CITIZEN_PICKUPS SET DEPUTY_GROUP_ID = :P1 WHERE CITIZEN_PICKUP_ID = :P2"),
+           {group, source});
+    const auto members = [&](const QVariant& id) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM TEST_BY_CITIZENPICKUPS_VIEW WHERE DATA_GROUP_ID = :P1"), {id});
+    };
+    ASSERT_EQ(members(group), 1);
+
+    TOfficialData data;
+    valid(data);
+    data.DEPUTY_GROUP_ID = Variant(group);
+    DialogScript<TOfficialEditorForm> script([&](TOfficialEditorForm* e) {
+        type(e, QStringLiteral("КОП"), QStringLiteral("Копієнко"));
+        e->acDeputyPage->trigger();
+        DialogScript<TLineMultiSelector> selector([&](TLineMultiSelector* s) {
+            s->acMoveAllToLeft->trigger();
+            s->acCommit->trigger();
+            if (s->isVisible())
+                s->acCancel->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        e->acEditRecord->trigger();
+        e->ExecResult = 1;
+        e->acCommit->trigger();
+    });
+    EXPECT_EQ(ShowOfficialEditor(data, nullptr, database_.get(), tr_.get()), 1);
+    ASSERT_TRUE(data.HasId());
+    EXPECT_EQ(members(group), 1) << "the source keeps his deputies";
+    EXPECT_NE(data.DEPUTY_GROUP_ID.ToInt(), group);
+    EXPECT_EQ(members(data.DEPUTY_GROUP_ID.ToInt()), 0) << "the copy's own list was emptied";
+    EXPECT_EQ(count(QStringLiteral("SELECT DEPUTY_GROUP_ID FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_ID = :P1"),
+                    {data.Id.ToInt()}),
+              data.DEPUTY_GROUP_ID.ToInt());
+}
+
 TEST_F(OfficialCard, TheScheduleProceduresKeepOneReceptionADay)
 {
     const int id = official(QStringLiteral("GEN"), QStringLiteral("Генеренко"), QStringLiteral("2020-01-01"), {});

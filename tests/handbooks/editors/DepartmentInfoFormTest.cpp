@@ -9,6 +9,8 @@
 #include "handbooks/editors/Hesr.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
@@ -73,6 +75,34 @@ protected:
         auto* form = CreateDBExtForm<TDepartmentInfoForm>(nullptr, database ? database : database_.get(), nullptr);
         form->show();
         return form;
+    }
+
+    // Accepting the form shows one message naming `reason`; the form stays open with nothing of
+    // its own written, and the stored full name stays `kept`.
+    void expectRefused(QPointer<TDepartmentInfoForm>& form, const QString& reason, const QString& kept)
+    {
+        {
+            ModalAnswerer answerer;
+            form->acCommit->trigger();
+            ASSERT_EQ(answerer.Texts().size(), 1);
+            EXPECT_TRUE(answerer.Texts().first().contains(reason, Qt::CaseInsensitive))
+                << answerer.Texts().first().toStdString();
+        }
+        ASSERT_FALSE(form.isNull());
+        EXPECT_TRUE(form->isVisible());
+        form->acCancel->trigger();
+        formtest::ProcessReleases();
+        setFullRights(*database_, true);
+        EXPECT_EQ(row()[2].toString(), kept);
+    }
+    // Another connection's form saves a full name at once.
+    void saveElsewhere(TIBDatabase& other, const QString& name)
+    {
+        QPointer<TDepartmentInfoForm> theirs = open(&other);
+        theirs->FullNameEdit->setText(name);
+        ModalAnswerer answerer;
+        theirs->acCommit->trigger();
+        EXPECT_TRUE(answerer.Texts().isEmpty());
     }
 
     std::unique_ptr<TIBDatabase> database_;
@@ -227,19 +257,7 @@ TEST_F(DepartmentInfoFormTest, AUserWithoutFullRightsIsRefusedByTheServer)
     setFullRights(*database_, false);
     QPointer<TDepartmentInfoForm> form = open();
     form->FullNameEdit->setText(QStringLiteral("Чужа назва"));
-    {
-        ModalAnswerer answerer;
-        form->acCommit->trigger();
-        ASSERT_EQ(answerer.Texts().size(), 1);
-        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("no permission"), Qt::CaseInsensitive))
-            << answerer.Texts().first().toStdString();
-    }
-    ASSERT_FALSE(form.isNull());
-    EXPECT_TRUE(form->isVisible());
-    form->acCancel->trigger();
-    formtest::ProcessReleases();
-    setFullRights(*database_, true);
-    EXPECT_EQ(row()[2].toString(), QStringLiteral("Міська рада"));
+    expectRefused(form, QStringLiteral("no permission"), QStringLiteral("Міська рада"));
 }
 
 // Two forms read the row; the one that saves second meets the first one's change and is told
@@ -249,27 +267,43 @@ TEST_F(DepartmentInfoFormTest, ASecondConnectionThatSavedMeanwhileLocksTheRow)
     auto other = Connect(path_);
     setFullRights(*other, true);
     QPointer<TDepartmentInfoForm> mine = open();
-    QPointer<TDepartmentInfoForm> theirs = open(other.get());
-    theirs->FullNameEdit->setText(QStringLiteral("Їхня назва"));
-    {
-        ModalAnswerer answerer;
-        theirs->acCommit->trigger();
-        EXPECT_TRUE(answerer.Texts().isEmpty());
-    }
+    saveElsewhere(*other, QStringLiteral("Їхня назва"));
+    mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
+    expectRefused(mine, QStringLiteral("lock"), QStringLiteral("Їхня назва"));
+}
+
+// The categories' handbook opened over the form ends the form's snapshot; a save another client
+// made meanwhile still refuses this form's save as it would within one snapshot.
+TEST_F(DepartmentInfoFormTest, ASaveMadeWhileTheCategoriesWereOpenLocksTheRow)
+{
+    auto other = Connect(path_);
+    setFullRights(*other, true);
+    QPointer<TDepartmentInfoForm> mine = open();
+    int opened = 0;
+    RegisterWindow(wcDepartmentCategories, [&](const TWindowOpenArgs&) -> TDBExtForm* {
+        ++opened;
+        saveElsewhere(*other, QStringLiteral("Їхня назва"));
+        return formtest::ClosedWindow(2);
+    });
+    mine->CategoryEdit->OnLookUpDirectory(nullptr);
+    RegisterWindow(wcDepartmentCategories, {});
+    EXPECT_EQ(opened, 1);
+    mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
+    expectRefused(mine, QStringLiteral("lock"), QStringLiteral("Їхня назва"));
+
+    // Nobody else saved: the handbook opened and closed changes nothing of the save.
+    mine = open();
+    RegisterWindow(wcDepartmentCategories, [](const TWindowOpenArgs&) -> TDBExtForm* { return formtest::ClosedWindow(2); });
+    mine->CategoryEdit->OnLookUpDirectory(nullptr);
+    RegisterWindow(wcDepartmentCategories, {});
     mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
     {
         ModalAnswerer answerer;
         mine->acCommit->trigger();
-        ASSERT_EQ(answerer.Texts().size(), 1);
-        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("deadlock"), Qt::CaseInsensitive)
-                    || answerer.Texts().first().contains(QStringLiteral("lock"), Qt::CaseInsensitive))
-            << answerer.Texts().first().toStdString();
+        EXPECT_EQ(answerer.Texts(), QStringList());
     }
-    ASSERT_FALSE(mine.isNull());
-    EXPECT_TRUE(mine->isVisible());
-    mine->acCancel->trigger();
     formtest::ProcessReleases();
-    EXPECT_EQ(row()[2].toString(), QStringLiteral("Їхня назва"));
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Моя назва"));
 }
 
 // Cancel after the clerk typed asks before his typing is lost; "Ні" keeps the form with what he

@@ -117,6 +117,20 @@ TEST(DocImagesSettings, ValuesTheCodecAndTheScannersRoundTrip)
     EXPECT_TRUE(copy.ExtCoder.IsEqual(back.ExtCoder));
 }
 
+// No scanner's own interface exists to show, so an old file's "on" must not skip the scan
+// parameters asked before each scan.
+TEST(DocImagesSettings, AStoredScannerInterfaceReadsAsOff)
+{
+    testsupport::TempRegistry registry;
+    auto s = store();
+    s->WriteBool("UseScannerInterface", true);
+    s->WriteBool("ShowBeforeEachScan", true);
+    TDocImagesSettings settings;
+    settings.Load(s.get());
+    EXPECT_FALSE(settings.UseScannerInterface);
+    EXPECT_TRUE(settings.ShowBeforeEachScan);
+}
+
 TEST(DocImagesSettings, ScannerDefaultsLeaveNoValues)
 {
     testsupport::TempRegistry registry;

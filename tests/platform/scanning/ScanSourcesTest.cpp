@@ -2,6 +2,7 @@
 // back as and the reading of a sheet on a thread of its own.
 #include "platform/scanning/ScanSources.h"
 #include "platform/scanning/SheetReader.h"
+#include "SaneTestScanners.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@
 #include <thread>
 
 using namespace scanning;
-
-namespace {
-
-struct SaneTestScanners {
-    SaneTestScanners() { qputenv("SANE_CONFIG_DIR", RZ_SANE_TEST_CONFIG); }
-};
-
-const SaneTestScanners configured;
-
-}
 
 TEST(ScanSources, TheTestScannersAreListed)
 {
@@ -128,4 +119,41 @@ TEST(ScanSources, ASheetIsReadOnAThreadOfItsOwnAndStopsInTheMiddle)
     ASSERT_TRUE(source.SetResolution(100));
     ASSERT_TRUE(source.SetFrame(0, 0, 1, 1));
     EXPECT_TRUE(source.Acquire(image)) << source.Error().toStdString();
+}
+
+// The formats a device may announce: those taken, and those refused with the reason before a
+// byte is read, never dividing by a line of no bytes nor reserving an untold size.
+TEST(ScanSources, TheSheetFormatsTakenAndRefused)
+{
+    const QString noLine = QStringLiteral("Сканер не повідомив ширину рядка зображення; аркуш не прийнято.");
+    const QString passes = QStringLiteral("Сканер надсилає кольори зображення окремими проходами, а програма приймає "
+                                          "лише зображення, надіслане одним проходом. Оберіть інший режим сканування.");
+    const QString large = QStringLiteral("Зображення зі сканера більше за 1024 МБ; зменште роздільну здатність або "
+                                         "розмір аркуша.");
+    struct Case { const char* name; TSheetFormat format; QString refusal; };
+    const Case cases[] = {
+        {"gray", {TSheetFrame::Gray, true, 100, 100, 50, 8}, {}},
+        {"gray of untold height", {TSheetFrame::Gray, true, 100, 100, -1, 8}, {}},
+        {"colour", {TSheetFrame::Rgb, true, 300, 100, 50, 8}, {}},
+        {"black and white", {TSheetFrame::Gray, true, 13, 100, 50, 1}, {}},
+        {"no bytes per line", {TSheetFrame::Gray, true, 0, 100, -1, 8}, noLine},
+        {"no points per line", {TSheetFrame::Gray, true, 100, 0, 50, 8}, noLine},
+        {"a colour of three passes", {TSheetFrame::OneColour, false, 100, 100, 50, 8}, passes},
+        {"a first frame of several", {TSheetFrame::Gray, false, 100, 100, 50, 8}, passes},
+        {"16-bit gray", {TSheetFrame::Gray, true, 200, 100, 50, 16},
+         QStringLiteral("Сканер надсилає зображення з глибиною кольору 16 біт, а програма приймає лише 1 або 8 біт "
+                        "(кольорове зображення лише 8 біт). Оберіть інший режим сканування.")},
+        {"1-bit colour", {TSheetFrame::Rgb, true, 38, 100, 50, 1},
+         QStringLiteral("Сканер надсилає зображення з глибиною кольору 1 біт, а програма приймає лише 1 або 8 біт "
+                        "(кольорове зображення лише 8 біт). Оберіть інший режим сканування.")},
+        {"a line shorter than its points", {TSheetFrame::Rgb, true, 100, 100, 50, 8},
+         QStringLiteral("Сканер повідомив неможливий розмір зображення (100 точок і 100 байт у рядку, 50 рядків); "
+                        "аркуш не прийнято.")},
+        {"a line too wide", {TSheetFrame::Gray, true, 2000000, 2000000, -1, 8},
+         QStringLiteral("Сканер повідомив неможливий розмір зображення (2000000 точок і 2000000 байт у рядку, -1 "
+                        "рядків); аркуш не прийнято.")},
+        {"a sheet over the bound", {TSheetFrame::Rgb, true, 90000, 30000, 20000, 8}, large},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SheetRefusal(c.format), c.refusal) << c.name;
 }

@@ -233,6 +233,35 @@ TEST_F(StatReportsRegister, PrintsTheReportForItsOrganisationAndLogsIt)
               1);
 }
 
+// The printout of one organisation's report lists that report's strings, each once: neither
+// another organisation's report of the period nor another department's shows in it.
+TEST_F(StatReportsRegister, APrintedReportListsOnlyItsOwnStrings)
+{
+    const int other = data_.AddReport(data_.Lyceum, 2026, 13);
+    data_.AddString(other, data_.Lyceum, 1, 700, 600, 50);
+    open();
+    form_->StatReportsGrid->DataSet()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), Variant(school2026_));
+    ModalAnswerer answers;
+    form_->DoOtherAction(TDBActionClass(typeid(TDBFPrint)), nullptr);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    const QString text = testsupport::PdfText(data_.Folder.path() + QStringLiteral("/register.pdf"));
+    EXPECT_EQ(text.count(QStringLiteral("Школа №1")), 2) << "the title and its one string: " << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Кумулятивні дані")), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Ліцей"))) << text.toStdString();
+
+    // A name too long for one line of the title goes on the next one, not cut.
+    data_.Exec(QStringLiteral("UPDATE ACCOUNTABLE_ORGANIZATIONS SET ACCOUNTABLE_ORG_NAME=:N WHERE ACCOUNTABLE_ORGANIZATION_ID=:I"),
+               {QStringLiteral("Комунальний заклад загальної середньої освіти «Школа №1 з поглибленим вивченням "
+                               "іноземних мов» міської ради"),
+                data_.School});
+    reopen();
+    form_->StatReportsGrid->DataSet()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), Variant(school2026_));
+    form_->DoOtherAction(TDBActionClass(typeid(TDBFPrint)), nullptr);
+    const QString long_ = testsupport::PdfText(data_.Folder.path() + QStringLiteral("/register.pdf")).simplified();
+    EXPECT_TRUE(long_.contains(QStringLiteral("іноземних мов» міської ради)"))) << long_.toStdString();
+    EXPECT_TRUE(long_.contains(QStringLiteral("2026 рік, Другий квартал"))) << long_.toStdString();
+}
+
 // The reports are exported and either list analysed, over the register's own statements, once
 // those windows are there; the strings' analysis is of the current report, a wrong year stops
 // both before anything opens, and a database error goes to the error handling under the window.

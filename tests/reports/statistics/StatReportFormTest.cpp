@@ -268,6 +268,63 @@ TEST_F(StatReportBuilder, TheExportWritesTheRegisteredReportsOfThePeriod)
     }
 }
 
+// The file holds what the printout shows: the office's own appeals of the period come as a
+// string of the office itself, under the code and category of the own organisation's data. A
+// period with nothing to export, or an office without its code, is refused before a name is
+// asked; a name typed without its extension gets ".csr".
+TEST_F(StatReportBuilder, TheExportHoldsTheOfficesOwnFiguresAndRefusesAnEmptyReport)
+{
+    const QString folder = data_.Folder.path();
+    QStringList asked;
+    const auto exportTo = [&](const QString& name) {
+        open(1);
+        chooseKind(kSampleKind, 2);
+        form_->YearEdit->setText(QStringLiteral("2026"));
+        form_->PeriodBox->setCurrentIndex(1);   // "Другий квартал", code 13
+        form_->ChooseExportFile = [&] {
+            asked << name;
+            return folder + QLatin1Char('/') + name;
+        };
+        ModalAnswerer answers;
+        form_->ExportReport();
+        return answers.Texts();
+    };
+    EXPECT_EQ(exportTo(QStringLiteral("empty")),
+              QStringList{QStringLiteral("За обраний рік і звітний період немає даних статистичного звіту для експортування.")});
+    EXPECT_TRUE(asked.isEmpty()) << "refused before a name is asked";
+
+    const int journal = data_.Scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                                    "VALUES ('СЗ', 'Звернення') RETURNING REG_JOURNAL_ID")).toInt();
+    int number = 0;
+    for (const char* day : {"2026-04-10", "2026-06-30 18:00"})
+        data_.Exec(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
+                                  "VALUES (:J, :D, :N, 'Заявник')"),
+                   {journal, QString::fromLatin1(day), ++number});
+    data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_IDENT_CODE=NULL WHERE DEPARTMENT_INFO_ID=1"));
+    EXPECT_EQ(exportTo(QStringLiteral("nocode")),
+              QStringList{QStringLiteral("Не визначено організацію що звітує: вкажіть код ЄДРПОУ в даних про власну "
+                                         "організацію.")});
+    data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_IDENT_CODE='02100000', DEP_CATEGORY_ID=:C "
+                              "WHERE DEPARTMENT_INFO_ID=1"),
+               {data_.Category});
+    data_.AddString(data_.AddReport(data_.School, 2026, 13), data_.School, 1, 40, 30, 2);
+    EXPECT_EQ(exportTo(QStringLiteral("report")), QStringList());
+    QFile file(folder + QStringLiteral("/report.csr"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the extension is added";
+    rzstat::TStatReportFile r;
+    QString error;
+    ASSERT_TRUE(rzstat::ReadStatReportFile(file, r, error)) << error.toStdString();
+    EXPECT_EQ(r.Organisation, QStringLiteral("02100000"));
+    ASSERT_EQ(r.Strings.size(), 2);
+    EXPECT_EQ(r.Strings[0].Organisation, QStringLiteral("02125001"));
+    const rzstat::TStatReportFileString& own = r.Strings[1];
+    EXPECT_TRUE(own.Identified);
+    EXPECT_EQ(own.Organisation, QStringLiteral("02100000"));
+    EXPECT_EQ(own.Category, QStringLiteral("Заклади освіти"));
+    const QList<QPair<QString, double>> values{{QStringLiteral("RECEIVED"), 2}, {QStringLiteral("SOLVED"), 0}};
+    EXPECT_EQ(own.Values, values);
+}
+
 // ---- The e-mail of the report to the test's own SMTP servers --------------------------------
 
 // Answers the send dialog once it is up: `edit` changes what it proposes, then "Відіслати"; a
