@@ -219,6 +219,46 @@ protected:
             address.AdminUnit.Key = Variant(other);
         };
     }
+    // A new appeal spoilt so, registered after leaving its main page twice, then saved once more
+    // with another telephone; every question answered "Так". The messages of both and the key.
+    struct TTwoSaves {
+        QStringList registered, saved;
+        int id = 0;
+    };
+    TTwoSaves registerAndSaveAgain(const std::function<void(TComplaintEditorForm*)>& spoil)
+    {
+        TTwoSaves result;
+        TSimpleDocEditData data;
+        asNew(data);
+        const TRun registered = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                fill(card);
+                spoil(card);
+                toQuestions(card);
+                addQuestion(card);
+                card->PageControl->setCurrentWidget(card->MainSheet);
+                toQuestions(card);
+                card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        result.registered = registered.messages;
+        EXPECT_EQ(data.RefreshMode, 1);
+        result.id = data.Id.ToInt();
+        TSimpleDocEditData edit;
+        asEdit(edit, result.id);
+        const TRun saved = run(
+            edit,
+            [&](TComplaintEditorForm* card) {
+                card->TelephoneEdit->setText(QStringLiteral("123-45-67"));
+                toQuestions(card);
+                card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        result.saved = saved.messages;
+        EXPECT_EQ(edit.RefreshMode, 2);
+        return result;
+    }
     // The name typed and Enter pressed in it, which offers the earlier declarants.
     static void enterDeclarant(TComplaintEditorForm* card, const QString& typed,
                                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -871,38 +911,12 @@ TEST_F(ComplaintCard, QuestionsAndJournalParameters)
 TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceWhenItIsLetStand)
 {
     const QString sex = QStringLiteral("Не визначена стать заявника. Ви дійсно бажаєте зберегти ці дані?");
-    TSimpleDocEditData data;
-    asNew(data);
-    const TRun registered = run(
-        data,
-        [&](TComplaintEditorForm* card) {
-            fill(card);
-            card->DeclarantSexBox->setCurrentIndex(2);
-            toQuestions(card);
-            addQuestion(card);
-            card->PageControl->setCurrentWidget(card->MainSheet);
-            toQuestions(card);
-            card->acCommit->trigger();
-        },
-        QStringLiteral("Так"));
-    EXPECT_EQ(registered.messages, QStringList{sex});
-    ASSERT_EQ(data.RefreshMode, 1);
-
-    TSimpleDocEditData edit;
-    asEdit(edit, data.Id.ToInt());
-    const TRun saved = run(
-        edit,
-        [&](TComplaintEditorForm* card) {
-            card->TelephoneEdit->setText(QStringLiteral("123-45-67"));
-            toQuestions(card);
-            card->acCommit->trigger();
-        },
-        QStringLiteral("Так"));
-    EXPECT_FALSE(saved.messages.contains(sex)) << saved.messages.join(u'|').toStdString();
-    EXPECT_EQ(edit.RefreshMode, 2);
+    const TTwoSaves saves = registerAndSaveAgain([](TComplaintEditorForm* card) { card->DeclarantSexBox->setCurrentIndex(2); });
+    EXPECT_EQ(saves.registered, QStringList{sex});
+    EXPECT_FALSE(saves.saved.contains(sex)) << saves.saved.join(u'|').toStdString();
 
     TSimpleDocEditData changed;
-    asEdit(changed, data.Id.ToInt());
+    asEdit(changed, saves.id);
     const TRun again = run(
         changed,
         [&](TComplaintEditorForm* card) {
@@ -923,35 +937,9 @@ TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceForTheDistrictsAsThe
     const auto elsewhere = baseAddressElsewhere();
     const QString units = QStringLiteral("Адміністративна одиниця базової адреси не збігається із зазначенню у "
                                          "зверненні. Ви дійсно бажаєте зберегти вказані дані?");
-    TSimpleDocEditData data;
-    asNew(data);
-    const TRun registered = run(
-        data,
-        [&](TComplaintEditorForm* card) {
-            fill(card);
-            elsewhere(card);
-            toQuestions(card);
-            addQuestion(card);
-            card->PageControl->setCurrentWidget(card->MainSheet);
-            toQuestions(card);
-            card->acCommit->trigger();
-        },
-        QStringLiteral("Так"));
-    EXPECT_EQ(registered.messages, QStringList{units});
-    ASSERT_EQ(data.RefreshMode, 1);
-
-    TSimpleDocEditData edit;
-    asEdit(edit, data.Id.ToInt());
-    const TRun saved = run(
-        edit,
-        [&](TComplaintEditorForm* card) {
-            card->TelephoneEdit->setText(QStringLiteral("123-45-67"));
-            toQuestions(card);
-            card->acCommit->trigger();
-        },
-        QStringLiteral("Так"));
-    EXPECT_FALSE(saved.messages.contains(units)) << saved.messages.join(u'|').toStdString();
-    EXPECT_EQ(edit.RefreshMode, 2);
+    const TTwoSaves saves = registerAndSaveAgain(elsewhere);
+    EXPECT_EQ(saves.registered, QStringList{units});
+    EXPECT_FALSE(saves.saved.contains(units)) << saves.saved.join(u'|').toStdString();
 
     const int third = nextKey();
     write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES (:I, :C, "
@@ -972,7 +960,7 @@ TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceForTheDistrictsAsThe
     };
     for (const auto& c : changes) {
         TSimpleDocEditData changed;
-        asEdit(changed, data.Id.ToInt());
+        asEdit(changed, saves.id);
         const TRun again = run(
             changed,
             [&](TComplaintEditorForm* card) {
