@@ -515,7 +515,7 @@ bool TAppDataModule::HandleDatabaseError(const EIBError& error, int operationCod
     };
 
     if (IsNetworkError(error))
-        return reconnect(error, logAll, box);
+        return reconnect(error, operationCode, logAll, box);
     if (isLockConflict(error)) {
         if (error.Message().toUpper().contains(QStringLiteral("FOREIGN KEY CONSTRAINT \""))) {
             QString description;
@@ -550,7 +550,7 @@ bool TAppDataModule::HandleDatabaseError(const EIBError& error, int operationCod
     return showError(QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), error.Message()));
 }
 
-bool TAppDataModule::reconnect(const EIBError& error, bool logged, QWidget* owner)
+bool TAppDataModule::reconnect(const EIBError& error, int operationCode, bool logged, QWidget* owner)
 {
     UpdateTimer->stop();
     AppDatabase->BeforeDisconnect = nullptr;
@@ -559,7 +559,7 @@ bool TAppDataModule::reconnect(const EIBError& error, bool logged, QWidget* owne
     } catch (...) {
     }
     if (!logged)
-        WriteErrorLog(error, 0);
+        WriteErrorLog(error, operationCode);
     const auto reattach = [this] { AppDatabase->BeforeDisconnect = [this](TIBDatabase* db) { AppDatabaseBeforeDisconnect(db); }; };
 
     if (ShellMessageBox(owner, Asr::_msgNetworkError, MB_YESNO | MB_ICONERROR) != IDYES) {

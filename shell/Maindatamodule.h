@@ -95,7 +95,9 @@ private:
     bool registerConnection();
     void setSharedDialogPaths();
     void loadSettings();
-    bool reconnect(const EIBError& error, bool logged, QWidget* owner);
+    // The lost connection logged with the failed operation's code unless logged already, then
+    // opened again while the user asks for it.
+    bool reconnect(const EIBError& error, int operationCode, bool logged, QWidget* owner);
 };
 
 // The one data module, set by its constructor and cleared by its destructor.

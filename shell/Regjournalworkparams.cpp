@@ -106,3 +106,8 @@ double TRegJournalWorkParams::GetTermDays() const
 {
     return GetMaxExecutionTerm() / (GetTermUnitsFlag() ? 24.0 : 1.0);
 }
+
+bool TRegJournalWorkParams::DateLater(TDateTime a, TDateTime b) const
+{
+    return UseOnLineAccounting() ? a > b : Trunc(a) > Trunc(b);
+}

@@ -88,6 +88,9 @@ public:
     bool GetAddresseeByHandbook() const { return (FMainBitParams >> 5) & 1u; }
     // Times of day are kept and checked beside dates.
     bool UseOnLineAccounting() const { return (FMainBitParams >> 6) & 1u; }
+    // Whether a lies after b as the journal compares its dates: with their times of day under
+    // on-line accounting, else by whole days.
+    bool DateLater(TDateTime a, TDateTime b) const;
     bool GetDeclAddressByHandbook() const { return (FMainBitParams >> 7) & 1u; }
     // Lists 0-4: certifying, preparing, agreeing, controlling persons, mailing-list parts. The
     // usage on the scale of the classification modes (the stored presence code turned round).

@@ -24,6 +24,7 @@ extern const ResourceString _strComplaintEM14;
 extern const ResourceString _strComplaintEM16;
 extern const ResourceString _strComplaintEM17;
 extern const ResourceString _strComplaintEM18;
+extern const ResourceString _strComplaintEM19;
 extern const ResourceString _strComplaintEM20;
 extern const ResourceString _strComplaintEM21;
 extern const ResourceString _strComplaintEM22;

@@ -287,6 +287,8 @@ void TComplaintCardEntries::BuildAddressPickList()
         TComplaintData& c = *card_.complaint_;
         c.ADDRESS_ID.Key = pick.AddressId;
         c.ADDRESS_ID.Text = pick.Address;
+        c.ADDRESS_ID.AdminUnit.Key = pick.AdminUnitId;
+        c.ADDRESS_ID.AdminUnit.Text = pick.AdminUnitName;
         c.ADDRESS_ID.UpdateEditors(nullptr);
         c.ADMIN_UNIT_ID.Key = pick.AdminUnitId;
         c.ADMIN_UNIT_ID.SetValue(0, Variant(pick.AdminUnitName));

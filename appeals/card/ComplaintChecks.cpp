@@ -164,6 +164,16 @@ bool TComplaintChecks::CheckMainPage()
         c.TELEPHONE = card_.TelephoneEdit->text().trimmed();
         if (!c.ADMIN_UNIT_ID.HasValue())
             return Refuse(page, Acsr::_strComplaintEM8, card_.AdminUnitEdit);
+        // The base address in another unit than the appeal's is asked once for the two units as
+        // they stand: the answer holds for the later checks of the card.
+        const Variant& baseUnit = c.ADDRESS_ID.AdminUnit.Key;
+        if (journal.GetDeclAddressByHandbook() && baseUnit != c.ADMIN_UNIT_ID.Key
+            && !(card_.acceptedBaseUnit_ == baseUnit && card_.acceptedUnit_ == c.ADMIN_UNIT_ID.Key)) {
+            if (!AskToGoOn(page, Acsr::_strComplaintEM19, MB_ICONINFORMATION, card_.AdminUnitEdit))
+                return false;
+            card_.acceptedBaseUnit_ = baseUnit;
+            card_.acceptedUnit_ = c.ADMIN_UNIT_ID.Key;
+        }
     }
     const bool days = DayMode();
     auto cut = [days](TDateTime value) { return days ? Trunc(value) : value; };

@@ -377,6 +377,10 @@ bool TComplaintEditorForm::construct()
          .CancelAction = acCancel, .ErrorWindowCode = kAddPropertiesContext});
     // An appeal stored with the sex undetermined had it let stand when it was registered.
     undeterminedSexAccepted_ = existing_ && complaint_->COMPLAINT_TYPE == 0 && complaint_->DECLARANT_SEX == 2;
+    if (existing_) {
+        acceptedBaseUnit_ = complaint_->ADDRESS_ID.AdminUnit.Key;
+        acceptedUnit_ = complaint_->ADMIN_UNIT_ID.Key;
+    }
     UpdateRoradozurOtate();
     return true;
 }

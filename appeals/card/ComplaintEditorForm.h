@@ -288,6 +288,10 @@ private:
     // The user has let the declarant's sex stay undetermined for the subject and sex as they stand
     // (or the appeal was stored so): the checks do not ask it again until either changes.
     bool undeterminedSexAccepted_ = false;
+    // The units of the base address and of the appeal that the user let differ (or that the
+    // appeal was stored with): the checks do not ask again while both stand so.
+    Variant acceptedBaseUnit_;
+    Variant acceptedUnit_;
     bool refused_ = false;
     bool pageGuard_ = false;
     int lastPage_ = 0;

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCheckCode = 0x1F00C;
@@ -75,8 +77,13 @@ TReceptionInfoEditorForm::TReceptionInfoEditorForm(TReceptionScheduleData& data,
     if (int(data_.RECEPTION_DATE) != 0)
         ReceptionDateEdit->setText(DateToStr(data_.RECEPTION_DATE));
     data_.RECEPTION_TIME_FROM_TO.ShowTimes(ReceptionTimeFromEdit, ReceptionTimeToEdit, false);
-    ReceptionPlaceMemo->setPlainText(data_.RECEPTION_PLACE);
-    CommentMemo->setPlainText(data_.RECEPTION_COMMENT);
+    // A longer text an earlier version stored is shown whole: it may shrink, never grow.
+    const auto showWhole = [](TLazyMemo* memo, const QString& text, int limit) {
+        memo->SetMaxLength(std::max(limit, int(text.size())));
+        memo->setPlainText(text);
+    };
+    showWhole(ReceptionPlaceMemo, data_.RECEPTION_PLACE, rz::reception::kReceptionPlaceLength);
+    showWhole(CommentMemo, data_.RECEPTION_COMMENT, rz::reception::kReceptionCommentLength);
     if (data_.ReadOnly) {
         for (TLazyEdit* edit : {ReceptionDateEdit, ReceptionTimeFromEdit, ReceptionTimeToEdit})
             edit->setReadOnly(true);
@@ -115,10 +122,9 @@ void TReceptionInfoEditorForm::buildWindow()
         m->installEventFilter(this);
         return m;
     };
+    // Their lengths come with their texts.
     ReceptionPlaceMemo = memo("ReceptionPlaceMemo");
-    ReceptionPlaceMemo->SetMaxLength(250);
     CommentMemo = memo("CommentMemo");
-    CommentMemo->SetMaxLength(1000);
     const auto label = [this, grid](const QString& caption, QWidget* buddy, int row, int column, int span) {
         grid->addWidget(BuddyLabel(ReceptionBox, caption, buddy), row, column, 1, span);
     };

@@ -117,8 +117,8 @@ void TReceptionScheduleGenegatorForm::buildWindow()
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
     for (TLazyMemo* memo : {ReceptionPlaceMemo, CommentMemo})
         memo->setFixedHeight(ScaleValue(48));
-    ReceptionPlaceMemo->SetMaxLength(250);
-    CommentMemo->SetMaxLength(1000);
+    ReceptionPlaceMemo->SetMaxLength(rz::reception::kReceptionPlaceLength);
+    CommentMemo->SetMaxLength(rz::reception::kReceptionCommentLength);
     grid->addWidget(new QLabel(Ofsr::_strGeneratorHoursFrom, ReceptionBox), 0, 0);
     grid->addWidget(ReceptionTimeFromEdit, 0, 1);
     grid->addWidget(new QLabel(Ofsr::_strTimeTo, ReceptionBox), 0, 2);

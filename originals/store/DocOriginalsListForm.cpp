@@ -351,7 +351,8 @@ void TDocOriginalsListForm::UpdateRecordActions(TIBQuery* dataSet)
     acDeleteRecord->Update();
     acOriginals->setEnabled(rows);
     const bool file = rows && dataSet->FieldByName(QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")).AsInteger() == 1;
-    acOriginalFileUpdate->setEnabled(!ReadOnly() && file && currentIsOwn());
+    // A file original changed before the lock date is only read, never replaced.
+    acOriginalFileUpdate->setEnabled(file && currentIsOwn() && !openingIsReadOnly());
     acOriginalFileExport->setEnabled(rows);
     acOriginalEMailExport->setEnabled(rows && OriginalsFilter()->MailParamsProvider != nullptr);
 }
@@ -550,13 +551,15 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
     }
     const QString extension = format_.CodecParams.Extension.toLower();
     const QString fileName =
-        ChooseOpenFile(Disr::_strDocOriginalAdd.toString() + QStringLiteral(" \"") + original_.Name + u'"',
+        ChooseOpenFile(Disr::_strDocOriginalChange.toString() + QStringLiteral(" \"") + original_.Name + u'"',
                        format_.Name + QStringLiteral(" (*.") + extension + u')');
     if (fileName.isEmpty()) {
         rollbackUnit();
         return;
     }
     const Variant id = original_.Id;
+    // Times compared to the millisecond the file system and the database both keep.
+    const bool older = DateTimeToQDateTime(original_.Timestamp) > DateTimeToQDateTime(OriginalFileTime(fileName));
     const bool stored = commitUnit(kWindowCode, [&] {
         TIBQuery* q = WorkQuery->Query();
         q->Close();
@@ -565,6 +568,10 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
         q->Open();
         const Variant elementId = q->IsEmpty() ? Variant() : q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_ID")).Value();
         q->Close();
+        // An older file takes the place of the stored one only when the user says so.
+        if (!elementId.IsEmptyOrNull() && older
+            && ShowMessageBox(this, Disr::_strDocOriginalUpdateOldest, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+            return false;
         const bool written = elementId.IsEmptyOrNull()
                                  ? InsertFileElement(work(kWindowCode), original_, format_, fileName)
                                  : UpdateFileElement(work(kWindowCode), elementId, original_, format_, fileName);

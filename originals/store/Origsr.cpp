@@ -23,6 +23,9 @@ const ResourceString _strMegabyte{"Disr", "Мб"};
 const ResourceString _strOriginalNoExportRight{"Disr", "Немає права на експорт оригіналу «%s»."};
 const ResourceString _strDocOriginalAdd{"Disr", "Додавання даних про оригінал документа"};
 const ResourceString _strDocOriginalEdit{"Disr", "Редагування даних про оригінал документа"};
+const ResourceString _strDocOriginalChange{"Disr", "Заміна оригіналу документа"};
+const ResourceString _strDocOriginalUpdateOldest{
+    "Disr", "Дата та час обраного оригіналу раніш за існуючий. Ви дійсно бажаєте замінити існуючий оригінал?"};
 const ResourceString _strDocOriginalLoadError{"Disr", "Помилка при завантаженні оригіналу: %s"};
 const ResourceString _strDocOriginalCompressError{"Disr", "Помилка при компресії оригіналу: %s"};
 const ResourceString _strDocOriginalCorruptOpen{"Disr", "Спробувати відкрити пошкоджений оригінал?"};

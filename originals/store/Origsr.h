@@ -25,6 +25,8 @@ extern const ResourceString _strMegabyte;
 extern const ResourceString _strOriginalNoExportRight;
 extern const ResourceString _strDocOriginalAdd;
 extern const ResourceString _strDocOriginalEdit;
+extern const ResourceString _strDocOriginalChange;
+extern const ResourceString _strDocOriginalUpdateOldest;
 extern const ResourceString _strDocOriginalLoadError;
 extern const ResourceString _strDocOriginalCompressError;
 extern const ResourceString _strDocOriginalCorruptOpen;

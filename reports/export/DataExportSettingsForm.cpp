@@ -14,6 +14,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/MemTable.h"
+#include "platform/FileDialogFolders.h"
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
 #include "platform/export/RtfDataExporter.h"
@@ -43,6 +44,8 @@
 namespace {
 
 const QString kSettingsName = QStringLiteral("ReportParams\\DataExport");
+// The save dialog's own id, under which the desktop keeps its last folder apart from the others.
+const QString kSaveDialogId = QStringLiteral("{3F6B2C1A-8E4D-4B7A-9C51-2D7E6A90B4F3}");
 constexpr int kTitleLimit = 1024;
 constexpr int kFullNameSize = 200;
 constexpr int kShortNameSize = 100;
@@ -112,7 +115,9 @@ TDataExportSettingsForm::TDataExportSettingsForm(QWidget* owner, TIBDatabase* da
     RTFExporter = std::make_unique<TRtfDataExporter>();
     // The captions' font of the spreadsheet, until a stored one replaces it.
     FontComboBox->setCurrentText(XLSExporter->DataFontName);
-    SaveDialog->setDirectory(exportsFolder_);
+    // The folder the dialog last took a file from, or the exports folder the first time.
+    const QString lastFolder = platform::LastDialogFolder(kSaveDialogId);
+    SaveDialog->setDirectory(lastFolder.isEmpty() ? exportsFolder_ : lastFolder);
 
     if (LocalDataModule && LocalDataModule->Database()) {
         exportQuery_ = LocalDataModule->AddQuery(true, false, 0);
@@ -431,6 +436,7 @@ void TDataExportSettingsForm::FileNameEditEditData()
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
         return;
     confirmedFileName_ = QDir::toNativeSeparators(SaveDialog->selectedFiles().constFirst());
+    platform::KeepDialogFolder(kSaveDialogId, QFileInfo(SaveDialog->selectedFiles().constFirst()).absolutePath());
     FileNameEdit->setText(confirmedFileName_);
 }
 

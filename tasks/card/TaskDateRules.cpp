@@ -4,9 +4,7 @@
 
 bool TaskDateLater(const TRegJournalWorkParams& journal, TDateTime a, TDateTime b)
 {
-    if (journal.UseOnLineAccounting())
-        return a > b;
-    return Trunc(a) > Trunc(b);
+    return journal.DateLater(a, b);
 }
 
 QString TaskDateText(const TRegJournalWorkParams& journal, TDateTime value)

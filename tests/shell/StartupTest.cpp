@@ -617,10 +617,18 @@ TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
     ASSERT_TRUE(connect());
     const int id = module_->ConnectionId;
     const EIBError lost(-902, 335544741, QStringLiteral("connection lost"), {335544741});
+    const QString log = ErrorLogFileName(TApplicationSettings::GetCommonDataFolder());
+    QFile::remove(log);
 
+    // Logged under the code of the operation that lost it, as every other entry.
     answer_ = IDNO;
-    EXPECT_FALSE(module_->HandleDatabaseError(lost, 0, nullptr, {}, true));
+    EXPECT_FALSE(module_->HandleDatabaseError(lost, 0x1B014, nullptr, {}, true));
     EXPECT_FALSE(module_->AppDatabase->Connected());
+    QFile logFile(log);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QByteArray logged = logFile.readAll();
+    const QString logText = QString::fromUtf16(reinterpret_cast<const char16_t*>(logged.constData()), logged.size() / 2);
+    EXPECT_TRUE(logText.contains(QStringLiteral(" 0001B014 -902 335544741\r\nconnection lost"))) << logText.toStdString();
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_.front().text, QString(Asr::_msgNetworkError));
     // Refusing ends the program: its quit closes the main window without the exit question.

@@ -37,6 +37,9 @@ const ResourceString _strIncomingDocEM23{
 const ResourceString _strIncomingDocEM24{"IncomingDocEditor",
                                          "Не визначено справу вхідного документа за номенклатурою справ."};
 const ResourceString _strDocObtainTypeEM1{"IncomingDocEditor", "Не вказано варіант надходження документа."};
+const ResourceString _strIncomingDocEM10{
+    "IncomingDocEditor", "Вихідна дата документа кореспондента не може бути пізніша за дату реєстрації документа."};
+const ResourceString _strIncomingDocEM6{"IncomingDocEditor", "Не визначено вихідну дату документа кореспондента."};
 const ResourceString _strIncomingDocEM7{
     "IncomingDocEditor", "Не визначена адреса кореспондента. Ви дійсно бажаєте зберегти ці дані?"};
 const ResourceString _strIncomingDocEM29{"IncomingDocEditor",
@@ -77,7 +80,7 @@ bool TIncomingCardChecks::CheckDesiredDateTerm()
     const TDateTime desired = d.DESIRED_CONSIDERATION_DATE;
     if (desired == 0)
         return true;
-    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(desired))
+    if (journal.DateLater(d.INCOMING_DOC_DATE, desired))
         return refuse(card_.ExecutionSheet, _strIncomingDocEM26, card_.DesiredExecuteDateEdit);
     const TDateTime limit = d.INCOMING_DOC_DATE + journal.GetTermDays();
     if (journal.GetTermLimitationType() == 2)
@@ -195,15 +198,20 @@ bool TIncomingCardChecks::checkReceipt()
     const TRegJournalWorkParams& journal = d.RegJournalParams;
     card_.pageVeto_->Show(card_.PageControl->indexOf(card_.MainSheet));
     TObtainingWayData& w = d.OBTAIN_WAY_ID;
-    if (!CheckDateEdit(&card_, card_.OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
-        return false;
-    w.CORR_DOC_NUM = card_.OutgoingNumEdit->text().trimmed();
     if (!card_.CorrespondentEdit->isReadOnly() && w.CORR_ID.Key.IsEmptyOrNull()) {
         const QString name = card_.CorrespondentEdit->text().trimmed();
         if (journal.GetIncCorrByHandbook() || name.isEmpty())
             return refuse(card_.MainSheet, _strIncomingDocEM5, card_.CorrespondentEdit);
         w.CORR_ID.SetValue(1, Variant(name));
     }
+    // The correspondent's document was sent before it came in, and its number goes with its date.
+    if (!CheckDateEdit(&card_, card_.OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
+        return false;
+    if (Trunc(w.CORR_DOC_DATE) != 0 && journal.DateLater(w.CORR_DOC_DATE, d.INCOMING_DOC_DATE))
+        return refuse(card_.MainSheet, _strIncomingDocEM10, card_.OutgoingDateEdit);
+    w.CORR_DOC_NUM = card_.OutgoingNumEdit->text().trimmed();
+    if (!w.CORR_DOC_NUM.isEmpty() && Trunc(w.CORR_DOC_DATE) == 0)
+        return refuse(card_.MainSheet, _strIncomingDocEM6, card_.OutgoingDateEdit);
     const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
     w.CORR_ADDRESS = card_.AddressEdit->text().trimmed();
     if (w.CORR_ADDRESS.isEmpty() && !card_.ExecutionCheckBox->isChecked() && settings.CheckCorrAddress
@@ -306,7 +314,7 @@ bool TIncomingCardChecks::checkTransfer()
                                  {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
                           card_.FirstOfficialDateEdit);
     }
-    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(d.FIRST_OFFICIAL_DATE))
+    if (d.RegJournalParams.DateLater(d.INCOMING_DOC_DATE, d.FIRST_OFFICIAL_DATE))
         return refuse(card_.ExecutionSheet, _strFirstOfficialDateEM3, card_.FirstOfficialDateEdit);
     if (!card_.DesiredExecuteDateEdit->isReadOnly()) {
         card_.pageVeto_->Show(card_.PageControl->indexOf(card_.ExecutionSheet));
@@ -335,12 +343,13 @@ bool TIncomingCardChecks::checkClosing()
                           d.RegJournalParams.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
                           TClearDate::No))
         return false;
-    if (Trunc(d.FIRST_OFFICIAL_DATE) > Trunc(d.CLOSE_DATE))
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    if (journal.DateLater(d.FIRST_OFFICIAL_DATE, d.CLOSE_DATE))
         return refuse(card_.ResultsSheet, _strIncomingDocEM13, card_.CloseDateEdit);
     card_.pageVeto_->Show(card_.PageControl->indexOf(card_.ResultsSheet));
     if (!CheckDateEdit(&card_, card_.OutgoingDocDateEdit, &d.OUTGOING_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
         return false;
-    if (Trunc(d.OUTGOING_DOC_DATE) != 0 && Trunc(d.INCOMING_DOC_DATE) > Trunc(d.OUTGOING_DOC_DATE))
+    if (Trunc(d.OUTGOING_DOC_DATE) != 0 && journal.DateLater(d.INCOMING_DOC_DATE, d.OUTGOING_DOC_DATE))
         return refuse(card_.ResultsSheet, _strIncomingDocEM15, card_.OutgoingDocDateEdit);
     d.OUTGOING_DOC_NUM = card_.OutgoingDocNumEdit->text().trimmed();
     if (!d.OUTGOING_DOC_NUM.isEmpty() && Trunc(d.OUTGOING_DOC_DATE) == 0)

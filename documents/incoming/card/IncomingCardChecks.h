@@ -2,10 +2,12 @@
 // The checks of the incoming document card, step by step as the card runs them: the
 // registration (the date within the journal's limits, the number free in the year, the type,
 // the affair, the classification, the way it came in and the addressee), the receipt and the
-// content (the correspondent, a document registered before from him), the transfer for
-// consideration with the resolve-by date against the journal's term, and the closing. Each
-// moves the entries into the card's data; a refusal brings its page to the front and focuses
-// the faulty entry, a warning may be let stand.
+// content (the correspondent, his document's date and number, a document registered before
+// from him), the transfer for consideration with the resolve-by date against the journal's
+// term, and the closing. Dates are compared as the journal keeps them: with their times under
+// on-line accounting, else by whole days. Each moves the entries into the card's data; a
+// refusal brings its page to the front and focuses the faulty entry, a warning may be let
+// stand.
 class QString;
 class QWidget;
 class TIncomingDocEditorForm;

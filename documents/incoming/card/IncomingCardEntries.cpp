@@ -102,8 +102,6 @@ void TIncomingCardEntries::wireChecks()
     const auto emptyTime = [onLine](TDateTime date) {
         return !onLine() || Trunc(date) == 0 ? TAllowEmpty::Yes : TAllowEmpty::No;
     };
-    // Whole days unless the journal keeps times of day.
-    const auto days = [onLine](TDateTime value) { return onLine() ? value : TDateTime(Trunc(value)); };
     const auto refuse = [&c](const ResourceString& message, QWidget* focus) {
         ShowMessageBox(&c, message, MB_OK | MB_ICONERROR, focus);
         return false;
@@ -133,8 +131,9 @@ void TIncomingCardEntries::wireChecks()
         return CheckIntegerEdit(&c, c.PagesEdit, QString(), &doc().PAGES_COUNT, TAllowEmpty::No, nullptr,
                                 rz::lookups::AboveZero(_strIncomingDocEM9));
     });
-    const auto closedAfterTransfer = [&c, doc, days, refuse] {
-        return days(doc().FIRST_OFFICIAL_DATE) <= days(doc().CLOSE_DATE) || refuse(_strIncomingDocEM13, c.CloseDateEdit);
+    const auto closedAfterTransfer = [&c, doc, refuse] {
+        const TIncomingDocData& d = doc();
+        return !d.RegJournalParams.DateLater(d.FIRST_OFFICIAL_DATE, d.CLOSE_DATE) || refuse(_strIncomingDocEM13, c.CloseDateEdit);
     };
     bind(c.CloseDateEdit, [&c, doc, closedAfterTransfer] {
         return CheckDateEdit(&c, c.CloseDateEdit, &doc().CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)

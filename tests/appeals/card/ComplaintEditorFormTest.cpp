@@ -202,6 +202,63 @@ protected:
                {card->WorkingRecord().Id.ToInt()});
     }
     static void toQuestions(TComplaintEditorForm* card) { card->PageControl->setCurrentWidget(card->QuestionsSheet); }
+    // A base address of the handbook in another district than the appeal's, chosen in the card.
+    std::function<void(TComplaintEditorForm*)> baseAddressElsewhere()
+    {
+        const int other = nextKey();
+        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES "
+                             "(:I, :C, 'Подільський район')"),
+              {other, QString::number(other)});
+        write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, 'вул. Набережна', "
+                             ":U)"),
+              {other, other});
+        return [other](TComplaintEditorForm* card) {
+            TAddressLUData& address = card->WorkingRecord().ADDRESS_ID;
+            address.Key = Variant(other);
+            address.Text = QStringLiteral("вул. Набережна");
+            address.AdminUnit.Key = Variant(other);
+        };
+    }
+    // A new appeal spoilt so, registered after leaving its main page twice, then saved once more
+    // with another telephone; every question answered "Так". The messages of both and the key.
+    struct TTwoSaves {
+        QStringList registered, saved;
+        int id = 0;
+    };
+    TTwoSaves registerAndSaveAgain(const std::function<void(TComplaintEditorForm*)>& spoil)
+    {
+        TTwoSaves result;
+        TSimpleDocEditData data;
+        asNew(data);
+        const TRun registered = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                fill(card);
+                spoil(card);
+                toQuestions(card);
+                addQuestion(card);
+                card->PageControl->setCurrentWidget(card->MainSheet);
+                toQuestions(card);
+                card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        result.registered = registered.messages;
+        EXPECT_EQ(data.RefreshMode, 1);
+        result.id = data.Id.ToInt();
+        TSimpleDocEditData edit;
+        asEdit(edit, result.id);
+        const TRun saved = run(
+            edit,
+            [&](TComplaintEditorForm* card) {
+                card->TelephoneEdit->setText(QStringLiteral("123-45-67"));
+                toQuestions(card);
+                card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        result.saved = saved.messages;
+        EXPECT_EQ(edit.RefreshMode, 2);
+        return result;
+    }
     // The name typed and Enter pressed in it, which offers the earlier declarants.
     static void enterDeclarant(TComplaintEditorForm* card, const QString& typed,
                                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -766,6 +823,11 @@ TEST_F(ComplaintCard, QuestionsAndJournalParameters)
     const QString term = QStringLiteral("Термін розгляду по деяких питаннях перевищує максимальний термін, встановлений "
                                         "для поточного реєстраційного журналу.");
     const QString half = QStringLiteral("Не всі питання звернення передані на виконання. Ви дійсно бажаєте зберегти дані?");
+    const QString byHandbook = QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE "
+                                              "REG_JOURNAL_ID=:J");
+    const auto elsewhere = baseAddressElsewhere();
+    const QString units = QStringLiteral("Адміністративна одиниця базової адреси не збігається із зазначенню у "
+                                         "зверненні. Ви дійсно бажаєте зберегти вказані дані?");
     const Case cases[] = {
         {"sex undetermined, no", {}, undetermined, false, "Ні", sex, "DeclarantSexBox", false},
         {"sex undetermined, yes", {}, undetermined, false, "Так", sex, "", true},
@@ -781,6 +843,8 @@ TEST_F(ComplaintCard, QuestionsAndJournalParameters)
         {"base address from the handbook",
          QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE REG_JOURNAL_ID=:J"), {}, false,
          "ОК", QStringLiteral("Не вказано базову адресу."), "AddressEdit", false},
+        {"base address in another district, no", byHandbook, elsewhere, false, "Ні", units, "AdminUnitEdit", false},
+        {"base address in another district, yes", byHandbook, elsewhere, false, "Так", units, "", true},
         {"before the journal's period",
          QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, DOC_VIEW_START_DATE) "
                         "VALUES (1, :J, 47, TIMESTAMP '2026-06-01 00:00')"),
@@ -847,38 +911,12 @@ TEST_F(ComplaintCard, QuestionsAndJournalParameters)
 TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceWhenItIsLetStand)
 {
     const QString sex = QStringLiteral("Не визначена стать заявника. Ви дійсно бажаєте зберегти ці дані?");
-    TSimpleDocEditData data;
-    asNew(data);
-    const TRun registered = run(
-        data,
-        [&](TComplaintEditorForm* card) {
-            fill(card);
-            card->DeclarantSexBox->setCurrentIndex(2);
-            toQuestions(card);
-            addQuestion(card);
-            card->PageControl->setCurrentWidget(card->MainSheet);
-            toQuestions(card);
-            card->acCommit->trigger();
-        },
-        QStringLiteral("Так"));
-    EXPECT_EQ(registered.messages, QStringList{sex});
-    ASSERT_EQ(data.RefreshMode, 1);
-
-    TSimpleDocEditData edit;
-    asEdit(edit, data.Id.ToInt());
-    const TRun saved = run(
-        edit,
-        [&](TComplaintEditorForm* card) {
-            card->TelephoneEdit->setText(QStringLiteral("123-45-67"));
-            toQuestions(card);
-            card->acCommit->trigger();
-        },
-        QStringLiteral("Так"));
-    EXPECT_FALSE(saved.messages.contains(sex)) << saved.messages.join(u'|').toStdString();
-    EXPECT_EQ(edit.RefreshMode, 2);
+    const TTwoSaves saves = registerAndSaveAgain([](TComplaintEditorForm* card) { card->DeclarantSexBox->setCurrentIndex(2); });
+    EXPECT_EQ(saves.registered, QStringList{sex});
+    EXPECT_FALSE(saves.saved.contains(sex)) << saves.saved.join(u'|').toStdString();
 
     TSimpleDocEditData changed;
-    asEdit(changed, data.Id.ToInt());
+    asEdit(changed, saves.id);
     const TRun again = run(
         changed,
         [&](TComplaintEditorForm* card) {
@@ -888,6 +926,51 @@ TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceWhenItIsLetStand)
         },
         QStringLiteral("Так"));
     EXPECT_EQ(again.messages, QStringList{sex});
+}
+
+// The base address in another district is asked once for the two districts as they stand: the
+// later checks of the card and the saves of the stored appeal do not ask again, another district
+// asks anew; a base address in the appeal's own district is not asked about.
+TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceForTheDistrictsAsTheyStand)
+{
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE REG_JOURNAL_ID=:J"), {journal_});
+    const auto elsewhere = baseAddressElsewhere();
+    const QString units = QStringLiteral("Адміністративна одиниця базової адреси не збігається із зазначенню у "
+                                         "зверненні. Ви дійсно бажаєте зберегти вказані дані?");
+    const TTwoSaves saves = registerAndSaveAgain(elsewhere);
+    EXPECT_EQ(saves.registered, QStringList{units});
+    EXPECT_FALSE(saves.saved.contains(units)) << saves.saved.join(u'|').toStdString();
+
+    const int third = nextKey();
+    write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES (:I, :C, "
+                         "'Деснянський район')"),
+          {third, QString::number(third)});
+    const struct {
+        const char* what;
+        std::function<void(TComplaintEditorForm*)> change;
+        bool asked;
+    } changes[] = {
+        {"another district of the appeal", [third](TComplaintEditorForm* card) {
+             card->WorkingRecord().ADMIN_UNIT_ID.Key = Variant(third);
+         }, true},
+        {"the base address's own district", [](TComplaintEditorForm* card) {
+             TComplaintData& c = card->WorkingRecord();
+             c.ADMIN_UNIT_ID.Key = c.ADDRESS_ID.AdminUnit.Key;
+         }, false},
+    };
+    for (const auto& c : changes) {
+        TSimpleDocEditData changed;
+        asEdit(changed, saves.id);
+        const TRun again = run(
+            changed,
+            [&](TComplaintEditorForm* card) {
+                c.change(card);
+                toQuestions(card);
+            },
+            QStringLiteral("Так"));
+        EXPECT_EQ(again.messages.contains(units), c.asked) << c.what << ": " << again.messages.join(u'|').toStdString();
+    }
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
 }
 
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)

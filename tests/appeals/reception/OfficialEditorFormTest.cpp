@@ -323,6 +323,45 @@ TEST_F(OfficialCard, TheMemosTakeNoMoreThanTheirLimits)
               1000);
 }
 
+// A reception's place takes 100 characters and its comment 300, in the entry as in the
+// generator, whatever is pasted; an entry an earlier version stored longer is shown whole and
+// does not grow.
+TEST_F(OfficialCard, AReceptionsPlaceAndCommentTakeNoMoreThanTheirLimits)
+{
+    TOfficialData official;
+    valid(official);
+    official.LASTNAME = QStringLiteral("Коваленко");
+    const auto lengths = [](TLazyMemo* place, TLazyMemo* comment) {
+        QList<int> result;
+        for (TLazyMemo* memo : {place, comment}) {
+            memo->moveCursor(QTextCursor::End);
+            memo->insertPlainText(QString(1500, u'ж'));
+            result.append(int(memo->toPlainText().size()));
+        }
+        return result;
+    };
+    TReceptionScheduleData entry;
+    entry.Official = &official;
+    std::unique_ptr<TReceptionInfoEditorForm> editor(
+        CreateDBExtForm<TReceptionInfoEditorForm>(entry, nullptr, database_.get(), tr_.get()));
+    EXPECT_EQ(lengths(editor->ReceptionPlaceMemo, editor->CommentMemo), (QList<int>{100, 300}));
+
+    TReceptionScheduleData stored;
+    stored.Official = &official;
+    stored.Id = Variant(1);
+    stored.RECEPTION_PLACE = QString(250, u'м');
+    stored.RECEPTION_COMMENT = QString(1000, u'к');
+    editor.reset(CreateDBExtForm<TReceptionInfoEditorForm>(stored, nullptr, database_.get(), tr_.get()));
+    EXPECT_EQ(editor->ReceptionPlaceMemo->toPlainText(), stored.RECEPTION_PLACE);
+    EXPECT_EQ(lengths(editor->ReceptionPlaceMemo, editor->CommentMemo), (QList<int>{250, 1000}));
+
+    TReceptionScheduleData schedule;
+    schedule.Official = &official;
+    std::unique_ptr<TReceptionScheduleGenegatorForm> generator(
+        CreateDBExtForm<TReceptionScheduleGenegatorForm>(schedule, nullptr, database_.get(), tr_.get()));
+    EXPECT_EQ(lengths(generator->ReceptionPlaceMemo, generator->CommentMemo), (QList<int>{100, 300}));
+}
+
 TEST_F(OfficialCard, PreRegistrationWithoutAScheduleIsAskedAbout)
 {
     for (const QString& answer : {QStringLiteral("Ні"), QStringLiteral("Так")}) {

@@ -330,6 +330,94 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     EXPECT_EQ(filter_.OriginalsCount, 0);
 }
 
+// Replacing a file original: the dialog says it replaces; a file older than the stored one is
+// asked about, with No the default, and declined stores nothing; one of the same time or later
+// goes in without a question and brings its own time; before the lock date nothing is replaced.
+TEST_F(DocOriginalsList, AnOlderFileReplacesTheOriginalOnlyWhenTheUserSaysSo)
+{
+    open();
+    const QDateTime stamp(QDate(2026, 3, 10), QTime(10, 0));
+    const auto dated = [this](const QString& name, const QByteArray& bytes, const QDateTime& time) {
+        const QString path = file(name, bytes);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+        return path;
+    };
+    const int id = addFile(QStringLiteral("Лист"), QByteArray("first"));
+    ASSERT_GT(id, 0);
+    {
+        // The stored original dated as its file was (a file older than the one added now).
+        const QString first = dated(QStringLiteral("first.txt"), QByteArray("first"), stamp);
+        form_->ChooseOpenFile = [first](const QString&, const QString&) { return first; };
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->acOriginalFileUpdateExecute();
+    }
+    const QString older = QStringLiteral("Дата та час обраного оригіналу раніш за існуючий. Ви дійсно бажаєте замінити "
+                                         "існуючий оригінал?");
+    // The stored times of the original and its element, in seconds from the first file's.
+    const auto storedSeconds = [this, id] {
+        return commit(QStringLiteral("SELECT DATEDIFF(SECOND FROM TIMESTAMP '2026-03-10 10:00:00' TO O.DOC_ORIGINAL_TIMESTAMP) "
+                                     "|| ':' || DATEDIFF(SECOND FROM TIMESTAMP '2026-03-10 10:00:00' TO "
+                                     "E.DOC_ORIGINAL_ELEMENT_TIMESTAMP) FROM DOCUMENT_ORIGINALS O JOIN "
+                                     "DOCUMENT_ORIGINAL_ELEMENTS E ON E.DOC_ORIGINAL_ID = O.DOC_ORIGINAL_ID WHERE "
+                                     "O.DOC_ORIGINAL_ID = :I"),
+                      {id})
+            .toString();
+    };
+    ASSERT_EQ(storedSeconds(), QStringLiteral("0:0"));
+    struct Case {
+        const char* what;
+        int seconds;  // the chosen file's time against the stored one
+        const char* answer;
+        QStringList asked;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"older, No", -60, "Ні", {older}, false},
+        {"older, Yes", -60, "Так", {older}, true},
+        {"the same time", 0, "Ні", {}, true},
+        {"later", 3600, "Ні", {}, true},
+    };
+    int round = 0, current = 0;
+    for (const Case& c : cases) {
+        const QByteArray bytes = QByteArray("version ") + QByteArray::number(++round);
+        const int time = current + c.seconds;
+        const QString chosen = dated(QStringLiteral("v%1.txt").arg(round), bytes, stamp.addSecs(time));
+        QString title;
+        form_->ChooseOpenFile = [&title, chosen](const QString& caption, const QString&) {
+            title = caption;
+            return chosen;
+        };
+        const QByteArray before = storedBytes(id);
+        filter_.OriginalsChanged = false;
+        ModalAnswerer answers(QString::fromUtf8(c.answer));
+        form_->acOriginalFileUpdateExecute();
+        EXPECT_EQ(title, QStringLiteral("Заміна оригіналу документа \"Лист\"")) << c.what;
+        EXPECT_EQ(answers.Texts(), c.asked) << c.what;
+        if (!c.asked.isEmpty()) {
+            EXPECT_EQ(answers.Icons(), QList<QMessageBox::Icon>{QMessageBox::Warning}) << c.what;
+            EXPECT_EQ(answers.Defaults(), QStringList{QStringLiteral("Ні")}) << c.what;
+        }
+        EXPECT_EQ(storedBytes(id), c.replaced ? bytes : before) << c.what;
+        const int stored = c.replaced ? time : current;
+        EXPECT_EQ(storedSeconds(), QStringLiteral("%1:%1").arg(stored)) << c.what;
+        EXPECT_EQ(filter_.OriginalsChanged, c.replaced) << c.what;
+        if (c.replaced)
+            current = time;
+    }
+
+    // Changed before the lock date: the command is closed; after it, open.
+    TDBFCustomAction::UpdateAll();
+    EXPECT_TRUE(form_->acOriginalFileUpdate->isEnabled());
+    filter_.LockDate = DateTimeFromQDateTime(stamp.addSecs(current + 1));
+    open();
+    EXPECT_FALSE(form_->acOriginalFileUpdate->isEnabled());
+    filter_.LockDate = DateTimeFromQDateTime(stamp.addSecs(current - 1));
+    open();
+    EXPECT_TRUE(form_->acOriginalFileUpdate->isEnabled());
+}
+
 TEST_F(DocOriginalsList, FilesOfManySegmentsAreStoredAndExportedWhole)
 {
     open();

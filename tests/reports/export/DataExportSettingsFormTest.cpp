@@ -15,6 +15,7 @@
 #include "platform/report/RtfExport.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
+#include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadBack.h"
@@ -167,6 +168,35 @@ TEST_F(DataExportDialog, TheFormatSwitchesTheSpreadsheetOptionsAndTheFileType)
     // A name without an extension takes the format's, in the exports folder when it has no folder.
     form_->FileNameEdit->setText(QStringLiteral("звіт"));
     EXPECT_EQ(form_->ExportFileName(), folder_.file(QStringLiteral("звіт.xlsx")));
+}
+
+// The save dialog keeps a last folder of its own: the first time it opens in the exports folder,
+// then in the folder it last took a file from, also in a dialog opened later and whatever the
+// window's stored values; once that folder is gone, in the exports folder again.
+TEST_F(DataExportDialog, TheSaveDialogOpensInTheFolderItLastTookAFileFrom)
+{
+    const auto opensIn = [this] { return QDir(open()->SaveDialog->directory()).absolutePath(); };
+    const auto closed = [this] {
+        form_->close();
+        formtest::ProcessReleases();
+    };
+    const QString exports = QDir(folder_.path()).absolutePath();
+    EXPECT_EQ(opensIn(), exports);
+    const QString elsewhere = folder_.file(QStringLiteral("Звіти"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString chosen = elsewhere + QStringLiteral("/вибірка.xlsx");
+    DialogScript<QFileDialog> save([&](QFileDialog* dialog) {
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    form_->FileNameEditEditData();
+    EXPECT_EQ(save.Count, 1);
+    EXPECT_EQ(form_->FileNameEdit->text(), QDir::toNativeSeparators(chosen));
+    closed();
+    EXPECT_EQ(opensIn(), elsewhere);
+    closed();
+    ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+    EXPECT_EQ(opensIn(), exports);
 }
 
 TEST_F(DataExportDialog, StoredValuesAreReadAtOpeningAndWrittenOnlyAfterAnExport)

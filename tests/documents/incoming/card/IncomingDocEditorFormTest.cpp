@@ -381,6 +381,7 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
         const char* pages;
         QString message;  // empty: the field check's own text
         std::function<void(TIncomingDocEditorForm*)> clear = {};
+        const char* focus = nullptr;  // the entry focused after the message, where it matters
     };
     const Case cases[] = {
         {"no number", "", "Зміст", "1", QString()},
@@ -395,12 +396,24 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
         {"no correspondent", "9", "Зміст", "1", QStringLiteral("Не визначено кореспондента."),
          [](TIncomingDocEditorForm* card) { card->CorrespondentEdit->setText(QStringLiteral("  ")); }},
         {"no pages", "9", "Зміст", "0", QStringLiteral("Не визначено кількість сторінок вхідного документа.")},
+        {"a correspondent's date after the registration", "9", "Зміст", "1",
+         QStringLiteral("Вихідна дата документа кореспондента не може бути пізніша за дату реєстрації документа."),
+         [](TIncomingDocEditorForm* card) {
+             card->DocDateEdit->setText(QStringLiteral("02.04.2026"));
+             card->OutgoingDateEdit->setText(QStringLiteral("03.04.2026"));
+         },
+         "OutgoingDateEdit"},
+        {"a correspondent's number without its date", "9", "Зміст", "1",
+         QStringLiteral("Не визначено вихідну дату документа кореспондента."),
+         [](TIncomingDocEditorForm* card) { card->OutgoingNumEdit->setText(QStringLiteral(" 15/7 ")); },
+         "OutgoingDateEdit"},
     };
     for (const Case& c : cases) {
         TSimpleDocEditData data;
         asNew(data, journal_);
         bool stillOpen = false;
         int held = 0;
+        QString focus;
         const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
             card->DocNumberEdit->setText(QString::fromUtf8(c.number));
             choose(card);
@@ -411,12 +424,15 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
             card->acCommit->trigger();
             stillOpen = card->isVisible();
             held = card->ReservedNumber();
+            focus = formtest::FocusedName(card);
         });
         EXPECT_TRUE(stillOpen) << c.what;
         EXPECT_NE(held, 0) << c.what;
         ASSERT_EQ(r.messages.size(), 1) << c.what;
         if (!c.message.isEmpty())
             EXPECT_EQ(r.messages.first(), c.message) << c.what;
+        if (c.focus)
+            EXPECT_EQ(focus, QString::fromLatin1(c.focus)) << c.what;
         EXPECT_EQ(data.RefreshMode, 0) << c.what;
         EXPECT_EQ(documents(), 1) << c.what;
     }
@@ -731,6 +747,60 @@ TEST_F(IncomingCard, ClosingATransferredDocumentChecksItsDatesAndTheAnswer)
             EXPECT_EQ(stored.left(2), QStringLiteral("1:")) << c.what;
         }
     }
+}
+
+// A journal with on-line accounting compares the times of day where the checks compare in whole
+// days, at OK as on leaving the field: a document passed at 09:00 is not closed at 08:00 the same
+// day; without it the same day passes whatever the times.
+TEST_F(IncomingCard, OnLineAccountingComparesTheTimesAtOkAsOnLeavingTheField)
+{
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {official});
+    const QString early = QStringLiteral("Дата зачинення документа не може бути раніш за дату передачі на виконання.");
+    struct Case {
+        const char* what;
+        int bits;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"on-line accounting", 64, true},
+        {"whole days", 0, false},
+    };
+    int number = 90;
+    for (const Case& c : cases) {
+        write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=:B WHERE REG_JOURNAL_ID=:J"),
+              {c.bits, journal_});
+        // Registered on 10.03 at 10:00, passed for consideration on 11.03 at 09:00.
+        const int id = storedDocument(++number, 1);
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"), {official, id});
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        bool leaves = true, stillOpen = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                card->ClosedCheckBox->click();
+                // Entered as the clerk enters them, the date first.
+                bool dateLeaves = true;
+                card->CloseDateEdit->setText(QStringLiteral("11.03.2026"));
+                card->CloseDateEdit->OnCanSetNextControl(card->CloseDateEdit, dateLeaves);
+                card->CloseTimeEdit->setText(QStringLiteral("08:00"));
+                card->CloseTimeEdit->OnCanSetNextControl(card->CloseTimeEdit, leaves);
+                card->acCommit->trigger();
+                stillOpen = card->isVisible();
+            },
+            c.refused ? QStringLiteral("ОК") : QStringLiteral("Так"));
+        EXPECT_EQ(leaves, !c.refused) << c.what;
+        EXPECT_EQ(stillOpen, c.refused) << c.what;
+        // On-line: the date left at its midnight, the time and OK.
+        EXPECT_EQ(r.messages.count(early), c.refused ? 3 : 0) << c.what << ": " << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(write(QStringLiteral("SELECT DOC_FILLING_PHASE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {id})
+                      .toInt(),
+                  c.refused ? 1 : 2)
+            << c.what;
+    }
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
 }
 
 TEST_F(IncomingCard, ClosingADocumentWithItsOwnOpenTaskAsksAndDeclinedLeavesItOpen)
