@@ -5,6 +5,8 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CommonListLookUps.h"
 #include "platform/ResourceString.h"
 #include "settings/SettingsDialogParts.h"
 #include "settings/TemplateData.h"
@@ -19,7 +21,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -76,7 +78,19 @@ TTemplateEditorForm::TTemplateEditorForm(TTemplateData* data, QWidget* owner, TI
         for (std::uint8_t bit = 0; bit < 7; ++bit)
             elementBox(bit)->setEnabled(false);
     }
+    NameEdit->SetData(&nameData_);
     NameEdit->setText(data_->TemplateName);
+    NameEdit->SetButtonEnabled(!existing);
+    NameEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        if (data_->HasId() || !edit->FullListRequested())
+            return;
+        // The data holds a value while the list is open, so that closing it without a choice
+        // neither complains nor loses the typed name.
+        nameData_.Key = Variant(-1);
+        nameData_.SetValue(0, Variant(edit->text()));
+        lookUp = std::make_unique<TFormTemplatesLookUp>(this, Database, edit,
+                                                        data_->Form ? data_->Form->GetTemplatesName() : QString());
+    };
     for (std::uint8_t bit = 0; bit < 7; ++bit)
         elementBox(bit)->setChecked(data_->Elements & (1u << bit));
     TypeBox->setCurrentIndex(data_->TemplateType);
@@ -96,8 +110,9 @@ void TTemplateEditorForm::buildWindow()
     SetBorderStyle(bsDialog);
     auto* params = new QGroupBox(_strParamsGroup, this);
     auto* form = new QFormLayout(params);
-    NameEdit = new QLineEdit(params);
+    NameEdit = new TLookUpEdit(params);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit->SetDefaultText(QString());
     NameEdit->setMaxLength(80);
     NameEdit->setToolTip(_strNameHint);
     NameEdit->installEventFilter(this);
@@ -160,8 +175,10 @@ void TTemplateEditorForm::readUser()
 
 bool TTemplateEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // The focus leaves the name only for a name that is not blank.
+    // The focus leaves the name only for a name that is not blank; the list of the window's
+    // templates taking it is no leaving.
     if (watched == NameEdit && event->type() == QEvent::FocusOut && ExecResult != 2 && isVisible()
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
         && NameEdit->text().trimmed().isEmpty()) {
         ShowMessageBox(this, _strFormTemplateEM1, MB_OK | MB_ICONERROR, NameEdit);
         NameEdit->setFocus();

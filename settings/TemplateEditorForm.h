@@ -6,13 +6,14 @@
 // typical template only from the template administrator (an application user with full rights)
 // and at most one typical template per window and screen size.
 #include "framework/forms/DBExtForm.h"
+#include "framework/pickers/LookUpEditData.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 class TEXIBQuery;
+class TLookUpEdit;
 class TTemplateData;
 
 class TTemplateEditorForm : public TDBExtForm {
@@ -20,7 +21,9 @@ class TTemplateEditorForm : public TDBExtForm {
 public:
     TTemplateEditorForm(TTemplateData* data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
 
-    QLineEdit* NameEdit = nullptr;
+    // A new template may take the name of one the window has (lookup button, double click or
+    // Ctrl+Enter); Enter alone, and any key for a stored template, keeps the typed name.
+    TLookUpEdit* NameEdit = nullptr;
     QComboBox* TypeBox = nullptr;
     QCheckBox* PositionBox = nullptr;
     QCheckBox* SizeBox = nullptr;
@@ -46,6 +49,7 @@ private:
     QCheckBox* elementBox(std::uint8_t bit) const;
 
     TTemplateData* data_;
+    TVariantLookUpData nameData_{1};
     TEXIBQuery* query_ = nullptr;
     QString userLogin_;
     bool administrator_ = false;

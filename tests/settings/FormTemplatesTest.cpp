@@ -11,6 +11,8 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/ListLookUpForm.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "support/DialogScript.h"
@@ -24,6 +26,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -178,6 +182,57 @@ TEST_F(FormTemplatesTest, TheEditorRefusesWhatCannotBeStored)
         formtest::ProcessReleases();
     }
     EXPECT_EQ(templateCount(), 1);
+}
+
+// A new template takes the name of one of the window's templates from their list, asked for
+// by the button, a double click or Ctrl+Enter; Enter alone keeps the typed name, and a stored
+// template's name is only typed.
+TEST_F(FormTemplatesTest, ANewTemplatesNameIsPickedFromTheWindowsTemplates)
+{
+    save(QStringLiteral("Широкий"));
+    save(QStringLiteral("Вузький"));
+    QStringList listed;
+    DialogScript<TListLookUpForm> lists([&](TListLookUpForm* w) {
+        TIBQuery* rows = w->DirectoryGrid->DataSet();
+        listed.clear();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            listed << rows->FieldByName(QStringLiteral("FORM_TEMPLATE_NAME")).AsString();
+        if (rows->Locate(QStringLiteral("FORM_TEMPLATE_NAME"), Variant(QStringLiteral("Вузький"))))
+            w->acSelect->trigger();
+        else
+            w->acCancel->trigger();
+    });
+    TTemplateData data;
+    data.Form = window_;
+    ModalAnswerer answerer;
+    auto* editor = CreateDBExtForm<TTemplateEditorForm>(&data, window_, database_.get(), nullptr);
+    editor->show();
+    editor->NameEdit->setFocus();
+    editor->NameEdit->setText(QStringLiteral("Ш"));
+    QTest::keyClick(editor->NameEdit, Qt::Key_Return);
+    EXPECT_EQ(lists.Count, 0);
+    EXPECT_EQ(editor->NameEdit->text(), QStringLiteral("Ш"));
+
+    editor->NameEdit->Button()->click();
+    EXPECT_EQ(lists.Count, 1);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Вузький"), QStringLiteral("Широкий")}));
+    EXPECT_EQ(editor->NameEdit->text(), QStringLiteral("Вузький"));
+    EXPECT_EQ(answerer.Texts(), QStringList());
+    editor->acCancel->trigger();
+    formtest::ProcessReleases();
+
+    TTemplateData stored;
+    stored.Form = window_;
+    stored.Id = Variant(templateId(QStringLiteral("Широкий")).toInt());
+    stored.TemplateName = QStringLiteral("Широкий");
+    editor = CreateDBExtForm<TTemplateEditorForm>(&stored, window_, database_.get(), nullptr);
+    EXPECT_FALSE(editor->NameEdit->Button()->isEnabled());
+    editor->NameEdit->ExecuteLookUp(true);
+    EXPECT_EQ(lists.Count, 1);
+    EXPECT_EQ(editor->NameEdit->text(), QStringLiteral("Широкий"));
+    editor->acCancel->trigger();
+    formtest::ProcessReleases();
 }
 
 // Another user sees no typical type, cannot replace or change what is not theirs, and the
