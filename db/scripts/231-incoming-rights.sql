@@ -110,7 +110,8 @@ BEGIN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
   -- The registration: before the transfer for consideration the right to register serves, after
   -- it the right to change the registration; a write that transfers or takes the transfer back
-  -- may carry what either state allows.
+  -- may carry what either state allows. The mark of a complete record, which every store of the
+  -- card sets, is no registration of its own.
   IF ((NEW.REG_JOURNAL_ID IS DISTINCT FROM OLD.REG_JOURNAL_ID
        OR NEW.INCOMING_DOC_DATE IS DISTINCT FROM OLD.INCOMING_DOC_DATE
        OR NEW.INCOMING_DOC_NUM IS DISTINCT FROM OLD.INCOMING_DOC_NUM
@@ -124,8 +125,7 @@ BEGIN
        OR NEW.PAGES_COUNT IS DISTINCT FROM OLD.PAGES_COUNT
        OR NEW.DOC_ATTACHMENT IS DISTINCT FROM OLD.DOC_ATTACHMENT
        OR NEW.DOC_CONTROL_TYPE IS DISTINCT FROM OLD.DOC_CONTROL_TYPE
-       OR NEW.VENALITY_INFO IS DISTINCT FROM OLD.VENALITY_INFO
-       OR NEW.IS_COMPLITE_RECORD IS DISTINCT FROM OLD.IS_COMPLITE_RECORD)
+       OR NEW.VENALITY_INFO IS DISTINCT FROM OLD.VENALITY_INFO)
       AND NOT ((BIN_AND(RIGHTS, 2) <> 0 AND (OLD.DOC_FILLING_PHASE = 0 OR NEW.DOC_FILLING_PHASE = 0))
                OR (BIN_AND(RIGHTS, 4) <> 0 AND (OLD.DOC_FILLING_PHASE > 0 OR NEW.DOC_FILLING_PHASE > 0)))) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
