@@ -104,7 +104,11 @@ BEGIN
       EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
     EXIT;
   END
-  IF (BIN_AND(RIGHTS, 1) = 0) THEN
+  -- Changing a document takes the right to see it, unless this very transaction wrote it: the
+  -- card that registers a document stores it again at its end, for a registrar who may not
+  -- browse the journal's documents as well.
+  IF (BIN_AND(RIGHTS, 1) = 0 AND NOT EXISTS (SELECT 1 FROM INCOMING_DOCUMENTS
+        WHERE INCOMING_DOC_ID = OLD.INCOMING_DOC_ID AND RDB$RECORD_VERSION = CURRENT_TRANSACTION)) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
   IF (NOT DELETING AND COALESCE(RESTRICTION, 0) < 0 AND NEW.INCOMING_DOC_DATE IS DISTINCT FROM OLD.INCOMING_DOC_DATE) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;

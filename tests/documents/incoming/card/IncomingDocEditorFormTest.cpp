@@ -1703,6 +1703,46 @@ TEST_P(IncomingCardRights, EachClerkChangesWhatHisRightsOpenAndNothingIsLost)
             EXPECT_EQ(data.RefreshMode, -3);
         return views;
     };
+    // A new document: registered with the right to register, and handed over at once with the right
+    // to hand over, its correspondent stored with it.
+    {
+        TSimpleDocEditData data;
+        asNew(data, journal_);
+        bool transfer = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                card->DocDateEdit->setText(DateToStr(Date() - 1));
+                choose(card);
+                card->ContentMemo->setPlainText(QStringLiteral("Нове звернення"));
+                card->PagesEdit->setText(QStringLiteral("1"));
+                transfer = !card->ExecutionCheckBox->ReadOnly();
+                if (transfer) {
+                    ASSERT_TRUE(card->SwitchToPage(1));
+                    card->ExecutionCheckBox->click();
+                    TVariantLookUpData& official = card->CardData().FIRST_OFFICIAL_ID;
+                    official.Key = Variant(official_);
+                    official.SetValue(0, Variant(QStringLiteral("Коваленко Петро")));
+                    official.UpdateEditors(nullptr);
+                }
+                card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        if (holds(0x2)) {
+            EXPECT_EQ(transfer, holds(0x20));
+            EXPECT_EQ(r.messages, QStringList{}) << r.messages.join(u'|').toStdString();
+            EXPECT_EQ(data.RefreshMode, 1);
+            EXPECT_EQ(write(QStringLiteral("SELECT D.DOC_FILLING_PHASE || ':' || W.CORRESPONDENT_NAME FROM INCOMING_DOCUMENTS D "
+                                           "JOIN OBTAINING_WAYS W ON W.INCOMING_DOC_ID=D.INCOMING_DOC_ID WHERE "
+                                           "D.REG_JOURNAL_ID=:J AND D.DOC_CONTENT='Нове звернення'"),
+                            {journal_})
+                          .toString(),
+                      QStringLiteral("%1:ТОВ Світанок").arg(transfer ? 1 : 0));
+        } else {
+            EXPECT_EQ(r.shown, 0);
+            EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")});
+        }
+    }
     // A registered document: its registration with the right to register, its transfer with the
     // right to hand over; OK is offered with any right to change the document.
     const int registered = storedDocument(60);
