@@ -104,11 +104,16 @@ BEGIN
       EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
     EXIT;
   END
-  -- Changing a document takes the right to see it, unless this very transaction wrote it: the
-  -- card that registers a document stores it again at its end, for a registrar who may not
-  -- browse the journal's documents as well.
-  IF (BIN_AND(RIGHTS, 1) = 0 AND NOT EXISTS (SELECT 1 FROM INCOMING_DOCUMENTS
-        WHERE INCOMING_DOC_ID = OLD.INCOMING_DOC_ID AND RDB$RECORD_VERSION = CURRENT_TRANSACTION)) THEN
+  -- Changing a document takes the right to see it, unless the user registers it in this very
+  -- transaction (its row is of this transaction and his insert of it is logged): the card that
+  -- registers a document stores it again at its end, for a registrar who may not browse the
+  -- journal's documents as well.
+  IF (BIN_AND(RIGHTS, 1) = 0
+      AND NOT (EXISTS (SELECT 1 FROM INCOMING_DOCUMENTS
+                 WHERE INCOMING_DOC_ID = OLD.INCOMING_DOC_ID AND RDB$RECORD_VERSION = CURRENT_TRANSACTION)
+               AND EXISTS (SELECT 1 FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID
+                 WHERE O.PHIS_OBJECT_NAME = 'INCOMING_DOCUMENTS' AND L.RECORD_ID = OLD.INCOMING_DOC_ID
+                   AND L.ACTION_TYPE = 1 AND L.USER_ID = SYS$GETCURRENTUSERID()))) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
   IF (NOT DELETING AND COALESCE(RESTRICTION, 0) < 0 AND NEW.INCOMING_DOC_DATE IS DISTINCT FROM OLD.INCOMING_DOC_DATE) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
