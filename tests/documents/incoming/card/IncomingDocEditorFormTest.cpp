@@ -1689,6 +1689,16 @@ protected:
         QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(edit, text);
     }
+    // Ticks the transfer on the tasks page and names the first official.
+    void handOver(TIncomingDocEditorForm* card)
+    {
+        ASSERT_TRUE(card->SwitchToPage(1));
+        card->ExecutionCheckBox->click();
+        TVariantLookUpData& official = card->CardData().FIRST_OFFICIAL_ID;
+        official.Key = Variant(official_);
+        official.SetValue(0, Variant(QStringLiteral("Коваленко Петро")));
+        official.UpdateEditors(nullptr);
+    }
     int executive_ = 0;
 };
 
@@ -1717,14 +1727,8 @@ TEST_P(IncomingCardRights, EachClerkChangesWhatHisRightsOpenAndNothingIsLost)
                 card->ContentMemo->setPlainText(QStringLiteral("Нове звернення"));
                 card->PagesEdit->setText(QStringLiteral("1"));
                 transfer = !card->ExecutionCheckBox->ReadOnly();
-                if (transfer) {
-                    ASSERT_TRUE(card->SwitchToPage(1));
-                    card->ExecutionCheckBox->click();
-                    TVariantLookUpData& official = card->CardData().FIRST_OFFICIAL_ID;
-                    official.Key = Variant(official_);
-                    official.SetValue(0, Variant(QStringLiteral("Коваленко Петро")));
-                    official.UpdateEditors(nullptr);
-                }
+                if (transfer)
+                    handOver(card);
                 card->acCommit->trigger();
             },
             QStringLiteral("Так"));
@@ -1758,14 +1762,8 @@ TEST_P(IncomingCardRights, EachClerkChangesWhatHisRightsOpenAndNothingIsLost)
                 transfer = !card->ExecutionCheckBox->ReadOnly();
                 if (registration)
                     type(card->ContentMemo, QStringLiteral(" (2)"));
-                if (transfer) {
-                    ASSERT_TRUE(card->SwitchToPage(1));
-                    card->ExecutionCheckBox->click();
-                    TVariantLookUpData& official = card->CardData().FIRST_OFFICIAL_ID;
-                    official.Key = Variant(official_);
-                    official.SetValue(0, Variant(QStringLiteral("Коваленко Петро")));
-                    official.UpdateEditors(nullptr);
-                }
+                if (transfer)
+                    handOver(card);
                 (accept ? card->acCommit : card->acCancel)->trigger();
                 EXPECT_EQ(card->isVisible(), accept && !commit) << "only a card that may store nothing stays on OK";
             },
