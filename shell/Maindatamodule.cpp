@@ -528,8 +528,8 @@ bool TAppDataModule::HandleDatabaseError(const EIBError& error, int operationCod
         // The window's action ends here: it gets its controls back before the message.
         if (auto* form = dynamic_cast<TDBExtForm*>(owner))
             form->EndAction();
-        const QString message = (operationCode & 0xF0000) ? QString(Asr::_msgNoPermissionForAction)
-                                                          : QString(Asr::_msgNoPrivilege);
+        const QString message = IsWriteOperation(operationCode) ? QString(Asr::_msgNoPermissionForAction)
+                                                                : QString(Asr::_msgNoPrivilege);
         if (show)
             return showError(message);
         if (messageCallback) {

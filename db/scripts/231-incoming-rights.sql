@@ -104,13 +104,23 @@ BEGIN
       EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
     EXIT;
   END
-  IF (BIN_AND(RIGHTS, 1) = 0) THEN
+  -- Changing a document takes the right to see it, unless the user registers it in this very
+  -- transaction (its row is of this transaction and his insert of it is logged): the card that
+  -- registers a document stores it again at its end, for a registrar who may not browse the
+  -- journal's documents as well.
+  IF (BIN_AND(RIGHTS, 1) = 0
+      AND NOT (EXISTS (SELECT 1 FROM INCOMING_DOCUMENTS
+                 WHERE INCOMING_DOC_ID = OLD.INCOMING_DOC_ID AND RDB$RECORD_VERSION = CURRENT_TRANSACTION)
+               AND EXISTS (SELECT 1 FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID
+                 WHERE O.PHIS_OBJECT_NAME = 'INCOMING_DOCUMENTS' AND L.RECORD_ID = OLD.INCOMING_DOC_ID
+                   AND L.ACTION_TYPE = 1 AND L.USER_ID = SYS$GETCURRENTUSERID()))) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
   IF (NOT DELETING AND COALESCE(RESTRICTION, 0) < 0 AND NEW.INCOMING_DOC_DATE IS DISTINCT FROM OLD.INCOMING_DOC_DATE) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
   -- The registration: before the transfer for consideration the right to register serves, after
   -- it the right to change the registration; a write that transfers or takes the transfer back
-  -- may carry what either state allows.
+  -- may carry what either state allows. The mark of a complete record, which every store of the
+  -- card sets, is no registration of its own.
   IF ((NEW.REG_JOURNAL_ID IS DISTINCT FROM OLD.REG_JOURNAL_ID
        OR NEW.INCOMING_DOC_DATE IS DISTINCT FROM OLD.INCOMING_DOC_DATE
        OR NEW.INCOMING_DOC_NUM IS DISTINCT FROM OLD.INCOMING_DOC_NUM
@@ -124,8 +134,7 @@ BEGIN
        OR NEW.PAGES_COUNT IS DISTINCT FROM OLD.PAGES_COUNT
        OR NEW.DOC_ATTACHMENT IS DISTINCT FROM OLD.DOC_ATTACHMENT
        OR NEW.DOC_CONTROL_TYPE IS DISTINCT FROM OLD.DOC_CONTROL_TYPE
-       OR NEW.VENALITY_INFO IS DISTINCT FROM OLD.VENALITY_INFO
-       OR NEW.IS_COMPLITE_RECORD IS DISTINCT FROM OLD.IS_COMPLITE_RECORD)
+       OR NEW.VENALITY_INFO IS DISTINCT FROM OLD.VENALITY_INFO)
       AND NOT ((BIN_AND(RIGHTS, 2) <> 0 AND (OLD.DOC_FILLING_PHASE = 0 OR NEW.DOC_FILLING_PHASE = 0))
                OR (BIN_AND(RIGHTS, 4) <> 0 AND (OLD.DOC_FILLING_PHASE > 0 OR NEW.DOC_FILLING_PHASE > 0)))) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;

@@ -209,6 +209,17 @@ using TDatabaseErrorEvent = std::function<bool(const EIBError& error, std::int32
 // Empty until the application installs its handler.
 extern TDatabaseErrorEvent DatabaseErrorHandler;
 
+// A caller code names the window in its low 16 bits; any of bits 16 to 19 says that the failed
+// statement was a write the user asked for, and a refusal of it is then told as a refused
+// operation rather than as information the user may not read. Every write of a window passes
+// the code of its write, the window's own code marked so.
+inline constexpr std::int32_t kWriteOperationBits = 0xF0000;
+constexpr std::int32_t WriteOperationCode(std::int32_t windowCode)
+{
+    return (windowCode & kWriteOperationBits) ? windowCode : windowCode | 0x10000;
+}
+constexpr bool IsWriteOperation(std::int32_t callerCode) { return (callerCode & kWriteOperationBits) != 0; }
+
 // Hands a database error to the installed handler (with the holder's RaiseError when no raise
 // procedure is given) and answers its result. Without a handler: shows the message with the
 // error icon and answers false, or, with showMessage clear, raises a copy of the error.

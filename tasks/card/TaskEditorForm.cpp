@@ -873,9 +873,10 @@ int TTaskEditorForm::workCount(const QString& sql, const QString& field, const s
     return count;
 }
 
-void TTaskEditorForm::reportDatabaseError(const EIBError& error)
+void TTaskEditorForm::reportDatabaseError(const EIBError& error, bool write)
 {
-    ProcessDatabaseError(LocalDataModule, error, TaskEditorWindowCode, this, {}, true);
+    ProcessDatabaseError(LocalDataModule, error, write ? WriteOperationCode(TaskEditorWindowCode) : TaskEditorWindowCode,
+                         this, {}, true);
 }
 
 bool TTaskEditorForm::severalChosen(TDBExtGrid* grid) const
@@ -917,8 +918,9 @@ void TTaskEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomActio
                 lists_->AddDocumentLink();
         }
     } catch (const EIBError& e) {
+        // Each record command of the lists writes the task's executives or links.
         workQuery_->Query()->Close();
-        reportDatabaseError(e);
+        reportDatabaseError(e, true);
     }
 }
 
@@ -966,7 +968,7 @@ bool TTaskEditorForm::StoreNewTask(bool skipCheck)
     } catch (const EIBError& e) {
         q.Close();
         task_.Id = Variant();
-        reportDatabaseError(e);
+        reportDatabaseError(e, true);
         return false;
     }
     UpdateControlStates();
@@ -990,7 +992,7 @@ bool TTaskEditorForm::storeOnAccept()
         }
     } catch (const EIBError& e) {
         q.Close();
-        reportDatabaseError(e);
+        reportDatabaseError(e, true);
         return false;
     }
     return true;

@@ -196,7 +196,9 @@ private:
     void refreshSheet(int tag, const Variant& key);
     // A statement of the work query that reads one integer ("RESULT" and the like).
     int workCount(const QString& sql, const QString& field, const std::function<void(TIBQuery&)>& params);
-    void reportDatabaseError(const EIBError& error);
+    // Reads report under the card's code, the writes of the task and its lists under the code of
+    // the card's write.
+    void reportDatabaseError(const EIBError& error, bool write = false);
     // The selection of a list as the rows the user chose: several, all or the current one.
     bool severalChosen(TDBExtGrid* grid) const;
     void showRecordActions();

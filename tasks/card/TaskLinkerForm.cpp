@@ -181,9 +181,10 @@ void TTaskLinkerForm::setListControlsEnabled(bool enabled)
     ContentMemo->setUpdatesEnabled(enabled);
 }
 
-void TTaskLinkerForm::reportDatabaseError(const EIBError& error)
+void TTaskLinkerForm::reportDatabaseError(const EIBError& error, bool write)
 {
-    ProcessDatabaseError(LocalDataModule, error, TaskEditorWindowCode, this, {}, true);
+    ProcessDatabaseError(LocalDataModule, error, write ? WriteOperationCode(TaskEditorWindowCode) : TaskEditorWindowCode,
+                         this, {}, true);
 }
 
 void TTaskLinkerForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
@@ -274,7 +275,7 @@ void TTaskLinkerForm::Commit()
         }
         insert.SetMasterSource(nullptr);
         setListControlsEnabled(true);
-        reportDatabaseError(e);
+        reportDatabaseError(e, true);
         return;
     }
     insert.SetMasterSource(nullptr);

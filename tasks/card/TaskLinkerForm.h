@@ -119,7 +119,7 @@ protected:
     // Declares the list's columns in their order; dates show as days.
     void DeclareColumns(std::span<const TTaskLinkerColumn> columns);
     void setListControlsEnabled(bool enabled);
-    void reportDatabaseError(const EIBError& error);
+    void reportDatabaseError(const EIBError& error, bool write = false);
 
 private:
     void buildActions();

@@ -525,7 +525,7 @@ bool TTaskStageEditorForm::writeNewStage()
     } catch (const EIBError& e) {
         dropStage();
         data_.Id = Variant();
-        ProcessDatabaseError(LocalDataModule, e, TaskStagesWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(TaskStagesWindowCode), this, {}, true);
         return false;
     }
     return true;
@@ -547,7 +547,7 @@ bool TTaskStageEditorForm::updateStoredStage()
         q.ParamByName(QStringLiteral("TASKSTAGEID")).SetValue(data_.Id);
         q.ExecSQL();
     } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, TaskStagesWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(TaskStagesWindowCode), this, {}, true);
         return false;
     }
     try {
@@ -829,7 +829,7 @@ void TTaskStageEditorForm::deleteAnswers()
                                     TFilterConditions::Without, TJoins::All, QString()));
         q.ExecSQL();
     } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, TaskStagesWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(TaskStagesWindowCode), this, {}, true);
         return;
     }
     data_.Changed = true;
@@ -893,7 +893,7 @@ void TTaskStageEditorForm::addAnswer()
         WorkQuery->Commit(DocumentsSavepoint, false);
     } catch (const EIBError& e) {
         rollbackDocuments();
-        ProcessDatabaseError(LocalDataModule, e, TaskStagesWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(TaskStagesWindowCode), this, {}, true);
         return;
     }
     data_.Changed = true;
@@ -964,7 +964,7 @@ void TTaskStageEditorForm::editAnswer()
         setDocumentParams(&q, TQueryKind::FromCode(kAnswerUpdateKind), &document);
         q.ExecSQL();
     } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, TaskStagesWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(TaskStagesWindowCode), this, {}, true);
         return;
     }
     data_.Changed = true;

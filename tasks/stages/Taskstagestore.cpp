@@ -191,7 +191,7 @@ bool TTaskStageStore::StoreStage(TTaskStageData& data)
         }
         data.FNewStageIds.clear();
         data.Id = Variant();
-        ProcessDatabaseError(dataModule_, e, TaskStagesWindowCode, owner_, {}, true);
+        ProcessDatabaseError(dataModule_, e, WriteOperationCode(TaskStagesWindowCode), owner_, {}, true);
         return false;
     }
     return true;

@@ -471,6 +471,8 @@ TEST_F(Startup, DatabaseErrorsBecomeTheirMessages)
          Asr::_msgRecordIsLock},
         {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), wcComplaintAccounting, Asr::_msgNoPrivilege},
         {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), 0x1F00A, Asr::_msgNoPermissionForAction},
+        {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), WriteOperationCode(wcComplaintAccounting),
+         Asr::_msgNoPermissionForAction},
         {EIBError(-902, 335544722, QStringLiteral("odd"), {335544722}), 0,
          QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), QStringLiteral("odd"))},
     };

@@ -3,6 +3,7 @@
 // cards' and windows' tests: each card or window is tried once per word, as the user holding it,
 // with the rights written as the administrator writes them (the users and their rights in the
 // journals take writes from a user with full rights only).
+#include "platform/IBError.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,26 @@ inline int SignInAsClerk(TIBTransaction& transaction, int journalId, const Journ
     const int user = SignInAsLogin(transaction, login, word.fullRights);
     GrantJournalRights(transaction, user, journalId, word.rights);
     return user;
+}
+
+// Whether the user holding the word holds any of the bits (a user with full rights holds them all).
+inline bool Holds(const JournalRightsWord& word, int bits) { return word.fullRights || (word.rights & bits) != 0; }
+
+// Whether the database refuses the statement as a write past the user's rights (the engine's
+// no-privilege error); whatever it did is taken back either way, the transaction stays usable.
+// Any other error fails the test that asked.
+inline bool WriteRefused(TIBTransaction& transaction, const QString& sql, const QVariantList& values = {})
+{
+    Scalar(transaction, QStringLiteral("SAVEPOINT RIGHTS_PROBE"));
+    bool refused = false;
+    try {
+        Scalar(transaction, sql, values);
+    } catch (const EIBError& e) {
+        refused = IsNoPrivilege(e);
+        EXPECT_TRUE(refused) << e.Message().toStdString();
+    }
+    Scalar(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT RIGHTS_PROBE"));
+    return refused;
 }
 
 }

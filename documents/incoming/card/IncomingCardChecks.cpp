@@ -366,14 +366,14 @@ bool TIncomingCardChecks::checkClosing()
 bool TIncomingCardChecks::ValidateCardData(int firstStep, int lastStep)
 {
     // A card that may change nothing has nothing to take over or to check.
-    if (card_.readOnly_ && card_.ExecutionCheckBox->ReadOnly())
+    if (card_.ReadOnly())
         return true;
     try {
-        if (!card_.readOnly_ && firstStep == 1 && !checkRegistration())
+        if (!card_.registrationClosed_ && firstStep == 1 && !checkRegistration())
             return false;
-        if (!card_.readOnly_ && firstStep <= 2 && lastStep >= 2 && !card_.EnsureDocumentInserted(true))
+        if (!card_.registrationClosed_ && firstStep <= 2 && lastStep >= 2 && !card_.EnsureDocumentInserted(true))
             return false;
-        if (!card_.readOnly_ && firstStep <= 3 && lastStep >= 3 && !checkReceipt())
+        if (!card_.registrationClosed_ && firstStep <= 3 && lastStep >= 3 && !checkReceipt())
             return false;
         if (firstStep <= 4 && lastStep >= 4 && !checkTransfer())
             return false;

@@ -255,6 +255,7 @@ bool TIncomingDocEditorForm::openExisting()
     if (lockRefused_)
         rights_ &= ~kChangeRights;
     card_->SaveOriginal();
+    keepStoredWay();
     // A document with tasks keeps its transfer.
     q->Close();
     q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS TASKS FROM COMPL$GETDOCUMENTTASKSLIST(2,:DOC_ID,:FIRST_OFFICIAL_ID) T"));
@@ -471,7 +472,7 @@ void TIncomingDocEditorForm::updateRegistrationStates()
     const bool registration = transferred ? (rights_ & 0x4u) != 0 : (rights_ & 0x2u) != 0;
     // The data typed while it was open is still checked and stored after the transfer closes it.
     registrationOpened_ = registrationOpened_ || registration;
-    readOnly_ = !registrationOpened_;
+    registrationClosed_ = !registrationOpened_;
     const bool dateFixed = card_->RegJournalParams.FRegisterDateRestriction.IsFixedToCurrent();
     for (TLazyEdit* e : {DocDateEdit, DocTimeEdit})
         e->setReadOnly(!registration || dateFixed);
@@ -511,6 +512,9 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setReadOnly(fixed);
     }
     ConsiderationContentMemo->setEnabled(transferred);
+    // The course and results of the execution are the closing's: the database takes them with
+    // the right to close only, so no other user types them.
+    ConsiderationContentMemo->setReadOnly((rights_ & 0x400u) == 0);
     for (QWidget* w : {TasksGrid->parentWidget(), ExecutivesGrid->parentWidget(), static_cast<QWidget*>(TaskContentMemo)})
         w->setEnabled(transferred);
     // Closing: open while the document is transferred, changed with the right 0x400.
@@ -815,6 +819,10 @@ bool TIncomingDocEditorForm::storeDocument()
     TIBQuery* q = workQuery_->Query();
     try {
         q->Close();
+        // The way goes first, while the document stands as its registration was judged: a
+        // transfer stored with it must not make the unchanged registration look like a change
+        // after the transfer.
+        storeWay(*q);
         const std::int32_t documentStatement = existing_ ? kUpdateDocument : kInsertDocument;
         q->SetSQLText(Text(documentStatement));
         SetParams(q, documentStatement, d);
@@ -824,20 +832,6 @@ bool TIncomingDocEditorForm::storeDocument()
             q->Open();
             d.Id = q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsVariant();
             q->Close();
-        }
-        TObtainingWayData& w = d.OBTAIN_WAY_ID;
-        const bool hasWay = !w.Id.IsEmptyOrNull();
-        if (hasWay || !w.CORR_ID.Key.IsEmptyOrNull() || !w.CORR_ID.GetText(1).isEmpty()) {
-            const std::int32_t wayStatement = hasWay ? kUpdateWay : kInsertWay;
-            q->SetSQLText(Text(wayStatement));
-            SetParams(q, wayStatement, d);
-            if (hasWay) {
-                q->ExecSQL();
-            } else {
-                q->Open();
-                w.Id = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).AsVariant();
-                q->Close();
-            }
         }
         // The values go with the document, in its transaction; a refusal keeps the card open.
         if (!rz::cards::StoreWithAddProperties(PropertiesFrame, d.Id, number_, card_->RegJournalParams.Id, ownWork()))
@@ -850,6 +844,42 @@ bool TIncomingDocEditorForm::storeDocument()
         return false;
     }
     return true;
+}
+
+bool TIncomingDocEditorForm::WayChanged() const
+{
+    TObtainingWayData& w = card_->OBTAIN_WAY_ID;
+    if (w.Id.IsEmptyOrNull())
+        return !w.CORR_ID.Key.IsEmptyOrNull() || !w.CORR_ID.GetText(1).isEmpty();
+    return !storedWay_ || !w.IsEqual(*storedWay_);
+}
+
+// Only a way that changed is written: its row is judged by the right to change the registration,
+// which a user who only hands the document over does not hold.
+void TIncomingDocEditorForm::storeWay(TIBQuery& q)
+{
+    TObtainingWayData& w = card_->OBTAIN_WAY_ID;
+    if (!WayChanged())
+        return;
+    const bool hasWay = !w.Id.IsEmptyOrNull();
+    const std::int32_t wayStatement = hasWay ? kUpdateWay : kInsertWay;
+    q.SetSQLText(Text(wayStatement));
+    SetParams(&q, wayStatement, *card_);
+    if (hasWay) {
+        q.ExecSQL();
+    } else {
+        q.Open();
+        w.Id = q.FieldByName(QStringLiteral("OBTAIN_WAY_ID")).AsVariant();
+        q.Close();
+    }
+    keepStoredWay();
+}
+
+void TIncomingDocEditorForm::keepStoredWay()
+{
+    if (!storedWay_)
+        storedWay_ = std::make_unique<TObtainingWayData>();
+    storedWay_->Assign(card_->OBTAIN_WAY_ID);
 }
 
 TIBTransaction* TIncomingDocEditorForm::ownWork() const
@@ -866,7 +896,9 @@ void TIncomingDocEditorForm::dropWork()
 
 bool TIncomingDocEditorForm::CloseQuery()
 {
-    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, readOnly_, [this] { dropWork(); }))
+    // Only a user who may change nothing of the document closes without a word: the transfer, the
+    // tasks and the closing are stored as the rights allow, whether the registration is open or not.
+    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, ReadOnly(), [this] { dropWork(); }))
         return *decided;
     if (!ValidateCardData(1, 7))
         return false;

@@ -121,7 +121,10 @@ public:
     bool OwnTransaction() const { return ownTransaction_; }
     std::int32_t ReservedNumber() const { return number_.Number(); }
     std::int32_t ReservedNumberYear() const { return number_.Year(); }
-    bool ReadOnly() const { return readOnly_; }
+    // The user may change nothing of the document: OK stores nothing and the card asks nothing.
+    bool ReadOnly() const { return (rights_ & kChangeRights) == 0; }
+    // The registration data was never open to change while the card was shown.
+    bool RegistrationClosed() const { return registrationClosed_; }
     // The card refused to open: it shows nothing and loads nothing.
     bool Refused() const { return refused_; }
     TEXIBQuery* WorkQuery() const { return workQuery_; }
@@ -205,6 +208,11 @@ private:
     void updateRegistrationStates();
     void updateTransferStates();
     bool storeDocument();
+    // The way the document came in, inserted or updated when it differs from the stored one.
+    void storeWay(class TIBQuery& q);
+    bool WayChanged() const;
+    // The way as the card holds it now is the one the database holds.
+    void keepStoredWay();
     void dropWork();
     // The card's own transaction; none while it works in its caller's.
     TIBTransaction* ownWork() const;
@@ -229,5 +237,7 @@ private:
     bool lockRefused_ = false;
     // The registration data was open to change at some time while the card was shown.
     bool registrationOpened_ = false;
-    bool readOnly_ = false;
+    bool registrationClosed_ = false;
+    // The way the document came in as the database holds it, to write it only when it changed.
+    std::unique_ptr<class TObtainingWayData> storedWay_;
 };

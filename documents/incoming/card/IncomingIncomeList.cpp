@@ -98,5 +98,7 @@ void TIncomingIncomeList::Run(TIncomingDocEditorForm& card)
     if (filter.Changed)
         d.Changed = true;
     showWay(card);
+    // The window and the store before it left the way as the database holds it.
+    card.keepStoredWay();
     card.ObtainWayChanged = false;
 }

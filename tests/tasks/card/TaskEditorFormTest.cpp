@@ -16,7 +16,9 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "support/DialogScript.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
 #include "tasks/card/Cardesr.h"
@@ -654,6 +656,102 @@ TEST_F(TaskEditor, ServerRefusals)
         dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT REFUSAL"));
     }
 }
+
+// Each clerk of the office gives a task as his rights in the journal say: the task card stores a
+// new task with its executive for whoever may give tasks (0x40), whatever else he may do, and the
+// database refuses it to anyone else as a refused operation; a stored task opened read-only, as
+// the cards open it without that right, offers nothing to change and stores nothing.
+class TaskEditorRights : public TaskEditor, public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
+protected:
+    void SetUp() override
+    {
+        TaskEditor::SetUp();
+        // A task of another question of the appeal: the new one is the first of its own.
+        const int other = scalar(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, "
+                                                "COMPL_QUESTION_CONTENT) VALUES (:P1, 2, 'Інше питання') "
+                                                "RETURNING COMPL_QUESTION_ID"),
+                                 {appeal_});
+        stored_ = scalar(QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:P1,NULL,:P2,:P3,NULL,1,"
+                                        "TIMESTAMP '2026-03-11 09:00',:P4,NULL,'Розглянути',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                         {journal_, appeal_, other, official_});
+        AddPart(*tr_, stored_, executive_);
+        dbtest::SignInAsClerk(*tr_, journal_, GetParam());
+        errors_.Collect([this](const EIBError& e, std::int32_t code, bool) {
+            refusals_ << (IsNoPrivilege(e) && IsWriteOperation(code) ? QStringLiteral("refused write")
+                                                                     : QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message()));
+        });
+    }
+    void TearDown() override
+    {
+        errors_.End();
+        TaskEditor::TearDown();
+    }
+    int stored_ = 0;
+    QStringList refusals_;
+    testsupport::TCollectedDatabaseErrors errors_;
+};
+
+TEST_P(TaskEditorRights, ATaskIsGivenWithTheRightToGiveTasksAndRefusedAsAnOperationWithout)
+{
+    const bool gives = dbtest::Holds(GetParam(), 0x40);
+    const QString executives = QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS P JOIN LINKS L ON L.CHILD_TASK_ID = P.TASK_ID "
+                                              "WHERE L.LINK_TYPE = 105 AND L.PARENT_COMPL_QUESTION_ID = :P1");
+    // A new task with its executive.
+    TTaskData task;
+    fillNew(task);
+    int shown = 0;
+    executiveCard(executive_, 0, &shown);
+    bool offered = false;
+    {
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+            offered = form->acCommit->isEnabled();
+            act(form, TDBActionClass(typeid(TDBFAddRecord)));
+            form->TaskContentMemo->setPlainText(QStringLiteral("Розглянути та доповісти"));
+            form->acCommit->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        ModalAnswerer answers(QStringLiteral("Так"));
+        EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), gives ? 1 : 2);
+        EXPECT_EQ(answers.Texts(), QStringList{}) << answers.Texts().join(u'|').toStdString();
+    }
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(shown, gives ? 1 : 0) << "no executive is chosen for a task that cannot be stored";
+    EXPECT_EQ(scalar(executives, {question_}), gives ? 1 : 0);
+    // Every refusal is told in the words of a refused operation: the task's insert, tried again by OK.
+    const QStringList refused{QStringLiteral("refused write"), QStringLiteral("refused write")};
+    EXPECT_EQ(refusals_, gives ? QStringList{} : refused);
+
+    // The stored task as the cards open it for a user who may not change it.
+    if (!gives) {
+        TTaskData view;
+        fillNew(view);
+        view.Id = Variant(stored_);
+        view.ReadOnly = true;
+        bool addOffered = true, commitOffered = true, contentOpen = true;
+        DialogScript<TTaskEditorForm> viewing([&](TTaskEditorForm* form) {
+            TDBFCustomAction::UpdateAll();
+            addOffered = form->SupportedActions.Contains<TDBFAddRecord>();
+            commitOffered = form->acCommit->isEnabled();
+            contentOpen = !form->TaskContentMemo->isReadOnly();
+            form->acCommit->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowTaskEditor(view, nullptr, database_.get(), tr_.get()), 2);
+        EXPECT_FALSE(addOffered);
+        EXPECT_FALSE(commitOffered);
+        EXPECT_FALSE(contentOpen);
+    }
+    // The database takes the task's writes with that right alone.
+    EXPECT_EQ(dbtest::WriteRefused(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT = 'Інше' WHERE TASK_ID = :P1"), {stored_}),
+              !gives);
+    EXPECT_EQ(dbtest::WriteRefused(*tr_, QStringLiteral("SELECT TASK_PART_ID FROM COMPL$INSTASKPART(:P1,NULL,:P2,1,NULL,0,NULL)"),
+                                   {stored_, executive_}),
+              !gives);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, TaskEditorRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);
 
 } // namespace
 

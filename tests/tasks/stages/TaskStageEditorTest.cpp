@@ -21,6 +21,7 @@
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Cesr.h"
@@ -499,7 +500,8 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
     });
     EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2);
     errors.End();
-    EXPECT_EQ(codes, (QList<std::int32_t>{0xB01E, 0xB01E}));
+    // Both were writes of the answers: the edit's update and the removal of its links.
+    EXPECT_EQ(codes, (QList<std::int32_t>{0x1B01E, 0x1B01E}));
     EXPECT_FALSE(data.Changed);
     holder.transaction->Rollback();
     // The committed rows of this test go with their task.
@@ -511,6 +513,61 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
 }
 
 }
+
+namespace {
+
+// A stage is the executive's or the manager's as the stage maps say, whatever the clerk's rights
+// in the journal: every clerk who reaches the stage card stores the stage of both parts with
+// their answer, the typed text is given up only after a question, and no write of it is refused.
+class TaskStageEditorRights : public TaskStageEditor, public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
+protected:
+    void SetUp() override
+    {
+        TaskStageEditor::SetUp();
+        dbtest::SignInAsClerk(*tr_, journal_, GetParam());
+        errors_.Collect(refusals_);
+    }
+    void TearDown() override
+    {
+        errors_.End();
+        TaskStageEditor::TearDown();
+    }
+    QStringList refusals_;
+    testsupport::TCollectedDatabaseErrors errors_;
+};
+
+TEST_P(TaskStageEditorRights, TheStageOfThePartsIsStoredAsTheMapsAllow)
+{
+    for (const bool accept : {false, true}) {
+        TTaskStageData data;
+        prepare(data);
+        bool offered = false;
+        DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+            offered = form->acCommit->isEnabled() && !form->ResolutionMemo->isReadOnly();
+            form->ResolutionMemo->setFocus();
+            QTest::keyClicks(form->ResolutionMemo, QStringLiteral("In work"));
+            if (accept) {
+                auto editor = answerWith(QStringLiteral("Відповідь на доручення"));
+                act(form, TDBActionClass(typeid(TDBFAddRecord)));
+            }
+            (accept ? form->acCommit : form->acCancel)->trigger();
+        });
+        ModalAnswerer answers(QStringLiteral("Так"));
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), accept ? 1 : 2);
+        EXPECT_TRUE(offered);
+        EXPECT_EQ(answers.Texts(), accept ? QStringList{} : QStringList{DiscardQuestion()}) << accept;
+        EXPECT_EQ(stageRows(), accept ? 2 : 0);
+        EXPECT_EQ(links(), accept ? 2 : 0);
+    }
+    EXPECT_EQ(PartStage(*tr_, partA_), 1);
+    EXPECT_EQ(PartStage(*tr_, partB_), 1);
+    EXPECT_EQ(refusals_, QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, TaskStageEditorRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()),
+                         dbtest::RightsWordName);
+
+} // namespace
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/Screenshots.h"
@@ -1361,6 +1362,44 @@ protected:
         card->TasksGrid->setFocus();
         card->Tasks().SetActiveGridMode(TIncomingCardTasks::Tasks);
     }
+    // Gives a task on the document through the real task card: its first executive chosen, its
+    // content typed, accepted. Answers how many times the task card came up.
+    static int giveTask(TIncomingDocEditorForm* card, int executive, const QString& content,
+                        const std::function<void(TTaskEditorForm*)>& seen = {})
+    {
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* task) {
+            if (seen)
+                seen(task);
+            {
+                DialogScript<TTaskPartEditorForm> part([&](TTaskPartEditorForm* p) {
+                    TTaskPartData& d = p->Data();
+                    d.TASK_EXECUTIVE_ID.Key = Variant(executive);
+                    d.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ листування")));
+                    d.TASK_EXECUTIVE_ID.UpdateEditors(nullptr);
+                    d.EXECUTIVE_CLASS = 0;
+                    p->acCommit->trigger();
+                    if (p->isVisible())
+                        p->acCancel->trigger();
+                });
+                RunBetweenActions(task, [&] { task->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+            }
+            task->TaskContentMemo->setPlainText(content);
+            task->acCommit->trigger();
+            if (task->isVisible()) {
+                ADD_FAILURE() << "the task card stayed open";
+                task->acCancel->trigger();
+            }
+        });
+        RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+        return script.Count;
+    }
+    // The task's term follows the resolve-by date, which must still lie ahead.
+    void keepDocumentCurrent()
+    {
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET INCOMING_DOC_DATE=CURRENT_DATE, FIRST_OFFICIAL_DATE=CURRENT_DATE, "
+                             "DESIRED_CONSIDERATION_DATE=DATEADD(1 DAY TO CURRENT_DATE) WHERE INCOMING_DOC_ID=:D"),
+              {document_});
+    }
     int official_ = 0;
     int document_ = 0;
 };
@@ -1454,10 +1493,7 @@ TEST_F(IncomingCardTasks, TheRealTaskCardGivesATaskOnTheDocumentAndOpensReadOnly
     RegisterTaskCardWindows();
     const int executive = nextKey();
     write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ листування')"), {executive});
-    // The task's term follows the resolve-by date, which must still lie ahead.
-    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET INCOMING_DOC_DATE=CURRENT_DATE, FIRST_OFFICIAL_DATE=CURRENT_DATE, "
-                         "DESIRED_CONSIDERATION_DATE=DATEADD(1 DAY TO CURRENT_DATE) WHERE INCOMING_DOC_ID=:D"),
-          {document_});
+    keepDocumentCurrent();
     TSimpleDocEditData data;
     asEdit(data, document_);
     int shown = 0, listed = 0;
@@ -1466,31 +1502,10 @@ TEST_F(IncomingCardTasks, TheRealTaskCardGivesATaskOnTheDocumentAndOpensReadOnly
         data,
         [&](TIncomingDocEditorForm* card) {
             openTasksPage(card);
-            DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* task) {
+            shown = giveTask(card, executive, QStringLiteral("Підготувати відповідь"), [&](TTaskEditorForm* task) {
                 documentHanded = QVariant(task->Task().FDocumentId.ToInt());
                 managerHanded = task->Task().FManager.Key.IsEmptyOrNull() ? QVariant() : QVariant(task->Task().FManager.Key.ToInt());
-                {
-                    DialogScript<TTaskPartEditorForm> part([&](TTaskPartEditorForm* p) {
-                        TTaskPartData& d = p->Data();
-                        d.TASK_EXECUTIVE_ID.Key = Variant(executive);
-                        d.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ листування")));
-                        d.TASK_EXECUTIVE_ID.UpdateEditors(nullptr);
-                        d.EXECUTIVE_CLASS = 0;
-                        p->acCommit->trigger();
-                        if (p->isVisible())
-                            p->acCancel->trigger();
-                    });
-                    RunBetweenActions(task, [&] { task->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
-                }
-                task->TaskContentMemo->setPlainText(QStringLiteral("Підготувати відповідь"));
-                task->acCommit->trigger();
-                if (task->isVisible()) {
-                    ADD_FAILURE() << "the task card stayed open";
-                    task->acCancel->trigger();
-                }
             });
-            RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
-            shown = script.Count;
             listed = card->Tasks().Query(TIncomingCardTasks::Tasks)->RecordCount();
             card->acCommit->trigger();
         },
@@ -1716,6 +1731,216 @@ TEST_F(IncomingCardTasks, TheDeletionStatementNamesOnlyChosenTasks)
             EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     }
 }
+
+// Each clerk of the office works the card as his rights in the journal say: what he may change is
+// open and the rest is not, "Прийняти" stores what he changed within them and nothing else, what
+// he did is given up by "Скасувати" only after a question, and the database takes exactly the
+// writes the card offers him.
+class IncomingCardRights : public IncomingCardTasks, public ::testing::WithParamInterface<JournalRightsWord> {
+protected:
+    void SetUp() override
+    {
+        IncomingCardTasks::SetUp();
+        RegisterTaskCardWindows();
+        keepDocumentCurrent();
+        executive_ = nextKey();
+        write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ листування')"),
+              {executive_});
+        auto tr = StartTransaction(*database_);
+        SignInAsClerk(*tr, journal_, GetParam());
+        tr->Commit();
+    }
+    bool holds(int bits) const { return Holds(GetParam(), bits); }
+    QString stored(int id, const QString& columns)
+    {
+        return write(QStringLiteral("SELECT %1 FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D").arg(columns), {id}).toString();
+    }
+    // Typed at the end of the entry, as the clerk types (the test's keys are Latin ones).
+    static void type(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+    // Ticks the transfer on the tasks page and names the first official.
+    void handOver(TIncomingDocEditorForm* card)
+    {
+        ASSERT_TRUE(card->SwitchToPage(1));
+        card->ExecutionCheckBox->click();
+        TVariantLookUpData& official = card->CardData().FIRST_OFFICIAL_ID;
+        official.Key = Variant(official_);
+        official.SetValue(0, Variant(QStringLiteral("Коваленко Петро")));
+        official.UpdateEditors(nullptr);
+    }
+    int executive_ = 0;
+};
+
+TEST_P(IncomingCardRights, EachClerkChangesWhatHisRightsOpenAndNothingIsLost)
+{
+    const bool views = holds(0x1);
+    const QString kept = QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?");
+    const QString asked = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    const auto opened = [&](const TRun& r, const TSimpleDocEditData& data) {
+        EXPECT_EQ(r.shown, views ? 1 : 0);
+        if (!views)
+            EXPECT_EQ(data.RefreshMode, -3);
+        return views;
+    };
+    // A new document: registered with the right to register, and handed over at once with the right
+    // to hand over, its correspondent stored with it.
+    {
+        TSimpleDocEditData data;
+        asNew(data, journal_);
+        bool transfer = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                card->DocDateEdit->setText(DateToStr(Date() - 1));
+                choose(card);
+                card->ContentMemo->setPlainText(QStringLiteral("Нове звернення"));
+                card->PagesEdit->setText(QStringLiteral("1"));
+                transfer = !card->ExecutionCheckBox->ReadOnly();
+                if (transfer)
+                    handOver(card);
+                card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        if (holds(0x2)) {
+            EXPECT_EQ(transfer, holds(0x20));
+            EXPECT_EQ(r.messages, QStringList{}) << r.messages.join(u'|').toStdString();
+            EXPECT_EQ(data.RefreshMode, 1);
+            EXPECT_EQ(write(QStringLiteral("SELECT D.DOC_FILLING_PHASE || ':' || W.CORRESPONDENT_NAME FROM INCOMING_DOCUMENTS D "
+                                           "JOIN OBTAINING_WAYS W ON W.INCOMING_DOC_ID=D.INCOMING_DOC_ID WHERE "
+                                           "D.REG_JOURNAL_ID=:J AND D.DOC_CONTENT='Нове звернення'"),
+                            {journal_})
+                          .toString(),
+                      QStringLiteral("%1:ТОВ Світанок").arg(transfer ? 1 : 0));
+        } else {
+            EXPECT_EQ(r.shown, 0);
+            EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")});
+        }
+    }
+    // A registered document: its registration with the right to register, its transfer with the
+    // right to hand over; OK is offered with any right to change the document.
+    const int registered = storedDocument(60);
+    for (const bool accept : {false, true}) {
+        TSimpleDocEditData data;
+        asEdit(data, registered);
+        bool commit = false, registration = false, transfer = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                commit = card->OkButton->isEnabled();
+                registration = !card->ContentMemo->isReadOnly();
+                transfer = !card->ExecutionCheckBox->ReadOnly();
+                if (registration)
+                    type(card->ContentMemo, QStringLiteral(" (2)"));
+                if (transfer)
+                    handOver(card);
+                (accept ? card->acCommit : card->acCancel)->trigger();
+                EXPECT_EQ(card->isVisible(), accept && !commit) << "only a card that may store nothing stays on OK";
+            },
+            QStringLiteral("Так"));
+        if (!opened(r, data))
+            break;
+        EXPECT_EQ(commit, holds(TIncomingDocEditorForm::kChangeRights));
+        EXPECT_EQ(registration, holds(0x2));
+        EXPECT_EQ(transfer, holds(0x20));
+        const bool changed = registration || transfer;
+        EXPECT_EQ(r.messages, changed ? QStringList{accept ? kept : asked} : QStringList{}) << accept;
+        EXPECT_EQ(data.RefreshMode, accept && changed ? 2 : 0) << accept;
+        EXPECT_EQ(stored(registered, QStringLiteral("DOC_CONTENT || ':' || DOC_FILLING_PHASE")),
+                  QStringLiteral("Про ремонт%1:%2")
+                      .arg(accept && registration ? QStringLiteral(" (2)") : QString())
+                      .arg(accept && transfer ? 1 : 0));
+    }
+    // A transferred document: its registration with the right to change it, its closing and its
+    // results with the right to close.
+    for (const bool accept : {false, true}) {
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool registration = false, closing = false, results = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                registration = !card->ContentMemo->isReadOnly();
+                if (registration)
+                    type(card->ContentMemo, QStringLiteral(" (2)"));
+                ASSERT_TRUE(card->SwitchToPage(1));
+                results = !card->ConsiderationContentMemo->isReadOnly();
+                closing = !card->ClosedCheckBox->ReadOnly();
+                if (results)
+                    type(card->ConsiderationContentMemo, QStringLiteral("Done"));
+                if (closing) {
+                    card->ClosedCheckBox->click();
+                    card->CloseDateEdit->setText(DateToStr(Date()));
+                }
+                (accept ? card->acCommit : card->acCancel)->trigger();
+            },
+            QStringLiteral("Так"));
+        if (!opened(r, data))
+            break;
+        EXPECT_EQ(registration, holds(0x4));
+        EXPECT_EQ(closing, holds(0x400));
+        EXPECT_EQ(results, holds(0x400));
+        const bool changed = registration || closing;
+        EXPECT_EQ(r.messages, changed ? QStringList{accept ? kept : asked} : QStringList{}) << accept;
+        EXPECT_EQ(stored(document_, QStringLiteral("DOC_CONTENT || ':' || DOC_FILLING_PHASE || ':' || "
+                                                   "COALESCE(CONSIDERATION_CONTENT, '')")),
+                  QStringLiteral("Про ремонт%1:%2:%3")
+                      .arg(accept && registration ? QStringLiteral(" (2)") : QString())
+                      .arg(accept && closing ? 2 : 1)
+                      .arg(accept && results ? QStringLiteral("Done") : QString()));
+    }
+    // Tasks with the right to give them: the task card's task and its executive are stored.
+    transferredDocument(61);
+    keepDocumentCurrent();
+    {
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool add = false;
+        int shown = 0;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                openTasksPage(card);
+                card->Tasks().SetActiveGridMode(TIncomingCardTasks::Tasks);
+                TDBFCustomAction::UpdateAll();
+                add = card->TaskAddButton->isEnabled();
+                if (add)
+                    shown = giveTask(card, executive_, QStringLiteral("Підготувати відповідь"));
+                card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        if (opened(r, data)) {
+            EXPECT_EQ(add, holds(0x40));
+            EXPECT_EQ(shown, add ? 1 : 0);
+            EXPECT_EQ(r.messages, add ? QStringList{kept} : QStringList{}) << r.messages.join(u'|').toStdString();
+            EXPECT_EQ(write(QStringLiteral("SELECT COUNT(*) FROM LINKS L JOIN TASK_PARTS P ON P.TASK_ID=L.CHILD_TASK_ID "
+                                           "WHERE L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:D AND P.EXECUTIVE_ID=:E"),
+                            {document_, executive_})
+                          .toInt(),
+                      add ? 1 : 0);
+        }
+    }
+    // The database takes each write with the right the card asks for it, and no other.
+    auto tr = StartTransaction(*database_);
+    const int open = storedDocument(62);
+    const QString update = QStringLiteral("UPDATE INCOMING_DOCUMENTS SET %1 WHERE INCOMING_DOC_ID=:D");
+    EXPECT_EQ(WriteRefused(*tr, update.arg(QStringLiteral("DOC_CONTENT='Інше'")), {open}), !(views && holds(0x2)));
+    EXPECT_EQ(WriteRefused(*tr, update.arg(QStringLiteral("DOC_FILLING_PHASE=1, FIRST_OFFICIAL_ID=%1").arg(official_)), {open}),
+              !(views && holds(0x20)));
+    EXPECT_EQ(WriteRefused(*tr, update.arg(QStringLiteral("DOC_CONTENT='Інше'")), {document_}), !(views && holds(0x4)));
+    EXPECT_EQ(WriteRefused(*tr, update.arg(QStringLiteral("DOC_FILLING_PHASE=2, CLOSE_DATE=CURRENT_TIMESTAMP")), {document_}),
+              !(views && holds(0x400)));
+    const QString task = QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,NULL,NULL,:D,:P,CURRENT_TIMESTAMP,NULL,"
+                                        "NULL,'Розглянути',NULL,0,NULL,NULL,NULL,0,0,0)");
+    EXPECT_EQ(WriteRefused(*tr, task, {journal_, document_, 1}), !holds(0x40)) << "the document's own task";
+    EXPECT_EQ(WriteRefused(*tr, task, {journal_, document_, 0}), !holds(0x6)) << "an external task of its way";
+    tr->Rollback();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, IncomingCardRights, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
 
 // The card's pages as the user sees them, saved for a look.
 TEST_F(IncomingCard, Screenshots)
