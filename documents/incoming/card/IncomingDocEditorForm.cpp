@@ -295,7 +295,8 @@ void TIncomingDocEditorForm::shapeCard()
     }
     const QString caption =
         (card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ") + journal.FName;
-    setWindowTitle(lockRefused_ ? ReadOnlyCardCaption(caption) : caption);
+    SetCardCaption(caption);
+    SetViewOnly(!(rights_ & kChangeRights));
     TIncomingDocData& d = *card_;
     DocTypeEdit->SetData(&d.DOC_TYPE_ID);
     NomenclatureCodeEdit->SetData(&d.NOMENCLATURE_ID);
@@ -866,7 +867,7 @@ void TIncomingDocEditorForm::dropWork()
 
 bool TIncomingDocEditorForm::CloseQuery()
 {
-    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, readOnly_, [this] { dropWork(); }))
+    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, readOnly_, false, [this] { dropWork(); }))
         return *decided;
     if (!ValidateCardData(1, 7))
         return false;
