@@ -13,6 +13,11 @@
 #include <cstdint>
 #include <optional>
 
+// The bits of a document's rights word that let its card change anything of it (the document
+// before and after the hand-over, the hand-over, tasks, control and closing): a card whose user
+// holds none of them may only be looked at, and stores nothing.
+inline constexpr std::uint32_t kDocumentChangeRights = 0x7E6;
+
 // What the appeals and incoming-documents registers hand to their card; the key is the id of
 // the document to open (Empty for a new one). The card answers in RefreshMode: 1 a new record
 // was stored, 2 an edited one, 0 nothing; -1 the card refused the record after a message, -2 the

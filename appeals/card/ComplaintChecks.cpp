@@ -285,9 +285,12 @@ bool TComplaintChecks::CheckMainPage()
     }
     if (!card_.readOnly_) {
         card_.PageControl->setCurrentWidget(page);
-        if (!CheckField(card_.QuesrionsOnCardEdit) || !CheckField(card_.AffairPagesEdit) || !CheckField(card_.StorageTermEdit))
+        if (!CheckField(card_.QuesrionsOnCardEdit) || !CheckField(card_.StorageTermEdit))
             return false;
     }
+    // The pages of the affair are kept with either change right, also after the hand-over.
+    if (editable(card_.AffairPagesEdit) && !CheckField(card_.AffairPagesEdit))
+        return false;
     return true;
 }
 

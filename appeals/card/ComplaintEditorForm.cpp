@@ -364,7 +364,7 @@ bool TComplaintEditorForm::construct()
     applyJournalLayout();
     const QString caption = (complaint_->HasId() ? Acsr::_strComplaintEdit : Acsr::_strComplaintAdd).toString()
                           + QStringLiteral(" - ") + complaint_->RegJournalParams.FName;
-    setWindowTitle(readOnlyRequest_ ? ReadOnlyCardCaption(caption) : caption);
+    SetCardCaption(caption);
     attachLookUps();
     if (!complaint_->HasId())
         applyDefaults();
@@ -657,7 +657,7 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
     }
     for (QWidget* control : MainSheet->findChildren<QWidget*>()) {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->setReadOnly(readOnly_ || edit == CorrDocumentEdit);
+            edit->setReadOnly(edit == AffairPagesEdit ? !(rights_ & 6u) : readOnly_ || edit == CorrDocumentEdit);
         else if (qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control))
             control->setEnabled(control == ObtainedFromBox
                                     ? IsWindowRegistered(wcObtainWaysAndExtTasksEditor)
@@ -668,9 +668,12 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
     NoteMemo->setReadOnly(readOnly_);
     if (readOnly_)
         CitizenNumEdit->setEnabled(false);
-    // A card that may change nothing stores nothing: its OK would only look like a save.
+    // A card whose own fields are read-only still stores what its questions' cards wrote (a
+    // hand-over, tasks, a closing) and the pages of the affair: only a user who may change
+    // nothing at all has no OK, since it would only look like a save.
     if (acCommit)
-        acCommit->setEnabled(!readOnly_);
+        acCommit->setEnabled((rights_ & kDocumentChangeRights) != 0);
+    SetViewOnly(readOnly_);
     page_->UpdateRecordActions();
 }
 
@@ -901,6 +904,12 @@ bool TComplaintEditorForm::writeAppeal()
     try {
         q->Close();
         const std::int32_t mode = existing_ ? kUpdateAppeal : kInsertAppeal;
+        // An appeal whose own values stand as loaded is not written again: its questions' work is
+        // already in the transaction, and a user who may not change the appeal may still store
+        // it (a rewrite of the same values could differ from the stored row in an empty text).
+        if (existing_ && !ownValuesChanged())
+            return rz::cards::StoreWithAddProperties(AddPropertiesFrame, complaint_->Id, number_,
+                                                     complaint_->RegJournalParams.Id, ownWork());
         q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(mode),
                                      TFilterConditions::Without, TJoins::All, QString()));
         SetQueryParams(q, TQueryKind::FromCode(mode), Variant(), Variant());
@@ -933,6 +942,17 @@ bool TComplaintEditorForm::writeAppeal()
     return true;
 }
 
+bool TComplaintEditorForm::ownValuesChanged() const
+{
+    const TComplaintData* original = complaint_->GetOriginal();
+    if (!original)
+        return true;
+    TComplaintData values;
+    values.Assign(*complaint_);
+    values.Changed = original->Changed;
+    return !values.IsEqual(*original);
+}
+
 TIBTransaction* TComplaintEditorForm::ownWork() const
 {
     return ownTransaction_ ? mainQuery_->Transaction() : nullptr;
@@ -950,7 +970,8 @@ void TComplaintEditorForm::dropWork()
 
 bool TComplaintEditorForm::CloseQuery()
 {
-    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, readOnly_, [this] { dropWork(); }))
+    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(
+            *this, refused_, !(rights_ & kDocumentChangeRights), complaint_->Changed, [this] { dropWork(); }))
         return *decided;
     if (!CheckComplaintData(1, 4))
         return false;

@@ -260,6 +260,8 @@ private:
     void dropWork();
     // The card's own transaction; none while it works in its caller's.
     TIBTransaction* ownWork() const;
+    // Whether the appeal's own values differ from those loaded (its questions' work aside).
+    bool ownValuesChanged() const;
     void buildQuestionActions();
     // The checks up to the step, back on the page the user acted from when they pass.
     bool checkFromQuestions(int lastStep = 2);

@@ -191,13 +191,14 @@ void TComplaintQuestionsPage::UpdateRecordActions()
         card_.acRecordActionsList->Update();
     }
     // The question card belongs to its own subsystem: until it is there, questions are listed
-    // only. A question is added to an appeal that may change; one is edited or copied only when
-    // the list has one.
+    // only. A question is added or copied in an appeal that may change; any listed question
+    // opens, with what the user's rights allow there (seeing it, handing it over, its tasks, its
+    // control and closing), also when the appeal's own fields are read-only.
     if (card_.acAddQuestion) {
-        const bool questionCard = ShowComplQuestionEditor.IsRegistered() && !card_.readOnly_;
-        card_.acAddQuestion->setEnabled(questionCard);
+        const bool questionCard = ShowComplQuestionEditor.IsRegistered();
+        card_.acAddQuestion->setEnabled(questionCard && !card_.readOnly_);
         card_.acEditQuestion->setEnabled(questionCard && rows);
-        card_.acDuplicateQuestion->setEnabled(questionCard && rows);
+        card_.acDuplicateQuestion->setEnabled(questionCard && rows && !card_.readOnly_);
     }
 }
 
@@ -222,7 +223,7 @@ void TComplaintQuestionsPage::RecordAction(TQuestionAction action)
         return;
     TComplQuestionData question;
     question.SetComplaint(card_.complaint_.get());
-    question.ReadOnly = card_.readOnly_;
+    question.ReadOnly = !(card_.rights_ & kDocumentChangeRights);
     TIBQuery* q = card_.mainQuery_->Query();
     const std::int32_t context = card_.inserted_ ? kAddContext : kChangeContext;
     // The savepoint comes before the copy, so that a question card left without OK takes the

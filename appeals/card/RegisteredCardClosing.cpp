@@ -1,6 +1,7 @@
 #include "appeals/card/RegisteredCardClosing.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/TypedChanges.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "platform/IBError.h"
@@ -12,16 +13,16 @@
 
 namespace rz::cards {
 
-std::optional<bool> DecideRegisteredCardClose(TDBExtForm& card, bool refused, bool readOnly,
+std::optional<bool> DecideRegisteredCardClose(TDBExtForm& card, bool refused, bool storesNothing, bool written,
                                               const std::function<void()>& drop)
 {
     if (refused)
         return true;
     const bool accepted = card.ExecResult == 1;
     card.ExecResult = 2;
-    if (accepted && !readOnly)
+    if (accepted && !storesNothing)
         return std::nullopt;
-    if (!readOnly && !ConfirmDiscardTyped(&card))
+    if (!storesNothing && !ConfirmDiscardChanges(&card, written || TTypedChanges::Typed(&card)))
         return false;
     drop();
     return true;

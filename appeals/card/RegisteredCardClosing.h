@@ -20,10 +20,11 @@ class Variant;
 
 namespace rz::cards {
 
-// A refused card closes. A close other than OK, and any close of a read-only card, asks before
-// typed changes are given up (not on a read-only card) and drops the card's work. Otherwise
+// A refused card closes, and so does a card whose user may change nothing (storesNothing), its
+// work dropped. A close other than OK asks before the card's work is given up: what was typed,
+// or what the card wrote in its transaction meanwhile (`written`), and drops it. Otherwise
 // nothing is decided yet: the card's result is left 2 until the store step says 1.
-std::optional<bool> DecideRegisteredCardClose(TDBExtForm& card, bool refused, bool readOnly,
+std::optional<bool> DecideRegisteredCardClose(TDBExtForm& card, bool refused, bool storesNothing, bool written,
                                               const std::function<void()>& drop);
 
 // The properties of the document being written (its key id), in its transaction; the own

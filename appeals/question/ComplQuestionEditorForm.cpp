@@ -153,7 +153,7 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
         taskSavepoint_.SetQuery(serviceQuery_);
     }
 
-    setWindowTitle(question_.HasId() ? _strComplQuestionEdit : _strComplQuestionAdd);
+    SetCardCaption(question_.HasId() ? _strComplQuestionEdit : _strComplQuestionAdd);
 
     const int classifyMode = journal().GetAddDocPartClassifyMode();
     AddClassifyLabel->setVisible(classifyMode != 0);
@@ -461,9 +461,10 @@ void TComplQuestionEditorForm::UpdateControlStates()
     states.CountTasks = [this](int subtype) { return CountTasks(subtype); };
     ApplyControlStates(states);
 
-    const bool commit = has(0x7E6);
+    const bool commit = has(kDocumentChangeRights);
     acCommit->setEnabled(commit);
     acCommit->setVisible(commit);
+    SetViewOnly(!commit);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -127,9 +127,9 @@ TOfficialEditorForm::TOfficialEditorForm(TOfficialData& data, QWidget* owner, TI
         ReceptionTimeToEdit->SetEditMask(TimeEditMask);
     }
     if (data_.HasId())
-        setWindowTitle(data_.BatchEdit ? Ofsr::_strOfficialMultipleEdit : Ofsr::_strOfficialEdit);
+        SetCardCaption(data_.BatchEdit ? Ofsr::_strOfficialMultipleEdit : Ofsr::_strOfficialEdit);
     else {
-        setWindowTitle(Ofsr::_strOfficialAdd);
+        SetCardCaption(Ofsr::_strOfficialAdd);
         data_.BatchEdit = 0;
     }
     SupportedActions.Add(TDBActionGroup::View);
@@ -144,6 +144,7 @@ TOfficialEditorForm::TOfficialEditorForm(TOfficialData& data, QWidget* owner, TI
     if (data_.ReadOnly)
         setReadOnly();
     acCommit->setEnabled(!data_.ReadOnly);
+    SetViewOnly(data_.ReadOnly);
     acEditDeputyList->setEnabled(!data_.ReadOnly && !data_.BatchEdit);
     acGenerateSchedule->setEnabled(!data_.ReadOnly && !data_.BatchEdit);
     SetActiveDataGrid(agNone, false);

@@ -123,7 +123,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
         RegisterDateEdit->SetEditMask(DateEditMask);
     if (!data_.HasId())
         fillDefaults();
-    setWindowTitle(data_.HasId() ? Rcsr::_strPrerecordedComplaintEdit : Rcsr::_strPrerecordedComplaintAdd);
+    SetCardCaption(data_.HasId() ? Rcsr::_strPrerecordedComplaintEdit : Rcsr::_strPrerecordedComplaintAdd);
     fillControls();
     // A prepared pre-record keeps its official and reception; one in work or discarded is only
     // looked at.
@@ -131,6 +131,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
     OfficialEdit->setEnabled(!prepared);
     ReceptionEdit->setEnabled(!prepared);
     acCommit->setEnabled(data_.PRERECORD_STATE < 2);
+    SetViewOnly(!acCommit->isEnabled());
 }
 
 TPrerecordComplaintEditorForm::~TPrerecordComplaintEditorForm() = default;

@@ -1,8 +1,8 @@
 -- The application user's rights on appeals, checked on the server whoever writes: a new appeal
 -- needs the right to register in its journal, a change the right to change it, a deletion the
--- right to delete; the questions need the right to change their appeal (or to hand it over for
--- consideration). A refusal is the engine's no-privilege error. The transfer of an appeal to
--- another journal checks, locks and moves one appeal at a time.
+-- right to delete; each change of a question needs the right the question card gives for it. A
+-- refusal is the engine's no-privilege error. The transfer of an appeal to another journal
+-- checks, locks and moves one appeal at a time.
 
 SET TERM ^ ;
 
@@ -85,42 +85,92 @@ BEGIN
   END
 END^
 
--- A question of an appeal is deleted with the right to change the appeal as it stands: the
--- right to change registered appeals serves only while none of its questions is handed over
--- (the deleted one included), afterwards the right to change handed-over appeals is needed.
+-- A question of an appeal is added or deleted with the right to change the appeal as it stands:
+-- the right to change registered appeals serves only while none of its questions is handed over
+-- (the deleted one included), afterwards the right to change handed-over appeals is needed. A
+-- change of a question is judged by what it changes, each part by the right the question card
+-- gives for it: the question's own fields by the right to change the appeal (registered while the
+-- question is, handed-over after), the hand-over by the right to hand over (its desired date also
+-- by the right to change handed-over appeals), the main control's closing and results and the
+-- final ones by the right to close the control, the additional control by the rights to give
+-- tasks and to close the control together. Rewriting the same values needs the right to see the
+-- appeal only, and results before their closing are no results.
 CREATE TRIGGER COMPLAINT_QUESTIONS_BIUD_RIGHTS FOR COMPLAINT_QUESTIONS
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
 AS
   DECLARE APPEALID INTEGER;
   DECLARE JOURNALID INTEGER;
   DECLARE APPEALDATE TIMESTAMP;
-  DECLARE NEEDED INTEGER;
   DECLARE RIGHTS INTEGER;
+  DECLARE LOWPHASE SMALLINT;
+  DECLARE HIGHPHASE SMALLINT;
 BEGIN
   IF (DELETING) THEN
-  BEGIN
     APPEALID = OLD.COMPLAINT_ID;
-    NEEDED = 6;
-  END
   ELSE
-  BEGIN
     APPEALID = NEW.COMPLAINT_ID;
-    -- A hand-over may be made with the right to hand over alone.
-    NEEDED = IIF(UPDATING, 38, 6);
-  END
   SELECT REG_JOURNAL_ID, COMPLAINT_DATE FROM RORADOZURO WHERE COMPLAINT_ID = :APPEALID
     INTO JOURNALID, APPEALDATE;
   -- The questions of an appeal being deleted go with it: its deletion was checked.
   IF (DELETING AND JOURNALID IS NULL) THEN
     EXIT;
   RIGHTS = COMPL$GETAPPEALRIGHTS(JOURNALID, APPEALDATE);
-  IF (BIN_AND(RIGHTS, NEEDED) = 0) THEN
+  IF (NOT UPDATING) THEN
+  BEGIN
+    IF (BIN_AND(RIGHTS, 6) = 0) THEN
+      EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+    IF (DELETING AND BIN_AND(RIGHTS, 4) = 0
+        AND EXISTS (SELECT 1 FROM COMPLAINT_QUESTIONS
+                    WHERE COMPLAINT_ID = :APPEALID AND COMPL_QUESTION_FILLING_PHASE > 0)) THEN
+      EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+    EXIT;
+  END
+  IF (BIN_AND(RIGHTS, 1) = 0) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
-  IF (DELETING AND BIN_AND(RIGHTS, 4) = 0
-      AND EXISTS (SELECT 1 FROM COMPLAINT_QUESTIONS
-                  WHERE COMPLAINT_ID = :APPEALID AND COMPL_QUESTION_FILLING_PHASE > 0)) THEN
+  LOWPHASE = MINVALUE(OLD.COMPL_QUESTION_FILLING_PHASE, NEW.COMPL_QUESTION_FILLING_PHASE);
+  HIGHPHASE = MAXVALUE(OLD.COMPL_QUESTION_FILLING_PHASE, NEW.COMPL_QUESTION_FILLING_PHASE);
+  IF ((OLD.COMPLAINT_ID IS DISTINCT FROM NEW.COMPLAINT_ID
+       OR OLD.QUESTION_ID IS DISTINCT FROM NEW.QUESTION_ID
+       OR OLD.COMPL_QUESTION_CONTENT IS DISTINCT FROM NEW.COMPL_QUESTION_CONTENT
+       OR OLD.ADD_CQ_CLASSIFY_ID IS DISTINCT FROM NEW.ADD_CQ_CLASSIFY_ID
+       OR OLD.REPEATEDLY IS DISTINCT FROM NEW.REPEATEDLY
+       OR OLD.FIRST_COMPLAINT_ID IS DISTINCT FROM NEW.FIRST_COMPLAINT_ID
+       OR OLD.SELF_CONTROL IS DISTINCT FROM NEW.SELF_CONTROL)
+      AND BIN_AND(RIGHTS, IIF(OLD.COMPL_QUESTION_FILLING_PHASE = 0, 6, 4)) = 0) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
-  IF (UPDATING AND OLD.COMPLAINT_ID IS DISTINCT FROM NEW.COMPLAINT_ID) THEN
+  IF (((LOWPHASE = 0 AND HIGHPHASE > 0)
+       OR OLD.FIRST_OFFICIAL_ID IS DISTINCT FROM NEW.FIRST_OFFICIAL_ID
+       OR OLD.FIRST_OFFICIAL_DATE IS DISTINCT FROM NEW.FIRST_OFFICIAL_DATE
+       OR OLD.FIRST_OFFICIAL_CREATION_DATE IS DISTINCT FROM NEW.FIRST_OFFICIAL_CREATION_DATE)
+      AND BIN_AND(RIGHTS, 0x20) = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  IF (OLD.DESIRED_CONSIDERATION_DATE IS DISTINCT FROM NEW.DESIRED_CONSIDERATION_DATE
+      AND BIN_AND(RIGHTS, 0x24) = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  IF (((LOWPHASE <= 1 AND HIGHPHASE >= 2)
+       OR (NEW.COMPL_QUESTION_FILLING_PHASE >= 2
+           AND (OLD.MAIN_CLOSE_DATE IS DISTINCT FROM NEW.MAIN_CLOSE_DATE
+                OR OLD.COMPL_CONTROL_TYPE_ID IS DISTINCT FROM NEW.COMPL_CONTROL_TYPE_ID
+                OR OLD.VALIDITY IS DISTINCT FROM NEW.VALIDITY
+                OR OLD.CONSIDERATION_RESULT_ID IS DISTINCT FROM NEW.CONSIDERATION_RESULT_ID
+                OR OLD.CONSIDERATION_CONTENT IS DISTINCT FROM NEW.CONSIDERATION_CONTENT
+                OR OLD.DIRECTLY_BY_PERSONAL_RECEPTION IS DISTINCT FROM NEW.DIRECTLY_BY_PERSONAL_RECEPTION
+                OR OLD.HIGH_ORG_SEND_DATE IS DISTINCT FROM NEW.HIGH_ORG_SEND_DATE)))
+      AND BIN_AND(RIGHTS, 0x400) = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  IF (LOWPHASE <= 2 AND HIGHPHASE >= 3 AND BIN_AND(RIGHTS, 0x440) <> 0x440) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  IF (((LOWPHASE <= 3 AND HIGHPHASE = 4)
+       OR (NEW.COMPL_QUESTION_FILLING_PHASE = 4
+           AND (OLD.AC_CLOSE_DATE IS DISTINCT FROM NEW.AC_CLOSE_DATE
+                OR OLD.AC_HIGH_ORG_SEND_DATE IS DISTINCT FROM NEW.AC_HIGH_ORG_SEND_DATE
+                OR OLD.AC_COMPL_CONTROL_TYPE_ID IS DISTINCT FROM NEW.AC_COMPL_CONTROL_TYPE_ID
+                OR OLD.AC_VALIDITY IS DISTINCT FROM NEW.AC_VALIDITY
+                OR OLD.AC_CONSIDERATION_RESULT_ID IS DISTINCT FROM NEW.AC_CONSIDERATION_RESULT_ID
+                OR OLD.AC_CONSIDERATION_CONTENT IS DISTINCT FROM NEW.AC_CONSIDERATION_CONTENT)))
+      AND BIN_AND(RIGHTS, 0x400) = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  IF (OLD.COMPLAINT_ID IS DISTINCT FROM NEW.COMPLAINT_ID) THEN
   BEGIN
     SELECT REG_JOURNAL_ID, COMPLAINT_DATE FROM RORADOZURO WHERE COMPLAINT_ID = OLD.COMPLAINT_ID
       INTO JOURNALID, APPEALDATE;

@@ -347,7 +347,7 @@ bool TDispositiveDocEditorForm::eventFilter(QObject* watched, QEvent* event)
 void TDispositiveDocEditorForm::shapeCard()
 {
     const TRegJournalWorkParams& journal = data_.RegJournalParams;
-    setWindowTitle((data_.HasId() ? _strDispositiveDocEdit : _strDispositiveDocAdd).toString() + QStringLiteral(" - ")
+    SetCardCaption((data_.HasId() ? _strDispositiveDocEdit : _strDispositiveDocAdd).toString() + QStringLiteral(" - ")
                    + journal.FName);
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, TermStartEdit, TermStopEdit})
@@ -424,6 +424,7 @@ bool TDispositiveDocEditorForm::Editable() const
 void TDispositiveDocEditorForm::ApplyAccessState()
 {
     const bool editable = Editable();
+    SetViewOnly(!editable);
     DocDateEdit->setReadOnly(!editable || data_.RegJournalParams.FRegisterDateRestriction.IsFixedToCurrent());
     for (TLazyEdit* e : {DocNumberEdit, PagesEdit, AddinsEdit, TermStartEdit, TermStopEdit, CopiesEdit})
         e->setReadOnly(!editable);

@@ -8,6 +8,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/RecordLock.h"
 #include "framework/forms/Dbprogressbardirect.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
@@ -468,6 +469,22 @@ std::uint8_t TDBExtForm::GetSaveFlags() const
             flags &= ~sfGridSorting;
     }
     return flags;
+}
+
+void TDBExtForm::SetCardCaption(const QString& caption, const QString& viewCaption)
+{
+    cardCaption_ = caption;
+    viewCaption_ = viewCaption;
+    SetViewOnly(viewOnly_);
+}
+
+void TDBExtForm::SetViewOnly(bool viewOnly)
+{
+    viewOnly_ = viewOnly;
+    if (!viewOnly_)
+        setWindowTitle(cardCaption_);
+    else
+        setWindowTitle(viewCaption_.isEmpty() ? ReadOnlyCardCaption(cardCaption_) : viewCaption_);
 }
 
 void TDBExtForm::MaximizeInClientArea()

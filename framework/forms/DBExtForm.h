@@ -259,6 +259,15 @@ public:
     // The caption double click: no data window maximises by it.
     void HandleCaptionDoubleClick() { MaximizeInClientArea(); }
 
+    // The caption of a card over one record, and whether the card may change nothing of it:
+    // another card holds the record, or the user's rights allow no change. Both causes read the
+    // same: a card that may change nothing shows its view caption (the card's own caption with
+    // the mark "(лише перегляд)" when it has none of its own), and each SetViewOnly shows the
+    // caption again as the state now stands.
+    void SetCardCaption(const QString& caption, const QString& viewCaption = QString());
+    void SetViewOnly(bool viewOnly);
+    bool ViewOnly() const { return viewOnly_; }
+
 protected:
     // The steps a window class adds its part to, and when they run.
     enum class TFormStep {
@@ -324,6 +333,9 @@ private:
     int actionRuns_ = 0;
     bool freeAfterActions_ = false;
     bool centreOnShow_ = false;
+    QString cardCaption_;
+    QString viewCaption_;
+    bool viewOnly_ = false;
 };
 
 // A data window's statement hook and parameter hook, bound to a window: what the tools that

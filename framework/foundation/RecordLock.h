@@ -24,6 +24,8 @@ TRecordLock LockCardRecord(TEXIBQuery* query, const QString& lockStatement, cons
                            TLocalDataModule* module, std::int32_t errorCode, QObject* owner,
                            const std::function<void()>& undo = {});
 
-// The caption of a card that opened read-only because it could not hold its row: the card's own
-// caption with a mark that says so, since the caption of an existing record reads as an edit.
+// The caption of a card that may change nothing of its record (it could not hold its row, or the
+// user's rights allow no change): the card's own caption with a mark that says so, since the
+// caption of an existing record reads as an edit. The cards show it through the base form's
+// SetViewOnly.
 QString ReadOnlyCardCaption(const QString& caption);

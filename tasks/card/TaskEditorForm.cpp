@@ -190,10 +190,9 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
     if (AddPropertiesFrame)
         AddPropertiesFrame->SetReadOnly(task_.ReadOnly);
 
-    if (!task_.HasId())
-        setWindowTitle(Cesr::_strTaskAdd);
-    else
-        setWindowTitle(task_.ReadOnly ? Cesr::_strTaskView : Cesr::_strTaskEdit);
+    SetCardCaption(task_.HasId() ? Cesr::_strTaskEdit : Cesr::_strTaskAdd,
+                   task_.HasId() ? Cesr::_strTaskView.toString() : QString());
+    SetViewOnly(task_.ReadOnly);
     acCommit->setEnabled(!task_.ReadOnly);
     acCommit->setVisible(!task_.ReadOnly);
     OkButton->setVisible(!task_.ReadOnly);

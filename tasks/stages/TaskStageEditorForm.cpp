@@ -126,17 +126,18 @@ TTaskStageEditorForm::TTaskStageEditorForm(TTaskStageData& data, QWidget* owner,
     buildWindow();
 
     const bool stored = data_.HasId();
-    if (stored && data_.ReadOnly)
-        setWindowTitle(Cesr::_strTaskStageView);
-    else if (stored)
-        setWindowTitle(data_.FAsExecutive ? Cesr::_strTaskStageEditAsExecutive : Cesr::_strTaskStageEditAsManager);
-    else
-        setWindowTitle(data_.FAsExecutive ? Cesr::_strTaskStageAddAsExecutive : Cesr::_strTaskStageAddAsManager);
+    QString actor;
     if (data_.FActor.HasValue()) {
         const QString name = VarToStr(data_.FActor.GetValue(0));
         if (!name.trimmed().isEmpty())
-            setWindowTitle(windowTitle() + QStringLiteral(": ") + name);
+            actor = QStringLiteral(": ") + name;
     }
+    const QString caption =
+        (stored ? (data_.FAsExecutive ? Cesr::_strTaskStageEditAsExecutive : Cesr::_strTaskStageEditAsManager)
+                : (data_.FAsExecutive ? Cesr::_strTaskStageAddAsExecutive : Cesr::_strTaskStageAddAsManager))
+            .toString();
+    SetCardCaption(caption + actor, stored ? Cesr::_strTaskStageView.toString() + actor : QString());
+    SetViewOnly(data_.ReadOnly);
     if (data_.ReadOnly) {
         acCommit->setEnabled(false);
         acCommit->setVisible(false);

@@ -265,18 +265,24 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
 {
     const int id = appeal(journal_, 1);
     const int q = question(id);
+    const int handed = question(id, 1);
     struct Case {
         int user;
         int rights; // -1: no parameters in the journal
-        bool insert, change, recompute, remove, addQuestion, handOver;
+        bool insert, change, recompute, remove, addQuestion, handOver, closeControl, addControl;
     };
+    // A question's change is judged part by part: the same values written again need seeing the
+    // appeal only, the hand-over the right to hand over, the closing the right to close, the
+    // additional control that right with the right to give tasks.
     const Case cases[] = {
-        {11, -1, false, false, false, false, false, false},
-        {12, 1, false, false, true, false, false, false},
-        {13, 1 | 2, true, true, true, false, true, true},
-        {14, 1 | 4, false, true, true, false, true, true},
-        {15, 1 | 8, false, false, true, true, false, false},
-        {16, 1 | 32, false, false, true, false, false, true},
+        {11, -1, false, false, false, false, false, false, false, false},
+        {12, 1, false, false, true, false, false, false, false, false},
+        {13, 1 | 2, true, true, true, false, true, false, false, false},
+        {14, 1 | 4, false, true, true, false, true, false, false, false},
+        {15, 1 | 8, false, false, true, true, false, false, false, false},
+        {16, 1 | 32, false, false, true, false, false, true, false, false},
+        {17, 1 | 0x400, false, false, true, false, false, false, true, false},
+        {18, 1 | 0x440, false, false, true, false, false, false, true, true},
     };
     for (const Case& c : cases) {
         actAs(1, true);
@@ -309,6 +315,24 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
                           {q}),
                   c.handOver)
             << "hand-over, user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_CONTENT=COMPL_QUESTION_CONTENT, "
+                                         "FIRST_OFFICIAL_DATE=FIRST_OFFICIAL_DATE WHERE COMPLAINT_ID=:A"),
+                          {id}),
+                  c.rights > 0)
+            << "the same values, user " << c.user;
+        Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_CLOSE"));
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=2, "
+                                         "MAIN_CLOSE_DATE=CURRENT_TIMESTAMP, CONSIDERATION_CONTENT='Відповідь' "
+                                         "WHERE COMPL_QUESTION_ID=:Q"),
+                          {handed}),
+                  c.closeControl)
+            << "closing, user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=3 "
+                                         "WHERE COMPL_QUESTION_ID=:Q"),
+                          {handed}),
+                  c.addControl)
+            << "additional control, user " << c.user;
+        Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_CLOSE"));
         // Deleting last, inside a savepoint, so that the appeal stays for the next users.
         Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_DELETE"));
         EXPECT_EQ(allowed(QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {id}), c.remove)

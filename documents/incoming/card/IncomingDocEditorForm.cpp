@@ -296,7 +296,8 @@ void TIncomingDocEditorForm::shapeCard()
     }
     const QString caption =
         (card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ") + journal.FName;
-    setWindowTitle(lockRefused_ ? ReadOnlyCardCaption(caption) : caption);
+    SetCardCaption(caption);
+    SetViewOnly(!(rights_ & kChangeRights));
     TIncomingDocData& d = *card_;
     DocTypeEdit->SetData(&d.DOC_TYPE_ID);
     NomenclatureCodeEdit->SetData(&d.NOMENCLATURE_ID);
@@ -898,7 +899,7 @@ bool TIncomingDocEditorForm::CloseQuery()
 {
     // Only a user who may change nothing of the document closes without a word: the transfer, the
     // tasks and the closing are stored as the rights allow, whether the registration is open or not.
-    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, ReadOnly(), [this] { dropWork(); }))
+    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, ReadOnly(), false, [this] { dropWork(); }))
         return *decided;
     if (!ValidateCardData(1, 7))
         return false;

@@ -299,7 +299,7 @@ void TOutgoingDocEditorForm::shapeCard()
 {
     const TRegJournalWorkParams& journal = data_.RegJournalParams;
     const auto& settings = GetApplicationSettings();
-    setWindowTitle((data_.HasId() ? _strOutgoingDocEdit : _strOutgoingDocAdd).toString() + QStringLiteral(" - ")
+    SetCardCaption((data_.HasId() ? _strOutgoingDocEdit : _strOutgoingDocAdd).toString() + QStringLiteral(" - ")
                    + journal.FName);
     if (settings.DateMaskedEdit)
         for (TLazyEdit* e : {DocDateEdit, MainDocDateEdit})
@@ -378,6 +378,7 @@ bool TOutgoingDocEditorForm::editable() const
 void TOutgoingDocEditorForm::ApplyEditRights()
 {
     const bool canEdit = editable() && !data_.ReadOnly;
+    SetViewOnly(!canEdit);
     const bool dateFixed = !canEdit || data_.RegJournalParams.FRegisterDateRestriction.IsFixedToCurrent();
     DocDateEdit->setReadOnly(dateFixed);
     DocTimeEdit->setReadOnly(dateFixed);

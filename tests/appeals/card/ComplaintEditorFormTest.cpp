@@ -12,6 +12,7 @@
 #include "support/CardRun.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -25,6 +26,7 @@
 #include "filters/Localfilters.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
@@ -692,7 +694,7 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
     EXPECT_EQ(r.shown, 1);
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(nameReadOnly);
-    EXPECT_FALSE(commitOffered) << "a card that stores nothing offers no OK";
+    EXPECT_TRUE(commitOffered) << "what the questions' cards write may still be stored";
     EXPECT_TRUE(caption.endsWith(QStringLiteral("(лише перегляд)"))) << caption.toStdString();
     EXPECT_EQ(data.RefreshMode, 0);
 }
@@ -1233,8 +1235,9 @@ TEST_F(ComplaintCardQuestions, HandOverWritesPhaseOneUnderTheSavepointAndTheCard
     });
     EXPECT_EQ(editorRuns, 2);
     EXPECT_DOUBLE_EQ(term, 30.0) << "no chosen question has a term of its own";
-    ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'|').toStdString();
+    ASSERT_EQ(r.messages.size(), 2) << r.messages.join(u'|').toStdString();
     EXPECT_EQ(r.messages[0], QString(Acsr::_strComplaintEM31));
+    EXPECT_EQ(r.messages[1], Dbesr::_strDiscardDataConfirm.toString()) << "the hand-over is not given up unasked";
     EXPECT_EQ(committedPhase(id), 0) << "the card's Cancel rolled the hand-over back";
 }
 
@@ -1629,7 +1632,8 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionCardGetsTheCardsRights)
 }
 
 // The questions' commands follow the list: an empty list offers only the adding, a listed
-// question is edited and copied; a card that may change nothing adds none and offers no OK.
+// question is edited and copied; a card whose own fields are read-only adds and copies none,
+// but opens its questions and keeps its OK.
 TEST_F(ComplaintCardQuestionRecords, TheQuestionCommandsFollowTheListAndTheRights)
 {
     int shown = 0;
@@ -1678,7 +1682,8 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionCommandsFollowTheListAndTheRight
     ActAs(*database_, 1, true);
     EXPECT_FALSE(readOnly.add);
     EXPECT_FALSE(readOnly.duplicate);
-    EXPECT_FALSE(readOnly.commit);
+    EXPECT_TRUE(readOnly.edit) << "a listed question opens with what the rights allow there";
+    EXPECT_TRUE(readOnly.commit) << "the pages of the affair stay editable";
 }
 
 // A click on the questions' tab asks about the undetermined sex once the button is let go: the
@@ -2058,12 +2063,14 @@ TEST_F(ComplaintCardQuestionDelete, TheButtonDeletesAndEachRefusalKeepsTheQuesti
         bool deleted;
     };
     const QString ask = Acsr::_strComplQuestionDC.toString();
+    // The card's Cancel asks before a deletion is given up.
+    const QString discard = Dbesr::_strDiscardDataConfirm.toString();
     const Case cases[] = {
         {"answered no", plain, true, "Ні", {ask}, false},
         {"has tasks", withTask, true, "Так", {ask, Acsr::_strComplQuestionEM23.toString()}, false},
         {"only with the appeal", referred, false, "ОК", {Acsr::_strComplQuestionEM22.toString()}, false},
-        {"deleted", plain, true, "Так", {ask}, true},
-        {"no confirmation", first, false, "ОК", {}, true},
+        {"deleted", plain, true, "Так", {ask, discard}, true},
+        {"no confirmation", first, false, "ОК", {discard}, true},
     };
     for (const Case& c : cases) {
         GetApplicationSettings().Confirmations.DeleteRecord = c.confirm;
@@ -2209,3 +2216,126 @@ TEST_F(ComplaintCardQuestionDelete, AnEmptyListOrAReadOnlyCardOffersNoDelete)
     EXPECT_TRUE(logOffered);
     EXPECT_EQ(committedQuestions(id), 1);
 }
+
+// The appeal card as each clerk of the office works in it, his rights in the journal written as
+// an administrator writes them: an appeal whose question is at registration and one whose
+// question is handed over. A word without the right to see opens no stored appeal; with it (the
+// word and the right to see), the card's
+// own fields follow the change rights (before the hand-over and after it), its caption says
+// when they are read-only, OK is offered whenever the user may change anything, every listed
+// question opens, and in the question card the user hands over and closes as far as his rights
+// go. Cancel asks before that work is given up, and OK stores it all, the database refusing
+// none of it.
+class ComplaintCardRights : public ComplaintCardQuestionRecords, public ::testing::WithParamInterface<JournalRightsWord> {};
+
+TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
+{
+    const JournalRightsWord& word = GetParam();
+    const int registered = storedAppeal(1);
+    const int handed = storedAppeal(2);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+          {official_, handed});
+    const auto signIn = [&](int rights) {
+        auto tr = StartTransaction(*database_);
+        SignInAsClerk(*tr, journal_, {word.name, rights, word.fullRights});
+        tr->Commit();
+    };
+    if (!word.fullRights && !(word.rights & 1)) {
+        signIn(word.rights);
+        TSimpleDocEditData refused;
+        asEdit(refused, registered);
+        const TRun r = run(refused, [](TComplaintEditorForm*) {});
+        // The database shows him no such appeal.
+        EXPECT_EQ(r.shown, 0);
+        EXPECT_EQ(refused.RefreshMode, -2);
+        EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordNotExists.toString()});
+    }
+    signIn(word.rights | 1);
+    const std::uint32_t r = word.fullRights ? 0x7FFu : std::uint32_t(word.rights | 1);
+    // Typed as the user types: the edit tells the card it was typed into.
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    };
+    // What the user does in the question card as far as his rights go: the hand-over of a
+    // question at registration, the closing of a handed-over one.
+    questionCard([r](TComplQuestionData& question, TIBTransaction*) {
+        if (question.COMPL_QUESTION_FILLING_PHASE == 0 && (r & 0x20u)) {
+            question.COMPL_QUESTION_FILLING_PHASE = 1;
+            question.FIRST_OFFICIAL_DATE = EncodeDate(2026, 5, 6);
+            return 1;
+        }
+        if (question.COMPL_QUESTION_FILLING_PHASE == 1 && (r & 0x400u)) {
+            question.COMPL_QUESTION_FILLING_PHASE = 2;
+            question.MAIN_CLOSE_DATE = EncodeDate(2026, 5, 7);
+            question.MAIN_CONSIDERATION_CONTENT = QStringLiteral("Дах відремонтовано");
+            return 1;
+        }
+        return 2;
+    });
+    const QString discard = Dbesr::_strDiscardDataConfirm.toString();
+    for (const int id : {registered, handed}) {
+        const bool handedOver = id == handed;
+        SCOPED_TRACE(handedOver ? "handed over" : "at registration");
+        const bool readOnly = !(r & 4u) && (!(r & 2u) || handedOver);
+        const bool questionWork = handedOver ? (r & 0x400u) != 0 : (r & 0x20u) != 0;
+        const auto work = [&](TComplaintEditorForm* card) {
+            EXPECT_EQ(card->IsReadOnly(), readOnly);
+            EXPECT_EQ(card->windowTitle().endsWith(QStringLiteral("(лише перегляд)")), readOnly)
+                << card->windowTitle().toStdString();
+            EXPECT_EQ(card->DeclarantNameEdit->isReadOnly(), readOnly);
+            EXPECT_EQ(card->AffairPagesEdit->isReadOnly(), !(r & 6u));
+            EXPECT_EQ(card->acCommit->isEnabled(), (r & 0x7E6u) != 0);
+            if (!readOnly)
+                type(card->DeclarantNameEdit, QStringLiteral("Петренко Павло"));
+            if (r & 6u)
+                type(card->AffairPagesEdit, QStringLiteral("3"));
+            toQuestions(card);
+            EXPECT_EQ(card->acAddQuestion->isEnabled(), !readOnly);
+            EXPECT_TRUE(card->acEditQuestion->isEnabled()) << "a listed question opens";
+            card->acEditQuestion->trigger();
+        };
+        // Cancel after the work asks, and "Ні" keeps the card open with it.
+        TSimpleDocEditData kept;
+        asEdit(kept, id);
+        bool stayed = false;
+        const TRun cancelled = run(
+            kept,
+            [&](TComplaintEditorForm* card) {
+                work(card);
+                card->acCancel->trigger();
+                stayed = card->isVisible();
+            },
+            QStringLiteral("Ні"));
+        const bool worked = questionWork || (r & 6u);
+        EXPECT_EQ(stayed, worked) << cancelled.messages.join(u'|').toStdString();
+        EXPECT_EQ(cancelled.messages.contains(discard), worked);
+        // OK stores it all.
+        TSimpleDocEditData stored;
+        asEdit(stored, id);
+        const TRun accepted = run(
+            stored,
+            [&](TComplaintEditorForm* card) {
+                work(card);
+                if (card->acCommit->isEnabled())
+                    card->acCommit->trigger();
+            },
+            QStringLiteral("Так"));
+        for (const QString& message : accepted.messages)
+            EXPECT_TRUE(message == Dbesr::_strChangeDataConfirm.toString() || message == discard)
+                << message.toStdString();
+        const QVariantList row = FirstRow(*StartTransaction(*other_),
+                                          QStringLiteral("SELECT C.DECLARANT_NAME, C.AFFAIR_PAGES_COUNT, "
+                                                         "Q.COMPL_QUESTION_FILLING_PHASE FROM RORADOZURO C JOIN "
+                                                         "COMPLAINT_QUESTIONS Q ON Q.COMPLAINT_ID=C.COMPLAINT_ID "
+                                                         "WHERE C.COMPLAINT_ID=:A"),
+                                          {id});
+        ASSERT_EQ(row.size(), 3);
+        EXPECT_EQ(row[0].toString(), readOnly ? QStringLiteral("Петренко Петро") : QStringLiteral("Петренко Павло"));
+        EXPECT_EQ(row[1].isNull() ? 0 : row[1].toInt(), (r & 6u) ? 3 : 0);
+        EXPECT_EQ(row[2].toInt(), (handedOver ? 1 : 0) + (questionWork ? 1 : 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, ComplaintCardRights, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);

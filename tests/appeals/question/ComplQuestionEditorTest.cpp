@@ -19,6 +19,8 @@
 #include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
+#include "appeals/card/ComplaintCardStatements.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
@@ -221,8 +223,10 @@ TEST_F(ComplQuestionCard, LoadingPerPhaseAndRights)
         run(question,
             [&](TComplQuestionEditorForm* form) {
                 SCOPED_TRACE(c.name);
-                EXPECT_EQ(form->windowTitle(), c.stored ? QStringLiteral("Редагування даних про питання")
-                                                        : QStringLiteral("Додавання даних про питання"));
+                // A card that may change nothing says so.
+                EXPECT_EQ(form->windowTitle(), (c.stored ? QStringLiteral("Редагування даних про питання")
+                                                         : QStringLiteral("Додавання даних про питання"))
+                                                   + ((c.rights & 0x7E6) ? QString() : QStringLiteral(" (лише перегляд)")));
                 EXPECT_EQ(form->ExecutionCheckBox->isChecked(), c.phase > 0);
                 EXPECT_EQ(form->ResultsTabSheet->isEnabled(), c.phase > 0);
                 EXPECT_EQ(form->MainCloseCheckBox->isChecked(), c.phase > 1);
@@ -1620,3 +1624,98 @@ TEST_F(ComplQuestionCard, Screenshots)
 }
 
 } // namespace
+
+// The question card as each clerk of the office works in it, his rights in the journal written as
+// an administrator writes them (the word with the right to see, without which the appeal card
+// opens no question): a question at registration and a handed-over one, read as the appeal card
+// reads them. The card's caption says when the user may change nothing (and then it has no OK);
+// its own fields follow the change rights before and after the hand-over, the hand-over box the
+// right to hand over, the closing box the right to close, the tasks the right to give them. What
+// the user does within his rights is accepted, and the appeal card's write of it is refused by
+// nothing in the database.
+class ComplQuestionCardRights : public ComplQuestionCard, public ::testing::WithParamInterface<dbtest::JournalRightsWord> {};
+
+TEST_P(ComplQuestionCardRights, EachClerkDoesWhatHisRightsAllow)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const int type = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPL_CONTROL_TYPES (COMPL_CONTROL_TYPE_ID, "
+                                                         "COMPL_CONTROL_TYPE_CODE, COMPL_CONTROL_TYPE_NAME) VALUES "
+                                                         "(9304, 'ВМ2', 'Вивчено на місці') RETURNING COMPL_CONTROL_TYPE_ID"))
+                         .toInt();
+    const int result = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO CONSIDERATION_RESULTS (CONSIDERATION_RESULT_ID, "
+                                                           "CONSIDERATION_RESULT_CODE, CONSIDERATION_RESULT_NAME) VALUES "
+                                                           "(9305, 'ВР2', 'Вирішено') RETURNING CONSIDERATION_RESULT_ID"))
+                           .toInt();
+    const auto stored = [&](int phase) {
+        return dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, "
+                                                   "COMPL_QUESTION_CONTENT, COMPL_QUESTION_FILLING_PHASE, FIRST_OFFICIAL_ID, "
+                                                   "FIRST_OFFICIAL_DATE, DESIRED_CONSIDERATION_DATE) VALUES (:A, :Q, "
+                                                   "'Ремонт даху', :P, :O, :D, :W) RETURNING COMPL_QUESTION_ID"),
+                              {complaint_.Id.ToInt(), kBaseQuestion, phase, phase > 0 ? QVariant(kOfficial) : QVariant(),
+                               phase > 0 ? QVariant(QStringLiteral("2027-03-02 10:00")) : QVariant(),
+                               phase > 0 ? QVariant(QStringLiteral("2027-03-20 10:00")) : QVariant()})
+            .toInt();
+    };
+    const int registered = stored(0);
+    const int handed = stored(1);
+    dbtest::SignInAsClerk(*tr_, journal_, {word.name, word.rights | 1, word.fullRights});
+    const std::uint32_t r = word.fullRights ? 0x7FFu : std::uint32_t(word.rights | 1);
+    complaint_.ACCESS_RIGHTS = r;
+    complaint_.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    TIBQuery q(database_.get(), tr_.get());
+    for (const int id : {registered, handed}) {
+        const int phase = id == handed ? 1 : 0;
+        SCOPED_TRACE(phase ? "handed over" : "at registration");
+        TComplQuestionData question;
+        question.SetComplaint(&complaint_);
+        ComplaintCardStatements::ReadComplQuestion(&q, Variant(id), question);
+        question.SaveOriginal();
+        const bool handOver = phase == 0 && (r & 0x20u);
+        const bool close = phase == 1 && (r & 0x400u);
+        const bool own = (r & (phase == 0 ? 2u : 4u)) != 0;
+        const TRun run_ = run(
+            question,
+            [&](TComplQuestionEditorForm* form) {
+                EXPECT_EQ(form->windowTitle().endsWith(QStringLiteral("(лише перегляд)")), !(r & 0x7E6u))
+                    << form->windowTitle().toStdString();
+                EXPECT_EQ(form->acCommit->isVisible(), (r & 0x7E6u) != 0);
+                EXPECT_EQ(form->ContentMemo->isReadOnly(), !own);
+                EXPECT_EQ(form->ExecutionCheckBox->ReadOnly(), !(r & 0x20u));
+                if (phase == 1) {
+                    EXPECT_EQ(form->MainCloseCheckBox->ReadOnly(), !(r & 0x400u));
+                    form->QueryData(nullptr, Variant(), nullptr, true);
+                    form->SetCurrentList(0);
+                    EXPECT_EQ(form->SupportedActions.Contains(typeid(TDBFAddRecord)), (r & 0x40u) != 0);
+                }
+                if (own)
+                    form->ContentMemo->setPlainText(QStringLiteral("Ремонт даху і стін"));
+                if (handOver) {
+                    form->ExecutionCheckBox->click();
+                    form->FirstOfficialDateEdit->setText(DateToStr(EncodeDate(2027, 3, 2)));
+                    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+                }
+                if (close) {
+                    form->MainCloseCheckBox->click();
+                    question.MAIN_COMPL_CONTROL_TYPE_ID.Key = Variant(type);
+                    question.MAIN_CONSIDERATION_RESULT_ID.Key = Variant(result);
+                    form->MainControlCloseDateEdit->setText(DateToStr(EncodeDate(2027, 3, 3)));
+                }
+            },
+            (r & 0x7E6u) != 0, QStringLiteral("Так"));
+        EXPECT_EQ(run_.result, (r & 0x7E6u) ? 1 : 2) << run_.messages.join(u'|').toStdString();
+        if (run_.result != 1 || !question.IsModified())
+            continue;
+        // The appeal card writes the accepted question back in the same transaction.
+        EXPECT_NO_THROW(ComplaintCardStatements::WriteComplQuestion(&q, question));
+        EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT COMPL_QUESTION_FILLING_PHASE || '|' || "
+                                                      "COMPL_QUESTION_CONTENT FROM COMPLAINT_QUESTIONS WHERE "
+                                                      "COMPL_QUESTION_ID=:Q"),
+                                 {id})
+                      .toString(),
+                  QString::number(phase + (handOver || close ? 1 : 0)) + QStringLiteral("|")
+                      + (own ? QStringLiteral("Ремонт даху і стін") : QStringLiteral("Ремонт даху")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, ComplQuestionCardRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()),
+                         dbtest::RightsWordName);
