@@ -472,8 +472,16 @@ TEST_P(DocOriginalsRights, TheOriginalsChangeWithTheRightToRegisterOrEditTheDocu
     }
     filter_.ReadOnly = !writable;
     open();
+    form_->show();
+    // The main buttons hidden and shown again, and a command run, give the buttons their actions
+    // back: a read-only list keeps them hidden.
+    form_->SetShowMainButtons(false);
+    form_->SetShowMainButtons(true);
+    form_->acRefreshRecords->trigger();
     TDBFCustomAction::UpdateAll();
     EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), writable);
+    for (QPushButton* button : {form_->AddButton, form_->EditButton, form_->DeleteButton})
+        EXPECT_EQ(button->isVisibleTo(form_), writable) << button->objectName().toStdString();
     if (writable) {
         SCOPED_TRACE("a file original added through the list, his own one offered for edit and deletion");
         EXPECT_NE(addFile(QStringLiteral("Скан"), QByteArray("scan")), 0);
