@@ -215,7 +215,8 @@ bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals&
     if (o.NamesDocument)
         filter.DocumentText = o.Type;
     filter.ReadOnly = o.ReadOnly;
-    OpenWindowByCode(wcDocOriginalsList, card, true, &filter, work->Transaction(), nullptr, false);
+    OpenWindowByCode(wcDocOriginalsList, card, true, &filter, o.OwnTransaction ? nullptr : work->Transaction(), nullptr,
+                     false);
     return filter.OriginalsChanged;
 }
 

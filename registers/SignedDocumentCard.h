@@ -101,6 +101,9 @@ struct TCardOriginals {
     QString TitleTemplate;               // "%s %s від %s"
     bool NamesDocument = false;          // the type is also the text of the document in the window
     bool ReadOnly = false;
+    // The card cannot be accepted: the register gives its work transaction back, so the originals
+    // the user's rights let him change are written in a transaction of their own.
+    bool OwnTransaction = false;
     std::int32_t ErrorCode = 0;
 };
 bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals& originals);

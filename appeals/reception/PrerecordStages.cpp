@@ -18,7 +18,8 @@ namespace rz::reception {
 namespace {
 
 constexpr int kCandidatesCode = 0x1B01E;
-constexpr int kChangeCode = 0xB01A;
+// A change of stage writes the pre-record: its refusal is told as a write refused.
+constexpr int kChangeCode = 0x1B01A;
 
 const TStageTransitionInfo kTransitions[] = {
     {"COMPL$FREECOMPLAINTNUMBER", "1,3", false, &Rcsr::_strPrerecordedComplaintEM1, &Rcsr::_strPrerecordedComplaintEM2},

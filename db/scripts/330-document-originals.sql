@@ -53,10 +53,20 @@ BEGIN
   RETURN 0;
 END^
 
+-- Whether the application user may change the originals of a document whose rights are given:
+-- with the right to register or to edit it, as the windows open them.
+CREATE FUNCTION ORIG$MAYCHANGEORIGINALS (DOCRIGHTS INTEGER)
+RETURNS SMALLINT
+AS
+BEGIN
+  RETURN IIF(BIN_AND(COALESCE(DOCRIGHTS, 0), 6) <> 0, 1, 0);
+END^
+
 -- The rights of the application user on one original (bits: 1 view, 2 print, 4 export, 8 edit,
 -- 16 delete): none without a right on its document; on his own original every bit with its
--- default rights; on another's its default rights of viewing, printing and export. An unknown
--- original gives none.
+-- default rights; on another's its default rights of viewing, printing and export. Without the
+-- right to change the document's originals only viewing, printing and export are left. An
+-- unknown original gives none.
 CREATE FUNCTION ORIG$ORIGINALRIGHTS (ORIGINALID INTEGER)
 RETURNS INTEGER
 AS
@@ -64,15 +74,19 @@ AS
   DECLARE DATAID INTEGER;
   DECLARE DEFRIGHTS INTEGER;
   DECLARE OWNERID INTEGER;
+  DECLARE DOCRIGHTS INTEGER;
 BEGIN
   SELECT DOC_KIND, DATA_ID, DOC_ORIGINAL_DEF_RIGHTS, DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS
     WHERE DOC_ORIGINAL_ID = :ORIGINALID INTO DOCKIND, DATAID, DEFRIGHTS, OWNERID;
   IF (DOCKIND IS NULL) THEN
     RETURN 0;
-  IF (ORIG$DOCUMENTRIGHTS(DOCKIND, DATAID) = 0) THEN
+  DOCRIGHTS = ORIG$DOCUMENTRIGHTS(DOCKIND, DATAID);
+  IF (DOCRIGHTS = 0) THEN
     RETURN 0;
-  IF (ORIG$ISOWNORIGINAL(OWNERID) = 1) THEN
+  IF (ORIG$ISOWNORIGINAL(OWNERID) = 1 AND ORIG$MAYCHANGEORIGINALS(DOCRIGHTS) = 1) THEN
     RETURN BIN_OR(COALESCE(DEFRIGHTS, 0), 0x1F);
+  IF (ORIG$ISOWNORIGINAL(OWNERID) = 1) THEN
+    RETURN 7;
   RETURN BIN_AND(COALESCE(DEFRIGHTS, 0), 7);
 END^
 
@@ -176,7 +190,7 @@ BEGIN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
 END^
 
--- Adds an original to a document (ORIGINALID NULL: needs a right on the document) or completes
+-- Adds an original to a document (ORIGINALID NULL: needs the right to change its originals) or completes
 -- the given one (its own original with the edit right); returns its key.
 CREATE PROCEDURE ORIG$INSDOCUMENTORIGINAL (
   DOCKIND INTEGER,
@@ -194,7 +208,7 @@ AS
 BEGIN
   IF (ORIGINALID IS NULL) THEN
   BEGIN
-    IF (ORIG$DOCUMENTRIGHTS(DOCKIND, DATAID) = 0) THEN
+    IF (ORIG$MAYCHANGEORIGINALS(ORIG$DOCUMENTRIGHTS(DOCKIND, DATAID)) = 0) THEN
       EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
     INSERT INTO DOCUMENT_ORIGINALS (DOC_KIND, DATA_ID, DOC_ORIGINAL_NAME, DOC_ORIGINAL_FORMAT_ID,
         DOC_ORIGINAL_DEF_RIGHTS, DOC_ORIGINAL_TIMESTAMP, DOC_ORIGINAL_OWNER)

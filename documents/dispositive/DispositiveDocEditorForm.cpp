@@ -661,7 +661,8 @@ void TDispositiveDocEditorForm::acOriginalsExecute()
                  "SELECT DISPOSITIVE_DOC_INDEX FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID=:ID"),
              .Number = data_.DISPOSITIVE_DOC_NUM, .Date = data_.DISPOSITIVE_DOC_DATE, .Type = type,
              .TitleTemplate = _strDocTitleTemplate, .NamesDocument = true,
-             .ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u)), .ErrorCode = kReadCode}))
+             .ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u)),
+             .OwnTransaction = !Editable(), .ErrorCode = kReadCode}))
         data_.Changed = true;
 }
 

@@ -182,8 +182,14 @@ void TDocOriginalsListForm::buildOwnActions()
     AddOwnAction(acOriginalEMailExport);
     connect(acOriginalEMailExport, &QAction::triggered, this,
             [this] { RunUserAction(this, [this] { SendOriginalsByEMail(*this); }); });
-    if (ReadOnly())
+    // A read-only list hides its record commands themselves: their buttons follow them whenever
+    // the main buttons take their commands back.
+    if (ReadOnly()) {
         acOriginalFileUpdate->setVisible(false);
+        for (QAction* action : {static_cast<QAction*>(acAddRecord), static_cast<QAction*>(acEditRecord),
+                                static_cast<QAction*>(acDeleteRecord)})
+            action->setVisible(false);
+    }
 
     // The original's commands follow the record commands in the grid's menu.
     if (piOther) {

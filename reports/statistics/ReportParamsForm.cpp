@@ -35,6 +35,8 @@
 namespace {
 
 constexpr std::int32_t kWindowCode = wcReportParams;
+// The setting of a value: a refusal is told as a write refused.
+constexpr std::int32_t kSettingCode = kWindowCode + 0x10001;
 
 Variant fieldValue(TIBQuery* q, const QString& name)
 {
@@ -106,6 +108,7 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     if (LocalDataModule && LocalDataModule->Database()) {
         list_ = AddReportListQuery(this, ParamsGrid);
         edit_ = AddWriteQuery();
+        writable_ = StatSettingsWritable(edit_);
         connect(ParamsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateSettingsAction(); });
     }
     setFocusProxy(ParamsGrid);
@@ -174,7 +177,7 @@ int TReportParamsForm::currentInt(const QString& field) const
 void TReportParamsForm::UpdateSettingsAction()
 {
     const bool rows = list_ && list_->Query()->Active() && !list_->Query()->IsEmpty();
-    acSettings->setEnabled(rows && currentInt(QStringLiteral("REPORT_PARAM_TYPE")) != 0);
+    acSettings->setEnabled(rows && writable_ && currentInt(QStringLiteral("REPORT_PARAM_TYPE")) != 0);
     CommentMemo->setPlainText(rows ? list_->Query()->FieldByName(QStringLiteral("PARAM_COMMENT")).AsString() : QString());
 }
 
@@ -309,6 +312,6 @@ void TReportParamsForm::acSettingsExecute()
         q->Close();
         if (transaction->InTransaction())
             transaction->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        ProcessDatabaseError(LocalDataModule, e, kSettingCode, this, nullptr, true);
     }
 }

@@ -47,4 +47,5 @@ private:
 
     TEXIBQuery* list_ = nullptr;
     TEXIBQuery* edit_ = nullptr;
+    bool writable_ = false;  // the user may set the parameters' values
 };

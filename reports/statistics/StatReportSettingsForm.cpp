@@ -29,6 +29,8 @@
 namespace {
 
 constexpr std::int32_t kWindowCode = wcStatReportSettings;
+// The change of a signature: a refusal is told as a write refused.
+constexpr std::int32_t kSignatureCode = kWindowCode + 0x10001;
 constexpr TQueryKind kSignatures(TQueryOperation::List, 1);
 constexpr TQueryKind kOneSignature = kSignatures.RowRefresh();
 
@@ -109,6 +111,7 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
         reports_ = AddReportListQuery(this, StatReportsGrid);
         signatures_ = AddReportListQuery(this, SignaturesGrid, 2, reports_);
         edit_ = AddWriteQuery();
+        writable_ = StatSettingsWritable(edit_);
         connect(StatReportsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { updateActions(); });
     }
     setFocusProxy(StatReportsGrid);
@@ -150,7 +153,7 @@ bool TStatReportSettingsForm::signaturesFocused() const
 void TStatReportSettingsForm::updateActions()
 {
     acParams->setEnabled(reports_ && reports_->Query()->Active() && !reports_->Query()->IsEmpty());
-    acSignature->setEnabled(signatures_ && signatures_->Query()->Active() && !signatures_->Query()->IsEmpty());
+    acSignature->setEnabled(writable_ && signatures_ && signatures_->Query()->Active() && !signatures_->Query()->IsEmpty());
 }
 
 void TStatReportSettingsForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
@@ -213,7 +216,7 @@ void TStatReportSettingsForm::acParamsExecute()
 void TStatReportSettingsForm::acSignatureExecute()
 {
     // The action follows the signatures list: without a current line there is nothing to edit.
-    if (!signatures_ || !signatures_->Query()->Active() || signatures_->Query()->IsEmpty())
+    if (!writable_ || !signatures_ || !signatures_->Query()->Active() || signatures_->Query()->IsEmpty())
         return;
     Variant id;
     SignaturesGrid->GetRecordId(id);
@@ -256,6 +259,6 @@ void TStatReportSettingsForm::acSignatureExecute()
         q->Close();
         if (transaction->InTransaction())
             transaction->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        ProcessDatabaseError(LocalDataModule, e, kSignatureCode, this, nullptr, true);
     }
 }

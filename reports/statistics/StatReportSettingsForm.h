@@ -48,4 +48,5 @@ private:
     TEXIBQuery* reports_ = nullptr;
     TEXIBQuery* signatures_ = nullptr;
     TEXIBQuery* edit_ = nullptr;
+    bool writable_ = false;  // the user may change the signatures
 };

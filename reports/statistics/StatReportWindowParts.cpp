@@ -9,6 +9,10 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 #include "reports/engine/ReportListParts.h"
 #include "reports/statistics/Stsr.h"
 
@@ -66,4 +70,25 @@ bool CheckReportYear(QWidget* owner, QWidget* edit, int* year, TAllowEmpty allow
     limits.MinInclusive = false;
     limits.MinMessage = Stsr::_strRegistredStatReportEM2;
     return CheckIntegerEdit(owner, edit, QString(), year, allowEmpty, nullptr, limits);
+}
+
+bool StatSettingsWritable(TEXIBQuery* work)
+{
+    if (!work)
+        return false;
+    TIBQuery* q = work->Query();
+    bool writable = false;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT SYS$CURRENTUSERHASFULLRIGHTS() AS FULL_RIGHTS FROM RDB$DATABASE"));
+        q->Open();
+        writable = q->FieldByName(QStringLiteral("FULL_RIGHTS")).AsInteger() == 1;
+        q->Close();
+        work->Transaction()->Commit();
+    } catch (const EIBError&) {
+        q->Close();
+        if (work->Transaction()->InTransaction())
+            work->Transaction()->Rollback();
+    }
+    return writable;
 }

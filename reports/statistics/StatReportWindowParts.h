@@ -17,6 +17,7 @@ class QWidget;
 class TLookUpEdit;
 class TLookUpEditData;
 class TDBExtGrid;
+class TEXIBQuery;
 
 // The identified flag ("√" for an identified string), the count, the organisation's code (hidden
 // at first) and name ("Кумулятивні дані" for a string without one) and the category.
@@ -43,3 +44,8 @@ void BindAccountableOrgEdit(TDBExtForm* form, TLookUpEdit* edit, TLookUpEditData
 // The year typed in the edit: a whole number after 1900, else the report year's message in the
 // edit; accepted, it goes into year (0 for an accepted empty text).
 bool CheckReportYear(QWidget* owner, QWidget* edit, int* year, TAllowEmpty allowEmpty = TAllowEmpty::No);
+
+// Whether the application user may write the statistical reports' settings (their signatures and
+// the values of their parameters): only a user with full rights does; read on the window's write
+// query, whose transaction ends with it. A database error answers false.
+bool StatSettingsWritable(TEXIBQuery* work);

@@ -868,6 +868,6 @@ void TOutgoingDocEditorForm::acOriginalsExecute()
              .Number = data_.OUTGOING_DOC_NUM, .Date = data_.OUTGOING_DOC_DATE,
              .Type = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString()), .TitleTemplate = QStringLiteral("%s %s від %s"),
              .NamesDocument = false, .ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u)),
-             .ErrorCode = 0xB015}))
+             .OwnTransaction = !(editable() && !data_.ReadOnly), .ErrorCode = 0xB015}))
         data_.Changed = true;
 }

@@ -15,7 +15,10 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Receptionrecords.h"
+#include "platform/IBError.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
@@ -268,3 +271,43 @@ TEST_F(PrerecordCQEditor, TheLookUpsOfferWhatThePrerecordsOrganisationMayChoose)
         EXPECT_EQ(access->DepartmentId, Variant(data_.Department)) << edit->objectName().toStdString();
     }
 }
+
+namespace {
+
+// Each clerk of the office: the question and its first executive are written with the right to
+// register in an appeals journal of the pre-record's department; without it the database refuses
+// them as a write the user may not do, and the card stays open with what he typed.
+class PrerecordCQRights : public PrerecordCQEditor, public ::testing::WithParamInterface<JournalRightsWord> {};
+
+TEST_P(PrerecordCQRights, TheQuestionIsWrittenWithTheRightToRegisterAndKeptOpenWithout)
+{
+    const JournalRightsWord& word = GetParam();
+    const bool registers = word.fullRights || (word.rights & 2) != 0;
+    SignInAsClerk(*tr_, data_.Journal, word);
+    QList<QPair<std::int32_t, bool>> errors;
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.Collect([&errors](const EIBError& e, std::int32_t code, bool) { errors << qMakePair(code, IsNoPrivilege(e)); });
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    executiveEditorTakes(QStringLiteral("Оглянути дах"));
+    form_->ContentEdit->setText(QStringLiteral("Протікає дах"));
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    EXPECT_EQ(q.HasId(), registers);
+    EXPECT_EQ(editorOpened_, registers ? 1 : 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_ERRANDS WHERE ERRANDS='Оглянути дах'")),
+              registers ? 1 : 0);
+    if (registers) {
+        EXPECT_TRUE(errors.isEmpty());
+    } else {
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].second);
+        EXPECT_NE(errors[0].first & 0xF0000, 0) << "told as a write refused";
+    }
+    ASSERT_TRUE(form_ && form_->isVisible()) << "the card stays open";
+    EXPECT_EQ(form_->ContentEdit->text(), QStringLiteral("Протікає дах"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, PrerecordCQRights, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
+
+} // namespace

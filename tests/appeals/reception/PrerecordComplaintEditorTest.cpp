@@ -8,6 +8,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
@@ -20,7 +21,9 @@
 #include "framework/grid/DBExtGrid.h"
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
@@ -477,5 +480,75 @@ TEST_F(PrerecordComplaintEditor, CancelAfterTypingAsksBeforeTheTypingIsLost)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_COMPLAINTS")), before) << c.name;
     }
 }
+
+// Each clerk of the office: the card takes what he types, and "Прийняти" stores the pre-record
+// with the right to register in an appeals journal of its department; without it the database
+// refuses it as a write he may not do and the card stays open with what he typed. The questions
+// and executives of a pre-record are written with that right, a pre-record is deleted with the
+// right to delete.
+class PrerecordRights : public PrerecordComplaintEditor, public ::testing::WithParamInterface<dbtest::JournalRightsWord> {};
+
+TEST_P(PrerecordRights, ThePrerecordIsStoredWithTheRightToRegisterAndKeptOpenWithout)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const auto has = [&word](int bit) { return word.fullRights || (word.rights & bit) != 0; };
+    const int stored = data_.Prerecord(*tr_, data_.Reception, 7, QStringLiteral("Коваленко"));
+    const int question = data_.Question(*tr_, stored, QStringLiteral("Ремонт даху"));
+    dbtest::SignInAsClerk(*tr_, data_.Journal, word);
+    QList<QPair<std::int32_t, bool>> errors;
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.Collect([&errors](const EIBError& e, std::int32_t code, bool) { errors << qMakePair(code, IsNoPrivilege(e)); });
+
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    fill();
+    questionCardWrites(1);
+    addQuestion();
+    const QStringList told = commit();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO WHERE DECLARANT_NAME='Петренко'")),
+              has(2) ? 1 : 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS Q JOIN PRERECORDED_RORADOZURO P ON "
+                                   "P.PRERECORD_ID=Q.PRERECORD_ID WHERE P.DECLARANT_NAME='Петренко'")),
+              has(2) ? 1 : 0);
+    if (has(2)) {
+        EXPECT_TRUE(!form_ || !form_->isVisible()) << told.join(u'|').toStdString();
+        EXPECT_TRUE(errors.isEmpty());
+    } else {
+        ASSERT_TRUE(form_ && form_->isVisible()) << "the card stays open with what was typed";
+        EXPECT_EQ(form_->DeclarantNameEdit->text(), QStringLiteral("Петренко"));
+        // Refused at the question's "Додати" and again at "Прийняти", each time told.
+        ASSERT_EQ(errors.size(), 2);
+        for (const auto& [code, noPrivilege] : errors) {
+            EXPECT_TRUE(noPrivilege);
+            EXPECT_NE(code & 0xF0000, 0) << "told as a write refused";
+        }
+    }
+    delete form_.data();
+    formtest::ProcessReleases();
+
+    const auto refused = [this](const QString& sql, const QVariantList& values) {
+        try {
+            Scalar(*tr_, sql, values);
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+            return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(refused(QStringLiteral("UPDATE PRERECORDED_RORADOZURO SET DECLARANT_NAME='Інший' WHERE PRERECORD_ID=:P"),
+                      {stored}),
+              !has(2));
+    EXPECT_EQ(refused(QStringLiteral("SELECT PRERECORDED_QUESTION_ID FROM COMPL$INSPRERECORDEDQUESTION(:P,NULL,'Освітлення',"
+                                     "NULL,NULL)"),
+                      {stored}),
+              !has(2));
+    EXPECT_EQ(refused(QStringLiteral("SELECT PRERECORDED_ERRAND_ID FROM COMPL$INSPRERECORDEDERRAND(:P,:Q,:E,NULL,NULL)"),
+                      {stored, question, data_.Executive}),
+              !has(2));
+    EXPECT_EQ(refused(QStringLiteral("DELETE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {stored}), !has(8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, PrerecordRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);
 
 } // namespace

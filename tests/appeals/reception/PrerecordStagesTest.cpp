@@ -10,6 +10,7 @@
 #include "platform/IBTransaction.h"
 #include "shell/Appealrecords.h"
 #include "support/CollectedDatabaseErrors.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
 #include "support/TempFolder.h"
@@ -82,7 +83,10 @@ protected:
         // The user's session as the client registers it.
         if (!work_->Active())
             work_->StartTransaction();
-        dbtest::SignInAs(*work_, 1, true);
+        if (clerk_)
+            dbtest::SignInAsClerk(*work_, data_.Journal, *clerk_);
+        else
+            dbtest::SignInAs(*work_, 1, true);
         return rz::reception::ChangeStage(kind, request);
     }
 
@@ -94,6 +98,7 @@ protected:
     QWidget owner_;
     int journalAsked_ = 0;
     bool chooses_ = true;
+    const JournalRightsWord* clerk_ = nullptr;  // the user of the changes: the administrator when none
     QStringList errors_;
     testsupport::TCollectedDatabaseErrors collected_;
 };
@@ -227,10 +232,45 @@ TEST_F(PrerecordStages, ALockHeldElsewhereRefusesTheWholeSelection)
     EXPECT_TRUE(change(TStageTransition::ToDiscard, QStringLiteral("%1,%2").arg(free).arg(locked)).isEmpty());
     held->Rollback();
     ASSERT_EQ(errors_.size(), 1);
-    EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b01a "))) << errors_[0].toStdString();
+    EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("1b01a "))) << errors_[0].toStdString();
     EXPECT_EQ(stage(free), 0);
     EXPECT_EQ(stage(locked), 0);
     EXPECT_FALSE(work_->Active());
 }
+
+// Each clerk of the office: a number is reserved and a pre-record discarded with the right to
+// register in an appeals journal of its department; without it both are refused as a write the
+// user may not do, and nothing changes.
+class PrerecordStagesRights : public PrerecordStages, public ::testing::WithParamInterface<JournalRightsWord> {};
+
+TEST_P(PrerecordStagesRights, TheStagesChangeWithTheRightToRegisterOnly)
+{
+    const JournalRightsWord& word = GetParam();
+    const bool registers = word.fullRights || (word.rights & 2) != 0;
+    clerk_ = &word;
+    struct Case {
+        const char* name;
+        TStageTransition kind;
+        int changed;  // the stage it takes
+    } cases[] = {{"a number reserved", TStageTransition::ToReception, 1}, {"discarded", TStageTransition::ToDiscard, 3}};
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = prerecord(data_.Reception, ++number);
+        const QStringList worked = change(c.kind, QString::number(id), false);
+        EXPECT_EQ(worked, registers ? QStringList{QString::number(id)} : QStringList());
+        EXPECT_EQ(stage(id), registers ? c.changed : 0);
+        if (registers) {
+            EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(errors_.size(), 1);
+            EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("1b01a "))) << "told as a write refused: "
+                                                                         << errors_[0].toStdString();
+        }
+        errors_.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, PrerecordStagesRights, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "originals/store/Originalimagepages.h"
 #include "originals/store/Originalstreams.h"
 #include "originals/store/OriginalsWindows.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
@@ -23,6 +24,7 @@
 #include "shell/Maindatamodule.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/MailServersFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -528,6 +530,76 @@ TEST_F(DocOriginalsList, AnotherUsersRowIsOnlyOpenedAndSeveralDeletionsAreOneUni
     card->Commit();
     EXPECT_EQ(originals(), 5);
 }
+
+// Each clerk of the office: the originals of a document change with the right to register or
+// to edit it, as the windows open them; without it the list is only viewed and the database
+// refuses every write of an original, his own among them, as a write he may not do.
+class DocOriginalsRights : public DocOriginalsList, public ::testing::WithParamInterface<dbtest::JournalRightsWord> {};
+
+TEST_P(DocOriginalsRights, TheOriginalsChangeWithTheRightToRegisterOrEditTheDocument)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const bool writable = word.fullRights || (word.rights & (2 | 4)) != 0;
+    const QString format = QStringLiteral("(SELECT DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS WHERE DEFAULT_FORMAT = 1 "
+                                          "AND DOC_ORIGINAL_FORMAT_TYPE = 1)");
+    int own = 0;
+    {
+        dbtest::FullRights full(*database_);
+        own = commit(QStringLiteral("INSERT INTO DOCUMENT_ORIGINALS (DOC_KIND, DATA_ID, DOC_ORIGINAL_NAME, DOC_ORIGINAL_FORMAT_ID, "
+                                    "DOC_ORIGINAL_OWNER) VALUES (0, :D, 'Власний', %1, :U) RETURNING DOC_ORIGINAL_ID")
+                         .arg(format),
+                     {appeal_, me_})
+                  .toInt();
+    }
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        dbtest::GrantJournalRights(*tr, me_, journal_, word.rights);
+        dbtest::ScalarAsAdministrator(*tr, QStringLiteral("UPDATE SYS_USERS SET FULL_RIGHTS = :F WHERE USER_ID = :U"),
+                                      {word.fullRights ? 1 : 0, me_});
+        tr->Commit();
+    }
+    filter_.ReadOnly = !writable;
+    open();
+    form_->show();
+    // The main buttons hidden and shown again, and a command run, give the buttons their actions
+    // back: a read-only list keeps them hidden.
+    form_->SetShowMainButtons(false);
+    form_->SetShowMainButtons(true);
+    form_->acRefreshRecords->trigger();
+    TDBFCustomAction::UpdateAll();
+    EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), writable);
+    for (QPushButton* button : {form_->AddButton, form_->EditButton, form_->DeleteButton})
+        EXPECT_EQ(button->isVisibleTo(form_), writable) << button->objectName().toStdString();
+    if (writable) {
+        SCOPED_TRACE("a file original added through the list, his own one offered for edit and deletion");
+        EXPECT_NE(addFile(QStringLiteral("Скан"), QByteArray("scan")), 0);
+        EXPECT_EQ(originals(), 2);
+        form_->RefreshRecords(Variant(own), nullptr, true);
+        ASSERT_EQ(form_->GetCurrentRecordId(), own);
+        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
+        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+    }
+    SCOPED_TRACE("the database");
+    const auto refused = [this](const QString& sql, const QVariantList& values) {
+        auto tr = dbtest::StartTransaction(*database_);
+        try {
+            dbtest::Scalar(*tr, sql, values);
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+            return true;
+        }
+        tr->Rollback();
+        return false;
+    };
+    EXPECT_EQ(refused(QStringLiteral("SELECT DOC_ORIGINAL_ID FROM ORIG$INSCOMPLDOCUMENTORIGINAL(NULL, :D, 'Обхід', %1, 7, NULL)")
+                          .arg(format),
+                      {appeal_}),
+              !writable);
+    EXPECT_EQ(refused(QStringLiteral("EXECUTE PROCEDURE ORIG$UPDCOMPLDOCUMENTORIGINAL(:O, 'Обхід', 7, NULL)"), {own}), !writable);
+    EXPECT_EQ(refused(QStringLiteral("EXECUTE PROCEDURE ORIG$DELCOMPLDOCUMENTORIGINAL(:O)"), {own}), !writable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, DocOriginalsRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);
 
 TEST_F(DocOriginalsList, AnElementThatVanishedIsNotWrittenAndSaysSo)
 {

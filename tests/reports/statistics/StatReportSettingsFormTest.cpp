@@ -1,6 +1,7 @@
 // The settings of the statistical reports: the kinds with the signatures of the current one, a
 // signature edited (an emptied text stored as NULL) and "Підпис" without a line doing nothing;
-// the parameters window of a kind opened from it and from the parameterized reports.
+// the parameters window of a kind opened from it and from the parameterized reports; what each
+// clerk of the office may change there.
 #include "StatReportsTestData.h"
 
 #include "framework/forms/DBExtSimpleTextEdit.h"
@@ -14,7 +15,9 @@
 #include "shell/Maindatamodule.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "platform/IBError.h"
 #include "support/DialogScript.h"
+#include "support/JournalRights.h"
 #include "support/FormTestSupport.h"
 #include "support/TempRegistry.h"
 
@@ -121,5 +124,87 @@ TEST_F(StatReportSettings, TheParametersOpenFromBothWindows)
                                      QStringLiteral("Параметри звіту \"Довідка\"")}));
     module.AppDatabase = own;
 }
+
+
+// Each clerk of the office: the reports are the office's work, which every registered user
+// writes; their signatures and the values of their parameters are its settings, which only a user
+// with full rights changes: the others see them, are offered no change and are refused one by
+// the database.
+class StatReportsRights : public ::testing::TestWithParam<dbtest::JournalRightsWord> {
+protected:
+    stattest::StatReportsData data_;
+};
+
+TEST_P(StatReportsRights, OnlyFullRightsChangeTheSettingsAndEveryUserTheReports)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const int journal = data_.Scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                                    "REG_JOURNAL_TYPE) VALUES ('СЗ', 'Звернення', 0) RETURNING REG_JOURNAL_ID"))
+                            .toInt();
+    data_.Exec(QStringLiteral("INSERT INTO REPORT_PARAMS_INFO (STAT_REPORT_ID, ORDINAL_PARAM_NUM, REPORT_PARAM_TYPE, "
+                              "PARAM_CODE, PARAM_NAME) VALUES (:R, 1, 2, 'LIMIT', 'Поріг')"),
+               {stattest::kSampleKind});
+    {
+        auto tr = dbtest::StartTransaction(*data_.Database);
+        dbtest::SignInAsClerk(*tr, journal, word);
+        tr->Commit();
+    }
+    const QString signature = QStringLiteral("SELECT REP_SIGNATURE_CONTENT FROM REPORT_SIGNATURES WHERE REP_SIGNATURE_CODE='HEAD'");
+    const QVariant signed_ = data_.Scalar(signature);
+    {
+        SCOPED_TRACE("the settings: the signatures listed, changed with full rights only");
+        QPointer<TStatReportSettingsForm> form =
+            CreateDBExtForm<TStatReportSettingsForm>(nullptr, data_.Database.get(), nullptr, false, nullptr);
+        form->show();
+        EXPECT_EQ(form->SignaturesGrid->DataSet()->RecordCount(), 3);
+        EXPECT_TRUE(form->acParams->isEnabled());
+        EXPECT_EQ(form->acSignature->isEnabled(), word.fullRights);
+        DialogScript<TTextEditForm> script([](TTextEditForm* dialog) {
+            dialog->DataEdit->setText(QStringLiteral("Коваленко О. П."));
+            dialog->acCommit->trigger();
+        });
+        form->acSignatureExecute();
+        formtest::ProcessReleases();
+        EXPECT_EQ(script.Count, word.fullRights ? 1 : 0);
+        EXPECT_EQ(data_.Scalar(signature), word.fullRights ? QVariant(QStringLiteral("Коваленко О. П.")) : signed_);
+        delete form.data();
+    }
+    {
+        SCOPED_TRACE("the parameters: listed, set with full rights only");
+        TReportParamsSelectFilter selection;
+        selection.Key = Variant(stattest::kSampleKind);
+        QPointer<TReportParamsForm> form =
+            CreateDBExtForm<TReportParamsForm>(nullptr, data_.Database.get(), nullptr, false, &selection);
+        form->show();
+        TIBQuery* q = form->ParamsGrid->DataSet();
+        for (q->First(); !q->Eof() && q->FieldByName(QStringLiteral("PARAM_NAME")).AsString() != QStringLiteral("Поріг");)
+            q->Next();
+        ASSERT_FALSE(q->Eof());
+        form->UpdateSettingsAction();
+        EXPECT_EQ(form->acSettings->isEnabled(), word.fullRights);
+        delete form.data();
+    }
+    {
+        SCOPED_TRACE("the database: the settings refused without full rights, the reports taken from everyone");
+        const auto refused = [&](const QString& sql) {
+            try {
+                data_.Exec(sql);
+            } catch (const EIBError& e) {
+                EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+                return true;
+            }
+            return false;
+        };
+        EXPECT_EQ(refused(QStringLiteral("UPDATE REPORT_SIGNATURES SET REP_SIGNATURE_CONTENT='Обхід'")), !word.fullRights);
+        EXPECT_EQ(refused(QStringLiteral("UPDATE REPORT_PARAMS_INFO SET NUMERIC_PARAM=5 WHERE PARAM_CODE='LIMIT'")),
+                  !word.fullRights);
+        const int report = data_.AddReport(data_.School, 2026, 13);
+        EXPECT_FALSE(refused(QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET REGISTER_DATE=CURRENT_DATE "
+                                            "WHERE REGISTRED_STAT_REPORT_ID=%1").arg(report)));
+        EXPECT_FALSE(refused(QStringLiteral("DELETE FROM REGISTRED_STAT_REPORTS WHERE REGISTRED_STAT_REPORT_ID=%1").arg(report)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, StatReportsRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);
 
 }
