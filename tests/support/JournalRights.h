@@ -62,4 +62,29 @@ inline int SignInAsClerk(TIBTransaction& transaction, int journalId, const Journ
     return user;
 }
 
+// The users the windows of the office-wide data tell apart (the own organisation, the global
+// parameters, the formats of originals, the registration journals): only full rights count there,
+// so one without any right, one with every right in a journal, and the administrator.
+inline const std::vector<JournalRightsWord>& AdministrationRightsWords()
+{
+    static const std::vector<JournalRightsWord> words = {
+        {"None", 0x0, false},
+        {"EveryJournalRight", 0x7FFFFFFF, false},
+        {"FullRights", 0x7FFFFFFF, true},
+    };
+    return words;
+}
+
+// Signs the transaction's connection in as the user of the word for a window of office-wide
+// data: his rights stand in a journal of the tests' own, made as the administrator makes it.
+inline int SignInAsOfficeUser(TIBTransaction& transaction, const JournalRightsWord& word,
+                              const QString& login = QStringLiteral("clerk"))
+{
+    const int journal = ScalarAsAdministrator(transaction, QStringLiteral(
+        "UPDATE OR INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+        "VALUES ('RIGHTS', 'Журнал прав користувачів') MATCHING (REG_JOURNAL_CODE) RETURNING REG_JOURNAL_ID"))
+                            .toInt();
+    return SignInAsClerk(transaction, journal, word, login);
+}
+
 }
