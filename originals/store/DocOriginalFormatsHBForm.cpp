@@ -76,7 +76,8 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>().Add<TDBFDuplicateRecord>();
     // The formats are the whole office's: a user without full rights only looks at them.
     RecordsViewOnly = !CurrentUserHasFullRights(database);
-    UpdateRecordActions(nullptr);
+    if (RecordsViewOnly)
+        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFDuplicateRecord>();
     AddStepPart(TFormStep::Creating, [this] {
         SetShowFindEdit(true);
         SetShowStateBox(true);

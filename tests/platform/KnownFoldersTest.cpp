@@ -102,6 +102,8 @@ TEST_F(KnownFoldersTest, CreatingMakesMissingParentsOrGivesNothing)
     blocker.close();
     qputenv("RZ_COMMON_APPDATA", home.file(QStringLiteral("blocked/data")).toLocal8Bit());
     EXPECT_TRUE(platform::KnownFolderPath(platform::KnownFolder::CommonAppData, true).isEmpty());
+}
+
 // The folders the accounts of the system's group share are made writable by the group, keeping
 // it for what is made inside, whatever the file-creation mask of the member who makes them
 // first; a folder that was there already is left as it was.
@@ -131,6 +133,4 @@ TEST_F(KnownFoldersTest, ASharedFolderIsTheGroupsWhateverTheMakersMask)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(platform::MakeSharedFolder(home.file(QStringLiteral("blocked/Reports"))));
-}
-
 }

@@ -280,7 +280,14 @@ TEST_F(GlobalParamsEditorTest, AFailedStoreIsReportedAsAModifyingOperation)
 // them read-only, holds no row (an administrator's dialog opens meanwhile) and stores nothing,
 // and the database refuses his writes.
 class GlobalParamsEditorRights : public GlobalParamsEditorTest,
-                                 public ::testing::WithParamInterface<dbtest::JournalRightsWord> {};
+                                 public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        dbtest::TakeFullRightsBack(*database_);
+        GlobalParamsEditorTest::TearDown();
+    }
+};
 
 TEST_P(GlobalParamsEditorRights, OnlyFullRightsChangeTheValues)
 {

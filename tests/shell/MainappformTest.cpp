@@ -361,7 +361,7 @@ TEST_F(MainWindow, AForcedEndTellsFirstAndClosesATypedCardWithoutAsking)
     });
     QTimer::singleShot(0, [&] {
         card->Entry->setFocus();
-        QTest::keyClicks(card->Entry, QStringLiteral("Чернетка"));
+        QTest::keyClicks(card->Entry, QStringLiteral("Draft"));
         form->EndSession();
     });
     QStringList asked;
@@ -383,7 +383,7 @@ TEST_F(MainWindow, AForcedEndTellsFirstAndClosesATypedCardWithoutAsking)
         TypedCard later(form);
         later.show();
         later.Entry->setFocus();
-        QTest::keyClicks(later.Entry, QStringLiteral("Ще"));
+        QTest::keyClicks(later.Entry, QStringLiteral("More"));
         ModalAnswerer answerer(QStringLiteral("Так"));
         later.close();
         EXPECT_TRUE(answerer.Texts().contains(DiscardQuestion())) << answerer.Texts().join(u'|').toStdString();

@@ -87,4 +87,13 @@ inline int SignInAsOfficeUser(TIBTransaction& transaction, const JournalRightsWo
     return SignInAsClerk(transaction, journal, word, login);
 }
 
+// Takes full rights back from the clerk of the login (who is then the connection's user), so
+// that no administrator a table made stays behind for the tests that share its database.
+inline void TakeFullRightsBack(TIBDatabase& database, const QString& login = QStringLiteral("clerk"))
+{
+    auto transaction = StartTransaction(database);
+    SignInAsLogin(*transaction, login, false);
+    transaction->Commit();
+}
+
 }

@@ -227,7 +227,14 @@ TEST_F(DepartmentInfoFormTest, APageIsLeftOnlyWithItsOwnDataValid)
 // Only the administrator changes the office's own data: for every other user the form shows
 // them read-only and stores nothing, and the database refuses his writes.
 class DepartmentInfoRights : public DepartmentInfoFormTest,
-                             public ::testing::WithParamInterface<JournalRightsWord> {};
+                             public ::testing::WithParamInterface<JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        TakeFullRightsBack(*database_);
+        DepartmentInfoFormTest::TearDown();
+    }
+};
 
 TEST_P(DepartmentInfoRights, OnlyFullRightsChangeTheOrganisation)
 {

@@ -357,7 +357,14 @@ TEST_F(DocOriginalFormats, AddDuplicateEditUnderALockAndDeleteSeveral)
 // The formats are the whole office's: only the administrator adds, duplicates, edits or deletes
 // one; every other user has the list to look at, and the database refuses his writes.
 class DocOriginalFormatsRights : public DocOriginalFormats,
-                                 public ::testing::WithParamInterface<dbtest::JournalRightsWord> {};
+                                 public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        dbtest::TakeFullRightsBack(*database_);
+        DocOriginalFormats::TearDown();
+    }
+};
 
 TEST_P(DocOriginalFormatsRights, OnlyFullRightsChangeTheFormats)
 {
@@ -388,15 +395,23 @@ TEST_P(DocOriginalFormatsRights, OnlyFullRightsChangeTheFormats)
         });
         form_->acEditRecord->trigger();
     } else {
-        // Double click and the commands' keys reach nothing.
+        // Double click and the commands' keys reach no editor and delete nothing.
+        int shown = 0;
+        DialogScript<TDocOriginalFormatEditForm> editor([&shown](TDocOriginalFormatEditForm* e) {
+            ++shown;
+            e->CommentMemo->setPlainText(QStringLiteral("Змінено"));
+            e->acCommit->trigger();
+        });
+        const int before = rows();
         form_->ListGridDblClick(Qt::NoModifier);
-        form_->acEditRecord->trigger();
-        form_->acDeleteRecord->trigger();
-        form_->acAddRecord->trigger();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (QAction* action : std::initializer_list<QAction*>{form_->acEditRecord, form_->acAddRecord,
+                                                               form_->acDuplicateRecord, form_->acDeleteRecord})
+            action->trigger();
+        EXPECT_EQ(shown, 0);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(rows(), before);
     }
     EXPECT_EQ(count(comment, {id}), full ? 1 : 0);
-    EXPECT_EQ(rows() > 0, true);
 
     auto t = dbtest::StartTransaction(*database_);
     QString refusal;
