@@ -75,15 +75,20 @@ inline const std::vector<JournalRightsWord>& AdministrationRightsWords()
     return words;
 }
 
-// Signs the transaction's connection in as the user of the word for a window of office-wide
-// data: his rights stand in a journal of the tests' own, made as the administrator makes it.
+// Signs the transaction's connection in as the user of the word for a window outside any journal
+// (the office-wide data, the handbooks): his rights stand in a journal of the tests' own, made as
+// the administrator makes it.
 inline int SignInAsOfficeUser(TIBTransaction& transaction, const JournalRightsWord& word,
                               const QString& login = QStringLiteral("clerk"))
 {
-    const int journal = ScalarAsAdministrator(transaction, QStringLiteral(
-        "UPDATE OR INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-        "VALUES ('RIGHTS', 'Журнал прав користувачів') MATCHING (REG_JOURNAL_CODE) RETURNING REG_JOURNAL_ID"))
-                            .toInt();
+    int journal = 0;
+    {
+        const FullRights administrator(transaction);
+        journal = Scalar(transaction, QStringLiteral(
+            "UPDATE OR INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+            "VALUES ('RIGHTS', 'Журнал прав користувачів') MATCHING (REG_JOURNAL_CODE) RETURNING REG_JOURNAL_ID"))
+                      .toInt();
+    }
     return SignInAsClerk(transaction, journal, word, login);
 }
 
