@@ -6,6 +6,7 @@
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "platform/CommonFolders.h"
 #include "platform/KnownFolders.h"
 #include "platform/SystemNames.h"
 
@@ -168,7 +169,9 @@ bool ensureDefaultDatabase(const QString& path, const QList<SchemaScript>* scrip
 {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
-    if (!target.exists() && !QDir().mkpath(folder))
+    // The folder of the default database is the system's group's, as the machine's preparation
+    // makes it.
+    if (!target.exists() && !platform::MakeSharedFolder(folder))
         throw Exception(_strDatabaseFolderNotCreated.toString().arg(native(folder), folderProblem(folder)));
 
     FolderLock lock(folder);

@@ -1,6 +1,11 @@
 #include "platform/CommonFolders.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -14,6 +19,30 @@ QString CommonAppDataFolder()
 {
     const QString overridden = AbsolutePathFromEnvironment("RZ_COMMON_APPDATA");
     return QDir::cleanPath(overridden.isEmpty() ? QStringLiteral("/var/lib") : overridden);
+}
+
+bool MakeSharedFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    for (QString level = folder; !QFileInfo(level).isDir(); level = QFileInfo(level).path()) {
+        if (QFileInfo::exists(level) || level == QFileInfo(level).path())
+            return false;
+        missing.prepend(level);
+    }
+    for (const QString& level : missing) {
+        // Another process may make the same level at the same moment: its folder is its own.
+        if (!QDir().mkdir(level)) {
+            if (!QFileInfo(level).isDir())
+                return false;
+            continue;
+        }
+        const QByteArray native = QFile::encodeName(level);
+        struct stat st {};
+        if (::stat(native.constData(), &st) == 0)
+            ::chmod(native.constData(), (st.st_mode & 07777) | S_ISGID | S_IRWXG);
+    }
+    return true;
 }
 
 }

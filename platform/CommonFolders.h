@@ -13,4 +13,10 @@ QString AbsolutePathFromEnvironment(const char* name);
 // $RZ_COMMON_APPDATA, else /var/lib; an absolute path without a trailing separator.
 QString CommonAppDataFolder();
 
+// Makes the folder with its missing parents as a folder the accounts of the system's group share:
+// each folder made here gets the group's read, write and search rights and keeps the group for
+// what is made inside (setgid), whatever the process's file-creation mask; the folders that were
+// there already are left as they are. Whether the folder exists afterwards.
+bool MakeSharedFolder(const QString& path);
+
 }

@@ -2,7 +2,8 @@
 # Prepares the machine for every account that uses the system: the system group "roradozuro"
 # whose members share the database, and the common folders owned by that group, setgid (what
 # is made inside keeps the group) and writable by it: the machine's settings folder, the common
-# data folder with its database folder, and the embedded engine's lock folder beside it (where
+# data folder with its database, report templates' and archives' folders, and the embedded
+# engine's lock folder beside it (where
 # no cleaner of temporary files reaches: a lock folder removed under a working client lets the
 # next one start a second lock space on the same database, which corrupts it). The engine makes
 # its files there readable and writable by owner and group (0660), so every member opens what
@@ -41,6 +42,8 @@ shared "$common/Veltrano" 2775
 shared "$common/Veltrano/Roradozuro" 2775
 shared "$data" 2770
 shared "$data/Database" 2770
+shared "$data/Reports" 2770
+shared "$data/Archives" 2770
 shared "$lock" 2770
 
 # Earlier versions kept the lock folder in /tmp and had the boot make it again there. The old

@@ -1,5 +1,6 @@
 #include "settings/FoldersSettingsPage.h"
 
+#include "platform/CommonFolders.h"
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
@@ -42,7 +43,9 @@ TFoldersSettingsPage::TFoldersSettingsPage(QWidget* dialog, QWidget* page) : QOb
         row->addWidget(edit, 1);
         row->addWidget(button);
         static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
-        if (QDir().mkpath(folder.defaultFolder))
+        // The archives lie in the common data folder, which the system's group shares.
+        const bool shared = folder.edit == &archives_;
+        if (shared ? platform::MakeSharedFolder(folder.defaultFolder) : QDir().mkpath(folder.defaultFolder))
             edit->setText(QDir::toNativeSeparators(folder.defaultFolder));
         *folder.edit = edit;
     }

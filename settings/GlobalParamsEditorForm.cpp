@@ -1,7 +1,9 @@
 #include "settings/GlobalParamsEditorForm.h"
 
+#include "framework/foundation/AdministratorRights.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/ViewOnlyWindow.h"
 #include "settings/SettingsDialogParts.h"
 #include "settings/TaskStagesMapEditForm.h"
 #include "platform/ResourceString.h"
@@ -52,6 +54,10 @@ const ResourceString _strTermChangesMapHint{"GlobalParamsEditorForm", "Карт�
 
 const QString kSelectParam = QStringLiteral(
     "SELECT PARAM_TEXT_VALUE, PARAM_INT_VALUE, PARAM_BIGINT_VALUE FROM SYS_GLOBAL_PARAMS WHERE GLOBAL_PARAM_NAME=:NAME WITH LOCK");
+// A user who may only look reads the values without holding them: his dialog keeps no
+// administrator out of his.
+const QString kViewParam = QStringLiteral(
+    "SELECT PARAM_TEXT_VALUE, PARAM_INT_VALUE, PARAM_BIGINT_VALUE FROM SYS_GLOBAL_PARAMS WHERE GLOBAL_PARAM_NAME=:NAME");
 const QString kUpdateParam = QStringLiteral(
     "UPDATE SYS_GLOBAL_PARAMS SET PARAM_TEXT_VALUE=:TEXT_VALUE,PARAM_INT_VALUE=:INT_VALUE,PARAM_BIGINT_VALUE=:BIGINT_VALUE "
     "WHERE GLOBAL_PARAM_NAME=:NAME");
@@ -82,7 +88,8 @@ QSpinBox* upDown(QWidget* parent, const char* name, int maximum, int position)
 } // namespace
 
 TGlobalParamsEditorForm::TGlobalParamsEditorForm(QWidget* owner, TIBDatabase* database)
-    : TDBExtForm(owner, true, database, nullptr, -1, true, nullptr)
+    : TDBExtForm(owner, true, database, nullptr, -1, true, nullptr),
+      mayWrite_(CurrentUserHasFullRights(database))
 {
     buildWindow();
     try {
@@ -92,6 +99,9 @@ TGlobalParamsEditorForm::TGlobalParamsEditorForm(QWidget* owner, TIBDatabase* da
         // said so, and the dialog does not open.
         AbandonOpening(this, error, wcGlobalParamsEditor);
     }
+    // The values are the whole office's: only a user with full rights changes them.
+    if (!mayWrite_)
+        ShowWindowForViewing(this, acCommit);
 }
 
 void TGlobalParamsEditorForm::buildWindow()
@@ -172,7 +182,7 @@ void TGlobalParamsEditorForm::readParams()
     insertQuery_ = LocalDataModule->GetQuery(1);
     LocalDataModule->GetTransaction()->Params() = {QStringLiteral("write"), QStringLiteral("concurrency"),
                                                    QStringLiteral("nowait")};
-    paramQuery_->Query()->SetSQLText(kSelectParam);
+    paramQuery_->Query()->SetSQLText(mayWrite_ ? kSelectParam : kViewParam);
 
     const auto intValue = [this](const char* name) { return ReadParam(QString::fromLatin1(name), pkInteger); };
     Variant value = intValue("AFFAIRDATEBYCOMPLPHASE");
@@ -206,6 +216,8 @@ void TGlobalParamsEditorForm::readParams()
 
     paramQuery_->Query()->SetSQLText(kUpdateParam);
     insertQuery_->Query()->SetSQLText(kInsertParam);
+    if (!mayWrite_)
+        LocalDataModule->GetTransaction()->Commit();
 }
 
 Variant TGlobalParamsEditorForm::ReadParam(const QString& name, TParamKind kind)
@@ -259,7 +271,7 @@ void TGlobalParamsEditorForm::WriteBigIntParam(const QString& name, TTaskStagesM
 bool TGlobalParamsEditorForm::CloseQuery()
 {
     TIBTransaction* transaction = LocalDataModule->GetTransaction();
-    if (ExecResult != 1) {
+    if (ExecResult != 1 || !mayWrite_) {
         ExecResult = 2;
         // What the user typed is given up only when he says so; the dialog keeps its rows till then.
         if (!ConfirmDiscardTyped(this))
@@ -273,7 +285,7 @@ bool TGlobalParamsEditorForm::CloseQuery()
     try {
         writeParams();
     } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, wcGlobalParamsEditor, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, wcGlobalParamsEditor + 0x10000, this, {}, true);
         return false;
     }
     transaction->Commit();
@@ -301,9 +313,10 @@ void TGlobalParamsEditorForm::editMap(QAction* action, TTaskStagesMap& map, TTas
     TTaskStagesMapParams params;
     params.Caption = action->toolTip();
     params.DefaultMap = defaultMap;
-    params.FixedCells = fixedCells;
+    // Shown to a user who may only look with every cell fixed, and nothing taken back.
+    params.FixedCells = mayWrite_ ? fixedCells : ~std::uint64_t(0);
     params.Map = map;
     TTaskStagesMapEditForm editor(this, &params);
-    if (editor.exec() == QDialog::Accepted)
+    if (editor.exec() == QDialog::Accepted && mayWrite_)
         map = params.Map;
 }

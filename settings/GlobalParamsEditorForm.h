@@ -4,7 +4,9 @@
 // on every parameter row it read (a snapshot transaction that does not wait), so two
 // administrators cannot edit them at once: the second one's dialog does not open. "Прийняти"
 // writes all ten values, each in the column of its kind with the other two NULL, inserts the rows
-// that are missing and commits; "Скасувати" or closing rolls back and releases the locks.
+// that are missing and commits; "Скасувати" or closing rolls back and releases the locks. A user
+// without full rights sees the values read-only, holding no lock, and writes nothing (the
+// database refuses his writes too).
 #include "framework/forms/DBExtForm.h"
 #include "shell/Taskstagesmap.h"
 
@@ -56,6 +58,7 @@ private:
     void WriteBigIntParam(const QString& name, TTaskStagesMap value);
     void editMap(QAction* action, TTaskStagesMap& map, TTaskStagesMap defaultMap, std::uint64_t fixedCells);
 
+    const bool mayWrite_;
     TEXIBQuery* paramQuery_ = nullptr;
     TEXIBQuery* insertQuery_ = nullptr;
 };

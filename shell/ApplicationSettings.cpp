@@ -5,6 +5,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "platform/CommonFolders.h"
 #include "platform/KnownFolders.h"
 #include "platform/SystemNames.h"
 #include "shell/Commontypes.h"
@@ -440,13 +441,14 @@ QString TApplicationSettings::GetReportPreviewSettingsPath(bool forReading) cons
 
 namespace {
 
-// The known folder followed by the sub-path, made with its parents; else the program's folder.
+// The known folder followed by the sub-path, made with its parents (those of the common data
+// folder for every member of the system's group); else the program's folder.
 QString dataFolder(platform::KnownFolder known, const QString& subPath)
 {
     const QString base = platform::KnownFolderPath(known, true);
     if (!base.isEmpty()) {
         const QString folder = base + subPath;
-        if (QDir().mkpath(folder))
+        if (known == platform::KnownFolder::CommonAppData ? platform::MakeSharedFolder(folder) : QDir().mkpath(folder))
             return folder;
     }
     return platform::ProgramFolder();
@@ -495,9 +497,9 @@ QString TApplicationSettings::GetReportsFolder()
 
 QString TApplicationSettings::GetCommonReportsFolder()
 {
+    // The templates every member of the system's group keeps.
     const QString folder = GetCommonDataFolder() + QStringLiteral("/Reports");
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
+    platform::MakeSharedFolder(folder);
     return folder;
 }
 

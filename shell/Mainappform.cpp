@@ -9,6 +9,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/TypedChanges.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/forms/Dbprogressbardirect.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -680,6 +681,13 @@ void TMainAppForm::carryOutEndSession()
     } guard{inEndStep_};
     if (AppDataModule)
         AppDataModule->UpdateTimer->stop();
+    // The user is told first; then every window goes without a question, since nothing he
+    // answered could keep it.
+    if (!endMessageShown_) {
+        endMessageShown_ = true;
+        ShellMessageBox(this, Asr::_msgWorkTimeExhaust, MB_OK | MB_ICONERROR);
+        TTypedChanges::SetDiscardUnasked(true);
+    }
     // A modal window's loop still runs below this call: the rest waits until every rejected
     // loop has returned, so nothing on their stacks outlives the database or the windows.
     const int level = QThread::currentThread()->loopLevel();
@@ -688,9 +696,10 @@ void TMainAppForm::carryOutEndSession()
         return;
     }
     endSession_ = false;
-    ShellMessageBox(this, Asr::_msgWorkTimeExhaust, MB_OK | MB_ICONERROR);
     writeActiveWindows(ActiveWindowsList(true));
     closeAllWindows();
+    TTypedChanges::SetDiscardUnasked(false);
+    endMessageShown_ = false;
     if (AppDataModule && AppDataModule->AppDatabase->Connected()) {
         TIBDatabase* db = AppDataModule->AppDatabase;
         for (int i = 0; i < db->TransactionCount(); ++i) {

@@ -115,6 +115,7 @@ private:
     bool rejectModalWindows();
 
     bool endSession_ = false;
+    bool endMessageShown_ = false;
     bool unasked_ = false;        // the close in progress asks nothing
     bool endScheduled_ = false;   // a step of the forced end waits in the event queue
     bool inEndStep_ = false;      // a step of the forced end is running

@@ -58,9 +58,15 @@ bool TTypedChanges::Typed(const QWidget* window)
     return watch && watch->typed_;
 }
 
+namespace {
+bool discardUnasked = false;
+}
+
+void TTypedChanges::SetDiscardUnasked(bool on) { discardUnasked = on; }
+
 bool TTypedChanges::ConfirmDiscard(QWidget* window, bool ask)
 {
-    return !ask
+    return !ask || discardUnasked
            || ShowMessageBox(window, Dbesr::_strDiscardDataConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 

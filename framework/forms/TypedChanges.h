@@ -16,6 +16,9 @@ public:
     // Whether a window closed without storing may go: with `ask` the user is asked whether its
     // changes are given up, "Ні" being the default; without, it goes.
     static bool ConfirmDiscard(QWidget* window, bool ask);
+    // While on, every window closed without storing goes without the question: the database
+    // ended the session, and nothing the user answered could keep his window.
+    static void SetDiscardUnasked(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

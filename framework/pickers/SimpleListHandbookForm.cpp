@@ -207,7 +207,12 @@ void TSimpleListHandbookForm::UpdateRecordActions(TIBQuery* dataSet)
         if (duplicate)
             SupportedActions.Add<TDBFDuplicateRecord>();
     }
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acEditRecord, acDeleteRecord,
+    if (RecordsViewOnly)
+        SupportedActions.Remove<TDBFAddRecord>()
+            .Remove<TDBFEditRecord>()
+            .Remove<TDBFDeleteRecord>()
+            .Remove<TDBFDuplicateRecord>();
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acAddRecord, acEditRecord, acDeleteRecord,
                                                                              acDuplicateRecord})
         action->Update();
 }

@@ -39,6 +39,10 @@ public:
     // counting, roll back after a failed query.
     bool CommitTransactions = true;
 
+    // The records are only shown (the user may not change them): add, edit, duplicate and
+    // delete are never offered. Set it before the first query.
+    bool RecordsViewOnly = false;
+
     // The list query (the first of the data holder); null without a database.
     TEXIBQuery* ListQuery() const { return listQuery_; }
 

@@ -2,6 +2,7 @@
 
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DigitKeys.h"
+#include "framework/foundation/AdministratorRights.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -10,6 +11,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/EnglishEntry.h"
 #include "framework/forms/PageChangeVeto.h"
+#include "framework/forms/ViewOnlyWindow.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -64,7 +66,7 @@ QString memoText(const TLazyMemo* memo)
 
 TDepartmentInfoForm::TDepartmentInfoForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction)
     : TDBExtForm(owner, true, database, transaction, -1, true, nullptr),
-      category_(std::make_unique<TVariantLookUpData>(1))
+      category_(std::make_unique<TVariantLookUpData>(1)), mayWrite_(CurrentUserHasFullRights(database))
 {
     setObjectName(QStringLiteral("DepartmentInfoForm"));
     setWindowTitle(Hesr::_strDepartmentInfoCaption);
@@ -72,6 +74,11 @@ TDepartmentInfoForm::TDepartmentInfoForm(QWidget* owner, TIBDatabase* database, 
     readRow();
     CategoryEdit->SetData(category_.get());
     CategoryEdit->setFocus();
+    // The office's own data: only a user with full rights changes them.
+    if (!mayWrite_) {
+        ShowWindowForViewing(this, acCommit);
+        CategoryEdit->SetButtonEnabled(false);
+    }
 }
 
 TDepartmentInfoForm::~TDepartmentInfoForm()
@@ -166,8 +173,9 @@ void TDepartmentInfoForm::buildWindow()
     TakeCommitCancel(this, AddCommitCancel(this, layout));
 
     // Leaving a page checks that page alone; the keys Alt+1 and Alt+2 go the same way.
+    // What a user who may only look cannot change is not his to put right.
     pageVeto_ = new TPageChangeVeto(PageControl, [this](int left) {
-        return CheckPageData(PageControl->widget(left)->property("PageTag").toInt(), true);
+        return !mayWrite_ || CheckPageData(PageControl->widget(left)->property("PageTag").toInt(), true);
     });
     const auto pageAction = [this](const char* name, int page) {
         auto* action = new QAction(this);
@@ -336,7 +344,7 @@ void TDepartmentInfoForm::writeRow()
 bool TDepartmentInfoForm::CloseQuery()
 {
     // Closed without storing: what the clerk typed is lost only when he says so.
-    if (ExecResult != 1)
+    if (ExecResult != 1 || !mayWrite_)
         return ConfirmDiscardTyped(this);
     if (!CheckPageData(4, false) || !query_)
         return false;
@@ -344,7 +352,7 @@ bool TDepartmentInfoForm::CloseQuery()
         writeRow();
     } catch (const EIBError& error) {
         // The form stays open with nothing committed: the user may cancel or try again.
-        ProcessDatabaseError(LocalDataModule, error, wcDepartmentInfo, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, wcDepartmentInfo + 0x10000, this, {}, true);
         return false;
     }
     return true;

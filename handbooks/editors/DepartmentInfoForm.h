@@ -4,7 +4,7 @@
 // a snapshot of the form's own that does not wait, and written back with one UPDATE and a commit
 // when the user accepts checked data; a row that another connection changed meanwhile gives the
 // lock error and the form stays open. Cancel or closing writes nothing. The database takes the
-// write from a user with full rights only.
+// write from a user with full rights only; the others see the form read-only.
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
 
@@ -69,6 +69,7 @@ private:
     void refuse(int page, const QString& message, QWidget* control);
 
     std::unique_ptr<TVariantLookUpData> category_;
+    const bool mayWrite_;
     TEXIBQuery* query_ = nullptr;
     TPageChangeVeto* pageVeto_ = nullptr;
     int employees_ = 0;

@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/foundation/AdministratorRights.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -73,6 +74,10 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     });
 
     SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>().Add<TDBFDuplicateRecord>();
+    // The formats are the whole office's: a user without full rights only looks at them.
+    RecordsViewOnly = !CurrentUserHasFullRights(database);
+    if (RecordsViewOnly)
+        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFDuplicateRecord>();
     AddStepPart(TFormStep::Creating, [this] {
         SetShowFindEdit(true);
         SetShowStateBox(true);
@@ -285,7 +290,7 @@ bool TDocOriginalFormatsHBForm::LockSelectedRecords()
     } catch (const EIBError& e) {
         q->Close();
         rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode + 0x10000, this, {}, true);
         return false;
     }
     rollback();
@@ -406,7 +411,7 @@ bool TDocOriginalFormatsHBForm::writeFormat(TQueryOperation operation)
     } catch (const EIBError& e) {
         q->Close();
         rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode + 0x10000, this, {}, true);
         return false;
     }
     return true;
@@ -451,7 +456,7 @@ void TDocOriginalFormatsHBForm::deleteFormats()
         WorkQuery->Transaction()->Commit();
     } catch (const EIBError& e) {
         rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode + 0x10000, this, {}, true);
         return;
     }
     RefreshRecords(Variant(), nullptr, true);

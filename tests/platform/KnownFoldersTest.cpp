@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/CommonFolders.h"
 #include "platform/KnownFolders.h"
 #include "support/TempFolder.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,4 +102,35 @@ TEST_F(KnownFoldersTest, CreatingMakesMissingParentsOrGivesNothing)
     blocker.close();
     qputenv("RZ_COMMON_APPDATA", home.file(QStringLiteral("blocked/data")).toLocal8Bit());
     EXPECT_TRUE(platform::KnownFolderPath(platform::KnownFolder::CommonAppData, true).isEmpty());
+}
+
+// The folders the accounts of the system's group share are made writable by the group, keeping
+// it for what is made inside, whatever the file-creation mask of the member who makes them
+// first; a folder that was there already is left as it was.
+TEST_F(KnownFoldersTest, ASharedFolderIsTheGroupsWhateverTheMakersMask)
+{
+    const auto mode = [](const QString& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        return st.st_mode & 07777;
+    };
+    const QString existing = home.file(QStringLiteral("common"));
+    ASSERT_TRUE(QDir().mkpath(existing));
+    ASSERT_TRUE(QFile(existing).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    const mode_t existingMode = mode(existing);
+    const mode_t mask = ::umask(022);
+    const bool made = platform::MakeSharedFolder(existing + QStringLiteral("/Veltrano/Solovar/Reports"));
+    const bool again = platform::MakeSharedFolder(existing + QStringLiteral("/Veltrano/Solovar/Reports"));
+    ::umask(mask);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(again);
+    for (const char* level : {"/Veltrano", "/Veltrano/Solovar", "/Veltrano/Solovar/Reports"})
+        EXPECT_EQ(mode(existing + QLatin1String(level)) & 02070, 02070u) << level;
+    EXPECT_EQ(mode(existing), existingMode);
+
+    QFile blocker(home.file(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(platform::MakeSharedFolder(home.file(QStringLiteral("blocked/Reports"))));
 }

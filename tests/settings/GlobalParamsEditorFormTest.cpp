@@ -3,7 +3,10 @@
 #include "settings/TaskStagesMapEditForm.h"
 #include "shell/ApplicationSettings.h"
 
+#include "platform/IBError.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DiscardCases.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 
@@ -33,8 +36,11 @@ protected:
     void SetUp() override
     {
         database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        // The values are written by the administrator; a rights test signs in as its user after.
+        full_ = std::make_unique<dbtest::FullRights>(*database_);
         execute(QStringLiteral("DELETE FROM SYS_GLOBAL_PARAMS"));
     }
+    void TearDown() override { full_.reset(); }
     void execute(const QString& sql, const QVariantList& values = {})
     {
         auto t = dbtest::StartTransaction(*database_);
@@ -72,6 +78,7 @@ protected:
     }
 
     std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<dbtest::FullRights> full_;
 };
 
 TEST_F(GlobalParamsEditorTest, AnEmptyTableShowsTheDefaultsAndAcceptingInsertsEachInItsColumn)
@@ -248,5 +255,98 @@ TEST_F(GlobalParamsEditorTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
     }
     GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
+
+// A write of the dialog that fails at the store is the user's modifying operation, which the
+// application's error handling words as such.
+TEST_F(GlobalParamsEditorTest, AFailedStoreIsReportedAsAModifyingOperation)
+{
+    TGlobalParamsEditorForm* form = open();
+    // Another administrator stores a row the dialog found missing, so its insert fails.
+    store(QStringLiteral("MAXQUESTEXECTERMBYLAW"), {}, 45, {});
+    QList<std::int32_t> codes;
+    {
+        testsupport::TCollectedDatabaseErrors errors;
+        errors.Collect(codes);
+        form->acCommit->trigger();
+    }
+    ASSERT_EQ(codes.size(), 1);
+    EXPECT_EQ(codes.first() & 0xFFFF, 0xB013);
+    EXPECT_NE(codes.first() & 0xF0000, 0);
+    close(form, form->acCancel);
+    EXPECT_EQ(stored().size(), 1);
+}
+
+// Only the administrator changes the office's values: for every other user the dialog shows
+// them read-only, holds no row (an administrator's dialog opens meanwhile) and stores nothing,
+// and the database refuses his writes.
+class GlobalParamsEditorRights : public GlobalParamsEditorTest,
+                                 public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        dbtest::TakeFullRightsBack(*database_);
+        GlobalParamsEditorTest::TearDown();
+    }
+};
+
+TEST_P(GlobalParamsEditorRights, OnlyFullRightsChangeTheValues)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const bool full = word.fullRights;
+    store(QStringLiteral("MAXQUESTEXECTERMBYLAW"), {}, 45, {});
+    {
+        auto t = dbtest::StartTransaction(*database_);
+        dbtest::SignInAsOfficeUser(*t, word);
+        t->Commit();
+    }
+    TGlobalParamsEditorForm* form = open();
+    EXPECT_EQ(form->MaxQuestExecTermByLawUpDown->value(), 45);
+    EXPECT_EQ(form->acCommit->isEnabled(), full);
+    EXPECT_EQ(form->MaxQuestExecTermByLawUpDown->isReadOnly(), !full);
+    EXPECT_EQ(form->CPFormatEdit->isReadOnly(), !full);
+    for (QComboBox* box : {form->AffairRoradozurOtateBox, form->HigherOrgsByCardBox, form->AddComplClassifyBox,
+                           form->AddCQClassifyBox})
+        EXPECT_EQ(box->isEnabled(), full) << box->objectName().toStdString();
+    EXPECT_EQ(form->windowTitle().endsWith(QStringLiteral("(лише перегляд)")), !full);
+
+    auto administrator = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    {
+        auto t = dbtest::StartTransaction(*administrator);
+        bool conflict = false;
+        try {
+            dbtest::Scalar(*t, QStringLiteral("SELECT PARAM_INT_VALUE FROM SYS_GLOBAL_PARAMS "
+                                              "WHERE GLOBAL_PARAM_NAME = 'MAXQUESTEXECTERMBYLAW' WITH LOCK"));
+        } catch (const EIBError&) {
+            conflict = true;
+        }
+        EXPECT_EQ(conflict, full);
+        t->Rollback();
+    }
+
+    form->MaxQuestExecTermByLawUpDown->setValue(60);
+    form->acCommit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!full)
+        close(form, form->acCancel);
+    ASSERT_EQ(stored().size(), full ? 10 : 1);
+    for (const StoredParam& row : stored())
+        if (row.name == QStringLiteral("MAXQUESTEXECTERMBYLAW"))
+            EXPECT_EQ(row.integer, full ? 60LL : 45LL);
+
+    // The database's own answer to a write of the user's, past the dialog.
+    auto t = dbtest::StartTransaction(*database_);
+    QString refusal;
+    try {
+        dbtest::Scalar(*t, QStringLiteral("UPDATE SYS_GLOBAL_PARAMS SET PARAM_INT_VALUE = 90 "
+                                          "WHERE GLOBAL_PARAM_NAME = 'MAXQUESTEXECTERMBYLAW'"));
+    } catch (const EIBError& e) {
+        refusal = e.Message();
+    }
+    t->Rollback();
+    EXPECT_EQ(refusal.contains(QStringLiteral("no permission"), Qt::CaseInsensitive), !full) << refusal.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, GlobalParamsEditorRights, ::testing::ValuesIn(dbtest::AdministrationRightsWords()),
+                         dbtest::RightsWordName);
 
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -408,8 +410,13 @@ TEST_F(Settings, FoldersAndTheirOverrides)
     EXPECT_TRUE(QFileInfo(user + QStringLiteral("/Дані")).isDir());
     const QString common = TApplicationSettings::GetCommonDataFolder();
     EXPECT_TRUE(common.endsWith(QStringLiteral("/Veltrano/Roradozuro/Solovar")));
+    // The reports' folder the first member makes is the group's, whatever his file-creation mask.
+    QDir(common + QStringLiteral("/Reports")).removeRecursively();
+    const mode_t mask = ::umask(022);
     EXPECT_EQ(TApplicationSettings::GetCommonReportsFolder(), common + QStringLiteral("/Reports"));
+    ::umask(mask);
     EXPECT_TRUE(QFileInfo(common + QStringLiteral("/Reports")).isDir());
+    EXPECT_TRUE(QFileInfo(common + QStringLiteral("/Reports")).permission(QFileDevice::WriteGroup));
     QDir(common + QStringLiteral("/Styles")).removeRecursively();
     EXPECT_EQ(TApplicationSettings::GetStylesFolder(), common + QStringLiteral("/Styles"));
     EXPECT_FALSE(QFileInfo(common + QStringLiteral("/Styles")).exists());

@@ -15,12 +15,14 @@
 #include "framework/foundation/Windowservice.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Cardclosing.h"
 #include "shell/Clientactions.h"
 #include "shell/Commontypes.h"
 #include "shell/Mainappform.h"
 #include "shell/Maindatamodule.h"
 #include "shell/ShellWindows.h"
 #include "shell/Windowdispatcher.h"
+#include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
@@ -74,6 +76,20 @@ protected:
         if (ShownModally())
             QTimer::singleShot(0, this, [this] { close(); });
     }
+};
+
+// A modal card that asks before what was typed into it is lost.
+class TypedCard : public TDBExtForm {
+public:
+    explicit TypedCard(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, true, nullptr)
+    {
+        Entry = new QLineEdit(this);
+        resize(200, 100);
+    }
+    QLineEdit* Entry;
+
+protected:
+    bool CloseQuery() override { return ConfirmDiscardTyped(this); }
 };
 
 constexpr TWindowCode kCodes[] = {wcComplaintAccounting, wcIncomingDocumentsAcc, wcDeclarantCategories,
@@ -326,6 +342,54 @@ TEST_F(MainWindow, AForcedEndSavesTheListWithATrailingSeparatorAndClosesEverythi
     EXPECT_EQ(storedActiveWindows(), QStringLiteral("45056;45076;"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form->MdiArea->subWindowList().isEmpty());
+}
+
+// The database ended the session while a card holds the clerk's typing: he is told first, and
+// the card then closes without the question, which no answer of his could make keep it.
+TEST_F(MainWindow, AForcedEndTellsFirstAndClosesATypedCardWithoutAsking)
+{
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    TMainAppForm* form = make();
+    form->show();
+    QPointer<TypedCard> card = new TypedCard(form);
+    QList<bool> cardShownAtMessage;
+    SetShellMessageBox([&](QWidget*, const QString& text, unsigned flags, int) {
+        boxes_.push_back({text, flags});
+        cardShownAtMessage << (card && card->isVisible());
+        return IDOK;
+    });
+    QTimer::singleShot(0, [&] {
+        card->Entry->setFocus();
+        QTest::keyClicks(card->Entry, QStringLiteral("Draft"));
+        form->EndSession();
+    });
+    QStringList asked;
+    {
+        ModalAnswerer answerer(QStringLiteral("Ні"));
+        card->Execute();
+        for (int i = 0; i < 100 && form->EndSessionPending(); ++i)
+            QTest::qWait(10);
+        asked = answerer.Texts();
+    }
+    EXPECT_FALSE(form->EndSessionPending());
+    EXPECT_FALSE(asked.contains(DiscardQuestion())) << asked.join(u'|').toStdString();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, QString(Asr::_msgWorkTimeExhaust));
+    EXPECT_EQ(cardShownAtMessage, QList<bool>{true});
+    EXPECT_TRUE(card.isNull() || !card->isVisible());
+    // Once the session has ended, a card asks again as it did.
+    {
+        TypedCard later(form);
+        later.show();
+        later.Entry->setFocus();
+        QTest::keyClicks(later.Entry, QStringLiteral("More"));
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        later.close();
+        EXPECT_TRUE(answerer.Texts().contains(DiscardQuestion())) << answerer.Texts().join(u'|').toStdString();
+    }
+    delete card;
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 TEST_F(MainWindow, WindowCommandsFollowTheOpenWindows)

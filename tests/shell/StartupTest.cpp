@@ -709,7 +709,7 @@ TEST_F(Startup, AWindowThatStaysOpenCancelsTheExitWithTheDatabaseOpen)
     GetApplicationSettings().Confirmations.Exit = true;
 }
 
-TEST_F(Startup, AForcedEndRejectsTheModalWindowsFirstAndAsksNothing)
+TEST_F(Startup, AForcedEndTellsFirstThenRejectsTheModalWindowsAndAsksNothing)
 {
     ASSERT_TRUE(connect());
     ASSERT_TRUE(GetApplicationSettings().Confirmations.Exit);
@@ -741,7 +741,8 @@ TEST_F(Startup, AForcedEndRejectsTheModalWindowsFirstAndAsksNothing)
     EXPECT_EQ(lower.exec(), QDialog::Rejected);
     EXPECT_EQ(finished, (QStringList{QStringLiteral("upper"), QStringLiteral("lower")}));
     EXPECT_TRUE(connectedWhenUpperReturned);
-    EXPECT_EQ(boxesWhenUpperReturned, 0u);
+    // The user was told before his windows went.
+    EXPECT_EQ(boxesWhenUpperReturned, 1u);
     // Back in the main loop the rest is carried out.
     EXPECT_TRUE(module_->AppDatabase->Connected());
     EXPECT_TRUE(form()->EndSessionPending());

@@ -83,4 +83,43 @@ inline bool WriteRefused(TIBTransaction& transaction, const QString& sql, const 
     return refused;
 }
 
+// The users the windows of the office-wide data tell apart (the own organisation, the global
+// parameters, the formats of originals, the registration journals): only full rights count there,
+// so one without any right, one with every right in a journal, and the administrator.
+inline const std::vector<JournalRightsWord>& AdministrationRightsWords()
+{
+    static const std::vector<JournalRightsWord> words = {
+        {"None", 0x0, false},
+        {"EveryJournalRight", 0x7FFFFFFF, false},
+        {"FullRights", 0x7FFFFFFF, true},
+    };
+    return words;
+}
+
+// Signs the transaction's connection in as the user of the word for a window outside any journal
+// (the office-wide data, the handbooks): his rights stand in a journal of the tests' own, made as
+// the administrator makes it.
+inline int SignInAsOfficeUser(TIBTransaction& transaction, const JournalRightsWord& word,
+                              const QString& login = QStringLiteral("clerk"))
+{
+    int journal = 0;
+    {
+        const FullRights administrator(transaction);
+        journal = Scalar(transaction, QStringLiteral(
+            "UPDATE OR INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+            "VALUES ('RIGHTS', 'Журнал прав користувачів') MATCHING (REG_JOURNAL_CODE) RETURNING REG_JOURNAL_ID"))
+                      .toInt();
+    }
+    return SignInAsClerk(transaction, journal, word, login);
+}
+
+// Takes full rights back from the clerk of the login (who is then the connection's user), so
+// that no administrator a table made stays behind for the tests that share its database.
+inline void TakeFullRightsBack(TIBDatabase& database, const QString& login = QStringLiteral("clerk"))
+{
+    auto transaction = StartTransaction(database);
+    SignInAsLogin(*transaction, login, false);
+    transaction->Commit();
+}
+
 }

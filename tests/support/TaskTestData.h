@@ -88,9 +88,10 @@ inline int AddCorrespondent(TIBTransaction& tr, const QString& name)
 }
 
 // A global stage map (DEFEXECUTIVETASKSTAGESMAP, DEFMANAGERTASKSTAGESMAP, DEFMANAGERTERMCHANGESMAP)
-// in place of the standard one.
+// in place of the standard one, written as the administrator writes the office's values.
 inline void SetGlobalMap(TIBTransaction& tr, const QString& name, std::uint64_t map)
 {
+    const dbtest::FullRights administrator(tr);
     dbtest::Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_GLOBAL_PARAMS (GLOBAL_PARAM_NAME, PARAM_BIGINT_VALUE) "
                                       "VALUES (:P1, :P2) MATCHING (GLOBAL_PARAM_NAME)"),
                    {name, qint64(map)});

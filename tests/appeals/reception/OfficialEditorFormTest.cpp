@@ -29,6 +29,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -719,10 +720,26 @@ TEST_F(OfficialCard, TheScheduleProceduresKeepOneReceptionADay)
 
 // The data by categories stores what the card accepted: one row for an add, the edit saved, a
 // copy of its own, and the category of several officials changed at once.
-TEST_F(OfficialCard, TheDataByCategoriesAddsCopiesAndEditsOfficialsThroughTheCard)
+// The officials are a handbook every registered user keeps: each clerk, whatever his rights in
+// the journals, adds, copies and edits them through the card.
+class OfficialCardRights : public OfficialCard, public ::testing::WithParamInterface<JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        TakeFullRightsBack(*database_);
+        OfficialCard::TearDown();
+    }
+};
+
+TEST_P(OfficialCardRights, TheDataByCategoriesAddsCopiesAndEditsOfficialsThroughTheCard)
 {
     tr_->Commit();
     tr_.reset();
+    {
+        auto t = StartTransaction(*database_);
+        SignInAsOfficeUser(*t, GetParam());
+        t->Commit();
+    }
     const auto committed = [&](const QString& sql, const QVariantList& values = {}) {
         auto tr = StartTransaction(*database_);
         const QVariant v = Scalar(*tr, sql, values);
@@ -801,6 +818,8 @@ TEST_F(OfficialCard, TheDataByCategoriesAddsCopiesAndEditsOfficialsThroughTheCar
     EXPECT_EQ(answers.Texts(), QStringList());
     cleanup();
 }
+
+INSTANTIATE_TEST_SUITE_P(Clerks, OfficialCardRights, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
 
 // A reception entry cancelled after the clerk typed asks before his typing is lost; "Ні" keeps
 // the entry with what he typed. Nothing is asked when he typed nothing or his settings ask no

@@ -21,6 +21,7 @@
 #include "shell/Editorlaunchers.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
@@ -100,8 +101,8 @@ protected:
         });
         ModalAnswerer answers(QStringLiteral("Так"));
 
-        code = QStringLiteral("К1");
-        name = QStringLiteral("Перший");
+        code = tag_ + QStringLiteral("1");
+        name = tag_ + QStringLiteral("Перший");
         accept = false;
         ASSERT_TRUE(trigger(form_->acAddRecord));
         EXPECT_EQ(rows(view, name), 0) << "cancelled";
@@ -110,17 +111,17 @@ protected:
         EXPECT_EQ(rows(view, name), 1) << "added";
         const int first = current();
 
-        name = QStringLiteral("Змінений");
+        name = tag_ + QStringLiteral("Змінений");
         ASSERT_TRUE(trigger(form_->acEditRecord));
-        EXPECT_EQ(rows(view, QStringLiteral("Перший")), 0) << "edited";
+        EXPECT_EQ(rows(view, tag_ + QStringLiteral("Перший")), 0) << "edited";
         EXPECT_EQ(rows(view, name), 1);
         EXPECT_EQ(current(), first);
 
-        code = QStringLiteral("К2");
-        name = QStringLiteral("Другий");
+        code = tag_ + QStringLiteral("2");
+        name = tag_ + QStringLiteral("Другий");
         ASSERT_TRUE(trigger(form_->acDuplicateRecord));
         EXPECT_EQ(rows(view, name), 1) << "duplicated";
-        EXPECT_EQ(rows(view, QStringLiteral("Змінений")), 1);
+        EXPECT_EQ(rows(view, tag_ + QStringLiteral("Змінений")), 1);
 
         const int before = committed(QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)).toInt();
         form_->ListGrid->SelectAllRows();
@@ -134,6 +135,8 @@ protected:
     }
 
     std::pair<bool, bool> saved_;
+    // Keeps the rows of each run apart in the suite's database.
+    QString tag_;
 };
 
 void period(TLazyEdit* start)
@@ -142,8 +145,26 @@ void period(TLazyEdit* start)
         start->setText(QStringLiteral("01.01.2024"));
 }
 
-TEST_F(RecordEditorsInCategoryItems, CorrespondentsDocumentTypesQuestionsExecutivesAndAffairs)
+class RecordEditorsInCategoryItemsRights : public RecordEditorsInCategoryItems,
+                                           public ::testing::WithParamInterface<JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        TakeFullRightsBack(*database_);
+        RecordEditorsInCategoryItems::TearDown();
+    }
+};
+
+TEST_P(RecordEditorsInCategoryItemsRights, CorrespondentsDocumentTypesQuestionsExecutivesAndAffairs)
 {
+    {
+        auto t = StartTransaction(*database_);
+        SignInAsOfficeUser(*t, GetParam());
+        t->Commit();
+    }
+    // A letter of its own for each run: the codes are short.
+    static int run = 0;
+    tag_ = QString(QChar(u'А' + run++ % 32));
     roundTrip<TCorrespondentEditorForm>(6, QStringLiteral("HIGHER_ORGANIZATIONS_VIEW"),
                                         [](TCorrespondentEditorForm* e, const QString& code, const QString& name) {
                                             if (!e->FullNameEdit->isEnabled())
@@ -186,5 +207,8 @@ TEST_F(RecordEditorsInCategoryItems, CorrespondentsDocumentTypesQuestionsExecuti
                                         period(e->StartTermEdit);
                                     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Clerks, RecordEditorsInCategoryItemsRights, ::testing::ValuesIn(ClerkRightsWords()),
+                         RightsWordName);
 
 } // namespace

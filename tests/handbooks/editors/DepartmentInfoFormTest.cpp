@@ -1,7 +1,7 @@
 // The own organisation's form over a database made from the schema: the row read and written
 // back whole, the checks of each page with their message, page and focus, the pages left only
-// with valid data, a refusal for a user without full rights and the lock of a second
-// connection that saved meanwhile.
+// with valid data, the form read-only and the server's refusal for a user without full rights,
+// and the lock of a second connection that saved meanwhile.
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -11,7 +11,10 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "platform/IBError.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -251,14 +254,68 @@ TEST_F(DepartmentInfoFormTest, APageIsLeftOnlyWithItsOwnDataValid)
     form->acCancel->trigger();
 }
 
-// The server refuses the write of a user without full rights; the form says so and stays open.
-TEST_F(DepartmentInfoFormTest, AUserWithoutFullRightsIsRefusedByTheServer)
+// Only the administrator changes the office's own data: for every other user the form shows
+// them read-only and stores nothing, and the database refuses his writes.
+class DepartmentInfoRights : public DepartmentInfoFormTest,
+                             public ::testing::WithParamInterface<JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        TakeFullRightsBack(*database_);
+        DepartmentInfoFormTest::TearDown();
+    }
+};
+
+TEST_P(DepartmentInfoRights, OnlyFullRightsChangeTheOrganisation)
 {
-    setFullRights(*database_, false);
+    const JournalRightsWord& word = GetParam();
+    const bool full = word.fullRights;
+    {
+        auto t = StartTransaction(*database_);
+        SignInAsOfficeUser(*t, word);
+        t->Commit();
+    }
     QPointer<TDepartmentInfoForm> form = open();
-    form->FullNameEdit->setText(QStringLiteral("Чужа назва"));
-    expectRefused(form, QStringLiteral("no permission"), QStringLiteral("Міська рада"));
+    EXPECT_EQ(form->FullNameEdit->text(), QStringLiteral("Міська рада"));
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{form->CategoryEdit, form->IdentCodeEdit, form->FullNameEdit,
+                                                             form->EmployeesEdit, form->EMailEdit})
+        EXPECT_EQ(edit->isReadOnly(), !full) << edit->objectName().toStdString();
+    for (TLazyMemo* memo : {form->ComplDepMemo, form->ToExecuteTemplateMemo, form->AnswerTemplateMemo})
+        EXPECT_EQ(memo->isReadOnly(), !full) << memo->objectName().toStdString();
+    EXPECT_EQ(form->CategoryEdit->ButtonEnabled(), full);
+    EXPECT_EQ(form->acCommit->isEnabled(), full);
+    EXPECT_EQ(form->windowTitle().endsWith(QStringLiteral("(лише перегляд)")), !full);
+
+    form->FullNameEdit->setText(QStringLiteral("Нова назва"));
+    {
+        ModalAnswerer answerer;
+        form->acCommit->trigger();
+        formtest::ProcessReleases();
+        // A user who may only look pages through the form without its checks.
+        if (!form.isNull() && form->isVisible()) {
+            form->FullNameEdit->clear();
+            form->PageControl->setCurrentWidget(form->EMailSheet);
+            EXPECT_EQ(form->PageControl->currentWidget(), form->EMailSheet);
+            form->acCancel->trigger();
+            formtest::ProcessReleases();
+        }
+        EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join('|').toStdString();
+    }
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+
+    auto t = StartTransaction(*database_);
+    QString refusal;
+    try {
+        Scalar(*t, QStringLiteral("UPDATE DEPARTMENT_INFO SET ADDRESS = 'Інша адреса' WHERE DEPARTMENT_INFO_ID = 1"));
+    } catch (const EIBError& e) {
+        refusal = e.Message();
+    }
+    t->Rollback();
+    EXPECT_EQ(refusal.contains(QStringLiteral("no permission"), Qt::CaseInsensitive), !full) << refusal.toStdString();
+    EXPECT_EQ(row()[2].toString(), full ? QStringLiteral("Нова назва") : QStringLiteral("Міська рада"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Users, DepartmentInfoRights, ::testing::ValuesIn(AdministrationRightsWords()), RightsWordName);
 
 // Two forms read the row; the one that saves second meets the first one's change and is told
 // of the lock, with nothing of its own written.
@@ -270,6 +327,27 @@ TEST_F(DepartmentInfoFormTest, ASecondConnectionThatSavedMeanwhileLocksTheRow)
     saveElsewhere(*other, QStringLiteral("Їхня назва"));
     mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
     expectRefused(mine, QStringLiteral("lock"), QStringLiteral("Їхня назва"));
+
+    // The failed store is the user's modifying operation, which the error handling words so.
+    mine = open();
+    saveElsewhere(*other, QStringLiteral("Ще інша назва"));
+    mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
+    {
+        QList<QPair<std::int32_t, QString>> errors;
+        testsupport::TCollectedDatabaseErrors collected;
+        collected.Collect(errors);
+        mine->acCommit->trigger();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.first().first & 0xFFFF, 0xB002);
+        EXPECT_NE(errors.first().first & 0xF0000, 0);
+        EXPECT_TRUE(errors.first().second.contains(QStringLiteral("lock"), Qt::CaseInsensitive))
+            << errors.first().second.toStdString();
+    }
+    ASSERT_FALSE(mine.isNull());
+    mine->acCancel->trigger();
+    formtest::ProcessReleases();
+    setFullRights(*database_, true);
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Ще інша назва"));
 }
 
 // The categories' handbook opened over the form ends the form's snapshot; a save another client

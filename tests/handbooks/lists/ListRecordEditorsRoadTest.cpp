@@ -16,7 +16,10 @@
 #include "handbooks/editors/ObtainTypeEditorForm.h"
 #include "platform/IBError.h"
 #include "support/CollectedDatabaseErrors.h"
+#include "handbooks/editors/JournalEditorsWindows.h"
+#include "handbooks/editors/RegJournalParamsEditForm.h"
 #include "support/DialogScript.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "ListHandbookWindowFixture.h"
 
@@ -185,6 +188,84 @@ TEST_F(ListRecordEditorsRoad, ObtainingTypes)
     EXPECT_EQ(count(QStringLiteral("SELECT COMPLAINT_KINDS FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_ID = :P1"), {id}), 11);
     EXPECT_FALSE(workActive());
 }
+
+// The list handbooks are every registered user's: each clerk, whatever his rights in the
+// journals, adds an obtaining type through its editor. The registration journals are the
+// administrator's: only he is offered their editor, and the database refuses the others' writes.
+class ListRecordEditorsRights : public ListRecordEditorsRoad,
+                                public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        dbtest::TakeFullRightsBack(*database_);
+        ListRecordEditorsRoad::TearDown();
+    }
+};
+
+TEST_P(ListRecordEditorsRights, HandbooksForEveryClerkJournalsForTheAdministrator)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    {
+        auto t = dbtest::StartTransaction(*database_);
+        dbtest::SignInAsOfficeUser(*t, word);
+        t->Commit();
+    }
+    open(0xF01B);
+    ASSERT_TRUE(offered());
+    const QString name = tag_ + QStringLiteral("Поштою");
+    // A code of two letters of this run's own.
+    const QString code = QString(QChar(u'А' + tag_.mid(1).trimmed().toInt() % 32)) + QStringLiteral("Щ");
+    {
+        DialogScript<TObtainTypeEditorForm> editor([&](TObtainTypeEditorForm* e) {
+            e->TypeNameEdit->setText(name);
+            e->TypeCodeEdit->setText(code);
+            e->WrittenBox->setChecked(true);
+            e->IncomeDocumentsBox->setChecked(true);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        ModalAnswerer answers(QStringLiteral("Так"));
+        act(cls<TDBFAddRecord>());
+        EXPECT_EQ(answers.Texts(), QStringList());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_NAME = :P1"), {name}), 1);
+
+    RegisterJournalEditors();
+    open(0xF017);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_EQ(form_->acAddRecord->isEnabled(), word.fullRights);
+    EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), word.fullRights);
+    const QString journal = tag_ + QStringLiteral("Журнал");
+    if (word.fullRights) {
+        DialogScript<TRegJournalParamsEditForm> editor([&](TRegJournalParamsEditForm* f) {
+            f->CodeEdit->setText(code_);
+            f->NameEdit->setText(journal);
+            f->acCommit->trigger();
+            if (f->isVisible())
+                f->acCancel->trigger();
+        });
+        act(cls<TDBFAddRecord>());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_NAME = :P1"), {journal}),
+              word.fullRights ? 1 : 0);
+
+    auto t = dbtest::StartTransaction(*database_);
+    QString refusal;
+    try {
+        dbtest::Scalar(*t, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NOTE = 'n' "
+                                          "WHERE REG_JOURNAL_CODE = 'RIGHTS'"));
+    } catch (const EIBError& e) {
+        refusal = e.Message();
+    }
+    t->Rollback();
+    EXPECT_EQ(refusal.contains(QStringLiteral("no permission"), Qt::CaseInsensitive), !word.fullRights)
+        << refusal.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, ListRecordEditorsRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()),
+                         dbtest::RightsWordName);
 
 TEST_F(ListRecordEditorsRoad, GroupPacksAndTheirGroups)
 {

@@ -10,6 +10,7 @@
 #include "originals/store/DocOriginalFormatEditForm.h"
 #include "originals/store/DocOriginalFormatsHBForm.h"
 #include "originals/store/OriginalsWindows.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
@@ -17,6 +18,7 @@
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
@@ -351,6 +353,80 @@ TEST_F(DocOriginalFormats, AddDuplicateEditUnderALockAndDeleteSeveral)
     EXPECT_EQ(named(QStringLiteral("Зображення BMP")) + named(QStringLiteral("Зображення BMP 2")), 0);
     EXPECT_EQ(rows(), 0);
 }
+
+// The formats are the whole office's: only the administrator adds, duplicates, edits or deletes
+// one; every other user has the list to look at, and the database refuses his writes.
+class DocOriginalFormatsRights : public DocOriginalFormats,
+                                 public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
+protected:
+    void TearDown() override
+    {
+        dbtest::TakeFullRightsBack(*database_);
+        DocOriginalFormats::TearDown();
+    }
+};
+
+TEST_P(DocOriginalFormatsRights, OnlyFullRightsChangeTheFormats)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const bool full = word.fullRights;
+    {
+        auto t = dbtest::StartTransaction(*database_);
+        dbtest::SignInAsOfficeUser(*t, word);
+        t->Commit();
+    }
+    open();
+    ASSERT_GT(rows(), 0);
+    EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), full);
+    EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), full);
+    EXPECT_EQ(form_->SupportedActions.Contains<TDBFDuplicateRecord>(), full);
+    EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), full);
+    // The record's state and the count stay for everyone.
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFRecordActionsList>());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFRecordsCount>());
+
+    const int id = form_->GetCurrentRecordId();
+    const QString comment = QStringLiteral("SELECT COUNT(*) FROM DOC_ORIGINAL_FORMATS WHERE DOC_ORIGINAL_FORMAT_ID = :I "
+                                           "AND DOC_ORIGINAL_FORMAT_COMMENT = 'Змінено'");
+    if (full) {
+        DialogScript<TDocOriginalFormatEditForm> editor([](TDocOriginalFormatEditForm* e) {
+            e->CommentMemo->setPlainText(QStringLiteral("Змінено"));
+            e->acCommit->trigger();
+        });
+        form_->acEditRecord->trigger();
+    } else {
+        // Double click and the commands' keys reach no editor and delete nothing.
+        int shown = 0;
+        DialogScript<TDocOriginalFormatEditForm> editor([&shown](TDocOriginalFormatEditForm* e) {
+            ++shown;
+            e->CommentMemo->setPlainText(QStringLiteral("Змінено"));
+            e->acCommit->trigger();
+        });
+        const int before = rows();
+        form_->ListGridDblClick(Qt::NoModifier);
+        for (QAction* action : std::initializer_list<QAction*>{form_->acEditRecord, form_->acAddRecord,
+                                                               form_->acDuplicateRecord, form_->acDeleteRecord})
+            action->trigger();
+        EXPECT_EQ(shown, 0);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(rows(), before);
+    }
+    EXPECT_EQ(count(comment, {id}), full ? 1 : 0);
+
+    auto t = dbtest::StartTransaction(*database_);
+    QString refusal;
+    try {
+        dbtest::Scalar(*t, QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET DOC_ORIGINAL_FORMAT_COMMENT = 'Чуже' "
+                                          "WHERE DOC_ORIGINAL_FORMAT_ID = :I"), {id});
+    } catch (const EIBError& e) {
+        refusal = e.Message();
+    }
+    t->Rollback();
+    EXPECT_EQ(refusal.contains(QStringLiteral("no permission"), Qt::CaseInsensitive), !full) << refusal.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, DocOriginalFormatsRights, ::testing::ValuesIn(dbtest::AdministrationRightsWords()),
+                         dbtest::RightsWordName);
 
 TEST_F(DocOriginalFormats, Screenshots)
 {

@@ -372,8 +372,11 @@ TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
     check("standard maps", user);
     SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTASKSTAGESMAP"), 0x0000007F7F7F7F7Full);
     SetGlobalMap(*tr_, QStringLiteral("DEFEXECUTIVETASKSTAGESMAP"), 0x0000000000000E0Eull);
-    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_GLOBAL_PARAMS (GLOBAL_PARAM_NAME, PARAM_BIGINT_VALUE) "
-                                "VALUES ('DEFMANAGERTERMCHANGESMAP', NULL) MATCHING (GLOBAL_PARAM_NAME)"));
+    {
+        const FullRights administrator(*tr_);
+        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_GLOBAL_PARAMS (GLOBAL_PARAM_NAME, PARAM_BIGINT_VALUE) "
+                                    "VALUES ('DEFMANAGERTERMCHANGESMAP', NULL) MATCHING (GLOBAL_PARAM_NAME)"));
+    }
     check("maps of the office", user);
     SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTERMCHANGESMAP"), 0x0000000000010001ull);
     check("a term map of the office", user);
