@@ -200,6 +200,11 @@ void TUserActionsForm::buildWindow()
     ContentEdit = new TLazyEdit(FilterBox);
     ContentEdit->setObjectName(QStringLiteral("ContentEdit"));
     ContentEdit->setText(QStringLiteral("%"));
+    // The action boxes beside them take most of the filter's width: the user's and the details'
+    // fields keep room for a full name and a few words, and the window grows to give it.
+    for (QWidget* edit : std::initializer_list<QWidget*>{SystemUserEdit, ContentEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("Петренко Іван Васильович"))
+                              + ScaleValue(24));
 
     auto* boxes = new QFrame(FilterBox);
     boxes->setFrameShape(QFrame::StyledPanel);

@@ -729,7 +729,11 @@ void TAggregateParamsForm::CalculationParamsChange()
     row.Caption = ColumnNameEdit->text().trimmed();
     row.Distinct = DistinctBox->isChecked();
     DistinctBox->setEnabled(row.Function != afDeviation && row.Function != afError);
+    // Posting the row moves nothing, yet the table reports a scroll: refilling the controls from
+    // the stored, trimmed caption then would take a blank away as soon as it is typed.
+    auto scroll = std::move(tables_[ltAggregating]->AfterScroll);
     tables_[ltAggregating]->Edit(rowValues(row, true));
+    tables_[ltAggregating]->AfterScroll = std::move(scroll);
 }
 
 // ---- Search, commit, hooks ---------------------------------------------------------------------

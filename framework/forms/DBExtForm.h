@@ -290,6 +290,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    // F1 that no control and no action of the window took opens the help at the window's help
+    // context, as the main window's F1 does for its data windows.
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void done(int result) override;
 
@@ -324,6 +327,9 @@ private:
     int actionRuns_ = 0;
     bool freeAfterActions_ = false;
     bool centreOnShow_ = false;
+    // Where the centring put the window; a window that then moves itself off that place (the
+    // log of a deleted record beside its parent's) keeps the offset when it is centred again.
+    QPoint centredAt_;
 };
 
 // A data window's statement hook and parameter hook, bound to a window: what the tools that

@@ -162,6 +162,11 @@ TEST_F(AggregateParams, AggregatingEntriesFunctionsAndTitles)
     form_->ColumnNameEdit->setText(QStringLiteral("  Середній номер  "));
     EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Function, afAverage);
     EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Caption, QStringLiteral("Середній номер"));
+    // Typed key by key, a blank between words stays where it was typed.
+    form_->ColumnNameEdit->clear();
+    QTest::keyClicks(form_->ColumnNameEdit, QStringLiteral("Остання дата"));
+    EXPECT_EQ(form_->ColumnNameEdit->text(), QStringLiteral("Остання дата"));
+    EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Caption, QStringLiteral("Остання дата"));
     // Deviation counts every value: its distinct flag is not offered.
     form_->FunctionBox->setCurrentIndex(afDeviation);
     EXPECT_FALSE(form_->DistinctBox->isEnabled());

@@ -24,6 +24,19 @@ TEST(NextImageScanSelector, CountsDownAndContinuesAtZero)
     EXPECT_EQ(dialog.result(), 1);
 }
 
+TEST(NextImageScanSelector, TheWholeTextCanBeRead)
+{
+    for (uint32_t seconds : {5u, 120u}) {
+        TNextImageScanSelectorForm dialog(nullptr, seconds);
+        dialog.show();
+        QLabel* label = dialog.MessageLabel;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << seconds;
+        EXPECT_TRUE(dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint()), label->size()))) << seconds;
+        dialog.TimerTimer();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << seconds;
+    }
+}
+
 TEST(NextImageScanSelector, ContinueOrStopAtOnce)
 {
     TNextImageScanSelectorForm stop(nullptr, 3);
