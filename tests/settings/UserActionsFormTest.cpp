@@ -229,7 +229,7 @@ TEST_F(UserActionsFormTest, OtherActionsOpenTheLogOfTheDeletedRecord)
     RegisterSettingsWindows();
     // Both windows are centred over the main window, again when they show.
     QWidget main;
-    main.resize(1000, 800);
+    main.resize(700, 560);
     main.show();
     SetMainForm(&main);
 
@@ -239,6 +239,7 @@ TEST_F(UserActionsFormTest, OtherActionsOpenTheLogOfTheDeletedRecord)
     form->acRefreshRecords->trigger();
     ASSERT_TRUE(locateType(form, 4));
     const QPoint parentPlace(form->Left(), form->Top());
+    form->hide();
 
     QList<int> childTypes;
     Variant childRecord;

@@ -4,8 +4,10 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/MemTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -164,7 +166,10 @@ TEST_F(AggregateParams, AggregatingEntriesFunctionsAndTitles)
     EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Caption, QStringLiteral("Середній номер"));
     // Typed key by key, a blank between words stays where it was typed.
     form_->ColumnNameEdit->clear();
-    QTest::keyClicks(form_->ColumnNameEdit, QStringLiteral("Остання дата"));
+    for (const QChar ch : QStringLiteral("Остання дата")) {
+        QKeyEvent press(QEvent::KeyPress, ch == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(form_->ColumnNameEdit, &press);
+    }
     EXPECT_EQ(form_->ColumnNameEdit->text(), QStringLiteral("Остання дата"));
     EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Caption, QStringLiteral("Остання дата"));
     // Deviation counts every value: its distinct flag is not offered.

@@ -462,7 +462,7 @@ TEST_F(DBExtFormTest, F1OpensTheHelpAtTheWindowsContext)
     };
     const Case cases[] = {
         {8, Qt::NoModifier, false, {8}},
-        {0, Qt::NoModifier, false, {0}},
+        {0, Qt::NoModifier, false, {HelpContentsTopic}},
         {8, Qt::ShiftModifier, false, {}},
         {8, Qt::NoModifier, true, {-1}},
     };
