@@ -145,18 +145,28 @@ BEGIN
   RETURN DATETIMETOSTR(MOMENT, IIF(CAST(MOMENT AS TIME) = TIME '00:00', 'DD.MM.YYYY', 'DD.MM.YYYY HH:NN'));
 END^
 
--- The details of an edit: the record's own text and, on a line of its own, what changed
--- (CHANGES as SYS$CHANGEDFIELD parts); NULL when nothing the user writes changed, so that a
--- write of derived columns alone is not an edit.
-CREATE FUNCTION SYS$EDITLOGINFO (
+-- The entry of a change whose edit says what changed: RECORDINFO names the record (the old one
+-- for a deletion), CHANGES holds the SYS$CHANGEDFIELD parts of an edit, which then gets them on
+-- a line of its own after the record's text. An edit that changed nothing the user writes (a
+-- write of derived columns alone) leaves no entry.
+CREATE PROCEDURE SYS$LOGRECORDEDIT (
+  OBJECTNAME VARCHAR(31),
+  ACTIONTYPE SMALLINT,
+  RECORDID INTEGER,
   RECORDINFO VARCHAR(300),
   CHANGES VARCHAR(8000)
-) RETURNS VARCHAR(4000)
+)
 AS
+DECLARE VARIABLE INFO VARCHAR(4000);
 BEGIN
-  IF (COALESCE(CHANGES, '') = '') THEN
-    RETURN NULL;
-  RETURN LEFT(COALESCE(RECORDINFO, '') || ASCII_CHAR(10) || 'Змінено: ' || SUBSTRING(CHANGES FROM 3), 4000);
+  INFO = RECORDINFO;
+  IF (ACTIONTYPE = 2) THEN
+  BEGIN
+    IF (COALESCE(CHANGES, '') = '') THEN
+      EXIT;
+    INFO = LEFT(COALESCE(RECORDINFO, '') || ASCII_CHAR(10) || 'Змінено: ' || SUBSTRING(CHANGES FROM 3), 4000);
+  END
+  EXECUTE PROCEDURE SYS$LOGRECORDCHANGE(:OBJECTNAME, :ACTIONTYPE, :RECORDID, :INFO);
 END^
 
 SET TERM ; ^
