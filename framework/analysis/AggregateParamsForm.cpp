@@ -245,6 +245,7 @@ void TAggregateParamsForm::buildActions()
     acAggMoveDown = action("acAggMoveDown", Dbaggr::_strMoveDown, Dbaggr::_strMoveDownHint);
     acCommit = action("acCommit", Dbaggr::_strCommit, Dbaggr::_strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
     acCancel = action("acCancel", Dbaggr::_strCancel, Dbaggr::_strCancelHint, QKeySequence(Qt::Key_Escape));
+    acHelp = action("acHelp", Dbaggr::_strHelp, Dbaggr::_strHelp, QKeySequence(Qt::Key_F1));
 
     auto* refresh = new TDBFRefreshRecords(this);
     auto* clear = new TDBFClearFilters(this);

@@ -2,6 +2,7 @@
 
 #include "AnalysisFixture.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Helpservice.h"
 #include "platform/MemTable.h"
 
 #include <QApplication>
@@ -250,6 +251,25 @@ TEST_F(AggregateParams, CommitRewritesTheListsAndCancelLeavesThem)
     EXPECT_EQ(aggregating_[0]->Column, source_.num);
     EXPECT_EQ(aggregating_[0]->Function, afSum);
     EXPECT_TRUE(aggregating_[0]->Distinct);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog has no help of its own: F1 opens no help there.
+TEST_F(AggregateParams, F1OpensNoHelp)
+{
+    std::vector<int> topics;
+    SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
+    open();
+    static_cast<QWidget*>(form_.data())->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    QTest::keyClick(form_->ColumnNameEdit, Qt::Key_F1);
+    QTest::keyClick(form_->Grid(TAggregateParamsForm::ltToGroups), Qt::Key_F1);
+    EXPECT_TRUE(topics.empty());
+    SetHelpHandler({});
 }
 
 } // namespace
