@@ -55,7 +55,8 @@ TEMailSendParamsEditorForm::TEMailSendParamsEditorForm(QWidget* owner, TIBDataba
       FReceiverData(std::make_unique<TVariantLookUpData>(1))
 {
     setWindowTitle(_strCaption);
-    SetBorderStyle(bsDialog);
+    // The dialog keeps its size between openings, so it is one whose size is restored.
+    SetBorderStyle(bsSizeable);
     auto* group = new QGroupBox(_strGroup, this);
     auto* form = new QFormLayout(group);
 

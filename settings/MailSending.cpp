@@ -1,10 +1,10 @@
 #include "settings/MailSending.h"
 
+#include "framework/foundation/Fileservice.h"
 #include "platform/Format.h"
 #include "settings/Msr.h"
 #include "shell/Mailserverparams.h"
 
-#include <QCoreApplication>
 
 TMailConnectionValues MailConnectionValuesOf(const TMailServerParams& params)
 {
@@ -33,8 +33,10 @@ QString MailFailureMessage(const QString& base, const QString& detail)
     return detail.isEmpty() ? text + u'.' : text + QStringLiteral(":\r\n") + detail;
 }
 
+QString SystemProducerText() { return QStringLiteral("ІАС Korvanta ") + ProgramProductVersion(); }
+
 QString MailMessageText(const QString& text)
 {
-    const QString signature = Format(Msr::_strRSREMailTemplate3, QStringList{QCoreApplication::applicationVersion()});
+    const QString signature = Format(Msr::_strRSREMailTemplate3, QStringList{ProgramProductVersion()});
     return text + QStringLiteral("\r\n\r\n") + signature + QStringLiteral("\r\n");
 }

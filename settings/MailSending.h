@@ -15,6 +15,10 @@ TMailConnectionValues MailConnectionValuesOf(const TMailServerParams& params);
 // the next line (CR LF); without a detail the base text ending in exactly one period.
 QString MailFailureMessage(const QString& base, const QString& detail);
 
+// The system's name and its product version: the producer of its PDF files and the mailer of
+// every message it sends.
+QString SystemProducerText();
+
 // The text, a line break, an empty line, the signature with the program's version and a final
 // line break (CR LF; the signature's own lines split by line feeds).
 QString MailMessageText(const QString& text);

@@ -200,6 +200,11 @@ void TUserActionsForm::buildWindow()
     ContentEdit = new TLazyEdit(FilterBox);
     ContentEdit->setObjectName(QStringLiteral("ContentEdit"));
     ContentEdit->setText(QStringLiteral("%"));
+    // The user's and the details' fields keep room for a full name and a few words; the window
+    // grows to give it.
+    for (QWidget* edit : std::initializer_list<QWidget*>{SystemUserEdit, ContentEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("Петренко Іван Васильович"))
+                              + ScaleValue(24));
 
     auto* boxes = new QFrame(FilterBox);
     boxes->setFrameShape(QFrame::StyledPanel);
@@ -233,9 +238,10 @@ void TUserActionsForm::buildWindow()
     filterLayout->addWidget(TermStopEdit, 0, 7);
     filterLayout->addWidget(RefreshButton, 0, 8);
     filterLayout->addWidget(label(_strContentLabel, ContentEdit), 1, 0);
-    filterLayout->addWidget(ContentEdit, 1, 1, 1, 3);
-    filterLayout->addWidget(boxes, 1, 4, 1, 4);
+    filterLayout->addWidget(ContentEdit, 1, 1, 1, 7);
     filterLayout->addWidget(ClearButton, 1, 8);
+    // The action boxes on a row of their own: beside the details' field they left it too narrow.
+    filterLayout->addWidget(boxes, 2, 1, 1, 7);
     filterLayout->setColumnStretch(1, 1);
 
     ActionsBox = new QGroupBox(_strActionsBox);

@@ -119,6 +119,56 @@ BEGIN
   EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL, :OBJECTNAME, :ACTIONTYPE, :RECORDID, :ACTIONINFO);
 END^
 
+-- One field of an edit's details: "; <caption>: <old> → <new>" (each value cut to 80 characters,
+-- "—" for none), or "; <caption>" alone without the values (a reference, a code, a long text);
+-- empty when the field did not change.
+CREATE FUNCTION SYS$CHANGEDFIELD (
+  CAPTION VARCHAR(60),
+  OLDVALUE VARCHAR(1000),
+  NEWVALUE VARCHAR(1000),
+  WITHVALUES SMALLINT = 1
+) RETURNS VARCHAR(250)
+AS
+BEGIN
+  IF (OLDVALUE IS NOT DISTINCT FROM NEWVALUE) THEN
+    RETURN '';
+  IF (WITHVALUES = 0) THEN
+    RETURN '; ' || CAPTION;
+  RETURN '; ' || CAPTION || ': ' || COALESCE(LEFT(OLDVALUE, 80), '—') || ' → ' || COALESCE(LEFT(NEWVALUE, 80), '—');
+END^
+
+-- A moment in an edit's details: its day, and its time when it has one ("05.03.2027 14:30").
+CREATE FUNCTION SYS$LOGMOMENTTEXT (MOMENT TIMESTAMP)
+RETURNS VARCHAR(20)
+AS
+BEGIN
+  RETURN DATETIMETOSTR(MOMENT, IIF(CAST(MOMENT AS TIME) = TIME '00:00', 'DD.MM.YYYY', 'DD.MM.YYYY HH:NN'));
+END^
+
+-- The entry of a change whose edit says what changed: RECORDINFO names the record (the old one
+-- for a deletion), CHANGES holds the SYS$CHANGEDFIELD parts of an edit, which then gets them on
+-- a line of its own after the record's text. An edit that changed nothing the user writes (a
+-- write of derived columns alone) leaves no entry.
+CREATE PROCEDURE SYS$LOGRECORDEDIT (
+  OBJECTNAME VARCHAR(31),
+  ACTIONTYPE SMALLINT,
+  RECORDID INTEGER,
+  RECORDINFO VARCHAR(300),
+  CHANGES VARCHAR(8000)
+)
+AS
+DECLARE VARIABLE INFO VARCHAR(4000);
+BEGIN
+  INFO = RECORDINFO;
+  IF (ACTIONTYPE = 2) THEN
+  BEGIN
+    IF (COALESCE(CHANGES, '') = '') THEN
+      EXIT;
+    INFO = LEFT(COALESCE(RECORDINFO, '') || ASCII_CHAR(10) || 'Змінено: ' || SUBSTRING(CHANGES FROM 3), 4000);
+  END
+  EXECUTE PROCEDURE SYS$LOGRECORDCHANGE(:OBJECTNAME, :ACTIONTYPE, :RECORDID, :INFO);
+END^
+
 SET TERM ; ^
 
 INSERT INTO SYS_PHISICAL_OBJECTS (PHIS_OBJECT_NAME, PHIS_OBJECT_DESCRIPTION)

@@ -245,6 +245,7 @@ void TAggregateParamsForm::buildActions()
     acAggMoveDown = action("acAggMoveDown", Dbaggr::_strMoveDown, Dbaggr::_strMoveDownHint);
     acCommit = action("acCommit", Dbaggr::_strCommit, Dbaggr::_strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
     acCancel = action("acCancel", Dbaggr::_strCancel, Dbaggr::_strCancelHint, QKeySequence(Qt::Key_Escape));
+    acHelp = action("acHelp", Dbaggr::_strHelp, Dbaggr::_strHelp, QKeySequence(Qt::Key_F1));
 
     auto* refresh = new TDBFRefreshRecords(this);
     auto* clear = new TDBFClearFilters(this);
@@ -729,7 +730,11 @@ void TAggregateParamsForm::CalculationParamsChange()
     row.Caption = ColumnNameEdit->text().trimmed();
     row.Distinct = DistinctBox->isChecked();
     DistinctBox->setEnabled(row.Function != afDeviation && row.Function != afError);
+    // Posting the row moves nothing, yet the table reports a scroll: refilling the controls from
+    // the stored, trimmed caption then would take a blank away as soon as it is typed.
+    auto scroll = std::move(tables_[ltAggregating]->AfterScroll);
     tables_[ltAggregating]->Edit(rowValues(row, true));
+    tables_[ltAggregating]->AfterScroll = std::move(scroll);
 }
 
 // ---- Search, commit, hooks ---------------------------------------------------------------------

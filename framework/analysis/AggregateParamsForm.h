@@ -114,6 +114,8 @@ public:
     QAction* acAggMoveDown = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
+    // F1, bound to no control: the dialog has no help of its own, and the key opens nothing.
+    QAction* acHelp = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -250,6 +250,9 @@ void TAggregatePreviewForm::buildActions()
     if (ExportHook)
         for (TDBExtGrid* grid : {AggregatesGrid, OriginalDataGrid})
             grid->OnDataExport = [this](QObject* sender) { GridDataExport(sender); };
+    // The export button takes the focus when it is clicked: the export stays with the grid the
+    // clerk was in last, so the button and Ctrl+Alt+E export the same grid.
+    acDataExportAction->SetGrid(AggregatesGrid);
 }
 
 void TAggregatePreviewForm::buildMenus()
@@ -278,10 +281,11 @@ void TAggregatePreviewForm::buildMenus()
     };
     AggregatesMenu = menu("AggregatesMenu", true, GroupCountAvailable);
     OriginalDataMenu = menu("OriginalDataMenu", false, true);
-    const QList<TDBGActions*> gridActions = {acDataExportAction, acSelRowsCountAction, acSortManager,
-                                             acColManagerAction};
+    // The export is bound to the last grid all the time (see buildActions), not only for the menu.
+    const QList<TDBGActions*> gridActions = {acSelRowsCountAction, acSortManager, acColManagerAction};
     for (auto [grid, m] : {std::pair{AggregatesGrid, AggregatesMenu}, std::pair{OriginalDataGrid, OriginalDataMenu}})
-        connect(grid, &QWidget::customContextMenuRequested, this, [grid, m, gridActions](const QPoint& at) {
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, m, gridActions](const QPoint& at) {
+            exportFrom(grid);
             PopupGridMenu(m, grid, gridActions, grid->viewport()->mapToGlobal(at));
         });
 }
@@ -582,6 +586,7 @@ void TAggregatePreviewForm::SetOriginalDataVisible(bool visible)
         }
     } else {
         OriginalDataPanel->hide();
+        exportFrom(AggregatesGrid);
         ScrollTimer->stop();
         if (TIBQuery* rows = OriginalRowsQuery())
             rows->Close();
@@ -714,6 +719,13 @@ void TAggregatePreviewForm::originalDataGridFocus(bool entered)
         SupportedActions.Remove<TDBFRecordsCount>();
 }
 
+void TAggregatePreviewForm::exportFrom(TDBExtGrid* grid)
+{
+    acDataExportAction->SetGrid(grid);
+    if (ExportHook)
+        acDataExportAction->Update();
+}
+
 bool TAggregatePreviewForm::eventFilter(QObject* watched, QEvent* event)
 {
     auto* grid = qobject_cast<TDBExtGrid*>(watched);
@@ -725,6 +737,8 @@ bool TAggregatePreviewForm::eventFilter(QObject* watched, QEvent* event)
                 copySelection(grid);
             return true;
         }
+        if (event->type() == QEvent::FocusIn)
+            exportFrom(grid);
         if (grid == OriginalDataGrid && event->type() == QEvent::FocusIn)
             originalDataGridFocus(true);
         if (grid == OriginalDataGrid && event->type() == QEvent::FocusOut)

@@ -128,6 +128,8 @@ private:
     void copySelection(TDBExtGrid* grid);
     bool originalFocused() const;
     void originalDataGridFocus(bool entered);
+    // Binds the export to the grid the clerk is in (or was in last).
+    void exportFrom(TDBExtGrid* grid);
     TQueryTextBuilder ownBuilder();
     TQueryParamsFiller exportParamsFiller();
 

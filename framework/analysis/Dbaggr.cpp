@@ -41,6 +41,7 @@ const ResourceString _strCommit{"Dbaggr", "Сформувати"};
 const ResourceString _strCommitHint{"Dbaggr", "Сформувати аналітичні дані"};
 const ResourceString _strCancel{"Dbaggr", "Скасувати"};
 const ResourceString _strCancelHint{"Dbaggr", "Скасувати формування"};
+const ResourceString _strHelp{"Dbaggr", "&Допомога"};
 
 const ResourceString _strPreviewCaption{"Dbaggr", "Перегляд агрегованих даних"};
 const ResourceString _strAggregatedData{"Dbaggr", "Агреговані дані"};

@@ -47,6 +47,7 @@ extern const ResourceString _strCommit;
 extern const ResourceString _strCommitHint;
 extern const ResourceString _strCancel;
 extern const ResourceString _strCancelHint;
+extern const ResourceString _strHelp;
 
 // The preview window.
 extern const ResourceString _strPreviewCaption;

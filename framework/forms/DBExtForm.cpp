@@ -5,6 +5,7 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -246,6 +248,7 @@ void TDBExtForm::centre()
 {
     CenterForm(this, Modal);
     centreOnShow_ = true;
+    centredAt_ = QPoint(Left(), Top());
 }
 
 void TDBExtForm::becomeMdiChild(QMdiArea* area)
@@ -878,6 +881,17 @@ bool TDBExtForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TDBExtForm::keyPressEvent(QKeyEvent* event)
+{
+    // A window inside the main window gets its F1 from the main window's help command.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && isWindow()) {
+        event->accept();
+        RunUserAction(this, [this] { ShowHelpTopic(HelpContext, this); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TDBExtForm::reject() { close(); }
 
 void TDBExtForm::done(int) { close(); }
@@ -915,9 +929,14 @@ bool TDBExtForm::event(QEvent* event)
         if (isWindow()) {
             if (QLayout* own = layout())
                 own->activate();
-            if (centreOnShow_)
+            if (centreOnShow_) {
+                const QPoint offset = QPoint(Left(), Top()) - centredAt_;
                 CenterForm(this, Modal);
-            else
+                if (!offset.isNull()) {
+                    SetBounds(Left() + offset.x(), Top() + offset.y(), Width(), Height());
+                    FitIntoVisibleArea(this);
+                }
+            } else
                 FitIntoVisibleArea(this);
         }
         centreOnShow_ = false;

@@ -299,6 +299,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    // F1 that no control and no action of the window took opens the help at the window's help
+    // context, as the main window's F1 does for its data windows.
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void done(int result) override;
 
@@ -336,6 +339,9 @@ private:
     QString cardCaption_;
     QString viewCaption_;
     bool viewOnly_ = false;
+    // Where the centring put the window; a window that then moves itself off that place (the
+    // log of a deleted record beside its parent's) keeps the offset when it is centred again.
+    QPoint centredAt_;
 };
 
 // A data window's statement hook and parameter hook, bound to a window: what the tools that

@@ -1,6 +1,7 @@
 #include "framework/foundation/Fileservice.h"
 
 #include "platform/KnownFolders.h"
+#include "platform/SystemNames.h"
 #include "platform/VersionManifest.h"
 
 #include <QDir>
@@ -47,6 +48,21 @@ QString GetFileVersionValue(const QString& fileName, const QString& valueName)
                             .arg(first.codePage, 4, 16, QLatin1Char('0'))
                             .toUpper();
     return manifest->stringValue(key, valueName).value_or(QString());
+}
+
+QString WithDefaultExtension(const QString& fileName, const QString& extension)
+{
+    QString suffix = extension;
+    while (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    if (fileName.isEmpty() || suffix.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName.endsWith(u'.') ? fileName + suffix : fileName + u'.' + suffix;
+}
+
+QString ProgramProductVersion()
+{
+    return GetFileVersionValue(platform::ProgramFilePath(), QStringLiteral("ProductVersion"));
 }
 
 bool CreateTempFileName(QString& fileName, const QString& prefix, const QString& folder)

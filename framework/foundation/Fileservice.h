@@ -40,6 +40,15 @@ int GetFileVersionTranslation(const QString& fileName, QList<TLangAndCodePage>* 
 // or no such value.
 QString GetFileVersionValue(const QString& fileName, const QString& valueName);
 
+// A file name chosen in a save dialog with the dialog's default extension ("pdf", with or without
+// its dot) added when the name has none of its own, as such a dialog does; an empty name stays
+// empty.
+QString WithDefaultExtension(const QString& fileName, const QString& extension);
+
+// The running program's product version ("ProductVersion" of its version information), as
+// "Про програму" shows it; empty when the program has none.
+QString ProgramProductVersion();
+
 // Makes a new empty file, readable by its user only, named after the first three characters
 // of the prefix, four hexadecimal digits and ".TMP", in `folder`, or in the system's temporary
 // folder when the folder text is empty or the folder does not exist. True with the full name

@@ -39,7 +39,10 @@ TNextImageScanSelectorForm::TNextImageScanSelectorForm(QWidget* owner, uint32_t 
     MessageLabel = new QLabel(QString(Disr::_strScanNextImage).arg(FSeconds), group);
     MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
     MessageLabel->setWordWrap(true);
+    // A fixed size, tall enough for the whole text at its longest (the first count has the most
+    // digits): a wrapping label in a dialog is otherwise given the height of fewer lines.
     MessageLabel->setFixedWidth(360);
+    MessageLabel->setFixedHeight(MessageLabel->heightForWidth(MessageLabel->width()));
     (new QVBoxLayout(group))->addWidget(MessageLabel);
     Content()->addWidget(group);
     Timer.setInterval(1000);

@@ -1,21 +1,19 @@
 #include "originals/store/Originalexport.h"
 
+#include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/store/Originalfiles.h"
 #include "originals/store/Originallibrary.h"
 #include "originals/store/Origsr.h"
 #include "platform/Format.h"
 #include "platform/SysUtils.h"
+#include "settings/MailSending.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QWidget>
 
-QString OriginalProducerText()
-{
-    return QStringLiteral("ІАС Korvanta ") + QCoreApplication::applicationVersion();
-}
+QString OriginalProducerText() { return SystemProducerText(); }
 
 QString OriginalExportExtension(const TDocOriginalFormatData& format)
 {
@@ -45,11 +43,12 @@ bool ExportOriginalToFile(const TOriginalWork& work, const TDocOriginalData& ori
                           const std::function<QString(const QString&, const QString&, const QString&)>& chooseFile)
 {
     const QString extension = OriginalExportExtension(format);
-    const QString fileName =
+    const QString fileName = WithDefaultExtension(
         chooseFile(Disr::_strDocOriginalExport.toString() + QStringLiteral(" \"") + original.Name + u'"',
                    OriginalExportTypeLabel(format) + QStringLiteral(" (*.") + extension
                        + QStringLiteral(");;Будь-які файли (*.*)"),
-                   original.Name + u'.' + extension);
+                   original.Name + u'.' + extension),
+        extension);
     if (fileName.isEmpty())
         return false;
     if (work.Owner)

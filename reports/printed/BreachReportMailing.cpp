@@ -104,7 +104,7 @@ void MailBreachReports(TBreachReportForm& form)
         message.ToAddresses = {a.EMail};
         message.Subject = subject;
         message.Organization = department;
-        message.Mailer = form.Package()->ApplicationTitle;
+        message.Mailer = SystemProducerText();
         message.Text = MailMessageText(Prsr::_strMailText);
         message.Attachments = {{Prsr::_strMailAttachment, file.readAll()}};
         file.close();

@@ -92,7 +92,7 @@ bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* t
     message.ToAddresses = params.Receivers;
     message.Subject = params.Subject;
     message.Organization = params.SenderName;
-    message.Mailer = QApplication::applicationDisplayName();
+    message.Mailer = SystemProducerText();
     // A line break in a header or an address would be a header or a command of its own.
     const QStringList headers{message.FromName, message.FromAddress, message.ToName, message.Subject,
                               message.Organization};

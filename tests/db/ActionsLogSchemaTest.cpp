@@ -148,10 +148,28 @@ TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
            {question});
     EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2"));
     EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2"));
+    const auto details = [&](const char* table, int record, int action) {
+        return Scalar(*tr_, QStringLiteral("SELECT FIRST 1 CAST(L.ADD_ACTION_INFO AS VARCHAR(1000)) FROM SYS_ACTIONS_LOG_VIEW L "
+                                           "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
+                                           "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = :ACTION "
+                                           "ORDER BY L.ACTION_LOG_ID DESC"),
+                      {QString::fromLatin1(table), record, action})
+            .toString()
+            .toStdString();
+    };
+    // An edit says what changed: the values that read on their own, the names of the others.
+    EXPECT_EQ(details("RORADOZURO", appeal, 2), "№ 12/1 від 05.03.2026, Петренко Іван Петрович\nЗмінено: Додатковий "
+                                                "номер: 0 → 1; Заявник: Петренко Іван → Петренко Іван Петрович");
+    EXPECT_EQ(details("COMPLAINT_QUESTIONS", question, 2), "Питання № 1: Ремонт даху\nЗмінено: Етап заповнення");
+    Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET MAIN_CLOSE_DATE = '2026-03-20 14:30', "
+                                "COMPL_QUESTION_CONTENT = 'Ремонт покрівлі' WHERE COMPL_QUESTION_ID = :Q"), {question});
+    EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,2"));
+    EXPECT_EQ(details("COMPLAINT_QUESTIONS", question, 2),
+              "Питання № 1: Ремонт покрівлі\nЗмінено: Зміст питання; Дата закриття: — → 20.03.2026 14:30");
 
     Scalar(*tr_, QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID = :A"), {appeal});
     EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2,4"));
-    EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,4"));
+    EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,2,4"));
     const auto deletion = [&](const char* table, int record) {
         return Scalar(*tr_, QStringLiteral("SELECT CAST(L.ADD_ACTION_INFO AS VARCHAR(300)) FROM SYS_ACTIONS_LOG_VIEW L "
                                            "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
@@ -160,7 +178,7 @@ TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
             .toString();
     };
     EXPECT_EQ(deletion("RORADOZURO", appeal), QStringLiteral("№ 12/1 від 05.03.2026, Петренко Іван Петрович"));
-    EXPECT_EQ(deletion("COMPLAINT_QUESTIONS", question), QStringLiteral("Питання № 1: Ремонт даху"));
+    EXPECT_EQ(deletion("COMPLAINT_QUESTIONS", question), QStringLiteral("Питання № 1: Ремонт покрівлі"));
 }
 
 }

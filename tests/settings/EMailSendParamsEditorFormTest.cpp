@@ -197,6 +197,21 @@ TEST_F(EMailSendParamsTest, ReopeningRestoresTheLastReceiver)
     form->acCancel->trigger();
 }
 
+// The size the clerk gave the dialog comes back whole, so sender, subject and text stay readable.
+TEST_F(EMailSendParamsTest, ReopensAtTheSizeItWasClosedAt)
+{
+    QPointer<TEMailSendParamsEditorForm> form = open();
+    const QSize size = form->size() + QSize(180, 140);
+    form->resize(size);
+    form->acCancel->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form.isNull());
+
+    form = open();
+    EXPECT_EQ(form->size(), size);
+    form->acCancel->trigger();
+}
+
 // The provider the openers of the originals list hand it: the dialog asks, preset with the
 // subject and text; the sending server is the application settings'; a cancel gives false.
 TEST_F(EMailSendParamsTest, AsksForTheMailParametersOfTheOriginalsList)

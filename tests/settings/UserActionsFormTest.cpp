@@ -9,6 +9,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -229,12 +230,19 @@ TEST_F(UserActionsFormTest, OtherActionsOpenTheLogOfTheDeletedRecord)
     TIBDatabase* own = module.AppDatabase;
     module.AppDatabase = database_.get();
     RegisterSettingsWindows();
+    // Both windows are centred over the main window, again when they show.
+    QWidget main;
+    main.resize(700, 560);
+    main.show();
+    SetMainForm(&main);
 
     TUserActionsForm* form = open(7);
+    form->show();
     form->DelBox->click();
     form->acRefreshRecords->trigger();
     ASSERT_TRUE(locateType(form, 4));
     const QPoint parentPlace(form->Left(), form->Top());
+    form->hide();
 
     QList<int> childTypes;
     Variant childRecord;
@@ -262,6 +270,7 @@ TEST_F(UserActionsFormTest, OtherActionsOpenTheLogOfTheDeletedRecord)
     EXPECT_EQ(childTypes, (QList<int>{1, 4}));
     EXPECT_EQ(childPlace, parentPlace + QPoint(form->ScaleValue(30), form->ScaleValue(30)));
     delete form;
+    SetMainForm(nullptr);
     module.AppDatabase = own;
 }
 
@@ -288,8 +297,8 @@ TEST_F(UserActionsFormTest, OneActionBoxAlwaysStaysTicked)
     delete form;
 }
 
-// The window opens, and can be made, no narrower than its filter needs: the four action boxes
-// and the filter's captions show whole.
+// The window opens, and can be made, no narrower than its filter needs: the four action boxes,
+// the filter's captions and a user's full name show whole.
 TEST_F(UserActionsFormTest, TheFilterShowsEveryCaptionWhole)
 {
     testsupport::TempRegistry registry;
@@ -302,6 +311,10 @@ TEST_F(UserActionsFormTest, TheFilterShowsEveryCaptionWhole)
         QApplication::processEvents();
         for (QCheckBox* box : {form->AddBox, form->UpdBox, form->DelBox, form->PrintBox})
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        // A user's full name fits the user's field, and as much text the details' field.
+        for (QWidget* edit : std::initializer_list<QWidget*>{form->SystemUserEdit, form->ContentEdit})
+            EXPECT_GT(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("Петренко Іван Васильович")))
+                << edit->objectName().toStdString();
     }
     delete form;
 }

@@ -11,6 +11,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 
 #include <map>
@@ -23,6 +24,12 @@ inline const QString kUser = QStringLiteral("clerk");
 inline const QString kPassword = QStringLiteral("Secret-1");
 inline const QString kProxyUser = QStringLiteral("relay");
 inline const QString kProxyPassword = QStringLiteral("tunnel");
+
+// The mailer the system names in its messages: its name and the program's version of four numbers.
+inline bool IsSystemMailer(const QString& text)
+{
+    return QRegularExpression(QStringLiteral("^ІАС Korvanta \\d+(\\.\\d+){3}$")).match(text).hasMatch();
+}
 
 class MailServers {
 public:

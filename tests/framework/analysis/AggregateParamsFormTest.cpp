@@ -2,10 +2,13 @@
 
 #include "AnalysisFixture.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Helpservice.h"
 #include "platform/MemTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -162,6 +165,14 @@ TEST_F(AggregateParams, AggregatingEntriesFunctionsAndTitles)
     form_->ColumnNameEdit->setText(QStringLiteral("  Середній номер  "));
     EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Function, afAverage);
     EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Caption, QStringLiteral("Середній номер"));
+    // Typed key by key, a blank between words stays where it was typed.
+    form_->ColumnNameEdit->clear();
+    for (const QChar ch : QStringLiteral("Остання дата")) {
+        QKeyEvent press(QEvent::KeyPress, ch == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(form_->ColumnNameEdit, &press);
+    }
+    EXPECT_EQ(form_->ColumnNameEdit->text(), QStringLiteral("Остання дата"));
+    EXPECT_EQ(form_->Rows(TAggregateParamsForm::ltAggregating)[0].Caption, QStringLiteral("Остання дата"));
     // Deviation counts every value: its distinct flag is not offered.
     form_->FunctionBox->setCurrentIndex(afDeviation);
     EXPECT_FALSE(form_->DistinctBox->isEnabled());
@@ -240,6 +251,25 @@ TEST_F(AggregateParams, CommitRewritesTheListsAndCancelLeavesThem)
     EXPECT_EQ(aggregating_[0]->Column, source_.num);
     EXPECT_EQ(aggregating_[0]->Function, afSum);
     EXPECT_TRUE(aggregating_[0]->Distinct);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog has no help of its own: F1 opens no help there.
+TEST_F(AggregateParams, F1OpensNoHelp)
+{
+    std::vector<int> topics;
+    SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
+    open();
+    static_cast<QWidget*>(form_.data())->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    QTest::keyClick(form_->ColumnNameEdit, Qt::Key_F1);
+    QTest::keyClick(form_->Grid(TAggregateParamsForm::ltToGroups), Qt::Key_F1);
+    EXPECT_TRUE(topics.empty());
+    SetHelpHandler({});
 }
 
 } // namespace

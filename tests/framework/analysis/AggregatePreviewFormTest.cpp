@@ -290,6 +290,19 @@ TEST_F(AggregatePreview, ExportHandsEitherGridWithItsStatement)
     EXPECT_EQ(calls[1].rows, groupCount());
     EXPECT_TRUE(calls[1].text.contains(QStringLiteral("STATE=:STATE"))) << calls[1].text.toStdString();
     EXPECT_FALSE(form_->ExportingOriginalRows);
+
+    // A click on the button takes the focus off the grid: it still exports the grid the clerk was
+    // in, as Ctrl+Alt+E does.
+    calls.clear();
+    for (TDBExtGrid* grid : {form_->OriginalDataGrid, form_->AggregatesGrid}) {
+        grid->setFocus();
+        QTest::mouseClick(form_->ExportButton, Qt::LeftButton);
+        EXPECT_TRUE(form_->ExportButton->hasFocus());
+        EXPECT_TRUE(form_->ExportButton->isEnabled());
+        ASSERT_FALSE(calls.empty()) << grid->objectName().toStdString();
+        EXPECT_EQ(calls.back().grid, grid);
+    }
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(AggregatePreview, GroupsCountOnlyOnANewerStructure)

@@ -2,6 +2,7 @@
 // flags, reset), the MDI child switch, modal execution and the scaling of pixel values.
 #include "support/FormTestSupport.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/Helpservice.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
 
@@ -9,11 +10,14 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 using namespace formtest;
@@ -441,6 +445,59 @@ TEST_F(DBExtFormTest, BecomesAnMdiChildAfterTheRestore)
     EXPECT_EQ(topLevel->MdiSubWindow(), nullptr);
     EXPECT_TRUE(topLevel->isWindow());
     delete topLevel;
+}
+
+// F1 in a window of its own opens the help at the window's help context, from whichever control
+// has the focus; inside the main window the main window's help command answers it instead, and a
+// help action of the window's own takes the key first.
+TEST_F(DBExtFormTest, F1OpensTheHelpAtTheWindowsContext)
+{
+    std::vector<int> topics;
+    SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
+    struct Case {
+        int context;
+        Qt::KeyboardModifiers modifiers;
+        bool ownAction;
+        std::vector<int> topics;
+    };
+    const Case cases[] = {
+        {8, Qt::NoModifier, false, {8}},
+        {0, Qt::NoModifier, false, {HelpContentsTopic}},
+        {8, Qt::ShiftModifier, false, {}},
+        {8, Qt::NoModifier, true, {-1}},
+    };
+    for (const Case& c : cases) {
+        topics.clear();
+        auto* form = CreateDBExtForm<SampleForm>(nullptr, true);
+        form->HelpContext = c.context;
+        auto* edit = new QLineEdit(form);
+        if (c.ownAction) {
+            auto* help = new QAction(form);
+            help->setShortcut(QKeySequence(Qt::Key_F1));
+            form->addAction(help);
+            QObject::connect(help, &QAction::triggered, [&topics] { topics.push_back(-1); });
+        }
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1, c.modifiers);
+        EXPECT_EQ(topics, c.topics) << c.context << " " << c.ownAction;
+        delete form;
+    }
+
+    MdiHost host;
+    host.show();
+    auto* child = CreateDBExtForm<SampleForm>(&host, false);
+    ASSERT_NE(child->MdiSubWindow(), nullptr);
+    child->HelpContext = 8;
+    topics.clear();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(child, &f1);
+    EXPECT_TRUE(topics.empty());
+    EXPECT_FALSE(f1.isAccepted());
+    child->close();
+    SetHelpHandler({});
 }
 
 // A state saved by a maximised window or on a larger screen, and a window too large for its

@@ -24,6 +24,24 @@ TEST(NextImageScanSelector, CountsDownAndContinuesAtZero)
     EXPECT_EQ(dialog.result(), 1);
 }
 
+// Over the viewer that owns it, as the scan shows it, and at the smallest size a window manager
+// may give it.
+TEST(NextImageScanSelector, TheWholeTextCanBeRead)
+{
+    QWidget viewer;
+    viewer.show();
+    for (uint32_t seconds : {5u, 120u}) {
+        TNextImageScanSelectorForm dialog(&viewer, seconds);
+        dialog.show();
+        dialog.resize(1, 1);
+        QLabel* label = dialog.MessageLabel;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << seconds;
+        EXPECT_TRUE(dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint()), label->size()))) << seconds;
+        dialog.TimerTimer();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << seconds;
+    }
+}
+
 TEST(NextImageScanSelector, ContinueOrStopAtOnce)
 {
     TNextImageScanSelectorForm stop(nullptr, 3);

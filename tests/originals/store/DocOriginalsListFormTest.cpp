@@ -763,9 +763,9 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
             form_->acOriginals->trigger();
             ASSERT_EQ(viewer.Count, 1);
         }
-        // One PDF of the two pages.
+        // One PDF of the two pages, its name typed without the extension the dialog adds.
         const QString pdf = folder_->file(QStringLiteral("scan%1.pdf").arg(c.subType * 10 + c.tiffCompression));
-        form_->ChooseSaveFile = [&](const QString&, const QString&, const QString&) { return pdf; };
+        form_->ChooseSaveFile = [&](const QString&, const QString&, const QString&) { return pdf.chopped(4); };
         {
             ModalAnswerer answers;
             form_->acOriginalFileExport->trigger();
@@ -776,7 +776,8 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
         ASSERT_TRUE(info.waitForFinished(20000));
         const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
         EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << infoText.toStdString();
-        EXPECT_TRUE(infoText.contains(QStringLiteral("Producer:        ІАС Korvanta"))) << infoText.toStdString();
+        EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Producer:\\s+ІАС Korvanta \\d+(\\.\\d+){3}\\n"))))
+            << infoText.toStdString();
         QProcess images;
         images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         ASSERT_TRUE(images.waitForFinished(20000));
@@ -1021,10 +1022,12 @@ TEST_F(OriginalsMail, TheChosenOriginalsTravelAsTheAttachmentsOfOneMessage)
               QStringLiteral("Іван Петренко <first@rada.ua>, Іван Петренко <second@rada.ua>"));
     EXPECT_EQ(headers["subject"][0].toString(), filter_.Caption);
     EXPECT_EQ(headers["organization"][0].toString(), gAnswer.Organization);
-    EXPECT_TRUE(headers["x-mailer"][0].toString().startsWith(QStringLiteral("ІАС Korvanta ")));
+    // The mailer and the signature carry the program's version, as "Про програму" shows it.
+    const QString mailer = headers["x-mailer"][0].toString();
+    EXPECT_TRUE(mailtest::IsSystemMailer(mailer)) << mailer.toStdString();
     EXPECT_EQ(m["text"].toString().remove(u'\r'),
-              QStringLiteral("Надсилаю оригінали.\n\n-----\nЦе повідомлення сформоване за допомогою системи\nKorvanta ")
-                  + QCoreApplication::applicationVersion() + u'\n');
+              QStringLiteral("Надсилаю оригінали.\n\n-----\nЦе повідомлення сформоване за допомогою системи\n")
+                  + mailer.mid(4) + u'\n');
     const QJsonArray attachments = m["attachments"].toArray();
     ASSERT_EQ(attachments.size(), 2);
     QStringList names;

@@ -233,6 +233,8 @@ TEST_F(BreachDocumentsWindow, PrintsTheRegisterWithTheSummaries)
     EXPECT_EQ(got.front()["envelope"]["to"].toArray(), QJsonArray({"incoming@rada.ua"}));
     EXPECT_TRUE(got.front()["headers"]["subject"][0].toString().startsWith(
         QStringLiteral("Реєстр вхідних документів з порушенням термінів виконання станом на ")));
+    const QString mailer = got.front()["headers"]["x-mailer"][0].toString();
+    EXPECT_TRUE(mailtest::IsSystemMailer(mailer)) << mailer.toStdString();
     QFile pdf(out.file(QStringLiteral("mailed.pdf")));
     pdf.open(QIODevice::WriteOnly);
     pdf.write(QByteArray::fromBase64(got.front()["attachments"][0]["data"].toString().toLatin1()));

@@ -438,6 +438,8 @@ TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
         const QString subject = QStringLiteral("Статистичний звіт ЗГ-1 «Звернення громадян» за 2026 рік, ")
                                 + form_->PeriodBox->itemText(0);
         EXPECT_EQ(m["headers"]["subject"][0].toString(), subject);
+        EXPECT_TRUE(mailtest::IsSystemMailer(m["headers"]["x-mailer"][0].toString()))
+            << m["headers"]["x-mailer"][0].toString().toStdString();
         EXPECT_TRUE(m["text"].toString().startsWith(subject + QStringLiteral(" — у файлі «ЗГ-1_2026_12.csr».")))
             << m["text"].toString().toStdString();
         EXPECT_TRUE(m["defects"].toArray().isEmpty());

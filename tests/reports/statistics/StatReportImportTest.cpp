@@ -104,6 +104,17 @@ TEST_F(StatReportImport, AnExportedReportIsRegisteredWithItsStringsAndValues)
         EXPECT_EQ(again.Strings[i].Identified, exported_.Strings[i].Identified) << i;
         EXPECT_EQ(again.Strings[i].Values, exported_.Strings[i].Values) << i;
     }
+    // One addition for the report and one for each string, each saying what it added; the
+    // count of organisations the import writes last is no edit.
+    EXPECT_EQ(to_.Scalar(QStringLiteral("SELECT LIST(O.PHIS_OBJECT_NAME || ':' || L.ACTION_TYPE || ':' || "
+                                        "CAST(L.ADD_ACTION_INFO AS VARCHAR(300)), '|') FROM (SELECT * FROM SYS_ACTIONS_LOG "
+                                        "ORDER BY ACTION_LOG_ID) L JOIN SYS_PHISICAL_OBJECTS O ON O.PHIS_OBJECT_ID = "
+                                        "L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME STARTING WITH 'REGISTRED_STAT_REPORT'"))
+                  .toString()
+                  .toStdString(),
+              "REGISTRED_STAT_REPORTS:1:Звіт ЗГ-1 за 2026 рік, період 13: Відділ освіти|"
+              "REGISTRED_STAT_REPORT_STRS:1:Рядок звіту: Школа №1, категорія Заклади освіти|"
+              "REGISTRED_STAT_REPORT_STRS:1:Рядок звіту: неідентифіковані організації (4), категорія Заклади освіти");
 }
 
 TEST_F(StatReportImport, FilesTheDatabaseCannotTakeAreRefusedAndNothingIsWritten)
