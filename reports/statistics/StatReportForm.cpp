@@ -9,6 +9,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -309,11 +310,10 @@ void TStatReportForm::ExportReport()
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().constFirst();
     }
+    // A name typed without its extension gets the report's own.
+    path = WithDefaultExtension(path, QStringLiteral("csr"));
     if (path.isEmpty())
         return;
-    // A name typed without its extension gets the report's own.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csr");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !rzstat::WriteStatReportFile(file, report)) {
         ShowMessageBox(this, file.errorString(), MB_ICONERROR);

@@ -1,6 +1,7 @@
 #include "reports/statistics/StatReportWindowParts.h"
 
 #include "framework/forms/DialogActions.h"
+#include "framework/foundation/AdministratorRights.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/EntryControls.h"
@@ -74,21 +75,5 @@ bool CheckReportYear(QWidget* owner, QWidget* edit, int* year, TAllowEmpty allow
 
 bool StatSettingsWritable(TEXIBQuery* work)
 {
-    if (!work)
-        return false;
-    TIBQuery* q = work->Query();
-    bool writable = false;
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT SYS$CURRENTUSERHASFULLRIGHTS() AS FULL_RIGHTS FROM RDB$DATABASE"));
-        q->Open();
-        writable = q->FieldByName(QStringLiteral("FULL_RIGHTS")).AsInteger() == 1;
-        q->Close();
-        work->Transaction()->Commit();
-    } catch (const EIBError&) {
-        q->Close();
-        if (work->Transaction()->InTransaction())
-            work->Transaction()->Rollback();
-    }
-    return writable;
+    return work && CurrentUserHasFullRights(work->Transaction()->DefaultDatabase());
 }

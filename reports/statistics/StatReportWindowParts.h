@@ -46,6 +46,6 @@ void BindAccountableOrgEdit(TDBExtForm* form, TLookUpEdit* edit, TLookUpEditData
 bool CheckReportYear(QWidget* owner, QWidget* edit, int* year, TAllowEmpty allowEmpty = TAllowEmpty::No);
 
 // Whether the application user may write the statistical reports' settings (their signatures and
-// the values of their parameters): only a user with full rights does; read on the window's write
-// query, whose transaction ends with it. A database error answers false.
+// the values of their parameters): only a user with full rights does; asked of the database of the
+// window's write query in a short transaction of its own. A database error answers false.
 bool StatSettingsWritable(TEXIBQuery* work);
