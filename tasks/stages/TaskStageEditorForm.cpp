@@ -809,7 +809,8 @@ void TTaskStageEditorForm::openOriginals()
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, Transaction, nullptr, false);
     if (filter.OriginalsChanged) {
         data_.Changed = true;
-        if (field("ORIGINALS"))
+        // Only a row whose mark no longer tells the truth is read again.
+        if (OriginalsMarkIsStale(filter, q))
             RefreshRecords(Variant(), nullptr, false);
     }
 }

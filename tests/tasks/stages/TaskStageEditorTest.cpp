@@ -657,7 +657,8 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
 
 
 // The originals command opens the originals list of the current answer in the editor's transaction; a change of
-// them marks the stage as changed.
+// them marks the stage as changed, and the answer's row is read again only when its mark no longer fits the
+// number of originals.
 TEST_F(TaskStageEditor, OriginalsCommandOpensTheListOfTheAnswer)
 {
     TTaskStageData data;
@@ -668,30 +669,44 @@ TEST_F(TaskStageEditor, OriginalsCommandOpensTheListOfTheAnswer)
         bool ReadOnly;
     };
     QList<TOpened> opened;
+    int originalsLeft = 0;
     RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
         opened.append({f->DocumentKind, f->DocumentId.ToString(), f->DefaultName, f->ReadOnly});
         EXPECT_EQ(a.Transaction, tr_.get()) << "the editor's transaction";
         f->OriginalsChanged = true;
+        f->OriginalsCount = originalsLeft;
         return formtest::ClosedWindow(1);
     });
     DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
         EXPECT_TRUE(form->OriginalsAvailable());
         EXPECT_FALSE(form->acOriginals->isEnabled()) << "no answer yet";
+        FindExtColumn(form->DocumentsGrid, QStringLiteral("ORIGINALS"))->SetVisible(true);
         {
             auto editor = answerWith(QStringLiteral("Відповідь на доручення"));
             act(form, TDBActionClass(typeid(TDBFAddRecord)));
         }
         ASSERT_TRUE(form->acOriginals->isEnabled());
+        TIBQuery* list = form->DocumentsGrid->DataSet();
+        ASSERT_NE(list->FindField(QStringLiteral("ORIGINALS")), nullptr);
+        // What the row shows of its answer, once read again.
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_DOCUMENTS SET TASK_DOCUMENT_CONTENT = 'Відповідь на доручення, "
+                                            "уточнена' WHERE TASK_DOCUMENT_ID = :P1"),
+                       {list->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).AsInteger()});
+        auto shown = [&] { return list->FieldByName(QStringLiteral("TASK_DOCUMENT_CONTENT")).AsString(); };
         data.Changed = false;
         form->acOriginals->trigger();
         EXPECT_TRUE(data.Changed);
+        EXPECT_EQ(shown(), QStringLiteral("Відповідь на доручення")) << "no originals, no mark: the row is not read";
+        originalsLeft = 1;
+        form->acOriginals->trigger();
+        EXPECT_EQ(shown(), QStringLiteral("Відповідь на доручення, уточнена")) << "a mark to show: the row is read again";
         ModalAnswerer answers(QStringLiteral("Так"));
         form->acCancel->trigger();
     });
     ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get());
     RegisterWindow(wcDocOriginalsList, {});
-    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].Kind, 4);
     EXPECT_FALSE(opened[0].Id.isEmpty());
     EXPECT_EQ(opened[0].DefaultName, QStringLiteral("Проект відповіді"));
