@@ -39,11 +39,21 @@ struct ListRow {
 // A LIKE pattern (percent: any run, underscore: one character) against a text.
 bool MatchesLike(const QString& text, const QString& pattern);
 
-class ColumnList : public QTableWidget {
+// A list is one of its dialog's data lists, so that the window's command that activates a data
+// list (Ctrl+L, Shift+Ctrl+L) moves the focus between the two; it keeps no layout of its own.
+class ColumnList : public QTableWidget, public rz::forms::FormGrid {
     Q_OBJECT
 public:
     // withState: a first column over VISIBLE that shows "П" for a hidden column.
     ColumnList(bool withState, QWidget* parent = nullptr);
+
+    // rz::forms::FormGrid
+    void InitColumnsDynProps() override {}
+    void LoadGridState(TBaseRegistryController*) override {}
+    void SaveGridState(unsigned, TBaseRegistryController*) override {}
+    bool SaveColumnsStateOption() const override { return false; }
+    bool SaveSortingStateOption() const override { return false; }
+    QWidget* GridWidget() override { return this; }
 
     std::vector<ListRow> Rows; // the table's records, in no order
     // Filtering: only rows the filter accepts are shown; null shows every row.

@@ -47,7 +47,8 @@ TSortManagerForm::TSortManagerForm(QWidget* owner, const QString& captionPrefix,
     : ManagerForm(owner, captionPrefix, grid, helpContext, true, texts, paths), SortedColumnsGrid(rightList_)
 {
     buildControls();
-    ShowHiddenColumnskBox->setChecked(grid_ && grid_->Options.ShowHiddenColsForSorting);
+    // The user's current option, also when it was changed after the grid's window opened.
+    ShowHiddenColumnskBox->setChecked(DefaultGridSettings.ShowHiddenColsForSorting);
 
     for (int i = 1; i <= WorkingCount(); ++i) {
         const TDBExtGridColumn* column = WorkingColumn(i);

@@ -301,6 +301,20 @@ TEST_F(ColumnsManagerTest, WithoutAHelpContextTheHelpButtonGivesWay)
         EXPECT_GT(moved[i], kept[i]);
 }
 
+// Ctrl+L takes the focus from one list to the other, as in any window with data lists.
+TEST_F(ColumnsManagerTest, CtrlLMovesTheFocusBetweenTheLists)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->FindEdit->setFocus();
+    QWidget* const expected[] = {form->AvailableColumnsGrid, form->VisibleColumnsGrid, form->AvailableColumnsGrid};
+    for (QWidget* list : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
+}
+
 // The grid action's runner shows the dialog modally; with the data query on, the hidden list
 // is in manager order at once.
 TEST_F(ColumnsManagerTest, RunnerShowsTheDialogModally)

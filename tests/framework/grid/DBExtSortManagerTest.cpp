@@ -74,6 +74,22 @@ TEST_F(SortManagerTest, OpensWithSortButtonColumnsOnly)
     EXPECT_EQ(form->FindEdit->text(), QStringLiteral("%"));
 }
 
+// The box shows the user's option as it stands now, not as it stood when the grid was made.
+TEST_F(SortManagerTest, ShowHiddenBoxFollowsTheUsersCurrentOption)
+{
+    const TDBExtGridSettings saved = DefaultGridSettings;
+    for (const bool option : {true, false}) {
+        DefaultGridSettings.ShowHiddenColsForSorting = option;
+        grid.Options.ShowHiddenColsForSorting = !option;
+        TSortManagerForm manager(nullptr, QString(), &grid, 0);
+        EXPECT_EQ(manager.ShowHiddenColumnskBox->isChecked(), option);
+        manager.RefreshRecords(Variant(), nullptr, false);
+        EXPECT_EQ(ManagerListNames(manager.AvailableColumnsGrid->Shown()),
+                  option ? (QStringList{"A", "C", "D"}) : (QStringList{"A", "C"}));
+    }
+    DefaultGridSettings = saved;
+}
+
 TEST_F(SortManagerTest, AddInsertsAfterCurrentAndRemoveRenumbers)
 {
     form->AvailableColumnsGrid->SetCurrentRowNo(2); // C
