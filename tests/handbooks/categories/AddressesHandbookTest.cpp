@@ -12,6 +12,8 @@
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "platform/IBError.h"
@@ -35,6 +37,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTimer>
 #include <QPointer>
@@ -556,6 +559,46 @@ TEST_F(Geonyms, TheCountCommandSaysHowManyGeonymsTheFilterLists)
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 2")});
     }
     EXPECT_FALSE(form->WorkQuery()->Transaction()->Active());
+
+    // The list's menu counts the selected rows beside the records.
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("AddressesPopupMenu"));
+    ASSERT_TRUE(menu);
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(form->acRecordsCount);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 1, items.size());
+    EXPECT_EQ(items[at + 1], form->acSelRowsCount);
+    form->RefreshRecords(Variant(), nullptr, true);
+    while (form->AddressesGrid->model()->canFetchMore({}))
+        form->AddressesGrid->model()->fetchMore({});
+    for (int row : {0, 1})
+        form->AddressesGrid->selectionModel()->select(form->AddressesGrid->model()->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    {
+        ModalAnswerer answers;
+        form->acSelRowsCount->UpdateTarget(form->AddressesGrid);
+        form->acSelRowsCount->trigger();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 2")});
+    }
+    delete form.data();
+    formtest::ProcessReleases();
+}
+
+// Hiding the record buttons gives their strip's height back to the screen, and showing them takes it again.
+TEST_F(Geonyms, HidingTheRecordButtonsShrinksTheWindowByTheirStrip)
+{
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    const int height = form->height();
+    const int strip = form->ScaleValue(36);
+    form->SetShowMainButtons(false);
+    EXPECT_EQ(form->height(), height - strip);
+    EXPECT_TRUE(form->AddButton->isHidden());
+    form->SetShowMainButtons(false);
+    EXPECT_EQ(form->height(), height - strip) << "hiding twice takes the strip once";
+    form->SetShowMainButtons(true);
+    EXPECT_EQ(form->height(), height);
+    EXPECT_FALSE(form->AddButton->isHidden());
     delete form.data();
     formtest::ProcessReleases();
 }

@@ -6,6 +6,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/DBTreeView.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -35,6 +36,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QTest>
@@ -383,6 +385,25 @@ TEST_F(CategoryItemsWindow, DeleteAndCountActOnTheSelectedRows)
         ModalAnswerer answers;
         ASSERT_TRUE(trigger(form_->acRecordsCount));
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 2")});
+    }
+    // The list's menu counts the selected rows right after the records.
+    {
+        auto* menu = form_->findChild<QMenu*>(QStringLiteral("ListPopupMenu"));
+        ASSERT_TRUE(menu);
+        const QList<QAction*> items = menu->actions();
+        const qsizetype at = items.indexOf(form_->acRecordsCount);
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at + 1, items.size());
+        EXPECT_EQ(items[at + 1], form_->acSelRowsCount);
+        while (form_->ListGrid->model()->canFetchMore({}))
+            form_->ListGrid->model()->fetchMore({});
+        for (int row : {0, 1})
+            form_->ListGrid->selectionModel()->select(form_->ListGrid->model()->index(row, 0),
+                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ModalAnswerer answers;
+        form_->acSelRowsCount->UpdateTarget(form_->ListGrid);
+        form_->acSelRowsCount->trigger();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 2")});
     }
 
     // A row another connection holds is not deleted; the user learns why.
