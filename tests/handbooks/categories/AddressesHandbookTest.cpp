@@ -12,8 +12,6 @@
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "platform/IBError.h"
@@ -29,6 +27,7 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
 #include "support/TempFolder.h"
+#include "SelectedRowsCount.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProcess>
 #include <QTimer>
 #include <QPointer>
@@ -561,25 +559,9 @@ TEST_F(Geonyms, TheCountCommandSaysHowManyGeonymsTheFilterLists)
     EXPECT_FALSE(form->WorkQuery()->Transaction()->Active());
 
     // The list's menu counts the selected rows beside the records.
-    auto* menu = form->findChild<QMenu*>(QStringLiteral("AddressesPopupMenu"));
-    ASSERT_TRUE(menu);
-    const QList<QAction*> items = menu->actions();
-    const qsizetype at = items.indexOf(form->acRecordsCount);
-    ASSERT_GE(at, 0);
-    ASSERT_LT(at + 1, items.size());
-    EXPECT_EQ(items[at + 1], form->acSelRowsCount);
     form->RefreshRecords(Variant(), nullptr, true);
-    while (form->AddressesGrid->model()->canFetchMore({}))
-        form->AddressesGrid->model()->fetchMore({});
-    for (int row : {0, 1})
-        form->AddressesGrid->selectionModel()->select(form->AddressesGrid->model()->index(row, 0),
-                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    {
-        ModalAnswerer answers;
-        form->acSelRowsCount->UpdateTarget(form->AddressesGrid);
-        form->acSelRowsCount->trigger();
-        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 2")});
-    }
+    ExpectSelectedRowsCounted(form->findChild<QMenu*>(QStringLiteral("AddressesPopupMenu")), form->acRecordsCount,
+                              form->acSelRowsCount, form->AddressesGrid, 2);
     delete form.data();
     formtest::ProcessReleases();
 }

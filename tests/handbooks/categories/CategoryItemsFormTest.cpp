@@ -6,7 +6,6 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/DBTreeView.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -27,6 +26,7 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
 #include "CategoryItemsWindowFixture.h"
+#include "SelectedRowsCount.h"
 #include "support/TempFolder.h"
 #include "support/CategoryItemTables.h"
 #include "support/DialogScript.h"
@@ -36,7 +36,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QTest>
@@ -387,24 +386,8 @@ TEST_F(CategoryItemsWindow, DeleteAndCountActOnTheSelectedRows)
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 2")});
     }
     // The list's menu counts the selected rows right after the records.
-    {
-        auto* menu = form_->findChild<QMenu*>(QStringLiteral("ListPopupMenu"));
-        ASSERT_TRUE(menu);
-        const QList<QAction*> items = menu->actions();
-        const qsizetype at = items.indexOf(form_->acRecordsCount);
-        ASSERT_GE(at, 0);
-        ASSERT_LT(at + 1, items.size());
-        EXPECT_EQ(items[at + 1], form_->acSelRowsCount);
-        while (form_->ListGrid->model()->canFetchMore({}))
-            form_->ListGrid->model()->fetchMore({});
-        for (int row : {0, 1})
-            form_->ListGrid->selectionModel()->select(form_->ListGrid->model()->index(row, 0),
-                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        ModalAnswerer answers;
-        form_->acSelRowsCount->UpdateTarget(form_->ListGrid);
-        form_->acSelRowsCount->trigger();
-        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 2")});
-    }
+    ExpectSelectedRowsCounted(form_->findChild<QMenu*>(QStringLiteral("ListPopupMenu")), form_->acRecordsCount,
+                              form_->acSelRowsCount, form_->ListGrid, 2);
 
     // A row another connection holds is not deleted; the user learns why.
     auto other = Connect(path_);
