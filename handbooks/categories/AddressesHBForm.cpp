@@ -9,6 +9,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/EntryControls.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -51,6 +52,8 @@ namespace {
 
 const QString kSettingsName = QStringLiteral("AddressesHB");
 constexpr int kHelpContext = 43;
+// The height the record buttons' strip takes from the window, in design pixels.
+constexpr int kMainButtonsHeight = 36;
 constexpr int kRecordActionErrorCode = 0x1F014;
 constexpr int kReadErrorCode = 0xF013;
 constexpr int kUnitsCategoryKind = 4;
@@ -242,7 +245,7 @@ void TAddressesHBForm::buildActions()
     menu->addSeparator();
     menu->addAction(acRecordActionsList);
     menu->addSeparator();
-    menu->addAction(acRecordsCount);
+    menu->addActions({acRecordsCount, acSelRowsCount});
     menu->addSeparator();
     menu->addActions({acPrint, acPrintPreview});
     menu->addSeparator();
@@ -251,7 +254,7 @@ void TAddressesHBForm::buildActions()
     menu->addActions({acSortManager, acColManager});
     menu->addSeparator();
     menu->addAction(acRefreshRecords);
-    PopUpGridMenu(this, AddressesGrid, menu, {acColManager, acSortManager}, {});
+    PopUpGridMenu(this, AddressesGrid, menu, {acColManager, acSortManager, acSelRowsCount}, {});
     TriggerOnDoubleClick(AddressesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
 }
 
@@ -353,8 +356,8 @@ void TAddressesHBForm::SetShowMainButtons(bool show)
     if (show == mainButtonsShown_)
         return;
     mainButtonsShown_ = show;
-    for (QPushButton* b : {AddButton, DuplicateButton, EditButton, DeleteButton, CloseButton})
-        b->setVisible(show);
+    ShowMainButtonsStrip(this, {AddButton, DuplicateButton, EditButton, DeleteButton, CloseButton}, show,
+                         ScaleValue(kMainButtonsHeight));
     if (show)
         AfterAction();
 }

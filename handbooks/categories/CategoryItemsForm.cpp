@@ -369,7 +369,7 @@ void TCategoryItemsForm::buildMenus()
     ListPopupMenu->addSeparator();
     ListPopupMenu->addAction(acRecordActionsList);
     ListPopupMenu->addSeparator();
-    ListPopupMenu->addActions({acRecordsCount});
+    ListPopupMenu->addActions({acRecordsCount, acSelRowsCount});
     ListPopupMenu->addSeparator();
     ListPopupMenu->addActions({acPrint, acPrintPreview});
     ListPopupMenu->addSeparator();
@@ -378,7 +378,7 @@ void TCategoryItemsForm::buildMenus()
     ListPopupMenu->addActions({acSortManager, acColManager});
     ListPopupMenu->addSeparator();
     ListPopupMenu->addAction(acRefreshRecords);
-    PopUpGridMenu(this, ListGrid, ListPopupMenu, {acColManager, acSortManager}, {});
+    PopUpGridMenu(this, ListGrid, ListPopupMenu, {acColManager, acSortManager, acSelRowsCount}, {});
 
     TreePopupMenu = new QMenu(this);
     TreePopupMenu->setObjectName(QStringLiteral("TreePopupMenu"));

@@ -63,7 +63,7 @@ void TRecordsHandbookForm::CreateHandbookActions()
 
 void TRecordsHandbookForm::CreateGridActions(TDBExtGrid* grid)
 {
-    rz::pickers::NewGridActions(this, grid, acColManager, acSortManager);
+    rz::pickers::NewGridActions(this, grid, acColManager, acSortManager, acSelRowsCount);
 }
 
 void TRecordsHandbookForm::SupportHandbookActions()

@@ -47,6 +47,7 @@ public:
     TDBFPrintPreview* acPrintPreview = nullptr;
     TDBGColManagerAction* acColManager = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
     QAction* acDataExport = nullptr;
 
     TEXIBQuery* ListQuery() const { return listQuery_; }
@@ -61,7 +62,7 @@ protected:
     // settings, the record actions, the action log, the count, the main buttons, the grid's
     // activation, print and preview), bound to the window with its shortcuts.
     void CreateHandbookActions();
-    // The column and sort managers of the list's grid.
+    // The column and sort managers and the selected rows' count of the list's grid.
     void CreateGridActions(TDBExtGrid* grid);
     // The generic actions both windows support.
     void SupportHandbookActions();

@@ -27,6 +27,7 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
 #include "support/TempFolder.h"
+#include "SelectedRowsCount.h"
 
 #include <gtest/gtest.h>
 
@@ -556,6 +557,30 @@ TEST_F(Geonyms, TheCountCommandSaysHowManyGeonymsTheFilterLists)
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 2")});
     }
     EXPECT_FALSE(form->WorkQuery()->Transaction()->Active());
+
+    // The list's menu counts the selected rows beside the records.
+    form->RefreshRecords(Variant(), nullptr, true);
+    ExpectSelectedRowsCounted(form->findChild<QMenu*>(QStringLiteral("AddressesPopupMenu")), form->acRecordsCount,
+                              form->acSelRowsCount, form->AddressesGrid, 2);
+    delete form.data();
+    formtest::ProcessReleases();
+}
+
+// Hiding the record buttons gives their strip's height back to the screen, and showing them takes it again.
+TEST_F(Geonyms, HidingTheRecordButtonsShrinksTheWindowByTheirStrip)
+{
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    const int height = form->height();
+    const int strip = form->ScaleValue(36);
+    form->SetShowMainButtons(false);
+    EXPECT_EQ(form->height(), height - strip);
+    EXPECT_TRUE(form->AddButton->isHidden());
+    form->SetShowMainButtons(false);
+    EXPECT_EQ(form->height(), height - strip) << "hiding twice takes the strip once";
+    form->SetShowMainButtons(true);
+    EXPECT_EQ(form->height(), height);
+    EXPECT_FALSE(form->AddButton->isHidden());
     delete form.data();
     formtest::ProcessReleases();
 }

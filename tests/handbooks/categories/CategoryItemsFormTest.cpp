@@ -26,6 +26,7 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
 #include "CategoryItemsWindowFixture.h"
+#include "SelectedRowsCount.h"
 #include "support/TempFolder.h"
 #include "support/CategoryItemTables.h"
 #include "support/DialogScript.h"
@@ -384,6 +385,9 @@ TEST_F(CategoryItemsWindow, DeleteAndCountActOnTheSelectedRows)
         ASSERT_TRUE(trigger(form_->acRecordsCount));
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 2")});
     }
+    // The list's menu counts the selected rows right after the records.
+    ExpectSelectedRowsCounted(form_->findChild<QMenu*>(QStringLiteral("ListPopupMenu")), form_->acRecordsCount,
+                              form_->acSelRowsCount, form_->ListGrid, 2);
 
     // A row another connection holds is not deleted; the user learns why.
     auto other = Connect(path_);
