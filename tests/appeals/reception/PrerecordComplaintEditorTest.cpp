@@ -549,6 +549,46 @@ TEST_P(PrerecordRights, ThePrerecordIsStoredWithTheRightToRegisterAndKeptOpenWit
     EXPECT_EQ(refused(QStringLiteral("DELETE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {stored}), !has(8));
 }
 
+// A stored pre-record changed by the clerk: the register writes it once the card has closed, so
+// the card tries that write at "Прийняти" and, refused, stays open with what he typed and tells
+// it as a write he may not do. The trial itself leaves the row as it was, for the register.
+TEST_P(PrerecordRights, AChangedStoredPrerecordRefusedKeepsTheCardOpen)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const bool registers = dbtest::Holds(word, 2);
+    TPrerecordComplaintData p;
+    complete(p);
+    p.DECLARANT_NAME = QStringLiteral("Коваленко");
+    p.ADDRESS = QStringLiteral("вул. Садова, 1");
+    p.REGISTER_NUMBER = 7;
+    p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, p.REGISTER_NUMBER, p.DECLARANT_NAME));
+    data_.Question(*tr_, VarToId(p.Id), QStringLiteral("Ремонт даху"));
+    p.SaveOriginal();
+    dbtest::SignInAsClerk(*tr_, data_.Journal, word);
+    QList<std::int32_t> codes;
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.Collect([&codes](const EIBError& e, std::int32_t code, bool) {
+        EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+        codes << code;
+    });
+
+    open(p);
+    fill(QStringLiteral("Іваненко"));
+    const QStringList told = commit();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO WHERE DECLARANT_NAME='Коваленко'")), 1)
+        << "the register writes the row, not the card";
+    if (registers) {
+        EXPECT_TRUE(!form_ || !form_->isVisible()) << told.join(u'|').toStdString();
+        EXPECT_TRUE(codes.isEmpty());
+        EXPECT_EQ(p.DECLARANT_NAME, QStringLiteral("Іваненко"));
+    } else {
+        ASSERT_TRUE(form_ && form_->isVisible()) << "the card stays open with what was typed";
+        EXPECT_EQ(form_->DeclarantNameEdit->text(), QStringLiteral("Іваненко"));
+        ASSERT_EQ(codes.size(), 1);
+        EXPECT_NE(codes.front() & 0xF0000, 0) << "told as a write refused";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Words, PrerecordRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);
 
 } // namespace
