@@ -87,6 +87,15 @@ protected:
         p.OBTAIN_TYPE_ID.Key = Variant(obtain_);
         p.OBTAIN_TYPE_ID.SetValue(2, Variant(1));
     }
+    // A pre-record stored at the reception under the number, as the register reads it for its card.
+    void stored(TPrerecordComplaintData& p, const QString& declarant, int number)
+    {
+        complete(p);
+        p.DECLARANT_NAME = declarant;
+        p.ADDRESS = QStringLiteral("вул. Садова, 1");
+        p.REGISTER_NUMBER = number;
+        p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, number, declarant));
+    }
     TPrerecordComplaintEditorForm* open(TPrerecordComplaintData& p)
     {
         form_ = CreateDBExtForm<TPrerecordComplaintEditorForm>(p, nullptr, database_.get(), tr_.get());
@@ -313,11 +322,7 @@ TEST_F(PrerecordComplaintEditor, QuestionsGoUnderTheSavepointOfTheStoredPrerecor
 TEST_F(PrerecordComplaintEditor, AStoredPrerecordGivenOnlyAQuestionCountsAsChanged)
 {
     TPrerecordComplaintData p;
-    complete(p);
-    p.DECLARANT_NAME = QStringLiteral("Петренко");
-    p.ADDRESS = QStringLiteral("вул. Садова, 1");
-    p.REGISTER_NUMBER = 1;
-    p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, p.REGISTER_NUMBER, p.DECLARANT_NAME));
+    stored(p, QStringLiteral("Петренко"), 1);
     p.SaveOriginal();
     open(p);
     EXPECT_FALSE(p.IsModified());
@@ -557,11 +562,7 @@ TEST_P(PrerecordRights, AChangedStoredPrerecordRefusedKeepsTheCardOpen)
     const dbtest::JournalRightsWord& word = GetParam();
     const bool registers = dbtest::Holds(word, 2);
     TPrerecordComplaintData p;
-    complete(p);
-    p.DECLARANT_NAME = QStringLiteral("Коваленко");
-    p.ADDRESS = QStringLiteral("вул. Садова, 1");
-    p.REGISTER_NUMBER = 7;
-    p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, p.REGISTER_NUMBER, p.DECLARANT_NAME));
+    stored(p, QStringLiteral("Коваленко"), 7);
     data_.Question(*tr_, VarToId(p.Id), QStringLiteral("Ремонт даху"));
     p.SaveOriginal();
     dbtest::SignInAsClerk(*tr_, data_.Journal, word);
