@@ -172,9 +172,10 @@ bool TAddComplClassifyLookUp::SelectRecord(TIBQuery* q)
 {
     if (TVariantLookUpData* values = AsValueList(Data)) {
         CopyToValueList(*values, q, keyField(), {"NAME"});
-    } else if (auto* official = dynamic_cast<TCitizenPickUpLUData*>(Data)) {
-        official->Key = q->FieldByName(keyField()).Value();
-        official->Text = q->FieldByName(F("NAME")).AsString();
+    } else if (auto* text = dynamic_cast<TTextLUData*>(Data)) {
+        // A pre-record's text data as well as an official's, which is one.
+        text->Key = q->FieldByName(keyField()).Value();
+        text->Text = q->FieldByName(F("NAME")).AsString();
     }
     return true;
 }

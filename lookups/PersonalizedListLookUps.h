@@ -64,7 +64,7 @@ private:
     TLookUpColumnTags tags_;
 };
 
-// Appeals: also fills an official-kind text data, and never copies the code.
+// Appeals: also fills a text data (a pre-record's, an official's), and never copies the code.
 class TAddComplClassifyLookUp : public TAddClassifyLookUp {
 public:
     TAddComplClassifyLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit);

@@ -3,6 +3,7 @@
 #include "appeals/card/Acsr.h"
 #include "appeals/card/AddressPickList.h"
 #include "appeals/card/DeclarantSearch.h"
+#include "appeals/reception/PrerecordRow.h"
 #include "appeals/reception/Rcsr.h"
 #include "appeals/reception/ReceptionEditing.h"
 #include "filters/CategoryItemsHandbook.h"
@@ -61,6 +62,7 @@ const ResourceString _strSexes = RS("Чоловіча\nЖіноча\nНе виз
 constexpr std::int32_t kNewCode = 0x1B01A;
 constexpr std::int32_t kStoredCode = 0x1B01B;
 constexpr std::int32_t kQuestionDeleteCode = 0x1B01C;
+const QString kStoreTrial = QStringLiteral("PrerecordStore");
 const QString kPopupRows = QStringLiteral("AddressesPopupRows");
 const QString kPopupWidth = QStringLiteral("AddressesPopupWidth");
 
@@ -679,6 +681,34 @@ bool TPrerecordComplaintEditorForm::CheckPrerecordData(int mode)
         return true;
     if (!ListQuery || !ListQuery->Query()->Active() || ListQuery->Query()->IsEmpty())
         return refuse(Acsr::_strComplaintEM9, QuestionsGrid);
+    return storeAllowed();
+}
+
+// The register writes a changed stored pre-record only once the card has closed. The card tries
+// that write first, under a savepoint taken back at once, so that a write the database refuses
+// is told while the card still holds what was typed, in the words the register would use.
+bool TPrerecordComplaintEditorForm::storeAllowed()
+{
+    if (!data_.HasOriginalId() || !data_.IsModified())
+        return true;
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        WorkQuery->StartTransaction(kStoreTrial, false);
+        try {
+            q->SetSQLText(PrerecordUpdateText());
+            SetPrerecordParams(*q, data_);
+            q->ExecSQL();
+        } catch (const EIBError&) {
+            q->Close();
+            WorkQuery->Rollback(kStoreTrial, false);
+            throw;
+        }
+        WorkQuery->Rollback(kStoreTrial, false);
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, kStoredCode, this, {}, true);
+        return false;
+    }
     return true;
 }
 

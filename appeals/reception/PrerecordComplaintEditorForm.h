@@ -92,6 +92,7 @@ private:
     void fillControls();
     void applyCitizenCount();
     bool checkNumberUnique();
+    bool storeAllowed();
 
     TPrerecordComplaintData& data_;
     bool prerecordInserted_ = false;

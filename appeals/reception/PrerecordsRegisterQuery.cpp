@@ -1,5 +1,7 @@
 #include "appeals/reception/PrerecordsRegisterQuery.h"
 
+#include "appeals/reception/PrerecordRow.h"
+
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -38,14 +40,6 @@ const QString kRecordText = QStringLiteral(
     " LEFT JOIN COMPL$GETFULLADDRESSNAME(C.ADDRESS_ID) BA ON 1=1"
     " LEFT JOIN SYS_GLOBAL_PARAMS PR1 ON PR1.GLOBAL_PARAM_NAME='ADDCOMPLCLASSIFYREQ'"
     " WHERE C.PRERECORD_ID=:ID");
-
-const QString kUpdateText = QStringLiteral(
-    "UPDATE PRERECORDED_RORADOZURO SET CITIZEN_PICKUP_ID=:OFFICIALID,RECEPTION_SCHEDULE_ID=:SCHEDULEID,"
-    "REGISTER_DATE=:DATE,REGISTER_NUMBER=:NUMBER,DECLARANT_NAME=:NAME,DECLARANT_SEX=:SEX,COMPLAINT_TYPE=:TYPE,"
-    "DECLARANT_COUNT=:DECLARANTCOUNT,DECLARANT_CATEGORY_ID=:CATEGORYID,DECLARANT_SOCIAL_STATUS_ID=:SOCIALSTATUSID,"
-    "ADDRESS_ID=:ADDRESSID,ADDRESS=:ADDRESS,TELEPHONE=:TELEPHONE,ADMIN_UNIT_ID=:ADMINUNITID,COMPLAINT_MODE=:MODE,"
-    "OBTAIN_TYPE_ID=:OBTAINTYPEID,ADD_RECEIVE_INFO=:ADDRECIVEINFO,ADD_COMPL_CLASSIFY_ID=:ADDCOMPLCLASSIFYID,"
-    "COMPLAINT_NOTE=:NOTE,SORT_ORDER=:SORTORDER,IS_COMPLITE_RECORD=1 WHERE PRERECORD_ID=:ID");
 
 } // namespace
 
@@ -111,7 +105,7 @@ bool TPrerecordsRegisterQuery::BuildQueryText(const QString& fields, bool withOr
         sql = kRecordText;
         return true;
     case kUpdate:
-        sql = kUpdateText;
+        sql = PrerecordUpdateText();
         return true;
     default:
         return false;

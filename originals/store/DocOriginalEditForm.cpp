@@ -123,7 +123,8 @@ void TDocOriginalEditForm::TypeBoxChange()
         q->Close();
         ProcessDatabaseError(LocalDataModule, e, 0, this, {}, true);
     }
-    FormatEdit->SetData(&data_.Format);
+    // The edit is bound already: it is told to show the new format, not bound again.
+    data_.Format.UpdateEditors(nullptr);
 }
 
 bool TDocOriginalEditForm::checkData()

@@ -177,6 +177,8 @@ TEST_F(LookUpSelectionTest, EachKindOfDataReceivesItsValues)
          "key=7 [Житло|]"},
         {"appeal classification, an official's data", Make<TAddComplClassifyLookUp>(), Kind<TCitizenPickUpLUData>(),
          kClassify, true, "key=7 text=Житло"},
+        {"appeal classification, a pre-record's text", Make<TAddComplClassifyLookUp>(), Kind<TTextLUData>(), kClassify,
+         true, "key=7 text=Житло"},
         {"packs, two values", Make<TAnalysisGroupPacksLookUp>(QString()), Values(2), kPack, true, "key=12 [Пакет|101]"},
         {"packs, their own data", Make<TAnalysisGroupPacksLookUp>(QString()), Kind<TAnalysisGroupPackLUData>(), kPack,
          true, "key=12 text=Пакет session=101 main=1"},

@@ -7,6 +7,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
 #include "platform/IBError.h"
 #include "registers/SignedDocumentCard.h"
 #include "shell/ApplicationSettings.h"
@@ -190,7 +191,11 @@ protected:
         }
         if (has(1)) {
             SCOPED_TRACE("editing: the card changes what the clerk may edit; the originals he may add are kept");
+            // The originals sign of the list, to see it follow what the card did.
+            FindExtColumn(this->form_->DocumentsGrid, QStringLiteral("ORIGINALS"))->SetVisible(true);
+            this->form_->RefreshRecords(Variant(stored), nullptr, true);
             ASSERT_TRUE(this->locate(stored));
+            ASSERT_TRUE(this->documents()->FieldByName(QStringLiteral("ORIGINALS")).IsNull());
             int shown = 0;
             bool editable = true;
             bool listsAdd = true;
@@ -219,6 +224,9 @@ protected:
             EXPECT_EQ(originalsReadOnly_, !has(2) && !has(4));
             EXPECT_EQ(count(QStringLiteral("%1_DOC_ID=:D AND DOC_CONTENT='Стало'").arg(p), {stored}), has(4) ? 1 : 0);
             EXPECT_EQ(originals(stored), originalsReadOnly_ ? 0 : 1) << "the original added is kept";
+            ASSERT_TRUE(this->locate(stored));
+            EXPECT_EQ(this->documents()->FieldByName(QStringLiteral("ORIGINALS")).IsNull(), originalsReadOnly_)
+                << "the list shows the originals the card kept";
             EXPECT_FALSE(this->workTransactionOpen());
         }
         {

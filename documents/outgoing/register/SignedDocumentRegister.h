@@ -276,6 +276,10 @@ private:
         });
         if (result != 1 || readOnly || !data.IsModified()) {
             records_.Rollback();
+            // A card that could not be accepted wrote the originals of its stored document in
+            // their own transaction: the row shows them.
+            if (!adding && data.Changed)
+                RefreshRecords(data.Id, this, false);
             return;
         }
         if (!storeDocument(adding, [&data](TIBQuery& q) { QueryT::SetDocumentParams(q, data); }))

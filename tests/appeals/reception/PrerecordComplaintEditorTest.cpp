@@ -87,6 +87,15 @@ protected:
         p.OBTAIN_TYPE_ID.Key = Variant(obtain_);
         p.OBTAIN_TYPE_ID.SetValue(2, Variant(1));
     }
+    // A pre-record stored at the reception under the number, as the register reads it for its card.
+    void stored(TPrerecordComplaintData& p, const QString& declarant, int number)
+    {
+        complete(p);
+        p.DECLARANT_NAME = declarant;
+        p.ADDRESS = QStringLiteral("вул. Садова, 1");
+        p.REGISTER_NUMBER = number;
+        p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, number, declarant));
+    }
     TPrerecordComplaintEditorForm* open(TPrerecordComplaintData& p)
     {
         form_ = CreateDBExtForm<TPrerecordComplaintEditorForm>(p, nullptr, database_.get(), tr_.get());
@@ -313,11 +322,7 @@ TEST_F(PrerecordComplaintEditor, QuestionsGoUnderTheSavepointOfTheStoredPrerecor
 TEST_F(PrerecordComplaintEditor, AStoredPrerecordGivenOnlyAQuestionCountsAsChanged)
 {
     TPrerecordComplaintData p;
-    complete(p);
-    p.DECLARANT_NAME = QStringLiteral("Петренко");
-    p.ADDRESS = QStringLiteral("вул. Садова, 1");
-    p.REGISTER_NUMBER = 1;
-    p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, p.REGISTER_NUMBER, p.DECLARANT_NAME));
+    stored(p, QStringLiteral("Петренко"), 1);
     p.SaveOriginal();
     open(p);
     EXPECT_FALSE(p.IsModified());
@@ -547,6 +552,42 @@ TEST_P(PrerecordRights, ThePrerecordIsStoredWithTheRightToRegisterAndKeptOpenWit
                       {stored, question, data_.Executive}),
               !has(2));
     EXPECT_EQ(refused(QStringLiteral("DELETE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {stored}), !has(8));
+}
+
+// A stored pre-record changed by the clerk: the register writes it once the card has closed, so
+// the card tries that write at "Прийняти" and, refused, stays open with what he typed and tells
+// it as a write he may not do. The trial itself leaves the row as it was, for the register.
+TEST_P(PrerecordRights, AChangedStoredPrerecordRefusedKeepsTheCardOpen)
+{
+    const dbtest::JournalRightsWord& word = GetParam();
+    const bool registers = dbtest::Holds(word, 2);
+    TPrerecordComplaintData p;
+    stored(p, QStringLiteral("Коваленко"), 7);
+    data_.Question(*tr_, VarToId(p.Id), QStringLiteral("Ремонт даху"));
+    p.SaveOriginal();
+    dbtest::SignInAsClerk(*tr_, data_.Journal, word);
+    QList<std::int32_t> codes;
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.Collect([&codes](const EIBError& e, std::int32_t code, bool) {
+        EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+        codes << code;
+    });
+
+    open(p);
+    fill(QStringLiteral("Іваненко"));
+    const QStringList told = commit();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO WHERE DECLARANT_NAME='Коваленко'")), 1)
+        << "the register writes the row, not the card";
+    if (registers) {
+        EXPECT_TRUE(!form_ || !form_->isVisible()) << told.join(u'|').toStdString();
+        EXPECT_TRUE(codes.isEmpty());
+        EXPECT_EQ(p.DECLARANT_NAME, QStringLiteral("Іваненко"));
+    } else {
+        ASSERT_TRUE(form_ && form_->isVisible()) << "the card stays open with what was typed";
+        EXPECT_EQ(form_->DeclarantNameEdit->text(), QStringLiteral("Іваненко"));
+        ASSERT_EQ(codes.size(), 1);
+        EXPECT_NE(codes.front() & 0xF0000, 0) << "told as a write refused";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, PrerecordRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);

@@ -535,6 +535,37 @@ TEST_F(DispositiveCard, AStoredDocumentWithoutTheEditRightPassesItsChecksAndFill
     EXPECT_FALSE(data_.Changed);
 }
 
+// A card that another client holds opens read-only even for a user with full rights: the template
+// fill is not offered there, since its items would go with the register's rollback unasked.
+TEST_F(DispositiveCard, ACardReadOnlyByALockOffersNoTemplateFill)
+{
+    const int id = Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                               "DISPOSITIVE_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                               "'2026-03-01', 7, 'Наказ', 1) RETURNING DISPOSITIVE_DOC_ID"),
+                          {journal_})
+                       .toInt();
+    const int templateId = write(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES "
+                                                "('Усім відділам') RETURNING MAILING_LIST_TEMPLATE_ID"))
+                               .toInt();
+    write(QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (MAILING_LIST_TEMPLATE_ID, EXECUTIVE_ID, "
+                         "DISPOSITIVE_DOC_COPIES) VALUES (:T, :E, 1)"),
+          {templateId, executives_[0]});
+    asNew(lists(0, 0, 0, 0, 3));
+    data_.Id = Variant(id);
+    data_.DISPOSITIVE_DOC_NUM = 7;
+    data_.ReadOnly = true;
+    data_.SaveOriginal();
+    TDispositiveDocEditorForm* card = open();
+    EXPECT_FALSE(card->acCommit->isEnabled());
+    EXPECT_TRUE(card->Lists.acCreateMailingListFromTemplate->isVisible());
+    EXPECT_FALSE(card->Lists.acCreateMailingListFromTemplate->isEnabled());
+    ModalAnswerer answers;
+    card->Lists.FillFromTemplate();
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    EXPECT_EQ(mailingItems(), 0);
+    EXPECT_FALSE(data_.Changed);
+}
+
 TEST_F(DispositiveCard, OkLeavesTheDocumentAndItsHeldNumberToTheRegister)
 {
     asNew(lists(0, 0, 0, 0, 1));

@@ -8,6 +8,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/DocOriginalsListForm.h"
 #include "originals/images/DocImagesForm.h"
@@ -335,6 +336,33 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
 // Replacing a file original: the dialog says it replaces; a file older than the stored one is
 // asked about, with No the default, and declined stores nothing; one of the same time or later
 // goes in without a question and brings its own time; before the lock date nothing is replaced.
+// The format edit follows the type chosen at once, showing the default format the original will
+// be stored in.
+TEST_F(DocOriginalsList, ChoosingATypeShowsItsDefaultFormat)
+{
+    open();
+    const auto defaultFormat = [this](int type) {
+        return commit(QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_NAME FROM DOC_ORIGINAL_FORMATS_VIEW WHERE "
+                                     "DOC_ORIGINAL_FORMAT_TYPE=:T AND DEFAULT_FORMAT=1"),
+                      {type})
+            .toString();
+    };
+    ASSERT_FALSE(defaultFormat(0).isEmpty());
+    ASSERT_FALSE(defaultFormat(1).isEmpty());
+    QStringList shown;
+    DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+        for (const int type : {1, 0, 1}) {
+            e->TypeBox->setCurrentIndex(type);
+            shown << e->FormatEdit->text();
+        }
+        e->acCancel->trigger();
+    });
+    act(cls<TDBFAddRecord>());
+    EXPECT_EQ(editor.Count, 1);
+    EXPECT_EQ(shown, (QStringList{defaultFormat(1), defaultFormat(0), defaultFormat(1)}));
+    EXPECT_EQ(originals(), 0);
+}
+
 TEST_F(DocOriginalsList, AnOlderFileReplacesTheOriginalOnlyWhenTheUserSaysSo)
 {
     open();
