@@ -607,7 +607,8 @@ void TStatReportAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFC
             if (ids.isEmpty())
                 return;
             if (GetApplicationSettings().Confirmations.DeleteRecord) {
-                const bool many = ids.contains(QLatin1Char(','));
+                // The whole list chosen is spoken of in the plural, however few it holds.
+                const bool many = StatReportsGrid->SelectedRows().size() > 1 || StatReportsGrid->SelectionType() == gstAll;
                 if (ShowMessageBox(this, many ? QStringLiteral("Ви дійсно бажаєте видалити обрані звіти?")
                                               : QStringLiteral("Ви дійсно бажаєте видалити обраний звіт?"),
                                    MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)

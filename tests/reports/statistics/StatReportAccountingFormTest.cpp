@@ -189,6 +189,33 @@ TEST_F(StatReportsRegister, DeletingRemovesTheChosenReportsWithTheirStrings)
     EXPECT_FALSE(form_->acPrint->isEnabled());
 }
 
+// The question speaks of one report for the current row and of several for a choice of rows or
+// the whole list, even a list of one; "Ні" is its default and keeps every report.
+TEST_F(StatReportsRegister, DeletingAsksOfOneReportOrOfTheChosenOnes)
+{
+    GetApplicationSettings().Confirmations.DeleteRecord = true;
+    const QString one = QStringLiteral("Ви дійсно бажаєте видалити обраний звіт?");
+    const QString several = QStringLiteral("Ви дійсно бажаєте видалити обрані звіти?");
+    struct Case {
+        const char* year;
+        bool all;
+        QString question;
+    };
+    for (const Case& c : {Case{"", false, one}, Case{"", true, several}, Case{"2025", true, several}}) {
+        form_ ? reopen() : void(open());
+        form_->YearEdit->setText(QString::fromLatin1(c.year));
+        form_->RefreshRecords(Variant(), nullptr, true);
+        if (c.all)
+            form_->StatReportsGrid->SelectAllRows();
+        ModalAnswerer answers(QStringLiteral("Ні"));
+        form_->DoRecordAction(TDBActionClass(typeid(TDBFDeleteRecord)), nullptr);
+        EXPECT_EQ(answers.Texts().join(u'|').toStdString(), c.question.toStdString()) << c.year << c.all;
+        EXPECT_EQ(answers.Icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+        EXPECT_EQ(answers.Defaults(), QStringList{QStringLiteral("Ні")});
+        EXPECT_EQ(data_.Scalar(QStringLiteral("SELECT COUNT(*) FROM REGISTRED_STAT_REPORTS")).toInt(), 2);
+    }
+}
+
 TEST_F(StatReportsRegister, AReportHeldByAnotherUserGivesTheLockMessage)
 {
     open();
