@@ -240,7 +240,10 @@ SELECT
   C.DECLARANT_NAME,
   C.DECLARANT_SEX,
   C.DECLARANT_CATEGORY_ID,
-  DC.CATEGORY_SHORT_NAME,
+  -- The register names the category by its short name; a category kept without one (the handbook
+  -- requires it, a record written otherwise may lack it) is named in full rather than not at all.
+  CAST(COALESCE(NULLIF(TRIM(DC.CATEGORY_SHORT_NAME), ''), DC.CATEGORY_FULL_NAME) AS VARCHAR(250))
+    AS CATEGORY_SHORT_NAME,
   DC.CATEGORY_FULL_NAME,
   C.DECLARANT_SOCIAL_STATUS_ID,
   SS.SOCIAL_STATUS_SHORT_NAME,

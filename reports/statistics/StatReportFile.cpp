@@ -1,5 +1,6 @@
 #include "StatReportFile.h"
 
+#include "framework/foundation/Windowservice.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
@@ -263,6 +264,18 @@ QString StatReportFileRefusal(const TStatReportFile& report)
         if (s.Category.isEmpty())
             return Stsr::_strExportNoCategory;
     return QString();
+}
+
+std::optional<TStatReportFile> CollectExportableStatReportFile(QWidget* owner, TIBDatabase* database,
+                                                               TIBTransaction* transaction, int kind, int year,
+                                                               int period, bool impersonal)
+{
+    TStatReportFile report = CollectStatReportFile(database, transaction, kind, year, period, impersonal);
+    const QString refusal = StatReportFileRefusal(report);
+    if (refusal.isEmpty())
+        return report;
+    ShowMessageBox(owner, refusal, MB_ICONERROR);
+    return std::nullopt;
 }
 
 } // namespace rzstat

@@ -8,7 +8,10 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
+class QWidget;
 class TIBDatabase;
 class TIBTransaction;
 
@@ -55,5 +58,11 @@ TStatReportFile CollectStatReportFile(TIBDatabase* database, TIBTransaction* tra
 // Why the report cannot be written as a file another office imports, in the user's words; empty
 // when it can: nothing to export, no reporting organisation, a string without its category.
 QString StatReportFileRefusal(const TStatReportFile& report);
+
+// The report as CollectStatReportFile reads it, for a file that leaves the program (written or
+// sent): none when StatReportFileRefusal refuses it, its words then shown on the owner.
+std::optional<TStatReportFile> CollectExportableStatReportFile(QWidget* owner, TIBDatabase* database,
+                                                               TIBTransaction* transaction, int kind, int year,
+                                                               int period, bool impersonal);
 
 } // namespace rzstat

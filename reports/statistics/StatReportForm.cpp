@@ -292,13 +292,11 @@ void TStatReportForm::ExportReport()
         return;
     // What the file would hold is known before a name is asked: a report that another office
     // could not import is refused before anything is written.
-    const rzstat::TStatReportFile report = rzstat::CollectStatReportFile(
-        Database, info_->Transaction(), VarToIntDef(Report->Key, 0), Year, Period, Impersonal);
-    const QString refusal = rzstat::StatReportFileRefusal(report);
-    if (!refusal.isEmpty()) {
-        ShowMessageBox(this, refusal, MB_ICONERROR);
+    const std::optional<rzstat::TStatReportFile> collected = rzstat::CollectExportableStatReportFile(
+        this, Database, info_->Transaction(), VarToIntDef(Report->Key, 0), Year, Period, Impersonal);
+    if (!collected)
         return;
-    }
+    const rzstat::TStatReportFile& report = *collected;
     QString path;
     if (ChooseExportFile) {
         path = ChooseExportFile();

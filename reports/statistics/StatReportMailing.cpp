@@ -76,6 +76,16 @@ bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* t
         ShowMessageBox(owner, message, MB_ICONERROR);
         return false;
     };
+    // The file is the one the export writes: a report another office could not import is refused
+    // as there, before the send dialog.
+    std::optional<rzstat::TStatReportFile> report;
+    {
+        const TWaitCursor wait;
+        report = rzstat::CollectExportableStatReportFile(owner, database, transaction, mail.Kind, mail.Year,
+                                                         mail.Period, mail.Impersonal);
+    }
+    if (!report)
+        return false;
     const QString fileName = attachmentName(mail);
     TSendParams params;
     if (!askSendParams(owner, database, mail, fileName, params))
@@ -107,11 +117,9 @@ bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* t
             return refuse(Msr::_strSendDlgEM3);
 
     std::optional<TWaitCursor> wait(std::in_place);
-    const rzstat::TStatReportFile report =
-        rzstat::CollectStatReportFile(database, transaction, mail.Kind, mail.Year, mail.Period, mail.Impersonal);
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    rzstat::WriteStatReportFile(file, report);
+    rzstat::WriteStatReportFile(file, *report);
     message.Text = MailMessageText(params.Text);
     message.Attachments = {{fileName, file.data()}};
     const TMimeBuildResult built = BuildMimeMessage(message, QDateTime::currentDateTime());

@@ -4,9 +4,10 @@
 // settles in the e-mail send dialog: the office's own organisation (department 1) as the sender,
 // the chosen correspondent as the receiver (or any list of addresses, the copies among them),
 // the subject and text naming the report. It goes over the sending server of the application
-// settings. Nothing is read for the file, nor sent, while an address is missing or is not one,
-// or a header or an address holds a control character; the server must take the login before
-// anything goes out. Every refusal and the outcome are shown on the owner.
+// settings. The file is read first, and a report the export would refuse is refused the same
+// way before the dialog; nothing is sent while an address is missing or is not one, or a header
+// or an address holds a control character; the server must take the login before anything goes
+// out. Every refusal and the outcome are shown on the owner.
 #include <QString>
 
 #include <cstdint>

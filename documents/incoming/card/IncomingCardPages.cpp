@@ -391,7 +391,7 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
         if (checked)
             card.CloseDocument();
         else
-            card.updateTransferStates();
+            card.ClosingStateChanged();
     });
     card.CloseDateEdit = lazyEdit(box, "CloseDateEdit", "Дата зачинення документа", card.ScaleValue(75));
     card.CloseTimeEdit = lazyEdit(box, "CloseTimeEdit", "Час зачинення документа", card.ScaleValue(65));

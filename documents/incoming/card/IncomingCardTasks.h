@@ -75,6 +75,8 @@ public:
     void ShowStagesList();
     // Work on the tasks changed the database since the card opened.
     bool Changed() const { return changed_; }
+    // The card changed the tasks itself (the closing of the document's own parts).
+    void NoteChange() { changed_ = true; }
     const TTaskStateSavepoint& Savepoint() const { return savepoint_; }
 
 private:

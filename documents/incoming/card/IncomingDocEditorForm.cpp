@@ -558,8 +558,22 @@ void TIncomingDocEditorForm::updateTransferStates()
 }
 
 // Closing needs the document's own task parts completed or cancelled, which the stage editor
-// does in one change; the close date becomes the last execution among them.
+// does in one change; the close date becomes the last execution among them. However it ends, the
+// controls follow the document's state and the late executives' list takes the record commands.
 void TIncomingDocEditorForm::CloseDocument()
+{
+    closeOwnTasks();
+    ClosingStateChanged();
+}
+
+void TIncomingDocEditorForm::ClosingStateChanged()
+{
+    UpdateControlStates();
+    if (tasks_)
+        tasks_->SetActiveGridMode(TIncomingCardTasks::Guilties);
+}
+
+void TIncomingDocEditorForm::closeOwnTasks()
 {
     TIncomingDocData& d = *card_;
     const auto untick = [this] {
@@ -580,7 +594,6 @@ void TIncomingDocEditorForm::CloseDocument()
             && ShowMessageBox(this, _strCloseUnclosedSelfDocTasks, MB_YESNO | MB_ICONWARNING) != IDYES) {
             q->Close();
             untick();
-            updateTransferStates();
             return;
         }
         parts = ReadTaskParts(*q);
@@ -588,44 +601,43 @@ void TIncomingDocEditorForm::CloseDocument()
         q->Close();
         untick();
         ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
-        updateTransferStates();
         return;
     }
-    if (!parts.isEmpty()) {
-        TTaskStageData stage;
-        stage.FCloseMode = true;
-        if (!stage.PrepareTaskStageChange(TaskPartsCondition(parts), parts.size() > 1, LocalDataModule,
-                                          LocalDataModule->IndexOfQuery(workQuery_), this, 0xB014)
-            || ShowTaskStageEditor(stage, this, Database, workQuery_->Transaction()) != 1) {
-            untick();
-            updateTransferStates();
-            return;
-        }
-        try {
-            q->Close();
-            q->SetSQLText(QStringLiteral(
-                "SELECT MAX(S.TASK_STAGE_DATE) AS LAST_ANSWER_DATE FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
-                "P.TASK_ID=L.CHILD_TASK_ID LEFT JOIN TASK_STAGES_VIEW S ON S.TASK_ID=P.TASK_ID AND "
-                "S.TASK_PART_ID=P.TASK_PART_ID WHERE L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:ID AND "
-                "P.TASK_STAGE_TYPE=5 AND S.TASK_STAGE_AS_EXECUTIVE=1 AND S.TASK_STAGE_TYPE=3"));
-            q->ParamByName(QStringLiteral("ID")).SetValue(d.Id);
-            q->Open();
-            if (!q->Eof()) {
-                const TField& last = q->FieldByName(QStringLiteral("LAST_ANSWER_DATE"));
-                d.CLOSE_DATE = last.IsNull() ? 0 : last.AsDateTime();
-            }
-            q->Close();
-        } catch (const EIBError& e) {
-            q->Close();
-            ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
-        }
-        CloseDateEdit->clear();
-        CloseTimeEdit->clear();
-        setDate(CloseDateEdit, d.CLOSE_DATE);
-        if (Trunc(d.CLOSE_DATE) != 0)
-            setTime(CloseTimeEdit, d.CLOSE_DATE, d.RegJournalParams.UseOnLineAccounting());
+    if (parts.isEmpty())
+        return;
+    TTaskStageData stage;
+    stage.FCloseMode = true;
+    if (!stage.PrepareTaskStageChange(TaskPartsCondition(parts), parts.size() > 1, LocalDataModule,
+                                      LocalDataModule->IndexOfQuery(workQuery_), this, 0xB014)
+        || ShowTaskStageEditor(stage, this, Database, workQuery_->Transaction()) != 1) {
+        untick();
+        return;
     }
-    updateTransferStates();
+    // The stages were written in the card's transaction: Cancel gives them up only when asked.
+    if (tasks_)
+        tasks_->NoteChange();
+    RefreshRecords(Variant(), nullptr, true);
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT MAX(S.TASK_STAGE_DATE) AS LAST_ANSWER_DATE FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+            "P.TASK_ID=L.CHILD_TASK_ID LEFT JOIN TASK_STAGES_VIEW S ON S.TASK_ID=P.TASK_ID AND "
+            "S.TASK_PART_ID=P.TASK_PART_ID WHERE L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:ID AND "
+            "P.TASK_STAGE_TYPE=5 AND S.TASK_STAGE_AS_EXECUTIVE=1 AND S.TASK_STAGE_TYPE=3"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(d.Id);
+        q->Open();
+        if (!q->Eof()) {
+            const TField& last = q->FieldByName(QStringLiteral("LAST_ANSWER_DATE"));
+            d.CLOSE_DATE = last.IsNull() ? 0 : last.AsDateTime();
+        }
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+    }
+    // An empty date leaves the date's text as it was; the time shows midnight under on-line accounting.
+    setDate(CloseDateEdit, d.CLOSE_DATE);
+    setTime(CloseTimeEdit, d.CLOSE_DATE, d.RegJournalParams.UseOnLineAccounting());
 }
 
 bool TIncomingDocEditorForm::ReadServerTime(TDateTime& time)
@@ -899,7 +911,10 @@ bool TIncomingDocEditorForm::CloseQuery()
 {
     // Only a user who may change nothing of the document closes without a word: the transfer, the
     // tasks and the closing are stored as the rights allow, whether the registration is open or not.
-    if (const std::optional<bool> decided = rz::cards::DecideRegisteredCardClose(*this, refused_, ReadOnly(), false, [this] { dropWork(); }))
+    // What the task commands wrote in the card's transaction is given up by Cancel only when asked.
+    const bool written = tasks_ && tasks_->Changed();
+    if (const std::optional<bool> decided =
+            rz::cards::DecideRegisteredCardClose(*this, refused_, ReadOnly(), written, [this] { dropWork(); }))
         return *decided;
     if (!ValidateCardData(1, 7))
         return false;

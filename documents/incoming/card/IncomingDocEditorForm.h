@@ -167,8 +167,11 @@ public:
     bool CheckDesiredDateTerm();
     // Ticking "closed": the document's own open task parts are completed or cancelled through the
     // stage editor after a question, and the close date follows the last execution; the box is
-    // unticked again when the user declines.
+    // unticked again when the user declines. Then, as after reopening, ClosingStateChanged.
     void CloseDocument();
+    // The box "closed" changed: the controls follow the document's state and the record commands
+    // the late executives' list.
+    void ClosingStateChanged();
     // A free number of the card's journal for the year, reserved until the card gives it back;
     // -1 when none could be had.
     std::int32_t TakeFreeIncomingNumber(std::int32_t year);
@@ -207,6 +210,7 @@ private:
     void applyReadOnly();
     void updateRegistrationStates();
     void updateTransferStates();
+    void closeOwnTasks();
     bool storeDocument();
     // The way the document came in, inserted or updated when it differs from the stored one.
     void storeWay(class TIBQuery& q);

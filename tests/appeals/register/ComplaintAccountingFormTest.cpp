@@ -274,6 +274,41 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     EXPECT_EQ(appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), located);
 }
 
+// The list names each appeal's declarant category by its short name, in full for a category kept
+// without one, and leaves the column empty only for an appeal without a category.
+TEST_F(ComplaintsRegister, TheCategoryColumnNamesEveryAppealsCategory)
+{
+    const int j = journal(QStringLiteral("К1"));
+    const int veteran = appeal(j, 1, QStringLiteral("Петренко"));
+    const int pensioner = appeal(j, 2, QStringLiteral("Сидоренко"));
+    appeal(j, 3, QStringLiteral("Іваненко"));
+    write([&](TIBTransaction& tr) {
+        const auto category = [&tr](const QString& code, const QString& full, const QVariant& shortName) {
+            return Scalar(tr, QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_CODE, CATEGORY_FULL_NAME, "
+                                             "CATEGORY_SHORT_NAME) VALUES (:C, :F, :S) RETURNING DECLARANT_CATEGORY_ID"),
+                          {code, full, shortName})
+                .toInt();
+        };
+        const QString update = QStringLiteral("UPDATE RORADOZURO SET DECLARANT_CATEGORY_ID=:C WHERE COMPLAINT_ID=:A");
+        Scalar(tr, update, {category(QStringLiteral("01"), QStringLiteral("Ветерани війни"), QStringLiteral("Ветерани")), veteran});
+        Scalar(tr, update, {category(QStringLiteral("02"), QStringLiteral("Пенсіонер"), QVariant()), pensioner});
+    });
+    openOver(j);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    TDBExtGrid* grid = form_->RoradozuroGrid;
+    TDBExtGridColumn* column = grid->FindColumn(QStringLiteral("CATEGORY_SHORT_NAME"));
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(column->Visible());
+    QAbstractItemModel* model = grid->model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->data(model->index(row, grid->Columns().IndexOf(column)), Qt::DisplayRole).toString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("Ветерани"), QStringLiteral("Пенсіонер")}));
+}
+
 // The cooperative tasks of the listed journals are created over the whole list, however long:
 // the procedure is told the length of the list it was given.
 TEST_F(ComplaintsRegister, CooperativeTasksGetTheWholeJournalList)

@@ -402,8 +402,8 @@ TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', COMPL_EMAIL = :M "
-                                  "WHERE DEPARTMENT_INFO_ID = 1"),
+        data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', COMPL_EMAIL = :M, "
+                                  "DEP_IDENT_CODE = '02100000' WHERE DEPARTMENT_INFO_ID = 1"),
                    {c.senderMail});
         data_.Exec(QStringLiteral("UPDATE HIGHER_ORGANIZATIONS SET HIGHER_ORG_FULL_NAME = :N, EMAIL = :M "
                                   "WHERE HIGHER_ORGANIZATION_ID = :K"),
@@ -461,6 +461,59 @@ TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
     }
 }
 
+// The e-mail carries the file the export writes, so it refuses what the export refuses, in the
+// same words and before the send dialog: nothing is sent.
+TEST_F(StatReportBuilder, TheEMailRefusesTheReportTheExportRefusesBeforeTheSendDialog)
+{
+    mailtest::MailServers servers;
+    ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
+    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+    smtp.Server = QStringLiteral("localhost");
+    smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
+    smtp.SetUser(mailtest::kUser);
+    smtp.SetPassword(mailtest::kPassword);
+    const int correspondent = data_.Scalar(QStringLiteral(
+        "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
+        "VALUES (990102, 'Міністерство освіти', 'zvit@mon.gov.ua') RETURNING HIGHER_ORGANIZATION_ID")).toInt();
+    data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', "
+                              "COMPL_EMAIL = 'office@osvita.ua', DEP_IDENT_CODE = '02100000' WHERE DEPARTMENT_INFO_ID = 1"));
+    struct Case {
+        const char* name;
+        const char* change;  // what the database gets before the case, or none
+        QString message;
+    };
+    const Case cases[] = {
+        {"nothing in the period", nullptr,
+         QStringLiteral("За обраний рік і звітний період немає даних статистичного звіту для експортування.")},
+        {"no reporting organisation", "UPDATE DEPARTMENT_INFO SET DEP_IDENT_CODE=NULL WHERE DEPARTMENT_INFO_ID=1",
+         QStringLiteral("Не визначено організацію що звітує: вкажіть код ЄДРПОУ в даних про власну організацію.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.change) {
+            data_.AddString(data_.AddReport(data_.School, 2026, 12), data_.School, 1, 40, 30, 2);
+            data_.Exec(QString::fromLatin1(c.change));
+        }
+        open(2);
+        chooseKind(kSampleKind, 2);
+        form_->YearEdit->setText(QStringLiteral("2026"));
+        form_->PeriodBox->setCurrentIndex(0);
+        form_->Correspondent->Key = Variant(correspondent);
+        form_->Correspondent->Text = QStringLiteral("Міністерство освіти");
+        QStringList texts, proposal;
+        {
+            SendDialogAnswer dialog;
+            ModalAnswerer answers;
+            form_->acEMail->trigger();
+            texts = answers.Texts();
+            proposal = dialog.Proposal;
+        }
+        EXPECT_EQ(texts, QStringList{c.message});
+        EXPECT_TRUE(proposal.isEmpty()) << "refused before the send dialog";
+        EXPECT_TRUE(servers.TakeMessages(QStringLiteral("smtp-auth")).empty());
+    }
+}
+
 // The send dialog proposes the own organisation, the chosen correspondent and the report's subject
 // and text; what the user makes of them goes out: another subject and text, a list of addresses
 // with copies. Cancelled, nothing is sent and nothing is said.
@@ -470,7 +523,7 @@ TEST_F(StatReportBuilder, TheEMailGoesAsTheSendDialogSettlesIt)
     ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
     data_.AddString(data_.AddReport(data_.School, 2026, 12), data_.School, 1, 40, 30, 2);
     data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', "
-                              "COMPL_EMAIL = 'office@osvita.ua' WHERE DEPARTMENT_INFO_ID = 1"));
+                              "COMPL_EMAIL = 'office@osvita.ua', DEP_IDENT_CODE = '02100000' WHERE DEPARTMENT_INFO_ID = 1"));
     const int correspondent = data_.Scalar(QStringLiteral(
         "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
         "VALUES (990102, 'Міністерство освіти', 'zvit@mon.gov.ua') RETURNING HIGHER_ORGANIZATION_ID")).toInt();

@@ -1610,8 +1610,10 @@ TEST_F(IncomingCardTasks, DeletingRefusesATaskTakenUpAndCountsFollowTheCurrentTa
         int tasks;
     };
     const QString taken = QStringLiteral("Обране доручення вже прийняте до виконання та не може бути видалено.");
+    // A deleted task is work of the card: closing it without storing asks first.
+    const QString discard = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
     const TCase cases[] = {
-        {"a free task", nullptr, {}, 0},
+        {"a free task", nullptr, {discard}, 0},
         {"accepted by an executive", "UPDATE TASKS SET IS_ACCEPT_BY_EXECUTIVE=1 WHERE TASK_ID=:T", {taken}, 1},
         {"a document linked to it",
          "INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_INCOMING_DOC_ID) SELECT 104, :T, MIN(INCOMING_DOC_ID) "
@@ -1730,6 +1732,112 @@ TEST_F(IncomingCardTasks, TheDeletionStatementNamesOnlyChosenTasks)
         else
             EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     }
+}
+
+// What the task commands wrote in the card's transaction is work Cancel would lose: a deleted
+// task comes back only after the clerk says so, unless his settings ask for no confirmations.
+TEST_F(IncomingCardTasks, CancelAfterATaskWasDeletedAsksBeforeTheDeletionIsGivenUp)
+{
+    auto& confirmations = GetApplicationSettings().Confirmations;
+    const bool savedDelete = confirmations.DeleteRecord;
+    confirmations.DeleteRecord = false;
+    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    const int task = committedTask();
+    write(QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID) VALUES (:T)"), {task});
+    for (const bool confirm : {true, false}) {
+        confirmations.DataChanging = confirm;
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        int deleted = -1;
+        bool closed = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                openTasksPage(card);
+                card->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+                deleted = tasksInCard(card);
+                card->acCancel->trigger();
+                closed = !card->isVisible();
+            },
+            QStringLiteral("Так"));
+        EXPECT_EQ(deleted, 0) << confirm;
+        EXPECT_TRUE(closed) << confirm;
+        EXPECT_EQ(r.messages.contains(question), confirm) << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(write(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID=:T"), {task}).toInt(), 1)
+            << "Cancel gives the deletion up";
+    }
+    confirmations.DeleteRecord = savedDelete;
+}
+
+// The closing completes or cancels the document's own open parts through the stage editor; then
+// the page's lists are read again and the late executives' list takes the record commands. With
+// no executive's "done" among the parts the close date is empty: the date keeps what it showed,
+// and the time shows midnight only under on-line accounting.
+TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheNewState)
+{
+    struct TCase {
+        const char* what;
+        int bits;
+        bool midnight;
+    };
+    const TCase cases[] = {{"whole days", 0, false}, {"on-line accounting", 64, true}};
+    int number = 120;
+    for (const TCase& c : cases) {
+        write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=:B WHERE REG_JOURNAL_ID=:J"),
+              {c.bits, journal_});
+        transferredDocument(++number);
+        const int task = committedTask();
+        auto tr = StartTransaction(*other_);
+        const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        tr->Commit();
+        int editors = 0;
+        ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget* owner, TIBDatabase*, TIBTransaction* work) -> TDBExtForm* {
+            ++editors;
+            EXPECT_TRUE(stage.FCloseMode);
+            tasktest::AddStage(*work, task, part, 6, false);
+            auto* form = new formtest::SampleForm(owner, true, nullptr, false);
+            form->setObjectName(QStringLiteral("StageEditorDouble"));
+            return form;
+        });
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool ticked = false;
+        int mode = -1, stageInCard = -1;
+        QString date, time;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                try {
+                    card->PageControl->setCurrentWidget(card->ResultsSheet);
+                    QApplication::processEvents();
+                    card->Tasks().SetActiveGridMode(TIncomingCardTasks::Tasks);
+                    card->CloseDateEdit->setText(QStringLiteral("01.04.2026"));
+                    card->CloseTimeEdit->setText(QStringLiteral("10:15"));
+                    DialogScript<TDBExtForm> accept([](TDBExtForm* dialog) {
+                        if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
+                            dialog->ExecResult = 1;
+                            dialog->close();
+                        }
+                    });
+                    card->ClosedCheckBox->click();
+                    ticked = card->ClosedCheckBox->isChecked();
+                    mode = card->Tasks().ActiveGridMode();
+                    date = card->CloseDateEdit->text();
+                    time = card->CloseTimeEdit->text();
+                    stageInCard = tasktest::PartStage(*card->WorkQuery()->Transaction(), part);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+            },
+            QStringLiteral("Так"));
+        EXPECT_EQ(editors, 1) << c.what << r.messages.join(u'|').toStdString();
+        EXPECT_TRUE(ticked) << c.what;
+        EXPECT_EQ(stageInCard, 6) << c.what;
+        EXPECT_EQ(mode, int(TIncomingCardTasks::Guilties)) << c.what;
+        EXPECT_EQ(date, QStringLiteral("01.04.2026")) << c.what;
+        EXPECT_EQ(time, c.midnight ? TimeToStr(0) : QStringLiteral("10:15")) << c.what;
+    }
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
 }
 
 // Each clerk of the office works the card as his rights in the journal say: what he may change is
