@@ -1,5 +1,7 @@
 #include "shell/About.h"
 
+#include "framework/forms/DBExtActions.h"
+#include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
@@ -94,5 +96,9 @@ void ShowAboutBox(QWidget* owner, int helpContext, TModulesListFiller filler)
 {
     auto* about = new TAboutForm(owner, std::move(filler));
     about->SetHelpContext(helpContext);
-    about->exec();
+    // The data window the user works in hears of the modal window as of its own actions.
+    TDBExtForm* form = qobject_cast<TDBExtForm*>(owner);
+    if (!form)
+        form = TDBFCustomAction::ActiveDataForm();
+    RunBetweenActions(form, [about] { about->exec(); });
 }

@@ -1,5 +1,6 @@
 #include "shell/About.h"
 
+#include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
 #include "shell/Additionalmodulesinfo.h"
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -176,6 +180,60 @@ TEST(AboutTest, ShowAboutBoxRunsModallyAndFreesTheWindow)
     ShowAboutBox(nullptr, 15);
     FlushDeletes();
     EXPECT_TRUE(shown.isNull());
+}
+
+// A data window that notes the hooks run around the About window.
+class HookedWindow : public TDBExtForm {
+public:
+    explicit HookedWindow(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr) {}
+    void BeforeAction() override { hooks << QStringLiteral("before"); }
+    void AfterAction() override { hooks << QStringLiteral("after"); }
+    QStringList hooks;
+};
+
+// Shows the About window over the owner and notes its showing among the hooks.
+void ShowAboutNoting(QWidget* owner, QStringList& hooks)
+{
+    QTimer::singleShot(0, [&hooks] {
+        if (auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget())) {
+            hooks << QStringLiteral("about");
+            about->reject();
+        }
+    });
+    ShowAboutBox(owner, 15);
+    FlushDeletes();
+}
+
+TEST(AboutTest, TheDataWindowInUseHearsOfTheAboutWindowAsOfAnAction)
+{
+    const QStringList around{QStringLiteral("before"), QStringLiteral("about"), QStringLiteral("after")};
+    {
+        // Owned by a data window.
+        HookedWindow owner(nullptr);
+        ShowAboutNoting(&owner, owner.hooks);
+        EXPECT_EQ(owner.hooks, around);
+    }
+    // Owned by the main window while a data window is its active child.
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* child = new HookedWindow(nullptr);
+    QMdiSubWindow* sub = area->addSubWindow(child);
+    main.show();
+    sub->show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->setActiveSubWindow(sub);
+    ASSERT_EQ(area->activeSubWindow(), sub);
+    ShowAboutNoting(&main, child->hooks);
+    EXPECT_EQ(child->hooks, around);
+
+    // No data window in use: the About window alone.
+    area->closeAllSubWindows();
+    FlushDeletes();
+    QStringList shownAlone;
+    ShowAboutNoting(&main, shownAlone);
+    EXPECT_EQ(shownAlone, QStringList{QStringLiteral("about")});
 }
 
 }
