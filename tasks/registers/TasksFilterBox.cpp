@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/ResourceString.h"
@@ -123,21 +124,24 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
     }
     stagesRow->addStretch();
 
+    // Three rows: the task's dates, manager and term; its executive and stages; where it came
+    // from and its document.
     AddCaptionedCells(grid, this,
-                      {{_strNumber, DocNumberEdit, 0, 0},
-                       {_strCorrespondent, DocCorrespondentEdit, 0, 2, 3},
-                       {_strDocFrom, DocStartEdit, 1, 0},
-                       {_strTill, DocStopEdit, 1, 2},
-                       {_strDirectFrom, DirectFromBox, 1, 4},
-                       {_strTaskFrom, TaskStartEdit, 2, 0},
-                       {_strTill, TaskStopEdit, 2, 2},
-                       {_strManager, ManagerEdit, 2, 4},
-                       {_strExecutionFrom, ExecutionStartEdit, 3, 0},
-                       {_strTill, ExecutionStopEdit, 3, 2}});
-    grid->addWidget(ExecutiveClassBox, 3, 4);
-    grid->addWidget(ExecutiveEdit, 3, 5);
-    grid->addLayout(stagesRow, 4, 0, 1, 6);
+                      {{_strTaskFrom, TaskStartEdit, 0, 0},
+                       {_strTill, TaskStopEdit, 0, 2},
+                       {_strManager, ManagerEdit, 0, 4},
+                       {_strExecutionFrom, ExecutionStartEdit, 0, 6},
+                       {_strTill, ExecutionStopEdit, 0, 8},
+                       {_strDirectFrom, DirectFromBox, 2, 0},
+                       {_strDocFrom, DocStartEdit, 2, 2},
+                       {_strTill, DocStopEdit, 2, 4},
+                       {_strNumber, DocNumberEdit, 2, 6},
+                       {_strCorrespondent, DocCorrespondentEdit, 2, 8}});
+    grid->addWidget(ExecutiveClassBox, 1, 0, 1, 2);
+    grid->addWidget(ExecutiveEdit, 1, 2, 1, 4);
+    grid->addLayout(stagesRow, 1, 6, 1, 4);
     grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(9, 1);
 
     // Enter leaves a date edit only over a valid date, which then stands in the filter.
     const std::pair<TLazyEdit*, TDateTime TTerm::*> bounds[] = {{TaskStartEdit, &TTerm::StartTerm},
@@ -166,12 +170,20 @@ void TTasksFilterBox::AddButtons()
     ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
     AdvFilteringButton = new QPushButton(this);
     AdvFilteringButton->setObjectName(QStringLiteral("AdvFilteringButton"));
+    // The search and its clearing end the first row, the extended selection the second.
     auto* filterButtons = new QHBoxLayout;
-    for (QPushButton* b : {FindButton, ClearFilterButton, AdvFilteringButton}) {
+    for (QPushButton* b : {FindButton, ClearFilterButton, AdvFilteringButton})
         b->setAutoDefault(false);
-        filterButtons->addWidget(b);
-    }
-    static_cast<QGridLayout*>(layout())->addLayout(filterButtons, 0, 6, 2, 1);
+    filterButtons->addWidget(FindButton);
+    filterButtons->addWidget(ClearFilterButton);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addLayout(filterButtons, 0, 10);
+    grid->addWidget(AdvFilteringButton, 1, 10, Qt::AlignLeft);
+    // The keys walk the fields row by row. The order is set here, once the box stands in its
+    // window: placing it there would have rebuilt the chain.
+    ChainTabOrder({TaskStartEdit, TaskStopEdit, ManagerEdit, ExecutionStartEdit, ExecutionStopEdit, ExecutiveClassBox,
+                   ExecutiveEdit, StageBoxes[0], StageBoxes[1], StageBoxes[2], StageBoxes[3], StageBoxes[4], StageBoxes[5],
+                   StageBoxes[6], DirectFromBox, DocStartEdit, DocStopEdit, DocNumberEdit, DocCorrespondentEdit});
 }
 
 bool TTasksFilterBox::AssignParams(TDBFormFilter* params, TDBFormFilter* filters)

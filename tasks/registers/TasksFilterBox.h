@@ -41,8 +41,9 @@ public:
     TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter);
     ~TTasksFilterBox() override;
 
-    // The find, clear and extended selection buttons beside the first two rows; the window adds
-    // them once its own controls stand, so that they come last in its tab order.
+    // The find and clear buttons ending the first row, the extended selection the second, and the
+    // fields' tab order; the window adds them once its own controls stand, so that the buttons
+    // come last in its tab order.
     void AddButtons();
     // The box into the filter: false after a wrong date, told to the user over the form.
     bool ReadFilter();

@@ -5,6 +5,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "reports/engine/CardsChoice.h"
 #include "platform/ResourceString.h"
 #include "reports/engine/Rsr.h"
 #include "reports/engine/Rsr.h"
@@ -52,7 +53,7 @@ constexpr std::int32_t kFull = 7;
 
 TIncomingRegisterCardForm::TIncomingRegisterCardForm(QWidget* owner, TIBDatabase* database, TCardsSelectorParams& params,
                                                      TPrintCards print)
-    : TCardsSelectorForm(owner, database, params), print_(std::move(print))
+    : TCardsSelectorForm(owner, database, params), print_(std::move(print)), grid_(params.Grid)
 {
     setObjectName(QStringLiteral("IncomingRegisterCardForm"));
     setWindowTitle(_strCaption);
@@ -154,11 +155,11 @@ void TIncomingRegisterCardForm::DoOtherAction(TDBActionClass actionClass, TDBFCu
             ShowMessageBox(this, Rsr::_strRegisterCardsEM1, MB_ICONERROR, CardSheetBox);
             return;
         }
-        // The blank alone is the current card's.
-        if (phase == 1 && !CurrentButton->isChecked())
-            CurrentButton->setChecked(true);
+        // The blank alone is the current card's; the user's choice of cards stays for the next run.
         QString ids;
-        if (!ChosenIds(ids))
+        if (phase == 1)
+            ids = TCardsChoice::CurrentId(grid_);
+        else if (!ChosenIds(ids))
             return;
         if (ids.trimmed().isEmpty()) {
             ShowMessageBox(this, Rsr::_strRegisterCardsEM3, MB_ICONINFORMATION);

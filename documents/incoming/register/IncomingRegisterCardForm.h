@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QPushButton;
+class TDBExtGrid;
 struct TIncomingCardsChoice;
 
 class TIncomingRegisterCardForm : public TCardsSelectorForm {
@@ -54,4 +55,5 @@ private:
     void editTasksFilter();
 
     TPrintCards print_;
+    TDBExtGrid* grid_;
 };

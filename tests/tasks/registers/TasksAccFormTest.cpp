@@ -318,6 +318,47 @@ TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
     EXPECT_TRUE(form_->IsExtendedFilterActive());
 }
 
+// The filter box in three rows, each read left to right, and the keys walk them in that order:
+// the task's dates, manager and term; its executive and stages; where it came from and its document.
+TEST_F(TasksAcc, FilterBoxRowsAndTheirTabOrder)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    std::vector<QWidget*> stages(std::begin(form_->StageBoxes), std::end(form_->StageBoxes));
+    std::vector<std::vector<QWidget*>> rows = {
+        {form_->TaskStartEdit, form_->TaskStopEdit, form_->ManagerEdit, form_->ExecutionStartEdit, form_->ExecutionStopEdit},
+        {form_->ExecutiveClassBox, form_->ExecutiveEdit},
+        {form_->DirectFromBox, form_->DocStartEdit, form_->DocStopEdit, form_->DocNumberEdit, form_->DocCorrespondentEdit}};
+    rows[1].insert(rows[1].end(), stages.begin(), stages.end());
+    const auto at = [this](QWidget* w) { return w->mapTo(form_->FilterBox, QPoint(0, w->height() / 2)); };
+    std::vector<QWidget*> order;
+    int above = -1;
+    for (const auto& row : rows) {
+        const int middle = at(row.front()).y();
+        EXPECT_GT(middle, above) << row.front()->objectName().toStdString();
+        for (size_t i = 0; i < row.size(); ++i) {
+            SCOPED_TRACE(row[i]->objectName().toStdString());
+            EXPECT_NEAR(at(row[i]).y(), middle, form_->ScaleValue(6));
+            if (i > 0)
+                EXPECT_GT(at(row[i]).x(), at(row[i - 1]).x());
+        }
+        above = middle;
+        order.insert(order.end(), row.begin(), row.end());
+    }
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    order.front()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.front()->hasFocus(); }));
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == order[i] || order[i]->isAncestorOf(focused))
+            << "after " << order[i - 1]->objectName().toStdString() << " comes "
+            << (focused ? focused->objectName().toStdString() : std::string("nothing"));
+    }
+}
+
 // Enter in a date edit of the filter box takes a valid date into the filter and moves on; a
 // wrong one is told and keeps the focus.
 TEST_F(TasksAcc, EnterLeavesADateEditOnlyOverAValidDate)

@@ -5,6 +5,7 @@
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/OpenedByCode.h"
 #include "support/AddPropertyTestData.h"
 #include "support/Screenshots.h"
@@ -648,5 +649,37 @@ TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
     windowtest::CheckOpenedByCode<TIncomingDocumentsAccForm>(wcIncomingDocumentsAcc, kTitle);
     RegisterWindow(wcIncomingDocumentsAcc, {});
 }
+
+// The register as each clerk of the office uses it: he sees the documents his view right opens;
+// adding is offered while a journal is current and deleting while the list has rows, whatever his
+// other rights (the card and the server's check judge them); the deletion goes only with the right
+// to delete and is refused with its own message otherwise.
+class IncomingRegisterClerks : public IncomingRegister, public ::testing::WithParamInterface<JournalRightsWord> {};
+
+TEST_P(IncomingRegisterClerks, ListsAddsAndDeletesAsTheRightsAllow)
+{
+    const int j = journal(QStringLiteral("П1"));
+    const int id = document(j, 1);
+    write([&](TIBTransaction& tr) { SignInAsClerk(tr, j, GetParam()); });
+    openOver(j);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const bool views = Holds(GetParam(), 0x1);
+    EXPECT_EQ(documents()->RecordCount(), views ? 1 : 0);
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFAddRecord>());
+    EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), views);
+    if (!views)
+        return;
+    choose({id});
+    ModalAnswerer answerer;
+    act(TDBActionClass(typeid(TDBFDeleteRecord)));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const bool deletes = Holds(GetParam(), 0x8);
+    EXPECT_EQ(answerer.Texts(), deletes ? QStringList() : QStringList{QStringLiteral("Ви не маєте прав на видалення обраного документа.")});
+    if (!deletes)
+        EXPECT_EQ(answerer.Icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {id}), deletes ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, IncomingRegisterClerks, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
 
 } // namespace

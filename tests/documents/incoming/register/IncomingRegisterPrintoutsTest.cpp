@@ -260,7 +260,7 @@ protected:
         QStringList shown;
         form_->OnCardsDialog = [&](TIncomingRegisterCardForm& dialog) {
             auto* d = &dialog;
-            QTimer::singleShot(0, d, [&shown, d, phase, selected, preview] {
+            QTimer::singleShot(0, d, [this, &shown, d, phase, selected, preview] {
                 d->SetPhase(phase);
                 (selected ? d->SelectedButton : d->CurrentButton)->setChecked(true);
                 {
@@ -268,6 +268,7 @@ protected:
                     (preview ? static_cast<QAction*>(d->Actions.acPrintPreview) : d->Actions.acPrint)->trigger();
                     shown = answer.Texts();
                 }
+                selectedAfterRun_ = d->SelectedButton->isChecked();
                 if (d->isVisible())
                     d->Actions.acCancel->trigger();
             });
@@ -285,6 +286,7 @@ protected:
     QString pdf(int n) { return testsupport::PdfText(folder_.file(QStringLiteral("p%1.pdf").arg(n))); }
 
     TApplicationSettings saved_;
+    bool selectedAfterRun_ = false;  // the dialog's "Обрані" after the last run
 };
 
 const QString kFormingLog = QStringLiteral("РКК - бланк картки, загальні дані про документ");
@@ -334,6 +336,7 @@ TEST_F(IncomingCards, PhasesGiveTheirCopiesAndTheirLog)
     PrinterDialogAnswerer printer;
     EXPECT_EQ(printCards(1, true), QStringList());
     EXPECT_FALSE(lastPdf().contains(QStringLiteral("Про водопостачання")));
+    EXPECT_TRUE(selectedAfterRun_) << "the dialog keeps the cards the user chose";
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG WHERE ACTION_TYPE=8 AND "
                                     "CAST(ADD_ACTION_INFO AS VARCHAR(200))='РКК - бланк картки'")),
               0);
