@@ -142,7 +142,8 @@ CREATE FUNCTION SYS$LOGMOMENTTEXT (MOMENT TIMESTAMP)
 RETURNS VARCHAR(20)
 AS
 BEGIN
-  RETURN DATETIMETOSTR(MOMENT, IIF(CAST(MOMENT AS TIME) = TIME '00:00', 'DD.MM.YYYY', 'DD.MM.YYYY HH:NN'));
+  -- The two formats are literals of different lengths: the shorter comes padded with blanks.
+  RETURN TRIM(DATETIMETOSTR(MOMENT, IIF(CAST(MOMENT AS TIME) = TIME '00:00', 'DD.MM.YYYY', 'DD.MM.YYYY HH:NN')));
 END^
 
 -- The entry of a change whose edit says what changed: RECORDINFO names the record (the old one

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace dbtest;
 
 namespace {
@@ -183,7 +185,7 @@ TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
 
 // One logged kind of record: how a record is added and edited (%1 a journal, %2 an official, %3
 // an executive, %4 an administrative unit, %5 a task), written again unchanged, and what its
-// edit and its deletion say.
+// edit and its deletion say (the incoming index begins with the journal's code, %1).
 struct TLoggedKind {
     const char* Table;
     const char* Key;
@@ -196,13 +198,13 @@ struct TLoggedKind {
 
 const TLoggedKind LoggedKinds[] = {
     {"INCOMING_DOCUMENTS", "INCOMING_DOC_ID",
-     "INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, INCOMING_DOC_INDEX, "
-     "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (%1, '2026-03-10 10:00', 7, 'ВХ-7', 0, 'Зміст')",
+     "INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, DOC_FILLING_PHASE, "
+     "DOC_CONTENT) VALUES (%1, '2026-03-10 10:00', 7, 0, 'Зміст')",
      "UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT = 'Інший зміст', OUTGOING_DOC_NUM = '15/2', PAGES_COUNT = 3",
      "UPDATE INCOMING_DOCUMENTS SET DOC_OWNER = DOC_OWNER",
-     "ВХ-7 від 10.03.2026\nЗмінено: Зміст документа; Кількість аркушів: — → 3; Вихідний номер документа кореспондента: "
+     "%1-7 від 10.03.2026\nЗмінено: Зміст документа; Кількість аркушів: — → 3; Вихідний номер документа кореспондента: "
      "— → 15/2",
-     "ВХ-7 від 10.03.2026"},
+     "%1-7 від 10.03.2026"},
     {"OUTGOING_DOCUMENTS", "OUTGOING_DOC_ID",
      "INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) "
      "VALUES (%1, '2026-04-01 09:30', 5, 'Відповідь', 1)",
@@ -217,8 +219,8 @@ const TLoggedKind LoggedKinds[] = {
      "№ 4 від 01.04.2026\nЗмінено: Дата втрати чинності: — → 31.12.2026; Кількість примірників: 1 → 2",
      "№ 4 від 01.04.2026"},
     {"PRERECORDED_RORADOZURO", "PRERECORD_ID",
-     "INSERT INTO PRERECORDED_RORADOZURO (CITIZEN_PICKUP_ID, REGISTER_DATE, REGISTER_NUMBER, DECLARANT_NAME) "
-     "VALUES (%2, '2026-03-05 10:00', 3, 'Петренко Іван')",
+     "INSERT INTO PRERECORDED_RORADOZURO (REGISTER_DATE, REGISTER_NUMBER, DECLARANT_NAME) "
+     "VALUES ('2026-03-05 10:00', 3, 'Петренко Іван')",
      "UPDATE PRERECORDED_RORADOZURO SET TELEPHONE = '123-45-67', ADMIN_UNIT_ID = %4",
      "UPDATE PRERECORDED_RORADOZURO SET QUESTIONS_COUNT = QUESTIONS_COUNT + 1",
      "№ 3 від 05.03.2026, Петренко Іван\nЗмінено: Телефон: — → 123-45-67; Адміністративна одиниця",
@@ -290,10 +292,10 @@ TEST_F(ActionsLogSchema, EachKindOfRecordLogsWhatAnEditChanged)
         Scalar(*tr_, fill(kind.Update) + where);
         Scalar(*tr_, QString::fromUtf8(kind.Unchanged) + where);
         EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2"));
-        EXPECT_EQ(entry(kind.Table, record, 2), kind.Edit);
+        EXPECT_EQ(entry(kind.Table, record, 2), fill(kind.Edit).toStdString());
         Scalar(*tr_, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kind.Table)) + where);
         EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2,4"));
-        EXPECT_EQ(entry(kind.Table, record, 4), kind.Removed);
+        EXPECT_EQ(entry(kind.Table, record, 4), fill(kind.Removed).toStdString());
     }
 }
 
