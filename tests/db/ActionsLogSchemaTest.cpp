@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 using namespace dbtest;
@@ -81,6 +82,18 @@ QString loggedActions(TIBTransaction& tr, const char* table, int record)
     return row.value(0).toString();
 }
 
+// The details of a record's latest entry of an action.
+std::string loggedDetails(TIBTransaction& tr, const char* table, int record, int action)
+{
+    return Scalar(tr, QStringLiteral("SELECT FIRST 1 CAST(L.ADD_ACTION_INFO AS VARCHAR(1000)) FROM SYS_ACTIONS_LOG_VIEW L "
+                                     "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
+                                     "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = :ACTION "
+                                     "ORDER BY L.ACTION_LOG_ID DESC"),
+                  {QString::fromLatin1(table), record, action})
+        .toString()
+        .toStdString();
+}
+
 TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
 {
     using namespace tasktest;
@@ -150,37 +163,21 @@ TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
            {question});
     EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2"));
     EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2"));
-    const auto details = [&](const char* table, int record, int action) {
-        return Scalar(*tr_, QStringLiteral("SELECT FIRST 1 CAST(L.ADD_ACTION_INFO AS VARCHAR(1000)) FROM SYS_ACTIONS_LOG_VIEW L "
-                                           "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
-                                           "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = :ACTION "
-                                           "ORDER BY L.ACTION_LOG_ID DESC"),
-                      {QString::fromLatin1(table), record, action})
-            .toString()
-            .toStdString();
-    };
     // An edit says what changed: the values that read on their own, the names of the others.
-    EXPECT_EQ(details("RORADOZURO", appeal, 2), "№ 12/1 від 05.03.2026, Петренко Іван Петрович\nЗмінено: Додатковий "
+    EXPECT_EQ(loggedDetails(*tr_, "RORADOZURO", appeal, 2), "№ 12/1 від 05.03.2026, Петренко Іван Петрович\nЗмінено: Додатковий "
                                                 "номер: 0 → 1; Заявник: Петренко Іван → Петренко Іван Петрович");
-    EXPECT_EQ(details("COMPLAINT_QUESTIONS", question, 2), "Питання № 1: Ремонт даху\nЗмінено: Етап заповнення");
+    EXPECT_EQ(loggedDetails(*tr_, "COMPLAINT_QUESTIONS", question, 2), "Питання № 1: Ремонт даху\nЗмінено: Етап заповнення");
     Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET MAIN_CLOSE_DATE = '2026-03-20 14:30', "
                                 "COMPL_QUESTION_CONTENT = 'Ремонт покрівлі' WHERE COMPL_QUESTION_ID = :Q"), {question});
     EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,2"));
-    EXPECT_EQ(details("COMPLAINT_QUESTIONS", question, 2),
+    EXPECT_EQ(loggedDetails(*tr_, "COMPLAINT_QUESTIONS", question, 2),
               "Питання № 1: Ремонт покрівлі\nЗмінено: Зміст питання; Дата закриття: — → 20.03.2026 14:30");
 
     Scalar(*tr_, QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID = :A"), {appeal});
     EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2,4"));
     EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,2,4"));
-    const auto deletion = [&](const char* table, int record) {
-        return Scalar(*tr_, QStringLiteral("SELECT CAST(L.ADD_ACTION_INFO AS VARCHAR(300)) FROM SYS_ACTIONS_LOG_VIEW L "
-                                           "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
-                                           "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = 4"),
-                      {QString::fromLatin1(table), record})
-            .toString();
-    };
-    EXPECT_EQ(deletion("RORADOZURO", appeal), QStringLiteral("№ 12/1 від 05.03.2026, Петренко Іван Петрович"));
-    EXPECT_EQ(deletion("COMPLAINT_QUESTIONS", question), QStringLiteral("Питання № 1: Ремонт покрівлі"));
+    EXPECT_EQ(loggedDetails(*tr_, "RORADOZURO", appeal, 4), "№ 12/1 від 05.03.2026, Петренко Іван Петрович");
+    EXPECT_EQ(loggedDetails(*tr_, "COMPLAINT_QUESTIONS", question, 4), "Питання № 1: Ремонт покрівлі");
 }
 
 // One logged kind of record: how a record is added and edited (%1 a journal, %2 an official, %3
@@ -275,15 +272,6 @@ TEST_F(ActionsLogSchema, EachKindOfRecordLogsWhatAnEditChanged)
             text.replace(QLatin1String(mark), QString::number(key));
         return text;
     };
-    const auto entry = [&](const char* table, int record, int action) {
-        return Scalar(*tr_, QStringLiteral("SELECT FIRST 1 CAST(L.ADD_ACTION_INFO AS VARCHAR(1000)) FROM SYS_ACTIONS_LOG_VIEW L "
-                                           "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
-                                           "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = :ACTION "
-                                           "ORDER BY L.ACTION_LOG_ID DESC"),
-                      {QString::fromLatin1(table), record, action})
-            .toString()
-            .toStdString();
-    };
     for (const TLoggedKind& kind : LoggedKinds) {
         SCOPED_TRACE(kind.Table);
         const int record =
@@ -292,10 +280,10 @@ TEST_F(ActionsLogSchema, EachKindOfRecordLogsWhatAnEditChanged)
         Scalar(*tr_, fill(kind.Update) + where);
         Scalar(*tr_, QString::fromUtf8(kind.Unchanged) + where);
         EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2"));
-        EXPECT_EQ(entry(kind.Table, record, 2), fill(kind.Edit).toStdString());
+        EXPECT_EQ(loggedDetails(*tr_, kind.Table, record, 2), fill(kind.Edit).toStdString());
         Scalar(*tr_, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kind.Table)) + where);
         EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2,4"));
-        EXPECT_EQ(entry(kind.Table, record, 4), fill(kind.Removed).toStdString());
+        EXPECT_EQ(loggedDetails(*tr_, kind.Table, record, 4), fill(kind.Removed).toStdString());
     }
 }
 
