@@ -253,6 +253,11 @@ const TLoggedKind LoggedKinds[] = {
      "UPDATE PERSONAL_RECEPTION_SCHEDULES SET RECEPTION_TIME_TO = '12:00', RECEPTION_PLACE = 'к. 5'",
      "UPDATE PERSONAL_RECEPTION_SCHEDULES SET RECEPTION_DATE = RECEPTION_DATE",
      "12.03.2026 09:00\nЗмінено: Час по: — → 12:00; Місце прийому: — → к. 5", "12.03.2026 09:00"},
+    {"DOC_ORIGINAL_FORMATS", "DOC_ORIGINAL_FORMAT_ID",
+     "INSERT INTO DOC_ORIGINAL_FORMATS (DOC_ORIGINAL_FORMAT_NAME, DOC_ORIGINAL_FORMAT_EXTENSION) VALUES ('Скан', 'tif')",
+     "UPDATE DOC_ORIGINAL_FORMATS SET STORE_JPEG_QUALITY = 90, WORK_DIRECTORY = 'скани'",
+     "UPDATE DOC_ORIGINAL_FORMATS SET DOC_ORIGINAL_FORMAT_NAME = DOC_ORIGINAL_FORMAT_NAME",
+     "Скан\nЗмінено: Якість JPEG при збереженні: 80 → 90; Робоча тека", "Скан"},
 };
 
 // Every logged kind: an edit says what changed, a write that changes nothing the user writes is
