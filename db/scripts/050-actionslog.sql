@@ -142,18 +142,19 @@ CREATE FUNCTION SYS$LOGMOMENTTEXT (MOMENT TIMESTAMP)
 RETURNS VARCHAR(20)
 AS
 BEGIN
-  RETURN DATETIMETOSTR(MOMENT, IIF(CAST(MOMENT AS TIME) = TIME '00:00', 'DD.MM.YYYY', 'DD.MM.YYYY HH:NN'));
+  -- The two formats are literals of different lengths: the shorter comes padded with blanks.
+  RETURN TRIM(DATETIMETOSTR(MOMENT, IIF(CAST(MOMENT AS TIME) = TIME '00:00', 'DD.MM.YYYY', 'DD.MM.YYYY HH:NN')));
 END^
 
 -- The entry of a change whose edit says what changed: RECORDINFO names the record (the old one
 -- for a deletion), CHANGES holds the SYS$CHANGEDFIELD parts of an edit, which then gets them on
--- a line of its own after the record's text. An edit that changed nothing the user writes (a
+-- a line of its own after the record's text (when it has one). An edit that changed nothing the user writes (a
 -- write of derived columns alone) leaves no entry.
 CREATE PROCEDURE SYS$LOGRECORDEDIT (
   OBJECTNAME VARCHAR(31),
   ACTIONTYPE SMALLINT,
   RECORDID INTEGER,
-  RECORDINFO VARCHAR(300),
+  RECORDINFO VARCHAR(1000),
   CHANGES VARCHAR(8000)
 )
 AS
@@ -164,7 +165,7 @@ BEGIN
   BEGIN
     IF (COALESCE(CHANGES, '') = '') THEN
       EXIT;
-    INFO = LEFT(COALESCE(RECORDINFO, '') || ASCII_CHAR(10) || 'Змінено: ' || SUBSTRING(CHANGES FROM 3), 4000);
+    INFO = LEFT(COALESCE(NULLIF(RECORDINFO, '') || ASCII_CHAR(10), '') || 'Змінено: ' || SUBSTRING(CHANGES FROM 3), 4000);
   END
   EXECUTE PROCEDURE SYS$LOGRECORDCHANGE(:OBJECTNAME, :ACTIONTYPE, :RECORDID, :INFO);
 END^

@@ -1,27 +1,50 @@
--- The executives of tasks and the links between records go to the users' action log, so the
--- action-log window of an executive row or of a link (the task card's lists) shows who added,
--- changed and removed it. An executive's stage columns are kept by the stage triggers and are
--- logged as the stage rows themselves; only a change of the executive's own data is logged as
--- an edit of the part. A session whose application user is not a registered user (a
--- maintenance or loading connection) leaves no entry rather than losing its change.
+-- The tasks, their executives and the links between records go to the users' action log, so the
+-- action-log window of a task, an executive row or a link (the question card's and the task
+-- card's lists) shows who added, changed and removed it. The stage columns of a task and of an
+-- executive are kept by the stage triggers and are logged as the stage rows themselves; only a
+-- change of the record's own data is logged as its edit, with the fields that changed. A
+-- session whose application user is not a registered user (a maintenance or loading
+-- connection) leaves no entry rather than losing its change.
 
 SET TERM ^ ;
+
+CREATE TRIGGER TASKS_AIUD_LOG FOR TASKS
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$LOGRECORDEDIT('TASKS', IIF(INSERTING, 1, IIF(UPDATING, 2, 4)),
+    IIF(DELETING, OLD.TASK_ID, NEW.TASK_ID),
+    'Доручення' || COALESCE(' від ' || DATETIMETOSTR(IIF(DELETING, OLD.TASK_DATE, NEW.TASK_DATE), 'DD.MM.YYYY'), ''),
+      SYS$CHANGEDFIELD('Журнал реєстрації', OLD.REG_JOURNAL_ID, NEW.REG_JOURNAL_ID, 0)
+      || SYS$CHANGEDFIELD('Спосіб отримання', OLD.TASK_OBTAIN_WAY_ID, NEW.TASK_OBTAIN_WAY_ID, 0)
+      || SYS$CHANGEDFIELD('Кореспондент', OLD.TASK_CORRESPONDENT_ID, NEW.TASK_CORRESPONDENT_ID, 0)
+      || SYS$CHANGEDFIELD('Параметри', OLD.TASK_PARAMS, NEW.TASK_PARAMS, 0)
+      || SYS$CHANGEDFIELD('Дата доручення', SYS$LOGMOMENTTEXT(OLD.TASK_DATE), SYS$LOGMOMENTTEXT(NEW.TASK_DATE))
+      || SYS$CHANGEDFIELD('Посадова особа', OLD.TASK_OFFICIAL_ID, NEW.TASK_OFFICIAL_ID, 0)
+      || SYS$CHANGEDFIELD('Автор доручення', OLD.TASK_OFFICIAL, NEW.TASK_OFFICIAL)
+      || TRIM(IIF(OLD.TASK_CONTENT IS NOT DISTINCT FROM NEW.TASK_CONTENT, '', '; Зміст доручення'))
+      || SYS$CHANGEDFIELD('Термін виконання', SYS$LOGMOMENTTEXT(OLD.TASK_EXECUTE_DATE), SYS$LOGMOMENTTEXT(NEW.TASK_EXECUTE_DATE))
+      || SYS$CHANGEDFIELD('Періодичність', OLD.TASK_SCHEDULE_PARAMS, NEW.TASK_SCHEDULE_PARAMS, 0)
+      || SYS$CHANGEDFIELD('Початок періоду', SYS$LOGMOMENTTEXT(OLD.TASK_SCHEDULE_START_DATE), SYS$LOGMOMENTTEXT(NEW.TASK_SCHEDULE_START_DATE))
+      || SYS$CHANGEDFIELD('Кінець періоду', SYS$LOGMOMENTTEXT(OLD.TASK_SCHEDULE_STOP_DATE), SYS$LOGMOMENTTEXT(NEW.TASK_SCHEDULE_STOP_DATE))
+      || SYS$CHANGEDFIELD('Вид виконавців', OLD.TASK_EXECUTIVE_TYPE, NEW.TASK_EXECUTIVE_TYPE, 0)
+      || SYS$CHANGEDFIELD('Параметри виконавців', OLD.TASK_EXECUTIVE_PARAMS, NEW.TASK_EXECUTIVE_PARAMS, 0));
+END^
 
 CREATE TRIGGER TASK_PARTS_AIUD_LOG FOR TASK_PARTS
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
 AS
 BEGIN
-  IF (UPDATING AND NEW.TASK_ID IS NOT DISTINCT FROM OLD.TASK_ID
-      AND NEW.CURATOR_ID IS NOT DISTINCT FROM OLD.CURATOR_ID
-      AND NEW.EXECUTIVE_ID IS NOT DISTINCT FROM OLD.EXECUTIVE_ID
-      AND NEW.CORRESPONDENT_ID IS NOT DISTINCT FROM OLD.CORRESPONDENT_ID
-      AND NEW.TASK_PART_TYPE IS NOT DISTINCT FROM OLD.TASK_PART_TYPE
-      AND NEW.EXECUTE_DATE IS NOT DISTINCT FROM OLD.EXECUTE_DATE
-      AND NEW.TASK_PART_INFO IS NOT DISTINCT FROM OLD.TASK_PART_INFO
-      AND NEW.TASK_PART_PARAMS IS NOT DISTINCT FROM OLD.TASK_PART_PARAMS) THEN
-    EXIT;
-  EXECUTE PROCEDURE SYS$LOGRECORDCHANGE('TASK_PARTS', IIF(INSERTING, 1, IIF(UPDATING, 2, 4)),
-    IIF(DELETING, OLD.TASK_PART_ID, NEW.TASK_PART_ID), NULL);
+  EXECUTE PROCEDURE SYS$LOGRECORDEDIT('TASK_PARTS', IIF(INSERTING, 1, IIF(UPDATING, 2, 4)),
+    IIF(DELETING, OLD.TASK_PART_ID, NEW.TASK_PART_ID), NULL,
+      SYS$CHANGEDFIELD('Доручення', OLD.TASK_ID, NEW.TASK_ID, 0)
+      || SYS$CHANGEDFIELD('Куратор', OLD.CURATOR_ID, NEW.CURATOR_ID, 0)
+      || SYS$CHANGEDFIELD('Виконавець', OLD.EXECUTIVE_ID, NEW.EXECUTIVE_ID, 0)
+      || SYS$CHANGEDFIELD('Кореспондент', OLD.CORRESPONDENT_ID, NEW.CORRESPONDENT_ID, 0)
+      || SYS$CHANGEDFIELD('Вид виконавця', OLD.TASK_PART_TYPE, NEW.TASK_PART_TYPE, 0)
+      || SYS$CHANGEDFIELD('Термін виконання', SYS$LOGMOMENTTEXT(OLD.EXECUTE_DATE), SYS$LOGMOMENTTEXT(NEW.EXECUTE_DATE))
+      || SYS$CHANGEDFIELD('Зміст доручення виконавцю', OLD.TASK_PART_INFO, NEW.TASK_PART_INFO, 0)
+      || SYS$CHANGEDFIELD('Параметри', OLD.TASK_PART_PARAMS, NEW.TASK_PART_PARAMS, 0));
 END^
 
 CREATE TRIGGER LINKS_AIUD_LOG FOR LINKS

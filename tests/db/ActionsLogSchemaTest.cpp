@@ -2,13 +2,16 @@
 // application user and carries the moment it was made; the object is found by its table name in
 // any case, an unknown one is refused; the view names the user; the registers' tables are known;
 // the executives of tasks, the links between records, the appeals and their questions log their
-// changes themselves.
+// changes themselves, and every other logged kind of record says what an edit changed.
 #include "SchemaFixture.h"
 #include "support/TaskTestData.h"
 
 #include "platform/IBError.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 using namespace dbtest;
 
@@ -77,6 +80,18 @@ QString loggedActions(TIBTransaction& tr, const char* table, int record)
         {QString::fromLatin1(table), record});
     EXPECT_EQ(row.value(1).toInt(), row.value(2).toInt()) << table << " entries of another user";
     return row.value(0).toString();
+}
+
+// The details of a record's latest entry of an action.
+std::string loggedDetails(TIBTransaction& tr, const char* table, int record, int action)
+{
+    return Scalar(tr, QStringLiteral("SELECT FIRST 1 CAST(L.ADD_ACTION_INFO AS VARCHAR(1000)) FROM SYS_ACTIONS_LOG_VIEW L "
+                                     "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
+                                     "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = :ACTION "
+                                     "ORDER BY L.ACTION_LOG_ID DESC"),
+                  {QString::fromLatin1(table), record, action})
+        .toString()
+        .toStdString();
 }
 
 TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
@@ -148,37 +163,133 @@ TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
            {question});
     EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2"));
     EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2"));
-    const auto details = [&](const char* table, int record, int action) {
-        return Scalar(*tr_, QStringLiteral("SELECT FIRST 1 CAST(L.ADD_ACTION_INFO AS VARCHAR(1000)) FROM SYS_ACTIONS_LOG_VIEW L "
-                                           "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
-                                           "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = :ACTION "
-                                           "ORDER BY L.ACTION_LOG_ID DESC"),
-                      {QString::fromLatin1(table), record, action})
-            .toString()
-            .toStdString();
-    };
     // An edit says what changed: the values that read on their own, the names of the others.
-    EXPECT_EQ(details("RORADOZURO", appeal, 2), "№ 12/1 від 05.03.2026, Петренко Іван Петрович\nЗмінено: Додатковий "
+    EXPECT_EQ(loggedDetails(*tr_, "RORADOZURO", appeal, 2), "№ 12/1 від 05.03.2026, Петренко Іван Петрович\nЗмінено: Додатковий "
                                                 "номер: 0 → 1; Заявник: Петренко Іван → Петренко Іван Петрович");
-    EXPECT_EQ(details("COMPLAINT_QUESTIONS", question, 2), "Питання № 1: Ремонт даху\nЗмінено: Етап заповнення");
+    EXPECT_EQ(loggedDetails(*tr_, "COMPLAINT_QUESTIONS", question, 2), "Питання № 1: Ремонт даху\nЗмінено: Етап заповнення");
     Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET MAIN_CLOSE_DATE = '2026-03-20 14:30', "
                                 "COMPL_QUESTION_CONTENT = 'Ремонт покрівлі' WHERE COMPL_QUESTION_ID = :Q"), {question});
     EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,2"));
-    EXPECT_EQ(details("COMPLAINT_QUESTIONS", question, 2),
+    EXPECT_EQ(loggedDetails(*tr_, "COMPLAINT_QUESTIONS", question, 2),
               "Питання № 1: Ремонт покрівлі\nЗмінено: Зміст питання; Дата закриття: — → 20.03.2026 14:30");
 
     Scalar(*tr_, QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID = :A"), {appeal});
     EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2,4"));
     EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,2,4"));
-    const auto deletion = [&](const char* table, int record) {
-        return Scalar(*tr_, QStringLiteral("SELECT CAST(L.ADD_ACTION_INFO AS VARCHAR(300)) FROM SYS_ACTIONS_LOG_VIEW L "
-                                           "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
-                                           "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = 4"),
-                      {QString::fromLatin1(table), record})
-            .toString();
+    EXPECT_EQ(loggedDetails(*tr_, "RORADOZURO", appeal, 4), "№ 12/1 від 05.03.2026, Петренко Іван Петрович");
+    EXPECT_EQ(loggedDetails(*tr_, "COMPLAINT_QUESTIONS", question, 4), "Питання № 1: Ремонт покрівлі");
+}
+
+// One logged kind of record: how a record is added and edited (%1 a journal, %2 an official, %3
+// an executive, %4 an administrative unit, %5 a task), written again unchanged, and what its
+// edit and its deletion say (the incoming index begins with the journal's code, %1).
+struct TLoggedKind {
+    const char* Table;
+    const char* Key;
+    const char* Insert;
+    const char* Update;
+    const char* Unchanged;
+    const char* Edit;
+    const char* Removed;
+};
+
+const TLoggedKind LoggedKinds[] = {
+    {"INCOMING_DOCUMENTS", "INCOMING_DOC_ID",
+     "INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, DOC_FILLING_PHASE, "
+     "DOC_CONTENT) VALUES (%1, '2026-03-10 10:00', 7, 0, 'Зміст')",
+     "UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT = 'Інший зміст', OUTGOING_DOC_NUM = '15/2', PAGES_COUNT = 3",
+     "UPDATE INCOMING_DOCUMENTS SET DOC_OWNER = DOC_OWNER",
+     "%1-7 від 10.03.2026\nЗмінено: Зміст документа; Кількість аркушів: — → 3; Вихідний номер документа кореспондента: "
+     "— → 15/2",
+     "%1-7 від 10.03.2026"},
+    {"OUTGOING_DOCUMENTS", "OUTGOING_DOC_ID",
+     "INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) "
+     "VALUES (%1, '2026-04-01 09:30', 5, 'Відповідь', 1)",
+     "UPDATE OUTGOING_DOCUMENTS SET INCOMING_DOC_NUM = '12', PAGES_COUNT = 3",
+     "UPDATE OUTGOING_DOCUMENTS SET OUTGOING_DOC_OWNER = OUTGOING_DOC_OWNER",
+     "№ 5 від 01.04.2026\nЗмінено: Номер вхідного документа: — → 12; Кількість аркушів: 1 → 3", "№ 5 від 01.04.2026"},
+    {"DISPOSITIVE_DOCUMENTS", "DISPOSITIVE_DOC_ID",
+     "INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, DISPOSITIVE_DOC_NUM, DOC_CONTENT, "
+     "DOC_START_DATE, IS_COMPLITE_RECORD) VALUES (%1, '2026-04-01 09:30', 4, 'Наказ', '2026-04-02', 1)",
+     "UPDATE DISPOSITIVE_DOCUMENTS SET DOC_STOP_DATE = '2026-12-31', DISPOSITIVE_DOC_COPIES = 2",
+     "UPDATE DISPOSITIVE_DOCUMENTS SET DISPOSITIVE_DOC_OWNER = DISPOSITIVE_DOC_OWNER",
+     "№ 4 від 01.04.2026\nЗмінено: Дата втрати чинності: — → 31.12.2026; Кількість примірників: 1 → 2",
+     "№ 4 від 01.04.2026"},
+    {"PRERECORDED_RORADOZURO", "PRERECORD_ID",
+     "INSERT INTO PRERECORDED_RORADOZURO (REGISTER_DATE, REGISTER_NUMBER, DECLARANT_NAME) "
+     "VALUES ('2026-03-05 10:00', 3, 'Петренко Іван')",
+     "UPDATE PRERECORDED_RORADOZURO SET TELEPHONE = '123-45-67', ADMIN_UNIT_ID = %4",
+     "UPDATE PRERECORDED_RORADOZURO SET QUESTIONS_COUNT = QUESTIONS_COUNT + 1",
+     "№ 3 від 05.03.2026, Петренко Іван\nЗмінено: Телефон: — → 123-45-67; Адміністративна одиниця",
+     "№ 3 від 05.03.2026, Петренко Іван"},
+    {"TASKS", "TASK_ID",
+     "INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_OFFICIAL_ID, TASK_CONTENT) "
+     "VALUES (%1, '2026-03-05 00:00', %2, 'Розглянути')",
+     "UPDATE TASKS SET TASK_CONTENT = 'Розглянути терміново', TASK_EXECUTE_DATE = '2026-03-20 14:30'",
+     "UPDATE TASKS SET IS_LOCKED_BY_CHILD = IS_LOCKED_BY_CHILD",
+     "Доручення від 05.03.2026\nЗмінено: Зміст доручення; Термін виконання: — → 20.03.2026 14:30",
+     "Доручення від 05.03.2026"},
+    {"TASK_PARTS", "TASK_PART_ID",
+     "INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID) VALUES (%5, %3)",
+     "UPDATE TASK_PARTS SET TASK_PART_INFO = 'Підготувати відповідь'", "UPDATE TASK_PARTS SET EXECUTED = EXECUTED",
+     "Змінено: Зміст доручення виконавцю", ""},
+    {"POSTS", "POST_ID", "INSERT INTO POSTS (POST_CODE, POST_NAME) VALUES ('77', 'Радник')",
+     "UPDATE POSTS SET POST_NAME = 'Старший радник'", "UPDATE POSTS SET POST_CODE = POST_CODE",
+     "Старший радник\nЗмінено: Назва: Радник → Старший радник", "Старший радник"},
+    {"EXECUTIVES", "EXECUTIVE_ID", "INSERT INTO EXECUTIVES (EXECUTIVE_NAME) VALUES ('Відділ освіти')",
+     "UPDATE EXECUTIVES SET TELEPHONE = '22-33-44', CONTENT_DESCRIPTION = 'Школи'",
+     "UPDATE EXECUTIVES SET EXECUTIVE_NAME = EXECUTIVE_NAME",
+     "Відділ освіти\nЗмінено: Телефон: — → 22-33-44; Опис", "Відділ освіти"},
+    {"CITIZEN_PICKUPS", "CITIZEN_PICKUP_ID", "INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Коваль', 'Олена')",
+     "UPDATE CITIZEN_PICKUPS SET MIDDLENAME = 'Петрівна'", "UPDATE CITIZEN_PICKUPS SET LASTNAME = LASTNAME",
+     "Коваль Олена Петрівна\nЗмінено: По батькові: — → Петрівна", "Коваль Олена Петрівна"},
+    {"POPULATION", "POPULATION_ID",
+     "INSERT INTO POPULATION (ADMIN_UNIT_ID, INFO_DATE, POPULATION_COUNT) VALUES (%4, '2026-01-01', 1500)",
+     "UPDATE POPULATION SET POPULATION_COUNT = 1600", "UPDATE POPULATION SET INFO_DATE = INFO_DATE",
+     "01.01.2026: 1600\nЗмінено: Кількість населення: 1500 → 1600", "01.01.2026: 1600"},
+    {"PERSONAL_RECEPTION_SCHEDULES", "RECEPTION_SCHEDULE_ID",
+     "INSERT INTO PERSONAL_RECEPTION_SCHEDULES (CITIZEN_PICKUP_ID, RECEPTION_DATE, RECEPTION_TIME_FROM) "
+     "VALUES (%2, '2026-03-12', '09:00')",
+     "UPDATE PERSONAL_RECEPTION_SCHEDULES SET RECEPTION_TIME_TO = '12:00', RECEPTION_PLACE = 'к. 5'",
+     "UPDATE PERSONAL_RECEPTION_SCHEDULES SET RECEPTION_DATE = RECEPTION_DATE",
+     "12.03.2026 09:00\nЗмінено: Час по: — → 12:00; Місце прийому: — → к. 5", "12.03.2026 09:00"},
+    {"DOC_ORIGINAL_FORMATS", "DOC_ORIGINAL_FORMAT_ID",
+     "INSERT INTO DOC_ORIGINAL_FORMATS (DOC_ORIGINAL_FORMAT_NAME, DOC_ORIGINAL_FORMAT_EXTENSION) VALUES ('Скан', 'tif')",
+     "UPDATE DOC_ORIGINAL_FORMATS SET STORE_JPEG_QUALITY = 90, WORK_DIRECTORY = 'скани'",
+     "UPDATE DOC_ORIGINAL_FORMATS SET DOC_ORIGINAL_FORMAT_NAME = DOC_ORIGINAL_FORMAT_NAME",
+     "Скан\nЗмінено: Якість JPEG при збереженні: 80 → 90; Робоча тека", "Скан"},
+};
+
+// Every logged kind: an edit says what changed, a write that changes nothing the user writes is
+// no edit, and a deletion names what was removed.
+TEST_F(ActionsLogSchema, EachKindOfRecordLogsWhatAnEditChanged)
+{
+    dbtest::SignInAs(*tr_, {}, true);
+    const int journal = tasktest::AddJournal(*tr_);
+    const int official = tasktest::AddOfficial(*tr_, QStringLiteral("Голова"));
+    const int executive = tasktest::AddExecutive(*tr_, QStringLiteral("Відділ звернень"));
+    const int unit = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) "
+                                                 "VALUES ('Р9', 'Район') RETURNING ADMIN_UNIT_ID")).toInt();
+    const int task = tasktest::AddTask(*tr_, journal, official);
+    const auto fill = [&](const char* sql) {
+        QString text = QString::fromUtf8(sql);
+        for (const auto& [mark, key] : {std::pair{"%1", journal}, {"%2", official}, {"%3", executive}, {"%4", unit}, {"%5", task}})
+            text.replace(QLatin1String(mark), QString::number(key));
+        return text;
     };
-    EXPECT_EQ(deletion("RORADOZURO", appeal), QStringLiteral("№ 12/1 від 05.03.2026, Петренко Іван Петрович"));
-    EXPECT_EQ(deletion("COMPLAINT_QUESTIONS", question), QStringLiteral("Питання № 1: Ремонт покрівлі"));
+    for (const TLoggedKind& kind : LoggedKinds) {
+        SCOPED_TRACE(kind.Table);
+        const int record =
+            Scalar(*tr_, fill(kind.Insert) + QStringLiteral(" RETURNING ") + QLatin1String(kind.Key)).toInt();
+        const QString where = QStringLiteral(" WHERE %1 = %2").arg(QLatin1String(kind.Key)).arg(record);
+        Scalar(*tr_, fill(kind.Update) + where);
+        Scalar(*tr_, QString::fromUtf8(kind.Unchanged) + where);
+        EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2"));
+        EXPECT_EQ(loggedDetails(*tr_, kind.Table, record, 2), fill(kind.Edit).toStdString());
+        Scalar(*tr_, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kind.Table)) + where);
+        EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2,4"));
+        EXPECT_EQ(loggedDetails(*tr_, kind.Table, record, 4), fill(kind.Removed).toStdString());
+    }
 }
 
 }
