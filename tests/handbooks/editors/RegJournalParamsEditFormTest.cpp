@@ -74,6 +74,18 @@ protected:
         form->show();
         return form;
     }
+    // The editor of the fixture's stored appeals journal, as the list handbook hands it over.
+    TRegJournalParamsEditForm* openAppealsJournal(TRegJournalData& data, int journal)
+    {
+        data.Id = Variant(journal);
+        data.REG_JOURNAL_CODE = QStringLiteral("ЗГ");
+        data.REG_JOURNAL_NAME = QStringLiteral("Звернення громадян");
+        data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
+        data.USED_START_STOP_DATE = TTerm{EncodeDate(2025, 1, 1), 0};
+        TRegJournalParamsEditForm* form = open(data);
+        formtest::ProcessReleases();
+        return form;
+    }
     static void fill(TRegJournalParamsEditForm* form)
     {
         form->CodeEdit->setText(QStringLiteral("НЖ"));
@@ -505,13 +517,7 @@ TEST_F(RegJournalEditorTest, PropertyBindingsAreListedCountedAddedAndDeleted)
         return static_cast<TDBExtForm*>(nullptr);
     });
     TRegJournalData data;
-    data.Id = Variant(journal);
-    data.REG_JOURNAL_CODE = QStringLiteral("ЗГ");
-    data.REG_JOURNAL_NAME = QStringLiteral("Звернення громадян");
-    data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
-    data.USED_START_STOP_DATE = TTerm{EncodeDate(2025, 1, 1), 0};
-    QPointer<TRegJournalParamsEditForm> form = open(data);
-    formtest::ProcessReleases();
+    QPointer<TRegJournalParamsEditForm> form = openAppealsJournal(data, journal);
     {
         ModalAnswerer answerer(QStringLiteral("Так"));
         form->acRecordsCount->Execute();
@@ -571,13 +577,7 @@ TEST_F(RegJournalEditorTest, AnEditedBindingStaysTheCurrentRow)
         return static_cast<TDBExtForm*>(nullptr);
     });
     TRegJournalData data;
-    data.Id = Variant(journal);
-    data.REG_JOURNAL_CODE = QStringLiteral("ЗГ");
-    data.REG_JOURNAL_NAME = QStringLiteral("Звернення громадян");
-    data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
-    data.USED_START_STOP_DATE = TTerm{EncodeDate(2025, 1, 1), 0};
-    QPointer<TRegJournalParamsEditForm> form = open(data);
-    formtest::ProcessReleases();
+    QPointer<TRegJournalParamsEditForm> form = openAppealsJournal(data, journal);
     form->acSheets[4]->trigger();
     TIBQuery* list = form->AddPropertiesGrid->DataSet();
     ASSERT_FALSE(list->IsEmpty());
