@@ -113,17 +113,17 @@ bool TGroupPackEditorForm::takeOver()
     return true;
 }
 
-// A new grouping type of a stored pack drops the contents of its groups: that is asked whatever
-// the settings say, and it stands for the question about changed data.
+// The question about changed data, when the settings ask it, stands for every change; without
+// it a new grouping type of a stored pack, which drops the contents of its groups, is still asked.
 QString TGroupPackEditorForm::closingQuestion()
 {
     if (!data_.HasOriginalId())
         return QString();
+    if (data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging)
+        return Dbesr::_strChangeDataConfirm;
     const TGroupPackData* original = data_.GetOriginal();
     if (original && original->GROUPING_SESSION != data_.GROUPING_SESSION)
         return Esr::_strGroupPackCM1;
-    if (data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging)
-        return Dbesr::_strChangeDataConfirm;
     return QString();
 }
 

@@ -775,9 +775,13 @@ void TRegJournalParamsEditForm::SetSettings(const TDBExtFormSettings& settings)
     SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
 }
 
-QString TRegJournalParamsEditForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind, TFilterConditions,
-                                                  TJoins, const QString&)
+QString TRegJournalParamsEditForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                  TFilterConditions, TJoins, const QString&)
 {
+    // The row of one binding, read again after it was edited.
+    if (queryKind.Operation() == TQueryOperation::RowRefresh)
+        return QStringLiteral("SELECT ") + fields
+               + QStringLiteral(" FROM ADD_PROPERTIES_LINKS_VIEW WHERE ADD_PROPERTY_LINK_ID=:ADD_PROPERTY_LINK_ID");
     QString text = QStringLiteral("SELECT ") + fields
                    + QStringLiteral(" FROM ADD_PROPERTIES_LINKS_VIEW WHERE REG_JOURNAL_ID=:REGJOURNALID AND "
                                     "ADD_PROPERTY_OBJECT_TYPE=:OBJECTTYPE");
@@ -799,18 +803,25 @@ void bindLinkParams(TIBQuery* q, const Variant& journal, int objectType)
 
 } // namespace
 
-void TRegJournalParamsEditForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
+void TRegJournalParamsEditForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool rebuild)
 {
     if (!LinksQuery)
         return;
     TIBQuery* q = LinksQuery->Query();
     AddPropertiesGrid->setUpdatesEnabled(false);
     try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(AddPropertiesGrid->GetQueryFields(), TOrderBy::With, qkList,
-                                     TFilterConditions::With, TJoins::All, QString()));
-        bindLinkParams(q, Data.Id, ObjectType());
-        q->Open();
+        if (rebuild || !q->Active()) {
+            q->Close();
+            q->SetSQLText(BuildQueryText(AddPropertiesGrid->GetQueryFields(), TOrderBy::With, qkList,
+                                         TFilterConditions::With, TJoins::All, QString()));
+            q->RefreshSQL() = QStringList{BuildQueryText(AddPropertiesGrid->GetQueryFields(), TOrderBy::Without,
+                                                         qkRowRefresh, TFilterConditions::With, TJoins::All,
+                                                         QString())};
+            bindLinkParams(q, Data.Id, ObjectType());
+            q->Open();
+        } else {
+            q->Refresh();
+        }
     } catch (const EIBError& error) {
         AddPropertiesGrid->setUpdatesEnabled(true);
         ProcessDatabaseError(LocalDataModule, error, 0x1F01C, this, {}, true);
@@ -885,7 +896,8 @@ void TRegJournalParamsEditForm::editLink(bool adding)
     ShowAddPropertyLinkEditor(link, this, Database, Transaction);
     if (link.EditResult == 0)
         return;
-    RefreshRecords(link.Id, this, true);
+    // A changed binding is read again in its row; anything else reloads the list.
+    RefreshRecords(link.Id, this, link.EditResult != 2);
     if (link.EditResult > 0)
         Data.Changed = true;
 }

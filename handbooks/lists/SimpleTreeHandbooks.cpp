@@ -421,26 +421,14 @@ void TSimpleTreeHandbooks::deleteCategories()
     QList<TDBTreeNode*> nodes = ListTree->Selections();
     if (nodes.size() < 2)
         nodes = {current};
+    // A system category chosen with others goes into the statement too: the database refuses
+    // the whole delete, and nothing of the selection is lost.
     QList<int> keys;
-    TDBTreeNode* single = nullptr;
-    bool systemChosen = false;
-    for (TDBTreeNode* node : nodes) {
-        if (isSystemCategory(node->Id)) {
-            systemChosen = true;
-            continue;
-        }
+    for (TDBTreeNode* node : nodes)
         keys << VarToIntDef(node->Id, 0);
-        single = node;
-    }
-    if (keys.isEmpty()) {
-        ShowMessageBox(this, Shsr::_strSystemCategoriesOnly, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (systemChosen)
-        ShowMessageBox(this, Shsr::_strSystemCategoriesKept, MB_OK | MB_ICONWARNING);
     if (GetApplicationSettings().Confirmations.DeleteRecord) {
         const QString question =
-            keys.size() < 2 ? Format(Shsr::_strCategoryDC, QStringList{single->Text()}) : QString(Shsr::_strCategoryMDC);
+            keys.size() < 2 ? Format(Shsr::_strCategoryDC, QStringList{current->Text()}) : QString(Shsr::_strCategoryMDC);
         if (ShowMessageBox(this, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return;
     }

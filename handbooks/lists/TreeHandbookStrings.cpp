@@ -24,7 +24,5 @@ RS(_strNomOfAffairCategoriesDFC, "Категорії справ за номен�
 RS(_strNomOfAffairCategoriesDBC, "Структура категорій справ");
 RS(_strCategoryDC, "Ви дійсно бажаєте видалити категорію «%s»?");
 RS(_strCategoryMDC, "Ви дійсно бажаєте видалити обрані категорії?");
-RS(_strSystemCategoriesKept, "Серед обраних є системні категорії: їх не може бути видалено, тому їх пропущено.");
-RS(_strSystemCategoriesOnly, "Системні категорії не може бути видалено.");
 #undef RS
 }

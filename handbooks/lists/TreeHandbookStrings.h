@@ -28,7 +28,4 @@ extern const ResourceString _strNomOfAffairCategoriesDBC;
 // The delete of one category ("%s" its name) and of several.
 extern const ResourceString _strCategoryDC;
 extern const ResourceString _strCategoryMDC;
-// System categories among those chosen for a delete: kept, the others go.
-extern const ResourceString _strSystemCategoriesKept;
-extern const ResourceString _strSystemCategoriesOnly;
 }

@@ -246,8 +246,8 @@ TEST_F(GroupEditors, AStoredPackShowsTheItemOfItsCode)
     }
 }
 
-// A new grouping type of a stored pack is asked about in place of the change question, with the
-// change setting on or off; other changes keep the change question of the setting.
+// A changed stored pack is asked the change question when the setting is on, a new grouping type
+// among its changes too; with the setting off a new grouping type is still asked about.
 TEST_F(GroupEditors, ANewGroupingTypeOfAStoredPackIsAlwaysAsked)
 {
     struct TCase {
@@ -261,8 +261,9 @@ TEST_F(GroupEditors, ANewGroupingTypeOfAStoredPackIsAlwaysAsked)
         bool open;           // still open after OK
     } cases[] = {
         {"a new type, the setting off", false, 3, false, QStringLiteral("Так"), {kTypeQuestion}, 1, false},
-        {"a new type, the setting on", true, 3, false, QStringLiteral("Так"), {kTypeQuestion}, 1, false},
-        {"a new type answered no", true, 3, false, QStringLiteral("Ні"), {kTypeQuestion}, 2, false},
+        {"a new type, the setting on", true, 3, false, QStringLiteral("Так"), {kChangeQuestion}, 1, false},
+        {"a new type answered no", true, 3, false, QStringLiteral("Ні"), {kChangeQuestion}, 2, false},
+        {"a new type answered no, the setting off", false, 3, false, QStringLiteral("Ні"), {kTypeQuestion}, 2, false},
         {"a new type cancelled", false, 3, true, QStringLiteral("Скасувати"), {kTypeQuestion}, 2, true},
         {"the box only, the setting on", true, 1, true, QStringLiteral("Так"), {kChangeQuestion}, 1, false},
         {"the box only, the setting off", false, 1, true, QStringLiteral("Так"), {}, 1, false},

@@ -19,6 +19,7 @@
 #include "shell/Windowdispatcher.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Variantservice.h"
 #include "filters/Commonlocalfilters.h"
 #include "reports/engine/Reportstemplateselector.h"
 #include "support/DialogScript.h"
@@ -71,6 +72,18 @@ protected:
     {
         auto* form = CreateDBExtForm<TRegJournalParamsEditForm>(data, nullptr, database_.get(), tr_.get());
         form->show();
+        return form;
+    }
+    // The editor of the fixture's stored appeals journal, as the list handbook hands it over.
+    TRegJournalParamsEditForm* openAppealsJournal(TRegJournalData& data, int journal)
+    {
+        data.Id = Variant(journal);
+        data.REG_JOURNAL_CODE = QStringLiteral("ЗГ");
+        data.REG_JOURNAL_NAME = QStringLiteral("Звернення громадян");
+        data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
+        data.USED_START_STOP_DATE = TTerm{EncodeDate(2025, 1, 1), 0};
+        TRegJournalParamsEditForm* form = open(data);
+        formtest::ProcessReleases();
         return form;
     }
     static void fill(TRegJournalParamsEditForm* form)
@@ -504,13 +517,7 @@ TEST_F(RegJournalEditorTest, PropertyBindingsAreListedCountedAddedAndDeleted)
         return static_cast<TDBExtForm*>(nullptr);
     });
     TRegJournalData data;
-    data.Id = Variant(journal);
-    data.REG_JOURNAL_CODE = QStringLiteral("ЗГ");
-    data.REG_JOURNAL_NAME = QStringLiteral("Звернення громадян");
-    data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
-    data.USED_START_STOP_DATE = TTerm{EncodeDate(2025, 1, 1), 0};
-    QPointer<TRegJournalParamsEditForm> form = open(data);
-    formtest::ProcessReleases();
+    QPointer<TRegJournalParamsEditForm> form = openAppealsJournal(data, journal);
     {
         ModalAnswerer answerer(QStringLiteral("Так"));
         form->acRecordsCount->Execute();
@@ -545,6 +552,45 @@ TEST_F(RegJournalEditorTest, PropertyBindingsAreListedCountedAddedAndDeleted)
     ASSERT_TRUE(fresh.HasId());
     EXPECT_EQ(Scalar(*tr_, links, {fresh.Id.ToInt()}).toInt(), 1);
     EXPECT_TRUE(fresh.Changed);
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+    ShowAddPropertyLinkEditor.Register({});
+}
+
+// An edited binding keeps its row: the list is refreshed in place, not read again from its top.
+TEST_F(RegJournalEditorTest, AnEditedBindingStaysTheCurrentRow)
+{
+    const int journal = Scalar(*tr_, QStringLiteral("SELECT REG_JOURNAL_ID FROM REGISTRATION_JOURNALS "
+                                                    "WHERE REG_JOURNAL_CODE='ЗГ'")).toInt();
+    for (const auto& [id, name] : {std::pair{990011, "Перший"}, std::pair{990012, "Другий"}, std::pair{990013, "Третій"}})
+        Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, "
+                                    "ADD_PROPERTY_CODE) VALUES (:I, :N, :C)"),
+               {id, QString::fromUtf8(name), QString::number(id % 100)});
+    for (int info : {990011, 990012, 990013})
+        Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
+                                    "ADD_PROPERTY_INFO_ID) VALUES (:J, 1, :I)"),
+               {journal, info});
+    int edited = 0;
+    ShowAddPropertyLinkEditor.Register([&](TAddPropertyLinkData& link, QWidget*, TIBDatabase*, TIBTransaction*) {
+        edited = VarToId(link.Id);
+        link.EditResult = 2;
+        return static_cast<TDBExtForm*>(nullptr);
+    });
+    TRegJournalData data;
+    QPointer<TRegJournalParamsEditForm> form = openAppealsJournal(data, journal);
+    form->acSheets[4]->trigger();
+    TIBQuery* list = form->AddPropertiesGrid->DataSet();
+    ASSERT_FALSE(list->IsEmpty());
+    list->MoveBy(1);
+    Variant current;
+    form->AddPropertiesGrid->GetRecordId(current);
+    const int second = VarToId(current);
+    ASSERT_NE(second, 0);
+    form->acEditRecord->Execute();
+    EXPECT_EQ(edited, second);
+    form->AddPropertiesGrid->GetRecordId(current);
+    EXPECT_EQ(VarToId(current), second);
+    EXPECT_TRUE(data.Changed);
     form->acCancel->trigger();
     formtest::ProcessReleases();
     ShowAddPropertyLinkEditor.Register({});

@@ -3,7 +3,7 @@
 // box, system categories kept from edit and delete, the double-click with and without Ctrl,
 // and the record commands with doubles of the category editor (and once the real one): the
 // insert and update with their Null rules, the lock against a second connection, a vanished
-// category, the delete of a selection with system categories in it, a failed delete and a
+// category, the delete of a selection with a system category in it, a failed delete and a
 // delete of 2,500 categories; the related command of the data-by-categories window opens its
 // tree.
 #include "handbooks/lists/SimpleTreeHandbooks.h"
@@ -454,7 +454,7 @@ TEST_F(TreeHandbooks, ACategoryHeldByAnotherConnectionOrGoneIsNotEdited)
     EXPECT_EQ(node(gone), nullptr) << "the tree was read again";
 }
 
-TEST_F(TreeHandbooks, DeleteLeavesSystemCategoriesOutAndAsksFirst)
+TEST_F(TreeHandbooks, DeleteAsksFirstAndLeavesSystemCategoriesToTheDatabase)
 {
     const int a = category(QStringLiteral("Перша"), 2);
     const int b = category(QStringLiteral("Друга"), 2);
@@ -475,19 +475,26 @@ TEST_F(TreeHandbooks, DeleteLeavesSystemCategoriesOutAndAsksFirst)
     EXPECT_EQ(answers.Texts()[0], u"Ви дійсно бажаєте видалити категорію «Перша»?"_qs);
     EXPECT_EQ(remaining(), 3);
 
-    // Several with the root among them: the root is left out with a warning, the others asked
-    // for together and deleted in one statement.
+    // Several with the root among them: one question for all, the root's key goes into the one
+    // statement with the others, and the database's refusal keeps every one of them.
     node(2)->setSelected(true);
     node(b)->setSelected(true);
-    node(c)->setSelected(true);
     answers.SetButton(QStringLiteral("Так"));
     ASSERT_TRUE(trigger(form_->acDeleteRecord));
-    ASSERT_EQ(answers.Texts().size(), 3);
-    EXPECT_EQ(answers.Texts()[1],
-              u"Серед обраних є системні категорії: їх не може бути видалено, тому їх пропущено."_qs);
-    EXPECT_EQ(answers.Texts()[2], u"Ви дійсно бажаєте видалити обрані категорії?"_qs);
-    EXPECT_EQ(remaining(), 0);
+    ASSERT_EQ(answers.Texts().size(), 3) << answers.Texts().join(u'|').toStdString();
+    EXPECT_EQ(answers.Texts()[1], u"Ви дійсно бажаєте видалити обрані категорії?"_qs);
+    EXPECT_EQ(remaining(), 3);
     EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM CATEGORIES WHERE CATEGORY_ID = 2")).toInt(), 1);
+    EXPECT_FALSE(workActive());
+
+    // Without the root the chosen ones go in one statement, and the tree is read again.
+    ASSERT_TRUE(select(a));
+    node(b)->setSelected(true);
+    node(c)->setSelected(true);
+    ASSERT_TRUE(trigger(form_->acDeleteRecord));
+    ASSERT_EQ(answers.Texts().size(), 4);
+    EXPECT_EQ(answers.Texts()[3], u"Ви дійсно бажаєте видалити обрані категорії?"_qs);
+    EXPECT_EQ(remaining(), 0);
     EXPECT_EQ(form_->GetCurrentRecordId(), 2) << "reloaded with no key to locate";
     EXPECT_EQ(form_->DeleteText({a, b}), u"DELETE FROM SELF_EXECUTIVE_CATEGORIES_VIEW WHERE CATEGORY_ID IN (%1,%2)"_qs.arg(a).arg(b));
 }
