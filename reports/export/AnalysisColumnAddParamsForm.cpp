@@ -1,6 +1,7 @@
 #include "reports/export/AnalysisColumnAddParamsForm.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dbextfilters.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CommonListLookUps.h"
 #include "platform/IBQuery.h"
@@ -53,6 +54,12 @@ TAnalysisColumnAddParamsForm::TAnalysisColumnAddParamsForm(QWidget* owner, TAnal
                                                               QStringLiteral("0,1,2,4,5,101,102,103,104,105,106"));
     };
     AnalysisGroupPackEdit->OnAfterSelectData = [this](auto&&...) { UpdateLevelBox(); };
+    // The packs' handbook opens on the pack of the column; nothing is taken back from it.
+    AnalysisGroupPackEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        TDBFormFilter params(nullptr, false);
+        params.Key = data_.GroupId.Key;
+        OpenWindowByCode(wcAnalysisGroupPacks, this, true, &params, nullptr, nullptr, false);
+    };
     UnknownGroupEdit->setText(data_.UnknownGroupName);
     LevelBox->setCurrentIndex(std::clamp(data_.GroupingLevel, 0, LevelBox->count() - 1));
     UpdateLevelBox();

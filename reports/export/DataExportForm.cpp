@@ -94,6 +94,7 @@ TDataExportForm::TDataExportForm(QWidget* owner, TIBDatabase* database, TIBTrans
         .Add<TDBFFormTemplates>()
         .Add<TDBFRegJournals>();
     OnClose = [this](TDBExtForm*, TCloseAction&) { Journals.Save(); };
+    ExportGrid->setFocus();
 }
 
 void TDataExportForm::DeclareColumns(TDeclareColumns declare)
@@ -209,6 +210,8 @@ void TDataExportForm::buildWindow()
     layout->addWidget(FilterBox);
     layout->addWidget(ExportBox, 1);
     layout->addLayout(buttons);
+    // The window opens in its grid, not in the first period edit.
+    setFocusProxy(ExportGrid);
 }
 
 void TDataExportForm::buildActions()
@@ -235,6 +238,7 @@ void TDataExportForm::buildActions()
     acDataExport = new TDBGDataExportAction(w);
     acDataExport->setText(Expsr::_strExportButton);
     acDataAggregate = new TDBGDataAggregateAction(w);
+    acDataAggregate->setToolTip(Expsr::_strAggregateHint);
     rz::pickers::AddGridActions(w, ExportGrid, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
     // The pictures of the window's own image list are the main window's commands of the same kind.
     acRecordsCount->setIcon(ActionPicture(QStringLiteral("acRecordsCount")));
@@ -358,7 +362,9 @@ void TDataExportForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
         return;
     }
     ExportGrid->clearSelection();
-    ExportGrid->setEnabled(false);
+    // The grid stops painting while its rows are read; it stays enabled, so that it keeps the
+    // focus a refresh from it began with.
+    ExportGrid->setUpdatesEnabled(false);
     try {
         if (ListQuery->Transaction()->InTransaction())
             ListQuery->Transaction()->Commit();
@@ -369,7 +375,7 @@ void TDataExportForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
         q->Close();
         ProcessDatabaseError(LocalDataModule, error, traits_.Code, this, {}, isVisible());
     }
-    ExportGrid->setEnabled(true);
+    ExportGrid->setUpdatesEnabled(true);
     if (q->Active() && !q->IsEmpty() && isVisible())
         ExportGrid->setFocus();
 }

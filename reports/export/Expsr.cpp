@@ -18,6 +18,7 @@ RS(_strExecutionHint, "Ctrl+Shift+E – фільтр за терміном ви�
 RS(_strExportBoxHint, "Перелік даних для експортування");
 RS(_strExportButton, "Експортувати");
 RS(_strAggregateButton, "Аналіз даних");
+RS(_strAggregateHint, "Аналітичний аналіз даних з сітки");
 RS(_strCloseButton, "Зачинити");
 RS(_strRegJournalAction, "Реєстраційний журнал");
 RS(_strRegJournalActionHint, "Встановити поточний реєстраційний журнал");

@@ -20,6 +20,7 @@ extern const ResourceString _strExecutionHint;
 extern const ResourceString _strExportBoxHint;
 extern const ResourceString _strExportButton;
 extern const ResourceString _strAggregateButton;
+extern const ResourceString _strAggregateHint;
 extern const ResourceString _strCloseButton;
 extern const ResourceString _strRegJournalAction;
 extern const ResourceString _strRegJournalActionHint;

@@ -39,7 +39,11 @@ std::uint32_t IncomingDocExportQuery::ComputeJoinMask() const
     return ib::D | ColumnsJoinMask(true, {ib::PropertyBits, ib::DT, 0});
 }
 
-std::uint32_t IncomingDocExportQuery::AnalysisJoinMask() const { return ib::D | ColumnsJoinMask(false, {}); }
+// The shown columns only; a shown property of tasks reads the task alias, so it brings the tasks.
+std::uint32_t IncomingDocExportQuery::AnalysisJoinMask() const
+{
+    return ib::D | ColumnsJoinMask(false, {ib::PropertyBits, ib::DT, 0});
+}
 
 QString IncomingDocExportQuery::BuildAddPropertyColumnJoin(const QString& fieldName) const
 {

@@ -120,6 +120,23 @@ TEST(IncomingDocExportStatement, WhereOfJournalsPeriodsExtraAndOrder)
     EXPECT_EQ(q.AnalysisJoinMask(), ib::D);
 }
 
+// The analysis joins the document and the shown columns' groups, not a hidden column it sorts
+// by; a shown property of tasks brings the tasks its join reads, one of the document does not.
+TEST(IncomingDocExportStatement, TheAnalysisMaskOfTheShownColumns)
+{
+    IncomingGrid g;
+    g.Show({QStringLiteral("AP1"), QStringLiteral("AP2")});
+    g.Column("TASK_EXECUTIVE_NAME")->Title.SortMarker = smUpEh;
+    g.Column("AP2")->DynProps.insert(QStringLiteral("ObjectType"), 3);
+    EXPECT_EQ(g.Query().AnalysisJoinMask(), ib::D | ib::AP1 | ib::AP1 << 1);
+    g.Column("AP1")->DynProps.insert(QStringLiteral("ObjectType"), 6);
+    auto q = g.Query();
+    q.StoredJoinMask = q.AnalysisJoinMask();
+    EXPECT_EQ(q.StoredJoinMask, ib::D | ib::AP1 | ib::AP1 << 1 | ib::DT);
+    EXPECT_TRUE(q.BuildQueryText(QStringLiteral("X"), false, false, true, QString())
+                    .contains(QStringLiteral("LEFT JOIN EXP_TASKS_VIEW DT ON DT.TASK_ID=L.CHILD_TASK_ID ")));
+}
+
 TEST(IncomingDocExportConditions, TableOfCases)
 {
     const double day = DateTimeFromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));

@@ -1,10 +1,12 @@
 // The appeals export window over a database of its own (it reads in transactions of its own):
 // the journals it restores, names in its caption and saves, the rows and their count under the
 // periods, a wrong date that stops the refresh, the columns the data analysis offers beside the
-// shown ones, the analysis' failures told with the column filter cleared, and the main buttons.
+// shown ones, the analysis' failures told with the column filter cleared, the main buttons, the
+// focus in the grid, and the parameters dialog of an analysis column with its pack and handbook.
 #include "ExportWindowFixture.h"
 #include "reports/export/Expsr.h"
 #include "reports/export/RoradozuroExportForm.h"
+#include "reports/export/AnalysisColumnAddParamsForm.h"
 
 #include "filters/Localfilters.h"
 #include "framework/analysis/AggregatePreviewArgs.h"
@@ -14,10 +16,14 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Handbookrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "settings/TemplateData.h"
 #include "support/FormTestSupport.h"
@@ -26,6 +32,9 @@
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -234,6 +243,24 @@ TEST_F(ExportWindow, AnalysisOffersTheJoinedColumnsAndClearsTheColumnFilter)
 
 TEST_F(ExportWindow, MainButtonsHideAndShow) { expectMainButtonsHideAndShow(); }
 
+// The window opens in its grid, and a refresh from the grid that finds no rows leaves the
+// caret there rather than on the next button. The analysis command tells what it does.
+TEST_F(ExportWindow, OpensInItsGridAndARefreshKeepsItThere)
+{
+    storeJournals(QString::number(journal(QStringLiteral("Ф1"))));
+    open();
+    showColumns({QStringLiteral("COMPLAINT_NUM")});
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    EXPECT_EQ(QApplication::focusWidget(), form_->ExportGrid);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form_->ExportGrid);
+    EXPECT_EQ(form_->acDataAggregate->toolTip(), QStringLiteral("Аналітичний аналіз даних з сітки"));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 // A window whose key holds no more than its journals takes the layout of the screen's default
 // template; once it keeps a layout of its own, that one.
 TEST_F(ExportWindow, DefaultTemplateGivesTheFirstLayout)
@@ -272,5 +299,69 @@ TEST_F(ExportWindow, DefaultTemplateGivesTheFirstLayout)
     close();
     open();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("COMPLAINT_DATE")});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The parameters dialog of an analysis column reads its pack once: a pack by the main classifier
+// lets the level be chosen, another or a gone one does not (a gone one shows as none); OK takes
+// the trimmed name and the level even when its box is disabled. The edit's handbook request
+// opens the packs' handbook, modal, on the column's pack.
+TEST_F(ExportWindow, AnalysisColumnDialogReadsItsPackAndOpensThePacksHandbook)
+{
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_ID, GROUP_PACK_NAME, GROUPING_SESSION, "
+                                  "BY_MAIN_CLASSIFIER) VALUES (901, 'Райони', 4, 1)"));
+        Scalar(tr, QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_ID, GROUP_PACK_NAME, GROUPING_SESSION, "
+                                  "BY_MAIN_CLASSIFIER) VALUES (902, 'Питання', 5, 0)"));
+    });
+    struct Case {
+        const char* what;
+        int key; // 0: never had a pack
+        const char* name;
+        int session;
+        bool levelEnabled;
+    } cases[] = {
+        {"no pack", 0, "", 0, false},
+        {"by the main classifier", 901, "Райони", 4, true},
+        {"by another classifier", 902, "Питання", 5, false},
+        {"a pack gone", 999, "", 0, false},
+    };
+    QList<std::pair<bool, Variant>> opened;
+    RegisterWindow(wcAnalysisGroupPacks, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        opened.append({a.Modal, a.OpenParams ? a.OpenParams->Key : Variant()});
+        return nullptr;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TAnalyticalColumnData data;
+        if (c.key != 0)
+            data.GroupId.Key = Variant(c.key);
+        data.GroupingLevel = 3;
+        data.UnknownGroupName = QStringLiteral("Інші");
+        QPointer<TAnalysisColumnAddParamsForm> dialog =
+            CreateDBExtForm<TAnalysisColumnAddParamsForm>(nullptr, data, database_.get());
+        EXPECT_EQ(data.GroupId.HasValue(), QString::fromUtf8(c.name) != QString());
+        EXPECT_EQ(data.GroupId.Text, QString::fromUtf8(c.name));
+        EXPECT_EQ(data.GroupId.Number, c.session);
+        EXPECT_EQ(dialog->LevelBox->isEnabled(), c.levelEnabled);
+        EXPECT_EQ(dialog->LevelBox->currentText(), QStringLiteral("2"));
+        EXPECT_EQ(dialog->UnknownGroupEdit->text(), QStringLiteral("Інші"));
+
+        ASSERT_TRUE(dialog->AnalysisGroupPackEdit->OnLookUpDirectory);
+        dialog->AnalysisGroupPackEdit->OnLookUpDirectory(&data.GroupId);
+        dialog->UnknownGroupEdit->setText(QStringLiteral("  Поза групами "));
+        dialog->LevelBox->setCurrentIndex(0);
+        dialog->acCommitExecute();
+        EXPECT_EQ(data.UnknownGroupName, QStringLiteral("Поза групами"));
+        EXPECT_EQ(data.GroupingLevel, 0);
+        delete dialog.data();
+        formtest::ProcessReleases();
+    }
+    RegisterWindow(wcAnalysisGroupPacks, {});
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_TRUE(opened[0].first) << "modal";
+    EXPECT_TRUE(opened[0].second.IsEmptyOrNull());
+    EXPECT_EQ(opened[1].second.ToInt(), 901);
+    EXPECT_TRUE(opened[3].second.IsEmptyOrNull()) << "a gone pack opens the handbook on none";
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
