@@ -186,6 +186,9 @@ TEST_F(DataExportDialog, TheSaveDialogOpensInTheFolderItLastTookAFileFrom)
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     const QString chosen = elsewhere + QStringLiteral("/вибірка.xlsx");
     DialogScript<QFileDialog> save([&](QFileDialog* dialog) {
+        // The dialog puts a chosen name into its name entry only while that entry has no focus.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(chosen);
         static_cast<QDialog*>(dialog)->accept();
     });
