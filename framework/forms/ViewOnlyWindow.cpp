@@ -1,6 +1,6 @@
 #include "framework/forms/ViewOnlyWindow.h"
 
-#include "framework/foundation/RecordLock.h"
+#include "framework/forms/DBExtForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-void ShowWindowForViewing(QWidget* window, QAction* commit)
+void ShowWindowForViewing(TDBExtForm* window, QAction* commit)
 {
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (auto* line = qobject_cast<QLineEdit*>(control))
@@ -29,5 +29,6 @@ void ShowWindowForViewing(QWidget* window, QAction* commit)
     }
     if (commit)
         commit->setEnabled(false);
-    window->setWindowTitle(ReadOnlyCardCaption(window->windowTitle()));
+    window->SetCardCaption(window->windowTitle());
+    window->SetViewOnly(true);
 }
