@@ -285,7 +285,7 @@ bool TGlobalParamsEditorForm::CloseQuery()
     try {
         writeParams();
     } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, wcGlobalParamsEditor + 0x10000, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, WriteOperationCode(wcGlobalParamsEditor), this, {}, true);
         return false;
     }
     transaction->Commit();

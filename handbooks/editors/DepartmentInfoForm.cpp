@@ -352,7 +352,7 @@ bool TDepartmentInfoForm::CloseQuery()
         writeRow();
     } catch (const EIBError& error) {
         // The form stays open with nothing committed: the user may cancel or try again.
-        ProcessDatabaseError(LocalDataModule, error, wcDepartmentInfo + 0x10000, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, WriteOperationCode(wcDepartmentInfo), this, {}, true);
         return false;
     }
     return true;

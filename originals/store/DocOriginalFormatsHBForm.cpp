@@ -290,7 +290,7 @@ bool TDocOriginalFormatsHBForm::LockSelectedRecords()
     } catch (const EIBError& e) {
         q->Close();
         rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode + 0x10000, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(kWindowCode), this, {}, true);
         return false;
     }
     rollback();
@@ -411,7 +411,7 @@ bool TDocOriginalFormatsHBForm::writeFormat(TQueryOperation operation)
     } catch (const EIBError& e) {
         q->Close();
         rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode + 0x10000, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(kWindowCode), this, {}, true);
         return false;
     }
     return true;
@@ -456,7 +456,7 @@ void TDocOriginalFormatsHBForm::deleteFormats()
         WorkQuery->Transaction()->Commit();
     } catch (const EIBError& e) {
         rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode + 0x10000, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, WriteOperationCode(kWindowCode), this, {}, true);
         return;
     }
     RefreshRecords(Variant(), nullptr, true);

@@ -36,7 +36,7 @@ namespace {
 
 constexpr std::int32_t kWindowCode = wcReportParams;
 // The setting of a value: a refusal is told as a write refused.
-constexpr std::int32_t kSettingCode = kWindowCode + 0x10001;
+constexpr std::int32_t kSettingCode = WriteOperationCode(kWindowCode + 1);
 
 Variant fieldValue(TIBQuery* q, const QString& name)
 {

@@ -30,7 +30,7 @@ namespace {
 
 constexpr std::int32_t kWindowCode = wcStatReportSettings;
 // The change of a signature: a refusal is told as a write refused.
-constexpr std::int32_t kSignatureCode = kWindowCode + 0x10001;
+constexpr std::int32_t kSignatureCode = WriteOperationCode(kWindowCode + 1);
 constexpr TQueryKind kSignatures(TQueryOperation::List, 1);
 constexpr TQueryKind kOneSignature = kSignatures.RowRefresh();
 
