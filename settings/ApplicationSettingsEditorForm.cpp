@@ -253,6 +253,16 @@ QWidget* TApplicationSettingsEditorForm::addPage(int number, const QString& capt
     return page;
 }
 
+void TApplicationSettingsEditorForm::addSection(int page, int number, const QString& caption)
+{
+    auto* group = new QGroupBox(caption, pages_.value(page));
+    group->setObjectName(QStringLiteral("Section%1").arg(number));
+    new QVBoxLayout(group);
+    pageLayout(page)->addWidget(group);
+    pages_.insert(number, group);
+    sectionPages_.insert(number, page);
+}
+
 QVBoxLayout* TApplicationSettingsEditorForm::pageLayout(int number) const
 {
     return static_cast<QVBoxLayout*>(pages_.value(number)->layout());
@@ -266,6 +276,7 @@ int TApplicationSettingsEditorForm::CurrentPage() const
 
 void TApplicationSettingsEditorForm::ShowPage(int number)
 {
+    number = sectionPages_.value(number, number);
     QWidget* page = pages_.value(number);
     if (!page)
         return;
@@ -901,22 +912,25 @@ void TApplicationSettingsEditorForm::buildEditorPages()
 
     TOutgoingDocEditorDefaults& o = e.OutgoingDocsEditor;
     box(94, "AutoCalcNewOutDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest, o.CalculateDocNum);
-    datePair(94, "OutCurrentDateButton", "OutOtherDateButton", "OutOtherDateEdit", QStringLiteral("Дата реєстрації"), stOutgoing,
+    const QString newDocuments = QStringLiteral("Параметри за умовчуванням для нових документів");
+    addSection(94, 940, newDocuments);
+    datePair(940, "OutCurrentDateButton", "OutOtherDateButton", "OutOtherDateEdit", QStringLiteral("Дата реєстрації"), stOutgoing,
              o.DefRegDate, o.DefRegDateTime, false, false);
-    lookUps_->CodeEdit(94, "OutDocTypeEdit", QStringLiteral("Тип документа"), stOutgoing, hkDocumentTypes, o.DefDocTypeCode, 2, 1, 0);
-    number(94, "OutPagesCountEdit", QStringLiteral("Кількість аркушів"), stOutgoing, o.DefPagesCount);
-    lookUps_->CodeEdit(94, "OutNomenclatureEdit", QStringLiteral("Справа"), stOutgoing, hkNomenclature, o.DefNomenclatureCode, 2, 1, 0);
+    lookUps_->CodeEdit(940, "OutDocTypeEdit", QStringLiteral("Тип документа"), stOutgoing, hkDocumentTypes, o.DefDocTypeCode, 2, 1, 0);
+    number(940, "OutPagesCountEdit", QStringLiteral("Кількість аркушів"), stOutgoing, o.DefPagesCount);
+    lookUps_->CodeEdit(940, "OutNomenclatureEdit", QStringLiteral("Справа"), stOutgoing, hkNomenclature, o.DefNomenclatureCode, 2, 1, 0);
 
     TDispositiveDocEditorDefaults& d = e.DispositiveDocsEditor;
     box(96, "AutoCalcNewDispDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest,
         d.CalculateDocNum);
     box(96, "AutoCalcCopiesDispDocBox", QStringLiteral("Автоматично розраховувати кількість примірників"), stGeneralRest,
         d.CalculateCopies);
-    datePair(96, "DispCurrentDateButton", "DispOtherDateButton", "DispOtherDateEdit", QStringLiteral("Дата реєстрації"),
+    addSection(96, 960, newDocuments);
+    datePair(960, "DispCurrentDateButton", "DispOtherDateButton", "DispOtherDateEdit", QStringLiteral("Дата реєстрації"),
              stDispositive, d.DefRegDate, d.DefRegDateTime, false, false);
-    lookUps_->CodeEdit(96, "DispDocTypeEdit", QStringLiteral("Тип документа"), stDispositive, hkDocumentTypes, d.DefDocTypeCode, 2, 1, 0);
-    number(96, "DispPagesCountEdit", QStringLiteral("Кількість аркушів"), stDispositive, d.DefPagesCount);
-    lookUps_->CodeEdit(96, "DispNomenclatureEdit", QStringLiteral("Справа"), stDispositive, hkNomenclature, d.DefNomenclatureCode, 2, 1, 0);
+    lookUps_->CodeEdit(960, "DispDocTypeEdit", QStringLiteral("Тип документа"), stDispositive, hkDocumentTypes, d.DefDocTypeCode, 2, 1, 0);
+    number(960, "DispPagesCountEdit", QStringLiteral("Кількість аркушів"), stDispositive, d.DefPagesCount);
+    lookUps_->CodeEdit(960, "DispNomenclatureEdit", QStringLiteral("Справа"), stDispositive, hkNomenclature, d.DefNomenclatureCode, 2, 1, 0);
 }
 
 // ---- Register filters ------------------------------------------------------------------------------

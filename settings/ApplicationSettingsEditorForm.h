@@ -103,6 +103,8 @@ private:
     void buildTree();
     QWidget* addPage(int number, const QString& caption = {}, int helpContext = 0);
     QVBoxLayout* pageLayout(int number) const;
+    // A framed group of a page, filled as a page of its own number; showing it shows its page.
+    void addSection(int page, int number, const QString& caption);
     void bind(TStep step, std::function<void()> load, std::function<bool()> read);
     // Controls that follow a check box: apply runs whenever it toggles and when the step loads.
     void follow(QCheckBox* box, TStep step, const std::function<void()>& apply);
@@ -135,6 +137,7 @@ private:
 
     std::vector<TBinding> bindings_[stStepCount];
     QMap<int, QWidget*> pages_;
+    QMap<int, int> sectionPages_;
     QMap<int, QString> pageCaptions_;
     std::vector<platform::KeyboardLayoutHandle> keyboardLayouts_;
     TSettingsLookUpEdits* lookUps_ = nullptr;

@@ -506,6 +506,25 @@ TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)
         EXPECT_EQ(proxyBox->title(), QStringLiteral("Проксі-сервер"));
         EXPECT_EQ(proxyBox->parentWidget(), serverBox);
     }
+    // The outgoing and dispositive defaults stand framed as the defaults of new documents, and a
+    // bad date there shows its card's page.
+    for (auto [page, edit, date] : {std::tuple{94, "OutDocTypeEdit", "OutOtherDateEdit"},
+                                    std::tuple{96, "DispNomenclatureEdit", "DispOtherDateEdit"}}) {
+        SCOPED_TRACE(edit);
+        auto* group = qobject_cast<QGroupBox*>(form->Control<QWidget>(edit)->parentWidget());
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->title(), QStringLiteral("Параметри за умовчуванням для нових документів"));
+        form->Control<TLazyEdit>(date)->setText(QStringLiteral("99.99.9999"));
+        form->ShowPage(1);
+        form->ExecResult = 1;
+        {
+            ModalAnswerer answerer;
+            EXPECT_FALSE(form->ValidateFilters(form->Filters));
+        }
+        EXPECT_EQ(form->CurrentPage(), page);
+        form->Control<TLazyEdit>(date)->clear();
+        form->ExecResult = 0;
+    }
     // The ports follow the connection type and the receiving protocol.
     auto* smtpConnect = form->Control<QComboBox>("SMTPConnectBox");
     auto* smtpPort = form->Control<QLineEdit>("SMTPPortEdit");

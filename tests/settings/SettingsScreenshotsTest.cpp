@@ -77,7 +77,7 @@ TEST(SettingsScreenshots, Windows)
 
     testsupport::TempRegistry registry;
     auto* settings = CreateDBExtForm<TApplicationSettingsEditorForm>(nullptr, database.get());
-    for (int page : {1, 6, 100, 102, 106, 911, 931, 81})
+    for (int page : {1, 6, 100, 102, 106, 911, 931, 94, 96, 81})
         settings->ShowPage(page), Shoot(settings, QStringLiteral("ApplicationSettings%1.png").arg(page));
     settings->acCancel->trigger();
     formtest::ProcessReleases();
