@@ -32,6 +32,7 @@ const ResourceString _strDataExportHint{"Dbga", "Експортування да
 const ResourceString _strDataExportShortCut{"Dbga", "Ctrl+Alt+E"};
 const ResourceString _strDataAggregateCaption{"Dbga", "Аналіз даних"};
 const ResourceString _strDataAggregateHint{"Dbga", "Зведений аналіз даних з сітки"};
+const ResourceString _strDataAggregateRegisterHint{"Dbga", "Аналітичний аналіз даних з сітки"};
 const ResourceString _strDataAggregateShortCut{"Dbga", "Ctrl+Alt+A"};
 const ResourceString _strUpSortCaption{"Dbga", "По зростанню"};
 const ResourceString _strUpSortHint{"Dbga", "Сортування даних по зростанню"};

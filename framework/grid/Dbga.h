@@ -35,6 +35,8 @@ extern const ResourceString _strDataExportHint;
 extern const ResourceString _strDataExportShortCut;
 extern const ResourceString _strDataAggregateCaption;
 extern const ResourceString _strDataAggregateHint;
+// The hint the register windows give the same command.
+extern const ResourceString _strDataAggregateRegisterHint;
 extern const ResourceString _strDataAggregateShortCut;
 extern const ResourceString _strUpSortCaption;
 extern const ResourceString _strUpSortHint;

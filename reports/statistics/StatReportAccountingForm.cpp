@@ -17,6 +17,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/Dbga.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
@@ -218,6 +219,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     // disabled. The strings are analysed (the analysis exports what it shows), not exported by
     // themselves.
     rz::pickers::NewGridActions(this, nullptr, acDataExport, acDataAggregate);
+    acDataAggregate->setToolTip(Dbga::_strDataAggregateRegisterHint);
     BindFormGridDataHandlers(this, StatReportsGrid, kWindowCode);
     BindFormGridDataHandlers(this, StatReportStringsGrid, kWindowCode);
     StatReportStringsGrid->OnDataExport = {};

@@ -299,6 +299,8 @@ TEST_F(StatReportsRegister, ExportAndAnalysisRunTheRegistersStatements)
         action->UpdateTarget(form_->StatReportsGrid);
         EXPECT_FALSE(action->isEnabled());
     }
+    EXPECT_EQ(form_->acDataExport->toolTip(), QStringLiteral("Експортування даних з сітки"));
+    EXPECT_EQ(form_->acDataAggregate->toolTip(), QStringLiteral("Аналітичний аналіз даних з сітки"));
     delete form_.data();
 
     QStringList errors;
