@@ -110,6 +110,11 @@ TTreeMultiSelector::TTreeMultiSelector(QWidget* owner, std::int32_t groupId, std
         if (!query->IsEmpty() && !query->FieldByName(QStringLiteral("DATA_GROUP_NAME")).IsNull())
             setWindowTitle(query->FieldByName(QStringLiteral("DATA_GROUP_NAME")).AsString());
         query->Close();
+    } catch (const EIBError& error) {
+        // The caption stays as designed; the group is still edited.
+        reportError(error, false);
+    }
+    try {
         scope_ = new rz::selectors::TSelectorEditScope(statementQuery_, QStringLiteral("GroupDataContent"),
                                                        OwnTransaction);
         scope_->Open();

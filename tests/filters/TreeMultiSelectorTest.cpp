@@ -9,6 +9,7 @@
 #include "filters/Fsr.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/DBTreeView.h"
+#include "platform/IBError.h"
 #include "support/ModalAnswerer.h"
 
 #include <QAction>
@@ -173,6 +174,44 @@ TEST_F(TreeMultiSelector, InsideTheCallersTransactionCancellingLeavesItAsItWas)
     EXPECT_TRUE(rows(group).isEmpty()) << "pending until the caller commits";
     tr->Commit();
     EXPECT_EQ(rows(group), (QList<QVariantList>{{catSocial, QVariant()}, {catHousing, 3}}));
+}
+
+// A group's name that cannot be read (its row held by another user, in a caller's transaction
+// that does not read past it) is reported and the caption stays as designed; the window still
+// edits the group within its own scope, so that cancelling undoes what it did.
+TEST_F(TreeMultiSelector, AGroupNameThatCannotBeReadLeavesTheCaptionAndTheWindowWorking)
+{
+    const int group = newGroup(5, QStringLiteral("Група, що зайнята"));
+    auto other = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    auto lock = dbtest::StartTransaction(*other);
+    dbtest::Scalar(*lock, QStringLiteral("UPDATE ANALYSIS_DATA_GROUPS SET DATA_GROUP_NAME=DATA_GROUP_NAME WHERE DATA_GROUP_ID=:G"),
+                   {group});
+    auto tr = std::make_unique<TIBTransaction>(database.get());
+    tr->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("no_rec_version"),
+                    QStringLiteral("nowait")};
+    tr->StartTransaction();
+
+    int errors = 0;
+    const TDatabaseErrorEvent saved = DatabaseErrorHandler;
+    DatabaseErrorHandler = [&](const EIBError& error, std::int32_t, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+        EXPECT_TRUE(IsLockConflict(error)) << error.Message().toStdString();
+        ++errors;
+        return false;
+    };
+    QPointer<TTreeMultiSelector> f = make(group, tr.get());
+    EXPECT_GE(errors, 1);
+    EXPECT_NE(f->windowTitle(), QStringLiteral("Група, що зайнята"));
+    lock->Rollback();
+    DatabaseErrorHandler = saved;
+    f->RefreshRecords(Variant(), nullptr, true);
+    f->AvailableCategoriesTree->GetFirstNode()->Expand(true);
+    select(f, {catSocial});
+    f->acSelectCategory->trigger();
+    EXPECT_EQ(rows(group, tr.get()), (QList<QVariantList>{{catSocial, QVariant()}}));
+    f->close();
+    ProcessReleases();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(rows(group, tr.get()).isEmpty());
 }
 
 TEST_F(TreeMultiSelector, KindsOutsideTheCategorisedHandbooksAreRefused)
