@@ -11,10 +11,12 @@
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
+#include "shell/Mainimages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <utility>
@@ -117,10 +119,18 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
         auto* box = new TLazyCheckBox(this);
         box->setObjectName(QStringLiteral("St%1Box").arg(tag, 2, 10, QLatin1Char('0')));
         box->setProperty("Tag", tag);
-        box->setText(Csr::_strTaskStagesKeyList.Lines().value(tag));
         box->setToolTip(stages.value(tag));
         StageBoxes[tag] = box;
+        auto* image = new QLabel(this);
+        image->setObjectName(QStringLiteral("Image%1").arg(tag + 1));
+        image->setProperty("Tag", tag);
+        image->setPixmap(ShellPicture(QStringLiteral("task-stage-%1").arg(tag)).pixmap(15, 15));
+        image->setToolTip(stages.value(tag));
+        image->installEventFilter(this);
+        StageImages[tag] = image;
         stagesRow->addWidget(box);
+        stagesRow->addWidget(image);
+        stagesRow->addSpacing(4);
     }
     stagesRow->addStretch();
 
@@ -237,4 +247,16 @@ void TTasksFilterBox::ShowFilter()
     DocCorrespondentEdit->setEnabled(!filter_->Extended.DocsPart.Correspondents.HasSelection());
     ExecutiveEdit->UpdateText();
     ManagerEdit->UpdateText();
+}
+
+bool TTasksFilterBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        for (int tag = 0; tag < 7; ++tag)
+            if (watched == StageImages[tag]) {
+                if (StageBoxes[tag]->isEnabled())
+                    StageBoxes[tag]->toggle();
+                return true;
+            }
+    return QGroupBox::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 
+class QLabel;
 class QPushButton;
 class TDBFormFilter;
 class TLookUpEdit;
@@ -25,6 +26,8 @@ struct TTasksFilterControls {
     TLazyEdit* TaskStartEdit = nullptr;
     TLazyEdit* TaskStopEdit = nullptr;
     TLazyCheckBox* StageBoxes[7] = {};
+    // The picture beside each stage box; a click on it toggles the box while the box is enabled.
+    QLabel* StageImages[7] = {};
     TLazyComboBox* DirectFromBox = nullptr;
     TLazyComboBox* ExecutiveClassBox = nullptr;
     TLookUpEdit* ExecutiveEdit = nullptr;
@@ -52,6 +55,9 @@ public:
     // The opening parameters of a task register copied into its filters; false when params are
     // not a task filter (the base form's assignment then applies).
     static bool AssignParams(TDBFormFilter* params, TDBFormFilter* filters);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TDBExtForm* form_;

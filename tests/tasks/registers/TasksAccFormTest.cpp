@@ -19,6 +19,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/Clientactions.h"
+#include "shell/Csr.h"
 #include "shell/Messageeditor.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
@@ -32,6 +33,8 @@
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 #include "support/TaskTestData.h"
+
+#include <QLabel>
 #include "support/DialogScript.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/registers/TasksAccForm.h"
@@ -316,6 +319,31 @@ TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
     EXPECT_TRUE(form_->ExecutiveClassBox->isEnabled());
     EXPECT_FALSE(form_->DocCorrespondentEdit->isEnabled());
     EXPECT_TRUE(form_->IsExtendedFilterActive());
+}
+
+// Each stage box stands without a caption beside its stage's picture, both named by the stage;
+// a click on the picture toggles the box, unless the box is not offered.
+TEST_F(TasksAcc, StagePicturesToggleTheirBoxes)
+{
+    open();
+    const QStringList names = Csr::_strTaskStagesList.Lines();
+    for (int tag = 0; tag < 7; ++tag) {
+        SCOPED_TRACE(tag);
+        TLazyCheckBox* box = form_->StageBoxes[tag];
+        QLabel* image = form_->StageImages[tag];
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(image->toolTip(), names.value(tag));
+        EXPECT_EQ(box->toolTip(), names.value(tag));
+        EXPECT_EQ(image->pixmap().size(), QSize(15, 15) * image->pixmap().devicePixelRatio());
+        box->setEnabled(true);
+        const bool was = box->isChecked();
+        QTest::mouseClick(image, Qt::LeftButton);
+        EXPECT_NE(box->isChecked(), was);
+        box->setEnabled(false);
+        QTest::mouseClick(image, Qt::LeftButton);
+        EXPECT_NE(box->isChecked(), was);
+    }
 }
 
 // The filter box in three rows, each read left to right, and the keys walk them in that order:
