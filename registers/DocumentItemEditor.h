@@ -5,6 +5,7 @@
 // changed stored item is given up, and their installation with the launcher that passes the
 // item, the owner, the database and the transaction.
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Windowservice.h"
 
 class QAction;
 class QPushButton;
@@ -29,6 +30,8 @@ protected:
     void offerCommit(bool offered);
     // The entries checked and copied into the item; false keeps the editor open.
     virtual bool takeOver() = 0;
+    // The icon of the question asked before a changed stored item is kept.
+    std::uint32_t changeQuestionIcon = MB_ICONWARNING;
 
 private:
     TBaseIdData& item_;

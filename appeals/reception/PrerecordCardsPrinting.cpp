@@ -37,8 +37,8 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
     if (SplitIdList(ids, &items))
         for (const QString& item : items)
             chosen << item.toInt();
-    const auto refuse = [&](const QString& message) {
-        ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR);
+    const auto refuse = [&](const QString& message, QWidget* owner = nullptr) {
+        ShowMessageBox(owner ? owner : dialog, message, MB_OK | MB_ICONERROR);
         return false;
     };
     // No chosen id prints nothing (an empty list would select every prepared pre-record).
@@ -67,7 +67,7 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
         if (kept.isEmpty())
             return refuse(chosen.size() < 2 ? Rcsr::_strPrerecordedComplaintEM9 : Rcsr::_strPrerecordedComplaintEM10);
         if (journals.size() > 1)
-            return refuse(Rsr::_strMultiJournalReportError);
+            return refuse(Rsr::_strMultiJournalReportError, context.Register);
         cards = kept.join(u',');
     } catch (const EIBError& error) {
         pages.Close();

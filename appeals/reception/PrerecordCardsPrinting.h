@@ -22,11 +22,14 @@ struct TPrerecordCardsContext {
     TIBDatabase* Database = nullptr;
     TLocalDataModule* DataModule = nullptr;
     TEXIBQuery* WorkQuery = nullptr; // the register's, on its work transaction
+    // The register: the cards of several journals are refused over it, not over the dialog.
+    QWidget* Register = nullptr;
     // Called with the engine before each side runs (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> PrepareEngine;
 };
 
-// Answers whether the cards went through the command; the messages go over the dialog.
+// Answers whether the cards went through the command; the messages go over the dialog, but for
+// that of several journals.
 bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog, TDBActionClass actionClass,
                          const QString& ids);
 

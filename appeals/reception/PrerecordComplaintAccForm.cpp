@@ -701,6 +701,7 @@ void TPrerecordComplaintAccForm::DoOtherAction(TDBActionClass actionClass, TDBFC
         context.Database = Database;
         context.DataModule = LocalDataModule;
         context.WorkQuery = WorkQuery;
+        context.Register = this;
         context.PrepareEngine = OnPrepareReportEngine;
         return rz::reception::PrintPrerecordCards(context, dialog, chosen, ids);
     };

@@ -55,6 +55,7 @@ TDispListservItemEditorForm::TDispListservItemEditorForm(TDispDocSendItemData& d
     : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("DispListservItemEditorForm"));
+    changeQuestionIcon = MB_ICONQUESTION;
     buildWindow();
     setWindowTitle(data_.HasId() ? (data_.ReadOnly ? _strItemView : _strItemEdit) : _strItemAdd);
     if (LocalDataModule)

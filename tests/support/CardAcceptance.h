@@ -19,6 +19,7 @@ struct TAcceptance {
     bool open = false;  // the card stayed open
     int result = 0;
     QStringList messages;
+    QList<QMessageBox::Icon> icons; // of the messages, in their order
 };
 
 // made: the card as CreateDBExtForm gave it.
@@ -33,6 +34,7 @@ TAcceptance Accept(TForm* made, const std::function<void(TForm*)>& act, const QS
         ModalAnswerer answers(button);
         form->acCommit->trigger();
         outcome.messages = answers.Texts();
+        outcome.icons = answers.Icons();
     }
     outcome.open = form && form->isVisible();
     if (form) {

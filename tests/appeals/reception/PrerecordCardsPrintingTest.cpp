@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 using namespace dbtest;
 
 namespace {
@@ -114,20 +116,29 @@ TEST_F(PrerecordCards, OnlyPreparedOnesOfOneJournalPrint)
         const char* name;
         std::initializer_list<int> chosen;
         const char* message;
+        bool overRegister = false;
     };
     const Case cases[] = {
         {"none", {}, "Для обраного запису РКК не може бути сформована."},
         {"one, not prepared", {registered_}, "Для обраного запису РКК не може бути сформована."},
         {"several, none prepared", {registered_, registered_ + 1000}, "Для жодного з обраних записів не РКК не може бути сформована."},
         {"two journals", {first_, elsewhere_}, "Звіт не може бути сформований водночас для кількох документів з різних "
-                                               "реєстраційних журналів."},
+                                               "реєстраційних журналів.", true},
     };
+    // The refusals go over the cards dialog, but that of several journals over the register.
+    QWidget registerWindow, dialog;
+    registerWindow.setWindowTitle(QStringLiteral("Реєстр попереднього запису на особистий прийом"));
+    dialog.setWindowTitle(QStringLiteral("Друк реєстраційно-контрольної картки"));
+    registerWindow.show();
+    dialog.show();
+    context_.Register = &registerWindow;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ModalAnswerer answerer;
-        EXPECT_FALSE(print(ids(c.chosen)));
+        EXPECT_FALSE(rz::reception::PrintPrerecordCards(context_, &dialog, kPrint, ids(c.chosen)));
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_EQ(answerer.Texts()[0], QString::fromUtf8(c.message));
+        EXPECT_EQ(answerer.Captions()[0], (c.overRegister ? registerWindow : dialog).windowTitle());
     }
     EXPECT_EQ(prints_, 0);
     EXPECT_FALSE(work_->Transaction()->InTransaction());

@@ -204,6 +204,8 @@ TEST_F(DispListservItemEditor, EntriesAreKeptAndAChangedItemIsConfirmed)
             data, [&c](TDispListservItemEditorForm* f) { f->CopiesEdit->setText(c.changed ? QStringLiteral("4") : QStringLiteral("1")); },
             QString::fromUtf8(c.button));
         EXPECT_EQ(outcome.messages.size(), c.asked ? 1 : 0) << outcome.messages.join(u'|').toStdString();
+        if (c.asked)
+            EXPECT_EQ(outcome.icons.value(0), QMessageBox::Question);
         EXPECT_EQ(outcome.open, c.open);
         if (!c.open)
             EXPECT_EQ(outcome.result, c.result);
