@@ -79,6 +79,7 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
     connect(&ImageUpdateTimer, &QTimer::timeout, this, [this] { ImageUpdateTimerTimer(); });
     UpdateDescription();
     UpdateActions();
+    qApp->installEventFilter(this);
 }
 
 TDocImagesForm::~TDocImagesForm()
@@ -181,6 +182,8 @@ void TDocImagesForm::BuildActions()
 {
     acImageImport = MakeAction("acImageImport", Disr::_strImageImport, Disr::_strImageImportHint,
                                QKeySequence(Qt::CTRL | Qt::Key_O), &TDocImagesForm::acImageImportExecute);
+    // With Shift the command replaces the current page, so its key works with Shift too.
+    acImageImport->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     BuildScanAction();
     acPrint = MakeAction("acPrint", Disr::_strPrint, Disr::_strPrintHint, QKeySequence(Qt::CTRL | Qt::Key_P),
                          &TDocImagesForm::acPrintExecute);
@@ -428,6 +431,17 @@ void TDocImagesForm::AppendPage(std::unique_ptr<TImageListData> page)
 }
 
 // ---- Loading ---------------------------------------------------------------------------------
+
+bool TDocImagesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this)
+            UpdateActions();
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
 
 void TDocImagesForm::Activate()
 {
@@ -1014,8 +1028,14 @@ void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
     TDBExtForm::LoadSettings(store);
     std::unique_ptr<TBaseRegistryController> own;
     store = SettingsStoreAt(store, FParams->SettingsPath, false, own);
-    if (!store)
+    if (!store) {
+        if (!FParams->SettingsPath.isEmpty())
+            SizeToMainWindow();
         return;
+    }
+    if (!store->ValueExists(QStringLiteral("ClientWidth")) && !store->ValueExists(QStringLiteral("ClientHeight"))
+        && !store->ValueExists(QStringLiteral("Width")) && !store->ValueExists(QStringLiteral("Height")))
+        SizeToMainWindow();
     bool value = true;
     if (FParams->MaxImageCount != 1) {
         store->ReadBoolDef(QStringLiteral("ShowThumbnail"), value, true);
@@ -1044,6 +1064,14 @@ void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
         store->ReadIntegerDef(QStringLiteral("Zoom"), zoom, zoom);
         Zoom->SetOwnScale(zoom);
     }
+}
+
+void TDocImagesForm::SizeToMainWindow()
+{
+    QWidget* main = GetMainForm();
+    if (!main || main == this || !main->isVisible())
+        return;
+    setGeometry(main->geometry().adjusted(5, 5, -5, -5));
 }
 
 void TDocImagesForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)

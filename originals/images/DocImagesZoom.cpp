@@ -152,6 +152,12 @@ void TDocImagesZoom::SetOwnScale(int scale)
 
 bool TDocImagesZoom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FZoomBox->lineEdit() && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        // A number typed and left without Enter is not the scale: the box shows the one in force.
+        FZoomBox->setEditText(QString::number(FBox->Scale()) + u'%');
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != FZoomBox->lineEdit() || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

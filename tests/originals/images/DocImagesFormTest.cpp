@@ -3,6 +3,7 @@
 #include "originals/images/DocImagesForm.h"
 
 #include "DocImagesHost.h"
+#include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
 #include "originals/images/NextImageScanSelectorForm.h"
@@ -461,6 +462,35 @@ TEST_F(DocImagesForm, TheImportStopsAtTheLargestNumberOfPages)
     EXPECT_FALSE(form->acImageImport->isEnabled());   // full: only with Shift, to replace
 }
 
+TEST_F(DocImagesForm, WithoutStoredSettingsTheWindowTakesTheMainWindowsSize)
+{
+    QWidget main;
+    main.setGeometry(20, 30, 700, 500);
+    main.show();
+    SetMainForm(&main);
+    host.Params.SettingsPath = QStringLiteral("Software\\Viewer\\NeverStored");
+    open();
+    SetMainForm(nullptr);
+    EXPECT_EQ(form->size(), QSize(690, 490));
+}
+
+TEST_F(DocImagesForm, HoldingShiftOffersTheAddCommandsToReplaceThePage)
+{
+    host.Params.MaxImageCount = 3;
+    open();
+    form->UpdateActions();
+    EXPECT_FALSE(form->acImageImport->isEnabled());   // full
+    QTest::keyPress(form->ThumbnailList, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(form->acImageImport->isEnabled());
+    QTest::keyRelease(form->ThumbnailList, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_FALSE(form->acImageImport->isEnabled());
+    // Their keys work with Shift held as well.
+    const QList<QKeySequence> import{QKeySequence("Ctrl+O"), QKeySequence("Ctrl+Shift+O")};
+    const QList<QKeySequence> scan{QKeySequence("Ctrl+K"), QKeySequence("Ctrl+Shift+K")};
+    EXPECT_EQ(form->acImageImport->shortcuts(), import);
+    EXPECT_EQ(form->acImageScan->shortcuts(), scan);
+}
+
 TEST_F(DocImagesForm, DeletingTheLastPageSelectsTheOneBeforeAndTheOnlyOneLeavesNone)
 {
     open();
@@ -499,6 +529,11 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     edit->clear();
     QTest::keyClicks(edit, "1700");
     EXPECT_EQ(edit->text(), "170");
+    // Left without Enter, the box shows the scale in force again.
+    const QString inForce = QString::number(form->ImageBox->Scale()) + "%";
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
+    EXPECT_EQ(edit->text(), inForce);
     edit->setText("0");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(form->ImageBox->Scale(), 1);
