@@ -1,5 +1,6 @@
 #include "originals/images/DocImagesForm.h"
 
+#include "framework/forms/Dbprogressbardirect.h"
 #include "framework/forms/TypedChanges.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Fileservice.h"
@@ -950,13 +951,22 @@ void TDocImagesForm::UpdateDescription()
 
 void TDocImagesForm::ShowProgress(QObject*, int stage, uint8_t percent)
 {
+    // The main window's bar goes with the status text, as every long operation drives it.
+    repaint();
     if (stage == 2) {
         StatusPanels[0]->clear();
+        GlobalProgressBar.SetPosition(0);
+        GlobalProgressBar.SetVisible(false);
         return;
     }
     if (stage == 1 && percent == FLastProgress)
         return;
     FLastProgress = percent;
+    if (stage == 0)
+        GlobalProgressBar.SetMax(100);
+    GlobalProgressBar.SetPosition(percent);
+    if (stage == 0)
+        GlobalProgressBar.SetVisible(true);
     StatusPanels[0]->setText(Disr::FormatImageText(Disr::_strProgressText, QString::number(percent)));
     StatusBar->repaint();
 }

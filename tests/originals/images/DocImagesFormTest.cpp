@@ -3,6 +3,7 @@
 #include "originals/images/DocImagesForm.h"
 
 #include "DocImagesHost.h"
+#include "framework/forms/Dbprogressbardirect.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTest>
 #include <QSplitter>
 
@@ -472,6 +474,27 @@ TEST_F(DocImagesForm, WithoutStoredSettingsTheWindowTakesTheMainWindowsSize)
     open();
     SetMainForm(nullptr);
     EXPECT_EQ(form->size(), QSize(690, 490));
+}
+
+TEST_F(DocImagesForm, TheProgressShowsInTheStatusBarAndOnTheMainWindowsBar)
+{
+    QWidget main;
+    auto* bar = new QProgressBar(&main);
+    bar->hide();
+    main.show();
+    GlobalProgressBar.SetProgressBar(bar);
+    open();
+    form->ShowProgress(form, 0, 0);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 100);
+    form->ShowProgress(form, 1, 40);
+    EXPECT_EQ(bar->value(), 40);
+    EXPECT_EQ(form->StatusPanels[0]->text(), "Опрацьовано 40%");
+    form->ShowProgress(form, 2, 100);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(form->StatusPanels[0]->text(), "");
+    GlobalProgressBar.SetProgressBar(nullptr);
 }
 
 TEST_F(DocImagesForm, HoldingShiftOffersTheAddCommandsToReplaceThePage)
