@@ -35,6 +35,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -296,6 +297,13 @@ void TDocImagesForm::BuildActions()
     ImageBox->addActions(processing->actions());
 
     ToolBar->addActions({acImageScan, acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
+    // The export button offers the export of every page on its drop-down.
+    if (auto* exportButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(acImageExport))) {
+        auto* exportMenu = new QMenu(exportButton);
+        exportMenu->addActions({acImageExport, acImageExportAll});
+        exportButton->setMenu(exportMenu);
+        exportButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     ToolBar->addSeparator();
     ToolBar->addActions({acFirstImage, acPreviousImage, acNextImage, acLastImage});
     ToolBar->addSeparator();

@@ -38,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -512,6 +514,14 @@ TEST_F(DocImagesForm, HoldingShiftOffersTheAddCommandsToReplaceThePage)
     const QList<QKeySequence> scan{QKeySequence("Ctrl+K"), QKeySequence("Ctrl+Shift+K")};
     EXPECT_EQ(form->acImageImport->shortcuts(), import);
     EXPECT_EQ(form->acImageScan->shortcuts(), scan);
+}
+
+TEST_F(DocImagesForm, TheExportButtonOffersTheExportOfEveryPage)
+{
+    open();
+    auto* button = qobject_cast<QToolButton*>(form->findChild<QToolBar*>("ImageToolBar")->widgetForAction(form->acImageExport));
+    ASSERT_TRUE(button && button->menu());
+    EXPECT_EQ(button->menu()->actions(), (QList<QAction*>{form->acImageExport, form->acImageExportAll}));
 }
 
 TEST_F(DocImagesForm, DeletingTheLastPageSelectsTheOneBeforeAndTheOnlyOneLeavesNone)
