@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStorageInfo>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -591,9 +593,20 @@ bool TDocImagesForm::WriteImageToTempFile(const TImageDataEx& image, const QStri
     bool ok = false;
     try {
         ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && WriteTempImage(file, image, FImageSettings.TempCompressionLevel);
+            && WriteTempImage(file, image, FImageSettings.TempCompressionLevel) && file.flush();
     } catch (const std::exception&) {
         ok = false;
+    }
+    if (!ok) {
+        // A full disk is told with the volume it is on; any other failure only gives false.
+        const QStorageInfo volume(QFileInfo(fileName).absolutePath());
+        const bool noRoom = file.error() == QFileDevice::ResourceError
+            || (volume.isValid() && volume.bytesAvailable() >= 0
+                && volume.bytesAvailable() < image.Image.Size() + 1024);
+        if (noRoom)
+            ShowMessageBox(this, Disr::FormatImageText(Disr::_strImageEM2,
+                                                       volume.isValid() ? volume.rootPath() : QFileInfo(fileName).absolutePath()),
+                           MB_OK | MB_ICONERROR);
     }
     file.close();
     return ok;

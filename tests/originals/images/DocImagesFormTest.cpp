@@ -159,6 +159,19 @@ TEST_F(DocImagesForm, WithoutAMemoryBudgetChangedPagesGoToTemporaryFiles)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+TEST_F(DocImagesForm, ATemporaryFileOnAFullDiskIsToldWithItsVolume)
+{
+    open();
+    ModalAnswerer answers;
+    EXPECT_TRUE(form->WriteImageToTempFile(form->CurrentPage()->Image, folder.file("page.tmp")));
+    EXPECT_TRUE(answers.Texts().isEmpty());
+    EXPECT_FALSE(form->WriteImageToTempFile(form->CurrentPage()->Image, "/dev/full"));
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts()[0].startsWith("На диску /")) << answers.Texts()[0].toStdString();
+    EXPECT_TRUE(answers.Texts()[0].endsWith(" недостатньо місця для збереження тимчасового зображення"));
+    EXPECT_EQ(answers.Icons().value(0), QMessageBox::Critical);
+}
+
 TEST_F(DocImagesForm, UndoAndRedoOfAnEffect)
 {
     open();
