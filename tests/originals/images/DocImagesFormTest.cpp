@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QSplitter>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -568,6 +569,21 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     EXPECT_EQ(form->ZoomMode(), 1);
     form->acFitToOriginalSize->trigger();
     EXPECT_EQ(form->ImageBox->Scale(), form->ImageSettings().ScreenResolution * 100 / 300);
+    // The width fit follows a wider window.
+    const auto widthFit = [this] {
+        TImageBox* box = form->ImageBox;
+        return (box->width() - 2 * box->frameWidth() - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) * 100
+            / form->CurrentPage()->Image.Image.Width();
+    };
+    form->acFitToImageWidth->trigger();
+    EXPECT_EQ(form->ImageBox->Scale(), widthFit());
+    const int narrow = form->ImageBox->width();
+    form->resize(form->width() + 200, form->height());
+    QCoreApplication::processEvents();
+    ASSERT_GT(form->ImageBox->width(), narrow);
+    EXPECT_EQ(form->ImageBox->Scale(), widthFit());
+    EXPECT_EQ(form->ZoomMode(), 2);
+    form->acFitToOriginalSize->trigger();
     QLineEdit* edit = form->ZoomBox->lineEdit();
     edit->clear();
     QTest::keyClicks(edit, "150%%");
