@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr int kLineStep = 20;
 const int kSteps[] = {1, 2, 3, 5, 8, 10, 15, 20, 25, 33, 50, 66, 75, 100, 150, 200, 300, 400, 500, 600, 800, 1000, 1200, 1600};
 
 }
@@ -121,6 +122,9 @@ void TImageBox::updateGeometry()
     verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
+    // A wheel notch or an arrow moves a page by some lines of it, not by a pixel or three.
+    horizontalScrollBar()->setSingleStep(kLineStep);
+    verticalScrollBar()->setSingleStep(kLineStep);
     placeBand();
 }
 

@@ -34,6 +34,8 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QSplitter>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -604,6 +606,34 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     form->ImageBox->SetScale(1600);
     form->UpdateActions();
     EXPECT_FALSE(form->acZoomIn->isEnabled());
+}
+
+TEST_F(DocImagesForm, TheWheelTurnsToTheNextPageAtTheBottomAndBackAtTheTop)
+{
+    open();
+    const auto wheel = [this](int dy) {
+        QWidget* view = form->ImageBox->viewport();
+        QWheelEvent e(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &e);
+    };
+    wheel(120);   // up at the top of the first page
+    EXPECT_EQ(form->CurrentIndex(), 0);
+    wheel(-120);  // a whole page in view: down turns to the next
+    EXPECT_EQ(form->CurrentIndex(), 1);
+    wheel(120);
+    EXPECT_EQ(form->CurrentIndex(), 0);
+    // A page that scrolls turns only at its bottom, and a notch moves it by some lines.
+    form->ImageBox->SetScale(1600);
+    QScrollBar* bar = form->ImageBox->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    wheel(-120);
+    EXPECT_EQ(form->CurrentIndex(), 0);
+    EXPECT_GE(bar->value(), 20);
+    for (int i = 0; i < 100 && form->CurrentIndex() == 0; ++i)
+        wheel(-120);
+    EXPECT_EQ(form->CurrentIndex(), 1);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(DocImagesStatus, SizeAndMemoryTexts)
