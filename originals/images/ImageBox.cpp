@@ -2,6 +2,7 @@
 
 #include "originals/images/ImageDialogBase.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -215,6 +216,20 @@ void TImageBox::wheelEvent(QWheelEvent* event)
     Q_UNUSED(before);
     const int dy = event->angleDelta().y();
     emit Scrolled(dy < 0 ? TScrollDirection::sdDown : dy > 0 ? TScrollDirection::sdUp : TScrollDirection::sdNone);
+}
+
+void TImageBox::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractScrollArea::keyPressEvent(event);
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: emit Scrolled(TScrollDirection::sdDown); break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: emit Scrolled(TScrollDirection::sdUp); break;
+    default: break;
+    }
 }
 
 void TImageBox::scrollContentsBy(int, int)

@@ -634,6 +634,14 @@ TEST_F(DocImagesForm, TheWheelTurnsToTheNextPageAtTheBottomAndBackAtTheTop)
         wheel(-120);
     EXPECT_EQ(form->CurrentIndex(), 1);
     EXPECT_EQ(bar->value(), 0);
+    // The page keys turn the pages at the ends the same way.
+    for (int i = 0; i < 100 && form->CurrentIndex() == 1; ++i)
+        QTest::keyClick(form->ImageBox, Qt::Key_PageDown);
+    EXPECT_EQ(form->CurrentIndex(), 2);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(form->ImageBox, Qt::Key_PageUp);
+    EXPECT_EQ(form->CurrentIndex(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST(DocImagesStatus, SizeAndMemoryTexts)
