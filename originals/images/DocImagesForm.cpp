@@ -37,6 +37,7 @@
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QToolBar>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -445,6 +446,19 @@ void TDocImagesForm::AppendPage(std::unique_ptr<TImageListData> page)
 
 bool TDocImagesForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The opener names the hint of the thumbnail under the mouse.
+    if (watched == ThumbnailList->viewport() && event->type() == QEvent::ToolTip && FParams->OnGetThumbnailHint) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QString hint;
+        if (QListWidgetItem* item = ThumbnailList->itemAt(help->pos()))
+            if (TImageListData* page = PageOfThumbnail(ThumbnailList->row(item)))
+                FParams->OnGetThumbnailHint(this, page->RecData.get(), hint);
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, ThumbnailList->viewport());
+        return true;
+    }
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
         auto* widget = qobject_cast<QWidget*>(watched);

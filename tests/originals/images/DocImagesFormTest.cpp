@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -530,6 +531,18 @@ TEST_F(DocImagesForm, HoldingShiftOffersTheAddCommandsToReplaceThePage)
     const QList<QKeySequence> scan{QKeySequence("Ctrl+K"), QKeySequence("Ctrl+Shift+K")};
     EXPECT_EQ(form->acImageImport->shortcuts(), import);
     EXPECT_EQ(form->acImageScan->shortcuts(), scan);
+}
+
+TEST_F(DocImagesForm, TheOpenerNamesTheHintOfAThumbnail)
+{
+    host.Params.OnGetThumbnailHint = [](QWidget*, TImageRecData* record, QString& hint) { hint = record->Description; };
+    open();
+    QWidget* view = form->ThumbnailList->viewport();
+    const QPoint at = form->ThumbnailList->visualItemRect(form->ThumbnailList->item(1)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    EXPECT_EQ(QToolTip::text(), "сторінка 2");
+    QToolTip::hideText();
 }
 
 TEST_F(DocImagesForm, TheExportButtonOffersTheExportOfEveryPage)
