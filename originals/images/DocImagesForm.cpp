@@ -1,5 +1,6 @@
 #include "originals/images/DocImagesForm.h"
 
+#include "framework/forms/Dbprogressbardirect.h"
 #include "framework/forms/TypedChanges.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Fileservice.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +35,10 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStorageInfo>
 #include <QToolBar>
+#include <QToolTip>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -79,6 +84,7 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
     connect(&ImageUpdateTimer, &QTimer::timeout, this, [this] { ImageUpdateTimerTimer(); });
     UpdateDescription();
     UpdateActions();
+    qApp->installEventFilter(this);
 }
 
 TDocImagesForm::~TDocImagesForm()
@@ -181,6 +187,8 @@ void TDocImagesForm::BuildActions()
 {
     acImageImport = MakeAction("acImageImport", Disr::_strImageImport, Disr::_strImageImportHint,
                                QKeySequence(Qt::CTRL | Qt::Key_O), &TDocImagesForm::acImageImportExecute);
+    // With Shift the command replaces the current page, so its key works with Shift too.
+    acImageImport->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     BuildScanAction();
     acPrint = MakeAction("acPrint", Disr::_strPrint, Disr::_strPrintHint, QKeySequence(Qt::CTRL | Qt::Key_P),
                          &TDocImagesForm::acPrintExecute);
@@ -292,6 +300,13 @@ void TDocImagesForm::BuildActions()
     ImageBox->addActions(processing->actions());
 
     ToolBar->addActions({acImageScan, acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
+    // The export button offers the export of every page on its drop-down.
+    if (auto* exportButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(acImageExport))) {
+        auto* exportMenu = new QMenu(exportButton);
+        exportMenu->addActions({acImageExport, acImageExportAll});
+        exportButton->setMenu(exportMenu);
+        exportButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     ToolBar->addSeparator();
     ToolBar->addActions({acFirstImage, acPreviousImage, acNextImage, acLastImage});
     ToolBar->addSeparator();
@@ -428,6 +443,30 @@ void TDocImagesForm::AppendPage(std::unique_ptr<TImageListData> page)
 }
 
 // ---- Loading ---------------------------------------------------------------------------------
+
+bool TDocImagesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The opener names the hint of the thumbnail under the mouse.
+    if (watched == ThumbnailList->viewport() && event->type() == QEvent::ToolTip && FParams->OnGetThumbnailHint) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QString hint;
+        if (QListWidgetItem* item = ThumbnailList->itemAt(help->pos()))
+            if (TImageListData* page = PageOfThumbnail(ThumbnailList->row(item)))
+                FParams->OnGetThumbnailHint(this, page->RecData.get(), hint);
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, ThumbnailList->viewport());
+        return true;
+    }
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this)
+            UpdateActions();
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
 
 void TDocImagesForm::Activate()
 {
@@ -568,9 +607,20 @@ bool TDocImagesForm::WriteImageToTempFile(const TImageDataEx& image, const QStri
     bool ok = false;
     try {
         ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && WriteTempImage(file, image, FImageSettings.TempCompressionLevel);
+            && WriteTempImage(file, image, FImageSettings.TempCompressionLevel) && file.flush();
     } catch (const std::exception&) {
         ok = false;
+    }
+    if (!ok) {
+        // A full disk is told with the volume it is on; any other failure only gives false.
+        const QStorageInfo volume(QFileInfo(fileName).absolutePath());
+        const bool noRoom = file.error() == QFileDevice::ResourceError
+            || (volume.isValid() && volume.bytesAvailable() >= 0
+                && volume.bytesAvailable() < image.Image.Size() + 1024);
+        if (noRoom)
+            ShowMessageBox(this, Disr::FormatImageText(Disr::_strImageEM2,
+                                                       volume.isValid() ? volume.rootPath() : QFileInfo(fileName).absolutePath()),
+                           MB_OK | MB_ICONERROR);
     }
     file.close();
     return ok;
@@ -936,13 +986,22 @@ void TDocImagesForm::UpdateDescription()
 
 void TDocImagesForm::ShowProgress(QObject*, int stage, uint8_t percent)
 {
+    // The main window's bar goes with the status text, as every long operation drives it.
+    repaint();
     if (stage == 2) {
         StatusPanels[0]->clear();
+        GlobalProgressBar.SetPosition(0);
+        GlobalProgressBar.SetVisible(false);
         return;
     }
     if (stage == 1 && percent == FLastProgress)
         return;
     FLastProgress = percent;
+    if (stage == 0)
+        GlobalProgressBar.SetMax(100);
+    GlobalProgressBar.SetPosition(percent);
+    if (stage == 0)
+        GlobalProgressBar.SetVisible(true);
     StatusPanels[0]->setText(Disr::FormatImageText(Disr::_strProgressText, QString::number(percent)));
     StatusBar->repaint();
 }
@@ -1014,8 +1073,14 @@ void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
     TDBExtForm::LoadSettings(store);
     std::unique_ptr<TBaseRegistryController> own;
     store = SettingsStoreAt(store, FParams->SettingsPath, false, own);
-    if (!store)
+    if (!store) {
+        if (!FParams->SettingsPath.isEmpty())
+            SizeToMainWindow();
         return;
+    }
+    if (!store->ValueExists(QStringLiteral("ClientWidth")) && !store->ValueExists(QStringLiteral("ClientHeight"))
+        && !store->ValueExists(QStringLiteral("Width")) && !store->ValueExists(QStringLiteral("Height")))
+        SizeToMainWindow();
     bool value = true;
     if (FParams->MaxImageCount != 1) {
         store->ReadBoolDef(QStringLiteral("ShowThumbnail"), value, true);
@@ -1044,6 +1109,14 @@ void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
         store->ReadIntegerDef(QStringLiteral("Zoom"), zoom, zoom);
         Zoom->SetOwnScale(zoom);
     }
+}
+
+void TDocImagesForm::SizeToMainWindow()
+{
+    QWidget* main = GetMainForm();
+    if (!main || main == this || !main->isVisible())
+        return;
+    setGeometry(main->geometry().adjusted(5, 5, -5, -5));
 }
 
 void TDocImagesForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)

@@ -134,6 +134,8 @@ protected:
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
     void Activate() override;
+    // Shift held or let go re-enables the add commands, which then replace the current page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -179,6 +181,8 @@ private:
     QString TempFolder() const;
     bool NewTempFile(QString& fileName) const;
     void RestartPageSwitch();
+    // A window without a stored size takes the main window's, less 5 pixels at each side.
+    void SizeToMainWindow();
 
     // Action handlers.
     void acImageImportExecute();

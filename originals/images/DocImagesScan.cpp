@@ -53,6 +53,8 @@ void TDocImagesForm::BuildScanAction()
 {
     acImageScan = MakeAction("acImageScan", Disr::_strImageScanCaption, Disr::_strImageScanHint, {},
                              &TDocImagesForm::acImageScanExecute);
+    // With Shift the scan replaces the current page, so its key works with Shift too.
+    acImageScan->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)});
     FSheetPoll = new QTimer(this);
     FSheetPoll->setInterval(kSheetPollMs);
     connect(FSheetPoll, &QTimer::timeout, this, [this] { PollSheet(); });

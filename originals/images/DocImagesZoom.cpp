@@ -25,6 +25,7 @@ TDocImagesZoom::TDocImagesZoom(TImageBox* box, QComboBox* zoomBox, std::function
     : QObject(zoomBox), FBox(box), FZoomBox(zoomBox), FOriginalScale(std::move(originalScale))
 {
     FZoomBox->lineEdit()->installEventFilter(this);
+    FBox->installEventFilter(this);
     connect(FZoomBox, &QComboBox::activated, this, [this](int index) { ApplyBox(index); });
     bySystem([this] { ScaleChanged(); });
 }
@@ -152,6 +153,18 @@ void TDocImagesZoom::SetOwnScale(int scale)
 
 bool TDocImagesZoom::eventFilter(QObject* watched, QEvent* event)
 {
+    // The width fit follows the box when the window or a splitter changes its width.
+    if (watched == FBox) {
+        if (event->type() == QEvent::Resize && FMode == 2)
+            Apply();
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == FZoomBox->lineEdit() && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        // A number typed and left without Enter is not the scale: the box shows the one in force.
+        FZoomBox->setEditText(QString::number(FBox->Scale()) + u'%');
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != FZoomBox->lineEdit() || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

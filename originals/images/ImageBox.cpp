@@ -2,6 +2,7 @@
 
 #include "originals/images/ImageDialogBase.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -12,6 +13,7 @@
 
 namespace {
 
+constexpr int kLineStep = 20;
 const int kSteps[] = {1, 2, 3, 5, 8, 10, 15, 20, 25, 33, 50, 66, 75, 100, 150, 200, 300, 400, 500, 600, 800, 1000, 1200, 1600};
 
 }
@@ -121,6 +123,9 @@ void TImageBox::updateGeometry()
     verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
+    // A wheel notch or an arrow moves a page by some lines of it, not by a pixel or three.
+    horizontalScrollBar()->setSingleStep(kLineStep);
+    verticalScrollBar()->setSingleStep(kLineStep);
     placeBand();
 }
 
@@ -211,6 +216,20 @@ void TImageBox::wheelEvent(QWheelEvent* event)
     Q_UNUSED(before);
     const int dy = event->angleDelta().y();
     emit Scrolled(dy < 0 ? TScrollDirection::sdDown : dy > 0 ? TScrollDirection::sdUp : TScrollDirection::sdNone);
+}
+
+void TImageBox::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractScrollArea::keyPressEvent(event);
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: emit Scrolled(TScrollDirection::sdDown); break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: emit Scrolled(TScrollDirection::sdUp); break;
+    default: break;
+    }
 }
 
 void TImageBox::scrollContentsBy(int, int)

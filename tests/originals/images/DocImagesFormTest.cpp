@@ -3,6 +3,8 @@
 #include "originals/images/DocImagesForm.h"
 
 #include "DocImagesHost.h"
+#include "framework/forms/Dbprogressbardirect.h"
+#include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
 #include "originals/images/NextImageScanSelectorForm.h"
@@ -29,12 +31,19 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTest>
 #include <QSplitter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -152,6 +161,19 @@ TEST_F(DocImagesForm, WithoutAMemoryBudgetChangedPagesGoToTemporaryFiles)
     const QString file = first->FileName;
     delete form.data();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(DocImagesForm, ATemporaryFileOnAFullDiskIsToldWithItsVolume)
+{
+    open();
+    ModalAnswerer answers;
+    EXPECT_TRUE(form->WriteImageToTempFile(form->CurrentPage()->Image, folder.file("page.tmp")));
+    EXPECT_TRUE(answers.Texts().isEmpty());
+    EXPECT_FALSE(form->WriteImageToTempFile(form->CurrentPage()->Image, "/dev/full"));
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts()[0].startsWith("На диску /")) << answers.Texts()[0].toStdString();
+    EXPECT_TRUE(answers.Texts()[0].endsWith(" недостатньо місця для збереження тимчасового зображення"));
+    EXPECT_EQ(answers.Icons().value(0), QMessageBox::Critical);
 }
 
 TEST_F(DocImagesForm, UndoAndRedoOfAnEffect)
@@ -461,6 +483,76 @@ TEST_F(DocImagesForm, TheImportStopsAtTheLargestNumberOfPages)
     EXPECT_FALSE(form->acImageImport->isEnabled());   // full: only with Shift, to replace
 }
 
+TEST_F(DocImagesForm, WithoutStoredSettingsTheWindowTakesTheMainWindowsSize)
+{
+    QWidget main;
+    main.setGeometry(20, 30, 700, 500);
+    main.show();
+    SetMainForm(&main);
+    host.Params.SettingsPath = QStringLiteral("Software\\Viewer\\NeverStored");
+    open();
+    SetMainForm(nullptr);
+    EXPECT_EQ(form->size(), QSize(690, 490));
+}
+
+TEST_F(DocImagesForm, TheProgressShowsInTheStatusBarAndOnTheMainWindowsBar)
+{
+    QWidget main;
+    auto* bar = new QProgressBar(&main);
+    bar->hide();
+    main.show();
+    GlobalProgressBar.SetProgressBar(bar);
+    open();
+    form->ShowProgress(form, 0, 0);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 100);
+    form->ShowProgress(form, 1, 40);
+    EXPECT_EQ(bar->value(), 40);
+    EXPECT_EQ(form->StatusPanels[0]->text(), "Опрацьовано 40%");
+    form->ShowProgress(form, 2, 100);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(form->StatusPanels[0]->text(), "");
+    GlobalProgressBar.SetProgressBar(nullptr);
+}
+
+TEST_F(DocImagesForm, HoldingShiftOffersTheAddCommandsToReplaceThePage)
+{
+    host.Params.MaxImageCount = 3;
+    open();
+    form->UpdateActions();
+    EXPECT_FALSE(form->acImageImport->isEnabled());   // full
+    QTest::keyPress(form->ThumbnailList, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(form->acImageImport->isEnabled());
+    QTest::keyRelease(form->ThumbnailList, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_FALSE(form->acImageImport->isEnabled());
+    // Their keys work with Shift held as well.
+    const QList<QKeySequence> import{QKeySequence("Ctrl+O"), QKeySequence("Ctrl+Shift+O")};
+    const QList<QKeySequence> scan{QKeySequence("Ctrl+K"), QKeySequence("Ctrl+Shift+K")};
+    EXPECT_EQ(form->acImageImport->shortcuts(), import);
+    EXPECT_EQ(form->acImageScan->shortcuts(), scan);
+}
+
+TEST_F(DocImagesForm, TheOpenerNamesTheHintOfAThumbnail)
+{
+    host.Params.OnGetThumbnailHint = [](QWidget*, TImageRecData* record, QString& hint) { hint = record->Description; };
+    open();
+    QWidget* view = form->ThumbnailList->viewport();
+    const QPoint at = form->ThumbnailList->visualItemRect(form->ThumbnailList->item(1)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    EXPECT_EQ(QToolTip::text(), "сторінка 2");
+    QToolTip::hideText();
+}
+
+TEST_F(DocImagesForm, TheExportButtonOffersTheExportOfEveryPage)
+{
+    open();
+    auto* button = qobject_cast<QToolButton*>(form->findChild<QToolBar*>("ImageToolBar")->widgetForAction(form->acImageExport));
+    ASSERT_TRUE(button && button->menu());
+    EXPECT_EQ(button->menu()->actions(), (QList<QAction*>{form->acImageExport, form->acImageExportAll}));
+}
+
 TEST_F(DocImagesForm, DeletingTheLastPageSelectsTheOneBeforeAndTheOnlyOneLeavesNone)
 {
     open();
@@ -492,6 +584,21 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     EXPECT_EQ(form->ZoomMode(), 1);
     form->acFitToOriginalSize->trigger();
     EXPECT_EQ(form->ImageBox->Scale(), form->ImageSettings().ScreenResolution * 100 / 300);
+    // The width fit follows a wider window.
+    const auto widthFit = [this] {
+        TImageBox* box = form->ImageBox;
+        return (box->width() - 2 * box->frameWidth() - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) * 100
+            / form->CurrentPage()->Image.Image.Width();
+    };
+    form->acFitToImageWidth->trigger();
+    EXPECT_EQ(form->ImageBox->Scale(), widthFit());
+    const int narrow = form->ImageBox->width();
+    form->resize(form->width() + 200, form->height());
+    QCoreApplication::processEvents();
+    ASSERT_GT(form->ImageBox->width(), narrow);
+    EXPECT_EQ(form->ImageBox->Scale(), widthFit());
+    EXPECT_EQ(form->ZoomMode(), 2);
+    form->acFitToOriginalSize->trigger();
     QLineEdit* edit = form->ZoomBox->lineEdit();
     edit->clear();
     QTest::keyClicks(edit, "150%%");
@@ -499,6 +606,11 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     edit->clear();
     QTest::keyClicks(edit, "1700");
     EXPECT_EQ(edit->text(), "170");
+    // Left without Enter, the box shows the scale in force again.
+    const QString inForce = QString::number(form->ImageBox->Scale()) + "%";
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
+    EXPECT_EQ(edit->text(), inForce);
     edit->setText("0");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(form->ImageBox->Scale(), 1);
@@ -507,6 +619,42 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     form->ImageBox->SetScale(1600);
     form->UpdateActions();
     EXPECT_FALSE(form->acZoomIn->isEnabled());
+}
+
+TEST_F(DocImagesForm, TheWheelTurnsToTheNextPageAtTheBottomAndBackAtTheTop)
+{
+    open();
+    const auto wheel = [this](int dy) {
+        QWidget* view = form->ImageBox->viewport();
+        QWheelEvent e(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &e);
+    };
+    wheel(120);   // up at the top of the first page
+    EXPECT_EQ(form->CurrentIndex(), 0);
+    wheel(-120);  // a whole page in view: down turns to the next
+    EXPECT_EQ(form->CurrentIndex(), 1);
+    wheel(120);
+    EXPECT_EQ(form->CurrentIndex(), 0);
+    // A page that scrolls turns only at its bottom, and a notch moves it by some lines.
+    form->ImageBox->SetScale(1600);
+    QScrollBar* bar = form->ImageBox->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    wheel(-120);
+    EXPECT_EQ(form->CurrentIndex(), 0);
+    EXPECT_GE(bar->value(), 20);
+    for (int i = 0; i < 100 && form->CurrentIndex() == 0; ++i)
+        wheel(-120);
+    EXPECT_EQ(form->CurrentIndex(), 1);
+    EXPECT_EQ(bar->value(), 0);
+    // The page keys turn the pages at the ends the same way.
+    for (int i = 0; i < 100 && form->CurrentIndex() == 1; ++i)
+        QTest::keyClick(form->ImageBox, Qt::Key_PageDown);
+    EXPECT_EQ(form->CurrentIndex(), 2);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(form->ImageBox, Qt::Key_PageUp);
+    EXPECT_EQ(form->CurrentIndex(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST(DocImagesStatus, SizeAndMemoryTexts)
