@@ -23,6 +23,7 @@
 #include "support/TaskTestData.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/TaskCardWindows.h"
+#include "tasks/card/NextTasksParams.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "tasks/stages/Taskdata.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QTest>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -470,6 +472,65 @@ TEST_F(TaskEditor, CheckRefusals)
     }
 }
 
+// The user leaves the next-tasks sheet by its tabs only past its check; Enter on the executives
+// goes on to the content.
+TEST_F(TaskEditor, NextTasksSheetIsLeftPastItsCheckAndEnterGoesToTheContent)
+{
+    TTaskData task;
+    task.Id = Variant(storedTaskWithMainExecutive());
+    TTaskEditorForm* form = make(task);
+    QTabBar* tabs = form->PageControl->tabBar();
+    form->PageControl->setCurrentIndex(TTaskEditorForm::NextTasksTag);
+    {
+        const QSignalBlocker blocker(form->NextTasksFrame->AutoGenerateNextTasksBox);
+        form->NextTasksFrame->AutoGenerateNextTasksBox->setChecked(true);
+    }
+    form->NextTasksFrame->UpdateControlStates();
+    form->NextTasksFrame->ScheduleStopDateEdit->setText(QStringLiteral("31.02.2027"));
+    {
+        ModalAnswerer answers;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TTaskEditorForm::ExecutivesTag).center());
+        EXPECT_EQ(answers.Texts().size(), 1) << "the wrong stop date is told";
+        EXPECT_EQ(form->PageControl->currentIndex(), int(TTaskEditorForm::NextTasksTag));
+        QTest::keyClick(form->PageControl, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(answers.Texts().size(), 2);
+        EXPECT_EQ(form->PageControl->currentIndex(), int(TTaskEditorForm::NextTasksTag));
+    }
+    form->NextTasksFrame->ScheduleStopDateEdit->clear();
+    ModalAnswerer none;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TTaskEditorForm::ExecutivesTag).center());
+    EXPECT_TRUE(none.Texts().isEmpty()) << none.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->PageControl->currentIndex(), int(TTaskEditorForm::ExecutivesTag));
+
+    form->ExecutivesGrid->setFocus();
+    QTest::keyClick(form->ExecutivesGrid, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->TaskContentMemo);
+    delete form;
+}
+
+// Shift+Ctrl+n puts the head of the n-th executive into the content; past the last executive
+// nothing.
+TEST_F(TaskEditor, ShortcutsInsertTheHeadsOfTheExecutives)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE EXECUTIVES SET OFFICIAL_LASTNAME = 'Коваль', OFFICIAL_FIRSTNAME = 'Петро' "
+                                        "WHERE EXECUTIVE_ID = :P1"),
+                   {executive_});
+    TTaskData task;
+    task.Id = Variant(storedTaskWithMainExecutive());
+    TTaskEditorForm* form = make(task);
+    form->activateWindow();
+    form->TaskContentMemo->setPlainText(QString());
+    form->TaskContentMemo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TaskContentMemo->hasFocus(); }, 1000));
+    EXPECT_EQ(form->acInsExecutive[1]->shortcut(), QKeySequence(QStringLiteral("Shift+Ctrl+2")));
+    EXPECT_EQ(form->acInsExecutive[9]->objectName(), QStringLiteral("acInsExecutive_0"));
+    form->acInsExecutive[1]->trigger();
+    EXPECT_EQ(form->TaskContentMemo->toPlainText(), QString());
+    form->acInsExecutive[0]->trigger();
+    EXPECT_EQ(form->TaskContentMemo->toPlainText(), QStringLiteral("Коваль Петро"));
+    delete form;
+}
+
 // Without times of day a task dated on the registration day passes whatever the times; with
 // them an earlier time of that day is refused.
 TEST_F(TaskEditor, RegistrationDayCutFollowsTheJournal)
@@ -606,6 +667,8 @@ TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
                              {link, id})
                   .toString(),
               QStringLiteral("А-17"));
+    // The caller keeps what the card wrote only for a changed task: a value alone changes it.
+    EXPECT_TRUE(task.IsModified());
 }
 
 // The server refuses what the card must not change, whoever writes it.
