@@ -490,10 +490,14 @@ void TTaskEditorForm::buildActions()
         connect(action, &QAction::triggered, this, [this, n] { insertExecutiveOfficial(n); });
         acInsExecutive[std::size_t(n)] = action;
     }
+    // The lists of links offer their own link commands; the executives the record commands.
+    const QList<QAction*> common{acRecordActionsList, acRecordsCount, acSortManager, acColManager, acRefreshRecords};
+    ExecutivesGrid->addActions({acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord});
+    ParentTasksGrid->addActions({acAddTaskLink, acDeleteTaskLink});
+    DocumentsGrid->addActions({acAddDocLink, acDeleteDocLink});
     for (TDBExtGrid* grid : {ExecutivesGrid, ParentTasksGrid, DocumentsGrid}) {
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-        grid->addActions({acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acRecordActionsList,
-                          acRecordsCount, acSortManager, acColManager, acRefreshRecords});
+        grid->addActions(common);
     }
     AfterAction();
 }

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 using namespace tasktest;
 
@@ -231,6 +232,14 @@ TEST_F(TaskEditor, ListsOfAStoredTask)
     EXPECT_EQ(form->ListQuery(1)->Query()->RecordCount(), 1) << "the grounds are read with the card";
     EXPECT_FALSE(form->ListQuery(2)->Query()->Active()) << "the documents wait for their sheet";
     EXPECT_TRUE(form->AuthorEdit->isReadOnly()) << "executives are given";
+    // The menu of a list of links offers that list's link commands, not the executives' ones.
+    for (const auto& [grid, own, other] : {std::tuple{form->ParentTasksGrid, form->acAddTaskLink, form->acAddDocLink},
+                                           std::tuple{form->DocumentsGrid, form->acDeleteDocLink, form->acDeleteTaskLink}}) {
+        EXPECT_TRUE(grid->actions().contains(own)) << own->objectName().toStdString();
+        EXPECT_FALSE(grid->actions().contains(other)) << other->objectName().toStdString();
+        EXPECT_FALSE(grid->actions().contains(form->acEditRecord));
+    }
+    EXPECT_TRUE(form->ExecutivesGrid->actions().contains(form->acEditRecord));
 
     form->acDocuments->trigger();
     TIBQuery* documents = form->ListQuery(2)->Query();
