@@ -141,6 +141,15 @@ void SetKeyTextsColumn(TDBExtGrid* grid, const char* field, int count, const Res
     column->PickList = joined(texts).split(u'\n');
 }
 
+void SetDocumentJournalTypeColumn(TDBExtGrid* grid)
+{
+    // The lists of a task's documents know two kinds: questions of appeals (0) and incoming
+    // documents (3), shown with the first two short names of the journal types.
+    TDBExtGridColumn* column = FindExtColumn(grid, QStringLiteral("REG_JOURNAL_TYPE"));
+    column->KeyList = {QStringLiteral("0"), QStringLiteral("3")};
+    column->PickList = joined(Cesr::_strRegJournalTypeKeyList).split(u'\n');
+}
+
 void SetMarkColumn(TDBExtGrid* grid, const char* field, const ResourceString& text)
 {
     TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
@@ -185,7 +194,7 @@ void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtG
         QStringLiteral("REG_JOURNAL_TYPE,DOC_ID,DOC_PART_ID,DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
     documents->DefaultSettingsPath = QStringLiteral("DocumentsGrid");
     declare(documents, kDocuments);
-    SetKeyTextsColumn(documents, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
+    SetDocumentJournalTypeColumn(documents);
     SetDocumentStateColumn(documents);
     SetMarkColumn(documents, "ORIGINALS", Cesr::_strComplaintHasOriginals);
 }
