@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTest>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -641,6 +642,51 @@ TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
     ASSERT_TRUE(fresh.HasId());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID = :P1"), {fresh.Id.ToInt()}), 1)
         << "left to the caller's transaction";
+}
+
+// A changed stored task: asked about when the confirmation is on, stored on Так, left on Ні (the
+// card then answers as cancelled); without storing on accept the card writes nothing.
+TEST_F(TaskEditor, AChangedTaskIsAskedAboutAndStoredAsTheCallerWants)
+{
+    struct Case {
+        const char* name;
+        bool confirm;
+        bool store;
+        QString answer;
+        int result;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"kept", true, true, QStringLiteral("Так"), 1, QStringLiteral("Нове")},
+        {"dropped", true, true, QStringLiteral("Ні"), 2, QStringLiteral("Розглянути")},
+        {"left to the caller", false, false, QString(), 1, QStringLiteral("Розглянути")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT CHANGED_TASK"));
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        TTaskData task;
+        task.Id = Variant(storedTaskWithMainExecutive());
+        task.FStoreOnAccept = c.store;
+        {
+            DialogScript<TTaskEditorForm> script([](TTaskEditorForm* form) {
+                form->TaskContentMemo->setPlainText(QStringLiteral("Нове"));
+                form->acCommit->trigger();
+            });
+            ModalAnswerer answers(c.answer.isEmpty() ? QStringLiteral("ОК") : c.answer);
+            EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), c.result);
+            EXPECT_EQ(answers.Texts(), c.confirm ? QStringList{Dbesr::_strChangeDataConfirm.toString()} : QStringList());
+            if (c.confirm) {
+                ASSERT_EQ(answers.Icons().size(), 1);
+                EXPECT_EQ(answers.Icons()[0], QMessageBox::Warning);
+            }
+        }
+        EXPECT_EQ(task.FContent, QStringLiteral("Нове")) << "the caller reads the checked values back";
+        EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_CONTENT FROM TASKS WHERE TASK_ID = :P1"), {task.Id.ToInt()})
+                      .toString(),
+                  c.stored);
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT CHANGED_TASK"));
+    }
 }
 
 TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
