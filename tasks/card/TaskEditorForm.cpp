@@ -475,10 +475,9 @@ void TTaskEditorForm::buildActions()
     acResolutionTemplate = CreateDialogAction(this, "acResolutionTemplate", _strResolutionTemplate,
                                               _strResolutionTemplate, QKeySequence(QStringLiteral("Ctrl+R")));
     connect(acResolutionTemplate, &QAction::triggered, this, [this] {
-        if (templates_ && !TaskContentMemo->isReadOnly()) {
-            TaskContentMemo->setFocus();
+        // Only from the content itself: the list opens at its caret.
+        if (templates_ && !TaskContentMemo->isReadOnly())
             templates_->ShowResolutionList();
-        }
     });
     // Shift+Ctrl+1 ... Shift+Ctrl+0 put the manager of the first ... tenth executive into the content.
     for (int n = 0; n < 10; ++n) {

@@ -538,6 +538,11 @@ TEST_F(TaskEditor, ShortcutsInsertTheHeadsOfTheExecutives)
     EXPECT_EQ(form->TaskContentMemo->toPlainText(), QString());
     form->acInsExecutive[0]->trigger();
     EXPECT_EQ(form->TaskContentMemo->toPlainText(), QStringLiteral("Коваль Петро"));
+    // The templates list opens only from the content: Ctrl+R elsewhere leaves the focus there.
+    form->ExecutivesGrid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ExecutivesGrid->hasFocus(); }, 1000));
+    form->acResolutionTemplate->trigger();
+    EXPECT_TRUE(form->ExecutivesGrid->hasFocus());
     delete form;
 }
 
