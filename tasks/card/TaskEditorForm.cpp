@@ -186,7 +186,9 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
          .Database = LocalDataModule ? database : nullptr,
          .Transaction = LocalDataModule ? LocalDataModule->GetTransaction() : nullptr,
          .RegJournalId = task_.FJournal.Id, .ObjectType = aptTask,
-         .ObjectDate = task_.FTaskDate != 0 ? task_.FTaskDate : Date(),
+         .ObjectDate = task_.FTaskDate != 0       ? task_.FTaskDate
+                       : task_.FCreationDate != 0 ? task_.FCreationDate
+                                                  : Date(),
          .ObjectId = task_.HasId() ? task_.Id : Null(), .CancelAction = acCancel,
          .ErrorWindowCode = TaskEditorWindowCode});
     if (AddPropertiesFrame)

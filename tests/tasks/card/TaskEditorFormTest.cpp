@@ -731,6 +731,39 @@ TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
     EXPECT_TRUE(task.IsModified());
 }
 
+// The properties bound to tasks for a period are those of the task's date, or of its creation
+// when it has no date.
+TEST_F(TaskEditor, PropertiesBoundForAPeriodFollowTheTasksDate)
+{
+    const int info = scalar(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                                           "ADD_PROPERTY_ATTRIBUTES) VALUES ('Період', :C, 0) RETURNING ADD_PROPERTY_INFO_ID"),
+                            {QStringLiteral("П%1").arg(journal_)});
+    scalar(QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,6,:I,0,0,-1,NULL,NULL,NULL,0,0,0,0,1,"
+                          "DATE '2026-03-01',DATE '2026-03-31')"),
+           {journal_, info});
+    struct Case {
+        const char* name;
+        const char* taskDate;
+        bool bound;
+    };
+    const Case cases[] = {{"dated in the period", "TIMESTAMP '2026-03-20 10:00'", true},
+                          {"dated after it", "TIMESTAMP '2026-04-02 10:00'", false},
+                          {"created in it, not dated", "NULL", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = storedTaskWithMainExecutive();
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_DATE = %1, TASK_CREATION_DATE = TIMESTAMP '2026-03-11 09:00' "
+                                            "WHERE TASK_ID = :P1")
+                                 .arg(QString::fromLatin1(c.taskDate)),
+                       {id});
+        TTaskData task;
+        task.Id = Variant(id);
+        TTaskEditorForm* form = make(task);
+        EXPECT_EQ(form->PageControl->isTabVisible(TTaskEditorForm::AddPropertiesTag), c.bound);
+        delete form;
+    }
+}
+
 // The server refuses what the card must not change, whoever writes it.
 TEST_F(TaskEditor, ServerRefusals)
 {
