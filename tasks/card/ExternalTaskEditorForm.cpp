@@ -239,10 +239,9 @@ void TExternalTaskEditorForm::buildActions()
     acResolutionTemplate = CreateDialogAction(this, "acResolutionTemplate", _strResolutionTemplate,
                                               _strResolutionTemplate, QKeySequence(QStringLiteral("Ctrl+R")));
     connect(acResolutionTemplate, &QAction::triggered, this, [this] {
-        if (Templates && !task_.ReadOnly) {
-            TaskContentMemo->setFocus();
+        // Only from the content itself: the list opens at its caret.
+        if (Templates && !task_.ReadOnly)
             Templates->ShowResolutionList();
-        }
     });
     acInsFirstOfficial = CreateDialogAction(this, "acInsFirstOfficial", _strFirstOfficial, _strFirstOfficial,
                                             QKeySequence(QStringLiteral("Shift+Ctrl+1")));

@@ -228,6 +228,12 @@ void TTaskAccomplicesForm::QueryData(TDBFormFilter*, const Variant&, QObject*, b
         acTaskStagesList->setEnabled(!q->IsEmpty());
         if (isVisible())
             AccomplicesGrid->setFocus();
+    } catch (const EIBError& e) {
+        // The window stays open on an empty list, told as the database's error of this window.
+        acTaskStagesList->setEnabled(false);
+        finish();
+        ProcessDatabaseError(LocalDataModule, e, wcTaskAccomplices, this, {}, true);
+        return;
     } catch (...) {
         finish();
         throw;

@@ -21,7 +21,7 @@ struct TColumnText {
 };
 
 // The executive's code and the stage's author are not columns of the task parts' view: they are
-// read beside it. The handbook of executives keeps no official of an executive yet.
+// read beside it.
 const TColumnText kExecutives[] = {
     {"EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), "P.EXECUTIVE_CLASS", 19, true},
     {"TASK_EXECUTIVE_TYPE", RS("Т"), RS("Тип виконавця"), "P.TASK_EXECUTIVE_TYPE", 19, true},
@@ -30,8 +30,7 @@ const TColumnText kExecutives[] = {
      "(SELECT C.CITIZEN_PICKUP_CODE FROM CITIZEN_PICKUPS C WHERE C.CITIZEN_PICKUP_ID=P.CURATOR_ID))",
      50, false},
     {"TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), "P.TASK_EXECUTIVE_NAME", 200, true},
-    {"TASK_EXECUTIVE_OFFICIAL", RS("Керівник"), RS("Керівник"), "CAST(NULL AS VARCHAR(250))", 150,
-     false},
+    {"TASK_EXECUTIVE_OFFICIAL", RS("Керівник"), RS("Керівник"), "P.TASK_EXECUTIVE_OFFICIAL", 150, false},
     {"EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), "P.EXECUTE_DATE", 65, true},
     {"EXECUTED", RS("Виконане"), RS("Виконане"), "P.EXECUTED", 50, false},
     {"TASK_STAGE_TYPE", RS("Сд"), RS("Поточний етап виконання персонального доручення"), "P.TASK_STAGE_TYPE", 25, true},
@@ -142,6 +141,15 @@ void SetKeyTextsColumn(TDBExtGrid* grid, const char* field, int count, const Res
     column->PickList = joined(texts).split(u'\n');
 }
 
+void SetDocumentJournalTypeColumn(TDBExtGrid* grid)
+{
+    // The lists of a task's documents know two kinds: questions of appeals (0) and incoming
+    // documents (3), shown with the first two short names of the journal types.
+    TDBExtGridColumn* column = FindExtColumn(grid, QStringLiteral("REG_JOURNAL_TYPE"));
+    column->KeyList = {QStringLiteral("0"), QStringLiteral("3")};
+    column->PickList = joined(Cesr::_strRegJournalTypeKeyList).split(u'\n');
+}
+
 void SetMarkColumn(TDBExtGrid* grid, const char* field, const ResourceString& text)
 {
     TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
@@ -186,7 +194,7 @@ void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtG
         QStringLiteral("REG_JOURNAL_TYPE,DOC_ID,DOC_PART_ID,DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
     documents->DefaultSettingsPath = QStringLiteral("DocumentsGrid");
     declare(documents, kDocuments);
-    SetKeyTextsColumn(documents, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
+    SetDocumentJournalTypeColumn(documents);
     SetDocumentStateColumn(documents);
     SetMarkColumn(documents, "ORIGINALS", Cesr::_strComplaintHasOriginals);
 }

@@ -13,6 +13,9 @@ void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtG
 // a mark shown as "√" for 1 with its full text.
 void SetTaskStageColumn(TDBExtGrid* grid);
 void SetKeyTextsColumn(TDBExtGrid* grid, const char* field, int count, const ResourceString& texts);
+// The journal type of the documents a task is linked to: 0 a question of an appeal, 3 an incoming
+// document.
+void SetDocumentJournalTypeColumn(TDBExtGrid* grid);
 void SetMarkColumn(TDBExtGrid* grid, const char* field, const ResourceString& text);
 // The documents' state column: keys 0-3, short and full texts of the documents' states.
 void SetDocumentStateColumn(TDBExtGrid* grid);

@@ -61,7 +61,7 @@ TTaskDocumentsLinkerForm::TTaskDocumentsLinkerForm(QWidget* owner, TTaskData* ta
         QStringLiteral("LINK_TYPE,REG_JOURNAL_ID,REG_JOURNAL_TYPE,COMPLAINT_ID,COMPL_QUESTION_ID,INCOMING_DOC_ID,"
                        "DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
     DeclareColumns(kColumns);
-    SetKeyTextsColumn(Grid, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
+    SetDocumentJournalTypeColumn(Grid);
     SetDocumentStateColumn(Grid);
     SetMarkColumn(Grid, "ORIGINALS", Cesr::_strComplaintHasOriginals);
 }

@@ -55,6 +55,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -184,7 +186,9 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
          .Database = LocalDataModule ? database : nullptr,
          .Transaction = LocalDataModule ? LocalDataModule->GetTransaction() : nullptr,
          .RegJournalId = task_.FJournal.Id, .ObjectType = aptTask,
-         .ObjectDate = task_.FTaskDate != 0 ? task_.FTaskDate : Date(),
+         .ObjectDate = task_.FTaskDate != 0       ? task_.FTaskDate
+                       : task_.FCreationDate != 0 ? task_.FCreationDate
+                                                  : Date(),
          .ObjectId = task_.HasId() ? task_.Id : Null(), .CancelAction = acCancel,
          .ErrorWindowCode = TaskEditorWindowCode});
     if (AddPropertiesFrame)
@@ -328,6 +332,7 @@ void TTaskEditorForm::buildWindow()
     });
     // Leaving the next-tasks sheet asks its check first.
     PageControl->tabBar()->installEventFilter(this);
+    PageControl->installEventFilter(this);
     AuthorEdit->OnSelectData = [this](TLookUpEdit*, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         if (!AuthorLookUpAllowed())
             return;
@@ -395,6 +400,36 @@ void TTaskEditorForm::buildColumns()
     ExecutivesGrid->setObjectName(QStringLiteral("ExecutivesGrid"));
     ParentTasksGrid->setObjectName(QStringLiteral("ParentTasksGrid"));
     DocumentsGrid->setObjectName(QStringLiteral("DocumentsGrid"));
+    ExecutivesGrid->installEventFilter(this);
+}
+
+bool TTaskEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool enter = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                       && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (watched == ExecutivesGrid && enter && HasRows(listQueries_[kExecutives])) {
+        TaskContentMemo->setFocus();
+        return true;
+    }
+    bool leaving = false;
+    if (watched == PageControl->tabBar()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const int tab = PageControl->tabBar()->tabAt(mouse->position().toPoint());
+            leaving = mouse->button() == Qt::LeftButton && tab >= 0 && tab != kNextTasks;
+        } else {
+            leaving = event->type() == QEvent::Wheel
+                      || (key && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+                                  || key->key() == Qt::Key_Down || key->key() == Qt::Key_Home || key->key() == Qt::Key_End));
+        }
+    } else if (watched == PageControl && key && (key->modifiers() & Qt::ControlModifier)) {
+        leaving = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp
+                  || key->key() == Qt::Key_PageDown;
+    }
+    if (leaving && PageControl->currentIndex() == kNextTasks && !CheckTask(4, true))
+        return true;
+    return TDBExtForm::eventFilter(watched, event);
 }
 
 void TTaskEditorForm::buildActions()
@@ -442,15 +477,28 @@ void TTaskEditorForm::buildActions()
     acResolutionTemplate = CreateDialogAction(this, "acResolutionTemplate", _strResolutionTemplate,
                                               _strResolutionTemplate, QKeySequence(QStringLiteral("Ctrl+R")));
     connect(acResolutionTemplate, &QAction::triggered, this, [this] {
-        if (templates_ && !TaskContentMemo->isReadOnly()) {
-            TaskContentMemo->setFocus();
+        // Only from the content itself: the list opens at its caret.
+        if (templates_ && !TaskContentMemo->isReadOnly())
             templates_->ShowResolutionList();
-        }
     });
+    // Shift+Ctrl+1 ... Shift+Ctrl+0 put the manager of the first ... tenth executive into the content.
+    for (int n = 0; n < 10; ++n) {
+        const QString digit = QString::number((n + 1) % 10);
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("acInsExecutive_") + digit);
+        action->setShortcut(QKeySequence(QStringLiteral("Shift+Ctrl+") + digit));
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, n] { insertExecutiveOfficial(n); });
+        acInsExecutive[std::size_t(n)] = action;
+    }
+    // The lists of links offer their own link commands; the executives the record commands.
+    const QList<QAction*> common{acRecordActionsList, acRecordsCount, acSortManager, acColManager, acRefreshRecords};
+    ExecutivesGrid->addActions({acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord});
+    ParentTasksGrid->addActions({acAddTaskLink, acDeleteTaskLink});
+    DocumentsGrid->addActions({acAddDocLink, acDeleteDocLink});
     for (TDBExtGrid* grid : {ExecutivesGrid, ParentTasksGrid, DocumentsGrid}) {
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-        grid->addActions({acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acRecordActionsList,
-                          acRecordsCount, acSortManager, acColManager, acRefreshRecords});
+        grid->addActions(common);
     }
     AfterAction();
 }
@@ -574,6 +622,24 @@ void TTaskEditorForm::showHeader()
     AuthorEdit->UpdateText();
     TaskContentMemo->setPlainText(task_.FContent);
     ChangePreviousTasksStageBox->setCurrentIndex(int(task_.GetPreviousTasksStageChange()));
+}
+
+void TTaskEditorForm::insertExecutiveOfficial(int n)
+{
+    TIBQuery* executives = listQueries_[kExecutives] ? listQueries_[kExecutives]->Query() : nullptr;
+    if (!templates_ || !executives || !executives->Active())
+        return;
+    TField* official = executives->FindField(QStringLiteral("TASK_EXECUTIVE_OFFICIAL"));
+    // The rows are read where they stand, so the current executive stays current.
+    templates_->InsertExecutiveOfficial(n, HasRows(executives) ? executives->RecordCount() : 0,
+                                        [executives, official](int row) -> std::optional<QString> {
+                                            if (!official)
+                                                return std::nullopt;
+                                            const Variant value = executives->RowValue(row, official->Index());
+                                            if (value.IsEmptyOrNull())
+                                                return std::nullopt;
+                                            return VarToStr(value);
+                                        });
 }
 
 void TTaskEditorForm::showCurrentContents()
@@ -1005,6 +1071,10 @@ bool TTaskEditorForm::CloseQuery()
     }
     if (!workQuery_ || !CheckTask(5, false))
         return false;
+    // The values go with the task, which the checks have inserted when it was new; a value
+    // changed there is a change of the task, which its caller keeps only then.
+    if (task_.HasId() && !SaveAddProperties(AddPropertiesFrame, task_.Id, task_.Changed))
+        return false;
     const bool changed = task_.IsModified();
     if (task_.HasOriginalId() && changed) {
         const TChangesAnswer answer = AskChangesKept(this);
@@ -1013,10 +1083,7 @@ bool TTaskEditorForm::CloseQuery()
         if (answer != TChangesAnswer::Keep)
             return answer == TChangesAnswer::Drop;
     }
-    if (task_.FStoreOnAccept && (!task_.HasOriginalId() || changed) && !storeOnAccept())
-        return false;
-    // The values go with the task, which the checks have inserted when it was new.
-    return !task_.HasId() || SaveAddProperties(AddPropertiesFrame, task_.Id);
+    return !task_.FStoreOnAccept || (task_.HasOriginalId() && !changed) || storeOnAccept();
 }
 
 // ---- Actions and settings ---------------------------------------------------------------------

@@ -124,6 +124,8 @@ public:
     QAction* acDeleteDocLink = nullptr;
     QAction* acResolution = nullptr;
     QAction* acResolutionTemplate = nullptr;
+    // acInsExecutive_1 ... acInsExecutive_0, by the number of the executive they take.
+    std::array<QAction*, 10> acInsExecutive{};
     TDBFAddRecord* acAddRecord = nullptr;
     TDBFEditRecord* acEditRecord = nullptr;
     TDBFDeleteRecord* acDeleteRecord = nullptr;
@@ -181,6 +183,9 @@ public:
 
 protected:
     bool CloseQuery() override;
+    // The user's ways off the next-tasks sheet (its tabs, by mouse, wheel or keys) ask its check
+    // first; Enter on a filled executives list goes on to the task's content.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
@@ -193,6 +198,7 @@ private:
     void showHeader();
     void applyBounds(TIBQuery& row);
     void showCurrentContents();
+    void insertExecutiveOfficial(int n);
     void refreshSheet(int tag, const Variant& key);
     // A statement of the work query that reads one integer ("RESULT" and the like).
     int workCount(const QString& sql, const QString& field, const std::function<void(TIBQuery&)>& params);

@@ -4,11 +4,14 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
 #include "support/TaskTestData.h"
 #include "tasks/card/TaskAccomplicesForm.h"
@@ -85,6 +88,23 @@ TEST_F(TaskAccomplices, AnEmptyListAndAPlainCaption)
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Співвиконавці доручення "));
     EXPECT_EQ(form_->ListQuery()->RecordCount(), 0);
     EXPECT_FALSE(form_->acTaskStagesList->isEnabled());
+}
+
+// A list the database refuses leaves the window open on no rows, its stages command off, and is
+// told under the window's own code.
+TEST_F(TaskAccomplices, AListTheDatabaseRefusesIsToldUnderTheWindowsCode)
+{
+    open();
+    ASSERT_TRUE(form_->acTaskStagesList->isEnabled());
+    QList<std::int32_t> codes;
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.Collect(codes);
+    filter_.Key = Variant(QStringLiteral("не число"));
+    EXPECT_NO_THROW(form_->RefreshRecords(Variant(), form_, false));
+    EXPECT_EQ(codes, QList<std::int32_t>{wcTaskAccomplices});
+    EXPECT_FALSE(form_->acTaskStagesList->isEnabled());
+    EXPECT_FALSE(HasRows(form_->ListQuery()));
+    EXPECT_TRUE(form_->isVisible());
 }
 
 TEST_F(TaskAccomplices, TheOriginalsDocumentTypeIsAnIntegerOrOne)

@@ -23,6 +23,7 @@
 #include "support/TaskTestData.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/TaskCardWindows.h"
+#include "tasks/card/NextTasksParams.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "tasks/stages/Taskdata.h"
@@ -30,12 +31,15 @@
 #include <QAction>
 #include <QDir>
 #include <QTest>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 using namespace tasktest;
 
@@ -229,6 +233,14 @@ TEST_F(TaskEditor, ListsOfAStoredTask)
     EXPECT_EQ(form->ListQuery(1)->Query()->RecordCount(), 1) << "the grounds are read with the card";
     EXPECT_FALSE(form->ListQuery(2)->Query()->Active()) << "the documents wait for their sheet";
     EXPECT_TRUE(form->AuthorEdit->isReadOnly()) << "executives are given";
+    // The menu of a list of links offers that list's link commands, not the executives' ones.
+    for (const auto& [grid, own, other] : {std::tuple{form->ParentTasksGrid, form->acAddTaskLink, form->acAddDocLink},
+                                           std::tuple{form->DocumentsGrid, form->acDeleteDocLink, form->acDeleteTaskLink}}) {
+        EXPECT_TRUE(grid->actions().contains(own)) << own->objectName().toStdString();
+        EXPECT_FALSE(grid->actions().contains(other)) << other->objectName().toStdString();
+        EXPECT_FALSE(grid->actions().contains(form->acEditRecord));
+    }
+    EXPECT_TRUE(form->ExecutivesGrid->actions().contains(form->acEditRecord));
 
     form->acDocuments->trigger();
     TIBQuery* documents = form->ListQuery(2)->Query();
@@ -470,6 +482,70 @@ TEST_F(TaskEditor, CheckRefusals)
     }
 }
 
+// The user leaves the next-tasks sheet by its tabs only past its check; Enter on the executives
+// goes on to the content.
+TEST_F(TaskEditor, NextTasksSheetIsLeftPastItsCheckAndEnterGoesToTheContent)
+{
+    TTaskData task;
+    task.Id = Variant(storedTaskWithMainExecutive());
+    TTaskEditorForm* form = make(task);
+    QTabBar* tabs = form->PageControl->tabBar();
+    form->PageControl->setCurrentIndex(TTaskEditorForm::NextTasksTag);
+    {
+        const QSignalBlocker blocker(form->NextTasksFrame->AutoGenerateNextTasksBox);
+        form->NextTasksFrame->AutoGenerateNextTasksBox->setChecked(true);
+    }
+    form->NextTasksFrame->UpdateControlStates();
+    form->NextTasksFrame->ScheduleStopDateEdit->setText(QStringLiteral("31.02.2027"));
+    {
+        ModalAnswerer answers;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TTaskEditorForm::ExecutivesTag).center());
+        EXPECT_EQ(answers.Texts().size(), 1) << "the wrong stop date is told";
+        EXPECT_EQ(form->PageControl->currentIndex(), int(TTaskEditorForm::NextTasksTag));
+        QTest::keyClick(form->PageControl, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(answers.Texts().size(), 2);
+        EXPECT_EQ(form->PageControl->currentIndex(), int(TTaskEditorForm::NextTasksTag));
+    }
+    form->NextTasksFrame->ScheduleStopDateEdit->clear();
+    ModalAnswerer none;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TTaskEditorForm::ExecutivesTag).center());
+    EXPECT_TRUE(none.Texts().isEmpty()) << none.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->PageControl->currentIndex(), int(TTaskEditorForm::ExecutivesTag));
+
+    form->ExecutivesGrid->setFocus();
+    QTest::keyClick(form->ExecutivesGrid, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->TaskContentMemo);
+    delete form;
+}
+
+// Shift+Ctrl+n puts the head of the n-th executive into the content; past the last executive
+// nothing.
+TEST_F(TaskEditor, ShortcutsInsertTheHeadsOfTheExecutives)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE EXECUTIVES SET OFFICIAL_LASTNAME = 'Коваль', OFFICIAL_FIRSTNAME = 'Петро' "
+                                        "WHERE EXECUTIVE_ID = :P1"),
+                   {executive_});
+    TTaskData task;
+    task.Id = Variant(storedTaskWithMainExecutive());
+    TTaskEditorForm* form = make(task);
+    form->activateWindow();
+    form->TaskContentMemo->setPlainText(QString());
+    form->TaskContentMemo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TaskContentMemo->hasFocus(); }, 1000));
+    EXPECT_EQ(form->acInsExecutive[1]->shortcut(), QKeySequence(QStringLiteral("Shift+Ctrl+2")));
+    EXPECT_EQ(form->acInsExecutive[9]->objectName(), QStringLiteral("acInsExecutive_0"));
+    form->acInsExecutive[1]->trigger();
+    EXPECT_EQ(form->TaskContentMemo->toPlainText(), QString());
+    form->acInsExecutive[0]->trigger();
+    EXPECT_EQ(form->TaskContentMemo->toPlainText(), QStringLiteral("Коваль Петро"));
+    // The templates list opens only from the content: Ctrl+R elsewhere leaves the focus there.
+    form->ExecutivesGrid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ExecutivesGrid->hasFocus(); }, 1000));
+    form->acResolutionTemplate->trigger();
+    EXPECT_TRUE(form->ExecutivesGrid->hasFocus());
+    delete form;
+}
+
 // Without times of day a task dated on the registration day passes whatever the times; with
 // them an earlier time of that day is refused.
 TEST_F(TaskEditor, RegistrationDayCutFollowsTheJournal)
@@ -573,6 +649,51 @@ TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
         << "left to the caller's transaction";
 }
 
+// A changed stored task: asked about when the confirmation is on, stored on Так, left on Ні (the
+// card then answers as cancelled); without storing on accept the card writes nothing.
+TEST_F(TaskEditor, AChangedTaskIsAskedAboutAndStoredAsTheCallerWants)
+{
+    struct Case {
+        const char* name;
+        bool confirm;
+        bool store;
+        QString answer;
+        int result;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"kept", true, true, QStringLiteral("Так"), 1, QStringLiteral("Нове")},
+        {"dropped", true, true, QStringLiteral("Ні"), 2, QStringLiteral("Розглянути")},
+        {"left to the caller", false, false, QString(), 1, QStringLiteral("Розглянути")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT CHANGED_TASK"));
+        GetApplicationSettings().Confirmations.DataChanging = c.confirm;
+        TTaskData task;
+        task.Id = Variant(storedTaskWithMainExecutive());
+        task.FStoreOnAccept = c.store;
+        {
+            DialogScript<TTaskEditorForm> script([](TTaskEditorForm* form) {
+                form->TaskContentMemo->setPlainText(QStringLiteral("Нове"));
+                form->acCommit->trigger();
+            });
+            ModalAnswerer answers(c.answer.isEmpty() ? QStringLiteral("ОК") : c.answer);
+            EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), c.result);
+            EXPECT_EQ(answers.Texts(), c.confirm ? QStringList{Dbesr::_strChangeDataConfirm.toString()} : QStringList());
+            if (c.confirm) {
+                ASSERT_EQ(answers.Icons().size(), 1);
+                EXPECT_EQ(answers.Icons()[0], QMessageBox::Warning);
+            }
+        }
+        EXPECT_EQ(task.FContent, QStringLiteral("Нове")) << "the caller reads the checked values back";
+        EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_CONTENT FROM TASKS WHERE TASK_ID = :P1"), {task.Id.ToInt()})
+                      .toString(),
+                  c.stored);
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT CHANGED_TASK"));
+    }
+}
+
 TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
 {
     const int id = storedTaskWithMainExecutive();
@@ -606,6 +727,41 @@ TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
                              {link, id})
                   .toString(),
               QStringLiteral("А-17"));
+    // The caller keeps what the card wrote only for a changed task: a value alone changes it.
+    EXPECT_TRUE(task.IsModified());
+}
+
+// The properties bound to tasks for a period are those of the task's date, or of its creation
+// when it has no date.
+TEST_F(TaskEditor, PropertiesBoundForAPeriodFollowTheTasksDate)
+{
+    const int info = scalar(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                                           "ADD_PROPERTY_ATTRIBUTES) VALUES ('Період', :C, 0) RETURNING ADD_PROPERTY_INFO_ID"),
+                            {QStringLiteral("П%1").arg(journal_)});
+    scalar(QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,6,:I,0,0,-1,NULL,NULL,NULL,0,0,0,0,1,"
+                          "DATE '2026-03-01',DATE '2026-03-31')"),
+           {journal_, info});
+    struct Case {
+        const char* name;
+        const char* taskDate;
+        bool bound;
+    };
+    const Case cases[] = {{"dated in the period", "TIMESTAMP '2026-03-20 10:00'", true},
+                          {"dated after it", "TIMESTAMP '2026-04-02 10:00'", false},
+                          {"created in it, not dated", "NULL", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = storedTaskWithMainExecutive();
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_DATE = %1, TASK_CREATION_DATE = TIMESTAMP '2026-03-11 09:00' "
+                                            "WHERE TASK_ID = :P1")
+                                 .arg(QString::fromLatin1(c.taskDate)),
+                       {id});
+        TTaskData task;
+        task.Id = Variant(id);
+        TTaskEditorForm* form = make(task);
+        EXPECT_EQ(form->PageControl->isTabVisible(TTaskEditorForm::AddPropertiesTag), c.bound);
+        delete form;
+    }
 }
 
 // The server refuses what the card must not change, whoever writes it.

@@ -7,6 +7,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -298,6 +299,14 @@ TEST_F(TaskLinkers, DocumentsLinkerLinksQuestionsInTheTasksJournal)
     auto* form = make<TTaskDocumentsLinkerForm>(data);
     TIBQuery* list = form->ListQuery();
     ASSERT_EQ(list->RecordCount(), 2) << "the other two questions of the appeal";
+    // The two kinds of linkable documents by their short names, here and in the card's list.
+    TTaskEditorForm* card = CreateDBExtForm<TTaskEditorForm>(data, nullptr, database_.get(), tr_.get());
+    for (TDBExtGrid* grid : {form->Grid, card->DocumentsGrid}) {
+        const TDBExtGridColumn* type = FindExtColumn(grid, QStringLiteral("REG_JOURNAL_TYPE"));
+        EXPECT_EQ(type->DisplayText(QStringLiteral("0")), QStringLiteral("Зв"));
+        EXPECT_EQ(type->DisplayText(QStringLiteral("3")), QStringLiteral("Вх"));
+    }
+    delete card;
     EXPECT_TRUE(form->SupportedActions.Contains<TDBFRecordActionsList>());
     list->First();
     EXPECT_EQ(list->FieldByName(QStringLiteral("LINK_TYPE")).Value().ToInt(), LinkCode(TLinkType::QuestionTask));
