@@ -510,14 +510,20 @@ void TDocOriginalsListForm::acOriginalsExecute()
         return;
     }
     bool shown = false;
+    // Only a stored change tells the opener: a card would otherwise ask to save what was only viewed.
+    bool stored = false;
     if (format_.FormatType == 1) {
-        shown = OpenFileOriginal(work(kWindowCode), original_, format_, readOnly, [this] { runUpdateStatement(); });
+        shown = OpenFileOriginal(work(kWindowCode), original_, format_, readOnly, [this, &stored] {
+            runUpdateStatement();
+            stored = true;
+        });
     } else {
         // The pages are stored by the viewer; the original's own row follows when their data
         // changed, with its time raised.
         bool modified = false;
         shown = OpenImageOriginal(readOnly, &modified) == 1 && !readOnly;
-        if (shown && modified) {
+        stored = shown && modified;
+        if (stored) {
             try {
                 runUpdateStatement();
             } catch (const EIBError& e) {
@@ -534,7 +540,8 @@ void TDocOriginalsListForm::acOriginalsExecute()
     const Variant id = original_.Id;
     if (!commitUnit(kWindowCode))
         return;
-    markChanged();
+    if (stored)
+        markChanged();
     RefreshRecords(id, nullptr, true);
 }
 

@@ -42,6 +42,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +333,41 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     filter_.OriginalsCount = 7;
     form_->close();
     EXPECT_EQ(filter_.OriginalsCount, 0);
+}
+
+// The opener learns of a change only when one was stored: an original opened and left as it was,
+// or whose change the user declined, leaves the card it was opened from unchanged.
+TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
+{
+    open();
+    const int id = addFile(QStringLiteral("Лист"), QByteArray("first version"));
+    ASSERT_GT(id, 0);
+    const auto editWith = [&](const QByteArray& script) {
+        const QString editor = file(QStringLiteral("edit.sh"), script);
+        QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        dbtest::FullRights full(*database_);
+        commit(QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET ENCODE_EDIT_COMMAND = :C WHERE DOC_ORIGINAL_FORMAT_ID = "
+                              "(SELECT DOC_ORIGINAL_FORMAT_ID FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I)"),
+               {QStringLiteral("\"%1\" %2").arg(editor, QStringLiteral("%1")), id});
+    };
+    const struct {
+        const char* script;
+        const char* answer;
+        bool changed;
+    } cases[] = {
+        {"#!/bin/sh\nexit 0\n", "ОК", false},
+        {"#!/bin/sh\nprintf 'declined' > \"$1\"\n", "Ні", false},
+        {"#!/bin/sh\nprintf 'edited' > \"$1\"\n", "Так", true},
+    };
+    for (const auto& c : cases) {
+        editWith(QByteArray(c.script));
+        filter_.OriginalsChanged = false;
+        ModalAnswerer answers(QString::fromUtf8(c.answer));
+        form_->acOriginalsExecute();
+        EXPECT_EQ(filter_.OriginalsChanged, c.changed) << c.script;
+        EXPECT_EQ(answers.Texts().size(), std::strcmp(c.answer, "ОК") == 0 ? 0 : 1) << c.script;
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("edited"));
 }
 
 // Replacing a file original: the dialog says it replaces; a file older than the stored one is
@@ -854,6 +891,35 @@ TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
         EXPECT_EQ(answers.Texts(), QStringList());
         EXPECT_EQ(count(elements, {original}), 2);
     }
+}
+
+// A page's description takes 200 characters at most, typed or pasted, wherever the cursor is.
+TEST_F(DocOriginalsList, APagesDescriptionIsCutAtTwoHundredCharacters)
+{
+    testsupport::TempFolder pictures;
+    const QString path = grayPage(pictures);
+    open();
+    const int original = addImages(QStringLiteral("Скан"), {path}, pictures.path());
+    DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+        v->ImageSettings().TempPathName = pictures.path();
+        v->LoadPages();
+        v->ImageUpdateTimerTimer();
+        QTest::keyClicks(v->DescriptionMemo, QString(150, u'a'));
+        v->DescriptionMemo->moveCursor(QTextCursor::Start);
+        v->DescriptionMemo->insertPlainText(QString(100, u'б'));
+        EXPECT_EQ(v->DescriptionMemo->toPlainText(), QString(50, u'б') + QString(150, u'a'));
+        v->acCommit->trigger();
+        if (v->isVisible())
+            v->acCancel->trigger();
+    });
+    ModalAnswerer answers;
+    form_->acOriginals->trigger();
+    ASSERT_EQ(viewer.Count, 1);
+    EXPECT_EQ(commit(QStringLiteral("SELECT DOC_ORIGINAL_ELEMENT_DESCR FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE "
+                                    "DOC_ORIGINAL_ID = :O"),
+                     {original})
+                  .toString(),
+              QString(50, u'б') + QString(150, u'a'));
 }
 
 // Pages deleted by another user meanwhile: deleting the last page (the deletion finds no row) or
