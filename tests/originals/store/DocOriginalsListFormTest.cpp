@@ -33,6 +33,9 @@
 #include "OriginalsTestSupport.h"
 
 #include <QBuffer>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -336,7 +339,8 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
 }
 
 // The opener learns of a change only when one was stored: an original opened and left as it was,
-// or whose change the user declined, leaves the card it was opened from unchanged.
+// whose change the user declined, or whose file the program took away (which is told), leaves the
+// card it was opened from unchanged. While the program runs, the waiting window asks to close it.
 TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
 {
     open();
@@ -354,20 +358,37 @@ TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
         const char* script;
         const char* answer;
         bool changed;
+        const char* told;   // the start of the one message shown, if any
     } cases[] = {
-        {"#!/bin/sh\nexit 0\n", "ОК", false},
-        {"#!/bin/sh\nprintf 'declined' > \"$1\"\n", "Ні", false},
-        {"#!/bin/sh\nprintf 'edited' > \"$1\"\n", "Так", true},
+        {"#!/bin/sh\nsleep 0.3\n", "ОК", false, ""},
+        {"#!/bin/sh\nrm \"$1\"\n", "ОК", false, "Помилка при завантаженні оригіналу: "},
+        {"#!/bin/sh\nprintf 'declined' > \"$1\"\n", "Ні", false, "Оригінал документа змінено."},
+        {"#!/bin/sh\nprintf 'edited' > \"$1\"\n", "Так", true, "Оригінал документа змінено."},
     };
+    QStringList waitTexts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("CodecWaitWindow") && w->isVisible())
+                if (auto* label = w->findChild<QLabel*>(QStringLiteral("WaitLabel")); label && !waitTexts.contains(label->text()))
+                    waitTexts << label->text();
+    });
+    watch.start(10);
     for (const auto& c : cases) {
         editWith(QByteArray(c.script));
         filter_.OriginalsChanged = false;
         ModalAnswerer answers(QString::fromUtf8(c.answer));
         form_->acOriginalsExecute();
         EXPECT_EQ(filter_.OriginalsChanged, c.changed) << c.script;
-        EXPECT_EQ(answers.Texts().size(), std::strcmp(c.answer, "ОК") == 0 ? 0 : 1) << c.script;
+        if (*c.told) {
+            ASSERT_EQ(answers.Texts().size(), 1) << c.script;
+            EXPECT_TRUE(answers.Texts().front().startsWith(QString::fromUtf8(c.told))) << answers.Texts().front().toStdString();
+        } else {
+            EXPECT_EQ(answers.Texts(), QStringList()) << c.script;
+        }
     }
     EXPECT_EQ(storedBytes(id), QByteArray("edited"));
+    EXPECT_EQ(waitTexts, QStringList{QStringLiteral("Для повернення в програму зачиніть зовнішній редактор документів")});
 }
 
 // Replacing a file original: the dialog says it replaces; a file older than the stored one is
