@@ -17,9 +17,6 @@
 #include "shell/Regsettingspaths.h"
 
 #include <QBuffer>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QPointer>
 
 #include <vector>
@@ -54,24 +51,6 @@ TDateTime returnedPageTime(TIBQueryEx* q)
     if (q->IsEmpty() || stamp.IsNull())
         throw TVanished{};
     return stamp.AsDateTime();
-}
-
-// A page's description takes at most 200 characters: what is typed or pasted beyond them is
-// dropped where it went in, as an edit with a length limit does.
-void limitDescription(QPlainTextEdit* memo)
-{
-    constexpr int kMaxDescription = 200;
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
-        const int excess = memo->document()->characterCount() - 1 - kMaxDescription;
-        if (excess <= 0)
-            return;
-        QTextCursor cursor = memo->textCursor();
-        const int end = cursor.position() >= excess ? cursor.position() : memo->document()->characterCount() - 1;
-        cursor.setPosition(end - excess);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        memo->setTextCursor(cursor);
-    });
 }
 
 } // namespace
@@ -115,7 +94,7 @@ int TImageOriginalPages::Open()
             viewer = CreateDBExtForm<TDocImagesForm>(context_.List, &params_, -1, true);
         }
         viewer->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-        limitDescription(viewer->DescriptionMemo);
+        viewer->DescriptionMemo->SetMaxLength(200);
         result = viewer->Execute();
         const bool reset = viewer && viewer->ClosedByReset;
         delete viewer.data();
