@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QTextCursor>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -259,6 +261,16 @@ TEST_F(DocOriginalFormats, EditorRefusalsAndWhatItCopies)
         e->acCancel->trigger();
     });
     EXPECT_EQ(image.AllowedImageTypes, 1) << "cancelled: nothing copied";
+
+    // The comment takes 1000 characters: what is pasted past them is dropped where it went in.
+    TDocOriginalFormatData commented;
+    commented.Comment = QString(995, u'к');
+    edit(commented, [](TDocOriginalFormatEditForm* e) {
+        e->NameEdit->setText(QStringLiteral("З коментарем"));
+        e->CommentMemo->moveCursor(QTextCursor::Start);
+        e->CommentMemo->insertPlainText(QString(10, u'н'));
+    });
+    EXPECT_EQ(commented.Comment, QString(5, u'н') + QString(995, u'к'));
 }
 
 TEST_F(DocOriginalFormats, AddDuplicateEditUnderALockAndDeleteSeveral)
