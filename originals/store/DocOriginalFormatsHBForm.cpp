@@ -62,6 +62,10 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва формата для пошуку"));
     TypeLabel = type.Label;
     TypeBox = type.Box;
+    ClearFilterButton = type.ClearFilterButton;
+    typeFilter_ = type;
+    AddStepPart(TFormStep::BeforeAction, [this] { ReleaseClearFilterButton(typeFilter_); });
+    AddStepPart(TFormStep::AfterAction, [this] { TakeClearFilterButtonBack(this, typeFilter_); });
     ShowUnusedFormatsBox = StateBox;
     ShowUnusedFormatsBox->setObjectName(QStringLiteral("ShowUnusedFormatsBox"));
     ShowUnusedFormatsBox->setText(QStringLiteral("Відображати формати що не використовуються"));
@@ -91,7 +95,7 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
         DeleteButton->move(other);
         BindActionButton(DuplicateButton, acDuplicateRecord);
         setMinimumSize(ScaleValue(441), ScaleValue(220));
-        PlaceOriginalTypeFilter(this, {TypeLabel, TypeBox});
+        PlaceOriginalTypeFilter(this, typeFilter_);
     });
 }
 

@@ -130,13 +130,17 @@ void TDocOriginalsListForm::buildOwnControls()
     const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва оригіналу для пошуку"));
     TypeLabel = type.Label;
     TypeBox = type.Box;
+    ClearFilterButton = type.ClearFilterButton;
+    typeFilter_ = type;
+    AddStepPart(TFormStep::BeforeAction, [this] { ReleaseClearFilterButton(typeFilter_); });
+    AddStepPart(TFormStep::AfterAction, [this] { TakeClearFilterButtonBack(this, typeFilter_); });
     OriginalButton = OtherButton;
     OriginalButton->setObjectName(QStringLiteral("OriginalButton"));
 }
 
 void TDocOriginalsListForm::layOutOwnControls()
 {
-    PlaceOriginalTypeFilter(this, {TypeLabel, TypeBox});
+    PlaceOriginalTypeFilter(this, typeFilter_);
     // The original button stands between edit and delete.
     const QPoint original = OriginalButton->pos();
     OriginalButton->move(DeleteButton->pos());

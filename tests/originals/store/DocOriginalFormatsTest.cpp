@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <QTextCursor>
 
@@ -151,6 +152,13 @@ TEST_F(DocOriginalFormats, FilterStatements)
     EXPECT_EQ(rows(), 0);
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+
+    // The clear-conditions button of the filter box brings the default filter back.
+    TDBFCustomAction::UpdateAll();
+    form_->ClearFilterButton->click();
+    EXPECT_EQ(form_->NameEdit->text(), QStringLiteral("%"));
+    EXPECT_EQ(form_->TypeBox->currentIndex(), 0);
+    EXPECT_FALSE(form_->ShowUnusedFormatsBox->isChecked());
 }
 
 TEST_F(DocOriginalFormats, EditorRefusalsAndWhatItCopies)

@@ -32,14 +32,13 @@
 #include "support/TempFolder.h"
 #include "OriginalsTestSupport.h"
 
-#include <QBuffer>
 #include <QApplication>
-#include <QLabel>
-#include <QTimer>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QProcess>
@@ -47,6 +46,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,11 @@ TEST_F(DocOriginalsList, StatementsFollowTheKindTheFilterAndTheDocument)
     form_->TypeBox->setCurrentIndex(1);
     form_->ValidateFilters(form_->Filters);
     EXPECT_TRUE(list().endsWith(QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE=0")));
+    TDBFCustomAction::UpdateAll();
+    form_->ClearFilterButton->click();
+    EXPECT_EQ(form_->NameEdit->text(), QStringLiteral("%"));
+    EXPECT_EQ(form_->TypeBox->currentIndex(), 0);
+    EXPECT_EQ(list(), from) << "the conditions cleared";
 
     const auto kind = [this](TQueryOperation op) {
         return form_->BuildQueryText(QString(), TOrderBy::Without, TQueryKind(op), TFilterConditions::Without,
