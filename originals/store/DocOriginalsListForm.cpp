@@ -178,6 +178,9 @@ void TDocOriginalsListForm::buildOwnActions()
     acOriginalFileExport = own("acOriginalFileExport", "Експортувати оригінал",
                                "Експортувати поточний оригінал у зовнішній файл", QKeySequence(Qt::SHIFT | Qt::Key_F7),
                                &TDocOriginalsListForm::acOriginalFileExportExecute);
+    // Their menu items answer keys of their own as well.
+    acOriginalFileUpdate->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    acOriginalFileExport->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_E)});
     acOriginalEMailExport = new QAction(QStringLiteral("Надіслати оригінал"), this);
     acOriginalEMailExport->setObjectName(QStringLiteral("acOriginalEMailExport"));
     acOriginalEMailExport->setToolTip(QStringLiteral("Надіслати поточний оригінал на електронну пошту"));

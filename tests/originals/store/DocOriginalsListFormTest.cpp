@@ -280,6 +280,19 @@ TEST_F(DocOriginalsList, StatementsFollowTheKindTheFilterAndTheDocument)
     EXPECT_EQ(kind(TQueryOperation::Delete), QStringLiteral("EXECUTE PROCEDURE ORIG$DELTASKDOCUMENTORIGINAL(:ID)"));
     EXPECT_TRUE(kind(TQueryOperation::Duplicate).isEmpty());
 
+    // The keys of the original's commands, their menu items' included.
+    const struct {
+        QAction* action;
+        QList<QKeySequence> keys;
+    } keys[] = {
+        {form_->acOriginals, {QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {form_->acOriginalFileUpdate, {QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F4)}},
+        {form_->acOriginalFileExport, {QKeySequence(Qt::SHIFT | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_E)}},
+        {form_->acOriginalEMailExport, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(k.action->shortcuts(), k.keys) << k.action->text().toStdString();
+
     // The document's id enters as digits only.
     filter_.DocumentKind = 0;
     filter_.DocumentId = Variant(QStringLiteral("1) UNION SELECT * FROM SYS_USERS --"));
