@@ -448,6 +448,20 @@ TEST_P(DocOriginalFormatsRights, OnlyFullRightsChangeTheFormats)
 INSTANTIATE_TEST_SUITE_P(Users, DocOriginalFormatsRights, ::testing::ValuesIn(dbtest::AdministrationRightsWords()),
                          dbtest::RightsWordName);
 
+// The main buttons stand in one row, add, duplicate, edit, delete and close, none over another.
+TEST_F(DocOriginalFormats, TheMainButtonsStandInOneRowApart)
+{
+    open();
+    form_->show();
+    const QList<QPushButton*> row{form_->AddButton, form_->DuplicateButton, form_->EditButton, form_->DeleteButton,
+                                  form_->CloseButton};
+    for (int i = 1; i < row.size(); ++i) {
+        EXPECT_GT(row[i]->x(), row[i - 1]->geometry().right() + 1) << row[i]->text().toStdString();
+        EXPECT_EQ(row[i]->y(), row[0]->y());
+    }
+    form_->hide();
+}
+
 TEST_F(DocOriginalFormats, Screenshots)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
