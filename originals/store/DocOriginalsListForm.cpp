@@ -234,12 +234,16 @@ void TDocOriginalsListForm::DefineColumns()
     fixed(type);
     type->OnGetText = keyTexts(Disr::_strOriginalFormatTypeKeyList.toString(), -1);
     column(65, "Елементи", "DOC_ORIGINAL_ELEMENTS_COUNT", "Кількість елементів", true)->SetVisible(false);
-    const auto sizeText = [](const TField& field) { return FormatOriginalSize(double(field.AsInt64())); };
-    column(80, "Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу", true)->OnGetText = sizeText;
-    TDBExtGridColumn* stored =
-        column(80, "Розмір БД", "DOC_ORIGINAL_STORED_SIZE", "Загальний розмір оригіналу в базі даних", true);
-    stored->OnGetText = sizeText;
-    stored->SetVisible(false);
+    // The sizes show by the size rule and offer every summary of the title menu.
+    const auto sizeColumn = [&](const char* caption, const char* field, const char* hint) {
+        TDBExtGridColumn* c = column(80, caption, field, hint, true);
+        c->OnGetText = [](const TField& value) { return FormatOriginalSize(double(value.AsInt64())); };
+        c->SummaryFunctions = SummarySet(csfSum) | SummarySet(csfMin) | SummarySet(csfMax) | SummarySet(csfAvg)
+                              | SummarySet(csfStdDev);
+        return c;
+    };
+    sizeColumn("Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу");
+    sizeColumn("Розмір БД", "DOC_ORIGINAL_STORED_SIZE", "Загальний розмір оригіналу в базі даних")->SetVisible(false);
     column(115, "Оновлений", "DOC_ORIGINAL_TIMESTAMP", "Дата та час створення або оновлення оригіналу", true)
         ->DontQueriedField = true;
     column(50, "Зміни", "DOC_ORIGINAL_CHANGES", "Кількість змін", true)->SetVisible(false);

@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "originals/store/DocOriginalEditForm.h"
@@ -40,6 +41,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -315,6 +317,19 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     EXPECT_EQ(storedBytes(id), QByteArray("first version"));
     EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("SELF_ORIGINAL")), QStringLiteral("В"));
     EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")), QStringLiteral("Ф"));
+    // The size columns offer the five summaries in the title menu; the name offers none.
+    for (const auto& [field, offered] : {std::pair{"DOC_ORIGINAL_SIZE", 5}, std::pair{"DOC_ORIGINAL_NAME", 0}}) {
+        int k = 0;
+        while (k < form_->ListGrid->Columns().Count()
+               && form_->ListGrid->Columns()[k]->FieldName != QString::fromLatin1(field))
+            ++k;
+        QMenu* menu = form_->ListGrid->TitleMenu();
+        PrepareGridTitleMenu(form_->ListGrid, menu, k);
+        int shown = 0;
+        for (int i : {0, 2, 3, 5, 6})
+            shown += menu->actions()[i]->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, offered) << field;
+    }
     EXPECT_TRUE(form_->acOriginals->isEnabled());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id}),
