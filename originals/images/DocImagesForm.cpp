@@ -116,7 +116,7 @@ void TDocImagesForm::BuildControls()
     DescriptionSplitter = new QSplitter(Qt::Vertical, ImageSplitter);
     DescriptionSplitter->setObjectName(QStringLiteral("DescriptionSplitter"));
     ImageBox = new TImageBox(DescriptionSplitter);
-    DescriptionMemo = new QPlainTextEdit(DescriptionSplitter);
+    DescriptionMemo = new TLazyMemo(DescriptionSplitter);
     DescriptionMemo->setObjectName(QStringLiteral("DescriptionMemo"));
     DescriptionMemo->setToolTip(Disr::_strShowDescriptionHint);
     DescriptionSplitter->setStretchFactor(0, 1);

@@ -10,6 +10,7 @@
 // opener accepted is unchanged from then on (a deleted one leaves the list), so that a commit
 // tried again after a refusal stores nothing twice.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "originals/images/DocImageData.h"
 #include "originals/images/DocImagesParams.h"
 #include "originals/images/DocImagesSettings.h"
@@ -31,7 +32,6 @@ class QComboBox;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
-class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
 class QToolBar;
@@ -49,7 +49,7 @@ public:
     // Controls and actions, by the names of the window's resource.
     TImageBox* ImageBox;
     TThumbnailList* ThumbnailList;
-    QPlainTextEdit* DescriptionMemo;
+    TLazyMemo* DescriptionMemo;
     QStatusBar* StatusBar;
     QLabel* StatusPanels[8];
     QComboBox* ZoomBox;

@@ -55,13 +55,15 @@ namespace {
 // The modal window shown while the codec runs; its button asks to stop it.
 class TCodecWaitWindow : public QDialog {
 public:
-    explicit TCodecWaitWindow(QWidget* owner) : QDialog(owner)
+    TCodecWaitWindow(QWidget* owner, const QString& text) : QDialog(owner)
     {
         setObjectName(QStringLiteral("CodecWaitWindow"));
         setWindowTitle(Disr::_strExtCoderWaitCaption);
         setWindowModality(Qt::ApplicationModal);
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(Disr::_strExtCoderWaitText, this));
+        auto* label = new QLabel(text.isEmpty() ? Disr::_strExtCoderWaitText.toString() : text, this);
+        label->setObjectName(QStringLiteral("WaitLabel"));
+        layout->addWidget(label);
         auto* stop = new QPushButton(Disr::_strExtCoderAbort, this);
         stop->setObjectName(QStringLiteral("AbortButton"));
         layout->addWidget(stop, 0, Qt::AlignCenter);
@@ -82,7 +84,7 @@ void tell(QWidget* owner, const QString& text)
 
 bool RunExternalCodec(QWidget* owner, const TExtCodecParamsData& params, const QString& inputFile,
                       const QString& outputFile, bool decode, int number1, int number2, int number3,
-                      int number4, bool silent)
+                      int number4, bool silent, const QString& waitText)
 {
     const bool converter = params.Kind == ckConverter;
     const QString commandTemplate = decode ? params.DecodeViewCommand : params.EncodeEditCommand;
@@ -108,7 +110,7 @@ bool RunExternalCodec(QWidget* owner, const TExtCodecParamsData& params, const Q
                                         {number1, number2, number3, number4});
     }
 
-    TCodecWaitWindow wait(owner);
+    TCodecWaitWindow wait(owner, waitText);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         wait.show();
     platform::ProcessOptions options;

@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -144,16 +143,10 @@ void TDocOriginalFormatEditForm::buildWindow()
     named(MaxSizeEdit, "MaxSizeEdit", "Максимальний розмір образів або файлів");
     MaxSizeEdit->setAlignment(Qt::AlignRight);
     MaxSizeEdit->setValidator(new TFormatSizeValidator(MaxSizeEdit));
-    CommentMemo = new QPlainTextEdit(FormatBox);
+    CommentMemo = new TLazyMemo(FormatBox);
     named(CommentMemo, "CommentMemo");
     CommentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(CommentMemo, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = CommentMemo->toPlainText();
-        if (text.size() > 1000) {
-            const QSignalBlocker quiet(CommentMemo);
-            CommentMemo->setPlainText(text.left(1000));
-        }
-    });
+    CommentMemo->SetMaxLength(1000);
 
     auto* modes = new QHBoxLayout(ImageTypesBox);
     modes->addWidget(BWBox);

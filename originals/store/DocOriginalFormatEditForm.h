@@ -4,6 +4,7 @@
 // caller's record alone and writes nothing; before it closes with acceptance it counts the other
 // formats for a name taken in the type (whatever its case) and for a second default of the type.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
 
 #include <QString>
 #include <QValidator>
@@ -15,7 +16,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class TDocOriginalFormatData;
 class TEXIBQuery;
@@ -60,7 +60,7 @@ public:
     QCheckBox* ColorBox = nullptr;
     QComboBox* MaxResolutionBox = nullptr;
     QLineEdit* MaxSizeEdit = nullptr;
-    QPlainTextEdit* CommentMemo = nullptr;
+    TLazyMemo* CommentMemo = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;

@@ -62,6 +62,10 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва формата для пошуку"));
     TypeLabel = type.Label;
     TypeBox = type.Box;
+    ClearFilterButton = type.ClearFilterButton;
+    typeFilter_ = type;
+    AddStepPart(TFormStep::BeforeAction, [this] { ReleaseClearFilterButton(typeFilter_); });
+    AddStepPart(TFormStep::AfterAction, [this] { TakeClearFilterButtonBack(this, typeFilter_); });
     ShowUnusedFormatsBox = StateBox;
     ShowUnusedFormatsBox->setObjectName(QStringLiteral("ShowUnusedFormatsBox"));
     ShowUnusedFormatsBox->setText(QStringLiteral("Відображати формати що не використовуються"));
@@ -84,14 +88,18 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
         ArrangeWindow(319, 546, false, true, false);
         if (piOther)
             piOther->setVisible(false);
-        // Add, duplicate, edit, delete, close.
-        const QPoint edit = EditButton->pos(), remove = DeleteButton->pos(), other = DuplicateButton->pos();
-        DuplicateButton->move(edit);
-        EditButton->move(remove);
-        DeleteButton->move(other);
+        // Add, duplicate, edit, delete, close, each at its distance from the close button.
+        const int close = CloseButton->x();
+        const auto place = [this, close](QPushButton* button, int fromClose, int width) {
+            button->setGeometry(close - ScaleValue(fromClose), button->y(), ScaleValue(width), button->height());
+        };
+        place(AddButton, 361, 75);
+        place(DuplicateButton, 276, 85);
+        place(EditButton, 181, 86);
+        place(DeleteButton, 85, 75);
         BindActionButton(DuplicateButton, acDuplicateRecord);
         setMinimumSize(ScaleValue(441), ScaleValue(220));
-        PlaceOriginalTypeFilter(this, {TypeLabel, TypeBox});
+        PlaceOriginalTypeFilter(this, typeFilter_);
     });
 }
 

@@ -6,11 +6,13 @@
 // an edit holding its row locked (nowait) from before the reading until the write.
 #include "framework/pickers/SimpleListHandbookForm.h"
 #include "originals/store/Docoriginaldata.h"
+#include "originals/store/Originalfilterbox.h"
 
 #include <cstdint>
 
 class QComboBox;
 class QLabel;
+class QToolButton;
 class TDocOriginalFormatsFilter;
 
 class TDocOriginalFormatsHBForm : public TSimpleListHandbookForm {
@@ -25,6 +27,7 @@ public:
     TLazyEdit* NameEdit = nullptr;         // the search edit of the filter box
     QLabel* TypeLabel = nullptr;
     QComboBox* TypeBox = nullptr;
+    QToolButton* ClearFilterButton = nullptr;
     TLazyCheckBox* ShowUnusedFormatsBox = nullptr;   // the state box of the filter box
     QPushButton* DuplicateButton = nullptr;          // the other button of the handbook windows
 
@@ -43,6 +46,7 @@ public:
     void DefineColumns() override;
 
 private:
+    TOriginalTypeFilter typeFilter_;
     Variant currentId();
     void rollback();
     bool readFormat();

@@ -130,13 +130,17 @@ void TDocOriginalsListForm::buildOwnControls()
     const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва оригіналу для пошуку"));
     TypeLabel = type.Label;
     TypeBox = type.Box;
+    ClearFilterButton = type.ClearFilterButton;
+    typeFilter_ = type;
+    AddStepPart(TFormStep::BeforeAction, [this] { ReleaseClearFilterButton(typeFilter_); });
+    AddStepPart(TFormStep::AfterAction, [this] { TakeClearFilterButtonBack(this, typeFilter_); });
     OriginalButton = OtherButton;
     OriginalButton->setObjectName(QStringLiteral("OriginalButton"));
 }
 
 void TDocOriginalsListForm::layOutOwnControls()
 {
-    PlaceOriginalTypeFilter(this, {TypeLabel, TypeBox});
+    PlaceOriginalTypeFilter(this, typeFilter_);
     // The original button stands between edit and delete.
     const QPoint original = OriginalButton->pos();
     OriginalButton->move(DeleteButton->pos());
@@ -174,6 +178,9 @@ void TDocOriginalsListForm::buildOwnActions()
     acOriginalFileExport = own("acOriginalFileExport", "Експортувати оригінал",
                                "Експортувати поточний оригінал у зовнішній файл", QKeySequence(Qt::SHIFT | Qt::Key_F7),
                                &TDocOriginalsListForm::acOriginalFileExportExecute);
+    // Their menu items answer keys of their own as well.
+    acOriginalFileUpdate->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    acOriginalFileExport->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_E)});
     acOriginalEMailExport = new QAction(QStringLiteral("Надіслати оригінал"), this);
     acOriginalEMailExport->setObjectName(QStringLiteral("acOriginalEMailExport"));
     acOriginalEMailExport->setToolTip(QStringLiteral("Надіслати поточний оригінал на електронну пошту"));
@@ -227,12 +234,16 @@ void TDocOriginalsListForm::DefineColumns()
     fixed(type);
     type->OnGetText = keyTexts(Disr::_strOriginalFormatTypeKeyList.toString(), -1);
     column(65, "Елементи", "DOC_ORIGINAL_ELEMENTS_COUNT", "Кількість елементів", true)->SetVisible(false);
-    const auto sizeText = [](const TField& field) { return FormatOriginalSize(double(field.AsInt64())); };
-    column(80, "Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу", true)->OnGetText = sizeText;
-    TDBExtGridColumn* stored =
-        column(80, "Розмір БД", "DOC_ORIGINAL_STORED_SIZE", "Загальний розмір оригіналу в базі даних", true);
-    stored->OnGetText = sizeText;
-    stored->SetVisible(false);
+    // The sizes show by the size rule and offer every summary of the title menu.
+    const auto sizeColumn = [&](const char* caption, const char* field, const char* hint) {
+        TDBExtGridColumn* c = column(80, caption, field, hint, true);
+        c->OnGetText = [](const TField& value) { return FormatOriginalSize(double(value.AsInt64())); };
+        c->SummaryFunctions = SummarySet(csfSum) | SummarySet(csfMin) | SummarySet(csfMax) | SummarySet(csfAvg)
+                              | SummarySet(csfStdDev);
+        return c;
+    };
+    sizeColumn("Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу");
+    sizeColumn("Розмір БД", "DOC_ORIGINAL_STORED_SIZE", "Загальний розмір оригіналу в базі даних")->SetVisible(false);
     column(115, "Оновлений", "DOC_ORIGINAL_TIMESTAMP", "Дата та час створення або оновлення оригіналу", true)
         ->DontQueriedField = true;
     column(50, "Зміни", "DOC_ORIGINAL_CHANGES", "Кількість змін", true)->SetVisible(false);
@@ -510,14 +521,20 @@ void TDocOriginalsListForm::acOriginalsExecute()
         return;
     }
     bool shown = false;
+    // Only a stored change tells the opener: a card would otherwise ask to save what was only viewed.
+    bool stored = false;
     if (format_.FormatType == 1) {
-        shown = OpenFileOriginal(work(kWindowCode), original_, format_, readOnly, [this] { runUpdateStatement(); });
+        shown = OpenFileOriginal(work(kWindowCode), original_, format_, readOnly, [this, &stored] {
+            runUpdateStatement();
+            stored = true;
+        });
     } else {
         // The pages are stored by the viewer; the original's own row follows when their data
         // changed, with its time raised.
         bool modified = false;
         shown = OpenImageOriginal(readOnly, &modified) == 1 && !readOnly;
-        if (shown && modified) {
+        stored = shown && modified;
+        if (stored) {
             try {
                 runUpdateStatement();
             } catch (const EIBError& e) {
@@ -534,7 +551,8 @@ void TDocOriginalsListForm::acOriginalsExecute()
     const Variant id = original_.Id;
     if (!commitUnit(kWindowCode))
         return;
-    markChanged();
+    if (stored)
+        markChanged();
     RefreshRecords(id, nullptr, true);
 }
 

@@ -8,6 +8,7 @@
 // OriginalsChanged and OriginalsCount from its filter afterwards.
 #include "framework/pickers/SimpleListHandbookForm.h"
 #include "originals/store/Docoriginaldata.h"
+#include "originals/store/Originalfilterbox.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QToolButton;
 class TDocOriginalsFilter;
 class TImageOriginalPages;
 struct TOriginalWork;
@@ -41,6 +43,7 @@ public:
     TLazyEdit* NameEdit = nullptr;       // the search edit of the filter box
     QLabel* TypeLabel = nullptr;
     QComboBox* TypeBox = nullptr;
+    QToolButton* ClearFilterButton = nullptr;
     QPushButton* OriginalButton = nullptr;
     QAction* acOriginals = nullptr;
     QAction* acOriginalFileUpdate = nullptr;
@@ -90,6 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TOriginalTypeFilter typeFilter_;
     void buildOwnControls();
     void buildOwnActions();
     void layOutOwnControls();

@@ -202,7 +202,8 @@ bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, con
         file.setFileTime(DateTimeToQDateTime(original.Timestamp), QFileDevice::FileModificationTime);
     }
 
-    if (!RunExternalCodec(work.Owner, format.CodecParams, temp.FileName(), QString(), false, 0, 0, 0, 0, false)) {
+    if (!RunExternalCodec(work.Owner, format.CodecParams, temp.FileName(), QString(), false, 0, 0, 0, 0, false,
+                          Disr::_strDocOriginalExtEditorMsg)) {
         if (work.Owner)
             work.Owner->activateWindow();
         return true;
@@ -215,7 +216,9 @@ bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, con
 
     QFile changed(temp.FileName());
     if (!changed.open(QIODevice::ReadOnly)) {
-        // The program took the file away: nothing to store.
+        // The program took the file away or holds it: nothing to store, and the user is told.
+        ShowMessageBox(work.Owner, Format(Disr::_strDocOriginalLoadError, {Variant(changed.errorString())}),
+                       MB_ICONERROR);
         return true;
     }
     const std::int32_t checksum = OriginalStreamChecksum(changed);

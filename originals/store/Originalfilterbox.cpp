@@ -1,7 +1,9 @@
 #include "originals/store/Originalfilterbox.h"
 
 #include "framework/forms/ControlAnchors.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/pickers/HandbookWindow.h"
 
 #include <QComboBox>
@@ -20,13 +22,32 @@ TOriginalTypeFilter AddOriginalTypeFilter(THandbookWindow* window, const QString
     filter.Box->setObjectName(QStringLiteral("TypeBox"));
     filter.Box->setToolTip(QStringLiteral("Тип оригіналу для пошуку"));
     filter.Box->addItems({QStringLiteral("Всі"), QStringLiteral("Образи документів"), QStringLiteral("Файли")});
+    if (window->acClearFilters->icon().isNull())
+        window->acClearFilters->setIcon(StandardCommandIcon(window, QStyle::SP_DialogResetButton));
+    filter.ClearFilterButton = new QToolButton(window->FilterBox);
+    filter.ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    TakeClearFilterButtonBack(window, filter);
     return filter;
+}
+
+void ReleaseClearFilterButton(const TOriginalTypeFilter& filter)
+{
+    filter.ClearFilterButton->setDefaultAction(nullptr);
+}
+
+void TakeClearFilterButtonBack(THandbookWindow* window, const TOriginalTypeFilter& filter)
+{
+    filter.ClearFilterButton->setDefaultAction(window->acClearFilters);
+    filter.ClearFilterButton->setText(QString());
 }
 
 void PlaceOriginalTypeFilter(THandbookWindow* window, const TOriginalTypeFilter& filter)
 {
     TLazyEdit* edit = window->FindEdit;
-    const int right = window->FindButton->x() - window->ScaleValue(8);
+    // The clear-conditions button stands just before the find button, of its size.
+    const QRect find = window->FindButton->geometry();
+    filter.ClearFilterButton->setGeometry(find.translated(-find.width() - window->ScaleValue(4), 0));
+    const int right = filter.ClearFilterButton->x() - window->ScaleValue(8);
     const int typeWidth = window->ScaleValue(130);
     const int typeLeft = right - typeWidth;
     filter.Label->adjustSize();
@@ -37,4 +58,5 @@ void PlaceOriginalTypeFilter(THandbookWindow* window, const TOriginalTypeFilter&
     auto* anchors = new TControlAnchors(window->FilterBox);
     anchors->Set(filter.Label, akTop | akRight);
     anchors->Set(filter.Box, akTop | akRight);
+    anchors->Set(filter.ClearFilterButton, akTop | akRight);
 }

@@ -17,7 +17,6 @@
 #include "shell/Regsettingspaths.h"
 
 #include <QBuffer>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <vector>
@@ -95,6 +94,7 @@ int TImageOriginalPages::Open()
             viewer = CreateDBExtForm<TDocImagesForm>(context_.List, &params_, -1, true);
         }
         viewer->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        viewer->DescriptionMemo->SetMaxLength(200);
         result = viewer->Execute();
         const bool reset = viewer && viewer->ClosedByReset;
         delete viewer.data();

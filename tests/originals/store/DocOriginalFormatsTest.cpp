@@ -30,6 +30,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,13 @@ TEST_F(DocOriginalFormats, FilterStatements)
     EXPECT_EQ(rows(), 0);
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+
+    // The clear-conditions button of the filter box brings the default filter back.
+    TDBFCustomAction::UpdateAll();
+    form_->ClearFilterButton->click();
+    EXPECT_EQ(form_->NameEdit->text(), QStringLiteral("%"));
+    EXPECT_EQ(form_->TypeBox->currentIndex(), 0);
+    EXPECT_FALSE(form_->ShowUnusedFormatsBox->isChecked());
 }
 
 TEST_F(DocOriginalFormats, EditorRefusalsAndWhatItCopies)
@@ -259,6 +269,16 @@ TEST_F(DocOriginalFormats, EditorRefusalsAndWhatItCopies)
         e->acCancel->trigger();
     });
     EXPECT_EQ(image.AllowedImageTypes, 1) << "cancelled: nothing copied";
+
+    // The comment takes 1000 characters: what is pasted past them is dropped where it went in.
+    TDocOriginalFormatData commented;
+    commented.Comment = QString(995, u'к');
+    edit(commented, [](TDocOriginalFormatEditForm* e) {
+        e->NameEdit->setText(QStringLiteral("З коментарем"));
+        e->CommentMemo->moveCursor(QTextCursor::Start);
+        e->CommentMemo->insertPlainText(QString(10, u'н'));
+    });
+    EXPECT_EQ(commented.Comment, QString(5, u'н') + QString(995, u'к'));
 }
 
 TEST_F(DocOriginalFormats, AddDuplicateEditUnderALockAndDeleteSeveral)
@@ -427,6 +447,20 @@ TEST_P(DocOriginalFormatsRights, OnlyFullRightsChangeTheFormats)
 
 INSTANTIATE_TEST_SUITE_P(Users, DocOriginalFormatsRights, ::testing::ValuesIn(dbtest::AdministrationRightsWords()),
                          dbtest::RightsWordName);
+
+// The main buttons stand in one row, add, duplicate, edit, delete and close, none over another.
+TEST_F(DocOriginalFormats, TheMainButtonsStandInOneRowApart)
+{
+    open();
+    form_->show();
+    const QList<QPushButton*> row{form_->AddButton, form_->DuplicateButton, form_->EditButton, form_->DeleteButton,
+                                  form_->CloseButton};
+    for (int i = 1; i < row.size(); ++i) {
+        EXPECT_GT(row[i]->x(), row[i - 1]->geometry().right() + 1) << row[i]->text().toStdString();
+        EXPECT_EQ(row[i]->y(), row[0]->y());
+    }
+    form_->hide();
+}
 
 TEST_F(DocOriginalFormats, Screenshots)
 {

@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "originals/store/DocOriginalEditForm.h"
@@ -32,16 +33,23 @@
 #include "support/TempFolder.h"
 #include "OriginalsTestSupport.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +265,11 @@ TEST_F(DocOriginalsList, StatementsFollowTheKindTheFilterAndTheDocument)
     form_->TypeBox->setCurrentIndex(1);
     form_->ValidateFilters(form_->Filters);
     EXPECT_TRUE(list().endsWith(QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE=0")));
+    TDBFCustomAction::UpdateAll();
+    form_->ClearFilterButton->click();
+    EXPECT_EQ(form_->NameEdit->text(), QStringLiteral("%"));
+    EXPECT_EQ(form_->TypeBox->currentIndex(), 0);
+    EXPECT_EQ(list(), from) << "the conditions cleared";
 
     const auto kind = [this](TQueryOperation op) {
         return form_->BuildQueryText(QString(), TOrderBy::Without, TQueryKind(op), TFilterConditions::Without,
@@ -268,6 +281,19 @@ TEST_F(DocOriginalsList, StatementsFollowTheKindTheFilterAndTheDocument)
               QStringLiteral("EXECUTE PROCEDURE ORIG$UPDTASKDOCUMENTORIGINAL(:ID,:NAME,:RIGHTS,:TIMESTAMP)"));
     EXPECT_EQ(kind(TQueryOperation::Delete), QStringLiteral("EXECUTE PROCEDURE ORIG$DELTASKDOCUMENTORIGINAL(:ID)"));
     EXPECT_TRUE(kind(TQueryOperation::Duplicate).isEmpty());
+
+    // The keys of the original's commands, their menu items' included.
+    const struct {
+        QAction* action;
+        QList<QKeySequence> keys;
+    } keys[] = {
+        {form_->acOriginals, {QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {form_->acOriginalFileUpdate, {QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F4)}},
+        {form_->acOriginalFileExport, {QKeySequence(Qt::SHIFT | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_E)}},
+        {form_->acOriginalEMailExport, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(k.action->shortcuts(), k.keys) << k.action->text().toStdString();
 
     // The document's id enters as digits only.
     filter_.DocumentKind = 0;
@@ -291,6 +317,19 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     EXPECT_EQ(storedBytes(id), QByteArray("first version"));
     EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("SELF_ORIGINAL")), QStringLiteral("В"));
     EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")), QStringLiteral("Ф"));
+    // The size columns offer the five summaries in the title menu; the name offers none.
+    for (const auto& [field, offered] : {std::pair{"DOC_ORIGINAL_SIZE", 5}, std::pair{"DOC_ORIGINAL_NAME", 0}}) {
+        int k = 0;
+        while (k < form_->ListGrid->Columns().Count()
+               && form_->ListGrid->Columns()[k]->FieldName != QString::fromLatin1(field))
+            ++k;
+        QMenu* menu = form_->ListGrid->TitleMenu();
+        PrepareGridTitleMenu(form_->ListGrid, menu, k);
+        int shown = 0;
+        for (int i : {0, 2, 3, 5, 6})
+            shown += menu->actions()[i]->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, offered) << field;
+    }
     EXPECT_TRUE(form_->acOriginals->isEnabled());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id}),
@@ -331,6 +370,59 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     filter_.OriginalsCount = 7;
     form_->close();
     EXPECT_EQ(filter_.OriginalsCount, 0);
+}
+
+// The opener learns of a change only when one was stored: an original opened and left as it was,
+// whose change the user declined, or whose file the program took away (which is told), leaves the
+// card it was opened from unchanged. While the program runs, the waiting window asks to close it.
+TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
+{
+    open();
+    const int id = addFile(QStringLiteral("Лист"), QByteArray("first version"));
+    ASSERT_GT(id, 0);
+    const auto editWith = [&](const QByteArray& script) {
+        const QString editor = file(QStringLiteral("edit.sh"), script);
+        QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        dbtest::FullRights full(*database_);
+        commit(QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET ENCODE_EDIT_COMMAND = :C WHERE DOC_ORIGINAL_FORMAT_ID = "
+                              "(SELECT DOC_ORIGINAL_FORMAT_ID FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I)"),
+               {QStringLiteral("\"%1\" %2").arg(editor, QStringLiteral("%1")), id});
+    };
+    const struct {
+        const char* script;
+        const char* answer;
+        bool changed;
+        const char* told;   // the start of the one message shown, if any
+    } cases[] = {
+        {"#!/bin/sh\nsleep 0.3\n", "ОК", false, ""},
+        {"#!/bin/sh\nrm \"$1\"\n", "ОК", false, "Помилка при завантаженні оригіналу: "},
+        {"#!/bin/sh\nprintf 'declined' > \"$1\"\n", "Ні", false, "Оригінал документа змінено."},
+        {"#!/bin/sh\nprintf 'edited' > \"$1\"\n", "Так", true, "Оригінал документа змінено."},
+    };
+    QStringList waitTexts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("CodecWaitWindow") && w->isVisible())
+                if (auto* label = w->findChild<QLabel*>(QStringLiteral("WaitLabel")); label && !waitTexts.contains(label->text()))
+                    waitTexts << label->text();
+    });
+    watch.start(10);
+    for (const auto& c : cases) {
+        editWith(QByteArray(c.script));
+        filter_.OriginalsChanged = false;
+        ModalAnswerer answers(QString::fromUtf8(c.answer));
+        form_->acOriginalsExecute();
+        EXPECT_EQ(filter_.OriginalsChanged, c.changed) << c.script;
+        if (*c.told) {
+            ASSERT_EQ(answers.Texts().size(), 1) << c.script;
+            EXPECT_TRUE(answers.Texts().front().startsWith(QString::fromUtf8(c.told))) << answers.Texts().front().toStdString();
+        } else {
+            EXPECT_EQ(answers.Texts(), QStringList()) << c.script;
+        }
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("edited"));
+    EXPECT_EQ(waitTexts, QStringList{QStringLiteral("Для повернення в програму зачиніть зовнішній редактор документів")});
 }
 
 // Replacing a file original: the dialog says it replaces; a file older than the stored one is
@@ -854,6 +946,35 @@ TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
         EXPECT_EQ(answers.Texts(), QStringList());
         EXPECT_EQ(count(elements, {original}), 2);
     }
+}
+
+// A page's description takes 200 characters at most, typed or pasted, wherever the cursor is.
+TEST_F(DocOriginalsList, APagesDescriptionIsCutAtTwoHundredCharacters)
+{
+    testsupport::TempFolder pictures;
+    const QString path = grayPage(pictures);
+    open();
+    const int original = addImages(QStringLiteral("Скан"), {path}, pictures.path());
+    DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+        v->ImageSettings().TempPathName = pictures.path();
+        v->LoadPages();
+        v->ImageUpdateTimerTimer();
+        QTest::keyClicks(v->DescriptionMemo, QString(150, u'a'));
+        v->DescriptionMemo->moveCursor(QTextCursor::Start);
+        v->DescriptionMemo->insertPlainText(QString(100, u'б'));
+        EXPECT_EQ(v->DescriptionMemo->toPlainText(), QString(50, u'б') + QString(150, u'a'));
+        v->acCommit->trigger();
+        if (v->isVisible())
+            v->acCancel->trigger();
+    });
+    ModalAnswerer answers;
+    form_->acOriginals->trigger();
+    ASSERT_EQ(viewer.Count, 1);
+    EXPECT_EQ(commit(QStringLiteral("SELECT DOC_ORIGINAL_ELEMENT_DESCR FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE "
+                                    "DOC_ORIGINAL_ID = :O"),
+                     {original})
+                  .toString(),
+              QString(50, u'б') + QString(150, u'a'));
 }
 
 // Pages deleted by another user meanwhile: deleting the last page (the deletion finds no row) or
