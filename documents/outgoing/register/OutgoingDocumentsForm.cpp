@@ -136,6 +136,9 @@ void TOutgoingDocumentsForm::buildActions()
 {
     buildCommands();
     acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
+    // The hint also names the cards selector that the print and the preview open.
+    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
+    acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
     buildSignatureTypes(true);
     buildFilterShortcuts(TermStartEdit, DocNumEdit, ContentEdit, [this] {
         acMainDocumentFiltering =

@@ -6,6 +6,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 #include "documents/outgoing/register/OutgoingDocumentsWindows.h"
+#include "documents/outgoing/register/OutgoingJournalTransfer.h"
 
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -23,6 +24,7 @@
 #include "shell/ApplicationSettings.h"
 #include "platform/report/Report.h"
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
+#include "reports/engine/CardsSelector.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -229,6 +231,12 @@ TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
     checkTransferMovesRenumbersAndRefuses();
 }
 
+// The list of several renumbered documents is titled as every register's transfer titles it.
+TEST(OutgoingTransfer, TheRenumberedListHasTheTransfersTitle)
+{
+    EXPECT_EQ(OutgoingJournalTransfer().ReportCaption, QStringLiteral("Перелік документів із зміненими номерами"));
+}
+
 TEST_F(OutgoingRegister, OriginalsOpenOverTheCurrentDocument)
 {
     checkOriginalsOpenOverTheCurrentDocument(journal(QStringLiteral("ВО")), 2);
@@ -310,6 +318,18 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
     };
     const QString ids = QStringLiteral("%1,%2").arg(first).arg(second);
     const TDBActionClass print(typeid(TDBFPrint));
+    {
+        SCOPED_TRACE("the selector the command opens, named by its hint");
+        QStringList captions;
+        DialogScript<TCardsSelectorForm> selector([&](TCardsSelectorForm* dialog) {
+            captions.append(dialog->windowTitle());
+            dialog->Actions.acCancel->trigger();
+        });
+        for (QAction* command : {static_cast<QAction*>(form_->acPrint), static_cast<QAction*>(form_->acPrintPreview)})
+            command->trigger();
+        EXPECT_EQ(captions, QStringList(2, QStringLiteral("Друк реєстраційно-контрольної картки")));
+        EXPECT_EQ(form_->acPrintPreview->toolTip(), QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
+    }
     {
         SCOPED_TRACE("both sides");
         ModalAnswerer answerer(QStringLiteral("ОК"));
