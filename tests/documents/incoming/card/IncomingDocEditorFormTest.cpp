@@ -552,6 +552,8 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
         EXPECT_EQ(card->MainGuiltiesGrid->parentWidget()->objectName(), QStringLiteral("GuiltiesBox"));
         EXPECT_EQ(card->MainGuiltiesGrid->parentWidget()->toolTip(),
                   QStringLiteral("Перелік кураторів та виконавців, винних у несвоєчасному виконанні документа"));
+        EXPECT_EQ(FindExtColumn(card->MainGuiltiesGrid, QStringLiteral("TASK_SUBTYPE"))->PickList,
+                  QStringList({QStringLiteral("О"), QStringLiteral("Д")}));
         card->acSetExecution->trigger();
         EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
         EXPECT_TRUE(card->FirstOfficialDateEdit->isEnabled());
