@@ -126,6 +126,47 @@ TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
         3, [this](int doc) { sentTo(doc, QStringLiteral("Міністерство"), 1); }, {{1, 1}, {2 | 4, 2}, {7, 3}}, [] {});
 }
 
+// A refresh with a detail list focused reads that list and those after it again: the documents
+// stay open at their row and the focus stays where it was; the signatures are built again only
+// from their own list.
+TEST_F(OutgoingRegister, ARefreshInADetailListLeavesTheDocumentsAtTheirRow)
+{
+    const int j = journal(QStringLiteral("Д2"));
+    document(j, 1);
+    const int doc = document(j, 2);
+    for (int type = 0; type < 3; ++type)
+        signature(doc, type, QStringLiteral("Петренко"));
+    sentTo(doc, QStringLiteral("Міністерство"), 1);
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->acDetailsView->setChecked(true);
+    form_->SetDetailsVisible(true);
+    ASSERT_TRUE(locate(doc));
+    // The clerk stands on the document in the list.
+    form_->DocumentsGrid->setCurrentIndex(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0));
+    form_->RefreshDetails();
+    const auto current = [this] { return documents()->FieldByName(QStringLiteral("OUTGOING_DOC_ID")).AsInteger(); };
+    const struct {
+        TDBExtGrid* list;
+        int filter;
+    } cases[] = {{form_->SignaturesGrid, 1}, {form_->MailingListGrid, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        c.list->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.list);
+        form_->SetSignatureFilter(c.filter);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(current(), doc);
+        EXPECT_EQ(QApplication::focusWidget(), c.list);
+        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), 1);
+        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
 {
     checkSettingsOfTheDetailsAndSignatureTypes(
