@@ -460,10 +460,11 @@ void TIncomingDocEditorForm::showRecord()
     ControlTypeBox->setChecked(d.DOC_CONTROL_TYPE != 0);
     VenalityInfoBox->setChecked(d.VENALITY_INFO != 0);
     ExecutionCheckBox->setChecked(d.DOC_FILLING_PHASE > 0);
+    // Under on-line accounting a stored time of midnight shows as a time, as the registration's does.
     setDate(FirstOfficialDateEdit, d.FIRST_OFFICIAL_DATE);
-    setTime(FirstOfficialTimeEdit, d.FIRST_OFFICIAL_DATE, false);
+    setTime(FirstOfficialTimeEdit, d.FIRST_OFFICIAL_DATE, onLine && Trunc(d.FIRST_OFFICIAL_DATE) != 0);
     setDate(DesiredExecuteDateEdit, d.DESIRED_CONSIDERATION_DATE);
-    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, false);
+    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, onLine && Trunc(d.DESIRED_CONSIDERATION_DATE) != 0);
     setMemoText(ConsiderationContentMemo, d.CONSIDERATION_CONTENT);
     ClosedCheckBox->setChecked(d.DOC_FILLING_PHASE > 1);
     setDate(CloseDateEdit, d.CLOSE_DATE);

@@ -861,6 +861,24 @@ TEST_F(IncomingCard, OnLineAccountingComparesTheTimesAtOkAsOnLeavingTheField)
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
 }
 
+// Under on-line accounting a transfer and a resolve-by date stored at midnight show their time.
+TEST_F(IncomingCard, OnLineAccountingShowsAStoredMidnightAsATime)
+{
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=64 WHERE REG_JOURNAL_ID=:J"), {journal_});
+    const int id = storedDocument(96, 1);
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_DATE=TIMESTAMP '2026-03-11 00:00', "
+                         "DESIRED_CONSIDERATION_DATE=TIMESTAMP '2026-03-20 00:00' WHERE INCOMING_DOC_ID=:D"),
+          {id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(card->FirstOfficialDateEdit->text(), DateToStr(EncodeDate(2026, 3, 11)));
+        EXPECT_EQ(card->FirstOfficialTimeEdit->text(), TimeToStr(0));
+        EXPECT_EQ(card->DesiredExecuteTimeEdit->text(), TimeToStr(0));
+    });
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
 TEST_F(IncomingCard, ClosingADocumentWithItsOwnOpenTaskAsksAndDeclinedLeavesItOpen)
 {
     const int official = nextKey();
