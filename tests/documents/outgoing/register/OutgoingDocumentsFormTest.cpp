@@ -574,6 +574,27 @@ TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
     EXPECT_TRUE(form_->FormCanResize(form_->minimumWidth(), form_->minimumHeight()));
 }
 
+// The documents list offers its columns in the order of the register's form, four of them shown.
+TEST_F(OutgoingRegister, TheDocumentsColumnsStandInTheirOrder)
+{
+    open();
+    QStringList fields, shown;
+    const TDBExtGridColumns& columns = form_->DocumentsGrid->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        fields << columns[i]->FieldName;
+        if (columns[i]->Visible())
+            shown << columns[i]->FieldName;
+    }
+    EXPECT_EQ(fields.join(u','),
+              QStringLiteral("OUTGOING_DOC_DATE,OUTGOING_DOC_YEAR,OUTGOING_DOC_MONTH,OUTGOING_DOC_NUM,OUTGOING_DOC_INDEX,"
+                             "DOC_TYPE_CODE,DOC_TYPE_NAME,INCOMING_DOC_NUM,INCOMING_DOC_DATE,DOC_CONTENT,PAGES_COUNT,"
+                             "DOC_ATTACHMENT,FILE_NUMBER,VOLUME_NUMBER,PAGE_NUMBER,ADD_OUTGOING_DOC_CLASSIFY_CODE,"
+                             "ADD_OUTGOING_DOC_CLASSIFY_NAME,NOMENCLATURE_CODE,NOMENCLATURE_NAME,VENALITY_INFO,"
+                             "OUTGOING_DOC_QUARTER,REG_JOURNAL_CODE,REG_JOURNAL_NAME,ORIGINALS,MAILING_LIST,"
+                             "AFFIRMATION_SIGN,EXECUTIVE_SIGN,ADJUSTMENT_SIGN,AP1,AP2,AP3,AP4,AP5"));
+    EXPECT_EQ(shown.join(u','), QStringLiteral("OUTGOING_DOC_DATE,OUTGOING_DOC_NUM,DOC_CONTENT,PAGES_COUNT"));
+}
+
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
 {
     struct Case {
