@@ -323,13 +323,14 @@ void TDocumentRegisterForm::openDetail(TEXIBQuery* detail)
     q->Open();
 }
 
-void TDocumentRegisterForm::RefreshDetails()
+void TDocumentRegisterForm::RefreshDetails(bool signatures)
 {
     detailTimer_->stop();
     if (!DocumentsQuery || !DetailPanel->isVisible())
         return;
     try {
-        openDetail(SignaturesQuery);
+        if (signatures)
+            openDetail(SignaturesQuery);
         openDetail(MailingListQuery);
     } catch (const EIBError& error) {
         ProcessDatabaseError(LocalDataModule, error, description_.Records.CheckCode, this, {}, isVisible());

@@ -127,8 +127,9 @@ public:
     virtual void ChangeDocRegJournal() = 0;
     // Shows or hides the signatures and the mailing list.
     void SetDetailsVisible(bool show);
-    // The detail lists re-read at once for the current document (what the delay does).
-    void RefreshDetails();
+    // The detail lists re-read at once for the current document (what the delay does); without
+    // the signatures, the mailing list alone.
+    void RefreshDetails(bool signatures = true);
     // The originals of the current document.
     void acOriginalsExecute();
     void DocumentsGridDblClick();

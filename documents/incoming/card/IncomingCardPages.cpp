@@ -52,7 +52,7 @@ const ResourceString _strCorrespondent{"IncomingDocEditor", "Кореспонд�
 const ResourceString _strOutgoingNum{"IncomingDocEditor", "Вихідний номер"};
 const ResourceString _strIncomeListHint{"IncomingDocEditor", "Шлях надходження документа"};
 const ResourceString _strAddress{"IncomingDocEditor", "Адреса"};
-const ResourceString _strAddInfo{"IncomingDocEditor", "Додаткова інформація"};
+const ResourceString _strAddInfo{"IncomingDocEditor", "Додатково"};
 const ResourceString _strContent{"IncomingDocEditor", "Стислий зміст"};
 const ResourceString _strPages{"IncomingDocEditor", "Аркушів"};
 const ResourceString _strAddins{"IncomingDocEditor", "Додатки"};
@@ -104,7 +104,6 @@ TLazyCheckBox* checkBox(QWidget* parent, const char* name, const ResourceString&
     return box;
 }
 
-// maxLength: the length of the memo's column.
 TLazyMemo* memo(QWidget* parent, const char* name, const char* hint, int maxLength)
 {
     auto* m = new TLazyMemo(parent);
@@ -276,7 +275,7 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     card.OutgoingNumEdit->setFixedWidth(card.ScaleValue(110));
     card.AddressEdit = lazyEdit(card.CorrespondentBox, "AddressEdit", "Адреса кореспондента");
     card.AddressEdit->setMaxLength(250);
-    card.AddInfoEdit = lazyEdit(card.CorrespondentBox, "AddInfoEdit", "Додаткова інформація про надходження");
+    card.AddInfoEdit = lazyEdit(card.CorrespondentBox, "AddInfoEdit", "Додаткова інформація");
     card.AddInfoEdit->setMaxLength(1000);
     auto* corrLine = new QHBoxLayout;
     corrLine->addWidget(card.CorrespondentEdit, 1);
@@ -309,7 +308,7 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     corr->addWidget(card.AddInfoEdit, 2, 1);
     grid->addWidget(card.CorrespondentBox, 4, 0, 1, 2);
 
-    card.ContentMemo = memo(card.MainGroupBox, "ContentMemo", "Стислий зміст документа", 4000);
+    card.ContentMemo = memo(card.MainGroupBox, "ContentMemo", "Стислий зміст документа", 1000);
     card.ContentMemo->installEventFilter(&card);
     grid->addWidget(label(card.MainGroupBox, _strContent, card.ContentMemo), 5, 0, Qt::AlignTop);
     grid->addWidget(card.ContentMemo, 5, 1);
@@ -379,7 +378,7 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     sheet->setObjectName(QStringLiteral("ResultsSheet"));
     QGroupBox* box = pageGroup(sheet, "ResultsGroupBox", _strResultsGroup);
     auto* grid = new QGridLayout(box);
-    card.ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу", 2000);
+    card.ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу", 1000);
     card.ConsiderationContentMemo->installEventFilter(&card);
     grid->addWidget(label(box, _strResults, card.ConsiderationContentMemo), 0, 0, 1, 2);
     grid->addWidget(card.ConsiderationContentMemo, 1, 0, 1, 2);

@@ -161,6 +161,9 @@ void TIncomingCardTasks::SetUp()
     SetUpDocumentTaskGrids(Grid(Tasks), QString::fromLatin1(kTasksQueried), Grid(Executives),
                            QString::fromLatin1(kExecutivesQueried), "P.", Grid(Guilties));
     Grid(Tasks)->RecordIdFieldName = QStringLiteral("TASK_ID");
+    // The late executives name the control kind by its letter alone.
+    if (TDBExtGridColumn* kind = Grid(Guilties)->FindColumn(QStringLiteral("TASK_SUBTYPE")))
+        kind->PickList = {QStringLiteral("О"), QStringLiteral("Д")};
     // The tasks' spare columns show properties of the tasks of incoming documents' journals.
     AddAddPropertyColumns(Grid(Tasks), 3, card_.LocalDataModule ? card_.LocalDataModule->Database() : nullptr, 64, 2);
     // The stage's hint adds the stage's content below its name.

@@ -96,6 +96,15 @@ void setTime(TLazyEdit* edit, TDateTime value, bool onLine)
         edit->setText(TimeToStr(value));
 }
 
+// A text stored longer than the memo takes (written before the limit came) is shown whole: the
+// limit keeps new typing short and never cuts what the database holds.
+void setMemoText(TLazyMemo* memo, const QString& text)
+{
+    if (memo->MaxLength() > 0 && text.size() > memo->MaxLength())
+        memo->SetMaxLength(int(text.size()));
+    memo->setPlainText(text);
+}
+
 } // namespace
 
 TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget* owner, TIBDatabase* database,
@@ -123,6 +132,7 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
     tasks_->SetUp();
     BuildTaskActions(this);
     tasks_->BindCommands();
+    TasksGrid->installEventFilter(this);
     if (ownTransaction_)
         workQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
     if (!construct()) {
@@ -285,14 +295,19 @@ void TIncomingDocEditorForm::shapeCard()
     const Qt::FocusPolicy timeFocus = journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus;
     for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
         e->setFocusPolicy(timeFocus);
-    // Typed freely, the correspondent and the addressee have no handbook button and no "%".
+    // Typed freely, the correspondent and the addressee have no handbook button and no "%"; taken
+    // from the handbook, they show its names whole, however long.
     if (!journal.GetIncCorrByHandbook()) {
         CorrespondentEdit->SetButtonWidth(0);
         CorrespondentEdit->SetDefaultText(QString());
+    } else {
+        CorrespondentEdit->setMaxLength(32767);
     }
     if (!journal.GetAddresseeByHandbook()) {
         DirectToEdit->SetButtonWidth(0);
         DirectToEdit->SetDefaultText(QString());
+    } else {
+        DirectToEdit->setMaxLength(32767);
     }
     const QString caption =
         (card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ") + journal.FName;
@@ -386,7 +401,13 @@ void TIncomingDocEditorForm::wireLookUps()
         list->RegJournalParams = card_->RegJournalParams;
         lookUp = std::move(list);
     };
-    FirstOfficialEdit->OnSelectData = officials;
+    // A journal that keeps the consideration with the addressee offers him and his deputies only.
+    FirstOfficialEdit->OnSelectData = [this, officials](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        officials(edit, lookUp);
+        auto& list = static_cast<TOfficialsLookUp&>(*lookUp);
+        list.MainOfficial = std::make_unique<TVariantLookUpData>(card_->DIRECT_TO_ID.GetCount());
+        list.MainOfficial->Assign(card_->DIRECT_TO_ID);
+    };
     // Typed freely, the addressee and the correspondent are texts of their own.
     if (journal.GetAddresseeByHandbook())
         DirectToEdit->OnSelectData = officials;
@@ -429,7 +450,7 @@ void TIncomingDocEditorForm::showRecord()
     OutgoingNumEdit->setText(w.CORR_DOC_NUM);
     AddressEdit->setText(w.CORR_ADDRESS);
     AddInfoEdit->setText(w.ADD_OBTAIN_INFO);
-    ContentMemo->setPlainText(d.DOC_CONTENT);
+    setMemoText(ContentMemo, d.DOC_CONTENT);
     AddinsEdit->setText(d.DOC_ATTACHMENT);
     if (d.PAGES_COUNT != 0)
         PagesEdit->setText(QString::number(d.PAGES_COUNT));
@@ -439,11 +460,12 @@ void TIncomingDocEditorForm::showRecord()
     ControlTypeBox->setChecked(d.DOC_CONTROL_TYPE != 0);
     VenalityInfoBox->setChecked(d.VENALITY_INFO != 0);
     ExecutionCheckBox->setChecked(d.DOC_FILLING_PHASE > 0);
+    // Under on-line accounting a stored time of midnight shows as a time, as the registration's does.
     setDate(FirstOfficialDateEdit, d.FIRST_OFFICIAL_DATE);
-    setTime(FirstOfficialTimeEdit, d.FIRST_OFFICIAL_DATE, false);
+    setTime(FirstOfficialTimeEdit, d.FIRST_OFFICIAL_DATE, onLine && Trunc(d.FIRST_OFFICIAL_DATE) != 0);
     setDate(DesiredExecuteDateEdit, d.DESIRED_CONSIDERATION_DATE);
-    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, false);
-    ConsiderationContentMemo->setPlainText(d.CONSIDERATION_CONTENT);
+    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, onLine && Trunc(d.DESIRED_CONSIDERATION_DATE) != 0);
+    setMemoText(ConsiderationContentMemo, d.CONSIDERATION_CONTENT);
     ClosedCheckBox->setChecked(d.DOC_FILLING_PHASE > 1);
     setDate(CloseDateEdit, d.CLOSE_DATE);
     if (Trunc(d.CLOSE_DATE) != 0)
@@ -808,6 +830,14 @@ bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
 
 bool TIncomingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter in the tasks goes on to the executives of the current one, not to the card's OK.
+    if (watched == TasksGrid && event->type() == QEvent::KeyPress && tasks_ && tasks_->HasTasks()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ExecutivesGrid->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if ((watched == ContentMemo || watched == ConsiderationContentMemo)
         && LeaveMemoByKey(event, acCancel, watched == ContentMemo ? AddInfoEdit : nullptr, Qt::OtherFocusReason))
         return true;
@@ -1043,7 +1073,7 @@ void TIncomingDocEditorForm::acOriginalsExecute()
         const QString title = Format(QStringLiteral("%s %s від %s, %s"),
                                      {Variant(typeName), Variant(index),
                                       Variant(DateToStr(d.INCOMING_DOC_DATE)),
-                                      Variant(VarToStrDef(d.OBTAIN_WAY_ID.CORR_ID.GetValue(0), QString()))});
+                                      Variant(VarToStrDef(d.OBTAIN_WAY_ID.CORR_ID.GetValue(1), QString()))});
         filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(title)});
         filter.DefaultName = typeName;
         filter.ReadOnly = !(rights_ & 0x6u);

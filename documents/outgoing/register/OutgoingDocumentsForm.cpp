@@ -136,6 +136,9 @@ void TOutgoingDocumentsForm::buildActions()
 {
     buildCommands();
     acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
+    // The hint also names the cards selector that the print and the preview open.
+    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
+    acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
     buildSignatureTypes(true);
     buildFilterShortcuts(TermStartEdit, DocNumEdit, ContentEdit, [this] {
         acMainDocumentFiltering =
@@ -215,21 +218,24 @@ void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     TWaitCursor cursor(crSQLWait);
     TIBQuery* documents = DocumentsQuery->Query();
     const bool refreshMode = !rebuild && documents->Active() && !documents->RefreshSQL().join(QString()).trimmed().isEmpty();
+    // Read again from the focused list on: the documents stay at their row under a detail list.
+    const int from = focusedList();
     const bool details = DetailPanel->isVisible();
     try {
-        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
-            q->Query()->Close();
-        if (!refreshMode)
+        if (from <= 1)
+            SignaturesQuery->Query()->Close();
+        MailingListQuery->Query()->Close();
+        if (from == 0 && !refreshMode)
             openDocuments();
-        else
+        else if (from == 0)
             documents->Refresh();
         if (details)
-            setDetailStatements(true);
+            setDetailStatements(from <= 1);
     } catch (const EIBError& error) {
         queryFailed(error);
         return;
     }
-    if (!documents->IsEmpty()) {
+    if (from == 0 && !documents->IsEmpty()) {
         // A sorted list shows the document at its place, however far down, and so does any list
         // but after a card stored the document.
         if (const Variant target = takeTarget(key); !target.IsEmpty())
@@ -237,8 +243,8 @@ void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     }
     updateRecordGroup(!documents->IsEmpty());
     if (details)
-        RefreshDetails();
-    if (isVisible() && !documents->IsEmpty())
+        RefreshDetails(from <= 1);
+    if (from == 0 && isVisible() && !documents->IsEmpty())
         DocumentsGrid->setFocus();
     DocumentsGrid->SyncCurrentRecord();
 }

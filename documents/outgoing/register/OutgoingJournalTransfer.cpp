@@ -17,8 +17,6 @@ const ResourceString _strChangeRegJournalEM15 = RS("ви не маєте пра�
 const ResourceString _strChangeRegJournalEM17 =
     RS("одна з посадових осіб, що підписала документ, недоступна у цільовому реєстраційному журналі");
 #undef RS
-// The report's title is the outgoing register's own; its other texts are every document transfer's.
-const ResourceString _strRenumberedReport{"Shsr", "Перелік документів із зміненими номерами."};
 
 } // namespace
 
@@ -38,8 +36,8 @@ const TJournalTransferDescription& OutgoingJournalTransfer()
                           _strChangeRegJournalEM17};
         d.ReadCode = 0xB015;
         d.ChangeCode = 0x1B016;
+        // The questions, the messages and the report's title are every document transfer's.
         SetDocumentTransferTexts(d);
-        d.ReportCaption = _strRenumberedReport;
         return d;
     }();
     return described;

@@ -24,6 +24,7 @@
 #include "shell/Regjournalworkparams.h"
 #include "shell/Systemversionchecker.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -190,6 +191,14 @@ void TSignedDocumentRegisterForm::openDocuments()
                                                          TFilterConditions::With, TJoins::OfVisibleColumns, {})};
     SetQueryParams(documents, qkList, Variant(), Variant());
     documents->Open();
+}
+
+int TSignedDocumentRegisterForm::focusedList() const
+{
+    if (!DocumentsQuery->Query()->Active())
+        return 0;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == SignaturesGrid ? 1 : focus == MailingListGrid ? 2 : 0;
 }
 
 void TSignedDocumentRegisterForm::setDetailStatements(bool signatures)

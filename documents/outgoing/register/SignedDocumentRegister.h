@@ -89,6 +89,9 @@ protected:
     bool beginQueryData();
     // The documents list built and opened anew with its one-row refresh.
     void openDocuments();
+    // The list a read starts from: 1 the signatures, 2 the mailing list when it has the focus
+    // over an open documents list, else 0, the documents.
+    int focusedList() const;
     // The statements of the detail lists, the signatures' one where asked.
     void setDetailStatements(bool signatures);
     // A read that failed: rolled back, the commands withdrawn, the error shown.

@@ -13,7 +13,9 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
 #include "platform/IBError.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
@@ -54,6 +56,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -280,9 +283,61 @@ TEST_F(IncomingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
     ASSERT_EQ(opened.size(), 1) << r.messages.join(u'|').toStdString();
     EXPECT_EQ(opened[0].Kind, 1);
     EXPECT_TRUE(opened[0].Stored);
-    EXPECT_TRUE(opened[0].Caption.endsWith(QStringLiteral(" - оригінали"))) << opened[0].Caption.toStdString();
+    EXPECT_TRUE(opened[0].Caption.endsWith(QStringLiteral(", ТОВ Світанок - оригінали"))) << opened[0].Caption.toStdString();
     EXPECT_FALSE(opened[0].ReadOnly);
     EXPECT_TRUE(opened[0].CardsTransaction);
+}
+
+// The way's fields are named as the office reads them and the two memos take 1000 characters,
+// yet a text stored longer opens whole; in a journal that takes the correspondent from the
+// handbook his full name shows whole, however long, and the first official is looked for beside
+// the addressee.
+TEST_F(IncomingCard, TheEntriesTakeTheirLengthsAndShowWhatIsStoredWhole)
+{
+    TSimpleDocEditData fresh;
+    asNew(fresh, journal_);
+    run(fresh, [&](TIncomingDocEditorForm* card) {
+        QString addInfo;
+        for (QLabel* l : card->findChildren<QLabel*>())
+            if (l->buddy() == card->AddInfoEdit)
+                addInfo = l->text();
+        EXPECT_EQ(addInfo, QStringLiteral("Додатково"));
+        EXPECT_EQ(card->AddInfoEdit->toolTip(), QStringLiteral("Додаткова інформація"));
+        for (TLazyMemo* memo : {card->ContentMemo, card->ConsiderationContentMemo}) {
+            memo->setPlainText(QString(1001, u'а'));
+            EXPECT_EQ(memo->toPlainText().size(), 1000) << memo->objectName().toStdString();
+        }
+    });
+
+    const QString corrName = QStringLiteral("Обласна рада ") + QString(150, u'р');
+    const int corr = nextKey();
+    write(QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME) VALUES (:I, :N)"),
+          {corr, corrName});
+    const int addressee = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {addressee});
+    // Correspondents and addressees from the handbook, the consideration kept with the addressee.
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=:B WHERE REG_JOURNAL_ID=:J"),
+          {0x30 | (1 << 23), journal_});
+    const int id = storedDocument(95);
+    const QString content = QString(1200, u'з');
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT=:C, DIRECT_TO_ID=:A WHERE INCOMING_DOC_ID=:D"),
+          {content, addressee, id});
+    write(QStringLiteral("UPDATE OBTAINING_WAYS SET HIGHER_ORGANIZATION_ID=:O, CORRESPONDENT_NAME=NULL WHERE "
+                         "INCOMING_DOC_ID=:D"),
+          {corr, id});
+    TSimpleDocEditData stored;
+    asEdit(stored, id);
+    run(stored, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(card->ContentMemo->toPlainText(), content);
+        EXPECT_EQ(card->CorrespondentEdit->text(), corrName);
+        std::unique_ptr<TDirectoryLookUp> lookUp;
+        card->FirstOfficialEdit->OnSelectData(card->FirstOfficialEdit, lookUp);
+        auto* officials = dynamic_cast<TOfficialsLookUp*>(lookUp.get());
+        ASSERT_TRUE(officials && officials->MainOfficial);
+        EXPECT_EQ(officials->MainOfficial->Key.ToInt(), addressee);
+    });
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
 }
 
 TEST_F(IncomingCard, ANewDocumentTakesTheHandbookRecordsOfTheDefaultCodes)
@@ -497,6 +552,8 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
         EXPECT_EQ(card->MainGuiltiesGrid->parentWidget()->objectName(), QStringLiteral("GuiltiesBox"));
         EXPECT_EQ(card->MainGuiltiesGrid->parentWidget()->toolTip(),
                   QStringLiteral("Перелік кураторів та виконавців, винних у несвоєчасному виконанні документа"));
+        EXPECT_EQ(FindExtColumn(card->MainGuiltiesGrid, QStringLiteral("TASK_SUBTYPE"))->PickList,
+                  QStringList({QStringLiteral("О"), QStringLiteral("Д")}));
         card->acSetExecution->trigger();
         EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
         EXPECT_TRUE(card->FirstOfficialDateEdit->isEnabled());
@@ -801,6 +858,24 @@ TEST_F(IncomingCard, OnLineAccountingComparesTheTimesAtOkAsOnLeavingTheField)
                   c.refused ? 1 : 2)
             << c.what;
     }
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// Under on-line accounting a transfer and a resolve-by date stored at midnight show their time.
+TEST_F(IncomingCard, OnLineAccountingShowsAStoredMidnightAsATime)
+{
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=64 WHERE REG_JOURNAL_ID=:J"), {journal_});
+    const int id = storedDocument(96, 1);
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_DATE=TIMESTAMP '2026-03-11 00:00', "
+                         "DESIRED_CONSIDERATION_DATE=TIMESTAMP '2026-03-20 00:00' WHERE INCOMING_DOC_ID=:D"),
+          {id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(card->FirstOfficialDateEdit->text(), DateToStr(EncodeDate(2026, 3, 11)));
+        EXPECT_EQ(card->FirstOfficialTimeEdit->text(), TimeToStr(0));
+        EXPECT_EQ(card->DesiredExecuteTimeEdit->text(), TimeToStr(0));
+    });
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
 }
 
@@ -1647,6 +1722,22 @@ TEST_F(IncomingCardTasks, DeletingRefusesATaskTakenUpAndCountsFollowTheCurrentTa
         write(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID=:T"), {task});
     }
     confirmations.DeleteRecord = savedDelete;
+}
+
+// Enter in the tasks list goes on to the executives of the current task; the card stays open.
+TEST_F(IncomingCardTasks, EnterInTheTasksGoesOnToTheExecutivesOfTheTask)
+{
+    write(QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID) VALUES (:T)"), {committedTask()});
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        openTasksPage(card);
+        card->Tasks().QueryData(1, Variant(), true);
+        ASSERT_TRUE(card->Tasks().HasTasks());
+        QTest::keyClick(card->TasksGrid, Qt::Key_Return);
+        EXPECT_EQ(card->focusWidget(), card->ExecutivesGrid);
+        EXPECT_TRUE(card->isVisible());
+    });
 }
 
 // The manager's change of a task takes all its parts; a part that another user moved on meanwhile

@@ -6,6 +6,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 #include "documents/outgoing/register/OutgoingDocumentsWindows.h"
+#include "documents/outgoing/register/OutgoingJournalTransfer.h"
 
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -23,6 +24,7 @@
 #include "shell/ApplicationSettings.h"
 #include "platform/report/Report.h"
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
+#include "reports/engine/CardsSelector.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -122,6 +124,47 @@ TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
 {
     checkDetailsFollowTheDocument(
         3, [this](int doc) { sentTo(doc, QStringLiteral("Міністерство"), 1); }, {{1, 1}, {2 | 4, 2}, {7, 3}}, [] {});
+}
+
+// A refresh with a detail list focused reads that list and those after it again: the documents
+// stay open at their row and the focus stays where it was; the signatures are built again only
+// from their own list.
+TEST_F(OutgoingRegister, ARefreshInADetailListLeavesTheDocumentsAtTheirRow)
+{
+    const int j = journal(QStringLiteral("Д2"));
+    document(j, 1);
+    const int doc = document(j, 2);
+    for (int type = 0; type < 3; ++type)
+        signature(doc, type, QStringLiteral("Петренко"));
+    sentTo(doc, QStringLiteral("Міністерство"), 1);
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->acDetailsView->setChecked(true);
+    form_->SetDetailsVisible(true);
+    ASSERT_TRUE(locate(doc));
+    // The clerk stands on the document in the list.
+    form_->DocumentsGrid->setCurrentIndex(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0));
+    form_->RefreshDetails();
+    const auto current = [this] { return documents()->FieldByName(QStringLiteral("OUTGOING_DOC_ID")).AsInteger(); };
+    const struct {
+        TDBExtGrid* list;
+        int filter;
+    } cases[] = {{form_->SignaturesGrid, 1}, {form_->MailingListGrid, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        c.list->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.list);
+        form_->SetSignatureFilter(c.filter);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(current(), doc);
+        EXPECT_EQ(QApplication::focusWidget(), c.list);
+        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), 1);
+        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
@@ -229,6 +272,12 @@ TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
     checkTransferMovesRenumbersAndRefuses();
 }
 
+// The list of several renumbered documents is titled as every register's transfer titles it.
+TEST(OutgoingTransfer, TheRenumberedListHasTheTransfersTitle)
+{
+    EXPECT_EQ(OutgoingJournalTransfer().ReportCaption, QStringLiteral("Перелік документів із зміненими номерами"));
+}
+
 TEST_F(OutgoingRegister, OriginalsOpenOverTheCurrentDocument)
 {
     checkOriginalsOpenOverTheCurrentDocument(journal(QStringLiteral("ВО")), 2);
@@ -310,6 +359,18 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
     };
     const QString ids = QStringLiteral("%1,%2").arg(first).arg(second);
     const TDBActionClass print(typeid(TDBFPrint));
+    {
+        SCOPED_TRACE("the selector the command opens, named by its hint");
+        QStringList captions;
+        DialogScript<TCardsSelectorForm> selector([&](TCardsSelectorForm* dialog) {
+            captions.append(dialog->windowTitle());
+            dialog->Actions.acCancel->trigger();
+        });
+        for (QAction* command : {static_cast<QAction*>(form_->acPrint), static_cast<QAction*>(form_->acPrintPreview)})
+            command->trigger();
+        EXPECT_EQ(captions, QStringList(2, QStringLiteral("Друк реєстраційно-контрольної картки")));
+        EXPECT_EQ(form_->acPrintPreview->toolTip(), QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
+    }
     {
         SCOPED_TRACE("both sides");
         ModalAnswerer answerer(QStringLiteral("ОК"));
@@ -511,6 +572,27 @@ TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
     EXPECT_EQ(form_->minimumHeight(), form_->height() - room);
     EXPECT_EQ(form_->minimumWidth(), std::max(form_->ScaleValue(700), form_->width() - widthRoom));
     EXPECT_TRUE(form_->FormCanResize(form_->minimumWidth(), form_->minimumHeight()));
+}
+
+// The documents list offers its columns in the order of the register's form, four of them shown.
+TEST_F(OutgoingRegister, TheDocumentsColumnsStandInTheirOrder)
+{
+    open();
+    QStringList fields, shown;
+    const TDBExtGridColumns& columns = form_->DocumentsGrid->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        fields << columns[i]->FieldName;
+        if (columns[i]->Visible())
+            shown << columns[i]->FieldName;
+    }
+    EXPECT_EQ(fields.join(u','),
+              QStringLiteral("OUTGOING_DOC_DATE,OUTGOING_DOC_YEAR,OUTGOING_DOC_MONTH,OUTGOING_DOC_NUM,OUTGOING_DOC_INDEX,"
+                             "DOC_TYPE_CODE,DOC_TYPE_NAME,INCOMING_DOC_NUM,INCOMING_DOC_DATE,DOC_CONTENT,PAGES_COUNT,"
+                             "DOC_ATTACHMENT,FILE_NUMBER,VOLUME_NUMBER,PAGE_NUMBER,ADD_OUTGOING_DOC_CLASSIFY_CODE,"
+                             "ADD_OUTGOING_DOC_CLASSIFY_NAME,NOMENCLATURE_CODE,NOMENCLATURE_NAME,VENALITY_INFO,"
+                             "OUTGOING_DOC_QUARTER,REG_JOURNAL_CODE,REG_JOURNAL_NAME,ORIGINALS,MAILING_LIST,"
+                             "AFFIRMATION_SIGN,EXECUTIVE_SIGN,ADJUSTMENT_SIGN,AP1,AP2,AP3,AP4,AP5"));
+    EXPECT_EQ(shown.join(u','), QStringLiteral("OUTGOING_DOC_DATE,OUTGOING_DOC_NUM,DOC_CONTENT,PAGES_COUNT"));
 }
 
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
