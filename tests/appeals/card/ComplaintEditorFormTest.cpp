@@ -667,6 +667,42 @@ TEST_F(ComplaintCard, TheQuestionsListShowsABoundPropertyInItsSpareColumn)
     });
 }
 
+// The questions list shows each question's state, stages and overdue marks beside its content,
+// and any of its columns can be shown.
+TEST_F(ComplaintCard, TheQuestionsListShowsTheStatesOfTheQuestions)
+{
+    const int id = storedAppeal(46);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 09:00', DESIRED_CONSIDERATION_DATE=TIMESTAMP "
+                         "'2026-05-20 00:00' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QStringList shown;
+    Variant overdue, state;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        TDBExtGrid* grid = card->QuestionsGrid;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns()[i]->Visible() && !grid->Columns()[i]->FieldName.startsWith(QStringLiteral("AP")))
+                shown << grid->Columns()[i]->FieldName;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            grid->Columns()[i]->SetVisible(true);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        TIBQuery* q = grid->DataSet();
+        ASSERT_TRUE(q->Active() && !q->IsEmpty());
+        overdue = q->FieldByName(QStringLiteral("COMPL_QUESTION_IS_OVERDUE")).AsVariant();
+        state = q->FieldByName(QStringLiteral("COMPL_QUESTION_STATE")).AsVariant();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("QUESTION_STATE")).AsInteger(), 1);
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(shown, (QStringList{"QUESTION_CODE", "COMPL_QUESTION_CONTENT", "REPEATEDLY", "SELF_CONTROL",
+                                  "MAIN_CONSIDERATION_DATE", "COMPL_QUESTION_STATE", "COMPL_QUESTION_IS_OVERDUE",
+                                  "ADD_TASK_STAGE_TYPE", "ADD_IS_OVERDUE"}));
+    // The coded columns bring their codes: the overdue mark and "В" of a question in execution.
+    EXPECT_EQ(overdue.ToString(), QString(QChar(0x221A))) << "decided by the 20th of May, still open";
+    EXPECT_EQ(state.ToString(), QStringLiteral("В"));
+}
+
 TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
 {
     const int id = storedAppeal(42);
@@ -757,6 +793,12 @@ TEST_F(ComplaintCard, RefusalsOfTheChecks)
          QStringLiteral("Кількість аркушів у справі не може бути менш одного."), "MainSheet", "AffairPagesEdit"},
         {"no storage term", [](T*, F* f) { f->StorageTermEdit->setText(QStringLiteral("0")); },
          QStringLiteral("Термін зберігання справи не може бути менш одного року."), "MainSheet", "StorageTermEdit"},
+        {"no pages nor storage term: the pages first",
+         [](T*, F* f) {
+             f->AffairPagesEdit->setText(QStringLiteral("0"));
+             f->StorageTermEdit->setText(QStringLiteral("0"));
+         },
+         QStringLiteral("Кількість аркушів у справі не може бути менш одного."), "MainSheet", "AffairPagesEdit"},
         {"no questions on OK", [](T*, F*) {}, QStringLiteral("Не вказано жодне питання."), "QuestionsSheet",
          "QuestionsGrid", true},
     };
