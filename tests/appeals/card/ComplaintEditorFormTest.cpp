@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -1015,6 +1016,31 @@ TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceForTheDistrictsAsThe
         EXPECT_EQ(again.messages.contains(units), c.asked) << c.what << ": " << again.messages.join(u'|').toStdString();
     }
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// A journal that registers at the current time: the card starts at the server's day and its
+// date is not typed.
+TEST_F(ComplaintCard, ARegistrationDateFixedToTheCurrentTimeIsNotTyped)
+{
+    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
+                         "REGISTER_DATE_RESTRICTION) VALUES (1, :J, 2047, -2147483648)"),
+          {journal_});
+    const auto saved = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    settings.DefRegDate = 1;
+    settings.DefRegDateTime = EncodeDate(2020, 1, 1);
+    const auto restore = qScopeGuard([&] { GetApplicationSettings().EditorsSettings.ComplaintEditor = saved; });
+    TSimpleDocEditData data;
+    asNew(data);
+    bool readOnly = false;
+    TDateTime taken = 0;
+    run(data, [&](TComplaintEditorForm* card) {
+        readOnly = card->RegisterDateEdit->isReadOnly() && card->RegisterTimeEdit->isReadOnly();
+        taken = card->WorkingRecord().COMPLAINT_DATE;
+    });
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(taken, Date()) << "the day alone, as the journal keeps no times";
 }
 
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
@@ -2327,6 +2353,8 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
             EXPECT_EQ(card->windowTitle().endsWith(QStringLiteral("(лише перегляд)")), readOnly)
                 << card->windowTitle().toStdString();
             EXPECT_EQ(card->DeclarantNameEdit->isReadOnly(), readOnly);
+            EXPECT_EQ(card->FirstOfficialEdit->isReadOnly(), readOnly || handedOver)
+                << "the questions were handed over with their addressee";
             EXPECT_EQ(card->AffairPagesEdit->isReadOnly(), !(r & 6u));
             EXPECT_EQ(card->acCommit->isEnabled(), (r & 0x7E6u) != 0);
             if (!readOnly)
