@@ -121,6 +121,9 @@ void DeclareComplaintQuestionColumns(TDBExtGrid* questions, QHash<const TDBExtGr
     };
     const QString tick = QString(QChar(0x221A));
     rz::grid::SetCodedColumn(questions, "REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
+    // The own control and the validity show as a mark, left blank when absent.
+    for (const char* flag : {"SELF_CONTROL", "VALIDITY"})
+        rz::grid::SetPickColumn(questions, flag, 0, QStringLiteral(" \n") + tick);
     images_("COMPL_QUESTION_STATE", 0, 4, 3, _strRoradozurOtagesKeyList, _strRoradozurOtagesList);
     images_("COMPL_QUESTION_IS_OVERDUE", 1, 1, 2, tick, _strComplQuestionExecutionOverdue);
     for (const char* f : {"MAIN_TASK_STAGE_TYPE", "ADD_TASK_STAGE_TYPE"})

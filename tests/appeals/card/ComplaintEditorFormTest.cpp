@@ -694,6 +694,12 @@ TEST_F(ComplaintCard, TheQuestionsListShowsTheStatesOfTheQuestions)
         overdue = q->FieldByName(QStringLiteral("COMPL_QUESTION_IS_OVERDUE")).AsVariant();
         state = q->FieldByName(QStringLiteral("COMPL_QUESTION_STATE")).AsVariant();
         EXPECT_EQ(q->FieldByName(QStringLiteral("QUESTION_STATE")).AsInteger(), 1);
+        // The own control and the validity are marks: blank without them.
+        for (const char* flag : {"SELF_CONTROL", "VALIDITY"}) {
+            const TDBExtGridColumn* column = grid->FindColumn(QString::fromLatin1(flag));
+            EXPECT_EQ(column->DisplayText(QStringLiteral("0")), QStringLiteral(" ")) << flag;
+            EXPECT_EQ(column->DisplayText(QStringLiteral("1")), QString(QChar(0x221A))) << flag;
+        }
     });
     EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
     EXPECT_EQ(shown, (QStringList{"QUESTION_CODE", "COMPL_QUESTION_CONTENT", "REPEATEDLY", "SELF_CONTROL",
