@@ -683,6 +683,7 @@ TEST_F(ComplaintCard, TheQuestionsListShowsTheStatesOfTheQuestions)
     Variant overdue, state;
     const TRun r = run(data, [&](TComplaintEditorForm* card) {
         TDBExtGrid* grid = card->QuestionsGrid;
+        EXPECT_FALSE(grid->FindColumn(QStringLiteral("COMPL_QUESTION_CONTENT"))->CanBeHide());
         for (int i = 0; i < grid->Columns().Count(); ++i)
             if (grid->Columns()[i]->Visible() && !grid->Columns()[i]->FieldName.startsWith(QStringLiteral("AP")))
                 shown << grid->Columns()[i]->FieldName;
