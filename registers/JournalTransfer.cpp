@@ -195,7 +195,7 @@ private:
         if (outcome_.Count == 1)
             ShowMessageBox(request_.Owner,
                            QString(described_.RenumberedText).arg(target_.Text).arg(number),
-                           MB_OK | MB_ICONINFORMATION);
+                           MB_OK | described_.RenumberedIcon);
         else
             outcome_.Lines << line(QString(_strNewNumber).arg(number), list);
     }

@@ -10,6 +10,7 @@
 // edited by another user. A missing privilege stops the run with the database's message. One
 // document is told in message boxes, several in a report of the refused and renumbered ones; a
 // long run shows its progress; the register is refreshed after a normal end.
+#include "framework/foundation/Windowservice.h"
 #include "platform/Variants.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ struct TJournalTransferDescription {
     QString SameJournalText;     // the target is the current journal
     QString QuestionText;        // the confirmation; %1 the target's name
     QString RenumberedText;      // one document moved under a new number; %1 the target, %2 the number
+    unsigned RenumberedIcon = MB_ICONINFORMATION; // the icon of that message
     QString ReportCaption;       // the window of several documents' report
 
     // The reason of a refusal code; a code without a text is named.

@@ -206,8 +206,9 @@ void TComplaintCardEntries::KindChanged(int kind)
         card_.ComplKindBox->setCurrentIndex(c.COMPLAINT_KIND);
         return;
     }
-    // An addressee who does not consider this kind of appeal no longer fits it.
-    if (c.FIRST_OFFICIAL_ID.HasValue()) {
+    // An addressee who does not consider this kind of appeal no longer fits it; one the questions
+    // were handed over with stays.
+    if (c.FIRST_OFFICIAL_ID.HasValue() && !card_.FirstOfficialEdit->isReadOnly()) {
         const Variant consider = c.FIRST_OFFICIAL_ID.GetValue(2);
         if (!consider.IsEmptyOrNull() && !(consider.ToInt() & (kind + 1)))
             c.FIRST_OFFICIAL_ID.Clear(true);

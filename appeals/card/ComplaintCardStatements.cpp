@@ -9,7 +9,11 @@ namespace ComplaintCardStatements {
 
 namespace {
 
-const QString kQuestionsFrom = QStringLiteral(" FROM COMPLAINT_QUESTIONS_VIEW Q");
+// The questions with their states (the stages, terms and overdue marks the list shows).
+const QString kQuestionsFrom = QStringLiteral(
+    " FROM COMPLAINT_QUESTIONS_VIEW Q LEFT JOIN COMPL$GETCOMPLQUESTIONSTATES(Q.COMPL_QUESTION_ID,"
+    "Q.COMPL_QUESTION_FILLING_PHASE,Q.FIRST_OFFICIAL_DATE,Q.DESIRED_CONSIDERATION_DATE,Q.MAIN_CLOSE_DATE,"
+    "Q.AC_CLOSE_DATE) S ON 1=1");
 const QString kQuestionsOfAppeal = QStringLiteral(" WHERE Q.COMPLAINT_ID=:ID");
 
 Variant keyOrNull(const TLookUpEditData& data)

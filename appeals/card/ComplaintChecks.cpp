@@ -283,15 +283,14 @@ bool TComplaintChecks::CheckMainPage()
                           MB_ICONWARNING, card_.AddClassificationEdit))
             return false;
     }
-    if (!card_.readOnly_) {
-        card_.PageControl->setCurrentWidget(page);
-        if (!CheckField(card_.QuesrionsOnCardEdit) || !CheckField(card_.StorageTermEdit))
-            return false;
-    }
-    // The pages of the affair are kept with either change right, also after the hand-over.
+    // The questions per card, the pages of the affair and the storage term, in this order; the
+    // pages are kept with either change right, also after the hand-over.
+    card_.PageControl->setCurrentWidget(page);
+    if (!card_.readOnly_ && !CheckField(card_.QuesrionsOnCardEdit))
+        return false;
     if (editable(card_.AffairPagesEdit) && !CheckField(card_.AffairPagesEdit))
         return false;
-    return true;
+    return card_.readOnly_ || CheckField(card_.StorageTermEdit);
 }
 
 bool TComplaintChecks::CheckQuestions()

@@ -400,8 +400,13 @@ bool TComplaintEditorForm::openNew()
     }
     complaint_->CREATION_DATE = serverTime;
     const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
-    complaint_->COMPLAINT_DATE =
-        DefaultRegistrationDateTime(settings.DefRegDate, settings.DefRegTime, settings.DefRegDateTime, serverTime);
+    const TRegJournalWorkParams& journal = complaint_->RegJournalParams;
+    // A journal that registers at the current time only starts there, as its date is not typed.
+    if (journal.FRegisterDateRestriction.IsFixedToCurrent())
+        complaint_->COMPLAINT_DATE = journal.UseOnLineAccounting() ? serverTime : Trunc(serverTime);
+    else
+        complaint_->COMPLAINT_DATE =
+            DefaultRegistrationDateTime(settings.DefRegDate, settings.DefRegTime, settings.DefRegDateTime, serverTime);
     rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & complaint_->RegJournalParams.FMainAccessRights;
     return true;
 }
@@ -665,6 +670,13 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
     }
     for (TLookUpEdit* edit : MainSheet->findChildren<TLookUpEdit*>())
         edit->SetButtonEnabled(!readOnly_);
+    // The addressee stays as the questions were handed over with it, and a registration date
+    // fixed to the current time is not typed.
+    FirstOfficialEdit->setReadOnly(readOnly_ || handedOver);
+    FirstOfficialEdit->SetButtonEnabled(!readOnly_ && !handedOver);
+    const bool dateFixed = complaint_->RegJournalParams.FRegisterDateRestriction.IsFixedToCurrent();
+    for (TLazyEdit* edit : {RegisterDateEdit, RegisterTimeEdit})
+        edit->setReadOnly(readOnly_ || dateFixed);
     NoteMemo->setReadOnly(readOnly_);
     if (readOnly_)
         CitizenNumEdit->setEnabled(false);

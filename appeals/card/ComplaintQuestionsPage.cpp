@@ -1,5 +1,7 @@
 #include "appeals/card/ComplaintQuestionsPage.h"
 
+#include "appeals/register/ComplaintsRegisterColumns.h"
+
 #include "lookups/DocumentCardLists.h"
 #include "properties/AddPropertyColumns.h"
 #include "appeals/card/ComplaintChecks.h"
@@ -43,10 +45,6 @@ const ResourceString _strEditQuestion{"ComplaintEditor", "Редагувати"}
 const ResourceString _strEditQuestionHint{"ComplaintEditor", "Змінити питання звернення"};
 const ResourceString _strDuplicateQuestion{"ComplaintEditor", "Дублювати"};
 const ResourceString _strDuplicateQuestionHint{"ComplaintEditor", "Дублювати питання звернення"};
-const ResourceString _strQuestionNum{"ComplaintEditor", "№"};
-const ResourceString _strQuestionContent{"ComplaintEditor", "Зміст питання"};
-const ResourceString _strQuestionState{"ComplaintEditor", "Стан"};
-const ResourceString _strQuestionStates{"ComplaintEditor", "Ф\nВ\nД\nЗ"};
 const ResourceString _strComment{"ComplaintEditor", "Коментар до звернення"};
 const ResourceString _strShowNote{"ComplaintEditor", "Коментар"};
 const ResourceString _strShowQuestion{"ComplaintEditor", "Зміст поточного питання"};
@@ -61,17 +59,19 @@ QWidget* TComplaintQuestionsPage::Build()
     card_.QuestionsGrid = new TDBExtGrid(sheet);
     card_.QuestionsGrid->setObjectName(QStringLiteral("QuestionsGrid"));
     card_.QuestionsGrid->RecordIdFieldName = QStringLiteral("Q.COMPL_QUESTION_ID");
-    card_.QuestionsGrid->DefaultQueriedFields = QStringLiteral("Q.COMPL_QUESTION_ID");
+    // The state as stored is read for the deletion check, whether its column (which shows the
+    // state's code) is shown or not.
+    card_.QuestionsGrid->DefaultQueriedFields =
+        QStringLiteral("Q.DIRECTLY_BY_PERSONAL_RECEPTION,Q.COMPL_QUESTION_STATE AS QUESTION_STATE");
     card_.QuestionsGrid->DefaultSettingsPath = QStringLiteral("QuestionsGrid");
-    card_.QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_NUM"), _strQuestionNum, QString(), 30);
-    card_.QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_CONTENT"), _strQuestionContent, QString(), 420);
-    TDBExtGridColumn* state =
-        card_.QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_STATE"), _strQuestionState, QString(), 40);
-    state->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    state->PickList = _strQuestionStates.toString().split(u'\n');
+    // The same columns as the register's questions list, with their codes and pictures.
+    DeclareComplaintQuestionColumns(card_.QuestionsGrid);
+    // The comment area and the titles of the linked windows read the question's content.
+    FindExtColumn(card_.QuestionsGrid, QStringLiteral("COMPL_QUESTION_CONTENT"))->SetCanBeHide(false);
     // The spare columns show properties of the questions of appeals' journals.
     AddAddPropertyColumns(card_.QuestionsGrid, 3, card_.LocalDataModule ? card_.LocalDataModule->Database() : nullptr,
                           4, 1);
+    DeclareComplaintQuestionOfficialColumn(card_.QuestionsGrid);
     layout->addWidget(card_.QuestionsGrid, 1);
 
     card_.acAddQuestion = CreateDialogAction(&card_, "acAddQuestion", _strAddQuestion, _strAddQuestionHint,
@@ -288,7 +288,7 @@ void TComplaintQuestionsPage::Delete()
     if (card_.readOnly_ || !questions->Active() || questions->IsEmpty())
         return;
     const Variant current = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
-    TField* stateField = questions->FindField(QStringLiteral("COMPL_QUESTION_STATE"));
+    TField* stateField = questions->FindField(QStringLiteral("QUESTION_STATE"));
     const Variant state = stateField ? stateField->AsVariant() : Variant::Null();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(&card_, Acsr::_strComplQuestionDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)

@@ -1059,9 +1059,21 @@ void TComplaintAccountingForm::loadFormSettings(TBaseRegistryController* store)
     TJournalRegisterForm::loadFormSettings(store);
 }
 
+std::array<std::pair<QString, rz::forms::TDetailPanel*>, 3> TComplaintAccountingForm::paneExtents()
+{
+    return {{{QStringLiteral("QuestionsHeight"), &panes_.Questions},
+             {QStringLiteral("ResolutionsHeight"), &panes_.Contents},
+             {QStringLiteral("ExecutivesWidth"), &panes_.Tasks}}};
+}
+
 void TComplaintAccountingForm::readRegisterSettings(TBaseRegistryController& store)
 {
     store.ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    // The panes take their saved extents when they are shown, so the sizes come before the views.
+    if (SaveFlags & sfSize)
+        for (auto& [name, pane] : paneExtents())
+            if (store.ValueExists(name))
+                pane->Extent = ScaleValue(store.ReadInteger(name));
     if (SaveFlags & sfElements) {
         const auto toggle = [&store](const char* name, QAction* action) {
             if (store.ValueExists(QString::fromLatin1(name)) && store.ReadBool(QString::fromLatin1(name)) != action->isChecked())
@@ -1096,6 +1108,9 @@ void TComplaintAccountingForm::readRegisterSettings(TBaseRegistryController& sto
 void TComplaintAccountingForm::writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store)
 {
     store.WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    if (flags & sfSize)
+        for (auto& [name, pane] : paneExtents())
+            store.WriteInteger(name, UnscaleValue(pane->Size()));
     if (flags & sfElements) {
         store.WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
         store.WriteBool(QStringLiteral("ShowResolutions"), acTasksContentView->isChecked());

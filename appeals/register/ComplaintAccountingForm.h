@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -279,6 +280,8 @@ protected:
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void loadFormSettings(TBaseRegistryController* store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;
+    // The saved names of the detail panes' extents: the questions' and contents' heights, the tasks' width.
+    std::array<std::pair<QString, rz::forms::TDetailPanel*>, 3> paneExtents();
     void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) override;
     void refreshJournals() override;
     void transferChosenDocuments() override;

@@ -22,6 +22,7 @@ const TJournalTransferDescription& ComplaintsJournalTransfer()
         d.SameJournalText = Crsr::_strComplaintEM5;
         d.QuestionText = Crsr::_strComplaintEM6;
         d.RenumberedText = Crsr::_strChangeRegJournalMovedRenumbered;
+        d.RenumberedIcon = MB_ICONWARNING;
         d.ReportCaption = Crsr::_strComplaintEM7;
         return d;
     }();

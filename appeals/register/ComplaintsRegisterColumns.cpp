@@ -27,7 +27,7 @@ const ResourceString _strAddProperty = RS("Додатковий реквізит
 #undef RS
 
 
-void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* tasks)
+void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* tasks)
 {
     using rz::grid::SetCodedColumn;
     using rz::grid::SetPickColumn;
@@ -50,13 +50,6 @@ void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* 
     images_(appeals, "MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
     images_(appeals, "ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
     images_(appeals, "ORIGINALS", 1, 1, 7, tick, _strComplaintHasOriginals);
-    SetCodedColumn(questions, "REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
-    images_(questions, "COMPL_QUESTION_STATE", 0, 4, 3, _strRoradozurOtagesKeyList, _strRoradozurOtagesList);
-    images_(questions, "COMPL_QUESTION_IS_OVERDUE", 1, 1, 2, tick, _strComplQuestionExecutionOverdue);
-    for (const char* f : {"MAIN_TASK_STAGE_TYPE", "ADD_TASK_STAGE_TYPE"})
-        images_(questions, f, 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
-    images_(questions, "MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
-    images_(questions, "ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
     images_(tasks, "TASK_STAGE_TYPE", 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
     images_(tasks, "IS_GUILT", 1, 1, 2, tick, Csr::_strTaskExecutionOverdue);
     images_(tasks, "ORIGINALS", 1, 1, 7, tick, Csr::_strTaskDocumentsHaveOriginals);
@@ -66,7 +59,85 @@ void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* 
     SetPickColumn(tasks, "TASK_EXECUTIVE_TYPE", 0, Csr::_strTaskExecutiveTypesKeyList);
 }
 
+struct Col {
+    const char* field;
+    const char* caption;
+    bool visible;
+    int tag;
+    const char* expression;
+    int width;
+};
+
+TDBExtGridColumn* declareColumn(TDBExtGrid* grid, const Col& c, QHash<const TDBExtGridColumn*, int>* tags)
+{
+    TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption),
+                                               QString::fromLatin1(c.expression), c.width);
+    column->SetVisible(c.visible);
+    if (tags)
+        tags->insert(column, c.tag);
+    return column;
+}
+
 } // namespace
+
+void DeclareComplaintQuestionColumns(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags)
+{
+    const TDBExtGridColumnsUpdate update(questions);
+    const Col questionColumns[] = {
+        {"QUESTION_CODE", "Код", true, 1, "Q.QUESTION_CODE", 50},
+        {"COMPL_QUESTION_CONTENT", "Зміст питання", true, 1, "Q.COMPL_QUESTION_CONTENT", 250},
+        {"REPEATEDLY", "П", true, 1, "Q.REPEATEDLY", 22},
+        {"SELF_CONTROL", "Вк", true, 1, "Q.SELF_CONTROL", 22},
+        {"MAIN_CONSIDERATION_DATE", "Розгляд", true, 1, "S.MAIN_CONSIDERATION_DATE", 70},
+        {"MAIN_CLOSE_DATE", "Закрите", false, 1, "Q.MAIN_CLOSE_DATE", 70},
+        {"COMPL_CONTROL_TYPE_CODE", "Пр", false, 1, "Q.COMPL_CONTROL_TYPE_CODE", 22},
+        {"CONSIDERATION_RESULT_CODE", "Р", false, 1, "Q.CONSIDERATION_RESULT_CODE", 22},
+        {"VALIDITY", "О", false, 1, "Q.VALIDITY", 22},
+        {"HIGH_ORG_SEND_DATE", "Відправка", false, 1, "Q.HIGH_ORG_SEND_DATE", 70},
+        {"FINAL_CLOSE_DATE", "Закрите", false, 1, "Q.FINAL_CLOSE_DATE", 70},
+        {"COMPL_QUESTION_STATE", "С", true, 1, "Q.COMPL_QUESTION_STATE", 22},
+        {"COMPL_QUESTION_IS_OVERDUE", "Пр", true, 1, "S.COMPL_QUESTION_IS_OVERDUE", 22},
+        {"MAIN_OVERDUE_DAYS", "ПДОк", false, 1, "NULLIF(S.MAIN_OVERDUE_DAYS,0)", 40},
+        {"ADD_TASK_STAGE_TYPE", "Дк", true, 1, "S.ADD_TASK_STAGE_TYPE", 22},
+        {"ADD_IS_OVERDUE", "Пд", true, 1, "S.ADD_IS_OVERDUE", 22},
+        {"ADD_OVERDUE_DAYS", "ПДДк", false, 1, "NULLIF(S.ADD_OVERDUE_DAYS,0)", 40},
+        {"ADD_CONSIDERATION_DATE", "Розгляд д/к", false, 1, "S.ADD_CONSIDERATION_DATE", 70},
+        {"MAIN_TASK_STAGE_TYPE", "Ок", false, 1, "S.MAIN_TASK_STAGE_TYPE", 22},
+        {"COMPL_QUESTION_NUM", "№", false, 1, "Q.COMPL_QUESTION_NUM", 25},
+        {"FIRST_CONSIDERATION_DATE", "Розгляд", false, 1, "S.FIRST_CONSIDERATION_DATE", 70},
+        {"FIRST_COMPL_INDEX", "Індекс", false, 1, "Q.FIRST_COMPL_INDEX", 70},
+        {"ADD_CQ_CLASSIFY_CODE", "Код ДК", false, 1, "Q.ADD_CQ_CLASSIFY_CODE", 50},
+        {"ADD_CQ_CLASSIFY_NAME", "Назва ДК", false, 1, "Q.ADD_CQ_CLASSIFY_NAME", 120},
+        {"FIRST_OFFICIAL_DATE", "На розгляд", false, 1, "Q.FIRST_OFFICIAL_DATE", 70},
+        {"EXECUTE_DATE", "На виконання", false, 1, "S.EXECUTE_DATE", 70},
+        {"MAIN_IS_OVERDUE", "По", false, 1, "S.MAIN_IS_OVERDUE", 22},
+    };
+    for (const Col& c : questionColumns)
+        declareColumn(questions, c, tags);
+    const QList<QIcon>* images = GetCommonImageList();
+    const auto images_ = [questions, images](const char* field, int first, int count, int position,
+                                             const QString& codeTexts, const QString& texts) {
+        rz::grid::SetPictureColumn(questions, field, first, count, position, codeTexts, texts, images);
+    };
+    const QString tick = QString(QChar(0x221A));
+    rz::grid::SetCodedColumn(questions, "REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
+    // The own control and the validity show as a mark, left blank when absent.
+    for (const char* flag : {"SELF_CONTROL", "VALIDITY"})
+        rz::grid::SetPickColumn(questions, flag, 0, QStringLiteral(" \n") + tick);
+    images_("COMPL_QUESTION_STATE", 0, 4, 3, _strRoradozurOtagesKeyList, _strRoradozurOtagesList);
+    images_("COMPL_QUESTION_IS_OVERDUE", 1, 1, 2, tick, _strComplQuestionExecutionOverdue);
+    for (const char* f : {"MAIN_TASK_STAGE_TYPE", "ADD_TASK_STAGE_TYPE"})
+        images_(f, 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
+    images_("MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
+    images_("ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
+    for (const char* field : {"MAIN_CONSIDERATION_DATE", "MAIN_CLOSE_DATE", "FINAL_CLOSE_DATE", "ADD_CONSIDERATION_DATE"})
+        FindExtColumn(questions, QString::fromLatin1(field))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+}
+
+void DeclareComplaintQuestionOfficialColumn(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags)
+{
+    declareColumn(questions, {"FIRST_OFFICIAL", "Розглянуто", false, 1, "Q.FIRST_OFFICIAL", 120}, tags);
+}
 
 void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* tasks,
                                       QHash<const TDBExtGridColumn*, int>& tags)
@@ -79,14 +150,6 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
     };
     // The three catalogues are laid out once each, at the end, not again at every column.
     const TDBExtGridColumnsUpdate appealsUpdate(appeals), questionsUpdate(questions), tasksUpdate(tasks);
-    struct Col {
-        const char* field;
-        const char* caption;
-        bool visible;
-        int tag;
-        const char* expression;
-        int width;
-    };
     const Col appealColumns[] = {
         {"COMPLAINT_DATE", "Дата", true, 1, "C.COMPLAINT_DATE", 80},
         {"COMPLAINT_TIME", "Час", false, 1, "CAST(C.COMPLAINT_DATE AS TIME)", 50},
@@ -105,7 +168,7 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
         {"DIRECT_TO", "Адресоване", false, 1, "C.DIRECT_TO", 120},
         {"OBTAIN_TYPE_CODE", "Варіант", false, 1, "C.OBTAIN_TYPE_CODE", 40},
         {"HIGH_CONTROL", "К", false, 1, "C.HIGH_CONTROL", 20},
-        {"EXECUTE_DATE", "На виконання", false, 1, "C.EXECUTE_DATE", 70},
+        {"EXECUTE_DATE", "На виконання", false, 1, "S.EXECUTE_DATE", 70},
         {"FIRST_CONSIDERATION_DATE", "Розгляд", false, 1, "S.FIRST_CONSIDERATION_DATE", 70},
         {"COMPLAINT_STATE", "С", true, 1, "C.COMPLAINT_STATE", 22},
         {"COMPLAINT_IS_OVERDUE", "Пр", true, 1, "S.COMPLAINT_IS_OVERDUE", 22},
@@ -141,7 +204,7 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
         {"ORIGINALS", "О", false, 8, "O.ORIGINALS", 22},
         {"REG_JOURNAL_CODE", "Код журналу", false, 1, "C.REG_JOURNAL_CODE", 60},
         {"REG_JOURNAL_NAME", "Назва журналу", false, 1, "C.REG_JOURNAL_NAME", 120},
-        {"FIRST_OFFICIAL_DATE", "На розгляд", false, 1, "C.FIRST_OFFICIAL_DATE", 70},
+        {"FIRST_OFFICIAL_DATE", "На розгляд", false, 1, "S.FIRST_OFFICIAL_DATE", 70},
         {"PARENT_EXECUTE_DATE", "Виконання Зд", false, 1, "S.PARENT_EXECUTE_DATE", 70},
         {"PARENT_TASK_STAGE_TYPE", "Зд", false, 1, "S.PARENT_TASK_STAGE_TYPE", 22},
         {"PARENT_CONSIDERATION_DATE", "Розгляд Зд", false, 1, "S.PARENT_CONSIDERATION_DATE", 70},
@@ -149,53 +212,20 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
         {"MAIN_IS_OVERDUE", "По", false, 1, "S.MAIN_IS_OVERDUE", 22},
     };
     for (const Col& c : appealColumns)
-        declare(appeals, c.field, QString::fromUtf8(c.caption), c.visible, c.tag,
-                      QString::fromLatin1(c.expression), c.width);
+        declareColumn(appeals, c, &tags);
     int apTag = 16;
     for (const char* ap : {"AP1", "AP2", "AP3", "AP4", "AP5"}) {
         declare(appeals, ap, _strAddProperty, false, apTag, QStringLiteral("''"), 140);
         apTag <<= 1;
     }
 
-    const Col questionColumns[] = {
-        {"QUESTION_CODE", "Код", true, 1, "Q.QUESTION_CODE", 50},
-        {"COMPL_QUESTION_CONTENT", "Зміст питання", true, 1, "Q.COMPL_QUESTION_CONTENT", 250},
-        {"REPEATEDLY", "П", true, 1, "Q.REPEATEDLY", 22},
-        {"SELF_CONTROL", "Вк", true, 1, "Q.SELF_CONTROL", 22},
-        {"MAIN_CONSIDERATION_DATE", "Розгляд", true, 1, "S.MAIN_CONSIDERATION_DATE", 70},
-        {"MAIN_CLOSE_DATE", "Закрите", false, 1, "S.MAIN_CLOSE_DATE", 70},
-        {"COMPL_CONTROL_TYPE_CODE", "Пр", false, 1, "Q.COMPL_CONTROL_TYPE_CODE", 22},
-        {"CONSIDERATION_RESULT_CODE", "Р", false, 1, "Q.CONSIDERATION_RESULT_CODE", 22},
-        {"VALIDITY", "О", false, 1, "Q.VALIDITY", 22},
-        {"HIGH_ORG_SEND_DATE", "Відправка", false, 1, "Q.HIGH_ORG_SEND_DATE", 70},
-        {"FINAL_CLOSE_DATE", "Закрите", false, 1, "S.FINAL_CLOSE_DATE", 70},
-        {"COMPL_QUESTION_STATE", "С", true, 1, "Q.COMPL_QUESTION_STATE", 22},
-        {"COMPL_QUESTION_IS_OVERDUE", "Пр", true, 1, "S.COMPL_QUESTION_IS_OVERDUE", 22},
-        {"MAIN_OVERDUE_DAYS", "ПДОк", false, 1, "NULLIF(S.MAIN_OVERDUE_DAYS,0)", 40},
-        {"ADD_TASK_STAGE_TYPE", "Дк", true, 1, "S.ADD_TASK_STAGE_TYPE", 22},
-        {"ADD_IS_OVERDUE", "Пд", true, 1, "S.ADD_IS_OVERDUE", 22},
-        {"ADD_OVERDUE_DAYS", "ПДДк", false, 1, "NULLIF(S.ADD_OVERDUE_DAYS,0)", 40},
-        {"ADD_CONSIDERATION_DATE", "Розгляд д/к", false, 1, "S.ADD_CONSIDERATION_DATE", 70},
-        {"MAIN_TASK_STAGE_TYPE", "Ок", false, 1, "S.MAIN_TASK_STAGE_TYPE", 22},
-        {"COMPL_QUESTION_NUM", "№", false, 1, "Q.COMPL_QUESTION_NUM", 25},
-        {"FIRST_CONSIDERATION_DATE", "Розгляд", false, 1, "Q.FIRST_CONSIDERATION_DATE", 70},
-        {"FIRST_COMPL_INDEX", "Індекс", false, 1, "Q.FIRST_COMPL_INDEX", 70},
-        {"ADD_CQ_CLASSIFY_CODE", "Код ДК", false, 1, "Q.ADD_CQ_CLASSIFY_CODE", 50},
-        {"ADD_CQ_CLASSIFY_NAME", "Назва ДК", false, 1, "Q.ADD_CQ_CLASSIFY_NAME", 120},
-        {"FIRST_OFFICIAL_DATE", "На розгляд", false, 1, "Q.FIRST_OFFICIAL_DATE", 70},
-        {"EXECUTE_DATE", "На виконання", false, 1, "Q.EXECUTE_DATE", 70},
-        {"MAIN_IS_OVERDUE", "По", false, 1, "S.MAIN_IS_OVERDUE", 22},
-    };
-    for (const Col& c : questionColumns)
-        declare(questions, c.field, QString::fromUtf8(c.caption), c.visible, c.tag,
-                      QString::fromLatin1(c.expression), c.width);
+    DeclareComplaintQuestionColumns(questions, &tags);
     apTag = 2;
     for (const char* ap : {"AP1", "AP2", "AP3"}) {
         declare(questions, ap, _strAddProperty, false, apTag, QStringLiteral("''"), 140);
         apTag <<= 1;
     }
-    declare(questions, "FIRST_OFFICIAL", QStringLiteral("Розглянуто"), false, 1,
-                  QStringLiteral("Q.FIRST_OFFICIAL"), 120);
+    DeclareComplaintQuestionOfficialColumn(questions, &tags);
 
     const Col taskColumns[] = {
         {"TASK_TYPE", "Тд", false, 1, "P.TASK_TYPE", 22},
@@ -215,8 +245,7 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
         {"IS_GUILT", "П", false, 1, "G.IS_GUILT", 22},
     };
     for (const Col& c : taskColumns)
-        declare(tasks, c.field, QString::fromUtf8(c.caption), c.visible, c.tag,
-                      QString::fromLatin1(c.expression), c.width);
+        declareColumn(tasks, c, &tags);
     apTag = 2;
     for (const char* ap : {"AP1", "AP2", "AP3"}) {
         declare(tasks, ap, _strAddProperty, false, apTag, QStringLiteral("''"), 140);
@@ -224,14 +253,12 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
     }
     declare(tasks, "ORIGINALS", QStringLiteral("О"), false, 16, QStringLiteral("TDO.ORIGINALS"), 22);
 
-    setUpLookupColumns(appeals, questions, tasks);
+    setUpLookupColumns(appeals, tasks);
     // Dates show the day; the time has a column of its own.
     for (auto [grid, field] : {std::pair{appeals, "COMPLAINT_DATE"}, std::pair{appeals, "EXECUTE_DATE"},
                                std::pair{appeals, "FIRST_CONSIDERATION_DATE"}, std::pair{appeals, "MAIN_CLOSE_DATE"},
                                std::pair{appeals, "FINAL_CLOSE_DATE"}, std::pair{appeals, "FIRST_OFFICIAL_DATE"},
-                               std::pair{appeals, "CORR_DOC_DATE"}, std::pair{questions, "MAIN_CONSIDERATION_DATE"},
-                               std::pair{questions, "MAIN_CLOSE_DATE"}, std::pair{questions, "FINAL_CLOSE_DATE"},
-                               std::pair{questions, "ADD_CONSIDERATION_DATE"}, std::pair{tasks, "TASK_DATE"},
+                               std::pair{appeals, "CORR_DOC_DATE"}, std::pair{tasks, "TASK_DATE"},
                                std::pair{tasks, "EXECUTE_DATE"}, std::pair{tasks, "TASK_STAGE_DATE"}})
         FindExtColumn(grid, QString::fromLatin1(field))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
 }

@@ -10,3 +10,9 @@ class TDBExtGridColumn;
 // Declares the columns of the three grids; tags receives each column's join tag.
 void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* tasks,
                                       QHash<const TDBExtGridColumn*, int>& tags);
+
+// The questions' columns the register's questions list and the appeal card's share (their join
+// tags into tags when given), with the codes and pictures of their coded columns; the spare
+// property columns are the list's own, and the official who considered goes after them.
+void DeclareComplaintQuestionColumns(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags = nullptr);
+void DeclareComplaintQuestionOfficialColumn(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags = nullptr);

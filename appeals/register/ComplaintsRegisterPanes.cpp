@@ -41,8 +41,10 @@ void TComplaintsRegisterPanes::SetQuestionsVisible(bool visible)
     if (!show(Questions, visible))
         return;
     if (visible) {
-        // The questions take a third of the height, at least their minimum.
-        Questions.Place(std::max(w_.DetailPanel->minimumHeight(), Questions.Splitter()->height() / 3), 0);
+        // The questions take the height they had (or were saved with), else a third of the
+        // window's, at least their minimum.
+        const int extent = Questions.Extent > 0 ? Questions.Extent : Questions.Splitter()->height() / 3;
+        Questions.Place(std::max(w_.DetailPanel->minimumHeight(), extent), 0);
         refreshAtCurrentAppeal();
     } else {
         w_.detailTimer_->stop();
@@ -60,8 +62,9 @@ void TComplaintsRegisterPanes::SetTasksContentVisible(bool visible)
     if (!show(Contents, visible))
         return;
     if (visible) {
-        const int contents =
-            std::max(w_.ScaleValue(70), std::min(w_.ResolutionsPanel->height(), Contents.Splitter()->height() / 2));
+        const int contents = std::max(w_.ScaleValue(70), Contents.Extent > 0 ? Contents.Extent
+                                                         : std::min(w_.ResolutionsPanel->height(),
+                                                                    Contents.Splitter()->height() / 2));
         Contents.Place(contents, 0);
         if (w_.DetailPanel->minimumHeight() < w_.ScaleValue(110) + contents / 2)
             w_.DetailPanel->setMinimumHeight(w_.ScaleValue(110) + w_.ScaleValue(70));
@@ -79,6 +82,8 @@ void TComplaintsRegisterPanes::SetTasksVisible(bool visible)
     if (!show(Tasks, visible))
         return;
     if (visible) {
+        if (Tasks.Extent > 0)
+            Tasks.Place(Tasks.Extent, w_.QuestionsPanel->minimumWidth());
         refreshAtCurrentAppeal();
         return;
     }

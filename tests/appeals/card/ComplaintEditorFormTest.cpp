@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -667,6 +668,49 @@ TEST_F(ComplaintCard, TheQuestionsListShowsABoundPropertyInItsSpareColumn)
     });
 }
 
+// The questions list shows each question's state, stages and overdue marks beside its content,
+// and any of its columns can be shown.
+TEST_F(ComplaintCard, TheQuestionsListShowsTheStatesOfTheQuestions)
+{
+    const int id = storedAppeal(46);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 09:00', DESIRED_CONSIDERATION_DATE=TIMESTAMP "
+                         "'2026-05-20 00:00' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QStringList shown;
+    Variant overdue, state;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        TDBExtGrid* grid = card->QuestionsGrid;
+        EXPECT_FALSE(grid->FindColumn(QStringLiteral("COMPL_QUESTION_CONTENT"))->CanBeHide());
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns()[i]->Visible() && !grid->Columns()[i]->FieldName.startsWith(QStringLiteral("AP")))
+                shown << grid->Columns()[i]->FieldName;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            grid->Columns()[i]->SetVisible(true);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        TIBQuery* q = grid->DataSet();
+        ASSERT_TRUE(q->Active() && !q->IsEmpty());
+        overdue = q->FieldByName(QStringLiteral("COMPL_QUESTION_IS_OVERDUE")).AsVariant();
+        state = q->FieldByName(QStringLiteral("COMPL_QUESTION_STATE")).AsVariant();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("QUESTION_STATE")).AsInteger(), 1);
+        // The own control and the validity are marks: blank without them.
+        for (const char* flag : {"SELF_CONTROL", "VALIDITY"}) {
+            const TDBExtGridColumn* column = grid->FindColumn(QString::fromLatin1(flag));
+            EXPECT_EQ(column->DisplayText(QStringLiteral("0")), QStringLiteral(" ")) << flag;
+            EXPECT_EQ(column->DisplayText(QStringLiteral("1")), QString(QChar(0x221A))) << flag;
+        }
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(shown, (QStringList{"QUESTION_CODE", "COMPL_QUESTION_CONTENT", "REPEATEDLY", "SELF_CONTROL",
+                                  "MAIN_CONSIDERATION_DATE", "COMPL_QUESTION_STATE", "COMPL_QUESTION_IS_OVERDUE",
+                                  "ADD_TASK_STAGE_TYPE", "ADD_IS_OVERDUE"}));
+    // The coded columns bring their codes: the overdue mark and "В" of a question in execution.
+    EXPECT_EQ(overdue.ToString(), QString(QChar(0x221A))) << "decided by the 20th of May, still open";
+    EXPECT_EQ(state.ToString(), QStringLiteral("В"));
+}
+
 TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
 {
     const int id = storedAppeal(42);
@@ -757,6 +801,12 @@ TEST_F(ComplaintCard, RefusalsOfTheChecks)
          QStringLiteral("Кількість аркушів у справі не може бути менш одного."), "MainSheet", "AffairPagesEdit"},
         {"no storage term", [](T*, F* f) { f->StorageTermEdit->setText(QStringLiteral("0")); },
          QStringLiteral("Термін зберігання справи не може бути менш одного року."), "MainSheet", "StorageTermEdit"},
+        {"no pages nor storage term: the pages first",
+         [](T*, F* f) {
+             f->AffairPagesEdit->setText(QStringLiteral("0"));
+             f->StorageTermEdit->setText(QStringLiteral("0"));
+         },
+         QStringLiteral("Кількість аркушів у справі не може бути менш одного."), "MainSheet", "AffairPagesEdit"},
         {"no questions on OK", [](T*, F*) {}, QStringLiteral("Не вказано жодне питання."), "QuestionsSheet",
          "QuestionsGrid", true},
     };
@@ -973,6 +1023,31 @@ TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceForTheDistrictsAsThe
         EXPECT_EQ(again.messages.contains(units), c.asked) << c.what << ": " << again.messages.join(u'|').toStdString();
     }
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// A journal that registers at the current time: the card starts at the server's day and its
+// date is not typed.
+TEST_F(ComplaintCard, ARegistrationDateFixedToTheCurrentTimeIsNotTyped)
+{
+    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
+                         "REGISTER_DATE_RESTRICTION) VALUES (1, :J, 2047, -2147483648)"),
+          {journal_});
+    const auto saved = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    settings.DefRegDate = 1;
+    settings.DefRegDateTime = EncodeDate(2020, 1, 1);
+    const auto restore = qScopeGuard([&] { GetApplicationSettings().EditorsSettings.ComplaintEditor = saved; });
+    TSimpleDocEditData data;
+    asNew(data);
+    bool readOnly = false;
+    TDateTime taken = 0;
+    run(data, [&](TComplaintEditorForm* card) {
+        readOnly = card->RegisterDateEdit->isReadOnly() && card->RegisterTimeEdit->isReadOnly();
+        taken = card->WorkingRecord().COMPLAINT_DATE;
+    });
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(taken, Date()) << "the day alone, as the journal keeps no times";
 }
 
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
@@ -2285,6 +2360,8 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
             EXPECT_EQ(card->windowTitle().endsWith(QStringLiteral("(лише перегляд)")), readOnly)
                 << card->windowTitle().toStdString();
             EXPECT_EQ(card->DeclarantNameEdit->isReadOnly(), readOnly);
+            EXPECT_EQ(card->FirstOfficialEdit->isReadOnly(), readOnly || handedOver)
+                << "the questions were handed over with their addressee";
             EXPECT_EQ(card->AffairPagesEdit->isReadOnly(), !(r & 6u));
             EXPECT_EQ(card->acCommit->isEnabled(), (r & 0x7E6u) != 0);
             if (!readOnly)

@@ -64,6 +64,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -620,6 +621,72 @@ TEST_F(ComplaintsRegister, PanesAndTaskModesComeBackWithTheSettings)
     EXPECT_EQ(form_->TasksFilter, 319 | 1 << 10);
     EXPECT_TRUE(form_->acShowExternalTasks->isChecked());
     EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
+}
+
+// The heights of the questions and the contents and the width of the tasks come back as they
+// were left, not as the panes first open.
+TEST_F(ComplaintsRegister, PaneSizesComeBackWithTheSettings)
+{
+    const int j = journal(QStringLiteral("М2"));
+    appeal(j, 1);
+    openOver(j);
+    form_->resize(1000, 800);
+    showPanes();
+    form_->acTasksView->setChecked(true);
+    form_->SetTasksVisible(true);
+    QApplication::processEvents();
+    const auto sizes = [this] {
+        return std::tuple{form_->DetailPanel->height(), form_->ResolutionsPanel->height(), form_->TasksPanel->width()};
+    };
+    auto* detail = form_->findChild<QSplitter*>(QStringLiteral("DetailSplitter"));
+    auto* contents = form_->findChild<QSplitter*>(QStringLiteral("ResolutionsSplitter"));
+    auto* tasks = form_->findChild<QSplitter*>(QStringLiteral("ExecutivesSplitter"));
+    ASSERT_TRUE(detail && contents && tasks);
+    const auto give = [](QSplitter* splitter, int extent) {
+        const QList<int> now = splitter->sizes();
+        splitter->setSizes({now[0] + now[1] - extent, extent});
+    };
+    give(detail, 400);
+    QApplication::processEvents();
+    give(contents, 150);
+    give(tasks, 260);
+    QApplication::processEvents();
+    const auto left = sizes();
+    ASSERT_EQ(std::get<0>(left), 400);
+    form_->close();
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form_.isNull());
+
+    open();
+    form_->resize(1000, 800);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QApplication::processEvents();
+    EXPECT_TRUE(form_->TasksPanel->isVisibleTo(form_.data()));
+    const auto back = sizes();
+    EXPECT_NEAR(std::get<0>(back), std::get<0>(left), 2);
+    EXPECT_NEAR(std::get<1>(back), std::get<1>(left), 2);
+    EXPECT_NEAR(std::get<2>(back), std::get<2>(left), 2);
+}
+
+// Whatever columns the user shows, each list's statement reads them from where they are.
+TEST_F(ComplaintsRegister, EveryColumnOfTheThreeListsCanBeShown)
+{
+    const int j = journal(QStringLiteral("СК"));
+    const int a = appeal(j, 1);
+    const int q = question(a, QStringLiteral("Ремонт під'їзду"));
+    giveTask(j, a, q, QStringLiteral("Коваль"), QStringLiteral("ЖЕК-3"));
+    openOver(j);
+    showPanes();
+    form_->acTasksView->setChecked(true);
+    form_->SetTasksVisible(true);
+    for (TDBExtGrid* grid : {form_->RoradozuroGrid, form_->QuestionsGrid, form_->TasksGrid})
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            grid->Columns()[i]->SetVisible(true);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    for (TEXIBQuery* list : {form_->AppealsQuery, form_->QuestionsQuery, form_->TasksQuery})
+        EXPECT_TRUE(list->Query()->Active() && !list->Query()->IsEmpty());
 }
 
 TEST_F(ComplaintsRegister, DocumentTitleOfTheFocusedRow)

@@ -68,6 +68,7 @@ protected:
     struct TRun {
         TJournalTransferOutcome outcome;
         QStringList messages;
+        QList<QMessageBox::Icon> icons;
         QString report;
         int refreshes = 0;
     };
@@ -90,6 +91,7 @@ protected:
         ModalAnswerer answers(answer);
         r.outcome = ChangeRegJournal(request);
         r.messages = answers.Texts();
+        r.icons = answers.Icons();
         return r;
     }
 
@@ -168,6 +170,7 @@ TEST_F(JournalTransfer, OneAppealIsToldInAMessageBox)
     ASSERT_EQ(r.messages.size(), 2);
     EXPECT_EQ(r.messages[1].toStdString(), QStringLiteral("Звернення перенесено до журналу «Цільовий». Його реєстраційний номер у "
                                             "цьому журналі змінено на 6.").toStdString());
+    EXPECT_EQ(r.icons.value(1), QMessageBox::Warning);
     EXPECT_EQ(r.outcome.Moved, 1);
     EXPECT_TRUE(r.report.isEmpty());
     EXPECT_EQ(r.refreshes, 1);
@@ -176,6 +179,7 @@ TEST_F(JournalTransfer, OneAppealIsToldInAMessageBox)
     r = transfer(QString::number(handed), target_);
     ASSERT_EQ(r.messages.size(), 2);
     EXPECT_EQ(r.messages[1].toStdString(), QStringLiteral("Зміна реєстраційного журналу неможлива: документ переданий на розгляд та виконання.").toStdString());
+    EXPECT_EQ(r.icons.value(1), QMessageBox::Critical);
     EXPECT_EQ(r.refreshes, 1);
 
     auto card = dbtest::Connect(dbtest::SharedSchemaDatabase());
