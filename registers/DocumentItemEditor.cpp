@@ -17,7 +17,7 @@ TDocumentItemEditorForm::TDocumentItemEditorForm(TBaseIdData& item, TIBTransacti
 bool TDocumentItemEditorForm::CloseQuery()
 {
     return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
-                             [this] { return item_.HasOriginalId() && item_.IsModified(); });
+                             [this] { return item_.HasOriginalId() && item_.IsModified(); }, changeQuestionIcon_);
 }
 
 void TDocumentItemEditorForm::addButtons(QVBoxLayout* layout)

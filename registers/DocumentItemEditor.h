@@ -5,6 +5,7 @@
 // changed stored item is given up, and their installation with the launcher that passes the
 // item, the owner, the database and the transaction.
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Windowservice.h"
 
 class QAction;
 class QPushButton;
@@ -29,6 +30,9 @@ protected:
     void offerCommit(bool offered);
     // The entries checked and copied into the item; false keeps the editor open.
     virtual bool takeOver() = 0;
+    // The icon of the question whether a stored item's changes are kept (the warning unless an
+    // editor asks it as a plain question).
+    unsigned changeQuestionIcon_ = MB_ICONWARNING;
 
 private:
     TBaseIdData& item_;

@@ -30,17 +30,20 @@ TChangesAnswer AskChangesKept(QWidget* card)
 }
 
 bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
-                       const std::function<bool()>& storedAndChanged)
+                       const std::function<bool()>& storedAndChanged, unsigned icon)
 {
-    return AcceptCardClosingAsked(card, execResult, takeOver, [&storedAndChanged] {
-        return storedAndChanged() && GetApplicationSettings().Confirmations.DataChanging
-                   ? Dbesr::_strChangeDataConfirm.toString()
-                   : QString();
-    });
+    return AcceptCardClosingAsked(
+        card, execResult, takeOver,
+        [&storedAndChanged] {
+            return storedAndChanged() && GetApplicationSettings().Confirmations.DataChanging
+                       ? Dbesr::_strChangeDataConfirm.toString()
+                       : QString();
+        },
+        icon);
 }
 
 bool AcceptCardClosingAsked(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
-                            const std::function<QString()>& question)
+                            const std::function<QString()>& question, unsigned icon)
 {
     if (execResult != 1) {
         execResult = 2;
@@ -51,7 +54,7 @@ bool AcceptCardClosingAsked(QWidget* card, std::int32_t& execResult, const std::
         return false;
     const QString text = question();
     if (!text.isEmpty()) {
-        switch (ShowMessageBox(card, text, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        switch (ShowMessageBox(card, text, MB_YESNOCANCEL | icon)) {
         case IDYES:
             break;
         case IDNO:

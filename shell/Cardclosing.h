@@ -3,6 +3,8 @@
 // into the card and keeps it open when asked; OK closes only once
 // the card has taken its entries over, and a stored record that changed is kept only when the
 // user says so (the question is asked when the user's settings ask for it).
+#include "framework/foundation/Windowservice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,11 +27,11 @@ TChangesAnswer AskChangesKept(QWidget* card);
 // `execResult` is the card's result: 1 when OK was pressed. `takeOver` checks and copies the
 // entries into the record (false keeps the card open, its result 2 until it is pressed again);
 // `storedAndChanged` is asked after it. Yes keeps the changes (result 1), No closes without them
-// (result 2), Cancel keeps the card open.
+// (result 2), Cancel keeps the card open. The question carries the icon given.
 bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
-                       const std::function<bool()>& storedAndChanged);
+                       const std::function<bool()>& storedAndChanged, unsigned icon = MB_ICONWARNING);
 
 // The same with the question the card chooses once its entries are taken over: an empty text
 // asks nothing and keeps them; a text is asked with Yes, No and Cancel as above.
 bool AcceptCardClosingAsked(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
-                            const std::function<QString()>& question);
+                            const std::function<QString()>& question, unsigned icon = MB_ICONWARNING);

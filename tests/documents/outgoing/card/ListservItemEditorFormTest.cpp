@@ -267,4 +267,26 @@ TEST_F(ListservEditor, ViewModeHidesOkAndShowsTheRecord)
     EXPECT_TRUE(out.messages.isEmpty());
 }
 
+// A stored addressee whose entries changed is kept on Yes and given up on No, the change asked
+// as a question.
+TEST_F(ListservEditor, AChangedStoredItemIsKeptOnlyWhenTheUserSaysSo)
+{
+    for (const auto& [answer, result] : {std::pair{QStringLiteral("Так"), 1}, std::pair{QStringLiteral("Ні"), 2}}) {
+        SCOPED_TRACE(answer.toStdString());
+        TDocSendItemData data;
+        data.Document = &doc_;
+        data.Id = Variant(other_);
+        data.HIGHER_ORGANIZATION_ID.SetValue(1, Variant(QStringLiteral("Міська рада")));
+        data.SENDING_TYPES = 1;
+        data.MAIL_ADDRESS = QStringLiteral("вул. Миру, 1");
+        data.SaveOriginal();
+        const TEditorOutcome out = run(data, [](TListservItemEditorForm* e) {
+            e->MailAddressEdit->setText(QStringLiteral("вул. Миру, 2"));
+        }, answer);
+        EXPECT_EQ(out.result, result);
+        EXPECT_EQ(out.messages, QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
+        EXPECT_EQ(out.icons, QList<QMessageBox::Icon>{QMessageBox::Question});
+    }
+}
+
 } // namespace
