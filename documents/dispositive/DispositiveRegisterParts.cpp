@@ -19,6 +19,7 @@ const TJournalTransferDescription& DispositiveJournalTransfer()
         d.ReadCode = 0xB01C;
         d.ChangeCode = 0x1B01D;
         SetDocumentTransferTexts(d);
+        d.RenumberedNumberAlone = true;
         return d;
     }();
     return described;

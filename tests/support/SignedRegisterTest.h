@@ -18,11 +18,14 @@
 #include "support/OpenedByCode.h"
 #include "support/Screenshots.h"
 
+#include <QApplication>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -45,6 +48,47 @@ protected:
         this->open();
         this->form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this->form_.data()));
+    }
+
+    // While shown, the window gives way only as far as the documents keep their minimum height
+    // beside the details and the signatures their minimum width beside the mailing list; so do
+    // the details and the mailing list grow. The smallest window, never below least (design
+    // pixels), still passes those rules.
+    void checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize least)
+    {
+        auto& form = this->form_;
+        const int j = this->journal(QStringLiteral("РР"));
+        this->document(j, 1);
+        this->storeJournals(j, QString::number(j));
+        this->open();
+        EXPECT_TRUE(form->FormCanResize(10, 10)); // hidden: any size
+        form->resize(1000, 700);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        form->SetDetailsVisible(true);
+        QApplication::processEvents();
+        form->UpdateSizeLimits();
+        const int room = form->DocumentsPanel->height() - form->DocumentsPanel->minimumHeight();
+        ASSERT_GT(room, 0);
+        EXPECT_TRUE(form->FormCanResize(form->width(), form->height() - room));
+        EXPECT_FALSE(form->FormCanResize(form->width(), form->height() - room - 1));
+        EXPECT_TRUE(form->FormCanResize(form->width() + 50, form->height() + 50));
+        EXPECT_TRUE(form->DetailPanelCanResize(form->DetailPanel->height() + room));
+        EXPECT_FALSE(form->DetailPanelCanResize(form->DetailPanel->height() + room + 1));
+        const int widthRoom = form->SignaturesPanel->width() - form->SignaturesPanel->minimumWidth();
+        ASSERT_GT(widthRoom, 0);
+        EXPECT_TRUE(form->FormCanResize(form->width() - widthRoom, form->height()));
+        EXPECT_FALSE(form->FormCanResize(form->width() - widthRoom - 1, form->height()));
+        EXPECT_TRUE(form->MailingListPanelCanResize(form->MailingListPanel->width() + widthRoom));
+        EXPECT_FALSE(form->MailingListPanelCanResize(form->MailingListPanel->width() + widthRoom + 1));
+        EXPECT_EQ(form->minimumHeight(), std::max(form->ScaleValue(least.height()), form->height() - room));
+        EXPECT_EQ(form->minimumWidth(), std::max(form->ScaleValue(least.width()), form->width() - widthRoom));
+        EXPECT_TRUE(form->FormCanResize(form->minimumWidth(), form->minimumHeight()));
+        // Shrunk as far as it goes, the window keeps its least size.
+        form->resize(1, 1);
+        QApplication::processEvents();
+        EXPECT_GE(form->width(), form->ScaleValue(least.width()));
+        EXPECT_GE(form->height(), form->ScaleValue(least.height()));
     }
 
     // The document dated today.

@@ -105,6 +105,18 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
     auto store = CreateRegistryController(nullptr, false);
     ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
     EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
+
+    // A remembered current journal no longer in the remembered list gives way to the first listed one.
+    storeJournals(second, QString::number(first));
+    open();
+    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
+    EXPECT_EQ(form_->LastJournals, QString::number(first));
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1"));
+}
+
+TEST_F(DispositiveRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
+{
+    checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize(718, 390));
 }
 
 TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
@@ -272,7 +284,10 @@ TEST_F(DispositiveRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 
 TEST_F(DispositiveRegister, TransferMovesRenumbersAndRefuses)
 {
-    checkTransferMovesRenumbersAndRefuses();
+    // One document renumbered is told its new number alone, as a warning.
+    checkTransferMovesRenumbersAndRefuses(
+        QStringLiteral("реєстраційний номер документа у цільовому реєстраційному журналі змінено на 6"),
+        QMessageBox::Warning);
 }
 
 TEST_F(DispositiveRegister, OriginalsOpenOverTheCurrentDocument)
