@@ -29,6 +29,8 @@ TDocumentRegisterReports DispositiveRegisterReports()
 {
     TDocumentRegisterReports r;
     r.WindowCode = 0xB01C;
+    r.JournalsCheckCode = 0x1B019;
+    r.PagesCode = 0x1B020;
     r.Alias = QStringLiteral("D");
     r.IdField = QStringLiteral("DISPOSITIVE_DOC_ID");
     r.DateField = QStringLiteral("DISPOSITIVE_DOC_DATE");

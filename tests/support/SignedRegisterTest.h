@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace registertest {
 
@@ -89,6 +90,42 @@ protected:
         QApplication::processEvents();
         EXPECT_GE(form->width(), form->ScaleValue(least.width()));
         EXPECT_GE(form->height(), form->ScaleValue(least.height()));
+    }
+
+    // A database error of the document information while it checks the chosen documents' journals
+    // and while it reads them is told with the code of that step (in hex).
+    void checkInfoReadErrorsNameTheirStep(
+        const std::function<std::unique_ptr<TDocumentRegisterPrinter>(TRegisterPrintContext)>& printer,
+        const QString& journalsCode, const QString& pagesCode)
+    {
+        const int j = this->journal(QStringLiteral("ПЗ"));
+        const QString two = QStringLiteral("%1,%2").arg(this->document(j, 1)).arg(this->document(j, 2));
+        this->storeJournals(j, QString::number(j));
+        this->open();
+        const TRegisterPrintContext context = FormPrintContext(this->form_.data(), this->form_->ServiceQuery, nullptr);
+        struct Case {
+            const char* name;
+            bool countFails;   // the journals' count fails, else the reading of the documents
+            QString ids;
+            QString code;
+        } cases[] = {{"the journals of two documents", true, two, journalsCode},
+                     {"the documents read", false, two.section(u',', 0, 0), pagesCode}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TRegisterPrintContext broken = context;
+            broken.BuildQueryText = [&c, built = context.BuildQueryText](const QString& fields, bool order, int kind,
+                                                                         bool filters, bool joins, const QString& extra) {
+                return fields.startsWith(QStringLiteral("COUNT(")) == c.countFails
+                           ? QStringLiteral("SELECT NOTHING FROM NOWHERE")
+                           : built(fields, order, kind, filters, joins, extra);
+            };
+            this->errors_.clear();
+            EXPECT_FALSE(printer(broken)->PrintDocumentInfo(this->form_.data(), TDBActionClass(typeid(TDBFPrintPreview)),
+                                                            c.ids));
+            ASSERT_EQ(this->errors_.size(), 1);
+            EXPECT_TRUE(this->errors_[0].startsWith(c.code + u' ')) << this->errors_[0].toStdString();
+        }
+        this->errors_.clear();
     }
 
     // The document dated today.

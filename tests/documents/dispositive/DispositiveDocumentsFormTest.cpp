@@ -6,6 +6,7 @@
 #include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 #include "documents/dispositive/DispositiveDocumentsAccForm.h"
+#include "documents/dispositive/DispositiveRegisterParts.h"
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 
 #include "filters/Localfilters.h"
@@ -297,6 +298,15 @@ TEST_F(DispositiveRegister, OriginalsOpenOverTheCurrentDocument)
 
 // The document information and the registry printed to PDF and read back; the template's
 // functions answer from the database.
+TEST_F(DispositiveRegister, ReportErrorsReadingTheChosenDocumentsNameTheirStep)
+{
+    checkInfoReadErrorsNameTheirStep(
+        [](TRegisterPrintContext context) {
+            return std::make_unique<TDocumentRegisterPrinter>(std::move(context), DispositiveRegisterReports());
+        },
+        QStringLiteral("1b019"), QStringLiteral("1b020"));
+}
+
 TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
 {
     const auto [first, second, foreign] =

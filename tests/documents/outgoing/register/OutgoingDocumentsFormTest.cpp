@@ -290,6 +290,13 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
 // The registration-control cards printed to PDF: the back side after the turn-over in reverse
 // order, and the log line 'РКК' for every card that reached the printer, also when the back side
 // is declined.
+TEST_F(OutgoingRegister, ReportErrorsReadingTheChosenDocumentsNameTheirStep)
+{
+    checkInfoReadErrorsNameTheirStep(
+        [](TRegisterPrintContext context) { return std::make_unique<TOutgoingRegisterPrinter>(std::move(context), 0xB015); },
+        QStringLiteral("1b019"), QStringLiteral("1b019"));
+}
+
 TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
 {
     const int j = journal(QStringLiteral("РК"));
