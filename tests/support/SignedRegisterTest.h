@@ -5,7 +5,10 @@
 // register's tests name their own journals, documents and texts.
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
+#include "lookups/PersonalizedLookUps.h"
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "shell/Asr.h"
 #include "shell/Windowcodes.h"
@@ -126,6 +129,20 @@ protected:
             EXPECT_TRUE(this->errors_[0].startsWith(c.code + u' ')) << this->errors_[0].toStdString();
         }
         this->errors_.clear();
+    }
+
+    // The handbook lookups of the quick filter's edits look within the user's rights under these
+    // masks (-1: unrestricted).
+    void checkQuickFilterLookUpsMasks(std::initializer_list<std::pair<TLookUpEdit*, std::int32_t>> edits)
+    {
+        for (const auto& [edit, mask] : edits) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            std::unique_ptr<TDirectoryLookUp> lookUp;
+            edit->OnSelectData(edit, lookUp);
+            const auto* access = dynamic_cast<const TLookUpAccess*>(lookUp.get());
+            ASSERT_NE(access, nullptr);
+            EXPECT_EQ(access->AccessMask, mask);
+        }
     }
 
     // The document dated today.

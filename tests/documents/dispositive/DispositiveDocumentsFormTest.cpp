@@ -415,6 +415,12 @@ TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
 }
 
 // The selection windows of the handbook selectors: their sources, searches and columns.
+TEST_F(DispositiveRegister, TheQuickFilterLooksUpTypesAndOfficialsWithinTheRegistersRights)
+{
+    open();
+    checkQuickFilterLookUpsMasks({{form_->DocTypeEdit, 0x200}, {form_->OfficialEdit, 0x200}});
+}
+
 TEST_F(DispositiveRegister, ExtendedSelectionHandbookSelectors)
 {
     TComplexDispDocFilter filter(nullptr, false);

@@ -497,6 +497,12 @@ TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
     checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize(700, 0));
 }
 
+TEST_F(OutgoingRegister, TheQuickFilterLooksUpCorrespondentsFreelyAndOfficialsWithinTheRegistersRights)
+{
+    open();
+    checkQuickFilterLookUpsMasks({{form_->CorrespondentEdit, -1}, {form_->OfficialEdit, 0x100}});
+}
+
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
 {
     struct Case {
