@@ -49,6 +49,7 @@ TDocumentRegisterDescription dispositiveRegister()
     d.OriginalsIndexField = QStringLiteral("DISPOSITIVE_DOC_INDEX");
     d.OriginalsDateField = QStringLiteral("DISPOSITIVE_DOC_DATE");
     d.OriginalsKind = 3;
+    d.OriginalsSign = QStringLiteral("*");
     d.DefaultSignatureFilter = 2;
     d.Title = _strDispositiveDocsTitle;
     return d;

@@ -298,6 +298,36 @@ protected:
         EXPECT_TRUE(ownTransaction);
         EXPECT_FALSE(this->workTransactionOpen());
 
+        // The row's originals sign follows what the originals window did: an original added,
+        // then every one taken away.
+        FindExtColumn(this->form_->DocumentsGrid, QStringLiteral("ORIGINALS"))->SetVisible(true);
+        this->form_->RefreshRecords(Variant(doc), nullptr, true);
+        ASSERT_TRUE(this->locate(doc));
+        for (const bool add : {true, false}) {
+            SCOPED_TRACE(add ? "an original added" : "the originals taken away");
+            RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+                auto* filter = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams);
+                if (!filter)
+                    return nullptr;
+                this->write([&](TIBTransaction& tr) {
+                    if (add)
+                        dbtest::Scalar(tr, QStringLiteral("SELECT DOC_ORIGINAL_ID FROM ORIG$INSDOCUMENTORIGINAL(:K, NULL, :D, 'Скан', "
+                                                          "(SELECT MIN(DOC_ORIGINAL_FORMAT_ID) FROM DOC_ORIGINAL_FORMATS), 7, "
+                                                          "CURRENT_TIMESTAMP)"),
+                                       {kind, doc});
+                    else
+                        dbtest::Scalar(tr, QStringLiteral("DELETE FROM DOCUMENT_ORIGINALS WHERE DOC_KIND=:K AND DATA_ID=:D"),
+                                       {kind, doc});
+                });
+                filter->OriginalsChanged = true;
+                filter->OriginalsCount = add ? 1 : 0;
+                return nullptr;
+            });
+            this->form_->acOriginalsExecute();
+            ASSERT_TRUE(this->locate(doc));
+            EXPECT_EQ(this->documents()->FieldByName(QStringLiteral("ORIGINALS")).IsNull(), !add);
+        }
+
         this->deleteElsewhere(doc);
         this->form_->acOriginalsExecute();
         EXPECT_EQ(opened, 1) << "a document deleted meanwhile opens nothing";
