@@ -103,6 +103,8 @@ void TOutgoingDocumentsForm::buildActions()
 {
     buildCommands();
     acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
+    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
+    acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
     buildSignatureTypes(true);
     buildFilterShortcuts(TermStartEdit, DocNumEdit, ContentEdit, [this] {
         acMainDocumentFiltering =

@@ -123,6 +123,9 @@ TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
         // The originals list is not there yet: its command waits for it.
         EXPECT_FALSE(form_->acOriginals->isEnabled());
     });
+    // The print commands print the registration-control card.
+    EXPECT_EQ(form_->acPrint->toolTip(), QStringLiteral("Друк реєстраційно-контрольної картки"));
+    EXPECT_EQ(form_->acPrintPreview->toolTip(), QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
 }
 
 TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
