@@ -213,6 +213,17 @@ protected:
         unregisterWindows();
     }
 
+    // A remembered current journal (second) no longer in the remembered list (first alone) gives
+    // way to the first listed one, which the caption names.
+    void checkUnlistedCurrentJournalGivesWay(int first, int second, const QString& caption)
+    {
+        this->storeJournals(second, QString::number(first));
+        this->open();
+        EXPECT_EQ(this->form_->CurrentJournal.Key.ToInt(), first);
+        EXPECT_EQ(this->form_->LastJournals, QString::number(first));
+        EXPECT_EQ(this->form_->windowTitle(), caption);
+    }
+
     // The additional journals offered are the other journals of the register's type, the current
     // one (first) kept; both chosen, the list holds first and second and the caption says it.
     void checkAdditionalJournalsChosen(int first, int second, const QString& caption)

@@ -107,12 +107,7 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
     ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
     EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
 
-    // A remembered current journal no longer in the remembered list gives way to the first listed one.
-    storeJournals(second, QString::number(first));
-    open();
-    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
-    EXPECT_EQ(form_->LastJournals, QString::number(first));
-    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1"));
+    checkUnlistedCurrentJournalGivesWay(first, second, kTitle + QStringLiteral(" - Журнал Р1"));
 }
 
 TEST_F(DispositiveRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)

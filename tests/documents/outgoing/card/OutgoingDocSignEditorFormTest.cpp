@@ -119,9 +119,7 @@ TEST_F(SignEditor, AChangedStoredItemIsKeptOnlyWhenTheUserSaysSo)
         const TEditorOutcome out = run(data, [](TOutgoingDocSignEditorForm* editor) {
             editor->TelephoneEdit->setText(QStringLiteral("123-45-67"));
         }, answer);
-        EXPECT_EQ(out.result, result);
-        EXPECT_EQ(out.messages, QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
-        EXPECT_EQ(out.icons, QList<QMessageBox::Icon>{QMessageBox::Question});
+        ExpectChangesAskedAsAQuestion(out, result);
     }
 }
 

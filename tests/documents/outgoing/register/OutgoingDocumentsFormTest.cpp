@@ -109,12 +109,7 @@ TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
     EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
     EXPECT_EQ(store->ReadString(QStringLiteral("LastJournals")), QString::number(first));
 
-    // A remembered current journal no longer in the remembered list gives way to the first listed one.
-    storeJournals(second, QString::number(first));
-    open();
-    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
-    EXPECT_EQ(form_->LastJournals, QString::number(first));
-    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал В1"));
+    checkUnlistedCurrentJournalGivesWay(first, second, kTitle + QStringLiteral(" - Журнал В1"));
 }
 
 TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
