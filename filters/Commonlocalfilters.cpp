@@ -494,13 +494,13 @@ void TCategoryItemsSelectFilter::Clear(std::uint8_t groups, bool reload)
     TDBFormFilter::Clear(groups, reload);
 }
 
-bool OriginalsMarkIsStale(const TDocOriginalsFilter& filter, TIBQuery* documents)
+bool OriginalsMarkIsStale(const TDocOriginalsFilter& filter, TIBQuery* documents, const QString& sign)
 {
     if (!filter.OriginalsChanged || !documents || !documents->Active())
         return false;
     TField* originals = documents->FindField(QStringLiteral("ORIGINALS"));
     if (!originals)
         return false;
-    const bool shown = originals->AsString() == QString(QChar(0x221A));
+    const bool shown = originals->AsString() == sign;
     return shown != (filter.OriginalsCount > 0);
 }

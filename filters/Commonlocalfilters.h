@@ -389,10 +389,12 @@ public:
     }
 };
 
-// After the originals list has closed: whether the "√" of the register's current row under its
-// ORIGINALS column no longer tells whether the document has originals, so that the row must be
-// read again. False when nothing changed or the register shows no such column.
-bool OriginalsMarkIsStale(const TDocOriginalsFilter& filter, TIBQuery* documents);
+// After the originals list has closed: whether the sign ("√" unless the register shows another)
+// of the register's current row under its ORIGINALS column no longer tells whether the document
+// has originals, so that the row must be read again. False when nothing changed or the register
+// shows no such column.
+bool OriginalsMarkIsStale(const TDocOriginalsFilter& filter, TIBQuery* documents,
+                          const QString& sign = QString(QChar(0x221A)));
 
 // The opening parameters of the data-by-categories handbook when a lookup edit's directory
 // command opens it: the base key holds the current item's id. Never stored.

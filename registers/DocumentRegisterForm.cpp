@@ -533,7 +533,7 @@ void TDocumentRegisterForm::acOriginalsExecute()
         filter.DefaultName = type;
         filter.ReadOnly = !(IntOf(&row, "ACCESS_RIGHTS", 0) & (2 | 4));
         filter.ReferenceDate = Today;
-    }, description_.Records.CheckCode);
+    }, description_.Records.CheckCode, description_.OriginalsSign);
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

@@ -49,6 +49,7 @@ struct TDocumentRegisterDescription {
     QString OriginalsIndexField;
     QString OriginalsDateField;
     int OriginalsKind = 0;
+    QString OriginalsSign = QString(QChar(0x221A)); // what the list shows for a document with originals
     int DefaultSignatureFilter = 1;     // the signature types shown without a stored choice
     // The query kinds of the lists and of the card statements.
     int DocumentsKind = 0;

@@ -71,14 +71,14 @@ bool MailingListPanelCanResize(const TDocumentRegisterFrame& f, const QWidget& w
     return d <= 0 || f.SignaturesPanel->width() - d >= f.SignaturesPanel->minimumWidth();
 }
 
-void ApplyFrameSizeLimits(const TDocumentRegisterFrame& f, QWidget& window, int minimumWidth)
+void ApplyFrameSizeLimits(const TDocumentRegisterFrame& f, QWidget& window, QSize minimum)
 {
     if (!window.isVisible())
         return;
     window.layout()->activate();
     const QSize floor = window.layout()->minimumSize();
-    window.setMinimumSize(std::max({minimumWidth, floor.width(), window.width() - std::max(0, widthRoom(f))}),
-                          std::max(floor.height(), window.height() - std::max(0, heightRoom(f))));
+    window.setMinimumSize(std::max({minimum.width(), floor.width(), window.width() - std::max(0, widthRoom(f))}),
+                          std::max({minimum.height(), floor.height(), window.height() - std::max(0, heightRoom(f))}));
 }
 
 TDocumentRegisterFrame BuildDocumentRegisterFrame(TDBExtForm& window, QWidget* filterBox, const QString& documentsTitle,

@@ -6,6 +6,7 @@
 #include "framework/forms/DetailPanels.h"
 #include "framework/grid/DBExtFwd.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -44,9 +45,9 @@ struct TDocumentRegisterFrame {
 bool FrameCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newWidth, int newHeight);
 bool DetailPanelCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newHeight);
 bool MailingListPanelCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newWidth);
-// Makes those limits the shown window's minimum size, not below minimumWidth; for after a move
+// Makes those limits the shown window's minimum size, not below minimum; for after a move
 // of a splitter, a pane shown or hidden, the window shown.
-void ApplyFrameSizeLimits(const TDocumentRegisterFrame& f, QWidget& window, int minimumWidth);
+void ApplyFrameSizeLimits(const TDocumentRegisterFrame& f, QWidget& window, QSize minimum);
 
 // Lays the frame out in window under filterBox; makeGrids is called once the boxes exist and
 // before the buttons are made, so that the focus passes the grids first.

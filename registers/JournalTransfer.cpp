@@ -192,7 +192,9 @@ private:
 
     void renumbered(int number, TIBQuery& list)
     {
-        if (outcome_.Count == 1)
+        if (outcome_.Count == 1 && described_.RenumberedNumberAlone)
+            ShowMessageBox(request_.Owner, QString(_strNewNumber).arg(number), MB_OK | MB_ICONWARNING);
+        else if (outcome_.Count == 1)
             ShowMessageBox(request_.Owner,
                            QString(described_.RenumberedText).arg(target_.Text).arg(number),
                            MB_OK | described_.RenumberedIcon);

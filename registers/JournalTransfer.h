@@ -40,6 +40,9 @@ struct TJournalTransferDescription {
     QString QuestionText;        // the confirmation; %1 the target's name
     QString RenumberedText;      // one document moved under a new number; %1 the target, %2 the number
     unsigned RenumberedIcon = MB_ICONINFORMATION; // the icon of that message
+    // One document moved under a new number is told the new number alone, as a warning, instead
+    // of RenumberedText.
+    bool RenumberedNumberAlone = false;
     QString ReportCaption;       // the window of several documents' report
 
     // The reason of a refusal code; a code without a text is named.

@@ -325,7 +325,7 @@ void TRegisterForm::showCardResult(int result, int refreshMode, const Variant& i
 
 void TRegisterForm::openOriginals(const std::function<bool()>& modulePresent, TEXIBQuery* list, const QString& statement,
                                   const std::function<void(TIBQuery& row, TDocOriginalsFilter& filter)>& fill,
-                                  std::int32_t callerCode)
+                                  std::int32_t callerCode, const QString& sign)
 {
     if (isVisible() && !isActiveWindow())
         return;
@@ -357,7 +357,7 @@ void TRegisterForm::openOriginals(const std::function<bool()>& modulePresent, TE
     if (!read || !found)
         return;
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    if (OriginalsMarkIsStale(filter, list->Query())) {
+    if (OriginalsMarkIsStale(filter, list->Query(), sign)) {
         update();
         RefreshRecords(id, this, false);
     }

@@ -172,9 +172,10 @@ protected:
     // row on the work query, fill makes the list's filter of it (its DocumentId already set); a
     // document gone meanwhile opens nothing, a database error is shown under callerCode. Back from
     // the list, the row is read again when its mark of originals went stale.
+    // The list shows the sign given under its ORIGINALS column.
     void openOriginals(const std::function<bool()>& modulePresent, TEXIBQuery* list, const QString& statement,
                        const std::function<void(TIBQuery& row, TDocOriginalsFilter& filter)>& fill,
-                       std::int32_t callerCode);
+                       std::int32_t callerCode, const QString& sign = QString(QChar(0x221A)));
 
     // While hold, grid draws nothing (its rows read again in place); the answer gives its drawing
     // back with its current row in step, as often as a path of the reading ends.

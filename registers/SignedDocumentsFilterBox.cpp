@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kOfficialsKind = 1;
-constexpr unsigned kOfficialsAccessMask = 0x100;
 
 const QRegularExpression& numberPattern()
 {
@@ -124,12 +123,12 @@ void TSignedDocumentsFilterBox::bindTermChecks()
     }
 }
 
-void TSignedDocumentsFilterBox::bindOfficial(TVariantLookUpData& official)
+void TSignedDocumentsFilterBox::bindOfficial(TVariantLookUpData& official, std::int32_t accessMask)
 {
-    bindHandbookEdit(OfficialEdit, official, kOfficialsKind, [](TDBExtForm* form, TLookUpEdit* e) {
+    bindHandbookEdit(OfficialEdit, official, kOfficialsKind, [accessMask](TDBExtForm* form, TLookUpEdit* e) {
         auto officials = std::make_unique<TOfficialsLookUp>(form, form->Database, e);
         officials->SetUseShortName(false);
-        officials->AccessMask = kOfficialsAccessMask;
+        officials->AccessMask = accessMask;
         return std::unique_ptr<TDirectoryLookUp>(std::move(officials));
     });
 }

@@ -65,14 +65,25 @@ protected:
     void addOfficialRow(QGridLayout* grid, int row);
     // Each date is checked as its edit is left, into the filter's term.
     void bindTermChecks();
-    // The official's lookups: the officials within the user's rights, by full names.
-    void bindOfficial(TVariantLookUpData& official);
+    // The official's lookups: the officials within the user's rights under the register's mask,
+    // by full names.
+    void bindOfficial(TVariantLookUpData& official, std::int32_t accessMask);
     // A lookup edit on the filter's value: LookUp chooses the record, the directory request opens
     // the handbook of the kind on it.
     template <class LookUp> void bindHandbookEdit(TLookUpEdit* edit, TVariantLookUpData& value, std::int32_t kind)
     {
         bindHandbookEdit(edit, value, kind, [](TDBExtForm* form, TLookUpEdit* e) -> std::unique_ptr<TDirectoryLookUp> {
             return std::make_unique<LookUp>(form, form->Database, e);
+        });
+    }
+    // The same with the records within the user's rights under the mask.
+    template <class LookUp>
+    void bindHandbookEdit(TLookUpEdit* edit, TVariantLookUpData& value, std::int32_t kind, std::int32_t accessMask)
+    {
+        bindHandbookEdit(edit, value, kind, [accessMask](TDBExtForm* form, TLookUpEdit* e) -> std::unique_ptr<TDirectoryLookUp> {
+            auto lookUp = std::make_unique<LookUp>(form, form->Database, e);
+            lookUp->AccessMask = accessMask;
+            return lookUp;
         });
     }
     // The shared values into the filter, the term last; false at the first date that does not read.

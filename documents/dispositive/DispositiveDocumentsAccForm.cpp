@@ -36,7 +36,7 @@ const TSignedDocumentRegisterNames kDispositiveRegisterNames{"DISPOSITIVE_DOC_ID
 TDocumentRegisterDescription dispositiveRegister()
 {
     TDocumentRegisterDescription d;
-    d.Journals = {_strDispositiveDocsTitle, QStringLiteral("3"), false};
+    d.Journals = {_strDispositiveDocsTitle, QStringLiteral("3"), true};
     d.Records = {QStringLiteral("DISPOSITIVE_DOCUMENTS"), QStringLiteral("DISPOSITIVE_DOC_ID"),
                  QStringLiteral("D.DISPOSITIVE_DOC_ID"), kCallerCode, 0x1B01C, 0x1B01D, 0x1B01E};
     d.SettingsName = kSettingsName;
@@ -49,6 +49,7 @@ TDocumentRegisterDescription dispositiveRegister()
     d.OriginalsIndexField = QStringLiteral("DISPOSITIVE_DOC_INDEX");
     d.OriginalsDateField = QStringLiteral("DISPOSITIVE_DOC_DATE");
     d.OriginalsKind = 3;
+    d.OriginalsSign = QStringLiteral("*");
     d.DefaultSignatureFilter = 2;
     d.Title = _strDispositiveDocsTitle;
     return d;
@@ -82,7 +83,7 @@ TDispositiveDocumentsAccForm::~TDispositiveDocumentsAccForm()
 void TDispositiveDocumentsAccForm::buildWindow()
 {
     setWindowTitle(_strDispositiveDocsTitle);
-    buildRegisterWindow(FilterBox, _strDocumentsBox, [this] { buildGrids(); });
+    buildRegisterWindow(FilterBox, _strDocumentsBox, [this] { buildGrids(); }, QSize(718, 390));
 }
 
 void TDispositiveDocumentsAccForm::buildGrids()

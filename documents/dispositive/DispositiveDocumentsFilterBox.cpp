@@ -110,8 +110,9 @@ int TDispositiveDocumentsFilterBox::States() const
 void TDispositiveDocumentsFilterBox::Bind()
 {
     TDispositiveDocFilter& f = filter_();
-    bindHandbookEdit<TDocumentTypesLookUp>(DocTypeEdit, f.DocType, kDocTypesKind);
-    bindOfficial(f.Official);
+    // The types and the officials of dispositive documents within the user's rights.
+    bindHandbookEdit<TDocumentTypesLookUp>(DocTypeEdit, f.DocType, kDocTypesKind, 0x200);
+    bindOfficial(f.Official, 0x200);
 }
 
 bool TDispositiveDocumentsFilterBox::Read(TDispositiveDocFilter& f)

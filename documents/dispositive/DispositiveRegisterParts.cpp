@@ -19,6 +19,7 @@ const TJournalTransferDescription& DispositiveJournalTransfer()
         d.ReadCode = 0xB01C;
         d.ChangeCode = 0x1B01D;
         SetDocumentTransferTexts(d);
+        d.RenumberedNumberAlone = true;
         return d;
     }();
     return described;
@@ -28,6 +29,8 @@ TDocumentRegisterReports DispositiveRegisterReports()
 {
     TDocumentRegisterReports r;
     r.WindowCode = 0xB01C;
+    r.JournalsCheckCode = 0x1B019;
+    r.PagesCode = 0x1B020;
     r.Alias = QStringLiteral("D");
     r.IdField = QStringLiteral("DISPOSITIVE_DOC_ID");
     r.DateField = QStringLiteral("DISPOSITIVE_DOC_DATE");

@@ -274,10 +274,10 @@ bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActio
     return finish(runSide(true));
 }
 
-void TDocumentRegisterPrinter::databaseError(QWidget* dialog, const EIBError& error)
+void TDocumentRegisterPrinter::databaseError(QWidget* dialog, const EIBError& error, std::int32_t code)
 {
     RollbackIfActive(context_.WriteQuery->Transaction());
-    ProcessDatabaseError(context_.DataModule, error, reports_.WindowCode, dialog, {}, true);
+    ProcessDatabaseError(context_.DataModule, error, code != 0 ? code : reports_.WindowCode, dialog, {}, true);
 }
 
 bool TDocumentRegisterPrinter::journalsOf(QWidget* dialog, const QString& condition, bool withFilters)
@@ -302,6 +302,8 @@ bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass
     const QString ids = IntegerListText(chosen);
     TIBQuery& pages = *context_.WriteQuery->Query();
     TRun run(*this);
+    // The step that fails names itself to the error's handler.
+    std::int32_t code = reports_.JournalsCheckCode;
     try {
         const QString condition = StoreIdListCondition(context_.WriteQuery->Transaction(), field(reports_.IdField), ids);
         if (condition.isEmpty())
@@ -310,10 +312,12 @@ bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass
             CommitIfActive(context_.WriteQuery->Transaction());
             return false;
         }
+        code = reports_.PagesCode;
         pages.SetSQLText(context_.BuildQueryText(field(QStringLiteral("REG_JOURNAL_ID")) + QLatin1Char(',') + field(reports_.IdField),
                                                  true, 0, reports_.InfoUnderFilters, false, condition));
         context_.SetQueryParams(pages);
         pages.Open();
+        code = 0;
         if (pages.IsEmpty()) {
             pages.Close();
             CommitIfActive(context_.WriteQuery->Transaction());
@@ -348,7 +352,7 @@ bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass
         return result;
     } catch (const EIBError& error) {
         pages.Close();
-        databaseError(dialog, error);
+        databaseError(dialog, error, code);
         return false;
     }
 }

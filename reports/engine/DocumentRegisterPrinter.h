@@ -56,6 +56,10 @@ struct TDocumentInfoDetail {
 // The statements and codes of one register's documents.
 struct TDocumentRegisterReports {
     std::int32_t WindowCode = 0;
+    // The codes of a database error while the document information checks the chosen documents'
+    // journals and while it reads them; 0: the window's code.
+    std::int32_t JournalsCheckCode = 0;
+    std::int32_t PagesCode = 0;
     QString Alias;             // of the documents in the register's statement: "C"
     QString IdField;           // "COMPLAINT_ID"
     QString DateField;         // "COMPLAINT_DATE"
@@ -157,7 +161,7 @@ protected:
     // they belong to more than one journal. Runs in the write query.
     bool journalsOf(QWidget* dialog, const QString& condition, bool withFilters);
     bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
-    void databaseError(QWidget* dialog, const EIBError& error);
+    void databaseError(QWidget* dialog, const EIBError& error, std::int32_t code = 0);
     // The register's cards over the pages of the write query (the cards' list, named pagesName in
     // the templates) and their data (Data, following the pages): prints them, then closes the
     // pages and commits the run's and the pages' transactions. Database errors pass to the caller.

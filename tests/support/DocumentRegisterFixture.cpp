@@ -189,7 +189,8 @@ void DocumentRegisterFixture::checkDeletionChecksTheServerAndEndsItsTransaction(
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
-void DocumentRegisterFixture::checkTransferMovesRenumbersAndRefuses()
+void DocumentRegisterFixture::checkTransferMovesRenumbersAndRefuses(const QString& renumbered,
+                                                                    QMessageBox::Icon renumberedIcon)
 {
     const QString& p = tables_.Prefix;
     const int source = journal(QStringLiteral("Т1"));
@@ -229,6 +230,10 @@ void DocumentRegisterFixture::checkTransferMovesRenumbersAndRefuses()
             EXPECT_EQ(answerer.Texts().size(), 1) << answerer.Texts().join(u'\n').toStdString();
         } else {
             EXPECT_TRUE(answerer.Texts().value(1).contains(c.told)) << answerer.Texts().join(u'\n').toStdString();
+            if (c.moved && !renumbered.isEmpty()) {
+                EXPECT_EQ(answerer.Texts().value(1), renumbered);
+                EXPECT_EQ(answerer.Icons().value(1), renumberedIcon);
+            }
         }
         rights(true);
         EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(p), {doc}),

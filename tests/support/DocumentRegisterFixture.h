@@ -140,8 +140,10 @@ protected:
                                                     const std::function<void(TBaseRegistryController&)>& ownSaved);
     // The move of a document into another journal: under its number, under the next free one of
     // the target after a question and a message, refused without access to the target; the
-    // document of the target keeps its number.
-    void checkTransferMovesRenumbersAndRefuses();
+    // document of the target keeps its number. When given, the message of the renumbered
+    // document is that text with that icon.
+    void checkTransferMovesRenumbersAndRefuses(const QString& renumbered = {},
+                                               QMessageBox::Icon renumberedIcon = QMessageBox::Information);
 
     const TRegisterTables tables_;
     testsupport::TempRegistry registry_;
@@ -324,7 +326,7 @@ protected:
         ModalAnswerer answerer;
         act(TDBActionClass(typeid(TDBFAddRecord)));
         EXPECT_EQ(cards_, 0);
-        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів в поточному журналі.")});
+        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")});
         EXPECT_FALSE(workTransactionOpen());
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     }
@@ -379,6 +381,19 @@ protected:
             EXPECT_EQ(scalar(contentCount, {QStringLiteral("Інше")}), 0);
             EXPECT_FALSE(workTransactionOpen());
             errors_.clear();
+        }
+        {
+            SCOPED_TRACE("the view right of the journal taken away since the list was read: refused, no card");
+            grant(j, 4);
+            DocumentRegisterFixture::rights(false);
+            cards_ = 0;
+            ModalAnswerer answerer;
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_EQ(cards_, 0);
+            EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")});
+            EXPECT_FALSE(workTransactionOpen());
+            DocumentRegisterFixture::rights(true);
+            form_->RefreshRecords(Variant(), nullptr, true);
         }
         {
             SCOPED_TRACE("deleted by another user: told, the list read again, the lock gone with it");

@@ -53,6 +53,14 @@ TEditorOutcome RunEditor(TLauncher& launcher, TData& data, TIBDatabase* database
     return outcome;
 }
 
+// A stored item's changes were asked about as a plain question, the editor closing with result.
+inline void ExpectChangesAskedAsAQuestion(const TEditorOutcome& outcome, int result)
+{
+    EXPECT_EQ(outcome.result, result);
+    EXPECT_EQ(outcome.messages, QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
+    EXPECT_EQ(outcome.icons, QList<QMessageBox::Icon>{QMessageBox::Question});
+}
+
 // The editor refused OK: one error box with the message, the focus left on the control named.
 inline void ExpectRefusedAtOk(const TEditorOutcome& outcome, const QString& message, const char* focus)
 {

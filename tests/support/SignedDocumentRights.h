@@ -185,7 +185,7 @@ protected:
             EXPECT_EQ(shown, has(2) ? 1 : 0);
             EXPECT_EQ(editable, has(2));
             EXPECT_EQ(answerer.Texts().join(u'|').toStdString(),
-                      has(2) ? std::string() : std::string("Ви не маєте прав на реєстрацію документів в поточному журналі."));
+                      has(2) ? std::string() : std::string("Ви не маєте прав на реєстрацію документів у поточному журналі."));
             EXPECT_EQ(count(QStringLiteral("DOC_CONTENT='Новий лист' AND IS_COMPLITE_RECORD=1")), has(2) ? 1 : 0);
             EXPECT_FALSE(this->workTransactionOpen());
         }

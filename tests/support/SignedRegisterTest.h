@@ -5,7 +5,10 @@
 // register's tests name their own journals, documents and texts.
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
+#include "lookups/PersonalizedLookUps.h"
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "shell/Asr.h"
 #include "shell/Windowcodes.h"
@@ -18,13 +21,17 @@
 #include "support/OpenedByCode.h"
 #include "support/Screenshots.h"
 
+#include <QApplication>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace registertest {
 
@@ -45,6 +52,97 @@ protected:
         this->open();
         this->form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this->form_.data()));
+    }
+
+    // While shown, the window gives way only as far as the documents keep their minimum height
+    // beside the details and the signatures their minimum width beside the mailing list; so do
+    // the details and the mailing list grow. The smallest window, never below least (design
+    // pixels), still passes those rules.
+    void checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize least)
+    {
+        auto& form = this->form_;
+        const int j = this->journal(QStringLiteral("РР"));
+        this->document(j, 1);
+        this->storeJournals(j, QString::number(j));
+        this->open();
+        EXPECT_TRUE(form->FormCanResize(10, 10)); // hidden: any size
+        form->resize(1000, 700);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        form->SetDetailsVisible(true);
+        QApplication::processEvents();
+        form->UpdateSizeLimits();
+        const int room = form->DocumentsPanel->height() - form->DocumentsPanel->minimumHeight();
+        ASSERT_GT(room, 0);
+        EXPECT_TRUE(form->FormCanResize(form->width(), form->height() - room));
+        EXPECT_FALSE(form->FormCanResize(form->width(), form->height() - room - 1));
+        EXPECT_TRUE(form->FormCanResize(form->width() + 50, form->height() + 50));
+        EXPECT_TRUE(form->DetailPanelCanResize(form->DetailPanel->height() + room));
+        EXPECT_FALSE(form->DetailPanelCanResize(form->DetailPanel->height() + room + 1));
+        const int widthRoom = form->SignaturesPanel->width() - form->SignaturesPanel->minimumWidth();
+        ASSERT_GT(widthRoom, 0);
+        EXPECT_TRUE(form->FormCanResize(form->width() - widthRoom, form->height()));
+        EXPECT_FALSE(form->FormCanResize(form->width() - widthRoom - 1, form->height()));
+        EXPECT_TRUE(form->MailingListPanelCanResize(form->MailingListPanel->width() + widthRoom));
+        EXPECT_FALSE(form->MailingListPanelCanResize(form->MailingListPanel->width() + widthRoom + 1));
+        EXPECT_EQ(form->minimumHeight(), std::max(form->ScaleValue(least.height()), form->height() - room));
+        EXPECT_EQ(form->minimumWidth(), std::max(form->ScaleValue(least.width()), form->width() - widthRoom));
+        EXPECT_TRUE(form->FormCanResize(form->minimumWidth(), form->minimumHeight()));
+        // Shrunk as far as it goes, the window keeps its least size.
+        form->resize(1, 1);
+        QApplication::processEvents();
+        EXPECT_GE(form->width(), form->ScaleValue(least.width()));
+        EXPECT_GE(form->height(), form->ScaleValue(least.height()));
+    }
+
+    // A database error of the document information while it checks the chosen documents' journals
+    // and while it reads them is told with the code of that step (in hex).
+    void checkInfoReadErrorsNameTheirStep(
+        const std::function<std::unique_ptr<TDocumentRegisterPrinter>(TRegisterPrintContext)>& printer,
+        const QString& journalsCode, const QString& pagesCode)
+    {
+        const int j = this->journal(QStringLiteral("ПЗ"));
+        const QString two = QStringLiteral("%1,%2").arg(this->document(j, 1)).arg(this->document(j, 2));
+        this->storeJournals(j, QString::number(j));
+        this->open();
+        const TRegisterPrintContext context = FormPrintContext(this->form_.data(), this->form_->ServiceQuery, nullptr);
+        struct Case {
+            const char* name;
+            bool countFails;   // the journals' count fails, else the reading of the documents
+            QString ids;
+            QString code;
+        } cases[] = {{"the journals of two documents", true, two, journalsCode},
+                     {"the documents read", false, two.section(u',', 0, 0), pagesCode}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TRegisterPrintContext broken = context;
+            broken.BuildQueryText = [&c, built = context.BuildQueryText](const QString& fields, bool order, int kind,
+                                                                         bool filters, bool joins, const QString& extra) {
+                return fields.startsWith(QStringLiteral("COUNT(")) == c.countFails
+                           ? QStringLiteral("SELECT NOTHING FROM NOWHERE")
+                           : built(fields, order, kind, filters, joins, extra);
+            };
+            this->errors_.clear();
+            EXPECT_FALSE(printer(broken)->PrintDocumentInfo(this->form_.data(), TDBActionClass(typeid(TDBFPrintPreview)),
+                                                            c.ids));
+            ASSERT_EQ(this->errors_.size(), 1);
+            EXPECT_TRUE(this->errors_[0].startsWith(c.code + u' ')) << this->errors_[0].toStdString();
+        }
+        this->errors_.clear();
+    }
+
+    // The handbook lookups of the quick filter's edits look within the user's rights under these
+    // masks (-1: unrestricted).
+    void checkQuickFilterLookUpsMasks(std::initializer_list<std::pair<TLookUpEdit*, std::int32_t>> edits)
+    {
+        for (const auto& [edit, mask] : edits) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            std::unique_ptr<TDirectoryLookUp> lookUp;
+            edit->OnSelectData(edit, lookUp);
+            const auto* access = dynamic_cast<const TLookUpAccess*>(lookUp.get());
+            ASSERT_NE(access, nullptr);
+            EXPECT_EQ(access->AccessMask, mask);
+        }
     }
 
     // The document dated today.
@@ -113,6 +211,17 @@ protected:
         this->form_->ShowExtendedFilter();
         EXPECT_EQ(script.Count, 1);
         unregisterWindows();
+    }
+
+    // A remembered current journal (second) no longer in the remembered list (first alone) gives
+    // way to the first listed one, which the caption names.
+    void checkUnlistedCurrentJournalGivesWay(int first, int second, const QString& caption)
+    {
+        this->storeJournals(second, QString::number(first));
+        this->open();
+        EXPECT_EQ(this->form_->CurrentJournal.Key.ToInt(), first);
+        EXPECT_EQ(this->form_->LastJournals, QString::number(first));
+        EXPECT_EQ(this->form_->windowTitle(), caption);
     }
 
     // The additional journals offered are the other journals of the register's type, the current
@@ -199,6 +308,36 @@ protected:
         EXPECT_EQ(seen.ReferenceDate, this->form_->Today);
         EXPECT_TRUE(ownTransaction);
         EXPECT_FALSE(this->workTransactionOpen());
+
+        // The row's originals sign follows what the originals window did: an original added,
+        // then every one taken away.
+        FindExtColumn(this->form_->DocumentsGrid, QStringLiteral("ORIGINALS"))->SetVisible(true);
+        this->form_->RefreshRecords(Variant(doc), nullptr, true);
+        ASSERT_TRUE(this->locate(doc));
+        for (const bool add : {true, false}) {
+            SCOPED_TRACE(add ? "an original added" : "the originals taken away");
+            RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+                auto* filter = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams);
+                if (!filter)
+                    return nullptr;
+                this->write([&](TIBTransaction& tr) {
+                    if (add)
+                        dbtest::Scalar(tr, QStringLiteral("SELECT DOC_ORIGINAL_ID FROM ORIG$INSDOCUMENTORIGINAL(:K, NULL, :D, 'Скан', "
+                                                          "(SELECT MIN(DOC_ORIGINAL_FORMAT_ID) FROM DOC_ORIGINAL_FORMATS), 7, "
+                                                          "CURRENT_TIMESTAMP)"),
+                                       {kind, doc});
+                    else
+                        dbtest::Scalar(tr, QStringLiteral("DELETE FROM DOCUMENT_ORIGINALS WHERE DOC_KIND=:K AND DATA_ID=:D"),
+                                       {kind, doc});
+                });
+                filter->OriginalsChanged = true;
+                filter->OriginalsCount = add ? 1 : 0;
+                return nullptr;
+            });
+            this->form_->acOriginalsExecute();
+            ASSERT_TRUE(this->locate(doc));
+            EXPECT_EQ(this->documents()->FieldByName(QStringLiteral("ORIGINALS")).IsNull(), !add);
+        }
 
         this->deleteElsewhere(doc);
         this->form_->acOriginalsExecute();

@@ -114,6 +114,7 @@ TListservItemEditorForm::TListservItemEditorForm(TDocSendItemData& data, TIBTran
     : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("ListservItemEditorForm"));
+    changeQuestionIcon = MB_ICONQUESTION;
     buildWindow();
     const auto& settings = GetApplicationSettings();
     for (const TSendingRow& row : SendingRows) {

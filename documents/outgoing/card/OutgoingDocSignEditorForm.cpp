@@ -52,6 +52,7 @@ TOutgoingDocSignEditorForm::TOutgoingDocSignEditorForm(TDocSignItemData& data, T
     : TDocumentItemEditorForm(data, transaction, database, owner), data_(data)
 {
     setObjectName(QStringLiteral("OutgoingDocSignEditorForm"));
+    changeQuestionIcon = MB_ICONQUESTION;
     buildWindow();
     if (data_.TYPE >= 0 && data_.TYPE <= 3)
         setWindowTitle(_strCaptions[data_.TYPE][data_.HasId() ? 0 : 1]);

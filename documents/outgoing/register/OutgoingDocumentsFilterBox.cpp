@@ -67,7 +67,7 @@ void TOutgoingDocumentsFilterBox::Bind()
     TOutgoingDocFilter& f = filter_();
     // The correspondents are not restricted by rights; the officials are, by full names.
     bindHandbookEdit<TCorrespondentsLookUp>(CorrespondentEdit, f.Correspondent, kCorrespondentsKind);
-    bindOfficial(f.Official);
+    bindOfficial(f.Official, 0x100);
 }
 
 bool TOutgoingDocumentsFilterBox::Read(TOutgoingDocFilter& f)

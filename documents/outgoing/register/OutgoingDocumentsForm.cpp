@@ -38,7 +38,7 @@ const TSignedDocumentRegisterNames kOutgoingRegisterNames{"OUTGOING_DOC_ID", "OU
 TDocumentRegisterDescription outgoingRegister()
 {
     TDocumentRegisterDescription d;
-    d.Journals = {_strOutgoingDocsTitle, QStringLiteral("2"), false};
+    d.Journals = {_strOutgoingDocsTitle, QStringLiteral("2"), true};
     d.Records = {QStringLiteral("OUTGOING_DOCUMENTS"), QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("D.OUTGOING_DOC_ID"),
                  kCallerCode, 0x1B015, 0x1B016, 0x1B017};
     d.SettingsName = kSettingsName;
@@ -79,46 +79,13 @@ TOutgoingDocumentsForm::~TOutgoingDocumentsForm()
     detachLists();
 }
 
-void TOutgoingDocumentsForm::detailsShownChanged()
-{
-    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
-}
-
 // ---- Building ---------------------------------------------------------------------------------
 
 void TOutgoingDocumentsForm::buildWindow()
 {
     setWindowTitle(_strOutgoingDocsTitle);
-    frame_ = buildRegisterWindow(FilterBox, _strDocumentsBox, [this] { buildGrids(); });
-    connect(DetailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
-    if (auto* executives = qobject_cast<QSplitter*>(MailingListPanel->parentWidget()))
-        connect(executives, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
-}
-
-bool TOutgoingDocumentsForm::FormCanResize(int newWidth, int newHeight) const
-{
-    return rz::grid::FrameCanResize(frame_, *this, newWidth, newHeight);
-}
-
-bool TOutgoingDocumentsForm::DetailPanelCanResize(int newHeight) const
-{
-    return rz::grid::DetailPanelCanResize(frame_, *this, newHeight);
-}
-
-bool TOutgoingDocumentsForm::MailingListPanelCanResize(int newWidth) const
-{
-    return rz::grid::MailingListPanelCanResize(frame_, *this, newWidth);
-}
-
-void TOutgoingDocumentsForm::UpdateSizeLimits()
-{
-    rz::grid::ApplyFrameSizeLimits(frame_, *this, ScaleValue(700));
-}
-
-void TOutgoingDocumentsForm::showEvent(QShowEvent* event)
-{
-    TDBExtForm::showEvent(event);
-    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
+    // No least height of its own: the panes' rules decide it.
+    buildRegisterWindow(FilterBox, _strDocumentsBox, [this] { buildGrids(); }, QSize(700, 0));
 }
 
 void TOutgoingDocumentsForm::buildGrids()

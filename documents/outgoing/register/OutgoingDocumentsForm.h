@@ -54,25 +54,12 @@ public:
     // ---- Operations ----
     // The move of the chosen documents into another journal of outgoing documents.
     void ChangeDocRegJournal() override;
-    // The signature types of the signatures list: bit 0 affirmation, 1 preparation, 2 agreement.
-    // While shown, the window gives way only as far as the documents keep their minimum height
-    // beside the details and the signatures their minimum width beside the mailing list; the
-    // details and the mailing list grow only as far as that.
-    bool FormCanResize(int newWidth, int newHeight) const;
-    bool DetailPanelCanResize(int newHeight) const;
-    bool MailingListPanelCanResize(int newWidth) const;
-    // Those rules as the window's minimum size, as the panes stand now.
-    void UpdateSizeLimits();
     // The document information and the registry (made on first use, living with the window).
     TOutgoingRegisterPrinter& Reports();
     // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void detailsShownChanged() override;
     void buildWindow();
     void buildGrids();
     void buildActions();
@@ -87,6 +74,5 @@ private:
 
     std::unique_ptr<TOutgoingRegisterPrinter> reports_;
     QHash<const TDBExtGridColumn*, int> columnGroups_;
-    rz::grid::TDocumentRegisterFrame frame_;
     bool storedDocument_ = false;   // the list is reopened on the document a card stored
 };

@@ -18,6 +18,8 @@ TDocumentRegisterReports outgoingReports(std::int32_t windowCode)
 {
     TDocumentRegisterReports r;
     r.WindowCode = windowCode;
+    r.JournalsCheckCode = kReadCode;
+    r.PagesCode = kReadCode;
     r.Alias = QStringLiteral("D");
     r.IdField = QStringLiteral("OUTGOING_DOC_ID");
     r.DateField = QStringLiteral("OUTGOING_DOC_DATE");

@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTimer>
 
 namespace {
@@ -36,8 +37,8 @@ namespace {
 #define RS(text) ResourceString("SignedDocumentRegister", text)
 const ResourceString _strSignaturesBox = RS("Підписи до документа");
 const ResourceString _strMailingListBox = RS("Список розсилання документа");
-const ResourceString _strDocumentAddAcc = RS("Ви не маєте прав на реєстрацію документів в поточному журналі.");
-const ResourceString _strDocumentEditAcc = RS("Ви не маєте прав на перегляд обраного документа.");
+const ResourceString _strDocumentAddAcc = RS("Ви не маєте прав на реєстрацію документів у поточному журналі.");
+const ResourceString _strDocumentEditAcc = RS("Ви не маєте прав на перегляд даних про цей документ.");
 const ResourceString _strDocOriginalCaption = RS("%s - оригінали");
 const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 #undef RS
@@ -74,16 +75,49 @@ TSignedDocumentRegisterForm::TSignedDocumentRegisterForm(QWidget* owner, TIBData
 
 // ---- Building ---------------------------------------------------------------------------------
 
-rz::grid::TDocumentRegisterFrame TSignedDocumentRegisterForm::buildRegisterWindow(QGroupBox* filterBox,
-                                                                                  const QString& documents,
-                                                                                  const std::function<void()>& grids)
+void TSignedDocumentRegisterForm::buildRegisterWindow(QGroupBox* filterBox, const QString& documents,
+                                                      const std::function<void()>& grids, QSize minimum)
 {
     setWindowIcon(ShellPicture(QString::fromLatin1(names_.Icon)));
     resize(ScaleValue(716), ScaleValue(374 + 36));
-    setMinimumWidth(ScaleValue(700));
-    rz::grid::TDocumentRegisterFrame frame = buildFrame(filterBox, documents, _strSignaturesBox, _strMailingListBox, grids);
+    minimum_ = QSize(ScaleValue(minimum.width()), ScaleValue(minimum.height()));
+    setMinimumSize(minimum_);
+    frame_ = buildFrame(filterBox, documents, _strSignaturesBox, _strMailingListBox, grids);
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
-    return frame;
+    connect(DetailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
+    if (auto* executives = qobject_cast<QSplitter*>(MailingListPanel->parentWidget()))
+        connect(executives, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
+}
+
+bool TSignedDocumentRegisterForm::FormCanResize(int newWidth, int newHeight) const
+{
+    return rz::grid::FrameCanResize(frame_, *this, newWidth, newHeight);
+}
+
+bool TSignedDocumentRegisterForm::DetailPanelCanResize(int newHeight) const
+{
+    return rz::grid::DetailPanelCanResize(frame_, *this, newHeight);
+}
+
+bool TSignedDocumentRegisterForm::MailingListPanelCanResize(int newWidth) const
+{
+    return rz::grid::MailingListPanelCanResize(frame_, *this, newWidth);
+}
+
+void TSignedDocumentRegisterForm::UpdateSizeLimits()
+{
+    rz::grid::ApplyFrameSizeLimits(frame_, *this, minimum_);
+}
+
+void TSignedDocumentRegisterForm::showEvent(QShowEvent* event)
+{
+    TDBExtForm::showEvent(event);
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
+}
+
+void TSignedDocumentRegisterForm::detailsShownChanged()
+{
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
 }
 
 void TSignedDocumentRegisterForm::makeGrids()

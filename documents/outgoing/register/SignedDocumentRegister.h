@@ -61,12 +61,21 @@ public:
     // The signature types the signatures list shows, one bit a type in the order of its commands.
     int SignatureFilter() const override;
     void SetSignatureFilter(int bits) override;
+    // While shown, the window gives way only as far as the documents keep their minimum height
+    // beside the details and the signatures their minimum width beside the mailing list; the
+    // details and the mailing list grow only as far as that.
+    bool FormCanResize(int newWidth, int newHeight) const;
+    bool DetailPanelCanResize(int newHeight) const;
+    bool MailingListPanelCanResize(int newWidth) const;
+    // Those rules as the window's minimum size, as the panes stand now, never below the kind's.
+    void UpdateSizeLimits();
 
 protected:
     // The window over its quick filter with the three titled lists (the documents' box titled
-    // by the kind) and the details' delay.
-    rz::grid::TDocumentRegisterFrame buildRegisterWindow(QGroupBox* filterBox, const QString& documents,
-                                                         const std::function<void()>& grids);
+    // by the kind), the details' delay and the smallest size of the kind (design pixels).
+    void buildRegisterWindow(QGroupBox* filterBox, const QString& documents, const std::function<void()>& grids,
+                             QSize minimum);
+    void showEvent(QShowEvent* event) override;
     // The three grids keyed by the kind's columns; a double click on a document opens its card.
     void makeGrids();
     // The commands of the signature types every such register has (affirmation, preparation,
@@ -129,7 +138,11 @@ protected:
     const TSignedDocumentRegisterNames names_;
 
 private:
+    void detailsShownChanged() override;
+
     std::vector<QAction*> signatureTypes_;
+    rz::grid::TDocumentRegisterFrame frame_;
+    QSize minimum_;
 };
 
 template <class FilterT, class QueryT, class FilterBoxT, class DataT>

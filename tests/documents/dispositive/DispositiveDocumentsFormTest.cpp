@@ -6,6 +6,7 @@
 #include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 #include "documents/dispositive/DispositiveDocumentsAccForm.h"
+#include "documents/dispositive/DispositiveRegisterParts.h"
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 
 #include "filters/Localfilters.h"
@@ -105,6 +106,13 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
     auto store = CreateRegistryController(nullptr, false);
     ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
     EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
+
+    checkUnlistedCurrentJournalGivesWay(first, second, kTitle + QStringLiteral(" - Журнал Р1"));
+}
+
+TEST_F(DispositiveRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
+{
+    checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize(718, 390));
 }
 
 TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
@@ -272,7 +280,10 @@ TEST_F(DispositiveRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 
 TEST_F(DispositiveRegister, TransferMovesRenumbersAndRefuses)
 {
-    checkTransferMovesRenumbersAndRefuses();
+    // One document renumbered is told its new number alone, as a warning.
+    checkTransferMovesRenumbersAndRefuses(
+        QStringLiteral("реєстраційний номер документа у цільовому реєстраційному журналі змінено на 6"),
+        QMessageBox::Warning);
 }
 
 TEST_F(DispositiveRegister, OriginalsOpenOverTheCurrentDocument)
@@ -282,6 +293,15 @@ TEST_F(DispositiveRegister, OriginalsOpenOverTheCurrentDocument)
 
 // The document information and the registry printed to PDF and read back; the template's
 // functions answer from the database.
+TEST_F(DispositiveRegister, ReportErrorsReadingTheChosenDocumentsNameTheirStep)
+{
+    checkInfoReadErrorsNameTheirStep(
+        [](TRegisterPrintContext context) {
+            return std::make_unique<TDocumentRegisterPrinter>(std::move(context), DispositiveRegisterReports());
+        },
+        QStringLiteral("1b019"), QStringLiteral("1b020"));
+}
+
 TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
 {
     const auto [first, second, foreign] =
@@ -390,6 +410,12 @@ TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
 }
 
 // The selection windows of the handbook selectors: their sources, searches and columns.
+TEST_F(DispositiveRegister, TheQuickFilterLooksUpTypesAndOfficialsWithinTheRegistersRights)
+{
+    open();
+    checkQuickFilterLookUpsMasks({{form_->DocTypeEdit, 0x200}, {form_->OfficialEdit, 0x200}});
+}
+
 TEST_F(DispositiveRegister, ExtendedSelectionHandbookSelectors)
 {
     TComplexDispDocFilter filter(nullptr, false);

@@ -78,6 +78,15 @@ protected:
     {
         return RunEditor<TListservItemEditorForm>(ShowListservItemEditor, data, database_.get(), tr_.get(), act, answer);
     }
+    // The document's stored addressee sent by post.
+    void storedAddressee(TDocSendItemData& data)
+    {
+        data.Document = &doc_;
+        data.Id = Variant(other_);
+        data.HIGHER_ORGANIZATION_ID.SetValue(1, Variant(QStringLiteral("Міська рада")));
+        data.SENDING_TYPES = 1;
+        data.MAIL_ADDRESS = QStringLiteral("вул. Миру, 1");
+    }
     static void tick(TListservItemEditorForm* editor, TLazyCheckBox* box)
     {
         box->setChecked(true);
@@ -183,11 +192,7 @@ TEST_F(ListservEditor, ClosingChecksStopInOrder)
 TEST_F(ListservEditor, TheDuplicateCountLeavesOutTheItemItself)
 {
     TDocSendItemData data;
-    data.Document = &doc_;
-    data.Id = Variant(other_);
-    data.HIGHER_ORGANIZATION_ID.SetValue(1, Variant(QStringLiteral("Міська рада")));
-    data.SENDING_TYPES = 1;
-    data.MAIL_ADDRESS = QStringLiteral("вул. Миру, 1");
+    storedAddressee(data);
     data.MAIL_DATE = doc_.OUTGOING_DOC_DATE;
     QString text;
     const TEditorOutcome out = run(data, [&](TListservItemEditorForm* e) { text = e->DuplicateCountText(); });
@@ -265,6 +270,22 @@ TEST_F(ListservEditor, ViewModeHidesOkAndShowsTheRecord)
     EXPECT_TRUE(readOnly);
     EXPECT_EQ(out.result, 2);
     EXPECT_TRUE(out.messages.isEmpty());
+}
+
+// A stored addressee whose entries changed is kept on Yes and given up on No, the change asked
+// as a question.
+TEST_F(ListservEditor, AChangedStoredItemIsKeptOnlyWhenTheUserSaysSo)
+{
+    for (const auto& [answer, result] : {std::pair{QStringLiteral("Так"), 1}, std::pair{QStringLiteral("Ні"), 2}}) {
+        SCOPED_TRACE(answer.toStdString());
+        TDocSendItemData data;
+        storedAddressee(data);
+        data.SaveOriginal();
+        const TEditorOutcome out = run(data, [](TListservItemEditorForm* e) {
+            e->MailAddressEdit->setText(QStringLiteral("вул. Миру, 2"));
+        }, answer);
+        ExpectChangesAskedAsAQuestion(out, result);
+    }
 }
 
 } // namespace

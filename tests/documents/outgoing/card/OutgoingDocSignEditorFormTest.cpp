@@ -105,6 +105,24 @@ TEST_F(SignEditor, ClosingChecksStopInOrderByTypeAndMode)
     }
 }
 
+// A stored signature whose entries changed is kept on Yes and given up on No, the change asked
+// as a question.
+TEST_F(SignEditor, AChangedStoredItemIsKeptOnlyWhenTheUserSaysSo)
+{
+    for (const auto& [answer, result] : {std::pair{QStringLiteral("Так"), 1}, std::pair{QStringLiteral("Ні"), 2}}) {
+        SCOPED_TRACE(answer.toStdString());
+        TDocSignItemData data;
+        data.Id = Variant(11);
+        data.TYPE = 2;
+        data.OFFICIAL_ID.Text = QStringLiteral("Коваль");
+        data.SaveOriginal();
+        const TEditorOutcome out = run(data, [](TOutgoingDocSignEditorForm* editor) {
+            editor->TelephoneEdit->setText(QStringLiteral("123-45-67"));
+        }, answer);
+        ExpectChangesAskedAsAQuestion(out, result);
+    }
+}
+
 TEST_F(SignEditor, CaptionsFollowTypeAndIdentifier)
 {
     struct TCase {

@@ -110,6 +110,8 @@ TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
     ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
     EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
     EXPECT_EQ(store->ReadString(QStringLiteral("LastJournals")), QString::number(first));
+
+    checkUnlistedCurrentJournalGivesWay(first, second, kTitle + QStringLiteral(" - Журнал В1"));
 }
 
 TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
@@ -118,6 +120,9 @@ TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
         // The originals list is not there yet: its command waits for it.
         EXPECT_FALSE(form_->acOriginals->isEnabled());
     });
+    // The print commands print the registration-control card.
+    EXPECT_EQ(form_->acPrint->toolTip(), QStringLiteral("Друк реєстраційно-контрольної картки"));
+    EXPECT_EQ(form_->acPrintPreview->toolTip(), QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
 }
 
 TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
@@ -332,6 +337,13 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
 // The registration-control cards printed to PDF: the back side after the turn-over in reverse
 // order, and the log line 'РКК' for every card that reached the printer, also when the back side
 // is declined.
+TEST_F(OutgoingRegister, ReportErrorsReadingTheChosenDocumentsNameTheirStep)
+{
+    checkInfoReadErrorsNameTheirStep(
+        [](TRegisterPrintContext context) { return std::make_unique<TOutgoingRegisterPrinter>(std::move(context), 0xB015); },
+        QStringLiteral("1b019"), QStringLiteral("1b019"));
+}
+
 TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
 {
     const int j = journal(QStringLiteral("РК"));
@@ -539,39 +551,15 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     checkAnalysisErrorShown(doubles, QStringLiteral("b015"));
 }
 
-// While shown, the window gives way only as far as the documents keep their minimum height beside
-// the details and the signatures their minimum width beside the mailing list; so do the details
-// and the mailing list grow.
 TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
 {
-    const int j = journal(QStringLiteral("РР"));
-    document(j, 1);
-    storeJournals(j, QString::number(j));
+    checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize(700, 0));
+}
+
+TEST_F(OutgoingRegister, TheQuickFilterLooksUpCorrespondentsFreelyAndOfficialsWithinTheRegistersRights)
+{
     open();
-    EXPECT_TRUE(form_->FormCanResize(10, 10)); // hidden: any size
-    form_->resize(1000, 700);
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->SetDetailsVisible(true);
-    QApplication::processEvents();
-    form_->UpdateSizeLimits();
-    const int room = form_->DocumentsPanel->height() - form_->DocumentsPanel->minimumHeight();
-    ASSERT_GT(room, 0);
-    EXPECT_TRUE(form_->FormCanResize(form_->width(), form_->height() - room));
-    EXPECT_FALSE(form_->FormCanResize(form_->width(), form_->height() - room - 1));
-    EXPECT_TRUE(form_->FormCanResize(form_->width() + 50, form_->height() + 50));
-    EXPECT_TRUE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room));
-    EXPECT_FALSE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room + 1));
-    const int widthRoom = form_->SignaturesPanel->width() - form_->SignaturesPanel->minimumWidth();
-    ASSERT_GT(widthRoom, 0);
-    EXPECT_TRUE(form_->FormCanResize(form_->width() - widthRoom, form_->height()));
-    EXPECT_FALSE(form_->FormCanResize(form_->width() - widthRoom - 1, form_->height()));
-    EXPECT_TRUE(form_->MailingListPanelCanResize(form_->MailingListPanel->width() + widthRoom));
-    EXPECT_FALSE(form_->MailingListPanelCanResize(form_->MailingListPanel->width() + widthRoom + 1));
-    // The rules as the window's minimum size: the smallest window still passes them.
-    EXPECT_EQ(form_->minimumHeight(), form_->height() - room);
-    EXPECT_EQ(form_->minimumWidth(), std::max(form_->ScaleValue(700), form_->width() - widthRoom));
-    EXPECT_TRUE(form_->FormCanResize(form_->minimumWidth(), form_->minimumHeight()));
+    checkQuickFilterLookUpsMasks({{form_->CorrespondentEdit, -1}, {form_->OfficialEdit, 0x100}});
 }
 
 // The documents list offers its columns in the order of the register's form, four of them shown.
