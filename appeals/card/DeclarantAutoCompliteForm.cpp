@@ -50,6 +50,9 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
     ListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AddGridColumns(ListGrid, kColumns);
+    // Without the name and the address a row names no one: the user may not hide them.
+    for (const char* field : {"DECLARANT_NAME", "ADDRESS"})
+        FindExtColumn(ListGrid, QString::fromLatin1(field))->SetCanBeHide(false);
     TDBExtGridColumn* sex = FindExtColumn(ListGrid, QStringLiteral("DECLARANT_SEX"));
     sex->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     sex->PickList = _strGenders.toString().split(u'\n');

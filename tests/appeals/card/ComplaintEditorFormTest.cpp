@@ -15,6 +15,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
@@ -72,6 +73,10 @@ public:
               Rows = q ? q->RecordCount() : -1;
               if (q)
                   First = q->FieldByName(field).AsString();
+              const TDBExtGridColumns& columns = list->ListGrid->Columns();
+              for (int i = 0; i < columns.Count(); ++i)
+                  if (!columns[i]->CanBeHide())
+                      Fixed << columns[i]->FieldName;
               (choose ? list->acCommit : list->acCancel)->trigger();
           })
     {
@@ -80,6 +85,7 @@ public:
 
     int Rows = -1;
     QString First;
+    QStringList Fixed;  // the columns the user may not hide
 
 private:
     DialogScript<TDeclarantAutoCompliteForm> script_;
@@ -1077,6 +1083,7 @@ TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
     EXPECT_EQ(chooser.Count(), 1);
     EXPECT_EQ(chooser.Rows, 1) << "the typed words begin the name's words in order: not Петрук Іван, not Сидоренко";
     EXPECT_EQ(chooser.First, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(chooser.Fixed, QStringList({QStringLiteral("DECLARANT_NAME"), QStringLiteral("ADDRESS")}));
     EXPECT_EQ(name, QStringLiteral("Петренко Петро"));
     EXPECT_EQ(address, QStringLiteral("вул. Садова, 1"));
     EXPECT_EQ(telephone, QStringLiteral("044 000 00 00")) << "a row without a telephone keeps the typed one";
@@ -1337,6 +1344,40 @@ TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
     EXPECT_EQ(corr, QStringLiteral("Лист облради № 5"));
     EXPECT_TRUE(changed);
     EXPECT_EQ(appealsInJournal(), 0) << "the card's Cancel took the stored appeal back";
+}
+
+// A user who may only look at the appeal sees its higher control as stored, also after a look at
+// its ways: nothing of his changes it.
+TEST_F(ComplaintCard, AViewerSeesTheHigherControlAsStoredAfterTheWays)
+{
+    const int id = storedAppeal(71);
+    write(QStringLiteral("UPDATE RORADOZURO SET HIGH_CONTROL=1 WHERE COMPLAINT_ID=:A"), {id});
+    write(QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) VALUES (:A, "
+                         "'Облрада', '5', 1)"),
+          {id});
+    bool waysReadOnly = false;
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams)) {
+            waysReadOnly = filter->WaysReadOnly && filter->TasksReadOnly;
+            filter->WaysCount = 1;
+        }
+        return formtest::ClosedWindow(2);
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    data.ACCESS_RIGHTS = 0x001;
+    bool before = false, after = true, stored = false;
+    run(data, [&](TComplaintEditorForm* card) {
+        before = card->HighControlBox->isChecked();
+        card->ObtainedFromBox->click();
+        after = card->HighControlBox->isChecked();
+        stored = card->WorkingRecord().HIGH_CONTROL != 0;
+    });
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
+    EXPECT_TRUE(waysReadOnly);
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(after) << "the box shows the stored higher control";
+    EXPECT_TRUE(stored);
 }
 
 // A window of another subsystem, answered at once: what it does with its opening record is the
