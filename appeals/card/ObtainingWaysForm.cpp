@@ -324,6 +324,13 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
                                     {acRecordActionsList, acRecordsCount}, {acSortManager, acColManager},
                                     {acRefreshRecords}})
             .at(1);
+    // A hidden action is a disabled one, its keys too: the task items come back with the menu
+    // closed, so that the keys work on in the tasks list.
+    connect(PopupMenu, &QMenu::aboutToHide, this, [this] {
+        for (QAction* a : {acTaskStagesList, acTaskAccomplices, acChangeStageAsManager, acChangeStageAsExecutive})
+            a->setVisible(true);
+        UpdateTaskActions();
+    });
     for (TDBExtGrid* g : {WaysGrid, TasksGrid}) {
         connect(g, &QWidget::customContextMenuRequested, this, [this, g, stagesSeparator](const QPoint& at) {
             SetCurrentList(g == TasksGrid ? 1 : 0);

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 #include <tuple>
@@ -484,6 +485,10 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
     form_->SetCurrentList(0);
     EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_FALSE(form_->acChangeStageAsExecutive->isEnabled());
+    // The ways list's menu hides the task items; the task keys work on in the tasks list after it.
+    emit form_->WaysGrid->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(form_->acChangeStageAsManager->isVisible());
+    form_->PopupMenu->hide();
     form_->SetCurrentList(1);
     EXPECT_TRUE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_TRUE(form_->acChangeStageAsExecutive->isEnabled());
