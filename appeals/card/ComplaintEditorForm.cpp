@@ -392,6 +392,7 @@ rz::lookups::TRegisteredCardWork TComplaintEditorForm::work()
 
 bool TComplaintEditorForm::openNew()
 {
+    adding_ = true;
     TDateTime serverTime = 0;
     if (!ReadNewDocumentJournal(mainQuery_->Query(), data_.RegJournal.Key, complaint_->RegJournalParams, serverTime)) {
         ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);

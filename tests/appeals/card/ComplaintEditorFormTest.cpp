@@ -437,6 +437,27 @@ TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
                     {data.Id.ToInt()}),
               1);
 
+    // A store of a copy that the server refuses is logged as the change of a stored appeal, as
+    // the declarant search of a copy is.
+    std::vector<std::int32_t> codes;
+    DatabaseErrorHandler = [&codes](const EIBError&, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+        codes.push_back(code);
+        return false;
+    };
+    TSimpleDocEditData refused;
+    asEdit(refused, id);
+    refused.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+    run(refused, [&](TComplaintEditorForm* card) {
+        dbtest::SignInAs(*card->LocalDataModule->GetTransaction(), {}, false);
+        card->acCommit->trigger();
+        dbtest::SignInAs(*card->LocalDataModule->GetTransaction(), {}, true);
+        card->acCancel->trigger();
+    });
+    DatabaseErrorHandler = nullptr;
+    ASSERT_FALSE(codes.empty());
+    for (std::int32_t code : codes)
+        EXPECT_EQ(code, 0x1B001);
+
     // A cancelled copy leaves nothing.
     TSimpleDocEditData cancelled;
     asEdit(cancelled, id);
