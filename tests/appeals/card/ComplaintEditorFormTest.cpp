@@ -1156,6 +1156,35 @@ TEST_F(ComplaintCard, AnotherKindDropsAWayOfReceiptThatDoesNotSuitIt)
     });
     EXPECT_TRUE(keptForWritten);
     EXPECT_FALSE(kept) << "a written-only way of receipt does not suit an oral appeal";
+
+    // With an oral default in the settings a new appeal takes it (its code trimmed and in any
+    // case); a stored appeal only loses the way that does not suit it.
+    const int oral = nextKey();
+    write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
+                         "VALUES (:I, 'УСН', 'Особисто', 1)"),
+          {oral});
+    editorSettings().DefOralOTCode = QStringLiteral(" усн ");
+    TSimpleDocEditData fresh;
+    asNew(fresh);
+    Variant taken;
+    run(fresh, [&](TComplaintEditorForm* card) {
+        fill(card);
+        card->ComplKindBox->setCurrentIndex(0);
+        emit card->ComplKindBox->activated(0);
+        taken = card->WorkingRecord().OBTAIN_TYPE_ID.Key;
+    });
+    EXPECT_EQ(taken.IsEmptyOrNull() ? 0 : taken.ToInt(), oral);
+    const int id = storedAppeal(81);
+    TSimpleDocEditData stored;
+    asEdit(stored, id);
+    bool storedKept = true;
+    run(stored, [&](TComplaintEditorForm* card) {
+        card->WorkingRecord().OBTAIN_TYPE_ID.SetValue(2, Variant(2));
+        card->ComplKindBox->setCurrentIndex(0);
+        emit card->ComplKindBox->activated(0);
+        storedKept = card->WorkingRecord().OBTAIN_TYPE_ID.HasValue();
+    });
+    EXPECT_FALSE(storedKept);
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card of a new appeal is
