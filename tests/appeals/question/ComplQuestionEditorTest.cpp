@@ -1544,7 +1544,9 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
     fill(question);
     question.QUESTION_ID.Clear(false);
     TVariantLookUpData previous(1);
+    QString title, label;
     DialogScript<TRepeatedlyRoradozuroSelectorForm> script([&](TRepeatedlyRoradozuroSelectorForm* form) {
+        title = form->windowTitle();
         TIBQuery* appeals = form->AppealsQuery();
         QList<int> listed;
         for (appeals->First(); !appeals->Eof(); appeals->Next())
@@ -1581,6 +1583,7 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
     run(question,
         [&](TComplQuestionEditorForm* form) {
             card = form;
+            label = form->PreviousComplaintLabel->text();
             TRepeatedlyRoradozuroLookUp lookUp(form, database_.get(), form->PreviousComplaintEdit, tr_.get());
             lookUp.Question = &question;
             lookUp.Data = &previous;
@@ -1588,6 +1591,8 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
         },
         false);
     EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(label.remove(u'&'), QStringLiteral("Попереднє"));
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Попередні звернення: Іваненко Петро, "))) << title.toStdString();
     EXPECT_EQ(previous.Key, Variant(february));
     EXPECT_FALSE(previous.GetValue(0).ToString().isEmpty());
 }
