@@ -41,6 +41,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -2430,3 +2431,24 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clerks, ComplaintCardRights, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
+
+// The chooser keeps its window state and lets the user show the columns it hides, by keys and
+// from the list's own menu, which holds the column manager alone.
+TEST_F(ComplaintCard, TheDeclarantChooserOffersItsWindowAndColumnCommands)
+{
+    auto* chooser = CreateDBExtForm<TDeclarantAutoCompliteForm>(nullptr, nullptr);
+    QList<QKeySequence> keys;
+    QStringList texts;
+    for (QAction* a : chooser->findChildren<QAction*>()) {
+        texts << a->text();
+        keys << a->shortcuts();
+    }
+    QStringList menu;
+    for (QAction* a : chooser->PopupMenu->actions())
+        menu << a->text();
+    delete chooser;
+    for (const char* key : {"Ctrl+Alt+S", "Ctrl+Alt+R", "Ctrl+L", "Shift+Ctrl+L", "Ctrl+Alt+M"})
+        EXPECT_TRUE(keys.contains(QKeySequence(QString::fromLatin1(key)))) << key;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Відображувані стовпці")));
+    EXPECT_EQ(menu, QStringList{QStringLiteral("Менеджер стовпців")});
+}
