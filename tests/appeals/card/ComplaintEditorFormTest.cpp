@@ -1971,6 +1971,7 @@ TEST_F(ComplaintCard, AddressPickListRules)
     asNew(data);
     QList<int> tones;
     run(data, [&](TComplaintEditorForm* card) {
+        EXPECT_EQ(card->FullAddressEdit->toolTip(), QStringLiteral("Повна адреса заявника, вказана у зверненні"));
         card->Beep = [&](int frequency, int) { tones << frequency; };
         QLineEdit* edit = card->FullAddressEdit;
         card->PageControl->setCurrentWidget(card->MainSheet);
