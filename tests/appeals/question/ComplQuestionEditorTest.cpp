@@ -1034,7 +1034,9 @@ TEST_F(ComplQuestionTasks, RecordActionsPerListPhaseAndRights)
         {"main tasks under main control", 1, 0x7E6, 0, true, true, true},
         {"main tasks without the right to create", 1, 0x7A6, 0, false, true, true},
         {"main tasks after the main control", 2, 0x7E6, 0, false, true, true},
-        {"main executives", 1, 0x7E6, 1, false, true, true},
+        {"main executives", 1, 0x7E6, 1, true, true, true},
+        {"main executives after the main control", 2, 0x7E6, 1, false, true, true},
+        {"additional executives under the additional control", 3, 0x7E6, 4, true, true, true},
         {"guilties before the close", 1, 0x7E6, 2, false, false, false},
         {"guilties after the close", 2, 0x7E6, 2, false, false, true},
         {"additional tasks before the additional control", 2, 0x7E6, 3, false, false, false},
@@ -1114,6 +1116,8 @@ TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleCli
             EXPECT_EQ(form->CurrentList(), 1);
             QTest::keyClick(form->MainExecutivesGrid, Qt::Key_F4);
             EXPECT_EQ(edited, 3);
+            QTest::keyClick(form->MainExecutivesGrid, Qt::Key_F6);
+            EXPECT_EQ(added, 2) << "the executives list adds a task as its tasks list does";
 
             form->findChild<QWidget*>(QStringLiteral("CancelButton"))->setFocus();
             QApplication::processEvents();
