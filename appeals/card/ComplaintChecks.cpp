@@ -48,7 +48,7 @@ bool TComplaintChecks::DayMode() const
 
 std::int32_t TComplaintChecks::ErrorCode() const
 {
-    return card_.existing_ ? kChangeContext : kAddContext;
+    return card_.adding_ ? kAddContext : kChangeContext;
 }
 
 bool TComplaintChecks::Refuse(QWidget* page, const QString& message, QWidget* focus)

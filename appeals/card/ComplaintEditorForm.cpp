@@ -79,6 +79,7 @@ const ResourceString _strQuestionsSheet{"ComplaintEditor", "Порушені п�
 const ResourceString _strAddPropertiesBox{"ComplaintEditor", "Інформація про додаткові реквізити"};
 const ResourceString _strDeclarantName{"ComplaintEditor", "ПІБ заявника"};
 const ResourceString _strRegTime{"ComplaintEditor", "Час"};
+const ResourceString _strFullAddressHint{"ComplaintEditor", "Повна адреса заявника, вказана у зверненні"};
 const ResourceString _strDeclarant{"ComplaintEditor", "Загальна інформація про звернення"};
 const ResourceString _strSex{"ComplaintEditor", "Стать"};
 const ResourceString _strSexItems{"ComplaintEditor", "Чоловіча\nЖіноча\nНе визначена"};
@@ -260,6 +261,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     AddressEdit = lookUpEdit(sheet, "AddressEdit");
     FullAddressEdit = lazyEdit(sheet, "FullAddressEdit");
     FullAddressEdit->setMaxLength(80);
+    FullAddressEdit->setToolTip(_strFullAddressHint);
     TelephoneEdit = lazyEdit(sheet, "TelephoneEdit");
     TelephoneEdit->setMaxLength(40);
     AdminUnitEdit = lookUpEdit(sheet, "AdminUnitEdit");
@@ -392,6 +394,7 @@ rz::lookups::TRegisteredCardWork TComplaintEditorForm::work()
 
 bool TComplaintEditorForm::openNew()
 {
+    adding_ = true;
     TDateTime serverTime = 0;
     if (!ReadNewDocumentJournal(mainQuery_->Query(), data_.RegJournal.Key, complaint_->RegJournalParams, serverTime)) {
         ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);

@@ -287,6 +287,8 @@ private:
     bool inserted_ = false;
     bool waysBusy_ = false;
     bool existing_ = false;
+    // A new appeal, not a copy: its errors are logged as an addition, a copy's as a change.
+    bool adding_ = false;
     // The user has let the declarant's sex stay undetermined for the subject and sex as they stand
     // (or the appeal was stored so): the checks do not ask it again until either changes.
     bool undeterminedSexAccepted_ = false;

@@ -85,11 +85,13 @@ void TComplaintLinkedWindows::ReceivedFrom()
     c.CORR_FIRST_REG_DATE = filter.FirstDate;
     c.CORR_LAST_REG_DATE = filter.LastDate;
     c.CORR_DOC_NAME = filter.CorrDocName;
-    card_.ObtainedFromBox->setChecked(c.HIGHER_ORG_COUNT > 0);
-    if (c.HIGHER_ORG_COUNT > 0 && (!c.IS_COMPLITE_RECORD || !card_.HighControlBox->isEnabled())
+    const bool ways = c.HIGHER_ORG_COUNT > 0;
+    card_.ObtainedFromBox->setChecked(ways);
+    // A card whose fields are read-only keeps showing the higher control as stored.
+    if (ways && !card_.readOnly_ && (!c.IS_COMPLITE_RECORD || !card_.HighControlBox->isEnabled())
         && GetApplicationSettings().EditorsSettings.ComplaintEditor.AutoSetHighControl)
         card_.HighControlBox->setChecked(true);
-    card_.HighControlBox->setEnabled(!card_.readOnly_ && c.HIGHER_ORG_COUNT > 0);
+    card_.HighControlBox->setEnabled(!card_.readOnly_ && ways);
     card_.CorrDocumentEdit->setText(c.CORR_DOC_NAME);
     QPalette palette = card_.CorrDocumentEdit->palette();
     palette.setColor(QPalette::Base, c.CORR_DOC_NAME.trimmed().isEmpty() ? QApplication::palette().color(QPalette::Button)
@@ -99,7 +101,8 @@ void TComplaintLinkedWindows::ReceivedFrom()
     if (card_.HighControlBox->isEnabled()) {
         card_.HighControlBox->setFocus();
     } else {
-        card_.HighControlBox->setChecked(false);
+        if (!ways)
+            card_.HighControlBox->setChecked(false);
         card_.AddInfoEdit->setFocus();
     }
 }

@@ -1,16 +1,20 @@
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/GridColumnTexts.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +54,9 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
     ListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AddGridColumns(ListGrid, kColumns);
+    // Without the name and the address a row names no one: the user may not hide them.
+    for (const char* field : {"DECLARANT_NAME", "ADDRESS"})
+        FindExtColumn(ListGrid, QString::fromLatin1(field))->SetCanBeHide(false);
     TDBExtGridColumn* sex = FindExtColumn(ListGrid, QStringLiteral("DECLARANT_SEX"));
     sex->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     sex->PickList = _strGenders.toString().split(u'\n');
@@ -64,6 +71,18 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
     ListGrid->installEventFilter(this);
     connect(ListGrid, &QAbstractItemView::doubleClicked, this, [this] { acCommit->trigger(); });
     SupportedActions.Add(TDBActionGroup::Settings);
+    rz::pickers::NewWindowActions(this, acSaveSettings, acResetSettings, acActivateDataGrid);
+    acColManager = new TDBGColManagerAction(this);
+    acVisibleAction = new TDBGVisibleAction(this);
+    rz::pickers::AddGridActions(this, ListGrid, {acColManager, acVisibleAction});
+    for (TDBGActions* action : {acColManager, acVisibleAction})
+        action->UpdateTarget(ListGrid);
+    PopupMenu = NewActionGroupsMenu(this, "PopupMenu", {{acColManager}});
+    ListGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        TDBFCustomAction::UpdateAll();
+        PopupMenu->popup(ListGrid->viewport()->mapToGlobal(at));
+    });
     resize(ScaleValue(640), ScaleValue(320));
 }
 

@@ -5,8 +5,13 @@
 #include "framework/forms/DBExtForm.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 class TDBExtGrid;
+class TDBFActivateDataGrid;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGActions;
 class TDataSource;
 
 class TDeclarantAutoCompliteForm : public TDBExtForm {
@@ -20,6 +25,13 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBGActions* acColManager = nullptr;
+    TDBGActions* acVisibleAction = nullptr;
+    // The grid's pop-up menu: the column manager alone.
+    QMenu* PopupMenu = nullptr;
 
     QString GetSettingsPath(bool forSaving) override;
 

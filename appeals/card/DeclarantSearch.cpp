@@ -3,6 +3,7 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
 #include "appeals/card/ComplaintCardStatements.h"
+#include "appeals/card/ComplaintChecks.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
@@ -103,7 +104,7 @@ void TDeclarantSearch::NameKey(QKeyEvent* event, bool& handled)
     search.Query = card_.mainQuery_;
     search.ScopeField = QStringLiteral("REG_JOURNAL_ID");
     search.ScopeKey = c.RegJournalParams.Id;
-    search.ErrorCode = card_.existing_ ? kChangeContext : kAddContext;
+    search.ErrorCode = card_.checks_->ErrorCode();
     search.NameEdit = card_.DeclarantNameEdit;
     search.SexBox = card_.DeclarantSexBox;
     search.FullAddressEdit = card_.FullAddressEdit;

@@ -110,6 +110,7 @@ const TGridColumnText kTaskColumns[] = {
 #undef RS
 
 const QString kSavepoint = QStringLiteral("ObtainingWaysState");
+const QString kWriteSavepoint = QStringLiteral("ObtainingWaysWrite");
 const QString kPanelHeightValue = QStringLiteral("TasksPanelHeight");
 const QString kTaskExtraFields = QStringLiteral(
     "P.TARGET_TYPE,P.DOC_ID,P.FIRST_OFFICIAL_ID,P.LINK_ID,P.TASK_PART_ID,P.TASK_DATE,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,"
@@ -323,6 +324,13 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
                                     {acRecordActionsList, acRecordsCount}, {acSortManager, acColManager},
                                     {acRefreshRecords}})
             .at(1);
+    // A hidden action is a disabled one, its keys too: the task items come back with the menu
+    // closed, so that the keys work on in the tasks list.
+    connect(PopupMenu, &QMenu::aboutToHide, this, [this] {
+        for (QAction* a : {acTaskStagesList, acTaskAccomplices, acChangeStageAsManager, acChangeStageAsExecutive})
+            a->setVisible(true);
+        UpdateTaskActions();
+    });
     for (TDBExtGrid* g : {WaysGrid, TasksGrid}) {
         connect(g, &QWidget::customContextMenuRequested, this, [this, g, stagesSeparator](const QPoint& at) {
             SetCurrentList(g == TasksGrid ? 1 : 0);
@@ -646,22 +654,27 @@ bool TObtainWaysAndExtTasksEditorForm::StartSavepoint()
     return true;
 }
 
-void TObtainWaysAndExtTasksEditorForm::undoFailedWrite()
+void TObtainWaysAndExtTasksEditorForm::writeStep(const std::function<void()>& write)
 {
-    const std::exception_ptr failure = std::current_exception();
-    if (WorkQuery)
+    const bool first = !SavepointSet;
+    StartSavepoint();
+    WorkQuery->StartTransaction(kWriteSavepoint, false);
+    try {
+        write();
+        WorkQuery->Commit(kWriteSavepoint, false);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
         WorkQuery->Query()->Close();
-    if (SavepointSet) {
         try {
-            WorkQuery->Rollback(kSavepoint, false);
+            // Before the window's first write nothing of it is to keep: its savepoint goes too.
+            WorkQuery->Rollback(first ? kSavepoint : kWriteSavepoint, false);
+            if (first)
+                SavepointSet = false;
         } catch (...) {
             // The transaction itself is gone; what failed first is what the user hears of.
         }
-        SavepointSet = false;
-        // Every write of the window went with it.
-        OpenWaysParams->Changed = false;
+        std::rethrow_exception(failure);
     }
-    std::rethrow_exception(failure);
 }
 
 void TObtainWaysAndExtTasksEditorForm::reportDatabaseError(const EIBError& error)
@@ -779,13 +792,10 @@ void TObtainWaysAndExtTasksEditorForm::deleteRecords()
     // An empty choice names no record: nothing is deleted rather than every row.
     if (!text.contains(QStringLiteral(" WHERE ")) && !text.contains(QStringLiteral("WHERE ")))
         return;
-    try {
-        StartSavepoint();
+    writeStep([&] {
         q->SetSQLText(text);
         q->ExecSQL();
-    } catch (...) {
-        undoFailedWrite();
-    }
+    });
     OpenWaysParams->Changed = true;
     RefreshRecords(Variant(), nullptr, true);
 }
@@ -807,8 +817,7 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
         if (ShowObtainingWayEditor(way, this, LocalDataModule->Database(), LocalDataModule->GetTransaction()) != 1)
             return;
         Variant key;
-        try {
-            StartSavepoint();
+        writeStep([&] {
             q->Close();
             q->SetSQLText(BuildText(QString(), false, okWayInsert));
             q->ParamByName(QStringLiteral("COMPLAINTID")).SetValue(way.COMPLAINT_ID ? Variant(way.COMPLAINT_ID) : Variant::Null());
@@ -818,9 +827,7 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
             q->Open();
             key = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).Value();
             q->Close();
-        } catch (...) {
-            undoFailedWrite();
-        }
+        });
         OpenWaysParams->Changed = true;
         RefreshRecords(key, nullptr, true);
         return;
@@ -850,15 +857,12 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
     if (ShowObtainingWayEditor(way, this, LocalDataModule->Database(), LocalDataModule->GetTransaction()) != 1
         || !way.IsModified())
         return;
-    try {
-        StartSavepoint();
+    writeStep([&] {
         q->SetSQLText(BuildText(QString(), false, okWayUpdate));
         q->ParamByName(QStringLiteral("ID")).SetValue(way.Id);
         bindWay(q, way);
         q->ExecSQL();
-    } catch (...) {
-        undoFailedWrite();
-    }
+    });
     OpenWaysParams->Changed = true;
     RefreshRecords(way.Id, this, false);
 }
@@ -905,8 +909,7 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
         if (ShowExternalTaskEditor(task, this, LocalDataModule->Database(), transaction) != 1)
             return;
         Variant key;
-        try {
-            StartSavepoint();
+        writeStep([&] {
             q->SetSQLText(BuildText(QString(), false, okTaskInsert));
             q->ParamByName(QStringLiteral("JOURNALID")).SetValue(task.FJournal.Id);
             q->ParamByName(QStringLiteral("COMPLAINTID")).SetValue(task.FJournal.FType == 0 ? task.FDocumentId : Variant::Null());
@@ -921,9 +924,7 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
             q->ParamByName(QStringLiteral("ID")).SetValue(key);
             bindTask(q, task, false);
             q->ExecSQL();
-        } catch (...) {
-            undoFailedWrite();
-        }
+        });
         OpenWaysParams->Changed = true;
         RefreshRecords(key, nullptr, true);
         return;
@@ -970,15 +971,12 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
     task.SaveOriginal();
     if (ShowExternalTaskEditor(task, this, LocalDataModule->Database(), transaction) != 1 || !task.IsModified())
         return;
-    try {
-        StartSavepoint();
+    writeStep([&] {
         q->SetSQLText(BuildText(QString(), false, okTaskUpdate));
         q->ParamByName(QStringLiteral("ID")).SetValue(task.Id);
         bindTask(q, task, false);
         q->ExecSQL();
-    } catch (...) {
-        undoFailedWrite();
-    }
+    });
     OpenWaysParams->Changed = true;
     RefreshRecords(task.Id, this, true);
 }

@@ -10,6 +10,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -140,9 +141,10 @@ private:
     TIBQuery* listQuery(std::int32_t list) const;
     TDBExtGrid* listGrid(std::int32_t list) const;
     void requeryList(std::int32_t list, const Variant& key, bool rebuild);
-    // A write that failed under the savepoint: the savepoint is rolled back and forgotten, so
-    // that the next write starts a new one, and the error goes on to be shown.
-    [[noreturn]] void undoFailedWrite();
+    // One write of the window, after the window's savepoint and under one of its own: a write
+    // that fails takes back only itself (the window's earlier writes stay), and its error goes
+    // on to be shown.
+    void writeStep(const std::function<void()>& write);
     void deleteRecords();
     void editWay(bool adding);
     void editTask(bool adding);

@@ -1030,10 +1030,12 @@ void TComplQuestionEditorForm::setListActions(std::int32_t list)
         return;
     }
     // Tasks are added only to the tasks list of the control the question is under, and only by
-    // a user who may create them; the state follows the list and the phase every time.
+    // a user who may create them; the state follows the list and the phase every time. An
+    // executives list adds as its tasks list does: the add there gives its control a task.
     const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
+    const std::int32_t tasksList = list == 1 || list == 4 ? list - 1 : list;
     const bool mayAdd = (complaint().ACCESS_RIGHTS & 0x40u) != 0
-                        && ((list == 0 && phase == 1) || (list == 3 && phase == 3));
+                        && ((tasksList == 0 && phase == 1) || (tasksList == 3 && phase == 3));
     if (mayAdd) {
         if (!SupportedActions.Contains<TDBFAddRecord>())
             SupportedActions.Add<TDBFAddRecord>();

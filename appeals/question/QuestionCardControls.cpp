@@ -28,7 +28,7 @@ const ResourceString _strResultsPage{kCaptionsContext, "Результати в�
 const ResourceString _strAddControlPage{kCaptionsContext, "Додатковий контроль"};
 const ResourceString _strAddControlResultPage{kCaptionsContext, "Остаточні результати виконання"};
 const ResourceString _strAddPropertiesPage{kCaptionsContext, "Додаткові реквізити"};
-const ResourceString _strPreviousComplaint{kCaptionsContext, "Попереднє звернення"};
+const ResourceString _strPreviousComplaint{kCaptionsContext, "Попереднє"};
 const ResourceString _strRepeatedly{kCaptionsContext, "Ознака"};
 const ResourceString _strRepeatedlyItems{kCaptionsContext, "Первинне\nПовторне\nНеодноразове"};
 const ResourceString _strSelfControl{kCaptionsContext, "Власний контроль"};

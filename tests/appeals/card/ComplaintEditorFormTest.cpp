@@ -15,6 +15,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
@@ -40,6 +41,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -73,6 +75,10 @@ public:
               Rows = q ? q->RecordCount() : -1;
               if (q)
                   First = q->FieldByName(field).AsString();
+              const TDBExtGridColumns& columns = list->ListGrid->Columns();
+              for (int i = 0; i < columns.Count(); ++i)
+                  if (!columns[i]->CanBeHide())
+                      Fixed << columns[i]->FieldName;
               (choose ? list->acCommit : list->acCancel)->trigger();
           })
     {
@@ -81,6 +87,7 @@ public:
 
     int Rows = -1;
     QString First;
+    QStringList Fixed;  // the columns the user may not hide
 
 private:
     DialogScript<TDeclarantAutoCompliteForm> script_;
@@ -431,6 +438,27 @@ TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
                                    "COMPL_QUESTION_CONTENT='Ремонт даху' AND COMPL_QUESTION_FILLING_PHASE=0"),
                     {data.Id.ToInt()}),
               1);
+
+    // A store of a copy that the server refuses is logged as the change of a stored appeal, as
+    // the declarant search of a copy is.
+    std::vector<std::int32_t> codes;
+    DatabaseErrorHandler = [&codes](const EIBError&, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+        codes.push_back(code);
+        return false;
+    };
+    TSimpleDocEditData refused;
+    asEdit(refused, id);
+    refused.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+    run(refused, [&](TComplaintEditorForm* card) {
+        dbtest::SignInAs(*card->LocalDataModule->GetTransaction(), {}, false);
+        card->acCommit->trigger();
+        dbtest::SignInAs(*card->LocalDataModule->GetTransaction(), {}, true);
+        card->acCancel->trigger();
+    });
+    DatabaseErrorHandler = nullptr;
+    ASSERT_FALSE(codes.empty());
+    for (std::int32_t code : codes)
+        EXPECT_EQ(code, 0x1B001);
 
     // A cancelled copy leaves nothing.
     TSimpleDocEditData cancelled;
@@ -1152,6 +1180,7 @@ TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
     EXPECT_EQ(chooser.Count(), 1);
     EXPECT_EQ(chooser.Rows, 1) << "the typed words begin the name's words in order: not Петрук Іван, not Сидоренко";
     EXPECT_EQ(chooser.First, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(chooser.Fixed, QStringList({QStringLiteral("DECLARANT_NAME"), QStringLiteral("ADDRESS")}));
     EXPECT_EQ(name, QStringLiteral("Петренко Петро"));
     EXPECT_EQ(address, QStringLiteral("вул. Садова, 1"));
     EXPECT_EQ(telephone, QStringLiteral("044 000 00 00")) << "a row without a telephone keeps the typed one";
@@ -1203,6 +1232,35 @@ TEST_F(ComplaintCard, AnotherKindDropsAWayOfReceiptThatDoesNotSuitIt)
     });
     EXPECT_TRUE(keptForWritten);
     EXPECT_FALSE(kept) << "a written-only way of receipt does not suit an oral appeal";
+
+    // With an oral default in the settings a new appeal takes it (its code trimmed and in any
+    // case); a stored appeal only loses the way that does not suit it.
+    const int oral = nextKey();
+    write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
+                         "VALUES (:I, 'УСН', 'Особисто', 1)"),
+          {oral});
+    editorSettings().DefOralOTCode = QStringLiteral(" усн ");
+    TSimpleDocEditData fresh;
+    asNew(fresh);
+    Variant taken;
+    run(fresh, [&](TComplaintEditorForm* card) {
+        fill(card);
+        card->ComplKindBox->setCurrentIndex(0);
+        emit card->ComplKindBox->activated(0);
+        taken = card->WorkingRecord().OBTAIN_TYPE_ID.Key;
+    });
+    EXPECT_EQ(taken.IsEmptyOrNull() ? 0 : taken.ToInt(), oral);
+    const int id = storedAppeal(81);
+    TSimpleDocEditData stored;
+    asEdit(stored, id);
+    bool storedKept = true;
+    run(stored, [&](TComplaintEditorForm* card) {
+        card->WorkingRecord().OBTAIN_TYPE_ID.SetValue(2, Variant(2));
+        card->ComplKindBox->setCurrentIndex(0);
+        emit card->ComplKindBox->activated(0);
+        storedKept = card->WorkingRecord().OBTAIN_TYPE_ID.HasValue();
+    });
+    EXPECT_FALSE(storedKept);
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card of a new appeal is
@@ -1412,6 +1470,40 @@ TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
     EXPECT_EQ(corr, QStringLiteral("Лист облради № 5"));
     EXPECT_TRUE(changed);
     EXPECT_EQ(appealsInJournal(), 0) << "the card's Cancel took the stored appeal back";
+}
+
+// A user who may only look at the appeal sees its higher control as stored, also after a look at
+// its ways: nothing of his changes it.
+TEST_F(ComplaintCard, AViewerSeesTheHigherControlAsStoredAfterTheWays)
+{
+    const int id = storedAppeal(71);
+    write(QStringLiteral("UPDATE RORADOZURO SET HIGH_CONTROL=1 WHERE COMPLAINT_ID=:A"), {id});
+    write(QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) VALUES (:A, "
+                         "'Облрада', '5', 1)"),
+          {id});
+    bool waysReadOnly = false;
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams)) {
+            waysReadOnly = filter->WaysReadOnly && filter->TasksReadOnly;
+            filter->WaysCount = 1;
+        }
+        return formtest::ClosedWindow(2);
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    data.ACCESS_RIGHTS = 0x001;
+    bool before = false, after = true, stored = false;
+    run(data, [&](TComplaintEditorForm* card) {
+        before = card->HighControlBox->isChecked();
+        card->ObtainedFromBox->click();
+        after = card->HighControlBox->isChecked();
+        stored = card->WorkingRecord().HIGH_CONTROL != 0;
+    });
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
+    EXPECT_TRUE(waysReadOnly);
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(after) << "the box shows the stored higher control";
+    EXPECT_TRUE(stored);
 }
 
 // A window of another subsystem, answered at once: what it does with its opening record is the
@@ -1954,6 +2046,7 @@ TEST_F(ComplaintCard, AddressPickListRules)
     asNew(data);
     QList<int> tones;
     run(data, [&](TComplaintEditorForm* card) {
+        EXPECT_EQ(card->FullAddressEdit->toolTip(), QStringLiteral("Повна адреса заявника, вказана у зверненні"));
         card->Beep = [&](int frequency, int) { tones << frequency; };
         QLineEdit* edit = card->FullAddressEdit;
         card->PageControl->setCurrentWidget(card->MainSheet);
@@ -2416,3 +2509,24 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clerks, ComplaintCardRights, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
+
+// The chooser keeps its window state and lets the user show the columns it hides, by keys and
+// from the list's own menu, which holds the column manager alone.
+TEST_F(ComplaintCard, TheDeclarantChooserOffersItsWindowAndColumnCommands)
+{
+    auto* chooser = CreateDBExtForm<TDeclarantAutoCompliteForm>(nullptr, nullptr);
+    QList<QKeySequence> keys;
+    QStringList texts;
+    for (QAction* a : chooser->findChildren<QAction*>()) {
+        texts << a->text();
+        keys << a->shortcuts();
+    }
+    QStringList menu;
+    for (QAction* a : chooser->PopupMenu->actions())
+        menu << a->text();
+    delete chooser;
+    for (const char* key : {"Ctrl+Alt+S", "Ctrl+Alt+R", "Ctrl+L", "Shift+Ctrl+L", "Ctrl+Alt+M"})
+        EXPECT_TRUE(keys.contains(QKeySequence(QString::fromLatin1(key)))) << key;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Відображувані стовпці")));
+    EXPECT_EQ(menu, QStringList{QStringLiteral("Менеджер стовпців")});
+}

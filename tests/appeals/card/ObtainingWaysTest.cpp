@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 #include <tuple>
@@ -272,29 +273,40 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
     EXPECT_TRUE(tr_->InTransaction());
 }
 
-TEST_F(ObtainingWays, AFailedWriteRollsBackToTheSavepointBeforeItIsShown)
+// A write the store refuses takes back only itself: the way entered before stays with the
+// window's savepoint, and the window still counts as changed. A refused first write leaves no
+// savepoint behind.
+TEST_F(ObtainingWays, AFailedWriteTakesBackOnlyItselfBeforeItIsShown)
 {
+    addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), false);
     open();
-    addDirectWay();
-    ASSERT_EQ(ways(), 1);
     ShowExternalTaskEditor.Register([this](TTaskData& task, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
         task.FManager.Key = Variant(official_);
         task.FContent = QString(5000, u'д');   // longer than the column: the store refuses it
         task.FTaskDate = EncodeDate(2027, 3, 11);
         return formtest::ClosedWindow(1);
     });
-    form_->SetCurrentList(1);
-    bool failed = false;
-    try {
-        RunBetweenActions(form_, [&] { form_->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
-    } catch (const std::exception&) {
-        failed = true;
-        // Already undone when the error reaches the user.
-        EXPECT_FALSE(form_->SavepointSet);
-        EXPECT_EQ(ways(), 0);
-    }
-    EXPECT_TRUE(failed);
+    const auto failingTask = [this] {
+        form_->SetCurrentList(1);
+        try {
+            RunBetweenActions(form_, [&] { form_->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+        } catch (const std::exception&) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(failingTask());
+    EXPECT_FALSE(form_->SavepointSet) << "nothing of the window was written before";
     EXPECT_FALSE(filter_.Changed);
+
+    addDirectWay();
+    ASSERT_EQ(ways(), 2);
+    ASSERT_TRUE(filter_.Changed);
+    EXPECT_TRUE(failingTask());
+    EXPECT_TRUE(form_->SavepointSet);
+    EXPECT_EQ(ways(), 2) << "the way entered before stays";
+    EXPECT_EQ(tasksOfWays(), 0) << "the refused task is not half made";
+    EXPECT_TRUE(filter_.Changed);
     EXPECT_TRUE(tr_->InTransaction());
 }
 
@@ -473,6 +485,10 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
     form_->SetCurrentList(0);
     EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_FALSE(form_->acChangeStageAsExecutive->isEnabled());
+    // The ways list's menu hides the task items; the task keys work on in the tasks list after it.
+    emit form_->WaysGrid->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(form_->acChangeStageAsManager->isVisible());
+    form_->PopupMenu->hide();
     form_->SetCurrentList(1);
     EXPECT_TRUE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_TRUE(form_->acChangeStageAsExecutive->isEnabled());

@@ -1034,7 +1034,9 @@ TEST_F(ComplQuestionTasks, RecordActionsPerListPhaseAndRights)
         {"main tasks under main control", 1, 0x7E6, 0, true, true, true},
         {"main tasks without the right to create", 1, 0x7A6, 0, false, true, true},
         {"main tasks after the main control", 2, 0x7E6, 0, false, true, true},
-        {"main executives", 1, 0x7E6, 1, false, true, true},
+        {"main executives", 1, 0x7E6, 1, true, true, true},
+        {"main executives after the main control", 2, 0x7E6, 1, false, true, true},
+        {"additional executives under the additional control", 3, 0x7E6, 4, true, true, true},
         {"guilties before the close", 1, 0x7E6, 2, false, false, false},
         {"guilties after the close", 2, 0x7E6, 2, false, false, true},
         {"additional tasks before the additional control", 2, 0x7E6, 3, false, false, false},
@@ -1114,6 +1116,8 @@ TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleCli
             EXPECT_EQ(form->CurrentList(), 1);
             QTest::keyClick(form->MainExecutivesGrid, Qt::Key_F4);
             EXPECT_EQ(edited, 3);
+            QTest::keyClick(form->MainExecutivesGrid, Qt::Key_F6);
+            EXPECT_EQ(added, 2) << "the executives list adds a task as its tasks list does";
 
             form->findChild<QWidget*>(QStringLiteral("CancelButton"))->setFocus();
             QApplication::processEvents();
@@ -1544,7 +1548,9 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
     fill(question);
     question.QUESTION_ID.Clear(false);
     TVariantLookUpData previous(1);
+    QString title, label;
     DialogScript<TRepeatedlyRoradozuroSelectorForm> script([&](TRepeatedlyRoradozuroSelectorForm* form) {
+        title = form->windowTitle();
         TIBQuery* appeals = form->AppealsQuery();
         QList<int> listed;
         for (appeals->First(); !appeals->Eof(); appeals->Next())
@@ -1581,6 +1587,7 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
     run(question,
         [&](TComplQuestionEditorForm* form) {
             card = form;
+            label = form->PreviousComplaintLabel->text();
             TRepeatedlyRoradozuroLookUp lookUp(form, database_.get(), form->PreviousComplaintEdit, tr_.get());
             lookUp.Question = &question;
             lookUp.Data = &previous;
@@ -1588,6 +1595,8 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
         },
         false);
     EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(label.remove(u'&'), QStringLiteral("Попереднє"));
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Попередні звернення: Іваненко Петро, "))) << title.toStdString();
     EXPECT_EQ(previous.Key, Variant(february));
     EXPECT_FALSE(previous.GetValue(0).ToString().isEmpty());
 }
