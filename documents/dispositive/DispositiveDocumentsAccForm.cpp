@@ -8,6 +8,8 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/Dbga.h"
 #include "registers/RegisterColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -95,6 +97,7 @@ void TDispositiveDocumentsAccForm::buildGrids()
 void TDispositiveDocumentsAccForm::buildActions()
 {
     buildCommands();
+    acDataAggregate->setToolTip(Dbga::_strDataAggregateRegisterHint);
     acPrint->setText(QStringLiteral("Друк"));
     acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
     acPrint->setVisible(false);

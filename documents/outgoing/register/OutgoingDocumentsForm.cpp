@@ -11,6 +11,8 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/Dbga.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
@@ -102,6 +104,7 @@ void TOutgoingDocumentsForm::buildGrids()
 void TOutgoingDocumentsForm::buildActions()
 {
     buildCommands();
+    acDataAggregate->setToolTip(Dbga::_strDataAggregateRegisterHint);
     acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
     // The hint also names the cards selector that the print and the preview open.
     acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));

@@ -120,6 +120,7 @@ TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
     checkCommandsFollowTheListAndTheCard([this](bool remove) {
         EXPECT_EQ(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>(), remove);
     });
+    EXPECT_EQ(form_->acDataAggregate->toolTip(), QStringLiteral("Аналітичний аналіз даних з сітки"));
 }
 
 // The export and the analysis of the documents list wait for their windows, then run the

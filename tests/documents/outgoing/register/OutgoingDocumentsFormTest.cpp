@@ -123,6 +123,7 @@ TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
     // The print commands print the registration-control card.
     EXPECT_EQ(form_->acPrint->toolTip(), QStringLiteral("Друк реєстраційно-контрольної картки"));
     EXPECT_EQ(form_->acPrintPreview->toolTip(), QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
+    EXPECT_EQ(form_->acDataAggregate->toolTip(), QStringLiteral("Аналітичний аналіз даних з сітки"));
 }
 
 TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
