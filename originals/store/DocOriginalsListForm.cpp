@@ -93,6 +93,8 @@ TDocOriginalsListForm::TDocOriginalsListForm(QWidget* owner, TIBDatabase* databa
     };
     buildOwnControls();
     buildOwnActions();
+    // The list's data export opens the export settings over the window's own statement.
+    ListGrid->OnDataExport = [this](QObject*) { ShowFormGridDataExport(this, ListGrid); };
 
     SupportedActions.Remove<TDBFDuplicateRecord>().Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
     if (ReadOnly())

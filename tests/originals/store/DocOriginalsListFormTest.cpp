@@ -24,6 +24,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Mailserverparams.h"
 #include "shell/Maindatamodule.h"
+#include "support/GridDataDoubles.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
@@ -294,6 +295,20 @@ TEST_F(DocOriginalsList, StatementsFollowTheKindTheFilterAndTheDocument)
     };
     for (const auto& k : keys)
         EXPECT_EQ(k.action->shortcuts(), k.keys) << k.action->text().toStdString();
+
+    // The list's data export is offered and exports the window's own statement.
+    {
+        testsupport::GridDataDoubles doubles;
+        form_->acDataExport->UpdateTarget(form_->ListGrid);
+        EXPECT_TRUE(form_->acDataExport->isEnabled());
+        form_->ListGrid->OnDataExport(form_->ListGrid);
+        ASSERT_EQ(doubles.Exports.size(), 1);
+        EXPECT_EQ(doubles.Exports.front().Grid, form_->ListGrid);
+        EXPECT_TRUE(doubles.Exports.front()
+                        .BuildQueryText(QStringLiteral("DOC_ORIGINAL_NAME"), TOrderBy::Without, qkList,
+                                        TFilterConditions::Without, TJoins::All, QString())
+                        .startsWith(QStringLiteral("SELECT DOC_ORIGINAL_NAME FROM ORIG$GETTASKDOCUMENTORIGINALS(")));
+    }
 
     // The document's id enters as digits only.
     filter_.DocumentKind = 0;
