@@ -914,7 +914,7 @@ bool TAddPropertiesEditFrame::SaveData()
     const auto report = [this](const std::exception& error) {
         if (auto* ib = dynamic_cast<const EIBError*>(&error)) {
             try {
-                ProcessDatabaseError(dataModule_.get(), *ib, ErrorWindowCode, owner_, {}, true);
+                ProcessDatabaseError(dataModule_.get(), *ib, WriteOperationCode(ErrorWindowCode), owner_, {}, true);
             } catch (const std::exception&) {
             }
         } else

@@ -82,6 +82,7 @@ public:
     bool UseTimeMask = false;
     QString DateTimeMask;
     bool UseDateTimeMask = false;
+    // The host window's code: its reads report under it, its writes under that code marked as a write.
     std::int32_t ErrorWindowCode = 0;
     std::function<void(QObject* sender)> OnShowEditor;
 

@@ -147,7 +147,7 @@ QAction* TDocumentRegisterForm::signAction(const char* name, const QString& capt
     return a;
 }
 
-void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signatureTypes)
+void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signatureTypes, bool detailsFirst)
 {
     const auto menu = [this](TDBExtGrid* grid, const char* name) {
         auto* m = new QMenu(this);
@@ -162,13 +162,13 @@ void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signature
     QMenu* m = DocumentsListPopupMenu;
     addMainListHead(m, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
     m->addSeparator();
-    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
-    print->setToolTip(QStringLiteral("Формування та друк документів"));
-    print->addActions({acPrint, acCommonDocInfo, acDocumentsRegistry});
+    addDocumentsPrintMenu(m, {acPrint});
+    m->addSeparator();
     m->addAction(acOriginals);
+    m->addSeparator();
     QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
     more->addAction(acChangeDocRegJournal);
-    addMainListTail(m, acDetailsView);
+    addMainListTail(m, acDetailsView, detailsFirst);
 
     SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
     m = SignaturesListPopupMenu;

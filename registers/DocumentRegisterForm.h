@@ -167,8 +167,9 @@ protected:
     void buildCommands();
     // A checkable command of one signature type: a change re-reads the lists.
     QAction* signAction(const char* name, const QString& caption, const QString& hint, bool checked);
-    // The context menus of the three lists, the signatures' one with the signature types.
-    void buildMenus(std::initializer_list<QAction*> signatureTypes);
+    // The context menus of the three lists, the signatures' one with the signature types; the
+    // details' command before the managers of the documents list when detailsFirst.
+    void buildMenus(std::initializer_list<QAction*> signatureTypes, bool detailsFirst = false);
     // The last steps of the register's making, its filters and statements made: the export and
     // the analysis over its list, its commands and lists (bindLists), the restored journals.
     void startRegister(const QString& keyField, const QString& mailingKeyField);

@@ -40,6 +40,9 @@ void TJournalRegisterForm::addMainListHead(QMenu* menu, const QList<QAction*>& r
 QMenu* TJournalRegisterForm::addDocumentsPrintMenu(QMenu* menu, const QList<QAction*>& printouts)
 {
     QMenu* print = menu->addMenu(QStringLiteral("Друк документів"));
+    // A submenu's hint is its item's: the status line shows it while the item is hovered.
+    print->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
+    print->menuAction()->setStatusTip(QStringLiteral("Формування та друк документів"));
     AddActionGroups(print, {printouts, {acCommonDocInfo}, {acDocumentsRegistry}});
     return print;
 }

@@ -48,8 +48,8 @@ public:
     // The opening of the main list's menu: the register's record commands, then the row's action
     // log, the journals' choices and the counts, between separators.
     void addMainListHead(QMenu* menu, const QList<QAction*>& records);
-    // The main list's "Друк документів" submenu: the register's printouts, then the documents'
-    // information and their registry, between separators.
+    // The main list's "Друк документів" submenu with its hint: the register's printouts, then the
+    // documents' information and their registry, between separators.
     QMenu* addDocumentsPrintMenu(QMenu* menu, const QList<QAction*>& printouts);
 
 protected:

@@ -188,9 +188,13 @@ void TRegisterForm::addListTools(QMenu* menu)
     menu->addSeparator();
 }
 
-void TRegisterForm::addMainListTail(QMenu* menu, QAction* pane)
+void TRegisterForm::addMainListTail(QMenu* menu, QAction* pane, bool paneFirst)
 {
-    AddActionGroups(menu, {{acSortManager, acColManager, acAdvFiltering}, {pane}, {acRefreshRecords}});
+    const QList<QAction*> managers{acSortManager, acColManager, acAdvFiltering};
+    if (paneFirst)
+        AddActionGroups(menu, {{pane}, managers, {acRefreshRecords}});
+    else
+        AddActionGroups(menu, {managers, {pane}, {acRefreshRecords}});
 }
 
 TDBExtGrid* TRegisterForm::makeListGrid(QGroupBox* box, const char* name, const char* idField, const char* queried,

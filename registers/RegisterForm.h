@@ -124,8 +124,8 @@ public:
     // the row's action log, the count, the sort and the column managers.
     void addListTools(QMenu* menu);
     // The end of the main list's menu, each after a separator: the sort and column managers with
-    // the extended filter, the register's pane, the refresh.
-    void addMainListTail(QMenu* menu, QAction* pane);
+    // the extended filter, the register's pane (before the managers when paneFirst), the refresh.
+    void addMainListTail(QMenu* menu, QAction* pane, bool paneFirst = false);
 
     // A list grid filling box: its settings path and id field named, the fields it always reads,
     // its columns read as shown, its own context menu.

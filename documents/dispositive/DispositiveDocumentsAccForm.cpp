@@ -32,8 +32,9 @@ const QString kSettingsName = QStringLiteral("DispositiveDocAccounting");
 const QString kTemplatesName = QStringLiteral("DispositiveDocAccounting");
 constexpr std::int32_t kCallerCode = 0xB01C;
 
+// The register has no picture of its own: its window shows the program's.
 const TSignedDocumentRegisterNames kDispositiveRegisterNames{"DISPOSITIVE_DOC_ID", "DISPOSITIVE_DOC_DATE", "DISPOSITIVE_DOC_NUM",
-                                                     "DISPOSITIVE_MAILING_LIST_ID", "register-dispositive", false};
+                                                     "DISPOSITIVE_MAILING_LIST_ID", nullptr, false, true};
 
 TDocumentRegisterDescription dispositiveRegister()
 {
@@ -114,7 +115,8 @@ void TDispositiveDocumentsAccForm::buildActions()
 
 void TDispositiveDocumentsAccForm::buildMenus()
 {
-    TDocumentRegisterForm::buildMenus({acShowAffirmationSign, acShowControlSign, acShowExecutivesSign, acShowAdjustmentSign});
+    TDocumentRegisterForm::buildMenus({acShowAffirmationSign, acShowControlSign, acShowExecutivesSign, acShowAdjustmentSign},
+                                      true);
 }
 
 // ---- Filters and statements -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 
@@ -357,6 +358,15 @@ TEST_F(AddPropertiesFrame, AFailedSaveLeavesNothingAndTheNextWritesEverything)
     EXPECT_EQ(stored(first, "STRING_DATA").toString(), QStringLiteral("один"));
     EXPECT_EQ(stored(second, "STRING_DATA").toString(), QStringLiteral("два"));
     EXPECT_TRUE(frame.Modified());
+    // A refused write is told as a refused operation: under the host window's code marked so.
+    frame.ErrorWindowCode = 0xB015;
+    Scalar(*tr_, states, {1, second});
+    qobject_cast<TLazyEdit*>(frame.EditorOf(second))->setText(QStringLiteral("три"));
+    QList<std::int32_t> codes;
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.Collect(codes);
+    EXPECT_FALSE(frame.SaveData());
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B015});
 }
 
 } // namespace

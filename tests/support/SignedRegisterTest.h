@@ -21,7 +21,9 @@
 #include "support/OpenedByCode.h"
 #include "support/Screenshots.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QSize>
 #include <QStringList>
 #include <QTest>
@@ -52,6 +54,26 @@ protected:
         this->open();
         this->form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this->form_.data()));
+    }
+
+    // The documents list's menu as its items read, "-" for a separator, a submenu as its title
+    // with its hint and its items in brackets.
+    QStringList documentsMenuItems() const
+    {
+        const std::function<QStringList(const QMenu*)> items = [&items](const QMenu* menu) {
+            QStringList out;
+            for (const QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    out << QStringLiteral("-");
+                else if (a->menu())
+                    out << a->text() + QStringLiteral(" (") + a->statusTip() + QStringLiteral(": ") +
+                               items(a->menu()).join(u',') + u')';
+                else
+                    out << a->text();
+            }
+            return out;
+        };
+        return items(this->form_->DocumentsListPopupMenu);
     }
 
     // While shown, the window gives way only as far as the documents keep their minimum height

@@ -116,7 +116,7 @@ void BuildIncomingRegisterMenus(TIncomingDocumentsAccForm& window)
     QMenu* m = w->RoradozuroListPopupMenu;
     w->addMainListHead(m, {w->acAddRecord, w->acEditRecord, w->acDeleteRecord});
     m->addSeparator();
-    w->addDocumentsPrintMenu(m, {w->acPrint})->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
+    w->addDocumentsPrintMenu(m, {w->acPrint});
     m->addSeparator();
     m->addMenu(QStringLiteral("Доручення"))->addActions({w->acSelfTasks, w->acExternalTasks, w->acAllTasks});
     m->addActions({w->acTaskDocuments, w->acOriginals});

@@ -59,6 +59,8 @@
 
 namespace {
 
+// The register's code, under which the card's reads report their errors.
+constexpr std::int32_t kWindowCode = 0xB015;
 // Database errors of inserts, numbers and checks of a new document; of a stored one.
 constexpr std::int32_t kInsertCode = 0x1B015;
 constexpr std::int32_t kUpdateCode = 0x1B016;
@@ -322,7 +324,7 @@ void TOutgoingDocEditorForm::shapeCard()
          .ObjectType = aptOutgoingDoc,
          .ObjectDate = data_.OUTGOING_DOC_DATE != 0 ? data_.OUTGOING_DOC_DATE : data_.CREATION_DATE,
          .ObjectId = data_.HasId() ? data_.Id : Null(), .CancelAction = acCancel,
-         .ErrorWindowCode = data_.HasId() ? kUpdateCode : kInsertCode});
+         .ErrorWindowCode = kWindowCode});
     if (AddPropertiesBound(PropertiesFrame))
         PageMap[next++] = 4;
     rz::documents::ShowCardTabs(BottomPanel, PageControl, next, PageMap[0]);
@@ -663,7 +665,7 @@ void TOutgoingDocEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     try {
         lists_->QueryData(list, key);
     } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
     }
 }
 
@@ -686,7 +688,7 @@ void TOutgoingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDB
         report->SetMessageReady(true);
     } catch (const EIBError& e) {
         checkQuery_->Query()->Close();
-        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
     }
 }
 
@@ -868,6 +870,6 @@ void TOutgoingDocEditorForm::acOriginalsExecute()
              .Number = data_.OUTGOING_DOC_NUM, .Date = data_.OUTGOING_DOC_DATE,
              .Type = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString()), .TitleTemplate = QStringLiteral("%s %s від %s"),
              .NamesDocument = false, .ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u)),
-             .OwnTransaction = !(editable() && !data_.ReadOnly), .ErrorCode = 0xB015}))
+             .OwnTransaction = !(editable() && !data_.ReadOnly), .ErrorCode = kWindowCode}))
         data_.Changed = true;
 }

@@ -78,7 +78,8 @@ TSignedDocumentRegisterForm::TSignedDocumentRegisterForm(QWidget* owner, TIBData
 void TSignedDocumentRegisterForm::buildRegisterWindow(QGroupBox* filterBox, const QString& documents,
                                                       const std::function<void()>& grids, QSize minimum)
 {
-    setWindowIcon(ShellPicture(QString::fromLatin1(names_.Icon)));
+    if (names_.Icon)
+        setWindowIcon(ShellPicture(QString::fromLatin1(names_.Icon)));
     resize(ScaleValue(716), ScaleValue(374 + 36));
     minimum_ = QSize(ScaleValue(minimum.width()), ScaleValue(minimum.height()));
     setMinimumSize(minimum_);
@@ -127,7 +128,8 @@ void TSignedDocumentRegisterForm::makeGrids()
                                                "AR.ACCESS_RIGHTS,CURRENT_DATE", true);
     SignaturesGrid = rz::grid::MakeRegisterGrid(SignaturesBox, "SignaturesGrid", "SIGNATURE_ID", key.constData(), false);
     MailingListGrid =
-        rz::grid::MakeRegisterGrid(MailingListBox, "MailingListGrid", names_.MailingKeyField, key.constData(), false);
+        rz::grid::MakeRegisterGrid(MailingListBox, "MailingListGrid", names_.MailingKeyField, key.constData(),
+                                   names_.SeveralMailingRows);
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] { DocumentsGridDblClick(); });
 }
 

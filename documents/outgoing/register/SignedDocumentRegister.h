@@ -41,9 +41,10 @@ struct TSignedDocumentRegisterNames {
     const char* DateField;
     const char* NumberField;
     const char* MailingKeyField;   // the key of the mailing list's rows
-    const char* Icon;              // the window's picture among the shell's
+    const char* Icon;              // the window's picture among the shell's; null for none
     // A document gone before its card opened: its lock is committed (true) or rolled back.
     bool CommitVanishedLock = false;
+    bool SeveralMailingRows = false; // several rows of the mailing list can be chosen at once
 };
 
 class TSignedDocumentRegisterForm : public TDocumentRegisterForm {

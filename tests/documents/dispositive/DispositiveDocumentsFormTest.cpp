@@ -115,6 +115,25 @@ TEST_F(DispositiveRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimu
     checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize(718, 390));
 }
 
+// The register has no picture of its own, lets several executives of the mailing list be chosen
+// at once, and its documents list's menu offers the details before the managers.
+TEST_F(DispositiveRegister, TheWindowsPictureListsAndMenu)
+{
+    open();
+    EXPECT_FALSE(form_->testAttribute(Qt::WA_SetWindowIcon)) << "the window shows the program's picture";
+    EXPECT_EQ(form_->MailingListGrid->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(form_->SignaturesGrid->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(documentsMenuItems().join(u'|').toStdString(),
+              "Додати|Дублювати|Редагувати|Видалити|-|Стан поточного запису|-"
+              "|Реєстраційний журнал|Додаткові журнали|-|Кількість записів"
+              "|Кількість обраних рядків|-"
+              "|Друк документів (Формування та друк документів: Друк,-,Інформація про документ,-,"
+              "Реєстр документів)"
+              "|-|Оригінали|-|Додаткова обробка (: Перенести в інший журнал)|-"
+              "|Підписи, розсилання|-|Менеджер сортування|Менеджер стовпців"
+              "|Розширена вибірка|-|Обновити дані");
+}
+
 TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
 {
     checkCommandsFollowTheListAndTheCard([this](bool remove) {

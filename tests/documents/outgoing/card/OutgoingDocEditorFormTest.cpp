@@ -26,6 +26,7 @@
 #include "shell/Windowdispatcher.h"
 #include "registers/RegisteredCardFixture.h"
 #include "support/CardRun.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -360,6 +361,22 @@ TEST_F(OutgoingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     }, QStringLiteral("Так"));
     EXPECT_EQ(r.result, 1) << r.messages.join('|').toStdString();
     EXPECT_TRUE(stored.IsModified()) << "the register commits the document";
+    EXPECT_EQ(proptest::StoredTextValue(*tr_, link, data.Id.ToInt()).toString(), QStringLiteral("12/4"));
+
+    // A refused write of the value is told as a refused operation of the register's window.
+    QList<std::int32_t> codes;
+    r = run(stored, [&](TOutgoingDocEditorForm* card) {
+        TLazyEdit* value = edit(card);
+        ASSERT_TRUE(value);
+        Scalar(*tr_, QStringLiteral("UPDATE ADD_PROPERTIES_LINKS SET ADD_PROPERTY_STATES=1 WHERE ADD_PROPERTY_LINK_ID=:L"),
+               {link});
+        value->setText(QStringLiteral("12/5"));
+        testsupport::TCollectedDatabaseErrors collected;
+        collected.Collect(codes);
+        card->acCommit->trigger();
+        EXPECT_TRUE(card->isVisible());
+    }, QStringLiteral("Так"));
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B015});
     EXPECT_EQ(proptest::StoredTextValue(*tr_, link, data.Id.ToInt()).toString(), QStringLiteral("12/4"));
 }
 

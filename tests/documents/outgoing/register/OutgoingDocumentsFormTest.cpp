@@ -584,6 +584,21 @@ TEST_F(OutgoingRegister, TheDocumentsColumnsStandInTheirOrder)
     EXPECT_EQ(shown.join(u','), QStringLiteral("OUTGOING_DOC_DATE,OUTGOING_DOC_NUM,DOC_CONTENT,PAGES_COUNT"));
 }
 
+// The register has a picture of its own, one row of the mailing list chosen at a time, and its
+// documents list's menu offers the managers before the details.
+TEST_F(OutgoingRegister, TheWindowsPictureListsAndMenu)
+{
+    open();
+    EXPECT_TRUE(form_->testAttribute(Qt::WA_SetWindowIcon));
+    EXPECT_EQ(form_->MailingListGrid->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(documentsMenuItems().mid(13).join(u'|').toStdString(),
+              "Друк документів (Формування та друк документів: Реєстраційно-контрольна картка,-,"
+              "Інформація про документ,-,Реєстр документів)"
+              "|-|Оригінали|-|Додаткова обробка (: Перенести в інший журнал)|-"
+              "|Менеджер сортування|Менеджер стовпців|Розширена вибірка|-"
+              "|Підписи, розсилання|-|Обновити дані");
+}
+
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
 {
     struct Case {
