@@ -11,8 +11,9 @@
 // it closes. The large cards are shown again at once, on the same record, when they closed to
 // apply a reset of their window settings; the result is that of the last card shown. The
 // appeal and incoming cards may refuse the record in their constructor by setting a negative
-// RefreshMode: such a card is not shown. Launchers catch nothing: an exception of a card
-// reaches the caller.
+// RefreshMode: such a card is not shown. A registered constructor may also make no card (the
+// task card that could not read its task, having told why): nothing is shown, the answer is 2.
+// Launchers catch nothing: an exception of a card reaches the caller.
 #include "framework/forms/DBExtForm.h"
 #include "shell/Appealrecords.h"
 #include "shell/Categoryrecords.h"

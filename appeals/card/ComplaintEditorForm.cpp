@@ -54,12 +54,14 @@
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -683,6 +685,7 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
     NoteMemo->setReadOnly(readOnly_);
     if (readOnly_)
         CitizenNumEdit->setEnabled(false);
+    paintCorrDocument();
     // A card whose own fields are read-only still stores what its questions' cards wrote (a
     // hand-over, tasks, a closing) and the pages of the affair: only a user who may change
     // nothing at all has no OK, since it would only look like a save.
@@ -690,6 +693,16 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
         acCommit->setEnabled((rights_ & kDocumentChangeRights) != 0);
     SetViewOnly(readOnly_);
     page_->UpdateRecordActions();
+}
+
+void TComplaintEditorForm::paintCorrDocument()
+{
+    // The correspondent's document reads as a blank face while the appeal names none.
+    QPalette palette = CorrDocumentEdit->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(CorrDocumentEdit->text().trimmed().isEmpty()
+                                                                       ? QPalette::Button
+                                                                       : QPalette::Base));
+    CorrDocumentEdit->setPalette(palette);
 }
 
 // ---- Statements ---------------------------------------------------------------------------------
@@ -720,6 +733,8 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
     TIBQuery* q = questionsQuery_->Query();
     try {
         if (rebuild || !q->Active()) {
+            // Before the rows go: a choice of the whole list outlives the rows it was made on.
+            QuestionsGrid->clearSelection();
             q->Close();
             const QString fields = QuestionsGrid->GetQueryFields();
             q->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kQuestions),

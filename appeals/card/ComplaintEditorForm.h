@@ -267,6 +267,8 @@ private:
     bool checkFromQuestions(int lastStep = 2);
     void updateQuestionActions();
     void dropSavepoint();
+    // The correspondent's document on the button face while it is empty, else on the window colour.
+    void paintCorrDocument();
     bool writeUnderSavepoint(std::int32_t context, const std::function<void()>& write);
 
     std::unique_ptr<TComplaintQuestionsPage> page_;

@@ -21,8 +21,6 @@
 #include "filters/Localfilters.h"
 #include "tasks/stages/Taskstagedata.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <QTabWidget>
 
 
@@ -93,10 +91,7 @@ void TComplaintLinkedWindows::ReceivedFrom()
         card_.HighControlBox->setChecked(true);
     card_.HighControlBox->setEnabled(!card_.readOnly_ && ways);
     card_.CorrDocumentEdit->setText(c.CORR_DOC_NAME);
-    QPalette palette = card_.CorrDocumentEdit->palette();
-    palette.setColor(QPalette::Base, c.CORR_DOC_NAME.trimmed().isEmpty() ? QApplication::palette().color(QPalette::Button)
-                                                                         : QApplication::palette().color(QPalette::Base));
-    card_.CorrDocumentEdit->setPalette(palette);
+    card_.paintCorrDocument();
     card_.waysBusy_ = false;
     if (card_.HighControlBox->isEnabled()) {
         card_.HighControlBox->setFocus();

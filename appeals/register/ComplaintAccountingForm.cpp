@@ -262,6 +262,8 @@ void TComplaintAccountingForm::buildWindow()
     DetailPanel = rz::forms::MakePane("DetailPanel", executivesSplitter);
     DetailPanel->setMinimumHeight(ScaleValue(110));
     DetailPanel->setVisible(false);
+    // The room under the questions decides whether the task contents may be shown.
+    DetailPanel->installEventFilter(this);
 
     QSplitter* detailSplitter =
         rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", RoradozuroPanel, DetailPanel, 3);
@@ -321,6 +323,8 @@ void TComplaintAccountingForm::buildGrids()
 
 bool TComplaintAccountingForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DetailPanel && event->type() == QEvent::Resize)
+        panes_.UpdateContentsSwitch();
     if (watched == RoradozuroGrid || watched == QuestionsGrid || watched == TasksGrid) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });
@@ -785,21 +789,32 @@ void TComplaintAccountingForm::SetTasksVisible(bool visible)
     panes_.SetTasksVisible(visible);
 }
 
+bool TComplaintAccountingForm::paneSwitchActs(QAction* viewSwitch)
+{
+    // The view switches act in the register the user works in, or while its settings restore it
+    // hidden; a switch run for a register in the background keeps its pane and its check.
+    if (!isVisible() || isActiveWindow() || QApplication::activeWindow() == window())
+        return true;
+    viewSwitch->setChecked(!viewSwitch->isChecked());
+    return false;
+}
+
 void TComplaintAccountingForm::acQuestionsViewExecute()
 {
-    if (isVisible() && !isActiveWindow() && QApplication::activeWindow() != window())
-        return;
-    SetQuestionsVisible(acQuestionsView->isChecked());
+    if (paneSwitchActs(acQuestionsView))
+        SetQuestionsVisible(acQuestionsView->isChecked());
 }
 
 void TComplaintAccountingForm::acTasksViewExecute()
 {
-    SetTasksVisible(acTasksView->isChecked());
+    if (paneSwitchActs(acTasksView))
+        SetTasksVisible(acTasksView->isChecked());
 }
 
 void TComplaintAccountingForm::acTasksContentViewExecute()
 {
-    SetTasksContentVisible(acTasksContentView->isChecked());
+    if (paneSwitchActs(acTasksContentView))
+        SetTasksContentVisible(acTasksContentView->isChecked());
 }
 
 void TComplaintAccountingForm::acChangeTasksFilterExecute(QAction* action)

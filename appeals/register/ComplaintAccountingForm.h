@@ -297,6 +297,8 @@ private:
     void openDetail(TEXIBQuery* detail, TEXIBQuery* master);
     void updateRecordGroup(bool present);
     void updateTasksCaption();
+    // Whether a view switch just run shows or hides its pane; else its check is taken back.
+    bool paneSwitchActs(QAction* viewSwitch);
 
     // The parts of the window: the task operations and the panes reach its lists, its write
     // query, its focus and the detail lists' delay.

@@ -54,7 +54,7 @@ void TComplaintsRegisterPanes::SetQuestionsVisible(bool visible)
         w_.ResolutionsMemo->clear();
     }
     w_.acTasksView->setEnabled(visible);
-    w_.acTasksContentView->setEnabled(visible);
+    UpdateContentsSwitch();
 }
 
 void TComplaintsRegisterPanes::SetTasksContentVisible(bool visible)
@@ -66,15 +66,39 @@ void TComplaintsRegisterPanes::SetTasksContentVisible(bool visible)
                                                          : std::min(w_.ResolutionsPanel->height(),
                                                                     Contents.Splitter()->height() / 2));
         Contents.Place(contents, 0);
-        if (w_.DetailPanel->minimumHeight() < w_.ScaleValue(110) + contents / 2)
-            w_.DetailPanel->setMinimumHeight(w_.ScaleValue(110) + w_.ScaleValue(70));
+        // The detail area keeps the room the contents take under the questions.
+        contentsRoom_ = contentsRoom();
+        w_.DetailPanel->setMinimumHeight(w_.DetailPanel->minimumHeight() + contentsRoom_);
         w_.UpdateTasksContent();
     } else {
         w_.TasksContentTimer->stop();
         if (w_.TasksContentQuery)
             w_.TasksContentQuery->Query()->Close();
         w_.ResolutionsMemo->clear();
+        w_.DetailPanel->setMinimumHeight(w_.DetailPanel->minimumHeight() - contentsRoom_);
+        contentsRoom_ = 0;
     }
+    UpdateContentsSwitch();
+}
+
+int TComplaintsRegisterPanes::contentsRoom() const
+{
+    return w_.ScaleValue(70) + Contents.Splitter()->handleWidth();
+}
+
+bool TComplaintsRegisterPanes::ContentsFit() const
+{
+    if (!Questions.Shown())
+        return false;
+    // Sizes mean nothing before the window is shown (its settings restore the panes then).
+    if (Contents.Shown() || !w_.isVisible())
+        return true;
+    return rz::forms::FitsBelow(*w_.DetailPanel, w_.ScaleValue(70), Contents.Splitter()->handleWidth());
+}
+
+void TComplaintsRegisterPanes::UpdateContentsSwitch()
+{
+    w_.acTasksContentView->setEnabled(ContentsFit());
 }
 
 void TComplaintsRegisterPanes::SetTasksVisible(bool visible)

@@ -25,6 +25,11 @@ public:
     bool DetailPanelCanResize(int newHeight) const;
     // Applies the sizes above as the window's minimum size.
     void UpdateSizeLimits();
+    // Whether the task contents may be shown: under the questions, already shown or with room in
+    // the detail area beyond its minimum for the contents' least height and the splitter's handle.
+    bool ContentsFit() const;
+    // The contents' view switch enabled as they fit.
+    void UpdateContentsSwitch();
 
     // The task contents of the appeal, question or task the content type names, at once.
     void UpdateContents();
@@ -40,6 +45,9 @@ private:
     bool show(rz::forms::TDetailPanel& pane, bool visible);
     // The lists re-read at the current appeal (a shown window only).
     void refreshAtCurrentAppeal();
+    // The height the shown contents add to the detail area's minimum.
+    int contentsRoom() const;
 
     TComplaintAccountingForm& w_;
+    int contentsRoom_ = 0;
 };

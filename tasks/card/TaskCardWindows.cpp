@@ -11,7 +11,15 @@
 
 void RegisterTaskCardWindows()
 {
-    ShowTaskEditor.RegisterCard<TTaskEditorForm>();
+    // A card that could not read its task has told why; the caller reads it as cancelled.
+    ShowTaskEditor.Register([](TTaskData& task, QWidget* owner, TIBDatabase* database,
+                               TIBTransaction* transaction) -> TDBExtForm* {
+        auto* card = CreateDBExtForm<TTaskEditorForm>(task, owner, database, transaction);
+        if (!card->Refused())
+            return card;
+        delete card;
+        return nullptr;
+    });
     ShowTaskPartEditor.RegisterCard<TTaskPartEditorForm>();
     ShowExternalTaskEditor.RegisterCard<TExternalTaskEditorForm>();
     RegisterWindow(wcTaskAccomplices, WindowFactoryS<TTaskAccomplicesForm>());

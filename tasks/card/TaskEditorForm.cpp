@@ -167,11 +167,11 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
         templates_->OnShiftTab = [this] { ExecutivesGrid->setFocus(); };
     }
     ContextDocumentGiven = !task_.FDocumentId.IsEmptyOrNull();
-    if (workQuery_) {
-        if (task_.HasId())
-            loadTask();
-        else
-            readServerTime();
+    if (workQuery_ && !readTask()) {
+        // Nothing more is read for a task the card cannot show.
+        refused_ = true;
+        constructing_ = false;
+        return;
     }
     if (!task_.HasId()) {
         ContextDateBounds[cdbMaxFirstOfficialDate] = task_.FDocFirstOfficialDate;
@@ -504,6 +504,21 @@ void TTaskEditorForm::buildActions()
 }
 
 // ---- Loading ----------------------------------------------------------------------------------
+
+bool TTaskEditorForm::readTask()
+{
+    try {
+        if (task_.HasId())
+            loadTask();
+        else
+            readServerTime();
+        return true;
+    } catch (const EIBError& e) {
+        workQuery_->Query()->Close();
+        reportDatabaseError(e);
+        return false;
+    }
+}
 
 void TTaskEditorForm::loadTask()
 {
@@ -922,7 +937,8 @@ void TTaskEditorForm::refreshSheet(int tag, const Variant& key)
 
 void TTaskEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
 {
-    refreshSheet(ActiveSheetTag(), key);
+    if (!refused_)
+        refreshSheet(ActiveSheetTag(), key);
 }
 
 int TTaskEditorForm::workCount(const QString& sql, const QString& field, const std::function<void(TIBQuery&)>& params)

@@ -69,6 +69,8 @@ public:
 
     TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
     ~TTaskEditorForm() override;
+    // The task could not be read: its database error was told, and the card is not to be shown.
+    bool Refused() const { return refused_; }
 
     // The header.
     QGroupBox* TaskGroupBox = nullptr;
@@ -193,6 +195,8 @@ private:
                             std::initializer_list<QPushButton**> buttons);
     void buildColumns();
     void buildActions();
+    // The stored task, or the server's time for a new one; false after a database error, told.
+    bool readTask();
     void loadTask();
     void readServerTime();
     void showHeader();
@@ -217,4 +221,5 @@ private:
     std::unique_ptr<TTaskCardLists> lists_;
     TResolutionTemplates* templates_ = nullptr;
     bool constructing_ = true;
+    bool refused_ = false;
 };

@@ -1506,6 +1506,62 @@ TEST_F(ComplaintCard, AViewerSeesTheHigherControlAsStoredAfterTheWays)
     EXPECT_TRUE(stored);
 }
 
+// The correspondent's document reads as a blank face while the appeal names none, on the window
+// colour once it does, as the card opens.
+TEST_F(ComplaintCard, TheCorrespondentsDocumentIsGreyedWhileEmpty)
+{
+    const int without = storedAppeal(72);
+    const int with = storedAppeal(73);
+    write(QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) VALUES (:A, "
+                         "'Облрада', '5', 1)"),
+          {with});
+    const std::pair<int, QPalette::ColorRole> cases[] = {{without, QPalette::Button}, {with, QPalette::Base}};
+    for (const auto& [id, role] : cases) {
+        SCOPED_TRACE(id);
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        QString text;
+        QColor face;
+        run(data, [&](TComplaintEditorForm* card) {
+            text = card->CorrDocumentEdit->text();
+            face = card->CorrDocumentEdit->palette().color(QPalette::Base);
+        });
+        EXPECT_EQ(text.trimmed().isEmpty(), role == QPalette::Button) << text.toStdString();
+        EXPECT_EQ(face, QApplication::palette().color(role));
+    }
+}
+
+// A re-read of the questions starts with none of them chosen: a choice made on the rows read
+// before, or of the whole list, does not carry over to the list read again.
+TEST_F(ComplaintCard, AReReadOfTheQuestionsDropsTheChoiceOfRows)
+{
+    const int id = storedAppeal(74);
+    write(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:A, 'Опалення')"), {id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const std::pair<const char*, std::function<void(TDBExtGrid*)>> choices[] = {
+        {"two rows", [](TDBExtGrid* grid) {
+             grid->selectionModel()->select(grid->model()->index(0, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+             grid->selectionModel()->select(grid->model()->index(1, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+         }},
+        {"the whole list", [](TDBExtGrid* grid) { grid->selectAll(); }},
+    };
+    run(data, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        ASSERT_EQ(card->QuestionsGrid->DataSet()->RecordCount(), 2);
+        for (const auto& [name, choose] : choices) {
+            SCOPED_TRACE(name);
+            choose(card->QuestionsGrid);
+            ASSERT_NE(card->QuestionsGrid->SelectionType(), gstNon);
+            card->QueryData(nullptr, Variant(), nullptr, true);
+            EXPECT_EQ(card->QuestionsGrid->SelectionType(), gstNon);
+            EXPECT_TRUE(card->QuestionsGrid->SelectedRows().isEmpty());
+        }
+    });
+}
+
 // A window of another subsystem, answered at once: what it does with its opening record is the
 // test's; it leaves as a cancelled window does.
 static void registerDouble(TWindowCode code, std::function<void(TDBFormFilter*, TIBTransaction*)> act)

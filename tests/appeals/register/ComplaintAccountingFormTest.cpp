@@ -669,6 +669,83 @@ TEST_F(ComplaintsRegister, PaneSizesComeBackWithTheSettings)
     EXPECT_NEAR(std::get<2>(back), std::get<2>(left), 2);
 }
 
+// The view switches act in the register the user works in: run while another window is active,
+// each keeps its pane and its check as they were.
+TEST_F(ComplaintsRegister, ThePaneSwitchesActOnlyInTheActiveRegister)
+{
+    const int j = journal(QStringLiteral("В1"));
+    question(appeal(j, 1), QStringLiteral("Ремонт даху"));
+    storeJournals(j, QString::number(j));
+    openActive();
+    form_->resize(1000, 800);
+    form_->acQuestionsView->trigger();
+    ASSERT_TRUE(form_->DetailPanel->isVisibleTo(form_.data()));
+    ASSERT_TRUE(form_->acTasksView->isEnabled() && form_->acTasksContentView->isEnabled());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const std::tuple<QAction*, QWidget*, bool> switches[] = {
+        {form_->acQuestionsView, form_->DetailPanel, true},
+        {form_->acTasksView, form_->TasksPanel, false},
+        {form_->acTasksContentView, form_->ResolutionsPanel, false},
+    };
+    for (const auto& [action, pane, shown] : switches) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        action->trigger();
+        EXPECT_EQ(pane->isVisibleTo(form_.data()), shown);
+        EXPECT_EQ(action->isChecked(), shown);
+    }
+
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    for (QAction* action : {form_->acTasksView, form_->acTasksContentView})
+        action->trigger();
+    EXPECT_TRUE(form_->TasksPanel->isVisibleTo(form_.data()));
+    EXPECT_TRUE(form_->ResolutionsPanel->isVisibleTo(form_.data()));
+}
+
+// The task contents are offered only while the detail area has room beyond its minimum for their
+// least height and the splitter's handle; shown, they stay offered so that they can be hidden,
+// and hiding them gives the room back.
+TEST_F(ComplaintsRegister, TheContentsSwitchWaitsForRoomUnderTheQuestions)
+{
+    const int j = journal(QStringLiteral("В2"));
+    appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    openActive();
+    form_->resize(1000, 800);
+    EXPECT_FALSE(form_->acTasksContentView->isEnabled()) << "no questions shown";
+    form_->acQuestionsView->trigger();
+    auto* detail = form_->findChild<QSplitter*>(QStringLiteral("DetailSplitter"));
+    ASSERT_TRUE(detail);
+    const int minimum = form_->DetailPanel->minimumHeight();
+    const int room = form_->ScaleValue(70) + 3;
+    const auto giveDetail = [&](int extent) {
+        const QList<int> now = detail->sizes();
+        detail->setSizes({now[0] + now[1] - extent, extent});
+        QApplication::processEvents();
+        EXPECT_EQ(form_->DetailPanel->height(), extent);
+    };
+    const std::pair<int, bool> cases[] = {{minimum, false}, {minimum + room - 1, false}, {minimum + room, true}};
+    for (const auto& [extent, offered] : cases) {
+        SCOPED_TRACE(extent);
+        giveDetail(extent);
+        EXPECT_EQ(form_->acTasksContentView->isEnabled(), offered);
+    }
+
+    form_->acTasksContentView->trigger();
+    ASSERT_TRUE(form_->ResolutionsPanel->isVisibleTo(form_.data()));
+    EXPECT_EQ(form_->DetailPanel->minimumHeight(), minimum + room);
+    EXPECT_TRUE(form_->acTasksContentView->isEnabled());
+    form_->acTasksContentView->trigger();
+    EXPECT_FALSE(form_->ResolutionsPanel->isVisibleTo(form_.data()));
+    EXPECT_EQ(form_->DetailPanel->minimumHeight(), minimum);
+    giveDetail(minimum);
+    EXPECT_FALSE(form_->acTasksContentView->isEnabled());
+}
+
 // Whatever columns the user shows, each list's statement reads them from where they are.
 TEST_F(ComplaintsRegister, EveryColumnOfTheThreeListsCanBeShown)
 {

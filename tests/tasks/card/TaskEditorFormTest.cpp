@@ -611,6 +611,25 @@ TEST_F(TaskEditor, NewTaskStoredWithItsExecutives)
         << "a curator in his column, as a co-executive";
 }
 
+// A task the server fails to read for the card: the error goes to the database-error handler
+// under the card's code, once, and the card is not shown; the caller reads it as cancelled.
+TEST_F(TaskEditor, ATaskTheServerFailsToReadIsToldAsADatabaseError)
+{
+    QList<QPair<std::int32_t, QString>> errors;
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.Collect(errors);
+    // A key beyond the procedure's integer parameter: the server refuses the statement.
+    TTaskData task;
+    task.Id = Variant(std::int64_t(1) << 40);
+    DialogScript<TTaskEditorForm> script([](TTaskEditorForm* form) { form->acCancel->trigger(); });
+    ModalAnswerer answers;
+    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 2);
+    EXPECT_EQ(script.Count, 0);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].first, 0xB01D) << errors[0].second.toStdString();
+}
+
 TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
 {
     // The stored task goes before the new one is given: a second main task of the same manager
