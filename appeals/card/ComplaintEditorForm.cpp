@@ -733,8 +733,6 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
     TIBQuery* q = questionsQuery_->Query();
     try {
         if (rebuild || !q->Active()) {
-            // Before the rows go: a choice of the whole list outlives the rows it was made on.
-            QuestionsGrid->clearSelection();
             q->Close();
             const QString fields = QuestionsGrid->GetQueryFields();
             q->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kQuestions),

@@ -384,7 +384,12 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
         QItemSelectionModel* oldSelection = selectionModel();
         setModel(model_);
         delete oldSelection;
-        connect(model_, &QAbstractItemModel::modelReset, this, [this] { holdFieldDates(); });
+        // A re-read clears the view's selection without a signal: the whole-list choice goes with it,
+        // so that nothing unseen is taken as chosen.
+        connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+            allSelected_ = false;
+            holdFieldDates();
+        });
         connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SyncCurrentRecord(); });
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             if (!applying_)

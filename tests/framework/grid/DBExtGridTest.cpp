@@ -582,6 +582,12 @@ TEST_F(DBExtGridWindow, SelectedIdsAndLiterals)
     grid.selectAll();
     EXPECT_EQ(grid.SelectionType(), gstAll);
     EXPECT_EQ(grid.GetSelectedIds(), "7,12,5");
+    // A re-read of the list shows no rows chosen, and none are taken as chosen.
+    form->query.Close();
+    form->query.Open();
+    EXPECT_NE(grid.SelectionType(), gstAll);
+    EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(grid.GetSelectedIds(), "7");
 
     // Literals do not depend on the user's locale.
     TIBTransaction tr(&db.database());
