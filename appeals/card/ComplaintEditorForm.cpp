@@ -732,7 +732,8 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
         return;
     TIBQuery* q = questionsQuery_->Query();
     try {
-        if (rebuild || !q->Active()) {
+        const bool reopen = rebuild || !q->Active();
+        if (reopen) {
             q->Close();
             const QString fields = QuestionsGrid->GetQueryFields();
             q->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kQuestions),
@@ -742,14 +743,29 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
         } else {
             q->Refresh();
         }
-        const Variant target = key.IsEmptyOrNull() && currentQuestion_ != 0 ? Variant(currentQuestion_) : key;
-        if (!target.IsEmptyOrNull())
+        // Until the card is on the screen its readings show the question it was opened for.
+        const bool pending = reopen && currentQuestion_ != 0 && !q->IsEmpty();
+        const Variant target = pending ? Variant(currentQuestion_) : key;
+        if (pending && isVisible())
+            currentQuestion_ = 0;
+        if (!target.IsEmptyOrNull() && !q->IsEmpty()) {
             q->Locate(QStringLiteral("COMPL_QUESTION_ID"), target);
+            if (pending || (isVisible() && QuestionsGrid->isVisible() && QuestionsGrid->isEnabled()))
+                QuestionsGrid->setFocus();
+        }
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, isVisible());
     }
     acTaskDocumentsUpdate();
     page_->UpdateRecordActions();
+}
+
+void TComplaintEditorForm::showEvent(QShowEvent* event)
+{
+    TDBExtForm::showEvent(event);
+    // Shown on its question, the card forgets it: a later reading does not go back to it.
+    if (questionsQuery_ && questionsQuery_->Query()->Active())
+        currentQuestion_ = 0;
 }
 
 QString TComplaintEditorForm::GetSettingsPath(bool forSaving)

@@ -27,6 +27,7 @@ class TComplaintQuestionBatches;
 class TDeclarantSearch;
 class QCheckBox;
 class QGroupBox;
+class QShowEvent;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -226,6 +227,7 @@ public:
 
 protected:
     bool CloseQuery() override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2365,6 +2365,40 @@ TEST_F(ComplaintCardQuestionDelete, OkCommitsTheDeletionAndARefusalOfTheServerKe
     EXPECT_EQ(committedQuestions(id), 1);
 }
 
+// The question the card was opened for is the current one of its list, with the list focused,
+// when the card shows: a later reading without a key does not go back to it.
+TEST_F(ComplaintCardQuestionDelete, TheQuestionTheCardWasOpenedForIsShownOnceWithTheListFocused)
+{
+    const int id = storedAppeal(104);
+    const int second = storedQuestion(id, QStringLiteral("Вивіз сміття"));
+    storedQuestion(id, QStringLiteral("Освітлення вулиці"));
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    data.QuestionId.Key = Variant(second);
+    const auto current = [](TComplaintEditorForm* card) {
+        return card->QuestionsGrid->DataSet()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsInteger();
+    };
+    int opened = 0, reread = 0, first = 0;
+    bool focused = false;
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            opened = current(card);
+            focused = card->focusWidget() == card->QuestionsGrid;
+            card->QuestionsGrid->DataSet()->First();
+            first = current(card);
+            card->QueryData(card->Filters, Variant(), nullptr, true);
+            reread = current(card);
+            card->acCancel->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_EQ(opened, second);
+    EXPECT_TRUE(focused);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(reread, first);
+}
+
 TEST_F(ComplaintCardQuestionDelete, TheActionLogOpensForTheQuestionAndTheCountCountsTheList)
 {
     const int id = storedAppeal(103);
