@@ -199,7 +199,7 @@ TComplaintEditorForm::TComplaintEditorForm(TSimpleDocEditData& data, QWidget* ow
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFRecordsCount>();
     if (ownTransaction_)
         SupportedActions.Add<TDBFResetSettings>();
-    PageControl->setCurrentWidget(complaint_->HasId() && currentQuestion_ != 0 ? QuestionsSheet : MainSheet);
+    PageControl->setCurrentWidget(complaint_->HasId() && page_->HasFirstQuestion() ? QuestionsSheet : MainSheet);
     lastPage_ = PageControl->currentIndex();
 }
 
@@ -495,7 +495,7 @@ bool TComplaintEditorForm::openDuplicate()
 void TComplaintEditorForm::loadAppeal(TIBQuery* q)
 {
     ComplaintCardStatements::ReadComplaint(q, *complaint_, existing_);
-    currentQuestion_ = data_.QuestionId.Key.IsEmptyOrNull() ? 0 : data_.QuestionId.Key.ToInt();
+    page_->OpenFor(data_.QuestionId.Key.IsEmptyOrNull() ? 0 : data_.QuestionId.Key.ToInt());
 }
 
 void TComplaintEditorForm::loadJournal(TIBQuery* q)
@@ -730,32 +730,7 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
 {
     if (refused_ || !questionsQuery_)
         return;
-    TIBQuery* q = questionsQuery_->Query();
-    try {
-        const bool reopen = rebuild || !q->Active();
-        if (reopen) {
-            q->Close();
-            const QString fields = QuestionsGrid->GetQueryFields();
-            q->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kQuestions),
-                                         TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
-            SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
-            q->Open();
-        } else {
-            q->Refresh();
-        }
-        // Until the card is on the screen its readings show the question it was opened for.
-        const bool pending = reopen && currentQuestion_ != 0 && !q->IsEmpty();
-        const Variant target = pending ? Variant(currentQuestion_) : key;
-        if (pending && isVisible())
-            currentQuestion_ = 0;
-        if (!target.IsEmptyOrNull() && !q->IsEmpty()) {
-            q->Locate(QStringLiteral("COMPL_QUESTION_ID"), target);
-            if (pending || (isVisible() && QuestionsGrid->isVisible() && QuestionsGrid->isEnabled()))
-                QuestionsGrid->setFocus();
-        }
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, isVisible());
-    }
+    page_->Read(key, rebuild);
     acTaskDocumentsUpdate();
     page_->UpdateRecordActions();
 }
@@ -763,9 +738,7 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
 void TComplaintEditorForm::showEvent(QShowEvent* event)
 {
     TDBExtForm::showEvent(event);
-    // Shown on its question, the card forgets it: a later reading does not go back to it.
-    if (questionsQuery_ && questionsQuery_->Query()->Active())
-        currentQuestion_ = 0;
+    page_->CardShown();
 }
 
 QString TComplaintEditorForm::GetSettingsPath(bool forSaving)

@@ -303,5 +303,4 @@ private:
     bool refused_ = false;
     bool pageGuard_ = false;
     int lastPage_ = 0;
-    std::int32_t currentQuestion_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "platform/IBError.h"
 #include "lookups/ListLookUps.h"
 #include "settings/RecordActionsLog.h"
 #include "shell/Appealrecords.h"
@@ -160,6 +161,43 @@ void TComplaintQuestionsPage::ChangeCommentState()
     card_.QuestionContentEdit->setVisible(!note);
     card_.CommentBox->setTitle(QStringLiteral(" ") + (note ? card_.acShowComplNote : card_.acShowCurrentQuestion)->text() + QStringLiteral(" "));
     ShowCurrentQuestion();
+}
+
+void TComplaintQuestionsPage::Read(const Variant& key, bool rebuild)
+{
+    TIBQuery* q = card_.questionsQuery_->Query();
+    try {
+        const bool reopen = rebuild || !q->Active();
+        if (reopen) {
+            q->Close();
+            const QString fields = card_.QuestionsGrid->GetQueryFields();
+            q->SetSQLText(card_.BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(card_.kQuestions),
+                                               TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
+            card_.SetQueryParams(q, TQueryKind::FromCode(card_.kQuestions), Variant(), Variant());
+            q->Open();
+        } else {
+            q->Refresh();
+        }
+        const bool pending = reopen && firstQuestion_ != 0 && !q->IsEmpty();
+        const Variant target = pending ? Variant(firstQuestion_) : key;
+        if (pending && card_.isVisible())
+            firstQuestion_ = 0;
+        if (!target.IsEmptyOrNull() && !q->IsEmpty()) {
+            q->Locate(QStringLiteral("COMPL_QUESTION_ID"), target);
+            if (pending || (card_.isVisible() && card_.QuestionsGrid->isVisible() && card_.QuestionsGrid->isEnabled()))
+                card_.QuestionsGrid->setFocus();
+        }
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(card_.LocalDataModule, e, ComplaintCardStatements::kReadContext, &card_, {},
+                             card_.isVisible());
+    }
+}
+
+void TComplaintQuestionsPage::CardShown()
+{
+    // Shown on its question, the card forgets it once the list was read.
+    if (card_.questionsQuery_ && card_.questionsQuery_->Query()->Active())
+        firstQuestion_ = 0;
 }
 
 void TComplaintQuestionsPage::ShowCurrentQuestion()

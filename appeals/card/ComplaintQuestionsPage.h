@@ -5,6 +5,8 @@
 // under the card's savepoint, pending in the card's transaction until OK.
 #include <QString>
 
+#include "platform/Variants.h"
+
 #include <cstdint>
 
 class QWidget;
@@ -17,6 +19,14 @@ class TComplaintQuestionsPage {
 public:
     explicit TComplaintQuestionsPage(TComplaintEditorForm& card) : card_(card) {}
     QWidget* Build();
+    // The question the card was opened for (0: none): its readings show it until the card is on
+    // the screen, with the list as the card's active control; the readings after that keep to
+    // their own key.
+    void OpenFor(std::int32_t question) { firstQuestion_ = question; }
+    bool HasFirstQuestion() const { return firstQuestion_ != 0; }
+    void CardShown();
+    // Reads the list anew (rebuild, or when closed) or refreshes it, and stands on the key.
+    void Read(const Variant& key, bool rebuild);
     void ChangeCommentState();
     void ShowCurrentQuestion();
     // Offers the delete and the action log while the list has rows (delete not when read-only).
@@ -29,4 +39,5 @@ public:
 
 private:
     TComplaintEditorForm& card_;
+    std::int32_t firstQuestion_ = 0;
 };
