@@ -141,11 +141,18 @@ protected:
         data.Action = TDBActionClass(typeid(TDBFAddRecord));
         data.RegJournal.Key = Variant(journal);
     }
-    static void asEdit(TSimpleDocEditData& data, int id, std::int64_t rights = -1)
+    // The register's request for the document; with rights, as a clerk holding them in the
+    // journal asks it (the card reads his rights again when it opens).
+    void asEdit(TSimpleDocEditData& data, int id, std::int64_t rights = -1)
     {
         data.Action = TDBActionClass(typeid(TDBFEditRecord));
         data.Id = Variant(id);
         data.ACCESS_RIGHTS = rights;
+        if (rights == -1)
+            return;
+        auto tr = StartTransaction(*database_);
+        SignInAsClerk(*tr, journal_, {"Clerk", int(rights), false});
+        tr->Commit();
     }
 
     using TRun = TCardRun;
@@ -1355,9 +1362,9 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
          }, false, -1, {}},
         {"no right to register", [&](TSimpleDocEditData& d) { asNew(d, journal_); }, true, -1,
          {QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")}},
-        {"deleted meanwhile", [&](TSimpleDocEditData& d) { asEdit(d, deleted, 0x1); }, false, -2,
+        {"deleted meanwhile", [&](TSimpleDocEditData& d) { asEdit(d, deleted); }, false, -2,
          {QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")}},
-        {"not to be viewed", [&](TSimpleDocEditData& d) { asEdit(d, hidden, 0x1); }, true, -3,
+        {"not to be viewed", [&](TSimpleDocEditData& d) { asEdit(d, hidden); }, true, -3,
          {QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")}},
     };
     for (const Case& c : cases) {
