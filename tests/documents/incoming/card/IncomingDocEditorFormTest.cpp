@@ -679,6 +679,30 @@ TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
     EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
 }
 
+// A change of the clerk's rights made after the register read its row counts in the card he
+// opens from that row: the data opens by the rights he holds then.
+TEST_F(IncomingCard, TheCardWorksWithTheRightsTheClerkHoldsWhenItOpens)
+{
+    const struct {
+        const char* what;
+        int read, now;
+    } cases[] = {{"raised", 0x1, 0x1 | 0x2}, {"lowered", 0x1 | 0x2, 0x1}};
+    int number = 90;
+    for (const auto& c : cases) {
+        TSimpleDocEditData data;
+        asEdit(data, storedDocument(++number), c.read);
+        const QVariant clerk = write(QStringLiteral("SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN='clerk'"));
+        {
+            auto tr = StartTransaction(*other_);
+            GrantJournalRights(*tr, clerk.toInt(), journal_, c.now);
+            tr->Commit();
+        }
+        bool open = false;
+        run(data, [&](TIncomingDocEditorForm* card) { open = !card->DocNumberEdit->isReadOnly(); });
+        EXPECT_EQ(open, (c.now & 2) != 0) << c.what;
+    }
+}
+
 // A registration date the journal fixes to the current time is not typed: the card stores the
 // time it took, whatever the edits were made to hold.
 // The income list gets the ways read-only where the registration date is, and the external tasks
