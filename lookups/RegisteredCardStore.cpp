@@ -37,6 +37,21 @@ void TRegisteredCardWork::RollbackOwn() const
         Query->Transaction()->Rollback();
 }
 
+void TRegisteredCardWork::RenewRights(const QString& table, const QString& keyField) const
+{
+    TIBQuery* q = Query->Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT COMPL$GETJOURNALRIGHTS(REG_JOURNAL_ID) AS RIGHTS FROM ") + table
+                  + QStringLiteral(" WHERE ") + keyField + QStringLiteral("=:ID"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(Data->Id);
+    q->Open();
+    if (!q->IsEmpty()) {
+        const TField& rights = q->FieldByName(QStringLiteral("RIGHTS"));
+        Data->ACCESS_RIGHTS = rights.IsNull() ? 0 : rights.AsInteger();
+    }
+    q->Close();
+}
+
 bool TRegisteredCardWork::RefuseOpening(const EIBError& e, std::int32_t context) const
 {
     Query->Query()->Close();

@@ -14,6 +14,7 @@ class TDBExtForm;
 class TEXIBQuery;
 class TFreeNumberReservation;
 class TSimpleDocEditData;
+class QString;
 class Variant;
 
 namespace rz::lookups {
@@ -46,6 +47,12 @@ struct TRegisteredCardWork {
     TSimpleDocEditData* Data = nullptr;
 
     void RollbackOwn() const;
+    // Puts the user's rights in the journal of the stored record (its key in Data, the key field
+    // of the table given) as they stand now in place of those of the register's row: a change of
+    // his rights counts from the next card he opens, though the register read its rows before.
+    // A record that is gone keeps the row's, and its reading then tells that it is gone. A
+    // database error is raised.
+    void RenewRights(const QString& table, const QString& keyField) const;
     bool RefuseOpening(const EIBError& e, std::int32_t context) const;
     bool RecordGone() const;
 };

@@ -379,12 +379,6 @@ bool TComplaintEditorForm::construct()
          .RegJournalId = complaint_->RegJournalParams.Id, .ObjectType = aptComplaint,
          .ObjectDate = complaint_->COMPLAINT_DATE, .ObjectId = complaint_->HasId() ? complaint_->Id : Null(),
          .CancelAction = acCancel, .ErrorWindowCode = kAddPropertiesContext});
-    // An appeal stored with the sex undetermined had it let stand when it was registered.
-    undeterminedSexAccepted_ = existing_ && complaint_->COMPLAINT_TYPE == 0 && complaint_->DECLARANT_SEX == 2;
-    if (existing_) {
-        acceptedBaseUnit_ = complaint_->ADDRESS_ID.AdminUnit.Key;
-        acceptedUnit_ = complaint_->ADMIN_UNIT_ID.Key;
-    }
     UpdateRoradozurOtate();
     return true;
 }
@@ -432,8 +426,11 @@ bool TComplaintEditorForm::lockRecord()
 bool TComplaintEditorForm::openExisting()
 {
     existing_ = true;
-    // Whoever may change the appeal holds it, so that no second card changes it meanwhile.
-    if ((std::uint32_t(data_.ACCESS_RIGHTS) & 6u) && !lockRecord())
+    work().RenewRights(QStringLiteral("RORADOZURO"), QStringLiteral("COMPLAINT_ID"));
+    // Whoever may change anything of the appeal holds it (its own fields, or its questions: the
+    // hand-over, the desired date, tasks, the closing), so that no second card writes its
+    // questions over this one's meanwhile.
+    if ((std::uint32_t(data_.ACCESS_RIGHTS) & kDocumentChangeRights) && !lockRecord())
         return false;
     complaint_->Id = data_.Id;
     TIBQuery* q = mainQuery_->Query();
@@ -448,14 +445,16 @@ bool TComplaintEditorForm::openExisting()
     const TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
     const std::uint32_t rowRights = rights.IsNull() ? ~0u : std::uint32_t(rights.AsInteger());
     rights_ = rowRights & std::uint32_t(data_.ACCESS_RIGHTS) & complaint_->RegJournalParams.FMainAccessRights;
+    // A card that could not hold the appeal changes nothing of it, its questions included.
     if (readOnlyRequest_)
-        rights_ &= ~6u;
+        rights_ &= ~kDocumentChangeRights;
     complaint_->SaveOriginal();
     return true;
 }
 
 bool TComplaintEditorForm::openDuplicate()
 {
+    work().RenewRights(QStringLiteral("RORADOZURO"), QStringLiteral("COMPLAINT_ID"));
     TIBQuery* q = mainQuery_->Query();
     q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"));
     q->ParamByName(QStringLiteral("ID")).SetValue(data_.Id);
@@ -660,7 +659,9 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
             ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, isVisible());
         }
     }
-    readOnly_ = !(rights_ & 4u) && (!(rights_ & 2u) || handedOver);
+    // The right to change registered appeals serves until the first hand-over, the right to
+    // change handed-over appeals from then on: neither stands in for the other.
+    readOnly_ = handedOver ? !(rights_ & 4u) : !(rights_ & 2u);
     if (AddPropertiesFrame) {
         AddPropertiesFrame->SetReadOnly(readOnly_);
         AddPropertiesFrame->SetObjectState(questionsTopState_);

@@ -294,10 +294,11 @@ private:
     // A new appeal, not a copy: its errors are logged as an addition, a copy's as a change.
     bool adding_ = false;
     // The user has let the declarant's sex stay undetermined for the subject and sex as they stand
-    // (or the appeal was stored so): the checks do not ask it again until either changes.
+    // while this card is shown: its later checks do not ask it again until either changes. A
+    // stored appeal is asked anew in every card it opens in.
     bool undeterminedSexAccepted_ = false;
-    // The units of the base address and of the appeal that the user let differ (or that the
-    // appeal was stored with): the checks do not ask again while both stand so.
+    // The units of the base address and of the appeal that the user let differ while this card
+    // is shown: its later checks do not ask again while both stand so.
     Variant acceptedBaseUnit_;
     Variant acceptedUnit_;
     bool refused_ = false;

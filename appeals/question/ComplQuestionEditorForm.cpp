@@ -135,8 +135,6 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
          .RegJournalId = complaint().RegJournalParams.Id, .ObjectType = aptComplQuestion,
          .ObjectDate = complaint().COMPLAINT_DATE, .ObjectId = question_.HasId() ? question_.Id : Null(),
          .CancelAction = acCancel, .ErrorWindowCode = errorCode()});
-    if (addProperties_)
-        addProperties_->SetObjectState(questionState());
 
     const Qt::FocusPolicy timeFocus = usesTimes() ? Qt::StrongFocus : Qt::ClickFocus;
     for (TLazyEdit* edit : {FirstOfficialTimeEdit, DesiredExecuteTimeEdit, MainControlCloseTimeEdit, FinalAnswerTimeEdit})
@@ -460,6 +458,9 @@ void TComplQuestionEditorForm::UpdateControlStates()
     states.PersonalReceptionKind = complaint().COMPLAINT_KIND == 0;
     states.CountTasks = [this](int subtype) { return CountTasks(subtype); };
     ApplyControlStates(states);
+    // The properties' access follows the phase the question stands at, and every change of it.
+    if (addProperties_)
+        addProperties_->SetObjectState(question_.COMPL_QUESTION_FILLING_PHASE);
 
     const bool commit = has(kDocumentChangeRights);
     acCommit->setEnabled(commit);
@@ -580,21 +581,7 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     if (first <= 6 && FinalCloseCheckBox->isChecked() && !checkResults(false))
         return false;
     // Group 7: the additional properties.
-    if (addProperties_)
-        addProperties_->SetObjectState(questionState());
     return !AddPropertiesBound(addProperties_) || addProperties_->CheckData();
-}
-
-int TComplQuestionEditorForm::questionState() const
-{
-    // As the schema derives COMPL_QUESTION_STATE from the phase and the own control.
-    switch (question_.COMPL_QUESTION_FILLING_PHASE) {
-    case 1: return 1;
-    case 2: return question_.SELF_CONTROL == 1 ? 2 : 3;
-    case 3: return 2;
-    case 4: return 3;
-    default: return 0;
-    }
 }
 
 // The checks of the main (main) or of the final results in their order: the close date, the

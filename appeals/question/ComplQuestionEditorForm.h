@@ -188,7 +188,6 @@ private:
     std::unique_ptr<TQuestionTerms> terms_;
     TAddPropertiesEditFrame* addProperties_ = nullptr;
     // The state of the question that selects its properties' access codes.
-    int questionState() const;
     TRepeatedStateFlash* flash_ = nullptr;
     QColor savedMemoColor_;
 };

@@ -266,23 +266,27 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
     const int id = appeal(journal_, 1);
     const int q = question(id);
     const int handed = question(id, 1);
+    const int registered = appeal(journal_, 2);
+    question(registered);
     struct Case {
         int user;
         int rights; // -1: no parameters in the journal
-        bool insert, change, recompute, remove, addQuestion, handOver, closeControl, addControl;
+        bool insert, change, changeRegistered, recompute, remove, addQuestion, handOver, closeControl, addControl;
     };
-    // A question's change is judged part by part: the same values written again need seeing the
-    // appeal only, the hand-over the right to hand over, the closing the right to close, the
-    // additional control that right with the right to give tasks.
+    // The appeal's data change with the right to change registered appeals before the hand-over
+    // (the right to change handed-over ones does not serve there) and, within the transaction
+    // that handed its question over, with either. A question's change is judged part by part: the same values written again need seeing the appeal only,
+    // the hand-over the right to hand over, the closing the right to close, the additional control
+    // that right with the right to give tasks.
     const Case cases[] = {
-        {11, -1, false, false, false, false, false, false, false, false},
-        {12, 1, false, false, true, false, false, false, false, false},
-        {13, 1 | 2, true, true, true, false, true, false, false, false},
-        {14, 1 | 4, false, true, true, false, true, false, false, false},
-        {15, 1 | 8, false, false, true, true, false, false, false, false},
-        {16, 1 | 32, false, false, true, false, false, true, false, false},
-        {17, 1 | 0x400, false, false, true, false, false, false, true, false},
-        {18, 1 | 0x440, false, false, true, false, false, false, true, true},
+        {11, -1, false, false, false, false, false, false, false, false, false},
+        {12, 1, false, false, false, true, false, false, false, false, false},
+        {13, 1 | 2, true, true, true, true, false, true, false, false, false},
+        {14, 1 | 4, false, true, false, true, false, true, false, false, false},
+        {15, 1 | 8, false, false, false, true, true, false, false, false, false},
+        {16, 1 | 32, false, false, false, true, false, false, true, false, false},
+        {17, 1 | 0x400, false, false, false, true, false, false, false, true, false},
+        {18, 1 | 0x440, false, false, false, true, false, false, false, true, true},
     };
     for (const Case& c : cases) {
         actAs(1, true);
@@ -303,6 +307,16 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
                           {QStringLiteral("Інший %1").arg(c.user), id}),
                   c.change)
             << "change, user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME=:N WHERE COMPLAINT_ID=:ID"),
+                          {QStringLiteral("Інший %1").arg(c.user), registered}),
+                  c.changeRegistered)
+            << "change before the hand-over, user " << c.user;
+        // The pages of the affair take either right, before the hand-over and after it.
+        for (const int appealId : {id, registered})
+            EXPECT_EQ(allowed(QStringLiteral("UPDATE RORADOZURO SET AFFAIR_PAGES_COUNT=:P WHERE COMPLAINT_ID=:ID"),
+                              {c.user, appealId}),
+                      c.rights > 0 && (c.rights & 6) != 0)
+                << "pages, user " << c.user;
         EXPECT_EQ(allowed(QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_STATE=COMPLAINT_STATE WHERE COMPLAINT_ID=:ID"),
                           {id}),
                   c.recompute)
@@ -343,6 +357,50 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
     SignOut(*tr_);
     EXPECT_THROW(Scalar(*tr_, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME='Х' WHERE COMPLAINT_ID=:ID"), {id}),
                  EIBError);
+}
+
+// The appeal's data change by the hand-over as stored: before it with the right to change
+// registered appeals only, after it with the right to change handed-over ones only; the pages of
+// the affair with either. Data changed in the transaction that hands the question over went with
+// the right of the time before.
+TEST_F(AppealsSchema, TheRightToChangeTheAppealFollowsItsHandOver)
+{
+    tr_->Rollback();
+    beginWithFullRights();
+    const int source = journal(QStringLiteral("ЖПР1"));
+    const int registered = appeal(source, 1);
+    const int registeredQuestion = question(registered);
+    const int handed = appeal(source, 2);
+    question(handed, 1);
+    for (const int user : {9131, 9132, 9133})
+        grant(user, source, user == 9131 ? 1 | 2 : user == 9132 ? 1 | 4 : 1 | 2 | 0x20, QStringLiteral("user%1").arg(user));
+    tr_->Commit();
+    const QString name = QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME=:N WHERE COMPLAINT_ID=:ID");
+    const QString pages = QStringLiteral("UPDATE RORADOZURO SET AFFAIR_PAGES_COUNT=3 WHERE COMPLAINT_ID=:ID");
+    const struct {
+        int user;
+        bool registered, handed;
+    } cases[] = {{9131, true, false}, {9132, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        tr_ = StartTransaction(*database_);
+        actAs(c.user, false);
+        EXPECT_EQ(allowed(name, {QStringLiteral("Інший"), registered}), c.registered);
+        EXPECT_EQ(allowed(name, {QStringLiteral("Інший"), handed}), c.handed);
+        EXPECT_TRUE(allowed(pages, {handed}));
+        EXPECT_TRUE(allowed(pages, {registered}));
+        tr_->Rollback();
+    }
+    // A registrar who hands the question over and then stores the appeal's data in one go.
+    tr_ = StartTransaction(*database_);
+    actAs(9133, false);
+    Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, "
+                                "FIRST_OFFICIAL_DATE=CURRENT_TIMESTAMP WHERE COMPL_QUESTION_ID=:Q"),
+           {registeredQuestion});
+    EXPECT_TRUE(allowed(name, {QStringLiteral("Інший"), registered}));
+    EXPECT_FALSE(allowed(name, {QStringLiteral("Інший"), handed}));
+    tr_->Rollback();
+    beginWithFullRights();
 }
 
 // The rights the cards test (tasks 0x040, closing the control 0x400 beside the appeal's own) are

@@ -237,6 +237,7 @@ bool TIncomingDocEditorForm::openNew()
 bool TIncomingDocEditorForm::openExisting()
 {
     existing_ = true;
+    recordWork().RenewRights(QStringLiteral("INCOMING_DOCUMENTS"), QStringLiteral("INCOMING_DOC_ID"));
     // Whoever may change anything of the document holds it: an unlocked card would write its
     // whole row over another user's work.
     if (std::uint32_t(data_.ACCESS_RIGHTS) & kChangeRights) {

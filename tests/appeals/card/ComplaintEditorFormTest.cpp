@@ -212,6 +212,14 @@ protected:
                {card->WorkingRecord().Id.ToInt()});
     }
     static void toQuestions(TComplaintEditorForm* card) { card->PageControl->setCurrentWidget(card->QuestionsSheet); }
+    // The card's user becomes a clerk holding the rights in the journal; answers his key.
+    int signInAsClerk(int rights)
+    {
+        auto tr = StartTransaction(*database_);
+        const int user = SignInAsClerk(*tr, journal_, {"Clerk", rights, false});
+        tr->Commit();
+        return user;
+    }
     // A base address of the handbook in another district than the appeal's, chosen in the card.
     std::function<void(TComplaintEditorForm*)> baseAddressElsewhere()
     {
@@ -757,7 +765,7 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
         nameReadOnly = card->DeclarantNameEdit->isReadOnly();
         commitOffered = card->acCommit->isEnabled();
         caption = card->windowTitle();
-        EXPECT_EQ(card->Rights() & 6u, 0u);
+        EXPECT_EQ(card->Rights() & kDocumentChangeRights, 0u);
         card->acCommit->trigger();
     });
     holder->Rollback();
@@ -766,7 +774,7 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
     EXPECT_EQ(r.shown, 1);
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(nameReadOnly);
-    EXPECT_TRUE(commitOffered) << "what the questions' cards write may still be stored";
+    EXPECT_FALSE(commitOffered) << "the questions are the holder's to change as well";
     EXPECT_TRUE(caption.endsWith(QStringLiteral("(лише перегляд)"))) << caption.toStdString();
     EXPECT_EQ(data.RefreshMode, 0);
 }
@@ -986,32 +994,37 @@ TEST_F(ComplaintCard, QuestionsAndJournalParameters)
     write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
 }
 
-// The undetermined sex is asked once, when it is let stand: the later checks of the card and
-// the later saves of the stored appeal do not ask again; a change of the sex asks anew.
-TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceWhenItIsLetStand)
+// The undetermined sex is asked once in a showing of the card, when it is let stand: its later
+// checks do not ask again, a change of the sex asks anew, and every card the stored appeal opens
+// in asks again.
+TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceInEveryShowingOfTheCard)
 {
     const QString sex = QStringLiteral("Не визначена стать заявника. Ви дійсно бажаєте зберегти ці дані?");
     const TTwoSaves saves = registerAndSaveAgain([](TComplaintEditorForm* card) { card->DeclarantSexBox->setCurrentIndex(2); });
     EXPECT_EQ(saves.registered, QStringList{sex});
-    EXPECT_FALSE(saves.saved.contains(sex)) << saves.saved.join(u'|').toStdString();
+    EXPECT_EQ(saves.saved.count(sex), 1) << saves.saved.join(u'|').toStdString();
 
     TSimpleDocEditData changed;
     asEdit(changed, saves.id);
     const TRun again = run(
         changed,
         [&](TComplaintEditorForm* card) {
+            toQuestions(card);
+            card->PageControl->setCurrentWidget(card->MainSheet);
+            toQuestions(card);
+            card->PageControl->setCurrentWidget(card->MainSheet);
             card->DeclarantSexBox->setCurrentIndex(1);
             card->DeclarantSexBox->setCurrentIndex(2);
             toQuestions(card);
         },
         QStringLiteral("Так"));
-    EXPECT_EQ(again.messages, QStringList{sex});
+    EXPECT_EQ(again.messages, (QStringList{sex, sex}));
 }
 
-// The base address in another district is asked once for the two districts as they stand: the
-// later checks of the card and the saves of the stored appeal do not ask again, another district
-// asks anew; a base address in the appeal's own district is not asked about.
-TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceForTheDistrictsAsTheyStand)
+// The base address in another district is asked once in a showing of the card for the two
+// districts as they stand: its later checks do not ask again, every card the stored appeal opens
+// in asks again; a base address in the appeal's own district is not asked about.
+TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceInEveryShowingOfTheCard)
 {
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE REG_JOURNAL_ID=:J"), {journal_});
     const auto elsewhere = baseAddressElsewhere();
@@ -1019,7 +1032,7 @@ TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceForTheDistrictsAsThe
                                          "зверненні. Ви дійсно бажаєте зберегти вказані дані?");
     const TTwoSaves saves = registerAndSaveAgain(elsewhere);
     EXPECT_EQ(saves.registered, QStringList{units});
-    EXPECT_FALSE(saves.saved.contains(units)) << saves.saved.join(u'|').toStdString();
+    EXPECT_EQ(saves.saved.count(units), 1) << saves.saved.join(u'|').toStdString();
 
     const int third = nextKey();
     write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES (:I, :C, "
@@ -1489,6 +1502,7 @@ TEST_F(ComplaintCard, AViewerSeesTheHigherControlAsStoredAfterTheWays)
         }
         return formtest::ClosedWindow(2);
     });
+    signInAsClerk(0x001);
     TSimpleDocEditData data;
     asEdit(data, id);
     data.ACCESS_RIGHTS = 0x001;
@@ -1680,6 +1694,7 @@ TEST_F(ComplaintCardLinks, OriginalsOfAUserWhoMayChangeOnlyRegisteredAppealsAreP
             lockDate = filter->LockDate;
         }
     });
+    signInAsClerk(0x003);
     TSimpleDocEditData data;
     asEdit(data, id);
     data.ACCESS_RIGHTS = 0x003;
@@ -1688,6 +1703,7 @@ TEST_F(ComplaintCardLinks, OriginalsOfAUserWhoMayChangeOnlyRegisteredAppealsAreP
     EXPECT_EQ(lockDate, EncodeDate(2026, 5, 5) + EncodeTime(10, 0, 0, 0)) << "the last hand-over";
 
     // Without either change right the originals are only shown.
+    signInAsClerk(0x001);
     TSimpleDocEditData viewer;
     asEdit(viewer, id);
     viewer.ACCESS_RIGHTS = 0x001;
@@ -2536,7 +2552,9 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
     for (const int id : {registered, handed}) {
         const bool handedOver = id == handed;
         SCOPED_TRACE(handedOver ? "handed over" : "at registration");
-        const bool readOnly = !(r & 4u) && (!(r & 2u) || handedOver);
+        // The right to change registered appeals serves before the hand-over, the right to change
+        // handed-over ones after it: neither stands in for the other.
+        const bool readOnly = handedOver ? !(r & 4u) : !(r & 2u);
         const bool questionWork = handedOver ? (r & 0x400u) != 0 : (r & 0x20u) != 0;
         const auto work = [&](TComplaintEditorForm* card) {
             EXPECT_EQ(card->IsReadOnly(), readOnly);
@@ -2595,6 +2613,110 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
         EXPECT_EQ(row[0].toString(), readOnly ? QStringLiteral("Петренко Петро") : QStringLiteral("Петренко Павло"));
         EXPECT_EQ(row[1].isNull() ? 0 : row[1].toInt(), (r & 6u) ? 3 : 0);
         EXPECT_EQ(row[2].toInt(), (handedOver ? 1 : 0) + (questionWork ? 1 : 0));
+    }
+}
+
+// Whoever may change anything of the appeal, its questions included (the hand-over, the desired
+// date, tasks, the closing), holds it while his card is open; a second card on it meanwhile
+// tells that another user edits it and only shows the appeal and its questions, so that neither
+// writes over the other. A user who may change nothing holds nothing.
+TEST_P(ComplaintCardRights, WhoeverMayChangeTheAppealHoldsItAndASecondCardOnlyShowsIt)
+{
+    const JournalRightsWord& word = GetParam();
+    const int id = storedAppeal(3);
+    TellLockConflictsAsTheApplication();
+    {
+        auto tr = StartTransaction(*database_);
+        SignInAsClerk(*tr, journal_, {word.name, word.rights | 1, word.fullRights});
+        tr->Commit();
+    }
+    const std::uint32_t r = word.fullRights ? 0x7FFu : std::uint32_t(word.rights | 1);
+    const bool mayChange = (r & kDocumentChangeRights) != 0;
+    const QString lockSql = QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK");
+
+    // His card alone: another user cannot take the appeal while it is open.
+    TSimpleDocEditData alone;
+    asEdit(alone, id);
+    alone.ACCESS_RIGHTS = r;
+    bool heldByTheCard = false;
+    const TRun first = run(alone, [&](TComplaintEditorForm*) {
+        auto probe = StartTransaction(*other_);
+        try {
+            Scalar(*probe, lockSql, {id});
+        } catch (const EIBError&) {
+            heldByTheCard = true;
+        }
+        probe->Rollback();
+    });
+    EXPECT_EQ(heldByTheCard, mayChange);
+    EXPECT_TRUE(first.messages.isEmpty()) << first.messages.join(u'|').toStdString();
+
+    // The appeal held by another user's card: his card says so and only shows it.
+    bool questionReadOnly = false;
+    questionCard([&](TComplQuestionData& question, TIBTransaction*) {
+        questionReadOnly = question.ReadOnly;
+        return 2;
+    });
+    auto holder = StartTransaction(*other_);
+    Scalar(*holder, lockSql, {id});
+    TSimpleDocEditData second;
+    asEdit(second, id);
+    second.ACCESS_RIGHTS = r;
+    bool commit = true, viewOnly = false, changeRights = true;
+    const TRun meanwhile = run(second, [&](TComplaintEditorForm* card) {
+        commit = card->acCommit->isEnabled();
+        viewOnly = card->windowTitle().endsWith(QStringLiteral("(лише перегляд)"));
+        changeRights = (card->Rights() & kDocumentChangeRights) != 0;
+        toQuestions(card);
+        card->acEditQuestion->trigger();
+    });
+    holder->Rollback();
+    EXPECT_EQ(meanwhile.shown, 1);
+    EXPECT_EQ(meanwhile.messages.contains(Asr::_msgRecordIsLock.toString()), mayChange)
+        << meanwhile.messages.join(u'|').toStdString();
+    EXPECT_FALSE(commit);
+    EXPECT_TRUE(viewOnly);
+    EXPECT_FALSE(changeRights);
+    EXPECT_TRUE(questionReadOnly) << "his question card changes nothing either";
+}
+
+// A change of the user's rights made after the register read its row counts in the card he opens
+// from that row: raised rights let him change the appeal, and lowered ones only show it, holding
+// nothing.
+TEST_F(ComplaintCard, TheCardWorksWithTheRightsTheUserHoldsWhenItOpens)
+{
+    const int id = storedAppeal(4);
+    const struct {
+        const char* what;
+        int read, now;
+    } cases[] = {{"raised", 0x001, 0x023}, {"lowered", 0x023, 0x001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int clerk = signInAsClerk(c.read);
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        data.ACCESS_RIGHTS = c.read;  // the register's row
+        {
+            auto tr = StartTransaction(*other_);
+            GrantJournalRights(*tr, clerk, journal_, c.now);
+            tr->Commit();
+        }
+        bool readOnly = true, held = false;
+        std::uint32_t rights = 0;
+        run(data, [&](TComplaintEditorForm* card) {
+            readOnly = card->IsReadOnly();
+            rights = card->Rights();
+            auto probe = StartTransaction(*other_);
+            try {
+                Scalar(*probe, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), {id});
+            } catch (const EIBError&) {
+                held = true;
+            }
+            probe->Rollback();
+        });
+        EXPECT_EQ(rights & 0x7FFu, std::uint32_t(c.now));
+        EXPECT_EQ(readOnly, !(c.now & 2));
+        EXPECT_EQ(held, (c.now & 2) != 0);
     }
 }
 

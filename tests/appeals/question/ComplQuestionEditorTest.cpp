@@ -488,6 +488,38 @@ TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
               12);
 }
 
+// The additional properties' access follows the question's phase: the frame is given the phase
+// the question opens at and each phase the closing boxes move it to.
+TEST_F(ComplQuestionCard, ThePropertiesFollowThePhase)
+{
+    dbtest::SignInAs(*tr_, {}, true);
+    proptest::BindTextProperty(*tr_, journal_, 2, QStringLiteral("Ф%1").arg(journal_));
+    for (const int phase : {0, 1, 2, 3, 4}) {
+        TComplQuestionData question;
+        storedHandedOver(question, 790 + phase, phase);
+        int shown = -1;
+        run(question, [&](TComplQuestionEditorForm* card) {
+            auto* frame = card->findChild<TAddPropertiesEditFrame*>();
+            ASSERT_TRUE(frame);
+            shown = frame->ObjectState();
+        }, false, QStringLiteral("Так"));
+        EXPECT_EQ(shown, phase) << "opened at phase " << phase;
+    }
+    TComplQuestionData question;
+    storedHandedOver(question, 789, 1);
+    question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
+    std::vector<int> states;
+    run(question, [&](TComplQuestionEditorForm* card) {
+        auto* frame = card->findChild<TAddPropertiesEditFrame*>();
+        ASSERT_TRUE(frame);
+        card->MainCloseCheckBox->click();
+        states.push_back(frame->ObjectState());
+        card->MainCloseCheckBox->click();
+        states.push_back(frame->ObjectState());
+    }, false, QStringLiteral("Так"));
+    EXPECT_EQ(states, (std::vector<int>{2, 1}));
+}
+
 // Checking the hand-over box stores nothing yet, takes the server's time as the hand-over, and
 // proposes the desired date from the terms; unchecking clears them again.
 TEST_F(ComplQuestionCard, HandOverProposesTheDesiredDate)

@@ -141,11 +141,18 @@ protected:
         data.Action = TDBActionClass(typeid(TDBFAddRecord));
         data.RegJournal.Key = Variant(journal);
     }
-    static void asEdit(TSimpleDocEditData& data, int id, std::int64_t rights = -1)
+    // The register's request for the document; with rights, as a clerk holding them in the
+    // journal asks it (the card reads his rights again when it opens).
+    void asEdit(TSimpleDocEditData& data, int id, std::int64_t rights = -1)
     {
         data.Action = TDBActionClass(typeid(TDBFEditRecord));
         data.Id = Variant(id);
         data.ACCESS_RIGHTS = rights;
+        if (rights == -1)
+            return;
+        auto tr = StartTransaction(*database_);
+        SignInAsClerk(*tr, journal_, {"Clerk", int(rights), false});
+        tr->Commit();
     }
 
     using TRun = TCardRun;
@@ -670,6 +677,30 @@ TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
         states.push_back(open(card));
     });
     EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
+}
+
+// A change of the clerk's rights made after the register read its row counts in the card he
+// opens from that row: the data opens by the rights he holds then.
+TEST_F(IncomingCard, TheCardWorksWithTheRightsTheClerkHoldsWhenItOpens)
+{
+    const struct {
+        const char* what;
+        int read, now;
+    } cases[] = {{"raised", 0x1, 0x1 | 0x2}, {"lowered", 0x1 | 0x2, 0x1}};
+    int number = 90;
+    for (const auto& c : cases) {
+        TSimpleDocEditData data;
+        asEdit(data, storedDocument(++number), c.read);
+        const QVariant clerk = write(QStringLiteral("SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN='clerk'"));
+        {
+            auto tr = StartTransaction(*other_);
+            GrantJournalRights(*tr, clerk.toInt(), journal_, c.now);
+            tr->Commit();
+        }
+        bool open = false;
+        run(data, [&](TIncomingDocEditorForm* card) { open = !card->DocNumberEdit->isReadOnly(); });
+        EXPECT_EQ(open, (c.now & 2) != 0) << c.what;
+    }
 }
 
 // A registration date the journal fixes to the current time is not typed: the card stores the
@@ -1355,9 +1386,9 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
          }, false, -1, {}},
         {"no right to register", [&](TSimpleDocEditData& d) { asNew(d, journal_); }, true, -1,
          {QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")}},
-        {"deleted meanwhile", [&](TSimpleDocEditData& d) { asEdit(d, deleted, 0x1); }, false, -2,
+        {"deleted meanwhile", [&](TSimpleDocEditData& d) { asEdit(d, deleted); }, false, -2,
          {QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")}},
-        {"not to be viewed", [&](TSimpleDocEditData& d) { asEdit(d, hidden, 0x1); }, true, -3,
+        {"not to be viewed", [&](TSimpleDocEditData& d) { asEdit(d, hidden); }, true, -3,
          {QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")}},
     };
     for (const Case& c : cases) {
