@@ -678,9 +678,10 @@ END^
 
 -- The originals take the writes the procedures above allow, whoever writes them: a new original
 -- needs the right to change the originals of its document and belongs to the application user
--- who adds it; a change needs the edit right on an original of his own, a deletion the delete
--- right, and an original stays with its document and its owner. The originals of a document
--- that has been deleted go with it (the document's own guard judged that deletion).
+-- who adds it (a user with full rights may name its owner); a change needs the edit right on an
+-- original of his own, a deletion the delete right, and an original stays with its document and,
+-- but for a user with full rights, with its owner. The originals of a document that has been
+-- deleted go with it (the document's own guard judged that deletion).
 CREATE TRIGGER DOCUMENT_ORIGINALS_BIUD_RIGHTS FOR DOCUMENT_ORIGINALS
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
 AS
@@ -689,7 +690,8 @@ BEGIN
   BEGIN
     IF (ORIG$MAYCHANGEORIGINALS(ORIG$DOCUMENTRIGHTS(NEW.DOC_KIND, NEW.DATA_ID)) = 0) THEN
       EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
-    NEW.DOC_ORIGINAL_OWNER = SYS$GETCURRENTUSERID();
+    IF (SYS$CURRENTUSERHASFULLRIGHTS() = 0 OR NEW.DOC_ORIGINAL_OWNER IS NULL) THEN
+      NEW.DOC_ORIGINAL_OWNER = SYS$GETCURRENTUSERID();
     EXIT;
   END
   IF (DELETING AND ORIG$DOCUMENTEXISTS(OLD.DOC_KIND, OLD.DATA_ID) = 0) THEN
@@ -702,7 +704,8 @@ BEGIN
     NEW.DOC_ORIGINAL_ID = OLD.DOC_ORIGINAL_ID;
     NEW.DOC_KIND = OLD.DOC_KIND;
     NEW.DATA_ID = OLD.DATA_ID;
-    NEW.DOC_ORIGINAL_OWNER = OLD.DOC_ORIGINAL_OWNER;
+    IF (SYS$CURRENTUSERHASFULLRIGHTS() = 0) THEN
+      NEW.DOC_ORIGINAL_OWNER = OLD.DOC_ORIGINAL_OWNER;
   END
 END^
 

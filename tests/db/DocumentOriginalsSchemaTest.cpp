@@ -268,12 +268,13 @@ TEST_F(DocumentOriginalsSchema, PlainWritesOfTheOriginalsTakeOnlyWhatTheRightsAl
                           {others}, Allowed::Undone),
                   c.WritesOthers);
         if (c.Adds) {
-            // His own original he renames and removes, with its elements; it stays his and with its
-            // document whatever the statement says.
+            // An original he adds is his (one with full rights names its owner); he renames and
+            // removes it with its elements, and it stays with its document whatever the statement
+            // says.
             const int own = Scalar(*tr_, insert + QStringLiteral(" RETURNING DOC_ORIGINAL_ID"), {appeal_, fileFormat_}).toInt();
             addFile(own, QByteArray("xyz"), 3);
             EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :ID"), {own}),
-                      c.User);
+                      c.FullRights ? 71 : c.User);
             EXPECT_TRUE(allowed(QStringLiteral("UPDATE DOCUMENT_ORIGINALS SET DOC_ORIGINAL_NAME = 'Своє', DATA_ID = -1, "
                                                "DOC_KIND = 4 WHERE DOC_ORIGINAL_ID = :ID"),
                                 {own}));
