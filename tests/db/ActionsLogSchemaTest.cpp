@@ -121,8 +121,11 @@ TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
                             {journal, parent, part, journal, child})
                          .toInt();
     Scalar(*tr_, QStringLiteral("UPDATE LINKS SET PARENT_TASK_PART_ID = NULL WHERE LINK_ID = :L"), {link});
+    Scalar(*tr_, QStringLiteral("UPDATE LINKS SET CHILD_TASK_ID = CHILD_TASK_ID WHERE LINK_ID = :L"), {link});
     Scalar(*tr_, QStringLiteral("DELETE FROM LINKS WHERE LINK_ID = :L"), {link});
     EXPECT_EQ(loggedActions(*tr_, "LINKS", link), QStringLiteral("1,2,4"));
+    EXPECT_EQ(loggedDetails(*tr_, "LINKS", link, 2), "Зв’язок виду 202\nЗмінено: Батьківський виконавець");
+    EXPECT_EQ(loggedDetails(*tr_, "LINKS", link, 4), "Зв’язок виду 202");
 
     // A removed executive keeps the entries of its life and gets the removal.
     Scalar(*tr_, QStringLiteral("DELETE FROM TASK_PARTS WHERE TASK_PART_ID = :P"), {part});
