@@ -38,4 +38,24 @@ END^
 
 SET TERM ; ^
 
+-- What users change here goes to the users' action log, so the action-log window of a record
+-- shows who added, changed and removed it: the details name the record, and an edit says which
+-- fields changed (with the old and the new value where a value reads on its own).
+SET TERM ^ ;
+
+CREATE TRIGGER OBTAINING_TYPES_AIUD_LOG FOR OBTAINING_TYPES
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$LOGRECORDEDIT('OBTAINING_TYPES', IIF(INSERTING, 1, IIF(UPDATING, 2, 4)),
+    IIF(DELETING, OLD.OBTAIN_TYPE_ID, NEW.OBTAIN_TYPE_ID),
+    IIF(DELETING, OLD.OBTAIN_TYPE_NAME, NEW.OBTAIN_TYPE_NAME),
+      SYS$CHANGEDFIELD('Код', OLD.OBTAIN_TYPE_CODE, NEW.OBTAIN_TYPE_CODE)
+      || SYS$CHANGEDFIELD('Назва', OLD.OBTAIN_TYPE_NAME, NEW.OBTAIN_TYPE_NAME)
+      || SYS$CHANGEDFIELD('Назва в картці', OLD.OBTAIN_TYPE_RCC_NAME, NEW.OBTAIN_TYPE_RCC_NAME)
+      || SYS$CHANGEDFIELD('Види звернень', OLD.COMPLAINT_KINDS, NEW.COMPLAINT_KINDS, 0));
+END^
+
+SET TERM ; ^
+
 COMMIT;

@@ -121,8 +121,11 @@ TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
                             {journal, parent, part, journal, child})
                          .toInt();
     Scalar(*tr_, QStringLiteral("UPDATE LINKS SET PARENT_TASK_PART_ID = NULL WHERE LINK_ID = :L"), {link});
+    Scalar(*tr_, QStringLiteral("UPDATE LINKS SET CHILD_TASK_ID = CHILD_TASK_ID WHERE LINK_ID = :L"), {link});
     Scalar(*tr_, QStringLiteral("DELETE FROM LINKS WHERE LINK_ID = :L"), {link});
     EXPECT_EQ(loggedActions(*tr_, "LINKS", link), QStringLiteral("1,2,4"));
+    EXPECT_EQ(loggedDetails(*tr_, "LINKS", link, 2), "Зв’язок виду 202\nЗмінено: Батьківський виконавець");
+    EXPECT_EQ(loggedDetails(*tr_, "LINKS", link, 4), "Зв’язок виду 202");
 
     // A removed executive keeps the entries of its life and gets the removal.
     Scalar(*tr_, QStringLiteral("DELETE FROM TASK_PARTS WHERE TASK_PART_ID = :P"), {part});
@@ -181,8 +184,10 @@ TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
 }
 
 // One logged kind of record: how a record is added and edited (%1 a journal, %2 an official, %3
-// an executive, %4 an administrative unit, %5 a task), written again unchanged, and what its
-// edit and its deletion say (the incoming index begins with the journal's code, %1).
+// an executive, %4 an administrative unit, %5 a task, %6 its executive, %7 an outgoing document,
+// %8 an appeal), written again with nothing the user writes changed (none where every write is
+// an edit), and what its edit and its deletion say (the incoming index begins with the journal's
+// code, %1).
 struct TLoggedKind {
     const char* Table;
     const char* Key;
@@ -258,6 +263,98 @@ const TLoggedKind LoggedKinds[] = {
      "UPDATE DOC_ORIGINAL_FORMATS SET STORE_JPEG_QUALITY = 90, WORK_DIRECTORY = 'скани'",
      "UPDATE DOC_ORIGINAL_FORMATS SET DOC_ORIGINAL_FORMAT_NAME = DOC_ORIGINAL_FORMAT_NAME",
      "Скан\nЗмінено: Якість JPEG при збереженні: 80 → 90; Робоча тека", "Скан"},
+    {"REGISTRATION_JOURNALS", "REG_JOURNAL_ID",
+     "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES ('ЛС', 'Журнал листів')",
+     "UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME = 'Журнал скарг', USED_STOP_DATE = '2026-12-31'",
+     "UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_CODE = REG_JOURNAL_CODE",
+     "Журнал скарг\nЗмінено: Назва: Журнал листів → Журнал скарг; Кінець використання: — → 31.12.2026", "Журнал скарг"},
+    {"OBTAINING_TYPES", "OBTAIN_TYPE_ID",
+     "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME) VALUES ('Т9', 'Електронна пошта')",
+     "UPDATE OBTAINING_TYPES SET OBTAIN_TYPE_RCC_NAME = 'Ел. пошта', COMPLAINT_KINDS = 3",
+     "UPDATE OBTAINING_TYPES SET OBTAIN_TYPE_CODE = OBTAIN_TYPE_CODE",
+     "Електронна пошта\nЗмінено: Назва в картці: — → Ел. пошта; Види звернень", "Електронна пошта"},
+    {"DEPARTMENT_CATEGORIES", "DEP_CATEGORY_ID",
+     "INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME) VALUES ('Органи влади')",
+     "UPDATE DEPARTMENT_CATEGORIES SET SORT_ORDER = 5", "UPDATE DEPARTMENT_CATEGORIES SET IS_SELF = IS_SELF",
+     "Органи влади\nЗмінено: Порядок сортування: 0 → 5", "Органи влади"},
+    {"ANALYSIS_GROUP_PACKS", "GROUP_PACK_ID", "INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME) VALUES ('Пакет 9')",
+     "UPDATE ANALYSIS_GROUP_PACKS SET GROUP_PACK_NAME = 'Пакет 10', BY_MAIN_CLASSIFIER = 1",
+     "UPDATE ANALYSIS_GROUP_PACKS SET REPORT_ID = REPORT_ID",
+     "Пакет 10\nЗмінено: Назва: Пакет 9 → Пакет 10; За основним класифікатором", "Пакет 10"},
+    // The kind of data of a group follows its pack's.
+    {"ANALYSIS_DATA_GROUPS", "DATA_GROUP_ID",
+     "INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_TYPE, DATA_GROUP_NAME) VALUES (0, 'Група А')",
+     "UPDATE ANALYSIS_DATA_GROUPS SET SORT_ORDER = 2, DATA_GROUP_COMMENT = 'Для звіту'",
+     "UPDATE ANALYSIS_DATA_GROUPS SET GROUPING_SESSION = 7",
+     "Група А\nЗмінено: Порядок сортування: 0 → 2; Коментар", "Група А"},
+    {"STAT_REPORTS_INFO", "STAT_REPORT_ID",
+     "INSERT INTO STAT_REPORTS_INFO (STAT_REPORT_NUM, STAT_REPORT_COMMENT) VALUES ('Т-9', 'Звіт про звернення')",
+     "UPDATE STAT_REPORTS_INFO SET START_DATE = '2026-01-01', MAIN_PRINT_FUNCTION = 'STAT$T9'",
+     "UPDATE STAT_REPORTS_INFO SET STAT_REPORT_NUM = STAT_REPORT_NUM",
+     "Т-9 Звіт про звернення\nЗмінено: Початок використання: — → 01.01.2026; Функція побудови: — → STAT$T9",
+     "Т-9 Звіт про звернення"},
+    {"ADD_PROPERTIES_INFO", "ADD_PROPERTY_INFO_ID",
+     "INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE) VALUES ('Вага', 'ВАГ')",
+     "UPDATE ADD_PROPERTIES_INFO SET ADD_PROPERTY_SHORT_NAME = 'В', ADD_PROPERTY_COMMENT = 'У кілограмах'",
+     "UPDATE ADD_PROPERTIES_INFO SET ADD_PROPERTY_CODE = ADD_PROPERTY_CODE",
+     "Вага\nЗмінено: Скорочена назва: — → В; Примітка", "Вага"},
+    // A binding without a name of its own is named by its property.
+    {"ADD_PROPERTIES_LINKS", "ADD_PROPERTY_LINK_ID",
+     "INSERT INTO ADD_PROPERTIES_LINKS (REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID) VALUES (%1, 1, "
+     "(SELECT ADD_PROPERTY_INFO_ID FROM ADD_PROPERTIES_INFO WHERE ADD_PROPERTY_CODE = 'ЗРС'))",
+     "UPDATE ADD_PROPERTIES_LINKS SET SORT_ORDER = 3, ADD_PROPERTY_WIDTH = 200",
+     "UPDATE ADD_PROPERTIES_LINKS SET ADD_PROPERTY_STATES = ADD_PROPERTY_STATES",
+     "Зріст\nЗмінено: Порядок сортування: — → 3; Ширина: — → 200", "Зріст"},
+    {"DISPOSITIVE_MAILING_LIST", "DISPOSITIVE_MAILING_LIST_ID",
+     "INSERT INTO DISPOSITIVE_MAILING_LIST (MAILING_LIST_TEMPLATE_ID, EXECUTIVE_ID) VALUES ((SELECT "
+     "MAILING_LIST_TEMPLATE_ID FROM MAILING_LISTS_TEMPLATES WHERE MAILING_LIST_TEMPLATE_NAME = 'Розсилка'), %3)",
+     "UPDATE DISPOSITIVE_MAILING_LIST SET DISPOSITIVE_DOC_COPIES = 2, ADD_SEND_INFO = 'Терміново'",
+     "UPDATE DISPOSITIVE_MAILING_LIST SET EXECUTIVE_ID = EXECUTIVE_ID",
+     "Відділ звернень\nЗмінено: Кількість примірників: 1 → 2; Додаткові відомості: — → Терміново", "Відділ звернень"},
+    {"OUTGOING_MAILING_LIST", "MAILING_LIST_ID",
+     "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME) VALUES (%7, 'ТОВ Лан')",
+     "UPDATE OUTGOING_MAILING_LIST SET MAIL_ADDRESS = 'вул. Лісова, 1', MAIL_DATE = '2026-04-02'",
+     "UPDATE OUTGOING_MAILING_LIST SET SENDING_TYPES = SENDING_TYPES",
+     "ТОВ Лан\nЗмінено: Поштова адреса: — → вул. Лісова, 1; Дата надсилання поштою: — → 02.04.2026", "ТОВ Лан"},
+    {"DOCUMENT_SIGNATURES_LIST", "SIGNATURE_ID",
+     "INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, OFFICIAL_ID) VALUES (%7, %2)",
+     "UPDATE DOCUMENT_SIGNATURES_LIST SET TELEPHONE = '12-34', SIGNATURE_TYPE = 1",
+     "UPDATE DOCUMENT_SIGNATURES_LIST SET OFFICIAL_NAME = OFFICIAL_NAME",
+     "Голова\nЗмінено: Вид підпису; Телефон: — → 12-34", "Голова"},
+    // The printing mark is the printout's, not an edit.
+    {"OBTAINING_WAYS", "OBTAIN_WAY_ID",
+     "INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, DOC_DATE) "
+     "VALUES (%8, 'Міська рада', '15', '2026-03-01')",
+     "UPDATE OBTAINING_WAYS SET HIGHER_ORG_OFFICIAL = 'Петренко', MAX_EXECUTE_TERM = 10",
+     "UPDATE OBTAINING_WAYS SET IS_PRINTED = 1",
+     "Міська рада № 15 від 01.03.2026\nЗмінено: Посадова особа кореспондента: — → Петренко; Граничний термін "
+     "виконання: — → 10",
+     "Міська рада № 15 від 01.03.2026"},
+    // The export's marks are not the user's.
+    {"TASK_STAGES", "TASK_STAGE_ID",
+     "INSERT INTO TASK_STAGES (TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, AS_EXECUTIVE) "
+     "VALUES (%5, %6, 3, '2026-03-06 10:00', 1)",
+     "UPDATE TASK_STAGES SET TASK_STAGE_CONTENT = 'Прийнято', TASK_STAGE_DATE = '2026-03-06 11:30'",
+     "UPDATE TASK_STAGES SET EXPORT_DATE = CURRENT_TIMESTAMP, EXPORT_CONTENT = 'Вивантажено'",
+     "Етап від 06.03.2026 11:30\nЗмінено: Дата етапу: 06.03.2026 10:00 → 06.03.2026 11:30; Зміст етапу",
+     "Етап від 06.03.2026 11:30"},
+    {"TASK_DOCUMENTS", "TASK_DOCUMENT_ID",
+     "INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_NUMBER, TASK_DOCUMENT_DATE, EXECUTIVE_ID) VALUES ('15', '2026-03-07', %3)",
+     "UPDATE TASK_DOCUMENTS SET TASK_DOCUMENT_CONTENT = 'Відповідь', SIGN_OFFICIAL = 'Голова'",
+     "UPDATE TASK_DOCUMENTS SET TASK_DOCUMENT_OWNER = TASK_DOCUMENT_OWNER",
+     "№ 15 від 07.03.2026\nЗмінено: Зміст документа; Підписав: — → Голова", "№ 15 від 07.03.2026"},
+    // The count of an original's changes is kept by the database.
+    {"DOCUMENT_ORIGINALS", "DOC_ORIGINAL_ID",
+     "INSERT INTO DOCUMENT_ORIGINALS (DOC_KIND, DATA_ID, DOC_ORIGINAL_NAME, DOC_ORIGINAL_FORMAT_ID) "
+     "VALUES (0, %8, 'Скан заяви', (SELECT MIN(DOC_ORIGINAL_FORMAT_ID) FROM DOC_ORIGINAL_FORMATS))",
+     "UPDATE DOCUMENT_ORIGINALS SET DOC_ORIGINAL_NAME = 'Заява', DOC_ORIGINAL_DEF_RIGHTS = 3",
+     "UPDATE DOCUMENT_ORIGINALS SET DOC_ORIGINAL_CHANGES = DOC_ORIGINAL_CHANGES + 1",
+     "Заява\nЗмінено: Назва: Скан заяви → Заява; Типові права", "Заява"},
+    // A template written again unchanged has had the window's state saved anew under it.
+    {"SYS_FORM_TEMPLATES", "FORM_TEMPLATE_ID",
+     "INSERT INTO SYS_FORM_TEMPLATES (FORM_CODE, FORM_TEMPLATE_NAME, SCREEN_WIDTH) VALUES ('TTestForm', 'Мій', 1024)",
+     "UPDATE SYS_FORM_TEMPLATES SET FORM_TEMPLATE_NAME = 'Робочий', SCREEN_WIDTH = 1280", nullptr,
+     "Робочий\nЗмінено: Назва: Мій → Робочий; Ширина екрана: 1024 → 1280", "Робочий"},
 };
 
 // Every logged kind: an edit says what changed, a write that changes nothing the user writes is
@@ -271,9 +368,27 @@ TEST_F(ActionsLogSchema, EachKindOfRecordLogsWhatAnEditChanged)
     const int unit = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) "
                                                  "VALUES ('Р9', 'Район') RETURNING ADMIN_UNIT_ID")).toInt();
     const int task = tasktest::AddTask(*tr_, journal, official);
+    const int part = tasktest::AddPart(*tr_, task, executive);
+    // The stage of the table follows the part's acceptance: only a stage after the first is removed.
+    Scalar(*tr_, QStringLiteral("INSERT INTO TASK_STAGES (TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, "
+                                "AS_EXECUTIVE) VALUES (:T, :P, 1, '2026-03-06 09:00', 1)"),
+           {task, part});
+    const int outgoing = Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                                     "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                                     "'2026-04-01 09:30', 6, 'Лист', 1) RETURNING OUTGOING_DOC_ID"),
+                                {journal})
+                             .toInt();
+    const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                   "DECLARANT_NAME) VALUES (:J, '2026-03-05 10:00', 13, 'Петренко Іван') "
+                                                   "RETURNING COMPLAINT_ID"),
+                              {journal})
+                           .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE) VALUES ('Зріст', 'ЗРС')"));
+    Scalar(*tr_, QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES ('Розсилка')"));
     const auto fill = [&](const char* sql) {
         QString text = QString::fromUtf8(sql);
-        for (const auto& [mark, key] : {std::pair{"%1", journal}, {"%2", official}, {"%3", executive}, {"%4", unit}, {"%5", task}})
+        for (const auto& [mark, key] : {std::pair{"%1", journal}, {"%2", official}, {"%3", executive}, {"%4", unit},
+                                        {"%5", task}, {"%6", part}, {"%7", outgoing}, {"%8", appeal}})
             text.replace(QLatin1String(mark), QString::number(key));
         return text;
     };
@@ -283,13 +398,25 @@ TEST_F(ActionsLogSchema, EachKindOfRecordLogsWhatAnEditChanged)
             Scalar(*tr_, fill(kind.Insert) + QStringLiteral(" RETURNING ") + QLatin1String(kind.Key)).toInt();
         const QString where = QStringLiteral(" WHERE %1 = %2").arg(QLatin1String(kind.Key)).arg(record);
         Scalar(*tr_, fill(kind.Update) + where);
-        Scalar(*tr_, QString::fromUtf8(kind.Unchanged) + where);
+        if (kind.Unchanged)
+            Scalar(*tr_, QString::fromUtf8(kind.Unchanged) + where);
         EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2"));
         EXPECT_EQ(loggedDetails(*tr_, kind.Table, record, 2), fill(kind.Edit).toStdString());
         Scalar(*tr_, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kind.Table)) + where);
         EXPECT_EQ(loggedActions(*tr_, kind.Table, record), QStringLiteral("1,2,4"));
         EXPECT_EQ(loggedDetails(*tr_, kind.Table, record, 4), fill(kind.Removed).toStdString());
     }
+}
+
+// A template written again with the same fields has had the window's state saved anew under it:
+// that is its edit.
+TEST_F(ActionsLogSchema, ATemplateSavedAgainIsAnEdit)
+{
+    const int id = Scalar(*tr_, QStringLiteral("INSERT INTO SYS_FORM_TEMPLATES (FORM_CODE, FORM_TEMPLATE_NAME) "
+                                               "VALUES ('TTestForm', 'Мій') RETURNING FORM_TEMPLATE_ID")).toInt();
+    Scalar(*tr_, QStringLiteral("UPDATE SYS_FORM_TEMPLATES SET FORM_TEMPLATE_NAME = 'Мій' WHERE FORM_TEMPLATE_ID = :I"), {id});
+    EXPECT_EQ(loggedActions(*tr_, "SYS_FORM_TEMPLATES", id), QStringLiteral("1,2"));
+    EXPECT_EQ(loggedDetails(*tr_, "SYS_FORM_TEMPLATES", id, 2), "Мій\nЗмінено: Стан вікна");
 }
 
 }

@@ -2,8 +2,8 @@
 // kinds: one row whether an original is inserted and then completed under its key, a write of a
 // missing original raised, the users' rights refused on the server (another's original, no right
 // on the document, elements without the edit right, the formats handbook without full rights),
-// one default format per type, and the originals going with their deleted appeal or dispositive
-// document.
+// plain writes of the originals' table judged as the procedures judge them, one default format
+// per type, and the originals going with their deleted appeal or dispositive document.
 #include "SchemaFixture.h"
 
 #include "platform/IBError.h"
@@ -233,11 +233,76 @@ TEST_F(DocumentOriginalsSchema, FormatsAreKeptByFullRightsWithOneDefaultPerType)
     EXPECT_FALSE(refused(values(QStringLiteral("Новий типовий"), 1, 0)));
 }
 
+// Plain writes of the originals' table, as any tool can send them, take what the procedures
+// take: a viewer and a connection without a registered user change nothing, a user who may change
+// the document writes his own originals only, one with full rights every original.
+TEST_F(DocumentOriginalsSchema, PlainWritesOfTheOriginalsTakeOnlyWhatTheRightsAllow)
+{
+    user(74, 0x1);
+    user(75, 0x5);
+    const int others = insertOriginal(QStringLiteral("Чуже"));
+    addFile(others, QByteArray("abc"), 3);
+    const QString insert = QStringLiteral("INSERT INTO DOCUMENT_ORIGINALS (DOC_KIND, DATA_ID, DOC_ORIGINAL_NAME, "
+                                          "DOC_ORIGINAL_FORMAT_ID, DOC_ORIGINAL_OWNER) VALUES (0, :D, 'Нове', :F, 71)");
+    const QString rename = QStringLiteral("UPDATE DOCUMENT_ORIGINALS SET DOC_ORIGINAL_NAME = 'Інше' WHERE DOC_ORIGINAL_ID = :ID");
+    const QString remove = QStringLiteral("DELETE FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :ID");
+    struct TCase {
+        const char* Who;
+        int User; // 0: a connection with no registered user
+        bool FullRights;
+        bool Adds;
+        bool WritesOthers;
+    };
+    for (const TCase& c : {TCase{"viewer", 74, false, false, false}, TCase{"unregistered", 0, false, false, false},
+                           TCase{"may change", 75, false, true, false}, TCase{"full rights", 72, true, true, true}}) {
+        SCOPED_TRACE(c.Who);
+        if (c.User)
+            actAs(c.User, c.FullRights);
+        else
+            SignOut(*tr_);
+        EXPECT_EQ(allowed(insert, {appeal_, fileFormat_}, Allowed::Undone), c.Adds);
+        EXPECT_EQ(allowed(rename, {others}, Allowed::Undone), c.WritesOthers);
+        EXPECT_EQ(allowed(remove, {others}, Allowed::Undone), c.WritesOthers);
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE DOCUMENT_ORIGINALS SET DATA_ID = DATA_ID + 1, DOC_ORIGINAL_OWNER = NULL "
+                                         "WHERE DOC_ORIGINAL_ID = :ID"),
+                          {others}, Allowed::Undone),
+                  c.WritesOthers);
+        if (c.Adds) {
+            // An original he adds is his (one with full rights names its owner); he renames and
+            // removes it with its elements, and it stays with its document whatever the statement
+            // says.
+            const int own = Scalar(*tr_, insert + QStringLiteral(" RETURNING DOC_ORIGINAL_ID"), {appeal_, fileFormat_}).toInt();
+            addFile(own, QByteArray("xyz"), 3);
+            EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :ID"), {own}),
+                      c.FullRights ? 71 : c.User);
+            EXPECT_TRUE(allowed(QStringLiteral("UPDATE DOCUMENT_ORIGINALS SET DOC_ORIGINAL_NAME = 'Своє', DATA_ID = -1, "
+                                               "DOC_KIND = 4 WHERE DOC_ORIGINAL_ID = :ID"),
+                                {own}));
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :ID AND "
+                                           "DOC_KIND = 0 AND DATA_ID = :D"),
+                            {own, appeal_}),
+                      1);
+            EXPECT_TRUE(allowed(remove, {own}));
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :ID"), {own}), 0);
+        }
+    }
+    // What was refused is all there.
+    actAs(1, true);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS O JOIN DOCUMENT_ORIGINAL_ELEMENTS E ON "
+                                   "E.DOC_ORIGINAL_ID = O.DOC_ORIGINAL_ID JOIN DOCUMENT_ORIGINAL_DATA D ON "
+                                   "D.DOC_ORIGINAL_ELEMENT_ID = E.DOC_ORIGINAL_ELEMENT_ID WHERE O.DOC_ORIGINAL_ID = :ID "
+                                   "AND O.DOC_ORIGINAL_NAME = 'Чуже'"),
+                    {others}),
+              1);
+}
+
+// The originals go with their appeal whoever of those allowed to delete it deletes it, though
+// they are another user's.
 TEST_F(DocumentOriginalsSchema, DeletingAnAppealRemovesItsOriginals)
 {
     const int id = insertOriginal(QStringLiteral("Разом зі зверненням"));
     addFile(id, QByteArray("abc"), 3);
-    actAs(1, true);
+    actAs(72, false);
     Scalar(*tr_, QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID = :ID"), {appeal_});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :ID"), {id}), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :ID"), {id}), 0);
