@@ -67,8 +67,12 @@ protected:
             query_.SetQueryParams([&](const QString& name) { return q.FindParam(name); });
         };
         context.PrepareEngine = [this](TRoradozuroReportEngine& engine) {
-            engine.Report()->PrintOptions().ShowDialog = false;
-            engine.Report()->PrintOptions().OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(++prints_));
+            TPrintOptions& options = engine.Report()->PrintOptions();
+            options.ShowDialog = false;
+            ++prints_;
+            // One file chosen for the front, as in the print dialog, goes on to the underside.
+            if (!oneFile_ || options.OutputFileName.isEmpty())
+                options.OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(prints_));
         };
         printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
 
@@ -115,6 +119,7 @@ protected:
     std::unique_ptr<TComplaintsRegisterPrinter> printer_;
     testsupport::TempFolder out_;
     int prints_ = 0;
+    bool oneFile_ = false;
     int journal_ = 0, closed_ = 0, control_ = 0, forming_ = 0;
     TApplicationSettings saved_;
 };
@@ -174,6 +179,20 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     EXPECT_TRUE(testsupport::PdfText(out_.file(QStringLiteral("p1.pdf"))).contains(QStringLiteral("Control Declarant")));
     EXPECT_TRUE(lastPdf().contains(QStringLiteral("JOURNAL BACK %1").arg(control_))) << lastPdf().toStdString();
     EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 1);
+
+    // Both sides into the one file the front went to: the front first, then the back.
+    oneFile_ = true;
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintAddControlCards(nullptr, kPrint, {}, QString::number(control_)));
+    }
+    EXPECT_EQ(prints_, 4);
+    const QString both = testsupport::PdfText(out_.file(QStringLiteral("p3.pdf")));
+    EXPECT_GE(both.indexOf(QStringLiteral("Control Declarant")), 0) << both.toStdString();
+    EXPECT_GT(both.indexOf(QStringLiteral("JOURNAL BACK %1").arg(control_)), both.indexOf(QStringLiteral("Control Declarant")))
+        << both.toStdString();
+    EXPECT_FALSE(QFile::exists(out_.file(QStringLiteral("p4.pdf"))));
+    EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 2);
 
     // The engine told nothing was printed: nothing is logged.
     printer_->ReportPrinted = false;
