@@ -155,6 +155,28 @@ TEST_F(RegisterPrinting, AffairCoversOfClosedAppealsAreLoggedAfterThePrint)
 
 // The cards: only appeals under additional control; the reverse side after the user turned
 // the sheets over, from the journal's own template; no log without a print.
+// A question text of many lines is printed whole in the document information, and what
+// follows it is pushed down, not overprinted.
+TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
+{
+    QStringList words;
+    for (int i = 1; i <= 120; ++i)
+        words << QStringLiteral("слово%1").arg(i);
+    auto tr = dbtest::StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_CONTENT=:T WHERE COMPLAINT_ID=:A"),
+           {words.join(QLatin1Char(' ')), control_});
+    tr->Commit();
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintDocumentInfo(nullptr, kPrint, QString::number(control_)))
+            << answers.Texts().join(QLatin1Char('|')).toStdString();
+    }
+    const QString text = lastPdf().simplified();
+    for (const char* word : {"слово1 ", "слово60 ", "слово120"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Термін розгляду")), text.indexOf(QStringLiteral("слово120")));
+}
+
 TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
 {
     {
