@@ -16,6 +16,14 @@
 namespace {
 
 // Points the folders' environment at a fresh home and puts everything back afterwards.
+// A file's or folder's mode bits.
+mode_t mode(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
 class KnownFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -109,11 +117,6 @@ TEST_F(KnownFoldersTest, CreatingMakesMissingParentsOrGivesNothing)
 // first; a folder that was there already is left as it was.
 TEST_F(KnownFoldersTest, ASharedFolderIsTheGroupsWhateverTheMakersMask)
 {
-    const auto mode = [](const QString& path) {
-        struct stat st {};
-        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-        return st.st_mode & 07777;
-    };
     const QString existing = home.file(QStringLiteral("common"));
     ASSERT_TRUE(QDir().mkpath(existing));
     ASSERT_TRUE(QFile(existing).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -139,11 +142,6 @@ TEST_F(KnownFoldersTest, ASharedFolderIsTheGroupsWhateverTheMakersMask)
 // file-creation mask; one in a private folder, and one the group may write already, keep their mode.
 TEST_F(KnownFoldersTest, AFileInASharedFolderIsTheGroupsToSaveOver)
 {
-    const auto mode = [](const QString& path) {
-        struct stat st {};
-        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-        return st.st_mode & 07777;
-    };
     const QString shared = home.file(QStringLiteral("common/Reports"));
     const QString own = home.file(QStringLiteral("own"));
     ASSERT_TRUE(platform::MakeSharedFolder(shared));

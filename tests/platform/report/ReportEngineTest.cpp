@@ -56,6 +56,14 @@ protected:
                                + pageAttributes + QLatin1Char('>') + bands + QStringLiteral("</page></report>"))
                                   .toUtf8());
     }
+    // The places of the first page's objects by their names.
+    QHash<QString, QRectF> firstPageRects() const
+    {
+        QHash<QString, QRectF> rects;
+        for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
+            rects.insert(o.Name, o.Rect);
+        return rects;
+    }
 
     // The texts of the named objects on a page, in the order they were placed.
     QStringList texts(int page, const QString& name) const
@@ -302,9 +310,7 @@ TEST_F(ReportEngineTest, CellsThatFitTheBandEndWithItsLongestCell)
                         "<text name=\"Short\" left=\"60\" width=\"100\" height=\"20\" autoHeight=\"1\" fitBand=\"1\" frame=\"all\">ВХ-1</text>"
                         "<text name=\"Own\" left=\"160\" width=\"100\" height=\"20\" frame=\"all\">Б</text></reportTitle>"));
     ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
-    QHash<QString, QRectF> rects;
-    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
-        rects.insert(o.Name, o.Rect);
+    const QHash<QString, QRectF> rects = firstPageRects();
     ASSERT_EQ(rects.size(), 3);
     EXPECT_GT(rects["Long"].height(), 40);
     EXPECT_DOUBLE_EQ(rects["Short"].bottom(), rects["Long"].bottom());
@@ -324,9 +330,7 @@ TEST_F(ReportEngineTest, AGrownTextPushesDownWhatStandsBelowIt)
                         "<text name=\"Term\" top=\"44\" left=\"0\" width=\"100\" height=\"20\">25.12.2026</text>"
                         "</reportTitle>"));
     ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
-    QHash<QString, QRectF> rects;
-    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
-        rects.insert(o.Name, o.Rect);
+    const QHash<QString, QRectF> rects = firstPageRects();
     ASSERT_EQ(rects.size(), 4);
     ASSERT_GT(rects["Content"].height(), 20);
     EXPECT_DOUBLE_EQ(rects["Caption"].top(), rects["Content"].top());
@@ -349,9 +353,7 @@ TEST_F(ReportEngineTest, AGrownFieldTakesItsRowAndItsBandWithIt)
                         "<data name=\"Next\" rowCount=\"1\" height=\"20\"><text name=\"NextText\" width=\"100\" "
                         "height=\"20\">Наступне</text></data>"));
     ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
-    QHash<QString, QRectF> rects;
-    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
-        rects.insert(o.Name, o.Rect);
+    const QHash<QString, QRectF> rects = firstPageRects();
     ASSERT_EQ(rects.size(), 6);
     ASSERT_GT(rects["Value"].height(), 40);
     EXPECT_DOUBLE_EQ(rects["Frame"].bottom(), rects["Value"].bottom());
