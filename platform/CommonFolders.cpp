@@ -45,4 +45,17 @@ bool MakeSharedFolder(const QString& path)
     return true;
 }
 
+bool MakeSharedFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat file {}, parent {};
+    if (::stat(native.constData(), &file) != 0 || ::stat(folder.constData(), &parent) != 0)
+        return false;
+    constexpr mode_t kGroupReadWrite = S_IRGRP | S_IWGRP;
+    if (!(parent.st_mode & S_IWGRP) || (file.st_mode & kGroupReadWrite) == kGroupReadWrite)
+        return true;
+    return ::chmod(native.constData(), (file.st_mode & 07777) | kGroupReadWrite) == 0;
+}
+
 }

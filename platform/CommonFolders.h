@@ -19,4 +19,10 @@ QString CommonAppDataFolder();
 // there already are left as they are. Whether the folder exists afterwards.
 bool MakeSharedFolder(const QString& path);
 
+// A file written into a shared folder (one its group may write, as MakeSharedFolder makes it)
+// gets the group's read and write rights, which the process's file-creation mask takes away, so
+// that the other accounts of the group may save over it; a file in any other folder keeps its
+// mode. False when the file is not there or its rights could not be given.
+bool MakeSharedFile(const QString& path);
+
 }

@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 
 #include <QCheckBox>
@@ -37,19 +38,26 @@ TLazyEdit* TRegisterFilterBox::makeDateEdit(const char* name, const QString& hin
     return e;
 }
 
-QLabel* TRegisterFilterBox::makeLabel(const QString& text) { return new QLabel(text, Box); }
+QLabel* TRegisterFilterBox::makeLabel(const QString& text, QWidget* names)
+{
+    auto* label = new QLabel(text, Box);
+    label->setBuddy(names);
+    return label;
+}
 
 void TRegisterFilterBox::addLabelled(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column,
                                      int span)
 {
-    grid->addWidget(makeLabel(caption), row, column);
+    grid->addWidget(makeLabel(caption, control), row, column);
     grid->addWidget(control, row, column + 1, 1, span);
 }
 
 void TRegisterFilterBox::addDateAndNumberRow(QGridLayout* grid, TLazyEdit* start, TLazyEdit* stop, TLazyEdit* number)
 {
-    addLabelled(grid, QStringLiteral("Дата з"), start, 0, 0);
-    addLabelled(grid, QStringLiteral("по"), stop, 0, 2);
+    const QString from = QStringLiteral("Дата з"), to = QStringLiteral("по");
+    addLabelled(grid, from, start, 0, 0);
+    addLabelled(grid, to, stop, 0, 2);
+    NameRangeEnd(stop, from, to);
     addLabelled(grid, QStringLiteral("Номер"), number, 0, 4);
 }
 

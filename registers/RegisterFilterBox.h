@@ -39,7 +39,8 @@ protected:
     TLazyEdit* makeEdit(const char* name, const QString& hint, int width);
     // An edit of a bound of a term: its date is checked and takes the date mask.
     TLazyEdit* makeDateEdit(const char* name, const QString& hint);
-    QLabel* makeLabel(const QString& text);
+    // A label of the box; one given the control it names is that control's name in messages.
+    QLabel* makeLabel(const QString& text, QWidget* names = nullptr);
     // A label at row and column with its control beside it, over span columns.
     void addLabelled(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span = 1);
     // The first row of the grid: "Дата з" start "по" stop "Номер" number.

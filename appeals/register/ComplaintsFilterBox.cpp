@@ -4,6 +4,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "lookups/FilterSelectors.h"
 #include "platform/ResourceString.h"
@@ -60,9 +61,11 @@ void TComplaintsFilterBox::build()
     states->addStretch();
     grid->addLayout(states, 1, 6, 1, 2);
     auto* consideration = new QHBoxLayout;
-    consideration->addWidget(makeLabel(QStringLiteral("Розгляд з")));
+    const QString from = QStringLiteral("Розгляд з"), to = QStringLiteral("по");
+    consideration->addWidget(makeLabel(from, ConsiderationStartEdit));
     consideration->addWidget(ConsiderationStartEdit);
-    consideration->addWidget(makeLabel(QStringLiteral("по")));
+    NameRangeEnd(ConsiderationStopEdit, from, to);
+    consideration->addWidget(makeLabel(to));
     consideration->addWidget(ConsiderationStopEdit);
     consideration->addStretch();
     grid->addLayout(consideration, 2, 6, 1, 2);

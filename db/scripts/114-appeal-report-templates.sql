@@ -8,21 +8,21 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('CCINFOREP', 'Інформація пр�
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
    <data name="DocBand" dataSet="DocData" height="240" stretch="1">
    <text name="IndexCaption" top="0" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
-   <text name="IndexCaptionValue" top="0" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;COMPLAINT_INDEX&quot;&gt;] від [DateToStr(&lt;DocData.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+   <text name="IndexCaptionValue" top="0" left="200" width="518" height="20" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;COMPLAINT_INDEX&quot;&gt;] від [DateToStr(&lt;DocData.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
    <text name="JournalCaption" top="22" left="0" width="200" height="20" font="Arial,9,bold">Журнал</text>
-   <text name="JournalCaptionValue" top="22" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;REG_JOURNAL_NAME&quot;&gt;]</text>
+   <text name="JournalCaptionValue" top="22" left="200" width="518" height="20" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;REG_JOURNAL_NAME&quot;&gt;]</text>
    <text name="DeclarantCaption" top="44" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
-   <text name="DeclarantCaptionValue" top="44" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="DeclarantCaptionValue" top="44" left="200" width="518" height="20" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;DECLARANT_NAME&quot;&gt;]</text>
    <text name="AddressCaption" top="66" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
-   <text name="AddressCaptionValue" top="66" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="AddressCaptionValue" top="66" left="200" width="518" height="20" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;ADDRESS&quot;&gt;]</text>
    <text name="TelephoneCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Телефон</text>
-   <text name="TelephoneCaptionValue" top="88" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;TELEPHONE&quot;&gt;]</text>
+   <text name="TelephoneCaptionValue" top="88" left="200" width="518" height="20" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;TELEPHONE&quot;&gt;]</text>
    <text name="DirectCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Адресоване</text>
-   <text name="DirectCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;DIRECT_TO&quot;&gt;]</text>
+   <text name="DirectCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;DIRECT_TO&quot;&gt;]</text>
    <text name="CorrCaption" top="132" left="0" width="200" height="20" font="Arial,9,bold">Надійшло через</text>
-   <text name="CorrCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;DocData.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+   <text name="CorrCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;DocData.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
    <text name="QuestionsCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
-   <text name="QuestionsCaptionValue" top="154" left="200" width="518" height="40" font="Arial,9" wordWrap="1">[&lt;DocData.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+   <text name="QuestionsCaptionValue" top="154" left="200" width="518" height="40" font="Arial,9" wordWrap="1" autoHeight="1">[&lt;DocData.&quot;QUESTIONS_LIST&quot;&gt;]</text>
    <text name="TermCaption" top="196" left="0" width="200" height="20" font="Arial,9,bold">Термін розгляду</text>
    <text name="TermCaptionValue" top="196" left="200" width="518" height="20" font="Arial,9" wordWrap="1">[DateToStr(&lt;DocData.&quot;FIRST_CONSIDERATION_DATE&quot;&gt;)]</text>
    <text name="CloseCaption" top="218" left="0" width="200" height="20" font="Arial,9,bold">Знято з контролю</text>
@@ -56,16 +56,16 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('ADDC1', 'Картка додатков�
    <text name="DateCaptionValue" top="44" left="450" width="268" height="32" font="Arial,12,bold" align="center" valign="center">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
    <text name="DeclarantFrame" top="82" width="718" height="34" frame="all"></text>
    <text name="DeclarantCaption" top="82" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Заявник</text>
-   <text name="DeclarantCaptionValue" top="82" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="DeclarantCaptionValue" top="82" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
    <text name="AddressFrame" top="116" width="718" height="34" frame="all"></text>
    <text name="AddressCaption" top="116" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Адреса</text>
-   <text name="AddressCaptionValue" top="116" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="AddressCaptionValue" top="116" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
    <text name="CorrFrame" top="150" width="718" height="34" frame="all"></text>
    <text name="CorrCaption" top="150" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Надійшло через</text>
-   <text name="CorrCaptionValue" top="150" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+   <text name="CorrCaptionValue" top="150" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;] [&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
    <text name="QuestionsFrame" top="184" width="718" height="140" frame="all"></text>
    <text name="QuestionsCaption" top="184" width="170" height="140" font="Arial,8,bold" frame="right" wordWrap="1">Питання</text>
-   <text name="QuestionsCaptionValue" top="184" left="174" width="544" height="140" font="Arial,10" wordWrap="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+   <text name="QuestionsCaptionValue" top="184" left="174" width="544" height="140" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
    </data>
   </data>
 ', 1);

@@ -63,43 +63,43 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('RCC3', 'Реєстраційно-кон
     <text name="SideValue" top="62" left="450" width="268" height="32" font="Arial,12,bold" align="center" valign="center">[DateToStr(&lt;Data.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
     <text name="TypeFrame" top="100" width="718" height="20" frame="all"></text>
     <text name="TypeCaption" top="100" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Вид документа</text>
-    <text name="TypeValue" top="100" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;DOC_TYPE_NAME&quot;&gt;]</text>
+    <text name="TypeValue" top="100" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;DOC_TYPE_NAME&quot;&gt;]</text>
     <text name="CorrFrame" top="120" width="718" height="34" frame="all"></text>
     <text name="CorrCaption" top="120" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Кореспондент</text>
-    <text name="CorrValue" top="120" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;CORRESPONDENT_NAME&quot;&gt;]</text>
+    <text name="CorrValue" top="120" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;CORRESPONDENT_NAME&quot;&gt;]</text>
     <text name="CorrDocFrame" top="154" width="718" height="34" frame="all"></text>
     <text name="CorrDocCaption" top="154" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Вихідний № та дата кореспондента</text>
-    <text name="CorrDocValue" top="154" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;CORR_DOC_NUM&quot;&gt;] [IIF(&lt;Data.&quot;CORR_DOC_DATE&quot;&gt; = Null, '''', ''від '' + DateToStr(&lt;Data.&quot;CORR_DOC_DATE&quot;&gt;))]</text>
+    <text name="CorrDocValue" top="154" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;CORR_DOC_NUM&quot;&gt;] [IIF(&lt;Data.&quot;CORR_DOC_DATE&quot;&gt; = Null, '''', ''від '' + DateToStr(&lt;Data.&quot;CORR_DOC_DATE&quot;&gt;))]</text>
     <text name="AddressFrame" top="188" width="718" height="20" frame="all"></text>
     <text name="AddressCaption" top="188" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Адреса кореспондента</text>
-    <text name="AddressValue" top="188" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;CORR_ADDRESS&quot;&gt;]</text>
+    <text name="AddressValue" top="188" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;CORR_ADDRESS&quot;&gt;]</text>
     <text name="ObtainFrame" top="208" width="718" height="20" frame="all"></text>
     <text name="ObtainCaption" top="208" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Надійшов</text>
-    <text name="ObtainValue" top="208" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;]</text>
+    <text name="ObtainValue" top="208" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;OBTAIN_TYPE_NAME&quot;&gt;]</text>
     <text name="DirectFrame" top="228" width="718" height="20" frame="all"></text>
     <text name="DirectCaption" top="228" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Адресовано</text>
-    <text name="DirectValue" top="228" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;DIRECT_TO&quot;&gt;]</text>
+    <text name="DirectValue" top="228" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;DIRECT_TO&quot;&gt;]</text>
     <text name="ContentFrame" top="248" width="718" height="80" frame="all"></text>
     <text name="ContentCaption" top="248" width="170" height="80" font="Arial,8,bold" frame="right" wordWrap="1">Стислий зміст</text>
-    <text name="ContentValue" top="248" left="174" width="544" height="80" font="Arial,10" wordWrap="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+    <text name="ContentValue" top="248" left="174" width="544" height="80" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
     <text name="PagesFrame" top="328" width="718" height="20" frame="all"></text>
     <text name="PagesCaption" top="328" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Аркушів, додатки</text>
-    <text name="PagesValue" top="328" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;PAGES_COUNT&quot;&gt;] [&lt;Data.&quot;DOC_ATTACHMENT&quot;&gt;]</text>
+    <text name="PagesValue" top="328" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;PAGES_COUNT&quot;&gt;] [&lt;Data.&quot;DOC_ATTACHMENT&quot;&gt;]</text>
     <text name="AffairFrame" top="348" width="718" height="20" frame="all"></text>
     <text name="AffairCaption" top="348" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Справа</text>
-    <text name="AffairValue" top="348" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;NOMENCLATURE_CODE&quot;&gt;]</text>
+    <text name="AffairValue" top="348" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;NOMENCLATURE_CODE&quot;&gt;]</text>
     <text name="FirstFrame" top="368" width="718" height="34" frame="all"></text>
     <text name="FirstCaption" top="368" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Передано на розгляд</text>
-    <text name="FirstValue" top="368" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[DateToStr(&lt;Data.&quot;FIRST_OFFICIAL_DATE&quot;&gt;)] [&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+    <text name="FirstValue" top="368" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[DateToStr(&lt;Data.&quot;FIRST_OFFICIAL_DATE&quot;&gt;)] [&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
     <text name="TermFrame" top="402" width="718" height="20" frame="all"></text>
     <text name="TermCaption" top="402" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Термін розгляду</text>
     <text name="TermValue" top="402" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[DateToStr(&lt;Data.&quot;DESIRED_CONSIDERATION_DATE&quot;&gt;)]</text>
     <text name="ExecutivesFrame" top="422" width="718" height="60" frame="all"></text>
     <text name="ExecutivesCaption" top="422" width="170" height="60" font="Arial,8,bold" frame="right" wordWrap="1">Виконавці</text>
-    <text name="ExecutivesValue" top="422" left="174" width="544" height="60" font="Arial,10" wordWrap="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
+    <text name="ExecutivesValue" top="422" left="174" width="544" height="60" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
     <text name="TasksFrame" top="482" width="718" height="120" frame="all"></text>
     <text name="TasksCaption" top="482" width="170" height="120" font="Arial,8,bold" frame="right" wordWrap="1">Резолюції</text>
-    <text name="TasksValue" top="482" left="174" width="544" height="120" font="Arial,10" wordWrap="1">[&lt;Data.&quot;TASKS_CONTENT&quot;&gt;]</text>
+    <text name="TasksValue" top="482" left="174" width="544" height="120" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;TASKS_CONTENT&quot;&gt;]</text>
    </data>
   </data>
 ', 0);
@@ -116,13 +116,13 @@ EXECUTE PROCEDURE SYS$INSREGISTERREPORT('RCC4', 'Реєстраційно-кон
     <text name="SideValue" top="62" left="450" width="268" height="32" font="Arial,12,bold" align="center" valign="center">[DateToStr(&lt;Data.&quot;CLOSE_DATE&quot;&gt;)]</text>
     <text name="ResultFrame" top="100" width="718" height="80" frame="all"></text>
     <text name="ResultCaption" top="100" width="170" height="80" font="Arial,8,bold" frame="right" wordWrap="1">Хід та результати виконання</text>
-    <text name="ResultValue" top="100" left="174" width="544" height="80" font="Arial,10" wordWrap="1">[&lt;Data.&quot;CONSIDERATION_CONTENT&quot;&gt;]</text>
+    <text name="ResultValue" top="100" left="174" width="544" height="80" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;CONSIDERATION_CONTENT&quot;&gt;]</text>
     <text name="AnswerFrame" top="180" width="718" height="20" frame="all"></text>
     <text name="AnswerCaption" top="180" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Вихідний документ</text>
-    <text name="AnswerValue" top="180" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;OUTGOING_DOC_NUM&quot;&gt;] [IIF(&lt;Data.&quot;OUTGOING_DOC_DATE&quot;&gt; = Null, '''', ''від '' + DateToStr(&lt;Data.&quot;OUTGOING_DOC_DATE&quot;&gt;))]</text>
+    <text name="AnswerValue" top="180" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;OUTGOING_DOC_NUM&quot;&gt;] [IIF(&lt;Data.&quot;OUTGOING_DOC_DATE&quot;&gt; = Null, '''', ''від '' + DateToStr(&lt;Data.&quot;OUTGOING_DOC_DATE&quot;&gt;))]</text>
     <text name="PlaceFrame" top="200" width="718" height="20" frame="all"></text>
     <text name="PlaceCaption" top="200" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1">Справа №, том, аркуш</text>
-    <text name="PlaceValue" top="200" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;FILE_NUMBER&quot;&gt;] [&lt;Data.&quot;VOLUME_NUMBER&quot;&gt;] [&lt;Data.&quot;PAGE_NUMBER&quot;&gt;]</text>
+    <text name="PlaceValue" top="200" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;FILE_NUMBER&quot;&gt;] [&lt;Data.&quot;VOLUME_NUMBER&quot;&gt;] [&lt;Data.&quot;PAGE_NUMBER&quot;&gt;]</text>
     <text name="NotesFrame" top="220" width="718" height="40" frame="all"></text>
     <text name="NotesCaption" top="220" width="170" height="40" font="Arial,8,bold" frame="right" wordWrap="1">Примітки</text>
     <text name="NotesValue" top="220" left="174" width="544" height="40" font="Arial,10" wordWrap="1"></text>

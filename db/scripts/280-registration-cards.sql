@@ -187,31 +187,31 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
     <text name="DateValue" top="62" left="450" width="268" height="32" font="Arial,12,bold" align="center" valign="center">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
     <text name="DeclarantFrame" top="100" width="718" height="34" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="DeclarantCaption" top="100" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Заявник</text>
-    <text name="DeclarantValue" top="100" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+    <text name="DeclarantValue" top="100" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
     <text name="CategoryFrame" top="134" width="718" height="34" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="CategoryCaption" top="134" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Категорія</text>
-    <text name="CategoryValue" top="134" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;CATEGORY_NAME&quot;&gt;]</text>
+    <text name="CategoryValue" top="134" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;CATEGORY_NAME&quot;&gt;]</text>
     <text name="AddressFrame" top="168" width="718" height="34" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="AddressCaption" top="168" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Адреса</text>
-    <text name="AddressValue" top="168" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+    <text name="AddressValue" top="168" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
     <text name="TelephoneFrame" top="202" width="718" height="20" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="TelephoneCaption" top="202" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Телефон</text>
-    <text name="TelephoneValue" top="202" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[&lt;Data.&quot;TELEPHONE&quot;&gt;]</text>
+    <text name="TelephoneValue" top="202" left="174" width="544" height="20" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;TELEPHONE&quot;&gt;]</text>
     <text name="CorrFrame" top="222" width="718" height="34" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="CorrCaption" top="222" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Надійшло через</text>
-    <text name="CorrValue" top="222" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+    <text name="CorrValue" top="222" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
     <text name="QuestionsFrame" top="256" width="718" height="100" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="QuestionsCaption" top="256" width="170" height="100" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Зміст питань</text>
-    <text name="QuestionsValue" top="256" left="174" width="544" height="100" font="Arial,10" wordWrap="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+    <text name="QuestionsValue" top="256" left="174" width="544" height="100" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
     <text name="DirectFrame" top="356" width="718" height="34" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="DirectCaption" top="356" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Передано на розгляд</text>
-    <text name="DirectValue" top="356" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[DateToStr(&lt;Data.&quot;FIRST_OFFICIAL_DATE&quot;&gt;)] [&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+    <text name="DirectValue" top="356" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[DateToStr(&lt;Data.&quot;FIRST_OFFICIAL_DATE&quot;&gt;)] [&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
     <text name="TermFrame" top="390" width="718" height="20" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="TermCaption" top="390" width="170" height="20" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Термін розгляду</text>
     <text name="TermValue" top="390" left="174" width="544" height="20" font="Arial,10" wordWrap="1">[DateToStr(&lt;Data.&quot;FIRST_CONSIDERATION_DATE&quot;&gt;)]</text>
     <text name="ExecutivesFrame" top="410" width="718" height="100" frame="all" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1"></text>
     <text name="ExecutivesCaption" top="410" width="170" height="100" font="Arial,8,bold" frame="right" wordWrap="1" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Виконавці</text>
-    <text name="ExecutivesValue" top="410" left="174" width="544" height="100" font="Arial,10" wordWrap="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
+    <text name="ExecutivesValue" top="410" left="174" width="544" height="100" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
    </data>
   </data>
  </page>
@@ -234,13 +234,13 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
     <text name="CloseValue" top="42" left="450" width="268" height="32" font="Arial,12,bold" align="center" valign="center">[DateToStr(&lt;Data.&quot;FINAL_CLOSE_DATE&quot;&gt;)]</text>
     <text name="DeclarantFrame" top="80" width="718" height="34" frame="all"></text>
     <text name="DeclarantCaption" top="80" width="170" height="34" font="Arial,8,bold" frame="right" wordWrap="1">Заявник</text>
-    <text name="DeclarantValue" top="80" left="174" width="544" height="34" font="Arial,10" wordWrap="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+    <text name="DeclarantValue" top="80" left="174" width="544" height="34" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
     <text name="ExecutivesFrame" top="114" width="718" height="150" frame="all"></text>
     <text name="ExecutivesCaption" top="114" width="170" height="150" font="Arial,8,bold" frame="right" wordWrap="1">Виконавці, хід виконання</text>
-    <text name="ExecutivesValue" top="114" left="174" width="544" height="150" font="Arial,10" wordWrap="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
+    <text name="ExecutivesValue" top="114" left="174" width="544" height="150" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
     <text name="ResultsFrame" top="264" width="718" height="180" frame="all"></text>
     <text name="ResultsCaption" top="264" width="170" height="180" font="Arial,8,bold" frame="right" wordWrap="1">Результати розгляду питань</text>
-    <text name="ResultsValue" top="264" left="174" width="544" height="180" font="Arial,10" wordWrap="1">[&lt;Data.&quot;CONSIDERATION_RESULTS&quot;&gt;]</text>
+    <text name="ResultsValue" top="264" left="174" width="544" height="180" font="Arial,10" wordWrap="1" autoHeight="1">[&lt;Data.&quot;CONSIDERATION_RESULTS&quot;&gt;]</text>
     <text name="RemarksFrame" top="444" width="718" height="60" frame="all"></text>
     <text name="RemarksCaption" top="444" width="170" height="60" font="Arial,8,bold" frame="right" wordWrap="1">Примітки</text>
     <text name="RemarksValue" top="444" left="174" width="544" height="60" font="Arial,10" wordWrap="1"></text>

@@ -13,13 +13,25 @@ BEGIN
   EXECUTE PROCEDURE SYS$REQUIREAPPLICATIONUSER;
 END^
 
--- "Звіт ЗГ-1 за 2026 рік, період 12: Управління освіти"
+-- The name of a reporting period code as the client lists it ("Перший квартал" for 12); a code
+-- outside 0-19 stays its number. The log is read by people, who know a period by its name.
+CREATE FUNCTION STAT$REPORTPERIODNAME (PERIOD INTEGER)
+RETURNS VARCHAR(40)
+AS
+BEGIN
+  RETURN DECODE(PERIOD, 0, 'Січень', 1, 'Лютий', 2, 'Березень', 3, 'Квітень', 4, 'Травень', 5, 'Червень',
+    6, 'Липень', 7, 'Серпень', 8, 'Вересень', 9, 'Жовтень', 10, 'Листопад', 11, 'Грудень',
+    12, 'Перший квартал', 13, 'Другий квартал', 14, 'Третій квартал', 15, 'Четвертий квартал',
+    16, 'Перше півріччя', 17, 'Друге півріччя', 18, 'Три квартали', 19, 'Рік', CAST(PERIOD AS VARCHAR(11)));
+END^
+
+-- "Звіт ЗГ-1 за 2026 рік, період «Перший квартал»: Управління освіти"
 CREATE FUNCTION STAT$REPORTLOGINFO (KIND INTEGER, REPORTYEAR INTEGER, PERIOD INTEGER, ORGANIZATION INTEGER)
 RETURNS VARCHAR(300)
 AS
 BEGIN
   RETURN LEFT('Звіт ' || COALESCE((SELECT STAT_REPORT_NUM FROM STAT_REPORTS_INFO WHERE STAT_REPORT_ID = :KIND), '')
-    || ' за ' || COALESCE(REPORTYEAR, '') || ' рік, період ' || COALESCE(PERIOD, '')
+    || ' за ' || COALESCE(REPORTYEAR, '') || ' рік, період ' || COALESCE('«' || STAT$REPORTPERIODNAME(PERIOD) || '»', '')
     || COALESCE(': ' || (SELECT ACCOUNTABLE_ORG_NAME FROM ACCOUNTABLE_ORGANIZATIONS
       WHERE ACCOUNTABLE_ORGANIZATION_ID = :ORGANIZATION), ''), 300);
 END^
@@ -52,7 +64,7 @@ BEGIN
       || SYS$CHANGEDFIELD('Організація що звітує', OLD.ACCOUNTABLE_ORGANIZATION_ID, NEW.ACCOUNTABLE_ORGANIZATION_ID, 0)
       || SYS$CHANGEDFIELD('Звіт', OLD.STAT_REPORT_ID, NEW.STAT_REPORT_ID, 0)
       || SYS$CHANGEDFIELD('Рік', OLD.REPORT_YEAR, NEW.REPORT_YEAR)
-      || SYS$CHANGEDFIELD('Період', OLD.REPORT_PERIOD, NEW.REPORT_PERIOD)
+      || SYS$CHANGEDFIELD('Період', STAT$REPORTPERIODNAME(OLD.REPORT_PERIOD), STAT$REPORTPERIODNAME(NEW.REPORT_PERIOD))
       || SYS$CHANGEDFIELD('Дата реєстрації', SYS$LOGMOMENTTEXT(OLD.REGISTER_DATE), SYS$LOGMOMENTTEXT(NEW.REGISTER_DATE))
       || SYS$CHANGEDFIELD('Примітка', OLD.REGISTRED_REPORT_NOTE, NEW.REGISTRED_REPORT_NOTE));
 END^

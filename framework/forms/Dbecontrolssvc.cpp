@@ -103,10 +103,13 @@ QString FieldText(const QWidget* edit)
     return rz::controls::ControlText(edit).trimmed();
 }
 
-// What the clerk calls a field: its hint, else the caption of the label that names it.
+// What the clerk calls a field: the name given to it (the end of a range), else the caption of
+// the label that names it, else its hint. A hint says what a field is for or how to reach it
+// ("Ctrl+Shift+T – …"), and is shared by fields side by side, so it names a field only when
+// nothing else does.
 QString FieldCaption(const QWidget* edit)
 {
-    QString caption = edit->toolTip().trimmed();
+    QString caption = edit->accessibleName().trimmed();
     if (caption.isEmpty()) {
         for (const QLabel* label : edit->window()->findChildren<QLabel*>())
             if (label->buddy() == edit) {
@@ -115,7 +118,7 @@ QString FieldCaption(const QWidget* edit)
             }
     }
     if (caption.isEmpty())
-        caption = edit->accessibleName().trimmed();
+        caption = edit->toolTip().trimmed();
     while (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption.trimmed();

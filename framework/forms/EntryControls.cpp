@@ -54,6 +54,11 @@ void PlaceRange(QHBoxLayout* row, QWidget* parent, const QString& startCaption, 
     row->addWidget(start);
     row->addWidget(new QLabel(endCaption, parent));
     row->addWidget(end);
+    NameRangeEnd(end, startCaption, endCaption);
+}
+
+void NameRangeEnd(QWidget* end, const QString& startCaption, const QString& endCaption)
+{
     QString caption = startCaption.trimmed();
     const qsizetype lastWord = caption.lastIndexOf(u' ');
     caption = (lastWord > 0 ? caption.left(lastWord + 1) : caption + u' ') + endCaption.trimmed();

@@ -31,6 +31,9 @@ QLabel* PlaceCaptioned(QGridLayout* grid, QWidget* parent, const QString& captio
 // check of either names the field whole.
 void PlaceRange(QHBoxLayout* row, QWidget* parent, const QString& startCaption, QWidget* start,
                 const QString& endCaption, QWidget* end);
+// Names the end of a range by the start's caption with its last word the end's ("Дата з" and
+// "по" name the end "Дата по"), so that a check of the end names the field whole.
+void NameRangeEnd(QWidget* end, const QString& startCaption, const QString& endCaption);
 // Tab goes through the controls in this order.
 void ChainTabOrder(std::initializer_list<QWidget*> controls);
 // The entries never narrower than the longest date (or time) in the user's format takes in their

@@ -293,7 +293,31 @@ bool TReport::PrintDialog(QWidget* owner)
     return true;
 }
 
+QList<int> TReport::chosenPages() const
+{
+    const TPrintOptions& options = template_.PrintOptions;
+    QList<int> chosen;
+    for (int p : rzreport::ParsePageNumbers(options.PageNumbers, prepared_->Count()))
+        if ((options.PrintPages == TPrintPages::All) || (options.PrintPages == TPrintPages::Odd && p % 2 == 1)
+            || (options.PrintPages == TPrintPages::Even && p % 2 == 0))
+            chosen << p;
+    return chosen;
+}
+
+std::vector<TPreparedPage> TReport::PrintedPages() const
+{
+    std::vector<TPreparedPage> pages;
+    for (int p : chosenPages())
+        pages.push_back(prepared_->Page(p - 1));
+    return pages;
+}
+
 bool TReport::Print()
+{
+    return PrintAfter({});
+}
+
+bool TReport::PrintAfter(const std::vector<TPreparedPage>& earlier)
 {
     if (prepared_->IsEmpty())
         return false;
@@ -317,24 +341,23 @@ bool TReport::Print()
     }
     printer.setCopyCount(std::max(1, options.Copies));
     printer.setCollateCopies(options.Collate);
-    const int count = prepared_->Count();
-    QList<int> chosen;
-    for (int p : rzreport::ParsePageNumbers(options.PageNumbers, count))
-        if ((options.PrintPages == TPrintPages::All) || (options.PrintPages == TPrintPages::Odd && p % 2 == 1)
-            || (options.PrintPages == TPrintPages::Even && p % 2 == 0))
-            chosen << p;
-    if (chosen.isEmpty())
+    std::vector<const TPreparedPage*> chosen;
+    for (const TPreparedPage& page : earlier)
+        chosen.push_back(&page);
+    for (int p : chosenPages())
+        chosen.push_back(&prepared_->Page(p - 1));
+    if (chosen.size() == earlier.size())
         return false;
     // A device that does not make copies itself gets every copy page by page.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, options.Copies);
-    QList<int> order;
+    std::vector<const TPreparedPage*> order;
     if (options.Collate) {
         for (int c = 0; c < copies; ++c)
-            order << chosen;
+            order.insert(order.end(), chosen.begin(), chosen.end());
     } else {
-        for (int p : chosen)
+        for (const TPreparedPage* p : chosen)
             for (int c = 0; c < copies; ++c)
-                order << p;
+                order.push_back(p);
     }
     const auto layoutOf = [](const TPreparedPage& page) {
         const QSizeF mm(page.Width * 25.4 / 96, page.Height * 25.4 / 96);
@@ -342,7 +365,7 @@ bool TReport::Print()
         const QPageSize size(landscape ? mm.transposed() : mm, QPageSize::Millimeter);
         return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     };
-    printer.setPageLayout(layoutOf(prepared_->Page(order.first() - 1)));
+    printer.setPageLayout(layoutOf(*order.front()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         reportError(ReportResourceText(QStringLiteral("ErrPrint")));
@@ -350,8 +373,8 @@ bool TReport::Print()
     }
     if (OnProgressStart)
         OnProgressStart(this, TProgressType::Printing, 0);
-    for (int i = 0; i < order.size(); ++i) {
-        const TPreparedPage& page = prepared_->Page(order[i] - 1);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const TPreparedPage& page = *order[i];
         if (i > 0) {
             printer.setPageLayout(layoutOf(page));
             printer.newPage();
@@ -362,11 +385,11 @@ bool TReport::Print()
         rzreport::DrawPage(painter, page, true);
         painter.restore();
         if (OnProgress)
-            OnProgress(this, TProgressType::Printing, i + 1);
+            OnProgress(this, TProgressType::Printing, int(i) + 1);
     }
     painter.end();
     if (OnProgressStop)
-        OnProgressStop(this, TProgressType::Printing, order.size());
+        OnProgressStop(this, TProgressType::Printing, int(order.size()));
     printerName_ = toFile ? (options.Printer.isEmpty() || options.Printer == defaultName ? options.OutputFileName : options.Printer)
                           : (printer.printerName().isEmpty() ? defaultName : printer.printerName());
     if (OnAfterPrintReport)

@@ -6,6 +6,7 @@
 // in a preview, prints them, and opens its designer. Preparation errors are reported through
 // OnReportError and make the preparation fail; they never escape it.
 #include "platform/Variants.h"
+#include "platform/report/PreparedReport.h"
 #include "platform/report/ReportTemplate.h"
 
 #include <QList>
@@ -120,6 +121,13 @@ public:
     // Prints the prepared pages by the print options (the print dialog when ShowDialog is set);
     // false when cancelled or failed. OnAfterPrintReport follows a print.
     bool Print();
+    // Prints earlier pages first, then the prepared pages the print options choose, as one print:
+    // the underside of cards that goes into the file holding their front follows the front there
+    // instead of replacing it.
+    bool PrintAfter(const std::vector<TPreparedPage>& earlier);
+    // The prepared pages a print by the print options writes (pages and odd or even chosen), in
+    // order, each once.
+    std::vector<TPreparedPage> PrintedPages() const;
     // The print dialog: the printer, copies and pages chosen there become the print options
     // (a PDF file chosen there, OutputFileName); false when cancelled.
     bool PrintDialog(QWidget* owner);
@@ -144,6 +152,8 @@ public:
 
 private:
     void reportError(const QString& message);
+    // The 1-based numbers of the prepared pages the print options choose.
+    QList<int> chosenPages() const;
 
     TReportTemplate template_;
     TReportVariables variables_;

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -547,17 +548,53 @@ private:
         bool grew = false;
         for (std::size_t i = 0; i < result.size() && !grew; ++i)
             grew = result[i].Rect.height() - ownHeights[i] > 0.01;
-        if (grew)
+        if (grew) {
+            growRowsOfGrownTexts(result, ownHeights);
             pushDownBelowGrownTexts(result, ownHeights);
+        }
         for (const auto& [outline, object] : outlineOf)
             outlines[outline].second = result[object].Rect.top();
-        if (band.def->Stretch)
+        // A band grows with a text grown in it whether or not it stretches, so that the text is
+        // printed whole and does not run over the band that follows.
+        if (band.def->Stretch || grew)
             for (const TPreparedObject& o : result)
                 height = std::max(height, o.Rect.bottom());
         for (std::size_t i : fitting)
             if (result[i].Rect.bottom() < height)
                 result[i].Rect.setBottom(height);
         return result;
+    }
+
+    // The frame of a grown text (an object of its top and its own height whose box holds it
+    // across) grows with it, and so does what stands in that frame's row within it (the
+    // caption), so that a framed field of a card stays one box around its text. Cells of a row
+    // that no frame holds keep their own heights.
+    static void growRowsOfGrownTexts(std::vector<TPreparedObject>& result, const std::vector<double>& ownHeights)
+    {
+        constexpr double e = 0.01;
+        const auto sameRow = [&](std::size_t a, std::size_t b) {
+            return std::abs(result[a].Rect.top() - result[b].Rect.top()) <= e && std::abs(ownHeights[a] - ownHeights[b]) <= e;
+        };
+        const auto within = [&](std::size_t inner, std::size_t outer) {
+            return result[outer].Rect.left() <= result[inner].Rect.left() + e
+                   && result[outer].Rect.right() >= result[inner].Rect.right() - e;
+        };
+        std::vector<double> heights(result.size());
+        for (std::size_t j = 0; j < result.size(); ++j)
+            heights[j] = result[j].Rect.height();
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            if (result[i].Rect.height() - ownHeights[i] <= e)
+                continue;
+            for (std::size_t frame = 0; frame < result.size(); ++frame) {
+                if (frame == i || !sameRow(frame, i) || !within(i, frame))
+                    continue;
+                for (std::size_t j = 0; j < result.size(); ++j)
+                    if (sameRow(j, i) && within(j, frame))
+                        heights[j] = std::max(heights[j], result[i].Rect.height());
+            }
+        }
+        for (std::size_t j = 0; j < result.size(); ++j)
+            result[j].Rect.setHeight(heights[j]);
     }
 
     static void pushDownBelowGrownTexts(std::vector<TPreparedObject>& result, const std::vector<double>& ownHeights)

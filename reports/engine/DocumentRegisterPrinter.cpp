@@ -208,13 +208,29 @@ bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActio
 {
     TReport& report = *engine.Report();
     const bool printing = actionClass == TDBActionClass(typeid(TDBFPrint));
+    // The file the front was printed into and the pages it holds there: an underside bound for
+    // the same file (it takes the front's print options) is written after them, not over them.
+    QString frontFile;
+    std::vector<TPreparedPage> frontPages;
     // One side's action, with whether it reached a printer.
     const auto runSide = [&](bool back) {
         const bool before = printed;
         printed = false;
         if (prepare)
             prepare(engine);
-        const bool ran = engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+        const QString file = report.PrintOptions().OutputFileName;
+        bool ran = false;
+        if (back && printing && !file.isEmpty() && file == frontFile) {
+            ran = report.PrepareReport(true);
+            if (ran)
+                report.PrintAfter(frontPages);
+        } else {
+            ran = engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+        }
+        if (!back && printing && printed && !file.isEmpty()) {
+            frontFile = file;
+            frontPages = report.PrintedPages();
+        }
         if (printed && cards.SidePrinted)
             cards.SidePrinted(back);
         printed = before || printed;

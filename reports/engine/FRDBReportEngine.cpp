@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
+#include "platform/CommonFolders.h"
 #include "platform/IBError.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDesigner.h"
@@ -134,6 +135,8 @@ bool TDBReportEngine::saveToFile(TReport* report, const QString& fileName)
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
     report->SaveToFile(fileName);
+    // A template saved into the shared reports folder is the office's: a colleague may save over it.
+    platform::MakeSharedFile(fileName);
     return true;
 }
 

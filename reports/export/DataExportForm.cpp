@@ -154,6 +154,8 @@ void TDataExportForm::buildWindow()
     TermStopLabel = label(QStringLiteral("TermStopLabel"), Expsr::_strTo, TermStopEdit);
     SecondStartLabel = label(second + QStringLiteral("StartLabel"), *traits_.SecondLabel, SecondStartEdit);
     SecondStopLabel = label(second + QStringLiteral("StopLabel"), Expsr::_strTo, SecondStopEdit);
+    NameRangeEnd(TermStopEdit, Expsr::_strRegistrationFrom, Expsr::_strTo);
+    NameRangeEnd(SecondStopEdit, *traits_.SecondLabel, Expsr::_strTo);
     for (TLazyEdit* e : {TermStartEdit, TermStopEdit, SecondStartEdit, SecondStopEdit})
         e->OnCanSetNextControl = [this, e](QObject*, bool& canSet) {
             double date = 0;

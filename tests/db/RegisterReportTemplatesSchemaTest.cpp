@@ -17,15 +17,15 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
         const char* sha256;
     };
     const TExpected expected[] = {
-        {"CCINFOREP", "18b1ed8eba5159d96a45bf0589def2bd5ad05feea7edb339d2c7e54f8cf4f85a"},
+        {"CCINFOREP", "34441545c1af7707678e01169b434f57a0f391fdb93fdcedeccfa51ab74ca17e"},
         {"CCREGREP", "3eb8d9db2294df64140f4708cd7972e4ed4664c874d0de54e677a1371317d4e9"},
-        {"ADDC1", "47d133219e28bc604eb87869edc8f2f47556fe02b30e0027ed74a35acfdce968"},
+        {"ADDC1", "3b8d095f1c23952cb9b27064212796a5a006d9628e7e7f11e3d9dbe18e9eb10a"},
         {"ADDC2", "2516d39ca6aec2917f6425f54e6f836e7f0e5b61411d0f43b175414b176eeed1"},
         {"CAFF", "15753fd05682d52e14f6bb8056e075224af167fdc583e8d4ad628a59c7d6f3bd"},
         {"IDCINFOREP", "884c613ee26c6b2745e93bff73892d12caf1e404ff8194f1aa9a420a66b5a6fe"},
         {"IDCREGREP", "e53f759a434be540702b762316c5542f6d1c9a097d228560a34d884c984a09f1"},
-        {"RCC3", "21711b600f8ca2815bc158203f8384c733e70b8aa8f81ac824d82a863049bfcd"},
-        {"RCC4", "6f1be3a39cc7143f6c437c905b62c123adfa4c224f6e3349faa01df7046bb92e"},
+        {"RCC3", "1ebe72963b1e85d64f7caeb5dbe394e6eba0d2e6db10019a73ab9718b534215a"},
+        {"RCC4", "7844696067c150845657244a89809a485dde563481a888d25430b6903929be56"},
         {"ODCINFOREP", "86d17a615f2985661ac6cbea86ec51712e5a691e16ffdd93ee8c0d2f4b74ca2c"},
         {"ODCREGREP", "6824bd03181746bf8231d5d3f5a3ffd94f293e1dc3bdb3587e0fc3e944a476b6"},
         {"RCC5", "1e588375e4696fa01dd762b8ffcbe83610296a8fabf979441ead878788be142a"},

@@ -2,7 +2,7 @@
 // (insert through SELECT, the final write through EXECUTE with its ninth input), the parameter
 // rows of a string, the copy of the values kept and put back in one transaction, the findings
 // of the values' test, the cascades, the two unique keys between two connections, the table
-// checks and the refusals of users without rights.
+// checks, the refusals of users without rights, and the period named in the log.
 #include "SchemaFixture.h"
 
 #include "platform/IBError.h"
@@ -257,3 +257,26 @@ TEST_F(StatReportsSchema, ParameterWritesNeedFullRights)
 }
 
 } // namespace
+
+// The log names a report's period as the clerk knows it, the period's own change too; a code
+// outside the list stays its number.
+TEST_F(StatReportsSchema, TheLogNamesTheReportingPeriod)
+{
+    const std::pair<int, const char*> names[] = {{0, "Січень"}, {12, "Перший квартал"}, {15, "Четвертий квартал"},
+                                                 {19, "Рік"}, {20, "20"}};
+    for (const auto& [code, name] : names)
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT STAT$REPORTPERIODNAME(:P) FROM RDB$DATABASE"), {code}).toString(),
+                  QString::fromUtf8(name))
+            << code;
+    const int id = report(*tr_, org_);
+    Scalar(*tr_, QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET REPORT_PERIOD=15 WHERE REGISTRED_STAT_REPORT_ID=:I"), {id});
+    const QString logged =
+        Scalar(*tr_, QStringLiteral("SELECT LIST(CAST(L.ADD_ACTION_INFO AS VARCHAR(500)), '|') FROM (SELECT * FROM SYS_ACTIONS_LOG "
+                                    "ORDER BY ACTION_LOG_ID) L JOIN SYS_PHISICAL_OBJECTS O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
+                                    "WHERE O.PHIS_OBJECT_NAME = 'REGISTRED_STAT_REPORTS' AND L.RECORD_ID = :I"),
+               {id})
+            .toString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("період «Перший квартал»"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("Період: Перший квартал → Четвертий квартал"))) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(QStringLiteral("період 1"))) << logged.toStdString();
+}

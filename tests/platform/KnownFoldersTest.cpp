@@ -16,6 +16,14 @@
 namespace {
 
 // Points the folders' environment at a fresh home and puts everything back afterwards.
+// A file's or folder's mode bits.
+mode_t mode(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
 class KnownFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -109,11 +117,6 @@ TEST_F(KnownFoldersTest, CreatingMakesMissingParentsOrGivesNothing)
 // first; a folder that was there already is left as it was.
 TEST_F(KnownFoldersTest, ASharedFolderIsTheGroupsWhateverTheMakersMask)
 {
-    const auto mode = [](const QString& path) {
-        struct stat st {};
-        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-        return st.st_mode & 07777;
-    };
     const QString existing = home.file(QStringLiteral("common"));
     ASSERT_TRUE(QDir().mkpath(existing));
     ASSERT_TRUE(QFile(existing).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -133,4 +136,32 @@ TEST_F(KnownFoldersTest, ASharedFolderIsTheGroupsWhateverTheMakersMask)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(platform::MakeSharedFolder(home.file(QStringLiteral("blocked/Reports"))));
+}
+
+// A file written into a shared folder becomes the group's to save over, whatever the writer's
+// file-creation mask; one in a private folder, and one the group may write already, keep their mode.
+TEST_F(KnownFoldersTest, AFileInASharedFolderIsTheGroupsToSaveOver)
+{
+    const QString shared = home.file(QStringLiteral("common/Reports"));
+    const QString own = home.file(QStringLiteral("own"));
+    ASSERT_TRUE(platform::MakeSharedFolder(shared));
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(QFile(own).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const struct {
+        QString file;
+        mode_t mask;
+        mode_t expected;
+    } cases[] = {{shared + QStringLiteral("/a.fr3"), 022, 0664}, {shared + QStringLiteral("/b.fr3"), 077, 0660},
+                 {shared + QStringLiteral("/c.fr3"), 002, 0664}, {own + QStringLiteral("/d.fr3"), 022, 0644}};
+    for (const auto& c : cases) {
+        const mode_t mask = ::umask(c.mask);
+        QFile file(c.file);
+        const bool written = file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+        file.close();
+        ::umask(mask);
+        ASSERT_TRUE(written) << c.file.toStdString();
+        EXPECT_TRUE(platform::MakeSharedFile(c.file)) << c.file.toStdString();
+        EXPECT_EQ(mode(c.file), c.expected) << c.file.toStdString();
+    }
+    EXPECT_FALSE(platform::MakeSharedFile(shared + QStringLiteral("/missing.fr3")));
 }

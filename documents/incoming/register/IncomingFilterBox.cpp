@@ -4,6 +4,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "platform/ResourceString.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/foundation/Variantservice.h"
@@ -144,11 +145,15 @@ void TIncomingFilterBox::build()
             row->addSpacing(window_.ScaleValue(3));
     };
     auto* first = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{makeLabel(QStringLiteral("Дата реєстрації з")), TermStartEdit,
-                                                      makeLabel(QStringLiteral("по")), TermStopEdit,
-                                                      makeLabel(QStringLiteral("Номер")), DocNumEdit,
-                                                      makeLabel(QStringLiteral("Виконання з")), ExecutionStartEdit,
-                                                      makeLabel(QStringLiteral("по")), ExecutionStopEdit})
+    const QString registration = QStringLiteral("Дата реєстрації з"), execution = QStringLiteral("Виконання з"),
+                  to = QStringLiteral("по");
+    NameRangeEnd(TermStopEdit, registration, to);
+    NameRangeEnd(ExecutionStopEdit, execution, to);
+    for (QWidget* w : std::initializer_list<QWidget*>{makeLabel(registration, TermStartEdit), TermStartEdit,
+                                                      makeLabel(to), TermStopEdit,
+                                                      makeLabel(QStringLiteral("Номер"), DocNumEdit), DocNumEdit,
+                                                      makeLabel(execution, ExecutionStartEdit), ExecutionStartEdit,
+                                                      makeLabel(to), ExecutionStopEdit})
         addSpaced(first, w);
     first->addStretch();
     first->addWidget(FindButton);

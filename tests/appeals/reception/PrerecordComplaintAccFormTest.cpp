@@ -365,7 +365,8 @@ TEST_F(PrerecordsRegister, TheListsAnalyseAndExportOnceTheirWindowsAreThere)
         ModalAnswerer answers;
         form_->RoradozuroGrid->OnDataAggregate(form_->RoradozuroGrid);
         form_->QuestionsGrid->OnDataExport(form_->QuestionsGrid);
-        EXPECT_FALSE(answers.Texts().isEmpty());
+        ASSERT_FALSE(answers.Texts().isEmpty());
+        EXPECT_EQ(answers.Details().value(0), QStringLiteral("Поле «Дата з».")) << "named by its label, not its hint";
     }
     EXPECT_EQ(analysed.size(), 2u);
     EXPECT_EQ(exported.size(), 2u);

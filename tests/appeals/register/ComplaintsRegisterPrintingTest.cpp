@@ -67,8 +67,12 @@ protected:
             query_.SetQueryParams([&](const QString& name) { return q.FindParam(name); });
         };
         context.PrepareEngine = [this](TRoradozuroReportEngine& engine) {
-            engine.Report()->PrintOptions().ShowDialog = false;
-            engine.Report()->PrintOptions().OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(++prints_));
+            TPrintOptions& options = engine.Report()->PrintOptions();
+            options.ShowDialog = false;
+            ++prints_;
+            // One file chosen for the front, as in the print dialog, goes on to the underside.
+            if (!oneFile_ || options.OutputFileName.isEmpty())
+                options.OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(prints_));
         };
         printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
 
@@ -115,6 +119,7 @@ protected:
     std::unique_ptr<TComplaintsRegisterPrinter> printer_;
     testsupport::TempFolder out_;
     int prints_ = 0;
+    bool oneFile_ = false;
     int journal_ = 0, closed_ = 0, control_ = 0, forming_ = 0;
     TApplicationSettings saved_;
 };
@@ -150,6 +155,28 @@ TEST_F(RegisterPrinting, AffairCoversOfClosedAppealsAreLoggedAfterThePrint)
 
 // The cards: only appeals under additional control; the reverse side after the user turned
 // the sheets over, from the journal's own template; no log without a print.
+// A question text of many lines is printed whole in the document information, and what
+// follows it is pushed down, not overprinted.
+TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
+{
+    QStringList words;
+    for (int i = 1; i <= 120; ++i)
+        words << QStringLiteral("слово%1").arg(i);
+    auto tr = dbtest::StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_CONTENT=:T WHERE COMPLAINT_ID=:A"),
+           {words.join(QLatin1Char(' ')), control_});
+    tr->Commit();
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintDocumentInfo(nullptr, kPrint, QString::number(control_)))
+            << answers.Texts().join(QLatin1Char('|')).toStdString();
+    }
+    const QString text = lastPdf().simplified();
+    for (const char* word : {"слово1 ", "слово60 ", "слово120"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Термін розгляду")), text.indexOf(QStringLiteral("слово120")));
+}
+
 TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
 {
     {
@@ -174,6 +201,20 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     EXPECT_TRUE(testsupport::PdfText(out_.file(QStringLiteral("p1.pdf"))).contains(QStringLiteral("Control Declarant")));
     EXPECT_TRUE(lastPdf().contains(QStringLiteral("JOURNAL BACK %1").arg(control_))) << lastPdf().toStdString();
     EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 1);
+
+    // Both sides into the one file the front went to: the front first, then the back.
+    oneFile_ = true;
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintAddControlCards(nullptr, kPrint, {}, QString::number(control_)));
+    }
+    EXPECT_EQ(prints_, 4);
+    const QString both = testsupport::PdfText(out_.file(QStringLiteral("p3.pdf")));
+    EXPECT_GE(both.indexOf(QStringLiteral("Control Declarant")), 0) << both.toStdString();
+    EXPECT_GT(both.indexOf(QStringLiteral("JOURNAL BACK %1").arg(control_)), both.indexOf(QStringLiteral("Control Declarant")))
+        << both.toStdString();
+    EXPECT_FALSE(QFile::exists(out_.file(QStringLiteral("p4.pdf"))));
+    EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 2);
 
     // The engine told nothing was printed: nothing is logged.
     printer_->ReportPrinted = false;

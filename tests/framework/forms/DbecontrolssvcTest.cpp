@@ -327,7 +327,7 @@ TEST_F(Checks, Decimals)
     }
 }
 
-// A field that tells what it is (its hint, else the label naming it) is named under every message
+// A field that tells what it is (the label naming it, else its hint) is named under every message
 // of its check, an empty required one says that it is missing, and the focus goes back to it.
 TEST_F(Checks, NamedFieldsAreNamedUnderTheirMessages)
 {
@@ -365,6 +365,8 @@ TEST_F(Checks, NamedFieldsAreNamedUnderTheirMessages)
         {"a wrong date", day, false, QStringLiteral("1/2/2019/5"), date, QStringLiteral("Невірний формат дати"),
          QStringLiteral("Поле «Дата реєстрації».")},
         {"a field that tells nothing", QString(), false, QString(), date, QStringLiteral("Невірний формат дати"), QString()},
+        {"a hint beside the label naming it", QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації"), true,
+         QStringLiteral("1/2/2019/5"), date, QStringLiteral("Невірний формат дати"), QStringLiteral("Поле «Кількість аркушів».")},
     };
     for (const Case& c : cases) {
         edit->setToolTip(c.hint);

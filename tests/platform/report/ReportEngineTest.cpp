@@ -56,6 +56,14 @@ protected:
                                + pageAttributes + QLatin1Char('>') + bands + QStringLiteral("</page></report>"))
                                   .toUtf8());
     }
+    // The places of the first page's objects by their names.
+    QHash<QString, QRectF> firstPageRects() const
+    {
+        QHash<QString, QRectF> rects;
+        for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
+            rects.insert(o.Name, o.Rect);
+        return rects;
+    }
 
     // The texts of the named objects on a page, in the order they were placed.
     QStringList texts(int page, const QString& name) const
@@ -302,9 +310,7 @@ TEST_F(ReportEngineTest, CellsThatFitTheBandEndWithItsLongestCell)
                         "<text name=\"Short\" left=\"60\" width=\"100\" height=\"20\" autoHeight=\"1\" fitBand=\"1\" frame=\"all\">ВХ-1</text>"
                         "<text name=\"Own\" left=\"160\" width=\"100\" height=\"20\" frame=\"all\">Б</text></reportTitle>"));
     ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
-    QHash<QString, QRectF> rects;
-    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
-        rects.insert(o.Name, o.Rect);
+    const QHash<QString, QRectF> rects = firstPageRects();
     ASSERT_EQ(rects.size(), 3);
     EXPECT_GT(rects["Long"].height(), 40);
     EXPECT_DOUBLE_EQ(rects["Short"].bottom(), rects["Long"].bottom());
@@ -324,14 +330,37 @@ TEST_F(ReportEngineTest, AGrownTextPushesDownWhatStandsBelowIt)
                         "<text name=\"Term\" top=\"44\" left=\"0\" width=\"100\" height=\"20\">25.12.2026</text>"
                         "</reportTitle>"));
     ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
-    QHash<QString, QRectF> rects;
-    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
-        rects.insert(o.Name, o.Rect);
+    const QHash<QString, QRectF> rects = firstPageRects();
     ASSERT_EQ(rects.size(), 4);
     ASSERT_GT(rects["Content"].height(), 20);
     EXPECT_DOUBLE_EQ(rects["Caption"].top(), rects["Content"].top());
     EXPECT_GE(rects["Result"].top(), rects["Content"].bottom() + 1.99);
     EXPECT_GE(rects["Term"].top(), rects["Result"].bottom() + 1.99);
+}
+
+// A framed field of a card grows as one box: the frame and the caption of the grown text's row
+// grow with it, and the band grows though it does not stretch, so the next band prints below.
+TEST_F(ReportEngineTest, AGrownFieldTakesItsRowAndItsBandWithIt)
+{
+    load(QStringLiteral("<reportTitle height=\"44\">"
+                        "<text name=\"Frame\" width=\"140\" height=\"20\" frame=\"all\"></text>"
+                        "<text name=\"Caption\" width=\"60\" height=\"20\" frame=\"right\">Питання</text>"
+                        "<text name=\"Value\" left=\"60\" width=\"80\" height=\"20\" autoHeight=\"1\">"
+                        "Про розгляд звернення мешканців вулиці Лісової щодо ремонту дороги</text>"
+                        "<text name=\"Beside\" left=\"140\" width=\"60\" height=\"14\">Б</text>"
+                        "<text name=\"Below\" top=\"22\" width=\"140\" height=\"20\">Термін</text>"
+                        "</reportTitle>"
+                        "<data name=\"Next\" rowCount=\"1\" height=\"20\"><text name=\"NextText\" width=\"100\" "
+                        "height=\"20\">Наступне</text></data>"));
+    ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
+    const QHash<QString, QRectF> rects = firstPageRects();
+    ASSERT_EQ(rects.size(), 6);
+    ASSERT_GT(rects["Value"].height(), 40);
+    EXPECT_DOUBLE_EQ(rects["Frame"].bottom(), rects["Value"].bottom());
+    EXPECT_DOUBLE_EQ(rects["Caption"].bottom(), rects["Value"].bottom());
+    EXPECT_DOUBLE_EQ(rects["Beside"].height(), 14) << "another height is not a cell of the row";
+    EXPECT_GE(rects["Below"].top(), rects["Value"].bottom() + 1.99);
+    EXPECT_GE(rects["NextText"].top(), rects["Below"].bottom() - 0.01);
 }
 
 // A band that would make more pages than any real report is stopped at the bound with its

@@ -19,6 +19,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -252,9 +255,15 @@ TEST_F(ReportsengineTest, DesignerSavesLocallyOrIntoTheRowItCameFrom)
     EXPECT_TRUE(stored(QStringLiteral("T_CARD"), "USER_REPORT_TEMPLATE").isEmpty());
 
     {
+        // The reports folder is the office's: what one clerk saves there another may save over.
+        ASSERT_TRUE(QFile(common_).setPermissions(QFile(common_).permissions() | QFileDevice::WriteGroup
+                                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
         ModalAnswerer answer(QStringLiteral("Так"));
+        const mode_t mask = ::umask(022);
         EXPECT_TRUE(engine_->SaveTemplate(engine_->Report(), false));
+        ::umask(mask);
     }
+    EXPECT_TRUE(QFileInfo(local).permission(QFileDevice::WriteGroup));
     QFile file(local);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();

@@ -151,13 +151,23 @@ TEST_F(ExportWindow, RowsAndCountUnderThePeriodsAndAWrongDateStops)
     form_->RefreshRecords(Variant(), nullptr, true);
     EXPECT_EQ(rows(), 3);
 
-    form_->TermStartEdit->setText(QStringLiteral("99.99.2026"));
-    {
-        ModalAnswerer answers;
-        form_->RefreshRecords(Variant(), nullptr, true);
-        EXPECT_EQ(answers.Texts().size(), 1);
+    // A wrong date is named by the label of its field, not by the hint both fields share.
+    const struct {
+        TLazyEdit* edit;
+        const char* detail;
+    } wrong[] = {{form_->TermStartEdit, "Поле «Дата реєстрації з»."}, {form_->TermStopEdit, "Поле «Дата реєстрації по»."}};
+    for (const auto& c : wrong) {
+        const QString kept = c.edit->text();
+        c.edit->setText(QStringLiteral("31.02.2026"));
+        {
+            ModalAnswerer answers;
+            form_->RefreshRecords(Variant(), nullptr, true);
+            ASSERT_EQ(answers.Texts().size(), 1);
+            EXPECT_EQ(answers.Details().value(0), QString::fromUtf8(c.detail));
+        }
+        EXPECT_EQ(rows(), 3) << "the rows stay as they were";
+        c.edit->setText(kept);
     }
-    EXPECT_EQ(rows(), 3) << "the rows stay as they were";
     form_->TermStartEdit->clear();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }

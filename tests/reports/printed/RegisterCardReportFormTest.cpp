@@ -187,6 +187,38 @@ TEST_F(RegisterCardReport, BothSidesOfTheChosenCardsAndTheLog)
     EXPECT_EQ(journal_.ActionLogCount(first_, QStringLiteral("РКК - дані про виконання")), 1);
 }
 
+// Both sides printed into one PDF file, as the print dialog's file choice goes on to the
+// underside with the rest of the front's options: the file holds the fronts, then the backs,
+// and each card is logged once.
+TEST_F(RegisterCardReport, BothSidesIntoOneFileKeepTheFrontBeforeTheBack)
+{
+    GetApplicationSettings().RCCPrintSettings.PrintUnderside = true;
+    journal_.SelectRows({0, 1});
+    open();
+    const QString file = out_.file(QStringLiteral("cards.pdf"));
+    form_->OnPrepareReportEngine = [this, file](TRoradozuroReportEngine& engine) {
+        TPrintOptions& options = engine.Report()->PrintOptions();
+        if (options.OutputFileName.isEmpty())
+            options.OutputFileName = file;
+        ++prints_;
+    };
+    form_->acForming->trigger();
+    form_->Cards->NumbersButton->setChecked(true);
+    form_->Cards->CardsListEdit->setText(QStringLiteral("41-42"));
+    ASSERT_EQ(run(kPrint).size(), 1);
+    ASSERT_EQ(prints_, 2);
+    const QString text = PdfText(file);
+    const qsizetype front = text.indexOf(QStringLiteral("РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА"));
+    const qsizetype back = text.indexOf(QStringLiteral("Результати розгляду"));
+    ASSERT_GE(front, 0) << text.toStdString();
+    ASSERT_GT(back, front) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("First Declarant")), back);
+    EXPECT_LT(text.indexOf(QStringLiteral("Second Declarant")), back);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 4) << "two fronts and two backs";
+    EXPECT_EQ(journal_.ActionLogCount(first_, kFormingLog), 1);
+    EXPECT_EQ(journal_.ActionLogCount(second_, kFormingLog), 1);
+}
+
 // A full card of an appeal that came by post, with an executed task and one of its two
 // questions closed: each fact in its own field on either side, the open question said to be
 // under consideration and the appeal's own removal from control left blank.

@@ -112,7 +112,7 @@ TEST_F(StatReportImport, AnExportedReportIsRegisteredWithItsStringsAndValues)
                                         "L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME STARTING WITH 'REGISTRED_STAT_REPORT'"))
                   .toString()
                   .toStdString(),
-              "REGISTRED_STAT_REPORTS:1:Звіт ЗГ-1 за 2026 рік, період 13: Відділ освіти|"
+              "REGISTRED_STAT_REPORTS:1:Звіт ЗГ-1 за 2026 рік, період «Другий квартал»: Відділ освіти|"
               "REGISTRED_STAT_REPORT_STRS:1:Рядок звіту: Школа №1, категорія Заклади освіти|"
               "REGISTRED_STAT_REPORT_STRS:1:Рядок звіту: неідентифіковані організації (4), категорія Заклади освіти");
 }
