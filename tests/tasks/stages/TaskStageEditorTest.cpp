@@ -516,9 +516,11 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
 
 namespace {
 
-// A stage is the executive's or the manager's as the stage maps say, whatever the clerk's rights
-// in the journal: every clerk who reaches the stage card stores the stage of both parts with
-// their answer, the typed text is given up only after a question, and no write of it is refused.
+// A stage is stored by a clerk who may change the task, here an own task of the journal: with the
+// right to give tasks (0x40) he stores the stage of both parts with their answer. Any other clerk
+// who reaches the stage card (the preparation of the change refuses him before it) has his rows
+// refused by the server, told as a write he may not do each time the card tries to store them,
+// and nothing is written; the typed text is given up only after a question.
 class TaskStageEditorRights : public TaskStageEditor, public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
 protected:
     void SetUp() override
@@ -536,8 +538,9 @@ protected:
     testsupport::TCollectedDatabaseErrors errors_;
 };
 
-TEST_P(TaskStageEditorRights, TheStageOfThePartsIsStoredAsTheMapsAllow)
+TEST_P(TaskStageEditorRights, TheStageIsStoredByAClerkWhoMayChangeTheTask)
 {
+    const bool may = dbtest::Holds(GetParam(), 0x40);
     for (const bool accept : {false, true}) {
         TTaskStageData data;
         prepare(data);
@@ -551,17 +554,25 @@ TEST_P(TaskStageEditorRights, TheStageOfThePartsIsStoredAsTheMapsAllow)
                 act(form, TDBActionClass(typeid(TDBFAddRecord)));
             }
             (accept ? form->acCommit : form->acCancel)->trigger();
+            if (accept && !may) {
+                EXPECT_TRUE(form->isVisible()) << "the card stays open with what was typed";
+                form->acCancel->trigger();
+            }
         });
         ModalAnswerer answers(QStringLiteral("Так"));
-        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), accept ? 1 : 2);
+        const bool stored = accept && may;
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), stored ? 1 : 2);
         EXPECT_TRUE(offered);
-        EXPECT_EQ(answers.Texts(), accept ? QStringList{} : QStringList{DiscardQuestion()}) << accept;
-        EXPECT_EQ(stageRows(), accept ? 2 : 0);
-        EXPECT_EQ(links(), accept ? 2 : 0);
+        EXPECT_EQ(answers.Texts(), stored ? QStringList{} : QStringList{DiscardQuestion()}) << accept;
+        EXPECT_EQ(stageRows(), stored ? 2 : 0);
+        EXPECT_EQ(links(), stored ? 2 : 0);
     }
-    EXPECT_EQ(PartStage(*tr_, partA_), 1);
-    EXPECT_EQ(PartStage(*tr_, partB_), 1);
-    EXPECT_EQ(refusals_, QStringList{});
+    EXPECT_EQ(PartStage(*tr_, partA_), may ? 1 : 0);
+    EXPECT_EQ(PartStage(*tr_, partB_), may ? 1 : 0);
+    // Refused at the answer's "Додати" and again at "Прийняти".
+    ASSERT_EQ(refusals_.size(), may ? 0 : 2) << refusals_.join(u'\n').toStdString();
+    for (const QString& refusal : refusals_)
+        EXPECT_TRUE(refusal.contains(QStringLiteral("E_TASK_NO_PRIVILEGE"))) << refusal.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Clerks, TaskStageEditorRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()),
