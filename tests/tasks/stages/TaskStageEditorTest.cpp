@@ -404,6 +404,36 @@ TEST_F(TaskStageEditor, DoneWantsItsDocumentsAtOk)
     EXPECT_EQ(links(), 2);
 }
 
+
+// The resolution is the memo's text without the blanks and control characters around it: a
+// memo of nothing else is no text where the stage wants one, and the rows carry the text alone.
+TEST_F(TaskStageEditor, TheResolutionLosesTheBlanksAndControlCharactersAroundIt)
+{
+    {
+        TTaskStageData data;
+        prepare(data);
+        data.FStageType = 2;
+        ModalAnswerer answers;
+        DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+            form->ResolutionMemo->setPlainText(QStringLiteral("\x01\x1B \t\n\x02"));
+            EXPECT_FALSE(form->CheckAndStore(2));
+            form->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2);
+        EXPECT_EQ(answers.Texts().value(0), Cesr::_strTaskStageEM6.toString());
+        EXPECT_EQ(stageRows(), 0);
+    }
+    TTaskStageData data;
+    prepare(data);
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        form->ResolutionMemo->setPlainText(QStringLiteral("\x01 Взято\tв роботу\x1F\n"));
+        form->acCommit->trigger();
+    });
+    EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_STAGES WHERE TASK_ID = :P1 AND "
+                                   "TASK_STAGE_CONTENT = 'Взято' || ASCII_CHAR(9) || 'в роботу'")),
+              2);
+}
 }
 
 namespace {
