@@ -587,9 +587,12 @@ void TPrerecordComplaintEditorForm::applyCitizenCount()
     CitizenNumEdit->setText(collective ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
-std::int32_t TPrerecordComplaintEditorForm::RecordErrorCode() const
+// A pre-record with its key was stored before the card opened or by the card itself.
+std::int32_t TPrerecordComplaintEditorForm::RecordErrorCode() const { return data_.HasId() ? kStoredCode : kNewCode; }
+
+std::int32_t TPrerecordComplaintEditorForm::QuestionWriteErrorCode() const
 {
-    return data_.HasId() && !prerecordInserted_ ? kStoredCode : kNewCode;
+    return prerecordInserted_ ? kNewCode : kStoredCode;
 }
 
 bool TPrerecordComplaintEditorForm::checkNumberUnique()
@@ -876,7 +879,7 @@ void TPrerecordComplaintEditorForm::EditRow(bool add)
         WorkQuery->SetSavepoint(SavepointName);
     } catch (const EIBError& error) {
         q->Close();
-        ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, QuestionWriteErrorCode(), this, {}, true);
         return;
     }
     const int result = ShowPrerecordCQEditor(question, this, Database, Transaction);
@@ -896,7 +899,9 @@ void TPrerecordComplaintEditorForm::EditRow(bool add)
             q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(question.Id));
             q->ExecSQL();
         },
-        [this](const EIBError& error) { ProcessDatabaseError(LocalDataModule, error, RecordErrorCode(), this, {}, true); });
+        [this](const EIBError& error) {
+            ProcessDatabaseError(LocalDataModule, error, QuestionWriteErrorCode(), this, {}, true);
+        });
     if (!written)
         return;
     RowsChanged();

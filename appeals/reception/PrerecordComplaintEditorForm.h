@@ -60,6 +60,10 @@ public:
     bool CheckPrerecordData(int mode);
     bool InsertPrerecord(bool validated);
     bool PrerecordInserted() const { return prerecordInserted_; }
+    // The codes its database errors are told with: the card's own statements by whether the
+    // pre-record has its key; the add and edit of a question by whether the card stored it.
+    std::int32_t RecordErrorCode() const override;
+    std::int32_t QuestionWriteErrorCode() const;
     // Ctrl+Enter in the number of a new pre-record: the next free number of its reception.
     void ComputeNumber(bool& handled);
 
@@ -72,7 +76,6 @@ protected:
     // The rows and the width of the address pick list.
     void LoadCardSettings(TBaseRegistryController& store) override;
     void SaveCardSettings(std::uint8_t flags, TBaseRegistryController& store) override;
-    std::int32_t RecordErrorCode() const override;
     // A pre-record in work or discarded is not accepted.
     bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

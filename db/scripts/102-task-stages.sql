@@ -2,9 +2,9 @@
 -- change, the store of a stage row and the way a part's current stage follows its rows. The
 -- triggers that keep it, which a removed row changes too, come with the removal of stages.
 --
--- A stage row is checked on the server whoever writes it: the move from the part's stage
--- before the row to the row's stage must be in the user's map row (as executive or as
--- manager), and the stage date within the user's stage-date restriction relative to the row's
+-- A stage row is checked on the server whoever writes it: the user must be one who may change
+-- the task, the move from the part's stage before the row to the row's stage must be in the
+-- user's map row (as executive or as manager), and the stage date within the user's stage-date restriction relative to the row's
 -- creation time. Rows the database writes itself (the stages that storing a next task puts on
 -- its previous tasks) are marked by the transaction's context variable RZ_SYSTEM_STAGES.
 
@@ -35,12 +35,42 @@ BEGIN
   RETURN COALESCE(MAPVALUE, DEFAULTMAP);
 END^
 
+-- Whether a user's rights word in a journal lets him change its tasks of the type given (the low
+-- bits of TASK_PARAMS; NULL an own task): the document's own tasks (types 1 to 3) with the right
+-- to give tasks (0x40), its external tasks (type 0), which come in with the document's
+-- registration, with the right to register or change it (0x2, 0x4). Giving, changing and moving
+-- a task through its stages take the same right.
+CREATE FUNCTION COMPL$RIGHTSALLOWTASKCHANGES (RIGHTS INTEGER, TASKPARAMS INTEGER)
+RETURNS SMALLINT
+AS
+BEGIN
+  RETURN IIF(BIN_AND(COALESCE(RIGHTS, 0), IIF(BIN_AND(COALESCE(TASKPARAMS, 1), 7) = 0, 6, 0x40)) = 0, 0, 1);
+END^
+
+-- Whether the application user may change the tasks of a journal: by his rights there
+-- (COMPL$GETJOURNALRIGHTS, none without his parameters in the journal) as the function above
+-- judges them. A user with full rights may, in every journal and outside them; a connection
+-- without an application user is the system's own work, as are the tasks an appeal made of a
+-- pre-record takes over from its errands (RZ_PRERECORD_TASKS, set by that procedure alone while
+-- it gives them).
+CREATE FUNCTION COMPL$CANCHANGETASKS (JOURNALID INTEGER, TASKPARAMS INTEGER)
+RETURNS SMALLINT
+AS
+BEGIN
+  IF (SYS$GETCURRENTUSERID() IS NULL OR SYS$CURRENTUSERHASFULLRIGHTS() = 1
+      OR RDB$GET_CONTEXT('USER_TRANSACTION', 'RZ_PRERECORD_TASKS') = '1') THEN
+    RETURN 1;
+  RETURN COMPL$RIGHTSALLOWTASKCHANGES(COMPL$GETJOURNALRIGHTS(JOURNALID), TASKPARAMS);
+END^
+
 -- The user's rights on one task part: the whole maps, the CX_ rows of the part's current stage
 -- (bit c: the part may be moved to stage c), the term changes a manager may make (only with a
 -- move the manager map permits), the stage-date restrictions of the part's journal and the
 -- user's rights there (ACCESS_RIGHTS, bit 0: the part may be seen; none for a task without a
 -- journal unless the user has every right). A global map missing, or without a value, is the
--- standard one. The change of stage reads these rights once per part, so the three global maps
+-- standard one. The maps say which moves there are; they are the user's only where he may
+-- change the task (COMPL$CANCHANGETASKS), else every map is 0: a user who may only look at a
+-- journal's tasks moves none of them, as executive or as manager. The change of stage reads these rights once per part, so the three global maps
 -- come in one statement, and the user and his parameters in the journal in one each: the rights
 -- and the restriction are those of the journal's parameters and of COMPL$GETJOURNALRIGHTS, read
 -- straight from the rows they come from.
@@ -102,6 +132,18 @@ BEGIN
     ACCESS_RIGHTS = 47;
   ELSE
     ACCESS_RIGHTS = BIN_AND(COALESCE(RIGHTS, 0), 0x7FF);
+  -- The rule of COMPL$CANCHANGETASKS on the user and the rights read above (a part's rights are
+  -- read for every row of a list, so they are not read again).
+  IF (USERID IS NOT NULL AND FULLRIGHTS IS DISTINCT FROM 1
+      AND COMPL$RIGHTSALLOWTASKCHANGES(ACCESS_RIGHTS, TASKTYPE) = 0) THEN
+  BEGIN
+    MANAGER_TASK_STAGES_MAP = 0;
+    CX_MANAGER_TASK_STAGES_MAP = 0;
+    MANAGER_TERM_CHANGES_MAP = 0;
+    CX_MANAGER_TERM_CHANGES_MAP = 0;
+    EXECUTIVE_TASK_STAGES_MAP = 0;
+    CX_EXECUTIVE_TASK_STAGES_MAP = 0;
+  END
   SUSPEND;
 END^
 
@@ -138,9 +180,9 @@ BEGIN
   SUSPEND;
 END^
 
--- Refuses a stage row that the user may not write: the move from the part's stage before the
--- row (OWNSTAGEID: the row itself when it is rewritten) and the stage date against the
--- restriction. Without on-line accounting the days are compared.
+-- Refuses a stage row that the user may not write: a task he may not change, the move from the
+-- part's stage before the row (OWNSTAGEID: the row itself when it is rewritten) and the stage
+-- date against the restriction. Without on-line accounting the days are compared.
 CREATE PROCEDURE COMPL$CHECKTASKSTAGE (
   TASKID INTEGER,
   TASKPARTID INTEGER,
@@ -170,6 +212,9 @@ BEGIN
     FROM TASK_PARTS_VIEW
     WHERE TASK_ID = :TASKID AND TASK_PART_ID IS NOT DISTINCT FROM :TASKPARTID
     INTO JOURNALID, BITPARAMS, TASKTYPE, OFFICIALID, EXECUTIVETYPE, PARTPARAMS, CURATORID, EXECUTIVEID;
+  -- A user who may not change the task is told so, not that the move is outside the map.
+  IF (COMPL$CANCHANGETASKS(JOURNALID, TASKTYPE) = 0) THEN
+    EXCEPTION E_TASK_NO_PRIVILEGE;
   PRIORSTAGE = 0;
   SELECT FIRST 1 TASK_STAGE_TYPE FROM TASK_STAGES
     WHERE TASK_ID = :TASKID AND TASK_PART_ID IS NOT DISTINCT FROM :TASKPARTID

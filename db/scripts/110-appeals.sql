@@ -240,13 +240,15 @@ SELECT
   C.DECLARANT_NAME,
   C.DECLARANT_SEX,
   C.DECLARANT_CATEGORY_ID,
-  -- The register names the category by its short name; a category kept without one (the handbook
-  -- requires it, a record written otherwise may lack it) is named in full rather than not at all.
+  -- The register names the category and the social status by their short names; one kept without
+  -- it (the handbook requires it, a record written otherwise may lack it) is named in full rather
+  -- than not at all.
   CAST(COALESCE(NULLIF(TRIM(DC.CATEGORY_SHORT_NAME), ''), DC.CATEGORY_FULL_NAME) AS VARCHAR(250))
     AS CATEGORY_SHORT_NAME,
   DC.CATEGORY_FULL_NAME,
   C.DECLARANT_SOCIAL_STATUS_ID,
-  SS.SOCIAL_STATUS_SHORT_NAME,
+  CAST(COALESCE(NULLIF(TRIM(SS.SOCIAL_STATUS_SHORT_NAME), ''), SS.SOCIAL_STATUS_NAME) AS VARCHAR(250))
+    AS SOCIAL_STATUS_SHORT_NAME,
   SS.SOCIAL_STATUS_NAME,
   C.ADMIN_UNIT_ID,
   AU.NAME AS ADMIN_UNIT_NAME,

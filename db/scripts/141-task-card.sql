@@ -9,29 +9,6 @@ CREATE EXCEPTION E_TASK_CONTEXT_LINK 'Не можна видалити поси�
 
 SET TERM ^ ;
 
--- The rights of the application user on the tasks of a journal, as the cards give them: the
--- document's own tasks (types 1 to 3 in the low bits of TASK_PARAMS) with the right to create
--- tasks (0x40), its external tasks (type 0), which come in with the document's registration,
--- with the right to register or change it (0x2, 0x4). A connection without an application user
--- is the system's own work, as are the tasks an appeal made of a pre-record takes over from its
--- errands (RZ_PRERECORD_TASKS, set by that procedure alone while it gives them), and a user
--- without access parameters of the journal keeps the journal's general rights.
-CREATE FUNCTION COMPL$CANCHANGETASKS (JOURNALID INTEGER, TASKPARAMS INTEGER)
-RETURNS SMALLINT
-AS
-  DECLARE RIGHTS INTEGER;
-BEGIN
-  IF (SYS$GETCURRENTUSERID() IS NULL OR SYS$CURRENTUSERHASFULLRIGHTS() = 1
-      OR RDB$GET_CONTEXT('USER_TRANSACTION', 'RZ_PRERECORD_TASKS') = '1') THEN
-    RETURN 1;
-  SELECT ACCESS_RIGHTS FROM USER_ACCESS_PARAMS
-    WHERE USER_ID = SYS$GETCURRENTUSERID() AND REG_JOURNAL_ID = :JOURNALID
-    INTO RIGHTS;
-  IF (RIGHTS IS NULL) THEN
-    RETURN 1;
-  RETURN IIF(BIN_AND(RIGHTS, IIF(BIN_AND(COALESCE(TASKPARAMS, 1), 7) = 0, 6, 0x40)) = 0, 0, 1);
-END^
-
 -- RESULT 1 when the official may manage the task: an official of the handbook; a main task
 -- under main control of an appeal question whose first official is known goes to him alone.
 -- TASKID NULL or 0 is a task not stored yet.

@@ -1,5 +1,7 @@
 #include "framework/foundation/Dsqlservice.h"
 
+#include "platform/Trims.h"
+
 #include <QRegularExpression>
 
 const ResourceString _strInvalidInValue{
@@ -12,24 +14,6 @@ bool autoWildcard = true;
 constexpr QChar likeWildcard = u'%';
 const QString upperFunctionName = QStringLiteral("UPPER");
 constexpr int defaultInGroupSize = 1000;
-
-bool IsWhite(QChar c) { return c.unicode() <= 32; }
-
-QString TrimLeft(const QString& s) {
-    qsizetype i = 0;
-    while (i < s.size() && IsWhite(s[i]))
-        ++i;
-    return s.mid(i);
-}
-
-QString TrimRight(const QString& s) {
-    qsizetype n = s.size();
-    while (n > 0 && IsWhite(s[n - 1]))
-        --n;
-    return s.left(n);
-}
-
-QString Trim(const QString& s) { return TrimLeft(TrimRight(s)); }
 
 bool IsCaseSensitive(TSqlCaseMode mode) {
     return mode == TSqlCaseMode::Global ? caseSensitiveSearch : mode == TSqlCaseMode::Sensitive;

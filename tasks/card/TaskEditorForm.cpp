@@ -99,6 +99,9 @@ constexpr int kDocuments = TTaskEditorForm::DocumentsTag;
 constexpr int kNextTasks = TTaskEditorForm::NextTasksTag;
 constexpr int kAddProperties = TTaskEditorForm::AddPropertiesTag;
 
+// The access-parameter codes the officials lookup of the task's manager is given.
+const QString kManagerCodes = QStringLiteral("0x0C9C0002,0x0C9C0097");
+
 constexpr std::int32_t kTaskInsert = 0x40003;
 constexpr std::int32_t kTaskUpdate = 0x80003;
 constexpr std::int32_t kExecutiveInsert = TTaskEditorForm::ExecutiveInsertKind;
@@ -339,6 +342,7 @@ void TTaskEditorForm::buildWindow()
         auto officials = std::make_unique<TOfficialsLookUp>(this, Database, AuthorEdit);
         officials->SetUseShortName(false);
         officials->RegJournalParams = task_.FJournal;
+        officials->PAG = Variant(kManagerCodes);
         officials->ExtraCondition = OfficialsCondition();
         lookUp = std::move(officials);
     };

@@ -11,6 +11,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "lookups/CategoryLookUps.h"
+#include "platform/Trims.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -298,7 +299,7 @@ bool TTaskDocumentEditorForm::takeOver()
     data_.FDocType = DocTypeBox->currentIndex();
     if (!checkDate(data_.FDocType == tdtDraftAnswer))
         return false;
-    data_.FDocNumber = DocNumberEdit->text().trimmed();
+    data_.FDocNumber = Trim(DocNumberEdit->text());
     if (data_.FDocType == tdtAnswer && data_.FDocNumber.isEmpty()) {
         ShowMessageBox(this, Cesr::_strExecutiveAnswerEM1, MB_OK | MB_ICONERROR, DocNumberEdit);
         return false;
@@ -308,14 +309,14 @@ bool TTaskDocumentEditorForm::takeOver()
         ShowMessageBox(this, Cesr::_strExecutiveAnswerEM2, MB_OK | MB_ICONERROR, ExecutiveEdit);
         return false;
     }
-    data_.FContent = ContentMemo->toPlainText().trimmed();
+    data_.FContent = Trim(ContentMemo->toPlainText());
     if (data_.FContent.isEmpty()) {
         ShowMessageBox(this, Cesr::_strExecutiveAnswerEM5, MB_OK | MB_ICONERROR, ContentMemo);
         return false;
     }
     if (!data_.FSignOfficial.HasValue())
-        data_.FSignOfficial.SetValue(0, Variant(OfficialEdit->text().trimmed()));
-    data_.FComment = CommentEdit->text().trimmed();
+        data_.FSignOfficial.SetValue(0, Variant(Trim(OfficialEdit->text())));
+    data_.FComment = Trim(CommentEdit->text());
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
+#include "platform/Trims.h"
 #include "settings/EMailSendParamsEditorForm.h"
 #include "settings/RecordActionsLog.h"
 #include "settings/SettingsDialogParts.h"
@@ -461,7 +462,7 @@ bool TTaskStageEditorForm::checkEntries(int step)
             return refuse(check.message, ExecuteDateEdit);
     }
     if (!ResolutionMemo->isReadOnly()) {
-        data_.FContent = ResolutionMemo->toPlainText().trimmed();
+        data_.FContent = Trim(ResolutionMemo->toPlainText());
         if (data_.FContent.isEmpty() && StageTextRequired(data_, data_.FStageType))
             return refuse(Cesr::_strTaskStageEM6, ResolutionMemo);
     }

@@ -4,6 +4,7 @@
 // the executives of tasks, the links between records, the appeals and their questions log their
 // changes themselves, and every other logged kind of record says what an edit changed.
 #include "SchemaFixture.h"
+#include "support/JournalRights.h"
 #include "support/TaskTestData.h"
 
 #include "platform/IBError.h"
@@ -98,6 +99,8 @@ TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
 {
     using namespace tasktest;
     const int journal = AddJournal(*tr_);
+    // The user gives the tasks with his right to give them in the journal.
+    dbtest::GrantJournalRights(*tr_, 201, journal, 0x40);
     const int official = AddOfficial(*tr_, QStringLiteral("Голова"));
     const int executive = AddExecutive(*tr_, QStringLiteral("Відділ звернень"));
     const int parent = AddTask(*tr_, journal, official);

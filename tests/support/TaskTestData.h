@@ -26,8 +26,10 @@ inline int NextKey()
 }
 
 // A registration journal with its option bits (0x40: dates with their time of day) and the
-// stage-date restriction word, written with full rights as an administrator writes it. The restrictions are a user's own in a journal: a restriction
-// makes this connection a registered user with its access parameters in the journal.
+// stage-date restriction word, written with full rights as an administrator writes it. The tests'
+// own user, who gives the tests' tasks, holds every right in it (no right without parameters in
+// a journal). The restrictions are a user's own in a journal: a restriction makes this connection
+// a registered user with its access parameters in the journal.
 inline int AddJournal(TIBTransaction& tr, int bitParams = 0, std::uint32_t stageRestriction = 0)
 {
     const int id = NextKey();
@@ -37,6 +39,10 @@ inline int AddJournal(TIBTransaction& tr, int bitParams = 0, std::uint32_t stage
                        QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                       "REG_JOURNAL_BIT_PARAMS) VALUES (:P1, :P2, :P3, :P4)"),
                        {id, QString::number(id), QStringLiteral("Журнал %1").arg(id), bitParams});
+        dbtest::Scalar(tr,
+                       QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                      "SELECT USER_ID, :P1, 0x7FF FROM SYS_USERS WHERE USER_LOGIN = :P2"),
+                       {id, QString::fromLatin1(dbtest::kTestsUserLogin)});
     }
     if (stageRestriction != 0) {
         dbtest::ScalarAsAdministrator(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "

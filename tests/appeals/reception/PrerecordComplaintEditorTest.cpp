@@ -443,6 +443,37 @@ TEST_F(PrerecordComplaintEditor, AFailedQuestionWriteGoesBackToTheSavepoint)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 1);
 }
 
+// The card tells its own statements' errors by the pre-record's key: 0x1B01A while it has none,
+// 0x1B01B once it has one, also when the card stored it itself at the first question; a failed
+// write of a question is told by who stored the pre-record, 0x1B01A the card, 0x1B01B before it.
+TEST_F(PrerecordComplaintEditor, ErrorsAreToldByTheKeyAndQuestionWritesByWhoStoredThePrerecord)
+{
+    for (const bool storedBefore : {false, true}) {
+        SCOPED_TRACE(storedBefore ? "stored before" : "new");
+        TPrerecordComplaintData p;
+        if (storedBefore)
+            stored(p, QStringLiteral("Коваленко"), 7);
+        else
+            complete(p);
+        open(p);
+        fill();
+        EXPECT_EQ(form_->RecordErrorCode(), storedBefore ? 0x1B01B : 0x1B01A);
+        QList<std::int32_t> codes;
+        {
+            testsupport::TCollectedDatabaseErrors collected;
+            collected.Collect(codes);
+            questionCardWrites(1, 999999); // a base question that is not there
+            addQuestion();
+        }
+        ASSERT_TRUE(p.HasId());
+        EXPECT_EQ(form_->PrerecordInserted(), !storedBefore);
+        EXPECT_EQ(codes, QList<std::int32_t>{storedBefore ? 0x1B01B : 0x1B01A});
+        EXPECT_EQ(form_->RecordErrorCode(), 0x1B01B);
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+}
+
 } // namespace
 
 namespace {

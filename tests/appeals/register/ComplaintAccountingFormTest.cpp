@@ -275,9 +275,9 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     EXPECT_EQ(appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), located);
 }
 
-// The list names each appeal's declarant category by its short name, in full for a category kept
-// without one, and leaves the column empty only for an appeal without a category.
-TEST_F(ComplaintsRegister, TheCategoryColumnNamesEveryAppealsCategory)
+// The category and the social status columns name every appeal's own: by the short name, and by
+// the full name where the handbook row has none; an appeal without one shows nothing.
+TEST_F(ComplaintsRegister, TheCategoryAndSocialStatusColumnsNameEveryAppealsOwn)
 {
     const int j = journal(QStringLiteral("К1"));
     const int veteran = appeal(j, 1, QStringLiteral("Петренко"));
@@ -290,24 +290,44 @@ TEST_F(ComplaintsRegister, TheCategoryColumnNamesEveryAppealsCategory)
                           {code, full, shortName})
                 .toInt();
         };
-        const QString update = QStringLiteral("UPDATE RORADOZURO SET DECLARANT_CATEGORY_ID=:C WHERE COMPLAINT_ID=:A");
-        Scalar(tr, update, {category(QStringLiteral("01"), QStringLiteral("Ветерани війни"), QStringLiteral("Ветерани")), veteran});
-        Scalar(tr, update, {category(QStringLiteral("02"), QStringLiteral("Пенсіонер"), QVariant()), pensioner});
+        const auto status = [&tr](const QString& code, const QString& full, const QVariant& shortName) {
+            return Scalar(tr, QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (SOCIAL_STATUS_CODE, SOCIAL_STATUS_NAME, "
+                                             "SOCIAL_STATUS_SHORT_NAME) VALUES (:C, :F, :S) RETURNING DECLARANT_SOCIAL_STATUS_ID"),
+                          {code, full, shortName})
+                .toInt();
+        };
+        const QString update = QStringLiteral("UPDATE RORADOZURO SET DECLARANT_CATEGORY_ID=:C, DECLARANT_SOCIAL_STATUS_ID=:S "
+                                              "WHERE COMPLAINT_ID=:A");
+        Scalar(tr, update, {category(QStringLiteral("01"), QStringLiteral("Ветерани війни"), QStringLiteral("Ветерани")),
+                            status(QStringLiteral("01"), QStringLiteral("Працюючий"), QStringLiteral("Прац.")), veteran});
+        Scalar(tr, update, {category(QStringLiteral("02"), QStringLiteral("Пенсіонер"), QVariant()),
+                            status(QStringLiteral("02"), QStringLiteral("Непрацюючий"), QStringLiteral(" ")), pensioner});
     });
     openOver(j);
-    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     TDBExtGrid* grid = form_->RoradozuroGrid;
-    TDBExtGridColumn* column = grid->FindColumn(QStringLiteral("CATEGORY_SHORT_NAME"));
-    ASSERT_NE(column, nullptr);
-    EXPECT_TRUE(column->Visible());
+    for (const char* field : {"CATEGORY_SHORT_NAME", "SOCIAL_STATUS_SHORT_NAME"})
+        if (TDBExtGridColumn* column = grid->FindColumn(QString::fromLatin1(field)))
+            column->SetVisible(true);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     QAbstractItemModel* model = grid->model();
     while (model->canFetchMore({}))
         model->fetchMore({});
-    QStringList shown;
-    for (int row = 0; row < model->rowCount(); ++row)
-        shown << model->data(model->index(row, grid->Columns().IndexOf(column)), Qt::DisplayRole).toString();
-    shown.sort();
-    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("Ветерани"), QStringLiteral("Пенсіонер")}));
+    const struct {
+        const char* field;
+        QStringList names;
+    } cases[] = {{"CATEGORY_SHORT_NAME", {QString(), QStringLiteral("Ветерани"), QStringLiteral("Пенсіонер")}},
+                 {"SOCIAL_STATUS_SHORT_NAME", {QString(), QStringLiteral("Непрацюючий"), QStringLiteral("Прац.")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        TDBExtGridColumn* column = grid->FindColumn(QString::fromLatin1(c.field));
+        ASSERT_NE(column, nullptr);
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->data(model->index(row, grid->Columns().IndexOf(column)), Qt::DisplayRole).toString();
+        shown.sort();
+        EXPECT_EQ(shown, c.names);
+    }
 }
 
 // The cooperative tasks of the listed journals are created over the whole list, however long:

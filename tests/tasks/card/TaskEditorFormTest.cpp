@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -397,6 +398,16 @@ TEST_F(TaskEditor, HeaderRules)
                   .arg(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), task.FTaskDate))
                   .arg(appeal_)
                   .arg(journal_));
+    // The managers offered are the officials of the manager's access codes that the procedure
+    // accepts, named in full.
+    {
+        std::unique_ptr<TDirectoryLookUp> lookUp;
+        form->AuthorEdit->OnSelectData(form->AuthorEdit, lookUp);
+        const auto* officials = dynamic_cast<const TOfficialsLookUp*>(lookUp.get());
+        ASSERT_NE(officials, nullptr);
+        EXPECT_EQ(officials->PAG, Variant(QStringLiteral("0x0C9C0002,0x0C9C0097")));
+        EXPECT_EQ(officials->ExtraCondition, form->OfficialsCondition());
+    }
     // A wrong date offers no lookup.
     form->TaskDateEdit->setText(QStringLiteral("31.02.2026"));
     {

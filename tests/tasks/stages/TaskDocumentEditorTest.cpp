@@ -120,19 +120,20 @@ TEST_F(TaskDocumentEditor, TakesOverTrimmedEntries)
     const TRun r = run(data, [](TTaskDocumentEditorForm* form) {
         form->DocTypeBox->setCurrentIndex(tdtAnswer);
         form->DocDateEdit->setText(DateToStr(EncodeDate(2027, 3, 9)));
-        form->DocNumberEdit->setText(QStringLiteral("  12/3 "));
-        form->ContentMemo->setPlainText(QStringLiteral("  Надано відповідь \n"));
-        form->OfficialEdit->setText(QStringLiteral("  Петренко П.П. "));
-        form->CommentEdit->setText(QStringLiteral(" поштою "));
+        // Blanks and control characters around an entry go, those inside it stay.
+        form->DocNumberEdit->setText(QStringLiteral("  12/3 \x01"));
+        form->ContentMemo->setPlainText(QStringLiteral("\x02  Надано\tвідповідь \x1B\n"));
+        form->OfficialEdit->setText(QStringLiteral("\x1F Петренко П.П. "));
+        form->CommentEdit->setText(QStringLiteral(" поштою \x7F"));
     });
     ASSERT_EQ(r.result, 1);
     EXPECT_EQ(r.caption, Cesr::_strExecutiveAnswerAdd.toString() + QStringLiteral(" ") + DateTimeToStr(data.FCreationDate));
     EXPECT_EQ(data.FDocDate, EncodeDate(2027, 3, 9));
     EXPECT_EQ(data.FDocNumber, QStringLiteral("12/3"));
-    EXPECT_EQ(data.FContent, QStringLiteral("Надано відповідь"));
+    EXPECT_EQ(data.FContent, QStringLiteral("Надано\tвідповідь"));
     EXPECT_FALSE(data.FSignOfficial.HasValue());
     EXPECT_EQ(data.FSignOfficial.GetValue(0).ToString(), QStringLiteral("Петренко П.П."));
-    EXPECT_EQ(data.FComment, QStringLiteral("поштою"));
+    EXPECT_EQ(data.FComment, QStringLiteral("поштою \x7F")) << "the delete character is no control of the trim";
 
     // A draft keeps a date of 0 and an empty number; an empty signer is an empty name.
     TTaskDocumentData draft;

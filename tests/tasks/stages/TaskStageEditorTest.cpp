@@ -404,6 +404,36 @@ TEST_F(TaskStageEditor, DoneWantsItsDocumentsAtOk)
     EXPECT_EQ(links(), 2);
 }
 
+
+// The resolution is the memo's text without the blanks and control characters around it: a
+// memo of nothing else is no text where the stage wants one, and the rows carry the text alone.
+TEST_F(TaskStageEditor, TheResolutionLosesTheBlanksAndControlCharactersAroundIt)
+{
+    {
+        TTaskStageData data;
+        prepare(data);
+        data.FStageType = 2;
+        ModalAnswerer answers;
+        DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+            form->ResolutionMemo->setPlainText(QStringLiteral("\x01\x1B \t\n\x02"));
+            EXPECT_FALSE(form->CheckAndStore(2));
+            form->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2);
+        EXPECT_EQ(answers.Texts().value(0), Cesr::_strTaskStageEM6.toString());
+        EXPECT_EQ(stageRows(), 0);
+    }
+    TTaskStageData data;
+    prepare(data);
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        form->ResolutionMemo->setPlainText(QStringLiteral("\x01 Взято\tв роботу\x1F\n"));
+        form->acCommit->trigger();
+    });
+    EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_STAGES WHERE TASK_ID = :P1 AND "
+                                   "TASK_STAGE_CONTENT = 'Взято' || ASCII_CHAR(9) || 'в роботу'")),
+              2);
+}
 }
 
 namespace {
@@ -516,9 +546,11 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
 
 namespace {
 
-// A stage is the executive's or the manager's as the stage maps say, whatever the clerk's rights
-// in the journal: every clerk who reaches the stage card stores the stage of both parts with
-// their answer, the typed text is given up only after a question, and no write of it is refused.
+// A stage is stored by a clerk who may change the task, here an own task of the journal: with the
+// right to give tasks (0x40) he stores the stage of both parts with their answer. Any other clerk
+// who reaches the stage card (the preparation of the change refuses him before it) has his rows
+// refused by the server, told as a write he may not do each time the card tries to store them,
+// and nothing is written; the typed text is given up only after a question.
 class TaskStageEditorRights : public TaskStageEditor, public ::testing::WithParamInterface<dbtest::JournalRightsWord> {
 protected:
     void SetUp() override
@@ -536,8 +568,9 @@ protected:
     testsupport::TCollectedDatabaseErrors errors_;
 };
 
-TEST_P(TaskStageEditorRights, TheStageOfThePartsIsStoredAsTheMapsAllow)
+TEST_P(TaskStageEditorRights, TheStageIsStoredByAClerkWhoMayChangeTheTask)
 {
+    const bool may = dbtest::Holds(GetParam(), 0x40);
     for (const bool accept : {false, true}) {
         TTaskStageData data;
         prepare(data);
@@ -551,17 +584,25 @@ TEST_P(TaskStageEditorRights, TheStageOfThePartsIsStoredAsTheMapsAllow)
                 act(form, TDBActionClass(typeid(TDBFAddRecord)));
             }
             (accept ? form->acCommit : form->acCancel)->trigger();
+            if (accept && !may) {
+                EXPECT_TRUE(form->isVisible()) << "the card stays open with what was typed";
+                form->acCancel->trigger();
+            }
         });
         ModalAnswerer answers(QStringLiteral("Так"));
-        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), accept ? 1 : 2);
+        const bool stored = accept && may;
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), stored ? 1 : 2);
         EXPECT_TRUE(offered);
-        EXPECT_EQ(answers.Texts(), accept ? QStringList{} : QStringList{DiscardQuestion()}) << accept;
-        EXPECT_EQ(stageRows(), accept ? 2 : 0);
-        EXPECT_EQ(links(), accept ? 2 : 0);
+        EXPECT_EQ(answers.Texts(), stored ? QStringList{} : QStringList{DiscardQuestion()}) << accept;
+        EXPECT_EQ(stageRows(), stored ? 2 : 0);
+        EXPECT_EQ(links(), stored ? 2 : 0);
     }
-    EXPECT_EQ(PartStage(*tr_, partA_), 1);
-    EXPECT_EQ(PartStage(*tr_, partB_), 1);
-    EXPECT_EQ(refusals_, QStringList{});
+    EXPECT_EQ(PartStage(*tr_, partA_), may ? 1 : 0);
+    EXPECT_EQ(PartStage(*tr_, partB_), may ? 1 : 0);
+    // Refused at the answer's "Додати" and again at "Прийняти".
+    ASSERT_EQ(refusals_.size(), may ? 0 : 2) << refusals_.join(u'\n').toStdString();
+    for (const QString& refusal : refusals_)
+        EXPECT_TRUE(refusal.contains(QStringLiteral("E_TASK_NO_PRIVILEGE"))) << refusal.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Clerks, TaskStageEditorRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()),

@@ -1,11 +1,15 @@
 // The task objects of the schema: stage rows keep the part's stage and term, the server refuses
-// moves outside the user's map and dates outside the restriction, storing a task closes its
-// previous tasks as its word asks, the store procedures insert once and save by key, a locked
-// task is refused to a second transaction, and the documents' and links' own rules.
+// moves outside the user's map, of a user who may not change the task and dates outside the
+// restriction, storing a task closes its previous tasks as its word asks, the store procedures
+// insert once and save by key, a locked task is refused to a second transaction, and the
+// documents' and links' own rules.
 #include "platform/IBError.h"
+#include "support/JournalRights.h"
 #include "support/TaskTestData.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace dbtest;
 using namespace tasktest;
@@ -130,6 +134,8 @@ TEST_F(TaskStagesSchema, ServerRefusesDatesOutsideTheRestriction)
     int n = 0;
     for (const Case& c : cases) {
         ++n;
+        // The tests' own user, unless the journal's restriction makes the user one of its own.
+        SignInAsLogin(*tr_, QString::fromLatin1(kTestsUserLogin));
         const int journal = AddJournal(*tr_, c.bits, c.restriction);
         const int task = AddTask(*tr_, journal, official_);
         const int part = AddPart(*tr_, task, executive_);
@@ -298,11 +304,16 @@ TEST_F(TaskStagesSchema, PartsViewGivesTheJournalParametersWord)
     const int withoutParts = AddTask(*tr_, withOptions, official_);
     const int plain = AddTask(*tr_, journal_, official_);
     AddPart(*tr_, plain, executive_);
-    const int noJournal = AddTask(*tr_, 0, official_);
-    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = NULL WHERE TASK_ID = :T"), {noJournal});
-    AddPart(*tr_, noJournal, executive_);
-    const int lostJournal = AddTask(*tr_, journal_, official_);
-    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = -1 WHERE TASK_ID = :T"), {lostJournal});
+    int noJournal = 0, lostJournal = 0;
+    {
+        // Tasks outside the journals are the administrator's.
+        const FullRights administrator(*tr_);
+        noJournal = AddTask(*tr_, 0, official_);
+        Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = NULL WHERE TASK_ID = :T"), {noJournal});
+        AddPart(*tr_, noJournal, executive_);
+        lostJournal = AddTask(*tr_, journal_, official_);
+        Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = -1 WHERE TASK_ID = :T"), {lostJournal});
+    }
     struct Case {
         int task;
         int rows;
@@ -337,7 +348,8 @@ TEST_F(TaskStagesSchema, PartsViewGivesTheJournalParametersWord)
 // maps of the office (one of them without a value), for every stage and none, in a journal with
 // the user's restriction, one where his rights word holds a restriction bit above the rights,
 // one without his parameters, none and one that is not there, with full rights, without, and
-// with no user at all; the rights and restrictions are also those of a table of cases.
+// with no user at all; the rights and restrictions are also those of a table of cases, and the
+// maps are his only in the journals whose tasks he may change.
 TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
 {
     const std::uint32_t restriction = (1u << 29) | (1u << 15) | (1u << 14) | 2u;
@@ -351,14 +363,18 @@ TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
     struct Expected {
         int rights[5];
         int restriction[5];
+        bool maps[5]; // whether the user may change the journal's tasks, and so has the maps
     };
     const auto check = [&](const char* what, const Expected& expected) {
         for (int i = 0; i < 5; ++i) {
             const QVariant& j = journals[i];
             for (const QVariant& s : {QVariant(), QVariant(0), QVariant(1), QVariant(2), QVariant(3), QVariant(4),
                                       QVariant(5), QVariant(6)}) {
-                const QVariantList before = FirstRow(*tr_, kRightsBefore, {j, s});
+                QVariantList before = FirstRow(*tr_, kRightsBefore, {j, s});
                 ASSERT_EQ(before.size(), 9);
+                if (!expected.maps[i])
+                    for (const int map : {0, 1, 2, 3, 5, 6})
+                        before[map] = qint64(0);
                 const QVariantList now = FirstRow(*tr_, kRightsNow, {j, s});
                 EXPECT_EQ(now, before) << what << ", journal " << j.toInt() << ", stage " << s.toString().toStdString();
                 ASSERT_EQ(now.size(), 9);
@@ -368,7 +384,7 @@ TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
             }
         }
     };
-    const Expected user = {{0, 0, 0x7FF, 1, 0}, {0, 0, word, 0, 0}};
+    const Expected user = {{0, 0, 0x7FF, 1, 0}, {0, 0, word, 0, 0}, {false, false, true, false, false}};
     check("standard maps", user);
     SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTASKSTAGESMAP"), 0x0000007F7F7F7F7Full);
     SetGlobalMap(*tr_, QStringLiteral("DEFEXECUTIVETASKSTAGESMAP"), 0x0000000000000E0Eull);
@@ -381,10 +397,10 @@ TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
     SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTERMCHANGESMAP"), 0x0000000000010001ull);
     check("a term map of the office", user);
     dbtest::SignInAs(*tr_, {}, true);
-    check("full rights", {{47, 47, 47, 47, 47}, {0, 0, word, 0, 0}});
+    check("full rights", {{47, 47, 47, 47, 47}, {0, 0, word, 0, 0}, {true, true, true, true, true}});
     dbtest::SignInAs(*tr_, {}, false);
     dbtest::SignOut(*tr_);
-    check("no user", {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
+    check("no user", {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {true, true, true, true, true}});
 }
 
 namespace {
@@ -437,4 +453,114 @@ TEST_F(TaskStagesSchema, StageStoreReturnsTheStoredRow)
         FirstRow(*tr_, store, {last, task, part, 3, date, QStringLiteral("Виконано повністю"), 1, {}, created});
     EXPECT_EQ(rewritten, FirstRow(*tr_, kStoredStageRow, {last}));
     EXPECT_EQ(rewritten.value(5).toString(), QStringLiteral("Виконано повністю"));
+}
+
+namespace {
+
+// The stage maps a part's rights give the clerk signed in, and whether the server takes a stage
+// row of his, as manager to "Завершене" and as executive to "В роботі", from the part's first
+// stage; each row is taken back after it is tried.
+struct TMoves {
+    qint64 manager, executive, managerMap, executiveMap;
+    bool managerStored, executiveStored;
+};
+
+}
+
+class TaskStageMovers : public TaskStagesSchema, public ::testing::WithParamInterface<JournalRightsWord> {
+protected:
+    TMoves moves(int task, int part, int taskType)
+    {
+        const QVariantList maps = FirstRow(
+            *tr_,
+            QStringLiteral("SELECT CX_MANAGER_TASK_STAGES_MAP, CX_EXECUTIVE_TASK_STAGES_MAP, MANAGER_TASK_STAGES_MAP, "
+                           "EXECUTIVE_TASK_STAGES_MAP FROM COMPL$GETTASKACCESSRIGHTS(:J, :T, :TT, NULL, 0, 0, 0, NULL, "
+                           ":P, NULL, :E)"),
+            {journal_, task, taskType, part, executive_});
+        TMoves m{maps.value(0).toLongLong(), maps.value(1).toLongLong(), maps.value(2).toLongLong(),
+                 maps.value(3).toLongLong(), false, false};
+        for (const auto& [stage, asExecutive, stored] : {std::tuple{5, 0, &m.managerStored},
+                                                         std::tuple{1, 1, &m.executiveStored}}) {
+            Scalar(*tr_, QStringLiteral("SAVEPOINT MOVE_PROBE"));
+            *stored = !refused(QStringLiteral("INSERT INTO TASK_STAGES (TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, "
+                                              "TASK_STAGE_DATE, AS_EXECUTIVE) VALUES (:T, :P, :S, CURRENT_TIMESTAMP, :E)"),
+                               {task, part, stage, asExecutive}, "E_TASK_NO_PRIVILEGE");
+            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT MOVE_PROBE"));
+        }
+        return m;
+    }
+};
+
+// A clerk moves a part through its stages only where he may change its task: an own task of the
+// journal with the right to give tasks (0x40), an external one, which comes in with the
+// document's registration, with the right to register or change it (0x2, 0x4). Every other
+// clerk, the one who may only look first, gets no map as manager or as executive, and the server
+// refuses his stage row as a write he may not do, whoever writes it.
+TEST_P(TaskStageMovers, OnlyAClerkWhoMayChangeTheTaskMovesItsStage)
+{
+    const JournalRightsWord& word = GetParam();
+    const int own = AddTask(*tr_, journal_, official_);
+    const int ownPart = AddPart(*tr_, own, executive_);
+    const int external = AddTask(*tr_, journal_, official_, 0);
+    const int externalPart = AddPart(*tr_, external, executive_);
+    SignInAsClerk(*tr_, journal_, word);
+    struct Case {
+        const char* what;
+        int task, part, type;
+        bool may;
+    };
+    const Case cases[] = {{"own task", own, ownPart, 1, Holds(word, 0x40)},
+                          {"external task", external, externalPart, 0, Holds(word, 0x2 | 0x4)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TMoves m = moves(c.task, c.part, c.type);
+        // From "Призначене" the standard maps let the manager finish or cancel, the executive take
+        // the part to work, reject or report it done.
+        EXPECT_EQ(m.manager, c.may ? 0x60 : 0);
+        EXPECT_EQ(m.executive, c.may ? 0x0E : 0);
+        EXPECT_EQ(m.managerMap != 0, c.may);
+        EXPECT_EQ(m.executiveMap != 0, c.may);
+        EXPECT_EQ(m.managerStored, c.may);
+        EXPECT_EQ(m.executiveStored, c.may);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, TaskStageMovers, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
+
+// A registered user without parameters in a journal has no right there, and every rule that
+// judges a right says so alike: his rights in the journal and on its documents are none, he may
+// give or change none of its tasks, moves none of their stages, and a task he gives there is
+// refused as a write he may not do. A user with full rights holds them all without parameters.
+TEST_F(TaskStagesSchema, NoParametersInTheJournalIsNoRightThere)
+{
+    const int task = AddTask(*tr_, journal_, official_);
+    const int part = AddPart(*tr_, task, executive_);
+    const QString judges[] = {
+        QStringLiteral("SELECT COMPL$GETJOURNALRIGHTS(:J) FROM RDB$DATABASE"),
+        QStringLiteral("SELECT COALESCE(RJ_MAIN_ACCESS_RIGHTS, 0) FROM SYS$GETREGJOURNALPARAMS(:J)"),
+        QStringLiteral("SELECT COMPL$GETAPPEALRIGHTS(:J, CURRENT_TIMESTAMP) FROM RDB$DATABASE"),
+        QStringLiteral("SELECT ACCESS_RIGHTS FROM WF$GETINCOMINGDOCACCESSRIGHTS(:J, NULL, NULL)"),
+        QStringLiteral("SELECT ACCESS_RIGHTS FROM WF$GETOUTGOINGDOCACCESSRIGHTS(:J, NULL, NULL)"),
+        QStringLiteral("SELECT COMPL$CANCHANGETASKS(:J, 1) FROM RDB$DATABASE"),
+        QStringLiteral("SELECT COMPL$CANCHANGETASKS(:J, 0) FROM RDB$DATABASE"),
+        QStringLiteral("SELECT ACCESS_RIGHTS FROM COMPL$GETTASKACCESSRIGHTS(:J, NULL, 1, NULL, 0, 0, 0, NULL, NULL, "
+                       "NULL, NULL)"),
+        QStringLiteral("SELECT CX_MANAGER_TASK_STAGES_MAP + CX_EXECUTIVE_TASK_STAGES_MAP FROM "
+                       "COMPL$GETTASKACCESSRIGHTS(:J, NULL, 1, NULL, 0, 0, 0, NULL, NULL, NULL, NULL)"),
+    };
+    const int user = AddUserWithRights(*tr_, QStringLiteral("noparams"), {});
+    for (const bool fullRights : {false, true}) {
+        SignInAs(*tr_, user, fullRights);
+        for (const QString& judge : judges)
+            EXPECT_EQ(Scalar(*tr_, judge, {journal_}).toLongLong() != 0, fullRights)
+                << judge.toStdString() << (fullRights ? ", full rights" : "");
+    }
+    SignInAs(*tr_, user, false);
+    EXPECT_TRUE(WriteRefused(*tr_, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,NULL,NULL,NULL,1,"
+                                                  "CURRENT_TIMESTAMP,:O,NULL,'Розглянути',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                             {journal_, official_}));
+    EXPECT_TRUE(WriteRefused(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT = 'Інше' WHERE TASK_ID = :T"), {task}));
+    EXPECT_TRUE(refused(QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,5,CURRENT_TIMESTAMP,"
+                                       "NULL,0,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
+                        {task, part}, "E_TASK_NO_PRIVILEGE"));
 }

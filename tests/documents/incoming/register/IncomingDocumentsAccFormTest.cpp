@@ -680,6 +680,54 @@ TEST_P(IncomingRegisterClerks, ListsAddsAndDeletesAsTheRightsAllow)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {id}), deletes ? 0 : 1);
 }
 
+// A change of stage of a document's task, as manager and as executive, is offered to a clerk who
+// sees the task and may change it (the right to give tasks, 0x40); to any other, the one who may
+// only look first, neither is, and one asked all the same (a command left enabled) is refused
+// with its message before the stage card opens.
+TEST_P(IncomingRegisterClerks, StageChangesAreOfferedToAClerkWhoMayChangeTheTask)
+{
+    const int j = journal(QStringLiteral("С1"));
+    const int d = document(j, 1);
+    ownTask(j, d);
+    write([&](TIBTransaction& tr) { SignInAsClerk(tr, j, GetParam()); });
+    openOver(j);
+    if (!Holds(GetParam(), 0x1))
+        return;
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->SetDetailsVisible(true);
+    ASSERT_EQ(form_->TasksQuery->Query()->RecordCount(), 1);
+    const bool may = Holds(GetParam(), 0x40);
+    int shown = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        return formtest::CardClosedWith(2);
+    });
+    const struct {
+        QAction* action;
+        QString refusal;
+    } cases[] = {{form_->acChaneStageAsManager, QStringLiteral("Ви не маєте прав на зміну етапу одного з обраних доручень "
+                                                                "в якості керівника.")},
+                 {form_->acChaneStageAsExecutive, QStringLiteral("Ви не маєте прав на зміну етапу одного з обраних доручень "
+                                                                  "в якості виконавця.")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action->text().toStdString());
+        form_->TasksGrid->setFocus();
+        QApplication::processEvents();
+        form_->TaskActionsUpdate();
+        EXPECT_EQ(c.action->isEnabled(), may);
+        c.action->setEnabled(true);
+        ModalAnswerer answers;
+        shown = 0;
+        c.action->trigger();
+        EXPECT_EQ(shown, may ? 1 : 0);
+        EXPECT_EQ(answers.Texts(), may ? QStringList{} : QStringList{c.refusal});
+    }
+    ShowTaskStageEditor.Register({});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Clerks, IncomingRegisterClerks, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
 
 } // namespace
