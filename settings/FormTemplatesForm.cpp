@@ -4,6 +4,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
@@ -128,17 +129,12 @@ void TFormTemplatesForm::buildWindow()
     connect(acApplayTemplate, &QAction::triggered, this, [this] { guarded(this, [this] { applyTemplate(); }); });
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     connect(TemplatesGrid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("TemplatesPopupMenu"));
-    menu->addActions({acApplayTemplate, acEditRecord, acDeleteRecord});
-    menu->addSeparator();
-    menu->addAction(acRecordActionsList);
-    menu->addSeparator();
-    menu->addActions({acRecordsCount, acSelRowsCount});
-    menu->addSeparator();
-    menu->addActions({acSortManager, acColManager});
-    menu->addSeparator();
-    menu->addAction(acRefreshRecords);
+    QMenu* menu = NewActionGroupsMenu(this, "TemplatesPopupMenu",
+                                      {{acApplayTemplate, acEditRecord, acDeleteRecord},
+                                       {acRecordActionsList},
+                                       {acRecordsCount, acSelRowsCount},
+                                       {acSortManager, acColManager},
+                                       {acRefreshRecords}});
     PopUpGridMenu(this, TemplatesGrid, menu, {acColManager, acSortManager, acSelRowsCount}, {});
 
     ApplayButton = new QPushButton(this);

@@ -476,7 +476,11 @@ TEST_F(SettingsEditorTest, TheDialogOpensAtItsDesignSizeAndFitsASmallScreen)
     form->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->size(), QSize(form->ScaleValue(700), form->ScaleValue(480)));
-    const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+    QSize least;
+    for (QTreeWidgetItemIterator it(form->SettingsTreeView); *it; ++it) {
+        form->ShowPage((*it)->data(0, Qt::UserRole).toInt());
+        least = least.expandedTo(form->minimumSizeHint().expandedTo(form->minimumSize()));
+    }
     EXPECT_LE(least.width(), 1024);
     EXPECT_LE(least.height(), 768);
     form->resize(least);
