@@ -52,6 +52,7 @@
 #include <QSpinBox>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -247,7 +248,14 @@ QWidget* TApplicationSettingsEditorForm::addPage(int number, const QString& capt
     page->setProperty("HelpContext", helpContext);
     auto* layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop);
-    PageControl->addWidget(page);
+    // A page wider or taller than the dialog scrolls, so that no page holds the dialog wider
+    // than a small screen and its buttons stay within reach.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("PageScroller%1").arg(number));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    PageControl->addWidget(scroller);
     pages_.insert(number, page);
     pageCaptions_.insert(number, caption);
     return page;
@@ -270,8 +278,8 @@ QVBoxLayout* TApplicationSettingsEditorForm::pageLayout(int number) const
 
 int TApplicationSettingsEditorForm::CurrentPage() const
 {
-    QWidget* page = PageControl->currentWidget();
-    return page ? page->property("Tag").toInt() : 0;
+    auto* scroller = qobject_cast<QScrollArea*>(PageControl->currentWidget());
+    return scroller && scroller->widget() ? scroller->widget()->property("Tag").toInt() : 0;
 }
 
 void TApplicationSettingsEditorForm::ShowPage(int number)
@@ -280,7 +288,8 @@ void TApplicationSettingsEditorForm::ShowPage(int number)
     QWidget* page = pages_.value(number);
     if (!page)
         return;
-    PageControl->setCurrentWidget(page);
+    // The page stands in the viewport of its scroll area.
+    PageControl->setCurrentWidget(page->parentWidget()->parentWidget());
     const int help = page->property("HelpContext").toInt();
     HelpContext = help ? help : kDefaultHelpContext;
     const QString caption = pageCaptions_.value(number);
@@ -958,8 +967,10 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     TPrerecordsFilter& p = *h->PrerecordsFilter;
     text(107, "PrerecordDeclarantNameEdit", QStringLiteral("Заявник"), stPrerecordsFilter, p.Declarant);
     text(107, "PrerecordDeclarantAddressEdit", QStringLiteral("Адреса"), stPrerecordsFilter, p.Address);
-    lookUps_->BindOfficials(lookUps_->RecordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false),
-                  false, QStringLiteral("PRERECORD=1"));
+    TLookUpEdit* prerecordOfficial =
+        lookUps_->RecordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false);
+    lookUps_->BindOfficials(prerecordOfficial, false, QStringLiteral("PRERECORD=1"));
+    lookUps_->OpenCategoryOnKey(prerecordOfficial, &p.Official, [] { return 1; });
     text(107, "PrerecordNumberEdit", QStringLiteral("Номер"), stPrerecordsFilter, p.Number);
     TLookUpEdit* reception = lookUps_->RecordEdit(107, "ReceptionEdit", QStringLiteral("Прийом"), stPrerecordsFilter, p.Reception, false);
     reception->OnSelectData = [this, &p](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
@@ -994,6 +1005,13 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     period(103, "IncomeRegStartEdit", "IncomeRegStopEdit", QStringLiteral("Зареєстрований з"), to, stIncomeFilter, i.Registration);
     period(103, "IncomeExecStartEdit", "IncomeExecStopEdit", QStringLiteral("Виконання з"), to, stIncomeFilter, i.Execution);
 
+    // The document types of a register's filter, their handbook opened on the record.
+    const auto documentTypes = [this](TLookUpEdit* edit, TVariantLookUpData& data) {
+        edit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+            lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, e);
+        };
+        lookUps_->OpenCategoryOnKey(edit, &data, [] { return 7; });
+    };
     const TSettingsLookUpEdits::TRequestLookUpMaker fullNameOfficials = [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
         auto officials = std::make_unique<TOfficialsLookUp>(this, Database, request);
         officials->SetUseShortName(false);
@@ -1006,17 +1024,17 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     correspondent->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
     };
+    lookUps_->OpenCategoryOnKey(correspondent, &o.Correspondent, [] { return 6; });
     lookUps_->PickOnRequest(correspondent, &o.Correspondent, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
         return std::make_unique<TCorrespondentsLookUp>(this, Database, request);
     }, false);
     text(104, "IncomDocNumEdit", QStringLiteral("Номер вхідного документа"), stOutgoingFilter, o.MainDocNumber);
     TLookUpEdit* outOfficial = lookUps_->RecordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true);
     lookUps_->BindOfficials(outOfficial, true);
+    lookUps_->OpenCategoryOnKey(outOfficial, &o.Official, [] { return 1; });
     lookUps_->PickOnRequest(outOfficial, &o.Official, fullNameOfficials, false);
-    lookUps_->RecordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false)
-        ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
-    };
+    documentTypes(lookUps_->RecordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false),
+                  o.DocType);
     index(104, "OutSignTypeBox", QStringLiteral("Підпис"),
           {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Виконав"), QStringLiteral("Узгодив")},
           stOutgoingFilter, o.SignType);
@@ -1024,13 +1042,12 @@ void TApplicationSettingsEditorForm::buildFilterPages()
 
     TDispositiveDocFilter& d = *h->DispositiveDocFilter;
     text(105, "DispDocNumEdit", QStringLiteral("Номер документа"), stDispositiveFilter, d.DocNumber);
-    lookUps_->RecordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false)
-        ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
-    };
+    documentTypes(lookUps_->RecordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false),
+                  d.DocType);
     text(105, "DispDocContentEdit", QStringLiteral("Зміст"), stDispositiveFilter, d.DocContent);
     TLookUpEdit* dispOfficial = lookUps_->RecordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true);
     lookUps_->BindOfficials(dispOfficial, true);
+    lookUps_->OpenCategoryOnKey(dispOfficial, &d.Official, [] { return 1; });
     lookUps_->PickOnRequest(dispOfficial, &d.Official, fullNameOfficials, false);
     index(105, "DispSignTypeBox", QStringLiteral("Підпис"),
           {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Підготував"), QStringLiteral("Узгодив"),
@@ -1043,12 +1060,16 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     period(105, "DispRegStartEdit", "DispRegStopEdit", QStringLiteral("Зареєстрований з"), to, stDispositiveFilter, d.DocRegTerm);
 
     TTasksFilter& t = *h->TasksFilter;
-    lookUps_->BindOfficials(lookUps_->RecordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false), false);
+    TLookUpEdit* manager = lookUps_->RecordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false);
+    lookUps_->BindOfficials(manager, false);
+    lookUps_->OpenCategoryOnKey(manager, &t.Manager, [] { return 1; });
     auto* executiveClass = new QComboBox(pages_.value(106));
     executiveClass->setObjectName(QStringLiteral("TaskExecutiveClassBox"));
     executiveClass->addItems({QStringLiteral("Виконавець"), QStringLiteral("Куратор")});
     labelled(106, QString(), executiveClass);
     TLookUpEdit* executive = lookUps_->RecordEdit(106, "TaskExecutiveEdit", QString(), stTasksFilter, t.Executive, false);
+    // A curator is found among the officials, an executive among the executives.
+    lookUps_->OpenCategoryOnKey(executive, &t.Executive, [&t] { return t.ExecutiveClass == 1 ? 1 : 2; });
     // A curator is an official; the other class are the executives.
     executive->OnSelectData = [this, &t](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         if (t.ExecutiveClass == 1) {

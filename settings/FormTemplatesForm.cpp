@@ -4,14 +4,19 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/grid/DetachLists.h"
+#include "framework/grid/ListGrids.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "platform/ResourceString.h"
 #include "settings/FormTemplateSaver.h"
+#include "settings/RecordActionsLog.h"
 #include "settings/TemplateData.h"
 #include "settings/TemplateEditorForm.h"
 #include "settings/TemplateStrings.h"
@@ -21,6 +26,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +45,8 @@ const ResourceString _strScreenTitle{"FormTemplates", "Робочій стіл"}
 const ResourceString _strScreenHint{"FormTemplates", "Розміри робочого стола"};
 const ResourceString _strOwnerTitle{"FormTemplates", "Власник"};
 const ResourceString _strOwnerHint{"FormTemplates", "Власник шаблона"};
+
+constexpr int kMainButtonsHeight = 31;
 
 
 // Runs what the user began with a button; a database error goes to the application's handling,
@@ -66,7 +74,7 @@ TFormTemplatesForm::TFormTemplatesForm(QWidget* control, TIBTransaction* transac
         owningWindow_->BeginAction();
     setWindowTitle((control ? control->windowTitle() : QString()) + _strFormTemplateCaption);
     buildWindow();
-    SupportedActions.Add(TDBActionGroup::ListWindow).Add<TDBFMainButtonsState>();
+    SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFMainButtonsState>();
     readQuery_ = LocalDataModule->AddQuery(true, false, 0);
     readQuery_->Transaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
                                            QStringLiteral("rec_version"), QStringLiteral("nowait")};
@@ -114,18 +122,20 @@ void TFormTemplatesForm::buildWindow()
                                           QKeySequence(QStringLiteral("Ctrl+S")));
     acApplayTemplate->setEnabled(false);
     acClose = CreateDialogAction(this, "acClose", _strCloseCaption, _strCloseHint, QKeySequence(Qt::Key_Escape));
-    rz::pickers::NewWindowActions(this, acEditRecord, acDeleteRecord, acRecordsCount, acRefreshRecords);
+    rz::pickers::NewWindowActions(this, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
+                                  acRefreshRecords, acSaveSettings, acResetSettings, acMainButtonsState,
+                                  acActivateDataGrid);
+    rz::pickers::NewGridActions(this, TemplatesGrid, acSort, acVisible, acSelRowsCount, acColManager, acSortManager);
     connect(acApplayTemplate, &QAction::triggered, this, [this] { guarded(this, [this] { applyTemplate(); }); });
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     connect(TemplatesGrid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });
-    TemplatesGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto separator = [this] {
-        auto* s = new QAction(this);
-        s->setSeparator(true);
-        return s;
-    };
-    TemplatesGrid->addActions({acApplayTemplate, acEditRecord, acDeleteRecord, separator(), acRecordsCount, separator(),
-                               acRefreshRecords});
+    QMenu* menu = NewActionGroupsMenu(this, "TemplatesPopupMenu",
+                                      {{acApplayTemplate, acEditRecord, acDeleteRecord},
+                                       {acRecordActionsList},
+                                       {acRecordsCount, acSelRowsCount},
+                                       {acSortManager, acColManager},
+                                       {acRefreshRecords}});
+    PopUpGridMenu(this, TemplatesGrid, menu, {acColManager, acSortManager, acSelRowsCount}, {});
 
     ApplayButton = new QPushButton(this);
     EditButton = new QPushButton(this);
@@ -143,6 +153,7 @@ void TFormTemplatesForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TemplatesBox);
     layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, ScaleValue(kMainButtonsHeight));
 }
 
 void TFormTemplatesForm::DoCreate()
@@ -214,6 +225,17 @@ void TFormTemplatesForm::AfterAction()
     DeleteButton->setEnabled(acDeleteRecord->isEnabled());
 }
 
+void TFormTemplatesForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    MainButtonsShown = show;
+    ShowMainButtonsStrip(this, {ApplayButton, EditButton, DeleteButton, CloseButton}, show,
+                         ScaleValue(kMainButtonsHeight));
+    if (show)
+        AfterAction();
+}
+
 QString TFormTemplatesForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("FormTemplates"), !forSaving);
@@ -238,7 +260,11 @@ void TFormTemplatesForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAc
 {
     if (actionClass != TDBActionClass(typeid(TDBFDeleteRecord)))
         TemplatesGrid->clearSelection();
-    if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
+        Variant id;
+        if (!readQuery_->Query()->IsEmpty() && !TemplatesGrid->GetRecordId(id).IsEmptyOrNull())
+            ShowRecordActionsLog(this, QStringLiteral("SYS_FORM_TEMPLATES"), id);
+    } else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
         editTemplate();
     else if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord)))
         deleteTemplates();

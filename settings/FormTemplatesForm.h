@@ -32,6 +32,16 @@ public:
     TDBFDeleteRecord* acDeleteRecord = nullptr;
     TDBFRecordsCount* acRecordsCount = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBGSortAction* acSort = nullptr;
+    TDBGVisibleAction* acVisible = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
 
     TDBExtForm* OwningWindow() const { return owningWindow_; }
 
@@ -43,6 +53,8 @@ public:
     QString GetSettingsPath(bool forSaving) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    // The window grows or shrinks by the buttons' row; the list keeps its height.
+    void SetShowMainButtons(bool show) override;
 
 protected:
     void DoCreate() override;

@@ -114,9 +114,7 @@ TLookUpEdit* TSettingsLookUpEdits::CodeEdit(int page, const char* name, const QS
     };
     // The handbooks by categories open on the edit's record.
     if (const int categoryKind = kind == hkAdminUnits ? 4 : kind == hkDocumentTypes ? 7 : kind == hkNomenclature ? 8 : 0)
-        e->OnLookUpDirectory = [this, data, categoryKind](TLookUpEditData*) {
-            OpenCategoryItemsHandbook(&w_, categoryKind, data->Key);
-        };
+        OpenCategoryOnKey(e, data, [categoryKind] { return categoryKind; });
     // The list handbooks open on the edit's record too.
     if (const TWindowCode code = kind == hkObtainingTypes       ? wcObtainingTypes
                                  : kind == hkControlTypes         ? wcComplControlTypes
@@ -153,7 +151,7 @@ TLookUpEdit* TSettingsLookUpEdits::OfficialEdit(int page, const char* name, cons
     e->SetData(data);
     w_.labelled(page, label, e);
     BindOfficials(e, true, condition);
-    e->OnLookUpDirectory = [this, data](TLookUpEditData*) { OpenCategoryItemsHandbook(&w_, 1, data->Key); };
+    OpenCategoryOnKey(e, data, [] { return 1; });
     w_.bind(step,
          [this, e, data, &field] {
              SetEnabledLook(e, ResolveOfficialCode(field, *data, false));
@@ -165,6 +163,14 @@ TLookUpEdit* TSettingsLookUpEdits::OfficialEdit(int page, const char* name, cons
              return true;
          });
     return e;
+}
+
+void TSettingsLookUpEdits::OpenCategoryOnKey(TLookUpEdit* edit, TLookUpEditData* data,
+                                             std::function<std::int32_t()> categoryKind)
+{
+    edit->OnLookUpDirectory = [this, data, categoryKind = std::move(categoryKind)](TLookUpEditData*) {
+        OpenCategoryItemsHandbook(&w_, categoryKind(), data->Key);
+    };
 }
 
 void TSettingsLookUpEdits::BindOfficials(TLookUpEdit* edit, bool fullNames, const QString& condition)

@@ -35,6 +35,9 @@ public:
     void BindOfficials(TLookUpEdit* edit, bool fullNames, const QString& condition = QString());
     TLookUpEdit* RecordEdit(int page, const char* name, const QString& label, TStep step, TVariantLookUpData& data,
                             bool pattern);
+    // The edit's directory command opens the handbook by categories of the kind on the edit's
+    // record (the kind is asked at each command: it may follow another control).
+    void OpenCategoryOnKey(TLookUpEdit* edit, TLookUpEditData* data, std::function<std::int32_t()> categoryKind);
     // The data of an official's edit, kept while the dialog lives.
     TCitizenPickUpLUData* NewOfficialData();
     // An edit that holds a picked record or a typed text, looked up on request only.

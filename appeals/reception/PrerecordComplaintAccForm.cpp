@@ -1026,9 +1026,12 @@ void TPrerecordComplaintAccForm::SetSettings(const TDBExtFormSettings& settings)
     TDBExtForm::SetSettings(settings);
 }
 
-void TPrerecordComplaintAccForm::SetShowMainButtons(bool show)
+// The window grows or shrinks by the buttons' row; the lists keep their heights.
+void TPrerecordComplaintAccForm::mainButtonsShownChanged(bool shown)
 {
-    TDBExtForm::SetShowMainButtons(show);
+    const int row = ScaleValue(36);
+    if (isVisible())
+        ResizeClient(width(), height() + (shown ? row : -row));
 }
 
 // A store with more than its one value of the department is the window's own.

@@ -104,9 +104,8 @@ public:
     void ClearFilters() override;
     bool IsExtendedFilterActive() override;
     QString GetSettingsPath(bool forSaving) override;
-    // The register's main buttons stay shown and its extended filters are never stored.
+    // The register's extended filters are never stored.
     void SetSettings(const TDBExtFormSettings& settings) override;
-    void SetShowMainButtons(bool show) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool LockSelectedRecords() override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
@@ -134,6 +133,7 @@ protected:
     TDBExtGrid* mainGrid() const override;
     TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
+    void mainButtonsShownChanged(bool shown) override;
     TSearchButtons searchButtons() const override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;

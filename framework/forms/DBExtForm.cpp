@@ -1,5 +1,6 @@
 #include "framework/forms/DBExtForm.h"
 
+#include "framework/forms/ControlAnchors.h"
 #include "framework/forms/TypedChanges.h"
 
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -336,6 +337,17 @@ void TDBExtForm::SetBounds(int left, int top, int width, int height)
     resize(std::max(width - extraWidth, 0), std::max(height - extraHeight, 0));
 }
 
+void TDBExtForm::ResizeClient(int clientWidth, int clientHeight)
+{
+    if (QMdiSubWindow* sub = MdiSubWindow()) {
+        sub->resize(sub->width() + clientWidth - ClientWidth(), sub->height() + clientHeight - ClientHeight());
+        if (size() != QSize(clientWidth, clientHeight))
+            TControlAnchors::Resize(this, clientWidth, clientHeight);
+        return;
+    }
+    TControlAnchors::Resize(this, clientWidth, clientHeight);
+}
+
 std::int32_t TDBExtForm::Execute()
 {
     if (!Modal) {
@@ -606,7 +618,7 @@ void TDBExtForm::LoadSettings(TBaseRegistryController* store)
     if (SaveFlags & sfElements) {
         bool show = false;
         if (store->ReadBoolDef(QStringLiteral("ShowMainButtons"), show, false))
-            SetShowMainButtons(show);
+            ShowMainButtons(show);
     }
 
     SetBounds(left, top, width, height);
@@ -695,6 +707,14 @@ void TDBExtForm::SetSettings(const TDBExtFormSettings&) {}
 void TDBExtForm::ApplyFilters(TDBFormFilter*) {}
 void TDBExtForm::SetQueryParams(TIBQuery*, TQueryKind, const Variant&, const Variant&) {}
 void TDBExtForm::SetShowMainButtons(bool) {}
+
+void TDBExtForm::ShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    SetShowMainButtons(show);
+    MainButtonsShown = show;
+}
 
 void TDBExtForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {

@@ -192,6 +192,9 @@ public:
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
     void SetBounds(int left, int top, int width, int height);
+    // The client size; an MDI child changes it through its frame, which lays the window out
+    // again, so that the frame and not only the window grows or shrinks.
+    void ResizeClient(int clientWidth, int clientHeight);
     // The MDI frame of an MDI child, else null.
     QMdiSubWindow* MdiSubWindow() const;
     bool ShownModally() const { return inModalLoop_; }
@@ -252,6 +255,10 @@ public:
     // Fills the parameters of the window's query of that kind.
     virtual void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1,
                                 const Variant& value2);
+    // Shows or hides the main buttons: SetShowMainButtons runs only when the state changes,
+    // and MainButtonsShown then holds the new state whatever the window's hook stored. The
+    // framework's command and the restored state go through here.
+    void ShowMainButtons(bool show);
     virtual void SetShowMainButtons(bool show);
     virtual void SaveSettings(std::uint8_t flags, TBaseRegistryController* store);
     virtual void SaveSettingsAsTemplate();

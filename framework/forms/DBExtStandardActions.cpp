@@ -270,7 +270,7 @@ void TDBFMainButtonsState::UpdateTarget(QObject* target)
 void TDBFMainButtonsState::ExecuteTarget(QObject* target)
 {
     if (TDBExtForm* form = GetTargetForm(target))
-        form->SetShowMainButtons(!isChecked());
+        form->ShowMainButtons(!isChecked());
 }
 
 void TDBFMaximizedFormSize::UpdateTarget(QObject* target)

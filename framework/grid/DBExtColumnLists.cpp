@@ -261,15 +261,23 @@ void ColumnList::titleClicked(int section)
 {
     if (!OnTitleSort)
         return;
-    const bool name = section == nameColumn_;
-    if (name)
-        Order = Order == Key::NameAsc ? Key::NameDesc : Key::NameAsc;
+    if (section == nameColumn_)
+        SetOrder(Order == Key::NameAsc ? Key::NameDesc : Key::NameAsc);
     else
-        Order = Order == Key::StateAsc ? Key::StateDesc : Key::StateAsc;
-    horizontalHeader()->setSortIndicatorShown(true);
-    horizontalHeader()->setSortIndicator(section, Order == Key::NameAsc || Order == Key::StateAsc
-                                                      ? Qt::AscendingOrder : Qt::DescendingOrder);
+        SetOrder(Order == Key::StateAsc ? Key::StateDesc : Key::StateAsc);
     OnTitleSort();
+}
+
+void ColumnList::SetOrder(Key key)
+{
+    Order = key;
+    const bool byName = key == Key::NameAsc || key == Key::NameDesc;
+    const bool byState = key == Key::StateAsc || key == Key::StateDesc;
+    horizontalHeader()->setSortIndicatorShown(byName || byState);
+    if (byName || byState)
+        horizontalHeader()->setSortIndicator(byName ? nameColumn_ : 0, key == Key::NameAsc || key == Key::StateAsc
+                                                                             ? Qt::AscendingOrder
+                                                                             : Qt::DescendingOrder);
 }
 
 void ColumnList::mousePressEvent(QMouseEvent* event)

@@ -63,6 +63,8 @@ public:
     // Appended: the table's own order, the rows as they were appended (before any search).
     enum class Key { SortIndex, NameAsc, NameDesc, StateAsc, StateDesc, Appended };
     Key Order = Key::SortIndex;
+    // Order := the key, the title's indicator showing it (none for SortIndex and Appended).
+    void SetOrder(Key key);
     // Title clicks change Order and call this (null: the titles do not sort).
     std::function<void()> OnTitleSort;
 

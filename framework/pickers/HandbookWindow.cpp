@@ -229,7 +229,7 @@ void THandbookWindow::ArrangeWindow(int height, int width, bool verticalButtons,
         dW = w - ClientWidth();
         dH = ScaleValue(height) - ClientHeight();
     }
-    const auto setClient = [this](int clientWidth, int clientHeight) { resizeClient(clientWidth, clientHeight); };
+    const auto setClient = [this](int clientWidth, int clientHeight) { ResizeClient(clientWidth, clientHeight); };
 
     if (verticalButtons) {
         int before = ClientHeight();
@@ -297,18 +297,6 @@ void THandbookWindow::ArrangeWindow(int height, int width, bool verticalButtons,
 
     setClient(ClientWidth() + std::max(dW, 0), ClientHeight() + std::max(dH, 0));
     applyMinimumSize();
-}
-
-void THandbookWindow::resizeClient(int clientWidth, int clientHeight)
-{
-    // An MDI child grows through its frame, which lays the window out again.
-    if (QMdiSubWindow* sub = MdiSubWindow()) {
-        sub->resize(sub->width() + clientWidth - ClientWidth(), sub->height() + clientHeight - ClientHeight());
-        if (size() != QSize(clientWidth, clientHeight))
-            TControlAnchors::Resize(this, clientWidth, clientHeight);
-        return;
-    }
-    TControlAnchors::Resize(this, clientWidth, clientHeight);
 }
 
 void THandbookWindow::applyMinimumSize()
@@ -379,11 +367,11 @@ void THandbookWindow::SetShowMainButtons(bool show)
         Constraints.MinHeight = std::max(0, Constraints.MinHeight + sign * b);
     applyMinimumSize();
     if (VerticalButtons) {
-        resizeClient(ClientWidth() + sign * b, ClientHeight());
+        ResizeClient(ClientWidth() + sign * b, ClientHeight());
         TControlAnchors::Resize(dataBox_, dataBox_->width() - sign * b, dataBox_->height());
         TControlAnchors::Resize(FilterBox, FilterBox->width() - sign * b, FilterBox->height());
     } else {
-        resizeClient(ClientWidth(), ClientHeight() + sign * b);
+        ResizeClient(ClientWidth(), ClientHeight() + sign * b);
         TControlAnchors::Resize(dataBox_, dataBox_->width(), dataBox_->height() - sign * b);
     }
     if (show) {

@@ -112,7 +112,6 @@ private:
     // Shows or hides the state box or the find edit (shown: its flag) and arranges the box.
     void showFilterControl(QWidget* control, bool& shown, bool show);
     void applyMinimumSize();
-    void resizeClient(int clientWidth, int clientHeight);
     void bindMainButtons(bool withClose);
     void releaseButtons();
     void takeButtonsBack();

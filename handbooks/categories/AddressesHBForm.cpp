@@ -221,6 +221,7 @@ void TAddressesHBForm::buildWindow()
     layout->addWidget(FilterBox);
     layout->addWidget(ListBox, 1);
     layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, ScaleValue(kMainButtonsHeight));
 }
 
 void TAddressesHBForm::buildActions()
@@ -348,14 +349,14 @@ void TAddressesHBForm::BeforeAction()
 
 void TAddressesHBForm::AfterAction()
 {
-    TakeActionButtonsBack(FindButton, ClearFilterButton, mainButtonsShown_, DuplicateButton);
+    TakeActionButtonsBack(FindButton, ClearFilterButton, MainButtonsShown, DuplicateButton);
 }
 
 void TAddressesHBForm::SetShowMainButtons(bool show)
 {
-    if (show == mainButtonsShown_)
+    if (show == MainButtonsShown)
         return;
-    mainButtonsShown_ = show;
+    MainButtonsShown = show;
     ShowMainButtonsStrip(this, {AddButton, DuplicateButton, EditButton, DeleteButton, CloseButton}, show,
                          ScaleValue(kMainButtonsHeight));
     if (show)

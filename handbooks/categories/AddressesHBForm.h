@@ -62,5 +62,4 @@ private:
     void updateRecord(TAddressData& data, const QString& ids);
     void fillFromRow(TAddressData& data);
 
-    bool mainButtonsShown_ = true;
 };

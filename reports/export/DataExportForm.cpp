@@ -497,13 +497,13 @@ void TDataExportForm::SetShowMainButtons(bool show)
         return;
     const int h = ScaleValue(traits_.MainButtonsHeight);
     if (show) {
-        resize(width(), height() + h);
+        ResizeClient(width(), height() + h);
         ExportBox->setMinimumHeight(0);
     }
     for (QPushButton* b : {ExportButton, AggregateButton, CloseButton})
         b->setVisible(show);
     if (!show)
-        resize(width(), std::max(minimumHeight(), height() - h));
+        ResizeClient(width(), std::max(minimumHeight(), height() - h));
     MainButtonsShown = show;
     AfterAction();
 }

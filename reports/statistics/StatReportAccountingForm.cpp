@@ -555,7 +555,7 @@ void TStatReportAccountingForm::SetShowMainButtons(bool show)
     // The window grows or shrinks by the row; the lists keep their heights.
     if (isVisible()) {
         const int row = ScaleValue(31);
-        resize(width(), height() + (show ? row : -row));
+        ResizeClient(width(), height() + (show ? row : -row));
     }
     MainButtonsShown = show;
 }

@@ -950,7 +950,7 @@ void TTaskStagesListForm::SetShowMainButtons(bool show)
     const int strip = ScaleValue(kButtonsStrip);
     MainButtonsShown = show;
     if (show) {
-        resize(width(), height() + strip);
+        ResizeClient(width(), height() + strip);
         AfterAction();
         EditButton->setVisible(true);
         if (!limited_)
@@ -961,7 +961,7 @@ void TTaskStagesListForm::SetShowMainButtons(bool show)
         if (!limited_)
             DeleteButton->setVisible(false);
         CloseButton->setVisible(false);
-        resize(width(), height() - strip);
+        ResizeClient(width(), height() - strip);
     }
 }
 

@@ -730,7 +730,8 @@ void TTasksAccForm::reportDatabaseError(const EIBError& error, std::int32_t call
 
 void TTasksAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery)
+    // The count reads the filter box as the list's load does: it counts what a refresh would show.
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filter))
         return;
     TDBExtGrid* scope = focusedGrid();
     CountForAction(this, ServiceQuery, OwnTransaction, action, [&](TIBQuery* q) {

@@ -27,41 +27,42 @@ struct TColumnText {
     bool shown;
     int tag;
     bool centred;
+    int manager = 0; // its place in the column manager's lists; 0: its place in the grid
 };
 const TColumnText kTaskColumns[] = {
-    {"REG_JOURNAL_CODE", "P.REG_JOURNAL_CODE", RS("Код журналу"), RS("Код реєстраційного журналу"), 80, false, 0, true},
+    {"REG_JOURNAL_CODE", "P.REG_JOURNAL_CODE", RS("Код журналу"), RS("Код реєстраційного журналу"), 80, false, 0, true, 1},
     {"REG_JOURNAL_NAME", "P.REG_JOURNAL_NAME", RS("Назва журналу"), RS("Назва реєстраційного журналу"), 250, false, 0,
-     false},
-    {"TASK_TYPE", "P.TASK_TYPE", RS("Тд"), RS("Тип доручення"), 19, true, 0, true},
-    {"TASK_SUBTYPE", "P.TASK_SUBTYPE", RS("Вк"), RS("Вид контролю"), 20, true, 0, true},
-    {"TASK_DATE", "P.TASK_DATE", RS("Дата"), RS("Дата та час формування доручення"), 70, true, 0, true},
-    {"TASK_OFFICIAL", "P.TASK_OFFICIAL", RS("Керівник"), RS("Керівник доручення"), 157, true, 0, false},
-    {"EXECUTIVE_CLASS_FOR_GRID", "P.EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця доручення"), 19, false, 0, true},
-    {"TASK_EXECUTIVE_TYPE", "P.TASK_EXECUTIVE_TYPE", RS("Тв"), RS("Тип виконавця"), 20, true, 0, true},
-    {"TASK_EXECUTIVE_CODE", "P.TASK_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця"), 45, false, 0, true},
-    {"TASK_EXECUTIVE_NAME", "P.TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), 280, true, 0, false},
+     false, 2},
+    {"TASK_TYPE", "P.TASK_TYPE", RS("Тд"), RS("Тип доручення"), 19, true, 0, true, 3},
+    {"TASK_SUBTYPE", "P.TASK_SUBTYPE", RS("Вк"), RS("Вид контролю"), 20, true, 0, true, 4},
+    {"TASK_DATE", "P.TASK_DATE", RS("Дата"), RS("Дата та час формування доручення"), 70, true, 0, true, 5},
+    {"TASK_OFFICIAL", "P.TASK_OFFICIAL", RS("Керівник"), RS("Керівник доручення"), 157, true, 0, false, 6},
+    {"EXECUTIVE_CLASS_FOR_GRID", "P.EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця доручення"), 19, false, 0, true, 8},
+    {"TASK_EXECUTIVE_TYPE", "P.TASK_EXECUTIVE_TYPE", RS("Тв"), RS("Тип виконавця"), 20, true, 0, true, 9},
+    {"TASK_EXECUTIVE_CODE", "P.TASK_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця"), 45, false, 0, true, 10},
+    {"TASK_EXECUTIVE_NAME", "P.TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), 280, true, 0, false, 11},
     {"TASK_EXECUTIVE_OFFICIAL", "P.TASK_EXECUTIVE_OFFICIAL", RS("Керівник"),
-     RS("Прізвище та ініціали керівника виконавця"), 100, false, 0, false},
-    {"TASK_CONTENT", "P.TASK_CONTENT", RS("Зміст"), RS("Зміст доручення"), 400, false, 0, false},
-    {"EXECUTE_DATE", "P.EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), 70, true, 0, true},
-    {"EXECUTED", "P.EXECUTED", RS("Виконане"), RS("Дата та час виконання доручення"), 70, false, 0, true},
+     RS("Прізвище та ініціали керівника виконавця"), 100, false, 0, false, 13},
+    {"TASK_CONTENT", "P.TASK_CONTENT", RS("Зміст"), RS("Зміст доручення"), 400, false, 0, false, 14},
+    {"EXECUTE_DATE", "P.EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), 70, true, 0, true, 15},
+    {"EXECUTED", "P.EXECUTED", RS("Виконане"), RS("Дата та час виконання доручення"), 70, false, 0, true, 16},
     {"GRID_TASK_STAGE_TYPE", "P.TASK_STAGE_TYPE", RS("Ед"), RS("Поточний етап виконання персонального доручення"), 21,
-     true, 0, true},
+     true, 0, true, 17},
     {"TASK_STAGE_DATE", "P.TASK_STAGE_DATE", RS("Встановлений"), RS("Дата та час встановлення поточного етапу доручення"),
-     85, false, 0, true},
+     85, false, 0, true, 18},
     {"TASK_STAGE_OWNER", "P.TASK_STAGE_OWNER", RS("Встановив"), RS("Особа, яка встановила поточний етап доручення"), 120,
-     false, 0, false},
-    {"IS_GUILT", "G.IS_GUILT", RS("П"), RS("Ознака провини виконавця"), 21, true, 0, true},
+     false, 0, false, 19},
+    {"IS_GUILT", "G.IS_GUILT", RS("П"), RS("Ознака провини виконавця"), 21, true, 0, true, 20},
     {"TASK_EXECUTIVE_CATEGORY_NAME", "EC.CATEGORY_NAME", RS("Категорія"), RS("Категорія виконавця"), 250, false, 2,
-     false},
-    {"AP1", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 16, false},
-    {"AP2", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 32, false},
-    {"AP3", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 64, false},
-    {"AP4", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 128, false},
-    {"AP5", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 256, false},
-    {"ORIGINALS", "TDO.ORIGINALS", RS("О"), RS("Ознака наявності оригіналів по документах доручення"), 21, false, 4, true},
+     false, 12},
+    {"AP1", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 16, false, 21},
+    {"AP2", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 32, false, 22},
+    {"AP3", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 64, false, 23},
+    {"AP4", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 128, false, 24},
+    {"AP5", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 256, false, 25},
+    {"ORIGINALS", "TDO.ORIGINALS", RS("О"), RS("Ознака наявності оригіналів по документах доручення"), 21, false, 4, true, 26},
     {"TASK_CORRESPONDENT_NAME", "P.TASK_CORRESPONDENT_NAME", RS("Кореспондент"),
-     RS("Кореспондент, від якого надійшло доручення"), 250, false, 0, false},
+     RS("Кореспондент, від якого надійшло доручення"), 250, false, 0, false, 7},
 };
 const TColumnText kAccompliceColumns[] = {
     {"EXECUTIVE_CLASS", "P.EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), 19, false, 0, true},
@@ -113,6 +114,8 @@ void DeclareTasksRegisterColumns(TDBExtGrid* tasks, TDBExtGrid* accomplices, TDB
 {
     const auto declare = [](TDBExtGrid* grid, const auto& columns) {
         int manager = 0;
+        // The places are set as given, none pushing another along.
+        grid->Columns().Loading = true;
         for (const TColumnText& c : columns) {
             const QString expression = QString::fromLatin1(c.expression);
             TDBExtGridColumn* column =
@@ -122,8 +125,10 @@ void DeclareTasksRegisterColumns(TDBExtGrid* tasks, TDBExtGrid* accomplices, TDB
             column->DynProps.insert(QStringLiteral("Tag"), c.tag);
             if (c.centred)
                 column->Alignment = taCenter;
-            column->SetMgrSortIndex(++manager);
+            ++manager;
+            column->SetMgrSortIndex(c.manager ? c.manager : manager);
         }
+        grid->Columns().Loading = false;
     };
     declare(tasks, kTaskColumns);
     declare(accomplices, kAccompliceColumns);

@@ -6,10 +6,12 @@
 #include "settings/ApplicationSettingsEditorForm.h"
 #include "settings/FullAppSettingsFilter.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/Helpservice.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -17,6 +19,8 @@
 #include "shell/Commontypes.h"
 #include "shell/Maindatamodule.h"
 #include "shell/Regsettingspaths.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -424,6 +428,68 @@ TEST_F(SettingsEditorTest, EachHandbookEditRunsItsOwnLookUp)
     ASSERT_NE(officials, nullptr);
     EXPECT_FALSE(officials->UseShortName());
     curator.reset();
+    delete form;
+}
+
+// The directory command of each record edit of the filter pages opens the handbook by categories
+// of its kind on the edit's record, as those of the card defaults do; the executive's follows
+// the class of person chosen.
+TEST_F(SettingsEditorTest, TheFilterPagesRecordEditsOpenTheirHandbookOnTheRecord)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"OutDocCorrespondentEdit", 6}, {"OutOfficialEdit", 1}, {"DispOfficialEdit", 1}, {"OutDocTypeFEdit", 7},
+        {"DispDocTypeFEdit", 7},        {"TaskManagerEdit", 1}, {"PrerecordOfficialEdit", 1}, {"TaskExecutiveEdit", 2},
+        {"AdminUnitEdit", 4},           {"DirectToEdit", 1},
+    };
+    QList<std::pair<int, int>> opened;
+    RegisterWindow(wcCategoryItems, [&opened](const TWindowOpenArgs& a) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TCategoryItemsSelectFilter*>(a.OpenParams))
+            opened.append({f->CategoryKind, f->Key.ToInt()});
+        return nullptr;
+    });
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    const auto directory = [&](const char* name, int key) {
+        opened.clear();
+        auto* edit = form->Control<TLookUpEdit>(name);
+        if (!edit || !edit->OnLookUpDirectory)
+            return std::pair{-1, -1};
+        edit->Data()->Key = Variant(key);
+        edit->OnLookUpDirectory(edit->Data());
+        return opened.value(0, {-1, -1});
+    };
+    int key = 100;
+    for (const auto& [name, kind] : cases) {
+        ++key;
+        EXPECT_EQ(directory(name, key), std::pair(kind, key)) << name;
+    }
+    form->Control<QComboBox>("TaskExecutiveClassBox")->setCurrentIndex(1);
+    EXPECT_EQ(directory("TaskExecutiveEdit", 7), std::pair(1, 7)) << "a curator is an official";
+    RegisterWindow(wcCategoryItems, {});
+    delete form;
+}
+
+// The dialog opens at its design size, whatever page is wide, and can be finished with the mouse
+// on a screen of 1024 by 768: a page that needs more room scrolls within the dialog.
+TEST_F(SettingsEditorTest, TheDialogOpensAtItsDesignSizeAndFitsASmallScreen)
+{
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(form->ScaleValue(700), form->ScaleValue(480)));
+    QSize least;
+    for (QTreeWidgetItemIterator it(form->SettingsTreeView); *it; ++it) {
+        form->ShowPage((*it)->data(0, Qt::UserRole).toInt());
+        least = least.expandedTo(form->minimumSizeHint().expandedTo(form->minimumSize()));
+    }
+    EXPECT_LE(least.width(), 1024);
+    EXPECT_LE(least.height(), 768);
+    form->resize(least);
+    QCoreApplication::processEvents();
+    for (const char* name : {"OkButton", "CancelButton"}) {
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(form->rect().contains(QRect(button->mapTo(form.data(), QPoint()), button->size()))) << name;
+    }
     delete form;
 }
 

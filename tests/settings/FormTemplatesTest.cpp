@@ -8,6 +8,7 @@
 #include "settings/TemplateEditorForm.h"
 #include "settings/TemplateStrings.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
@@ -19,12 +20,16 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -361,6 +366,56 @@ TEST_F(FormTemplatesTest, ApplyingReplacesTheWindowsStoredState)
     int width = 0;
     store->ReadIntegerDef(QStringLiteral("ClientWidth"), width, 0);
     EXPECT_EQ(width, expected);
+}
+
+// The list has the window commands of every list window: its own state, its main buttons, the
+// grid's managers and counts on the row's menu, and the action log of the current template.
+TEST_F(FormTemplatesTest, TheListOffersTheWindowCommandsAndTheTemplatesActionLog)
+{
+    save(QStringLiteral("Перший"));
+    const QVariant id = templateId(QStringLiteral("Перший"));
+    TFormTemplatesForm* form = list();
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
+             form->acSaveSettings, form->acResetSettings, form->acMainButtonsState, form->acRecordActionsList}) {
+        action->Update();
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+    EXPECT_EQ(form->acSaveSettings->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+    EXPECT_EQ(form->acResetSettings->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+R")));
+    EXPECT_EQ(form->acMainButtonsState->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+B")));
+    EXPECT_EQ(form->acRecordActionsList->shortcut(), QKeySequence(QStringLiteral("Shift+Ctrl+I")));
+
+    QStringList items;
+    for (QAction* a : form->findChild<QMenu*>(QStringLiteral("TemplatesPopupMenu"))->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Застосувати"), QStringLiteral("Редагувати"), QStringLiteral("Видалити"),
+                                  QStringLiteral("-"), QStringLiteral("Стан поточного запису"), QStringLiteral("-"),
+                                  QStringLiteral("Кількість записів"), QStringLiteral("Кількість обраних рядків"),
+                                  QStringLiteral("-"), QStringLiteral("Менеджер сортування"),
+                                  QStringLiteral("Менеджер стовпців"), QStringLiteral("-"), QStringLiteral("Обновити дані")}));
+
+    // The buttons go with their row and come back; the window keeps the state.
+    const int height = form->height();
+    form->acMainButtonsState->trigger();
+    EXPECT_FALSE(form->MainButtonsShown);
+    EXPECT_TRUE(form->ApplayButton->isHidden());
+    EXPECT_TRUE(form->CloseButton->isHidden());
+    EXPECT_EQ(form->height(), height - form->ScaleValue(31));
+    form->acMainButtonsState->trigger();
+    EXPECT_TRUE(form->MainButtonsShown);
+    EXPECT_FALSE(form->EditButton->isHidden());
+    EXPECT_EQ(form->height(), height);
+
+    QStringList opened;
+    RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TUserActionsFilter*>(a.OpenParams))
+            opened << f->ObjectName + QLatin1Char(' ') + f->RecordId.ToString();
+        return nullptr;
+    });
+    form->acRecordActionsList->trigger();
+    RegisterWindow(wcUserActions, {});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("SYS_FORM_TEMPLATES ") + id.toString()});
+    form->close();
 }
 
 TEST_F(FormTemplatesTest, AWindowWithoutATemplateCodeSavesNothing)

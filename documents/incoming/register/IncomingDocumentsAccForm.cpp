@@ -892,7 +892,7 @@ void TIncomingDocumentsAccForm::mainButtonsShownChanged(bool shown)
 {
     const int row = ScaleValue(kButtonsRow);
     if (isVisible())
-        resize(width(), height() + (shown ? row : -row));
+        ResizeClient(width(), height() + (shown ? row : -row));
 }
 
 // The template's key is opened, never made; a database error is shown and the window's own

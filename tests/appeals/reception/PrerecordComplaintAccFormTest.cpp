@@ -161,6 +161,23 @@ TEST_F(PrerecordsRegister, CountsOfRecordsQuestionsAndDeclarants)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// The main buttons command hides the register's buttons and shows them again, the window giving
+// back and taking their row.
+TEST_F(PrerecordsRegister, TheMainButtonsCommandHidesAndShowsTheButtons)
+{
+    rememberDepartment(data_.Department);
+    open();
+    form_->show();
+    const int height = form_->height();
+    for (const bool shown : {false, true}) {
+        form_->acMainButtonsState->trigger();
+        EXPECT_EQ(form_->MainButtonsShown, shown);
+        EXPECT_EQ(form_->AddButton->isHidden(), !shown);
+        EXPECT_EQ(form_->CloseButton->isHidden(), !shown);
+        EXPECT_EQ(form_->height(), shown ? height : height - form_->ScaleValue(36));
+    }
+}
+
 TEST_F(PrerecordsRegister, StageCommandsFollowTheCurrentRowAndChangeIt)
 {
     const int id = prerecord(1);

@@ -3,13 +3,17 @@
 #include "framework/grid/DBExtCellParamsEditor.h"
 #include "framework/grid/DBExtColumnsManager.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
 #include "ManagerListNames.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -121,6 +125,50 @@ TEST_F(ColumnsManagerTest, ListsOfferedColumnsAndSearchesTheHiddenOnes)
     EXPECT_FALSE(form->acMoveToRight->isEnabled());
     search("%");
     EXPECT_EQ(hidden(), (QStringList{"Epsilon"}));
+}
+
+// The hidden list has a sort manager of its own: it opens on the order the list has, and sorts
+// the list by name either way or gives it back its own order.
+TEST_F(ColumnsManagerTest, TheHiddenListsSortManagerSortsItByName)
+{
+    QStringList menu;
+    for (QAction* a : form->AvailableColumnsGrid->actions())
+        menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(menu, (QStringList{"Додати до відображуваних", "Додати всі до відображуваних", "-", "Менеджер сортування",
+                                 "-", "Обновити дані"}));
+    EXPECT_EQ(form->acSortManager->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+
+    // Delta joins the hidden list, whose own order is not that of the names.
+    ASSERT_TRUE(form->VisibleColumnsGrid->LocateColumn(4));
+    form->MoveToLeft();
+    form->RefreshRecords(Variant(), nullptr, false);
+    EXPECT_EQ(hidden(), (QStringList{"Epsilon", "Delta", "Gamma"}));
+
+    const TGridManagerRunner saved = ShowSortManager;
+    QList<TSortMarker> offered;
+    TSortMarker answer = smDownEh;
+    ShowSortManager = [&](QWidget*, const QString&, TDBExtGrid* list, int, bool&) {
+        EXPECT_EQ(list->Columns().Count(), 1);
+        TDBExtGridColumn* name = list->Columns()[0];
+        EXPECT_EQ(name->Title.Caption, QStringLiteral("Назва"));
+        offered << name->Title.SortMarker;
+        name->Title.SortMarker = answer;
+        name->Title.SortIndex = answer == smNoneEh ? 0 : 1;
+        return int(QDialog::Accepted);
+    };
+    form->acSortManager->trigger();
+    EXPECT_EQ(hidden(), (QStringList{"Gamma", "Epsilon", "Delta"}));
+    answer = smNoneEh;
+    form->acSortManager->trigger();
+    EXPECT_EQ(hidden(), (QStringList{"Epsilon", "Delta", "Gamma"}));
+    // A click on the title is the order the manager opens on next.
+    emit form->AvailableColumnsGrid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(hidden(), (QStringList{"Delta", "Epsilon", "Gamma"}));
+    answer = smUpEh;
+    form->acSortManager->trigger();
+    EXPECT_EQ(offered, (QList<TSortMarker>{smNoneEh, smDownEh, smUpEh}));
+    EXPECT_EQ(hidden(), (QStringList{"Delta", "Epsilon", "Gamma"}));
+    ShowSortManager = saved;
 }
 
 TEST_F(ColumnsManagerTest, AColumnThatMayNotBeHiddenStaysShown)

@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QTimer>
 #include <QPointer>
@@ -562,6 +563,36 @@ TEST_F(Geonyms, TheCountCommandSaysHowManyGeonymsTheFilterLists)
     form->RefreshRecords(Variant(), nullptr, true);
     ExpectSelectedRowsCounted(form->findChild<QMenu*>(QStringLiteral("AddressesPopupMenu")), form->acRecordsCount,
                               form->acSelRowsCount, form->AddressesGrid, 2);
+    delete form.data();
+    formtest::ProcessReleases();
+}
+
+// Inside the main window the command hides the record buttons and shows them again: the frame
+// shrinks by their strip while the list keeps its height, the command's tick follows, and the
+// window keeps the state it stores.
+TEST_F(Geonyms, TheMainButtonsCommandTogglesTheRecordButtonsInsideTheMainWindow)
+{
+    formtest::MdiHost host;
+    host.show();
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(&host, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    ASSERT_NE(form->MdiSubWindow(), nullptr);
+    form->show();
+    QApplication::processEvents();
+    const int frame = form->MdiSubWindow()->height();
+    const int list = form->ListBox->height();
+    const int strip = form->ScaleValue(36);
+    for (const bool shown : {false, true}) {
+        form->acMainButtonsState->trigger();
+        QApplication::processEvents();
+        form->acMainButtonsState->Update();
+        EXPECT_EQ(form->MainButtonsShown, shown);
+        EXPECT_EQ(form->acMainButtonsState->isChecked(), shown);
+        EXPECT_EQ(form->AddButton->isHidden(), !shown);
+        EXPECT_EQ(form->CloseButton->isHidden(), !shown);
+        EXPECT_EQ(form->MdiSubWindow()->height(), shown ? frame : frame - strip);
+        EXPECT_EQ(form->ListBox->height(), list);
+    }
     delete form.data();
     formtest::ProcessReleases();
 }

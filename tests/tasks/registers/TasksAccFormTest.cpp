@@ -27,7 +27,11 @@
 #include "support/FilterButtons.h"
 #include "support/CollectedDatabaseErrors.h"
 #include "support/PdfText.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/grid/DBExtColumnsManager.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "support/FormTestSupport.h"
+#include "support/JournalRights.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
@@ -250,6 +254,42 @@ TEST_F(TasksAcc, CountFollowsTheFocusedList)
     // The co-executors of the first task: one besides its current part.
     EXPECT_TRUE(count(form_->AccomplicesGrid).endsWith(QLatin1String(" 1"))) << count(form_->AccomplicesGrid).toStdString();
     EXPECT_EQ(listed(form_->AccomplicesQuery()), (std::multiset<int>{second_}));
+}
+
+// The count reads the filter box as a refresh does, for a clerk of the journal and for full
+// rights alike: after a change of the stage boxes it counts what a refresh lists, and over a
+// wrong date it tells the date instead of counting.
+TEST_F(TasksAcc, CountReadsTheFilterBoxAsTheListDoes)
+{
+    const dbtest::JournalRightsWord words[] = {{"View_0x1", 0x1, false}, {"FullRights", 0x7FFFFFFF, true}};
+    for (const dbtest::JournalRightsWord& word : words) {
+        SCOPED_TRACE(word.name);
+        dbtest::SignInAsClerk(*tr_, journal_, word);
+        open();
+        form_->show();
+        const auto count = [this] {
+            form_->TasksGrid->setFocus();
+            QApplication::processEvents();
+            ModalAnswerer answers;
+            form_->acRecordsCount->trigger();
+            return answers.Texts();
+        };
+        const auto counted = [](std::size_t n) { return QStringList{QStringLiteral("Кількість записів: %1").arg(n)}; };
+        EXPECT_EQ(count(), counted(listed(form_->TaskPartsQuery()).size()));
+        EXPECT_FALSE(listed(form_->TaskPartsQuery()).empty());
+
+        for (TLazyCheckBox* box : form_->StageBoxes)
+            box->setChecked(false);
+        const QStringList unchecked = count();
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(unchecked, counted(listed(form_->TaskPartsQuery()).size()));
+
+        form_->StageBoxes[0]->setChecked(true);
+        form_->TaskStartEdit->setText(QStringLiteral("99.99.9999"));
+        EXPECT_EQ(count(), QStringList{Dbesr::_strDateError.toString()});
+        form_.reset();
+        formtest::ProcessReleases();
+    }
 }
 
 TEST_F(TasksAcc, ContentFollowsTheRowOnceTheMovesPause)
@@ -1131,6 +1171,34 @@ TEST_F(TasksAcc, HiddenPartsAreOfferedOnlyWithRoomBelowTheTaskList)
 // The data analysis groups the list by any of its columns, in the journals' mode and in the
 // document's, whose statement reads the document's links through a UNION: each group's count
 // over the register's own statement and parameters.
+// The column manager lists the task list's hidden columns in the register's own order, which is
+// not the order of the list: the correspondent stands beside the manager, the executive's
+// category beside the executive.
+TEST_F(TasksAcc, TheColumnManagerListsTheTaskColumnsInTheRegistersOrder)
+{
+    const char* const order[] = {
+        "REG_JOURNAL_CODE", "REG_JOURNAL_NAME", "TASK_TYPE", "TASK_SUBTYPE", "TASK_DATE", "TASK_OFFICIAL",
+        "TASK_CORRESPONDENT_NAME", "EXECUTIVE_CLASS_FOR_GRID", "TASK_EXECUTIVE_TYPE", "TASK_EXECUTIVE_CODE",
+        "TASK_EXECUTIVE_NAME", "TASK_EXECUTIVE_CATEGORY_NAME", "TASK_EXECUTIVE_OFFICIAL", "TASK_CONTENT",
+        "EXECUTE_DATE", "EXECUTED", "GRID_TASK_STAGE_TYPE", "TASK_STAGE_DATE", "TASK_STAGE_OWNER", "IS_GUILT",
+        "AP1", "AP2", "AP3", "AP4", "AP5", "ORIGINALS"};
+    open();
+    auto* manager = CreateDBExtForm<TColumnsManagerForm>(nullptr, QStringLiteral("Доручення"), form_->TasksGrid, 0);
+    manager->MoveAllToLeft();
+    manager->RefreshRecords(Variant(), nullptr, true);
+    QStringList names;
+    for (const rz::gridmgr::ListRow& row : manager->AvailableColumnsGrid->Shown())
+        names << manager->WorkingColumn(row.Column)->FieldName;
+    QStringList expected;
+    for (const char* field : order)
+        if (names.contains(QString::fromLatin1(field)))
+            expected << QString::fromLatin1(field);
+    EXPECT_EQ(names, expected);
+    EXPECT_GE(names.size(), 20);
+    manager->Cancel();
+    formtest::ProcessReleases();
+}
+
 TEST_F(TasksAcc, EachColumnOfEitherModeCanBeAnalysed)
 {
     for (const bool byDocument : {false, true}) {
