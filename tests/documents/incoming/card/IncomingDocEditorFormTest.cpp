@@ -2205,6 +2205,8 @@ TEST_F(IncomingCard, Screenshots)
           {journal_, id, task});
     // A bound property brings the fourth page.
     bindTextProperty(journal_, 3, QStringLiteral("ЗП%1").arg(journal_));
+    write(QStringLiteral("UPDATE OBTAINING_WAYS SET ADDRESS=:A WHERE INCOMING_DOC_ID=:D"),
+          {QStringLiteral("м. Київ, вул. Хрещатик, буд. 36, під'їзд 2, поверх 5, кімната 512, приймальня голови"), id});
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {
