@@ -275,16 +275,18 @@ void TLineMultiSelector::DeselectAll()
 
 void TLineMultiSelector::CloseSelector(QObject*, TCloseAction&)
 {
+    // Only a close that gives the moves up tells the caller nothing changed: when keeping them
+    // fails, the rows they wrote still stand in the caller's transaction for him to read again.
+    const bool accepted = ModalResult() == mrOk;
     try {
-        if (ModalResult() == mrOk) {
+        if (accepted)
             scope_->Keep();
-            return;
-        }
-        scope_->Undo();
+        else
+            scope_->Undo();
     } catch (const EIBError& error) {
         reportError(error, true);
     }
-    if (ChangedFlag)
+    if (!accepted && ChangedFlag)
         *ChangedFlag = false;
 }
 

@@ -105,6 +105,18 @@ TIntegerLimits AboveZero(const QString& message)
     return limits;
 }
 
+bool CheckAboveZeroEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value,
+                        const QString& message)
+{
+    if (rz::controls::ControlText(edit).trimmed().isEmpty()) {
+        if (value)
+            *value = 0;
+        ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, edit);
+        return false;
+    }
+    return CheckIntegerEdit(owner, edit, formatPattern, value, TAllowEmpty::No, nullptr, AboveZero(message));
+}
+
 TDocumentCardTop BuildDocumentCardTop(TDBExtForm* card, const char* pagesHint, const char* addinsHint)
 {
     TDocumentCardTop top;

@@ -58,6 +58,10 @@ std::int32_t YearOf(TDateTime value);
 
 // A count or number the card takes only above 0, refused with message.
 TIntegerLimits AboveZero(const QString& message);
+// An entry that must hold such a count or number: left empty it is refused with the same
+// message as 0 (it names what is missing), not with the framework's word for a bad number.
+bool CheckAboveZeroEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value,
+                        const QString& message);
 
 // The panel of the brief content over the row of the sheets and the attachments (at most 100
 // characters), at least 113 design pixels high: the upper part of the card's splitter.

@@ -9,6 +9,8 @@
 #include "lookups/CommonListLookUps.h"
 #include "tasks/stages/Addpropertycolumndata.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kName = QStringLiteral("Name");
@@ -122,6 +124,17 @@ QString AddPropertyJoinText(const TDynVarsEh& props, const QString& fieldName, c
     return QStringLiteral(" LEFT JOIN COMPL$GETADDPROPERTYDATA(") + literal + u',' + journalExpression + u',' +
            QString::number(integer(props, kObjectType)) + u',' + objectExpression + QStringLiteral(") ") + fieldName +
            QStringLiteral(" ON 1=1");
+}
+
+void ApplyAddPropertyColumns(TDBExtGrid* grid)
+{
+    static const QRegularExpression spare(QStringLiteral("^AP[0-9]+$"));
+    TDBExtGridColumns& columns = grid->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        TDBExtGridColumn* column = columns[i];
+        if (spare.match(column->FieldName).hasMatch() && column->DynProps.contains(kCode))
+            ApplyAddPropertyColumnParams(column, column->DynProps);
+    }
 }
 
 QString BuildAddPropertyJoinSQL(const TDBExtGrid* grid, const QString& fieldName, const QString& journalExpression,

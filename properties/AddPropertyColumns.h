@@ -54,6 +54,12 @@ private:
     std::vector<std::unique_ptr<Reader>> readers_;
 };
 
+// Gives every spare column of the grid the title and queried expression of the property its
+// parameters name. The column manager hands a grid column back only its parameters, so a window
+// calls this before it takes its SELECT list from the grid: a column bound there is then read
+// with the join that its parameters bring.
+void ApplyAddPropertyColumns(TDBExtGrid* grid);
+
 // The join of the spare column of that field name (which the grid must hold).
 QString BuildAddPropertyJoinSQL(const TDBExtGrid* grid, const QString& fieldName, const QString& journalExpression,
                                 const QString& objectExpression);

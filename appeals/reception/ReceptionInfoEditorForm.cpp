@@ -77,13 +77,8 @@ TReceptionInfoEditorForm::TReceptionInfoEditorForm(TReceptionScheduleData& data,
     if (int(data_.RECEPTION_DATE) != 0)
         ReceptionDateEdit->setText(DateToStr(data_.RECEPTION_DATE));
     data_.RECEPTION_TIME_FROM_TO.ShowTimes(ReceptionTimeFromEdit, ReceptionTimeToEdit, false);
-    // A longer text an earlier version stored is shown whole: it may shrink, never grow.
-    const auto showWhole = [](TLazyMemo* memo, const QString& text, int limit) {
-        memo->SetMaxLength(std::max(limit, int(text.size())));
-        memo->setPlainText(text);
-    };
-    showWhole(ReceptionPlaceMemo, data_.RECEPTION_PLACE, rz::reception::kReceptionPlaceLength);
-    showWhole(CommentMemo, data_.RECEPTION_COMMENT, rz::reception::kReceptionCommentLength);
+    ShowTextWhole(ReceptionPlaceMemo, data_.RECEPTION_PLACE, rz::reception::kReceptionPlaceLength);
+    ShowTextWhole(CommentMemo, data_.RECEPTION_COMMENT, rz::reception::kReceptionCommentLength);
     if (data_.ReadOnly) {
         for (TLazyEdit* edit : {ReceptionDateEdit, ReceptionTimeFromEdit, ReceptionTimeToEdit})
             edit->setReadOnly(true);

@@ -619,6 +619,7 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
             if (lists[i]->Query()->Active() && i >= level && !(refreshMode && i == level))
                 lists[i]->Query()->Close();
         const auto statements = [this](TEXIBQuery* list, TDBExtGrid* grid, int kind) {
+            ApplyAddPropertyColumns(grid);
             const QString fields = grid->GetQueryFields();
             list->Query()->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kind),
                                                      TFilterConditions::With, TJoins::OfVisibleColumns, {}));

@@ -296,13 +296,12 @@ void TDispositiveDocEditorForm::buildActions()
     };
     DocNumberEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = DocNumberEdit->isReadOnly()
-              || CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.DISPOSITIVE_DOC_NUM, TAllowEmpty::No,
-                                  nullptr, rz::lookups::AboveZero(_strDispositiveDocEM1));
+              || rz::lookups::CheckAboveZeroEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.DISPOSITIVE_DOC_NUM,
+                                                 _strDispositiveDocEM1);
     };
     PagesEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = PagesEdit->isReadOnly()
-              || CheckIntegerEdit(this, PagesEdit, QString(), &data_.PAGES_COUNT, TAllowEmpty::No, nullptr,
-                                  rz::lookups::AboveZero(_strDispositiveDocEM4));
+              || rz::lookups::CheckAboveZeroEdit(this, PagesEdit, QString(), &data_.PAGES_COUNT, _strDispositiveDocEM4);
     };
     TermStartEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = TermStartEdit->isReadOnly()
@@ -316,8 +315,8 @@ void TDispositiveDocEditorForm::buildActions()
     };
     CopiesEdit->OnCanSetNextControl = [this](QObject*, bool& can) {
         can = CopiesEdit->isReadOnly()
-              || CheckIntegerEdit(this, CopiesEdit, QString(), &data_.DISPOSITIVE_DOC_COPIES, TAllowEmpty::No, nullptr,
-                                  rz::lookups::AboveZero(_strDispositiveDocEM5));
+              || rz::lookups::CheckAboveZeroEdit(this, CopiesEdit, QString(), &data_.DISPOSITIVE_DOC_COPIES,
+                                                 _strDispositiveDocEM5);
     };
 }
 
@@ -489,8 +488,8 @@ bool TDispositiveDocEditorForm::checkHeader()
     const TRegJournalWorkParams& journal = d.RegJournalParams;
     if (!CheckDateEdit(this, DocDateEdit, &d.DISPOSITIVE_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::Yes))
         return false;
-    if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.DISPOSITIVE_DOC_NUM, TAllowEmpty::No, nullptr,
-                          rz::lookups::AboveZero(_strDispositiveDocEM1)))
+    if (!rz::lookups::CheckAboveZeroEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.DISPOSITIVE_DOC_NUM,
+                                         _strDispositiveDocEM1))
         return false;
     const std::int32_t year = YearOf(d.DISPOSITIVE_DOC_DATE);
     if (!rz::documents::CheckNumberFree(
@@ -510,7 +509,7 @@ bool TDispositiveDocEditorForm::checkHeader()
     d.DOC_CONTENT = ContentMemo->toPlainText().trimmed();
     if (d.DOC_CONTENT.isEmpty())
         return refuse(_strDispositiveDocEM3, ContentMemo);
-    if (!CheckIntegerEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, rz::lookups::AboveZero(_strDispositiveDocEM4)))
+    if (!rz::lookups::CheckAboveZeroEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, _strDispositiveDocEM4))
         return false;
     d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
     TTerm& term = d.DOC_START_STOP_DATE;
@@ -582,8 +581,8 @@ bool TDispositiveDocEditorForm::ValidateCard(int mode)
         return false;
     if (mode < 3)
         return true;
-    if (!CheckIntegerEdit(this, CopiesEdit, QString(), &data_.DISPOSITIVE_DOC_COPIES, TAllowEmpty::No, nullptr,
-                          rz::lookups::AboveZero(_strDispositiveDocEM5)))
+    if (!rz::lookups::CheckAboveZeroEdit(this, CopiesEdit, QString(), &data_.DISPOSITIVE_DOC_COPIES,
+                                         _strDispositiveDocEM5))
         return false;
     return checkLists() && (!AddPropertiesBound(PropertiesFrame) || PropertiesFrame->CheckData());
 }

@@ -7,6 +7,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
 
 TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint)
 {
@@ -91,4 +94,16 @@ void FitDateWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entrie
 void FitTimeWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries)
 {
     fitWidth(form, entries, TimeToStr(EncodeTime(20, 58, 58, 0)));
+}
+
+void ShowTextWhole(QLineEdit* edit, const QString& text, int limit)
+{
+    edit->setMaxLength(std::max(limit, int(text.size())));
+    edit->setText(text);
+}
+
+void ShowTextWhole(TLazyMemo* memo, const QString& text, int limit)
+{
+    memo->SetMaxLength(std::max(limit, int(text.size())));
+    memo->setPlainText(text);
 }

@@ -10,10 +10,12 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QWidget;
 class TDBExtForm;
 class TLazyComboBox;
 class TLazyEdit;
+class TLazyMemo;
 
 TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint = {});
 TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
@@ -40,3 +42,8 @@ void ChainTabOrder(std::initializer_list<QWidget*> controls);
 // font, with the form's room for the frame, whatever the font.
 void FitDateWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries);
 void FitTimeWidth(const TDBExtForm& form, std::initializer_list<QWidget*> entries);
+// Shows a stored text in an entry that takes at most limit characters of new typing. A text
+// stored longer (written before the limit came, or by another window) is shown whole: it may
+// shrink, never grow, and nothing the database holds is cut.
+void ShowTextWhole(QLineEdit* edit, const QString& text, int limit);
+void ShowTextWhole(TLazyMemo* memo, const QString& text, int limit);

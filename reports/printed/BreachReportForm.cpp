@@ -507,6 +507,7 @@ void TBreachReportForm::TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr<
     case 3:
         if (type == 0) {
             auto executives = std::make_unique<TExecutivesLookUp>(this, Database, edit);
+            executives->DepartmentId = Params.Department.Key;
             executives->SetRegJournal(Params.RegJournal.Key);
             lookUp = std::move(executives);
         } else if (type == 3) {
@@ -514,6 +515,7 @@ void TBreachReportForm::TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr<
         } else {
             auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
             officials->SetUseShortName(false);
+            officials->DepartmentId = Params.Department.Key;
             officials->SetRegJournal(Params.RegJournal.Key);
             lookUp = std::move(officials);
         }

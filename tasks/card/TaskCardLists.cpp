@@ -9,6 +9,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "tasks/card/TaskDateRules.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
@@ -97,7 +98,8 @@ void TTaskCardLists::AddExecutive()
     TTaskPartData part;
     part.Task = &w_.task_;
     if (w_.task_.GetControlKind() == TaskMainControl)
-        part.EXECUTE_DATE = w_.ContextDateBounds[cdbMinDesiredConsDate];
+        part.EXECUTE_DATE = OfferedExecuteDate(w_.task_.FJournal, w_.task_.FTaskDate,
+                                               w_.ContextDateBounds[cdbMinDesiredConsDate]);
     const int responsible = countOverTask(TTaskEditorForm::ExecutivesTag, QStringLiteral("EXECUTIVES_CNT"),
                                           QStringLiteral("P.TASK_EXECUTIVE_TYPE=0"));
     if (responsible > 0)

@@ -10,3 +10,7 @@ class TRegJournalWorkParams;
 bool TaskDateLater(const TRegJournalWorkParams& journal, TDateTime a, TDateTime b);
 // The date with its time when the journal keeps times, else the date alone.
 QString TaskDateText(const TRegJournalWorkParams& journal, TDateTime value);
+// The term to offer a new executive instead of the one wished (0: none): a wish that lies
+// before the task, which the executive card would refuse, gives way to the task's own date,
+// with its time when the journal keeps times, else its day.
+TDateTime OfferedExecuteDate(const TRegJournalWorkParams& journal, TDateTime taskDate, TDateTime wished);

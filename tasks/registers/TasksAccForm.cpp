@@ -594,6 +594,7 @@ void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool
         TasksContentTimer->stop();
         if (scope == AccomplicesGrid && AccomplicesPanel->isVisible()) {
             accomplices_->Query()->Close();
+            ApplyAddPropertyColumns(AccomplicesGrid);
             accomplices_->Query()->SetSQLText(BuildTasksQueryText(AccomplicesGrid->GetQueryFields(), true, QString(), false,
                                                                   true, TasksRegisterQuery::kAccomplices));
         }
@@ -621,6 +622,8 @@ void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool
         } else {
             parts->Close();
             CreateCooperativeTasks();
+            for (TDBExtGrid* grid : {TasksGrid, AccomplicesGrid})
+                ApplyAddPropertyColumns(grid);
             const QString fields = TasksGrid->GetQueryFields();
             parts->SetSQLText(BuildTasksQueryText(fields, true, QString(), false, true, TasksRegisterQuery::kTaskParts));
             parts->RefreshSQL() = QStringList{BuildTasksQueryText(

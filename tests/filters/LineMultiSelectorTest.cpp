@@ -207,6 +207,43 @@ TEST_F(LineMultiSelector, AMemberLockedByAnotherConnectionIsALockConflictAndTheW
     EXPECT_EQ(members(group), 0);
 }
 
+// The close cannot end the edit scope when its savepoint is gone from the caller's transaction:
+// the error is shown, and only a cancelled window still tells the caller nothing changed; an
+// accepted one leaves his flag set, since the moves stand in his transaction.
+TEST_F(LineMultiSelector, AFailedEndOfTheMovesClearsTheChangedFlagOnlyWhenCancelled)
+{
+    struct Case {
+        const char* name;
+        std::int32_t result;
+        bool changedAfter;
+    };
+    const Case cases[] = {{"accepted", TLineMultiSelector::mrOk, true},
+                          {"cancelled", TLineMultiSelector::mrCancel, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int group = newGroup(0);
+        auto tr = dbtest::StartTransaction(*database);
+        int errors = 0;
+        const TDatabaseErrorEvent saved = DatabaseErrorHandler;
+        DatabaseErrorHandler = [&](const EIBError&, std::int32_t, QObject*, const TDatabaseErrorRaiseProc&, bool show) {
+            EXPECT_TRUE(show);
+            ++errors;
+            return false;
+        };
+        changed = false;
+        TLineMultiSelector* f = make(group, tr.get());
+        f->acMoveAllToRight->trigger();
+        ASSERT_TRUE(changed);
+        dbtest::Scalar(*tr, QStringLiteral("RELEASE SAVEPOINT GroupDataContent"));
+        f->SetModalResult(c.result);
+        ProcessReleases();
+        DatabaseErrorHandler = saved;
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(changed, c.changedAfter);
+        tr->Rollback();
+    }
+}
+
 TEST_F(LineMultiSelector, GroupsTheWindowDoesNotEditAreRefusedWithAMessage)
 {
     struct Case {

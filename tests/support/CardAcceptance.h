@@ -55,7 +55,7 @@ inline void ExpectAcceptedOrRefused(const TAcceptance& outcome, const QString& m
         EXPECT_TRUE(outcome.messages.isEmpty()) << name << ": " << outcome.messages.join(u'|').toStdString();
     } else {
         EXPECT_TRUE(outcome.open) << name;
-        EXPECT_EQ(outcome.messages.value(0), message) << name;
+        EXPECT_EQ(outcome.messages, QStringList{message}) << name << ": refused once";
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/Idcsr.h"
+#include "documents/incoming/card/IncomingCardPages.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -250,7 +252,7 @@ bool TIncomingCardEntries::pickCorrespondent(const QString& searchText, bool mov
     c.CorrespondentEdit->setText(VarToStrDef(data.GetValue(1), QString()));
     if (data.Key != key) {
         c.ObtainWayChanged = true;
-        c.AddressEdit->setText(VarToStrDef(data.GetValue(2), QString()));
+        ShowTextWhole(c.AddressEdit, VarToStrDef(data.GetValue(2), QString()), kIncomingAddressLength);
     }
     if (moveOn)
         c.CorrespondentEdit->GoToNextControl();

@@ -274,9 +274,9 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     card.OutgoingNumEdit->setMaxLength(30);
     card.OutgoingNumEdit->setFixedWidth(card.ScaleValue(110));
     card.AddressEdit = lazyEdit(card.CorrespondentBox, "AddressEdit", "Адреса кореспондента");
-    card.AddressEdit->setMaxLength(250);
+    card.AddressEdit->setMaxLength(kIncomingAddressLength);
     card.AddInfoEdit = lazyEdit(card.CorrespondentBox, "AddInfoEdit", "Додаткова інформація");
-    card.AddInfoEdit->setMaxLength(1000);
+    card.AddInfoEdit->setMaxLength(kIncomingAddInfoLength);
     auto* corrLine = new QHBoxLayout;
     corrLine->addWidget(card.CorrespondentEdit, 1);
     corrLine->addWidget(label(card.CorrespondentBox, _strDate, card.OutgoingDateEdit));
@@ -308,7 +308,7 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     corr->addWidget(card.AddInfoEdit, 2, 1);
     grid->addWidget(card.CorrespondentBox, 4, 0, 1, 2);
 
-    card.ContentMemo = memo(card.MainGroupBox, "ContentMemo", "Стислий зміст документа", 1000);
+    card.ContentMemo = memo(card.MainGroupBox, "ContentMemo", "Стислий зміст документа", kIncomingMemoLength);
     card.ContentMemo->installEventFilter(&card);
     grid->addWidget(label(card.MainGroupBox, _strContent, card.ContentMemo), 5, 0, Qt::AlignTop);
     grid->addWidget(card.ContentMemo, 5, 1);
@@ -378,7 +378,8 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     sheet->setObjectName(QStringLiteral("ResultsSheet"));
     QGroupBox* box = pageGroup(sheet, "ResultsGroupBox", _strResultsGroup);
     auto* grid = new QGridLayout(box);
-    card.ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу", 1000);
+    card.ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу",
+                                          kIncomingMemoLength);
     card.ConsiderationContentMemo->installEventFilter(&card);
     grid->addWidget(label(box, _strResults, card.ConsiderationContentMemo), 0, 0, 1, 2);
     grid->addWidget(card.ConsiderationContentMemo, 1, 0, 1, 2);

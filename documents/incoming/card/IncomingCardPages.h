@@ -6,6 +6,12 @@
 class QWidget;
 class TIncomingDocEditorForm;
 
+// How many characters of new typing the card's free texts take; a text stored longer is still
+// shown whole (ShowTextWhole).
+inline constexpr int kIncomingAddressLength = 80;
+inline constexpr int kIncomingAddInfoLength = 60;
+inline constexpr int kIncomingMemoLength = 1000;
+
 class TIncomingCardPages {
 public:
     // Builds the card's window once, in its constructor.

@@ -7,6 +7,7 @@
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/IncomingCardChecks.h"
 #include "documents/incoming/card/IncomingCardPages.h"
+#include "framework/forms/EntryControls.h"
 #include "documents/incoming/card/IncomingCardStatements.h"
 #include "documents/incoming/card/IncomingCardTasks.h"
 #include "framework/grid/DBExtGrid.h"
@@ -94,15 +95,6 @@ void setTime(TLazyEdit* edit, TDateTime value, bool onLine)
 {
     if (Frac(value) != 0 || onLine)
         edit->setText(TimeToStr(value));
-}
-
-// A text stored longer than the memo takes (written before the limit came) is shown whole: the
-// limit keeps new typing short and never cuts what the database holds.
-void setMemoText(TLazyMemo* memo, const QString& text)
-{
-    if (memo->MaxLength() > 0 && text.size() > memo->MaxLength())
-        memo->SetMaxLength(int(text.size()));
-    memo->setPlainText(text);
 }
 
 } // namespace
@@ -422,7 +414,7 @@ void TIncomingDocEditorForm::wireLookUps()
         if (!changed)
             return;
         ObtainWayChanged = true;
-        AddressEdit->setText(VarToStrDef(card_->OBTAIN_WAY_ID.CORR_ID.GetValue(2), QString()));
+        ShowTextWhole(AddressEdit, VarToStrDef(card_->OBTAIN_WAY_ID.CORR_ID.GetValue(2), QString()), kIncomingAddressLength);
     };
 }
 
@@ -449,9 +441,9 @@ void TIncomingDocEditorForm::showRecord()
         DirectToEdit->setText(VarToStrDef(d.DIRECT_TO_ID.GetValue(0), QString()));
     setDate(OutgoingDateEdit, w.CORR_DOC_DATE);
     OutgoingNumEdit->setText(w.CORR_DOC_NUM);
-    AddressEdit->setText(w.CORR_ADDRESS);
-    AddInfoEdit->setText(w.ADD_OBTAIN_INFO);
-    setMemoText(ContentMemo, d.DOC_CONTENT);
+    ShowTextWhole(AddressEdit, w.CORR_ADDRESS, kIncomingAddressLength);
+    ShowTextWhole(AddInfoEdit, w.ADD_OBTAIN_INFO, kIncomingAddInfoLength);
+    ShowTextWhole(ContentMemo, d.DOC_CONTENT, kIncomingMemoLength);
     AddinsEdit->setText(d.DOC_ATTACHMENT);
     if (d.PAGES_COUNT != 0)
         PagesEdit->setText(QString::number(d.PAGES_COUNT));
@@ -466,7 +458,7 @@ void TIncomingDocEditorForm::showRecord()
     setTime(FirstOfficialTimeEdit, d.FIRST_OFFICIAL_DATE, onLine && Trunc(d.FIRST_OFFICIAL_DATE) != 0);
     setDate(DesiredExecuteDateEdit, d.DESIRED_CONSIDERATION_DATE);
     setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, onLine && Trunc(d.DESIRED_CONSIDERATION_DATE) != 0);
-    setMemoText(ConsiderationContentMemo, d.CONSIDERATION_CONTENT);
+    ShowTextWhole(ConsiderationContentMemo, d.CONSIDERATION_CONTENT, kIncomingMemoLength);
     ClosedCheckBox->setChecked(d.DOC_FILLING_PHASE > 1);
     setDate(CloseDateEdit, d.CLOSE_DATE);
     if (Trunc(d.CLOSE_DATE) != 0)

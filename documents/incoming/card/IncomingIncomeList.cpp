@@ -1,10 +1,12 @@
 #include "documents/incoming/card/IncomingIncomeList.h"
 
 #include "documents/incoming/card/IncomingCardStatements.h"
+#include "documents/incoming/card/IncomingCardPages.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -74,8 +76,8 @@ void TIncomingIncomeList::showWay(TIncomingDocEditorForm& card)
     if (Trunc(w.CORR_DOC_DATE) != 0)
         card.OutgoingDateEdit->setText(DateToStr(w.CORR_DOC_DATE));
     card.OutgoingNumEdit->setText(w.CORR_DOC_NUM);
-    card.AddressEdit->setText(w.CORR_ADDRESS);
-    card.AddInfoEdit->setText(w.ADD_OBTAIN_INFO);
+    ShowTextWhole(card.AddressEdit, w.CORR_ADDRESS, kIncomingAddressLength);
+    ShowTextWhole(card.AddInfoEdit, w.ADD_OBTAIN_INFO, kIncomingAddInfoLength);
 }
 
 void TIncomingIncomeList::Run(TIncomingDocEditorForm& card)

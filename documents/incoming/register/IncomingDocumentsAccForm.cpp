@@ -617,6 +617,7 @@ void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QO
     const bool refreshable = !rebuild && refreshed->Active() && !refreshed->RefreshSQL().join(QString()).trimmed().isEmpty();
     const bool details = DetailPanel->isVisible();
     const auto statements = [this](TEXIBQuery* list, TDBExtGrid* grid, int kind) {
+        ApplyAddPropertyColumns(grid);
         const QString fields = grid->GetQueryFields();
         list->Query()->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kind), TFilterConditions::With,
                                                  TJoins::OfVisibleColumns, {}));

@@ -12,6 +12,7 @@
 #include "registers/RegisterColumns.h"
 #include "lookups/PersonalizedLookUps.h"
 #include "lookups/Shsr.h"
+#include "properties/AddPropertyColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
@@ -219,6 +220,7 @@ void TSignedDocumentRegisterForm::openDocuments()
 {
     TIBQuery* documents = DocumentsQuery->Query();
     documents->Close();
+    ApplyAddPropertyColumns(DocumentsGrid);
     const QString fields = DocumentsGrid->GetQueryFields();
     documents->SetSQLText(BuildQueryText(fields, TOrderBy::With, qkList, TFilterConditions::With,
                                          TJoins::OfVisibleColumns, {}));

@@ -277,6 +277,8 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
         {"wrong date", 0, set(&Card::DocDateEdit, "31.02.2026"), "ОК", 2, false, "Невірна дата", "DocDateEdit"},
         {"zero number", 0, set(&Card::DocNumberEdit, "0"), "ОК", 2, false, "Невірний номер розпорядчого документа.",
          "DocNumberEdit"},
+        {"no number", 0, set(&Card::DocNumberEdit, ""), "ОК", 2, false, "Невірний номер розпорядчого документа.",
+         "DocNumberEdit"},
         {"the number of another document of the journal and year", 0,
          [](Card* c) {
              c->DocDateEdit->setText(QStringLiteral("01.04.2025"));
@@ -296,7 +298,8 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
          "AddClassifyEdit"},
         {"no content", 0, [](Card* c) { c->ContentMemo->clear(); }, "ОК", 2, false,
          "Не визначено зміст розпорядчого документа.", "ContentMemo"},
-        {"no pages", 0, set(&Card::PagesEdit, ""), "ОК", 2, false, "Невірне число", "PagesEdit"},
+        {"no pages", 0, set(&Card::PagesEdit, ""), "ОК", 2, false, "Не визначено кількість сторінок розпорядчого документа.",
+         "PagesEdit"},
         {"zero pages", 0, set(&Card::PagesEdit, "0"), "ОК", 2, false, "Не визначено кількість сторінок розпорядчого документа.",
          "PagesEdit"},
         {"no start of validity", 0, set(&Card::TermStartEdit, ""), "ОК", 2, false, "Невірний формат дати", "TermStartEdit"},
@@ -305,7 +308,8 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
         {"validity ends before it starts", 0, set(&Card::TermStopEdit, "01.04.2026"), "ОК", 2, false,
          "Дата припинення дії розпорядчого документа не може бути раніш за дату початку його дії.", "TermStopEdit"},
         {"validity of one day", 0, set(&Card::TermStopEdit, "02.04.2026"), "ОК", 2, true, {}, nullptr},
-        {"no copies at acceptance", 0, {}, "ОК", 3, false, "Невірне число", "CopiesEdit"},
+        {"no copies at acceptance", 0, {}, "ОК", 3, false, "Не визначено кількість примірників розпорядчого документа.",
+         "CopiesEdit"},
         {"required executives", lists(1, 3, 0, 0, 0), copies("1"), "ОК", 3, false,
          "Не визначено жодної посадової особи, що підготувала документ.", "ExecutivesGrid"},
         {"desired control, declined", lists(0, 0, 0, 2, 0), copies("1"), "Ні", 3, false,

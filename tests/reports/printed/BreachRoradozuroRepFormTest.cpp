@@ -7,7 +7,9 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
 #include "platform/report/Report.h"
 #include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rsr.h"
@@ -163,6 +165,24 @@ TEST_F(BreachWindow, TheCutsKeepTheirStoredValues)
         form->Params.Target.Key = Variant(5);
         box->setCurrentIndex(box->currentIndex() == 1 ? 2 : 1);
         EXPECT_FALSE(form->Params.Target.HasValue());
+    }
+}
+
+// The persons a report is built for are looked up within the window's organisation: the
+// executives and the officials alike carry its department key, with the chosen journal.
+TEST_F(BreachWindow, ThePersonsAreLookedUpWithinTheOrganisation)
+{
+    TBreachRoradozuroRepForm* form = open();
+    form->Params.RegJournal.Key = Variant(7);
+    form->TargetVolumeBox->setCurrentIndex(3);
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        form->TargetTypeBox->setCurrentIndex(type);
+        std::unique_ptr<TDirectoryLookUp> lookUp;
+        form->TargetEdit->OnSelectData(form->TargetEdit, lookUp);
+        auto* persons = dynamic_cast<TPersonalizedCategoryLookUp*>(lookUp.get());
+        ASSERT_NE(persons, nullptr);
+        EXPECT_EQ(persons->DepartmentId.ToInt(), 1);
     }
 }
 

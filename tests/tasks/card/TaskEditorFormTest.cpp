@@ -622,6 +622,47 @@ TEST_F(TaskEditor, NewTaskStoredWithItsExecutives)
         << "a curator in his column, as a co-executive";
 }
 
+// A new executive of a task under main control is offered the question's desired date, unless
+// that date lies before the task: then the task's own date, as the executive card accepts it.
+TEST_F(TaskEditor, ANewExecutiveIsOfferedATermTheExecutiveCardAccepts)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t bitParams; // 0x40: dates with their time of day
+        TDateTime desired, offered;
+    };
+    const TDateTime march12 = EncodeDate(2026, 3, 12), at10 = EncodeTime(10, 0, 0, 0);
+    const Case cases[] = {
+        {"a desired date after the task", 0, EncodeDate(2026, 4, 10), EncodeDate(2026, 4, 10)},
+        {"a desired date on the task's day", 0, march12, march12},
+        {"a desired date already past", 0, EncodeDate(2026, 3, 5), march12},
+        {"on-line: a desired date already past", 0x40, EncodeDate(2026, 3, 5), march12 + at10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTaskData task;
+        fillNew(task, ttMain, c.bitParams);
+        task.FDocDesiredExecuteDate = c.desired;
+        TDateTime offered = -1;
+        ShowTaskPartEditor.Register([&offered](TTaskPartData& part, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+            offered = part.EXECUTE_DATE;
+            return formtest::ClosedWindow(2);
+        });
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+            form->TaskDateEdit->setText(DateToStr(march12));
+            form->TaskTimeEdit->setText(TimeToStr(at10));
+            act(form, TDBActionClass(typeid(TDBFAddRecord)));
+            form->acCancel->trigger();
+        });
+        // Each case's task is the question's only main task.
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT OFFERED_TERM"));
+        ModalAnswerer answers(QStringLiteral("Так"));
+        ShowTaskEditor(task, nullptr, database_.get(), tr_.get());
+        EXPECT_DOUBLE_EQ(offered, c.offered);
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT OFFERED_TERM"));
+    }
+}
+
 // A task the server fails to read for the card: the error goes to the database-error handler
 // under the card's code, once, and the card is not shown; the caller reads it as cancelled.
 TEST_F(TaskEditor, ATaskTheServerFailsToReadIsToldAsADatabaseError)
@@ -891,6 +932,8 @@ TEST_P(TaskEditorRights, ATaskIsGivenWithTheRightToGiveTasksAndRefusedAsAnOperat
     {
         DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
             offered = form->acCommit->isEnabled();
+            // Dated before the question's desired date, which the executive is then offered.
+            form->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
             act(form, TDBActionClass(typeid(TDBFAddRecord)));
             form->TaskContentMemo->setPlainText(QStringLiteral("Розглянути та доповісти"));
             form->acCommit->trigger();

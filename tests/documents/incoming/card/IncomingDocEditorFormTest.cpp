@@ -295,8 +295,8 @@ TEST_F(IncomingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
     EXPECT_TRUE(opened[0].CardsTransaction);
 }
 
-// The way's fields are named as the office reads them and the two memos take 1000 characters,
-// yet a text stored longer opens whole; in a journal that takes the correspondent from the
+// The way's fields are named as the office reads them, the address takes 80 characters of new
+// typing, the further information 60 and the two memos 1000, yet a text stored longer opens whole; in a journal that takes the correspondent from the
 // handbook his full name shows whole, however long, and the first official is looked for beside
 // the addressee.
 TEST_F(IncomingCard, TheEntriesTakeTheirLengthsAndShowWhatIsStoredWhole)
@@ -314,6 +314,11 @@ TEST_F(IncomingCard, TheEntriesTakeTheirLengthsAndShowWhatIsStoredWhole)
             memo->setPlainText(QString(1001, u'а'));
             EXPECT_EQ(memo->toPlainText().size(), 1000) << memo->objectName().toStdString();
         }
+        for (const auto& [edit, length] : {std::pair{card->AddressEdit, 80}, std::pair{card->AddInfoEdit, 60}}) {
+            edit->setFocus();
+            QTest::keyClicks(edit, QString(length + 5, u'a'));
+            EXPECT_EQ(edit->text().size(), length) << edit->objectName().toStdString();
+        }
     });
 
     const QString corrName = QStringLiteral("Обласна рада ") + QString(150, u'р');
@@ -330,13 +335,16 @@ TEST_F(IncomingCard, TheEntriesTakeTheirLengthsAndShowWhatIsStoredWhole)
     const QString content = QString(1200, u'з');
     write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT=:C, DIRECT_TO_ID=:A WHERE INCOMING_DOC_ID=:D"),
           {content, addressee, id});
-    write(QStringLiteral("UPDATE OBTAINING_WAYS SET HIGHER_ORGANIZATION_ID=:O, CORRESPONDENT_NAME=NULL WHERE "
-                         "INCOMING_DOC_ID=:D"),
-          {corr, id});
+    const QString address = QString(200, u'в'), addInfo = QString(700, u'д');
+    write(QStringLiteral("UPDATE OBTAINING_WAYS SET HIGHER_ORGANIZATION_ID=:O, CORRESPONDENT_NAME=NULL, ADDRESS=:A, "
+                         "ADD_OBTAIN_INFO=:I WHERE INCOMING_DOC_ID=:D"),
+          {corr, address, addInfo, id});
     TSimpleDocEditData stored;
     asEdit(stored, id);
     run(stored, [&](TIncomingDocEditorForm* card) {
         EXPECT_EQ(card->ContentMemo->toPlainText(), content);
+        EXPECT_EQ(card->AddressEdit->text(), address);
+        EXPECT_EQ(card->AddInfoEdit->text(), addInfo);
         EXPECT_EQ(card->CorrespondentEdit->text(), corrName);
         std::unique_ptr<TDirectoryLookUp> lookUp;
         card->FirstOfficialEdit->OnSelectData(card->FirstOfficialEdit, lookUp);
@@ -344,6 +352,41 @@ TEST_F(IncomingCard, TheEntriesTakeTheirLengthsAndShowWhatIsStoredWhole)
         ASSERT_TRUE(officials && officials->MainOfficial);
         EXPECT_EQ(officials->MainOfficial->Key.ToInt(), addressee);
     });
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// An addressee picked from the handbook opens again as the journal's card picks him: typed
+// addressees are picked by short name, handbook ones by full name; a typed one stays as typed.
+TEST_F(IncomingCard, TheAddresseeOpensAsHeWasPicked)
+{
+    const int addressee = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME, FIRSTNAME, MIDDLENAME) "
+                         "VALUES (:I, 'Коваленко', 'Петро', 'Іванович')"),
+          {addressee});
+    struct Case {
+        const char* name;
+        int bits;
+        QVariant key, typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"typed addressees, one picked", 0, addressee, {}, "Коваленко П.І."},
+        {"typed addressees, one typed", 0, {}, QStringLiteral("Приймальня"), "Приймальня"},
+        {"addressees from the handbook", 0x20, addressee, {}, "Коваленко Петро Іванович"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=:B WHERE REG_JOURNAL_ID=:J"),
+              {c.bits, journal_});
+        const int id = storedDocument(196 + int(&c - cases));
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DIRECT_TO_ID=:A, DIRECT_TO=:T WHERE INCOMING_DOC_ID=:D"),
+              {c.key, c.typed, id});
+        TSimpleDocEditData stored;
+        asEdit(stored, id);
+        run(stored, [&](TIncomingDocEditorForm* card) {
+            EXPECT_EQ(card->DirectToEdit->text(), QString::fromUtf8(c.shown));
+        });
+    }
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
 }
 
@@ -2193,6 +2236,8 @@ TEST_F(IncomingCard, Screenshots)
           {journal_, id, task});
     // A bound property brings the fourth page.
     bindTextProperty(journal_, 3, QStringLiteral("ЗП%1").arg(journal_));
+    write(QStringLiteral("UPDATE OBTAINING_WAYS SET ADDRESS=:A WHERE INCOMING_DOC_ID=:D"),
+          {QStringLiteral("м. Київ, вул. Хрещатик, буд. 36, під'їзд 2, поверх 5, кімната 512, приймальня голови"), id});
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {

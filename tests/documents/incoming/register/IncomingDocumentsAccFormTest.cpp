@@ -10,6 +10,12 @@
 #include "support/AddPropertyTestData.h"
 #include "support/Screenshots.h"
 
+#include "framework/grid/DBExtColumnsManager.h"
+#include "properties/AddPropertyColumns.h"
+
+#include <QApplication>
+#include <QTimer>
+
 using namespace dbtest;
 using namespace incomingtest;
 
@@ -80,6 +86,46 @@ TEST_F(IncomingRegister, ASparePropertyColumnListsEachDocumentsValue)
         ASSERT_TRUE(locate(id));
         EXPECT_EQ(documents()->FieldByName(QStringLiteral("AP1")).AsString(), QString::fromUtf8(value));
     }
+}
+
+// The column manager hands the grid back only a spare column's parameters: bound there to a
+// property and accepted, the column is read with that property's values at once, as the grid
+// action reads the list again, not only after the register is opened anew.
+TEST_F(IncomingRegister, ASparePropertyColumnBoundInTheColumnManagerIsReadAtOnce)
+{
+    const int journalId = journal(QStringLiteral("П1"));
+    const int first = document(journalId, 1);
+    write([&](TIBTransaction& tr) {
+        const int link = proptest::BindTextProperty(tr, journalId, 3, QStringLiteral("КС"));
+        proptest::StoreTextValue(tr, link, 3, first, QStringLiteral("перший"));
+    });
+    storeJournals(journalId, QString::number(journalId));
+    open();
+    TDBExtGrid* grid = form_->DocumentsGrid;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TColumnsManagerForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->MoveAllToRight();
+        // What the column's parameters dialog does to the manager's working copy.
+        for (int i = 1; i <= dialog->WorkingCount(); ++i) {
+            TDBExtGridColumn* column = dialog->WorkingColumn(i);
+            if (column->FieldName != QStringLiteral("AP1"))
+                continue;
+            column->DynProps[QStringLiteral("Name")] = QStringLiteral("Номер справи");
+            column->DynProps[QStringLiteral("Code")] = QStringLiteral("КС");
+            column->DynProps[QStringLiteral("Attributes")] = 4;
+            column->DynProps[QStringLiteral("ObjectType")] = 3;
+            ApplyAddPropertyColumnParams(column, column->DynProps);
+        }
+        dialog->acCommit->trigger();
+    });
+    bool closedByReset = false;
+    ASSERT_EQ(RunColumnsManager(nullptr, QString(), grid, 0, closedByReset), QDialog::Accepted);
+    form_->RefreshRecords(Variant(), grid, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(FindExtColumn(grid, QStringLiteral("AP1"))->Title.Caption, QStringLiteral("Номер справи"));
+    ASSERT_TRUE(locate(first));
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("AP1")).AsString(), QStringLiteral("перший"));
 }
 
 TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
