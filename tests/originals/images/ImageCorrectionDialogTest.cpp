@@ -176,3 +176,30 @@ TEST(ImageCorrectionDialog, TheWorkingCopyAndTheResult)
     EXPECT_EQ(params.SecondValue, -20);
     EXPECT_EQ(params.ThirdValue, 7);   // the hidden row's bar too
 }
+
+// Enter in a value field moves on to the next entry: it never presses OK, the default button.
+TEST(ImageCorrectionDialog, EnterInAFieldMovesOnAndKeepsTheDialogOpen)
+{
+    CLocale locale;
+    const TImageData page = Page(40, 30);
+    TImageCorrectionParams params;
+    params.Effect = ieLevels;
+    params.SecondValue = 255;
+    params.SourceImage = &page;
+    TMainImageSettingsEditorForm dialog(nullptr, &params);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (QLineEdit* edit : {dialog.FirstValueEdit, dialog.SecondValueEdit}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "50");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_NE(dialog.focusWidget(), edit) << "the focus moved on";
+    }
+    EXPECT_EQ(dialog.FirstEffectBar->value(), 50);
+}
+

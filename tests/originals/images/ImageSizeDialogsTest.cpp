@@ -136,3 +136,20 @@ TEST(ImageRotateDialog, AngleAndDirection)
     EXPECT_FALSE(dialog.Angle(degrees));
     EXPECT_EQ(answers.Texts(), QStringList{"Невірний формат числа"});
 }
+
+// Enter in the angle moves on to the next entry and never presses OK, the default button.
+TEST(ImageRotateDialog, EnterInTheAngleKeepsTheDialogOpen)
+{
+    UkrainianLocale locale;
+    TImageRotateEditorForm dialog(nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.AngleEdit->setFocus();
+    dialog.AngleEdit->selectAll();
+    QTest::keyClicks(dialog.AngleEdit, "15");
+    QTest::keyClick(dialog.AngleEdit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.AngleEdit->text(), "15");
+}
