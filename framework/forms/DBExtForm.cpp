@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QTabBar>
 
 #include <algorithm>
@@ -1006,14 +1007,14 @@ bool TDBExtForm::event(QEvent* event)
 
 namespace {
 
-// A control the user types into or chooses with: the page tabs and the command buttons are
-// passed over, also where a page control hands its focus on to its tabs.
+// A control the user types into or chooses with: the page tabs, the command buttons and the
+// lists are passed over, also where a page control hands its focus on to its tabs.
 bool isEntry(const QWidget* w)
 {
     while (w->focusProxy())
         w = w->focusProxy();
     return !qobject_cast<const QTabBar*>(w) && !qobject_cast<const QPushButton*>(w)
-           && !qobject_cast<const QToolButton*>(w);
+           && !qobject_cast<const QToolButton*>(w) && !qobject_cast<const QAbstractItemView*>(w);
 }
 
 bool takesFocusNow(const QWidget* w, const QWidget* window)
@@ -1029,18 +1030,12 @@ void TDBExtForm::focusFirstEntry()
     // The entry the window named before it showed keeps the focus.
     if (takesFocusNow(focusWidget(), this))
         return;
-    QWidget* first = nullptr;
+    // A window of lists and buttons alone is left as the platform focuses it.
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (takesFocusNow(w, this)) {
-            if (isEntry(w)) {
-                w->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-            if (!first)
-                first = w;
+        if (takesFocusNow(w, this) && isEntry(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
         }
-    if (first)
-        first->setFocus(Qt::OtherFocusReason);
 }
 
 void TDBExtForm::setActive(bool active)

@@ -25,6 +25,16 @@ TImageData Page(int width, int height)
     return image;
 }
 
+// The levels correction of the page, its highlights at 255.
+TImageCorrectionParams Levels(const TImageData& page)
+{
+    TImageCorrectionParams levels;
+    levels.Effect = ieLevels;
+    levels.SecondValue = 255;
+    levels.SourceImage = &page;
+    return levels;
+}
+
 struct CLocale {
     CLocale() { QLocale::setDefault(QLocale::c()); }
 };
@@ -35,10 +45,7 @@ TEST(ImageCorrectionDialog, RowsPerCorrection)
 {
     CLocale locale;
     const TImageData page = Page(40, 30);
-    TImageCorrectionParams levels;
-    levels.Effect = ieLevels;
-    levels.SecondValue = 255;
-    levels.SourceImage = &page;
+    TImageCorrectionParams levels = Levels(page);
     TMainImageSettingsEditorForm l(nullptr, &levels);
     EXPECT_EQ(l.windowTitle(), "Корекція зображення - рівні");
     EXPECT_EQ(l.FirstValueEdit->text(), "0");
@@ -182,10 +189,7 @@ TEST(ImageCorrectionDialog, EnterInAFieldMovesOnAndKeepsTheDialogOpen)
 {
     CLocale locale;
     const TImageData page = Page(40, 30);
-    TImageCorrectionParams params;
-    params.Effect = ieLevels;
-    params.SecondValue = 255;
-    params.SourceImage = &page;
+    TImageCorrectionParams params = Levels(page);
     TMainImageSettingsEditorForm dialog(nullptr, &params);
     dialog.show();
     dialog.activateWindow();
