@@ -23,6 +23,7 @@
 #include "shell/Regjournalworkparams.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,7 +61,7 @@ TSignedCardFrame BuildSignedCardFrame(TDBExtForm* card, const QString& caption, 
     inner->addWidget(header());
     f.Splitter = new QSplitter(Qt::Vertical, f.Group);
     f.Splitter->setObjectName(QStringLiteral("Splitter"));
-    f.Splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(f.Splitter);
     f.Splitter->addWidget(top());
     f.Splitter->addWidget(bottom());
     f.Splitter->setStretchFactor(1, 1);

@@ -38,6 +38,7 @@
 #include "shell/Regsettingspaths.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,6 +121,7 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
 
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
+    rz::forms::KeepPanes(splitter);
     auto* treeBox = new QGroupBox(_strTreeBox, splitter);
     treeBox->setMinimumWidth(ScaleValue(250));
     SettingsTreeView = new QTreeWidget(treeBox);

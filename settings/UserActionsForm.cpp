@@ -24,6 +24,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Commonutils.h"
 #include "shell/Windowdispatcher.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <algorithm>
 
@@ -296,7 +297,7 @@ void TUserActionsForm::buildWindow()
 
     Splitter = new QSplitter(Qt::Vertical, this);
     Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(Splitter);
     Splitter->addWidget(mainPanel);
     Splitter->addWidget(DetailPanel);
     Splitter->setStretchFactor(0, 1);

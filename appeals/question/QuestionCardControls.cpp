@@ -7,6 +7,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -162,7 +163,7 @@ QSplitter* splitter(Qt::Orientation orientation, const char* name, QWidget* firs
 {
     auto* s = new QSplitter(orientation);
     s->setObjectName(QString::fromLatin1(name));
-    s->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(s);
     s->addWidget(first);
     s->addWidget(second);
     s->setStretchFactor(0, firstStretch);

@@ -24,6 +24,7 @@
 #include "shell/Receptionrecords.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -172,7 +173,7 @@ void TPrerecordCQEditorForm::buildWindow()
 
     ResolutionSplitter = new QSplitter(Qt::Vertical);
     ResolutionSplitter->setObjectName(QStringLiteral("ResolutionSplitter"));
-    ResolutionSplitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(ResolutionSplitter);
     ResolutionSplitter->addWidget(GridsPanel);
     ResolutionSplitter->addWidget(ErrandsPanel);
     ResolutionSplitter->setStretchFactor(0, 1);

@@ -13,6 +13,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +125,7 @@ void TAggregatePreviewForm::buildWindow()
     Splitter = new TLazySplitter(Qt::Vertical, MainPanel);
     Splitter->setObjectName(QStringLiteral("Splitter"));
     Splitter->setHandleWidth(kSplitterWidth);
-    Splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(Splitter);
     mainLayout->addWidget(Splitter);
 
     const auto groupBox = [](QWidget* panel, const char* name, const ResourceString& title, TDBExtGrid*& grid,

@@ -1,4 +1,5 @@
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/WindowShortcuts.h"
 
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/TypedChanges.h"
@@ -25,6 +26,10 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolButton>
+#include <QPushButton>
+#include <QAbstractItemView>
+#include <QTabBar>
 
 #include <algorithm>
 #include <exception>
@@ -98,6 +103,7 @@ TDBExtForm::TDBExtForm(QWidget* owner, bool createDataModule, TIBDatabase* datab
                        TDBFormFilter* openParams)
     : QDialog(owner), ownerForm_(owner)
 {
+    rz::forms::ClaimWindowShortcuts();
     Settings.SetDefaults();
     SaveFlags = 0;
     Modal = modal;
@@ -264,6 +270,7 @@ void TDBExtForm::becomeMdiChild(QMdiArea* area)
                      client.height() + frame.top() + frame.bottom());
     SetBorderStyle(style);
     sub->installEventFilter(this);
+    noteNormalGeometry();
     area->window()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         const bool mine = active && active == MdiSubWindow();
@@ -274,6 +281,44 @@ void TDBExtForm::becomeMdiChild(QMdiArea* area)
     });
     if (focused)
         focused->setFocus();
+}
+
+bool TDBExtForm::minimised() const
+{
+    const QWidget* frame = MdiSubWindow() ? static_cast<const QWidget*>(MdiSubWindow()) : this;
+    return frame->windowState() & Qt::WindowMinimized;
+}
+
+void TDBExtForm::noteNormalGeometry()
+{
+    QMdiSubWindow* sub = MdiSubWindow();
+    if (!sub || (sub->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    normalFrame_ = sub->geometry();
+    normalClient_ = size();
+}
+
+QRect TDBExtForm::normalFrame() const
+{
+    if (minimised()) {
+        if (MdiSubWindow() && normalFrame_.isValid())
+            return normalFrame_;
+        if (isWindow())
+            return QRect(normalGeometry().topLeft() - (geometry().topLeft() - frameGeometry().topLeft()),
+                         normalGeometry().size());
+    }
+    return QRect(Left(), Top(), Width(), Height());
+}
+
+QSize TDBExtForm::normalClientSize() const
+{
+    if (minimised()) {
+        if (MdiSubWindow() && normalClient_.isValid())
+            return normalClient_;
+        if (isWindow())
+            return normalGeometry().size();
+    }
+    return QSize(ClientWidth(), ClientHeight());
 }
 
 QMdiSubWindow* TDBExtForm::MdiSubWindow() const
@@ -723,13 +768,16 @@ void TDBExtForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store
     const QString path = store->GetCurrentPath();
     if (flags & sfElements)
         store->WriteInteger(QStringLiteral("ShowMainButtons"), MainButtonsShown ? 1 : 0);
+    // A minimised window keeps the place and size it is restored to, not those of its icon.
+    const QRect frame = normalFrame();
     if ((flags & sfPosition) && !Modal) {
-        store->WriteInteger(QStringLiteral("Left"), UnscaleValue(Left()));
-        store->WriteInteger(QStringLiteral("Top"), UnscaleValue(Top()));
+        store->WriteInteger(QStringLiteral("Left"), UnscaleValue(frame.left()));
+        store->WriteInteger(QStringLiteral("Top"), UnscaleValue(frame.top()));
     }
     if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("ClientWidth"), UnscaleValue(ClientWidth()));
-        store->WriteInteger(QStringLiteral("ClientHeight"), UnscaleValue(ClientHeight()));
+        const QSize client = normalClientSize();
+        store->WriteInteger(QStringLiteral("ClientWidth"), UnscaleValue(client.width()));
+        store->WriteInteger(QStringLiteral("ClientHeight"), UnscaleValue(client.height()));
     }
     if (Filters && ValidateFilters(Filters) && (flags & (sfMainFilters | sfExtendedFilters))) {
         store->OpenKey(QStringLiteral("Filters"), true);
@@ -890,6 +938,8 @@ bool TDBExtForm::eventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::WindowActivate && active_ && std::exchange(awayUnread_, false))
             QTimer::singleShot(0, this, [this] { RunUserAction(this, [this] { ReturnedTo(); }); });
     }
+    if (watched == MdiSubWindow() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        noteNormalGeometry();
     // A double click on the caption of the MDI frame neither maximises nor restores.
     if (watched == MdiSubWindow() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -943,6 +993,8 @@ bool TDBExtForm::event(QEvent* event)
         // What the user types from now on is what closing without storing would lose.
         if (isWindow())
             TTypedChanges::Watch(this);
+        if (Modal)
+            focusFirstEntry();
         // Until a window shows, its hidden controls do not tell its layout their final sizes; they
         // have been shown now, and the layout may make the window larger than it was built. It
         // is centred again by its real size, or kept on the screen.
@@ -961,6 +1013,9 @@ bool TDBExtForm::event(QEvent* event)
         }
         centreOnShow_ = false;
         break;
+    case QEvent::Resize:
+        noteNormalGeometry();
+        break;
     case QEvent::NonClientAreaMouseButtonDblClick:
         HandleCaptionDoubleClick();
         return true;
@@ -968,6 +1023,39 @@ bool TDBExtForm::event(QEvent* event)
         break;
     }
     return QDialog::event(event);
+}
+
+namespace {
+
+// A control the user types into or chooses with: the page tabs, the command buttons and the
+// lists are passed over, also where a page control hands its focus on to its tabs.
+bool isEntry(const QWidget* w)
+{
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return !qobject_cast<const QTabBar*>(w) && !qobject_cast<const QPushButton*>(w)
+           && !qobject_cast<const QToolButton*>(w) && !qobject_cast<const QAbstractItemView*>(w);
+}
+
+bool takesFocusNow(const QWidget* w, const QWidget* window)
+{
+    return w && w != window && window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
+           && w->isEnabled();
+}
+
+} // namespace
+
+void TDBExtForm::focusFirstEntry()
+{
+    // The entry the window named before it showed keeps the focus.
+    if (takesFocusNow(focusWidget(), this))
+        return;
+    // A window of lists and buttons alone is left as the platform focuses it.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (takesFocusNow(w, this) && isEntry(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void TDBExtForm::setActive(bool active)

@@ -320,6 +320,15 @@ private:
     void runParts(TFormStep step);
     void copySettings(const TDBExtFormSettings& settings);
     void restoreState();
+    // A modal window opens with the focus on the control it named, else on its first entry in
+    // the tab order (a field, not a list or a button), so that the first keys typed are kept.
+    void focusFirstEntry();
+    // The frame's place and size and the window's own size as a restore gives them back: while
+    // the window is minimised, those it had before.
+    bool minimised() const;
+    void noteNormalGeometry();
+    QRect normalFrame() const;
+    QSize normalClientSize() const;
     void saveStateOnClose();
     void closeWindow(TCloseAction& action);
     void hideMdiFrame(QMdiSubWindow* sub);
@@ -349,6 +358,8 @@ private:
     // Where the centring put the window; a window that then moves itself off that place (the
     // log of a deleted record beside its parent's) keeps the offset when it is centred again.
     QPoint centredAt_;
+    QRect normalFrame_;
+    QSize normalClient_;
 };
 
 // A data window's statement hook and parameter hook, bound to a window: what the tools that

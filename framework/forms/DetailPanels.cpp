@@ -1,6 +1,7 @@
 #include "framework/forms/DetailPanels.h"
 
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QSplitter>
 #include <QTimer>
@@ -63,7 +64,7 @@ QSplitter* MakePanelSplitter(Qt::Orientation orientation, const char* name, QWid
 {
     auto* splitter = new QSplitter(orientation);
     splitter->setObjectName(QString::fromLatin1(name));
-    splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(splitter);
     splitter->setHandleWidth(handleWidth);
     splitter->addWidget(master);
     splitter->addWidget(panel);

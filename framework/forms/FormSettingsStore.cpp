@@ -1,6 +1,7 @@
 #include "framework/forms/FormSettingsStore.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/SplitterExtents.h"
 #include "framework/foundation/DBExtRegistry.h"
 
 #include <QSplitter>
@@ -42,9 +43,12 @@ bool RestoreSplitterPane(const TDBExtForm& form, TBaseRegistryController& store,
     std::int32_t value = 0;
     if (!store.ValueExists(name) || !store.ReadIntegerDef(name, value, def))
         return false;
-    const int size = form.ScaleValue(value);
+    // A size stored as 0 or below the pane's least extent comes back at that extent.
+    const int size = rz::forms::FittedPaneExtent(splitter, 1, form.ScaleValue(value));
     const QList<int> sizes = splitter->sizes();
-    splitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - size, form.ScaleValue(minFirst)), size});
+    const int first = std::max({sizes.value(0) + sizes.value(1) - size, form.ScaleValue(minFirst),
+                                rz::forms::LeastPaneExtent(splitter, 0)});
+    splitter->setSizes({first, size});
     if (pane) {
         if (splitter->orientation() == Qt::Horizontal)
             pane->resize(size, pane->height());

@@ -7,6 +7,57 @@
 
 #include <algorithm>
 
+namespace rz::forms {
+
+namespace {
+
+int along(const QSplitter* splitter, const QSize& size)
+{
+    return splitter->orientation() == Qt::Horizontal ? size.width() : size.height();
+}
+
+} // namespace
+
+void KeepPanes(QSplitter* splitter, const QList<int>& leastExtents)
+{
+    splitter->setChildrenCollapsible(false);
+    for (int i = 0; i < splitter->count(); ++i) {
+        QWidget* pane = splitter->widget(i);
+        const int least = leastExtents.value(i, 0);
+        if (least <= 0)
+            continue;
+        if (splitter->orientation() == Qt::Horizontal)
+            pane->setMinimumWidth(std::max(pane->minimumWidth(), least));
+        else
+            pane->setMinimumHeight(std::max(pane->minimumHeight(), least));
+    }
+}
+
+int LeastPaneExtent(const QSplitter* splitter, int index)
+{
+    const QWidget* pane = splitter->widget(index);
+    if (!pane)
+        return 0;
+    // As the splitter reads it: a minimum size set on the pane stands, else its hint.
+    const int minimum = along(splitter, pane->minimumSize());
+    return minimum > 0 ? minimum : std::max(along(splitter, pane->minimumSizeHint()), 0);
+}
+
+int FittedPaneExtent(const QSplitter* splitter, int index, int extent)
+{
+    extent = std::max(extent, LeastPaneExtent(splitter, index));
+    if (splitter->count() != 2)
+        return extent;
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int otherLeast = LeastPaneExtent(splitter, 1 - index);
+    if (total > 0 && total - otherLeast >= LeastPaneExtent(splitter, index))
+        extent = std::min(extent, total - otherLeast);
+    return extent;
+}
+
+} // namespace rz::forms
+
 void TSplitterExtents::Watch(QSplitter* splitter)
 {
     splitter->installEventFilter(this);
@@ -14,14 +65,13 @@ void TSplitterExtents::Watch(QSplitter* splitter)
 
 void TSplitterExtents::SetFirstPaneExtent(QSplitter* splitter, int size)
 {
-    const QWidget* pane = splitter->widget(0);
-    size = std::max(size, splitter->orientation() == Qt::Horizontal ? pane->minimumWidth() : pane->minimumHeight());
     if (!laidOut_.contains(splitter)) {
-        pending_.insert(splitter, size);
+        pending_.insert(splitter, std::max(size, rz::forms::LeastPaneExtent(splitter, 0)));
         return;
     }
+    size = rz::forms::FittedPaneExtent(splitter, 0, size);
     const QList<int> sizes = splitter->sizes();
-    splitter->setSizes({size, std::max(sizes.value(0) + sizes.value(1) - size, 0)});
+    splitter->setSizes({size, std::max(sizes.value(0) + sizes.value(1) - size, rz::forms::LeastPaneExtent(splitter, 1))});
 }
 
 int TSplitterExtents::FirstPaneExtent(const QSplitter* splitter) const

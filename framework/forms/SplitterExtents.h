@@ -1,5 +1,5 @@
 #pragma once
-// The extents of the first panes of a window's splitters, as the window keeps them in its
+// How every splitter of the client keeps its panes, and the extents of the first panes of a window's splitters, as the window keeps them in its
 // settings. A splitter that has not shown yet has no real size to share between its panes: an
 // extent given to it waits until it first shows, and stands for it while it has never shown,
 // so that a page the user never opened writes back what it was given.
@@ -14,6 +14,22 @@
 class QSplitter;
 class TBaseRegistryController;
 
+namespace rz::forms {
+
+// Every splitter of the client goes through here once its panes are in: no pane collapses,
+// neither when its bar is dragged past it nor when a stored size of 0 comes back, and each pane
+// keeps at least its least extent along the splitter: the one given (in screen pixels; 0 or
+// missing for none), else what the pane's minimum size or minimum size hint asks. A pane added
+// later does not collapse either and keeps its own minimum.
+void KeepPanes(QSplitter* splitter, const QList<int>& leastExtents = {});
+// The least extent along the splitter of its pane at `index`, as the splitter itself keeps it.
+int LeastPaneExtent(const QSplitter* splitter, int index);
+// The extent to give the pane at `index` of two so that both keep their least extents in the
+// splitter's present size; a splitter not laid out yet only keeps the pane's own.
+int FittedPaneExtent(const QSplitter* splitter, int index, int extent);
+
+} // namespace rz::forms
+
 class TSplitterExtents : public QObject {
     Q_OBJECT
 public:
@@ -21,8 +37,8 @@ public:
 
     // The splitter's first showing is watched from now on.
     void Watch(QSplitter* splitter);
-    // Gives the first pane `size` (never below its minimum) and the second the rest of the
-    // splitter, now or when it first shows.
+    // Gives the first pane `size` (never below its least extent, nor so much that the second
+    // falls below its own) and the second the rest of the splitter, now or when it first shows.
     void SetFirstPaneExtent(QSplitter* splitter, int size);
     // The first pane's extent; for a splitter that has never shown the one waiting, else -1.
     int FirstPaneExtent(const QSplitter* splitter) const;

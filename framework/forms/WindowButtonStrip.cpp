@@ -1,4 +1,5 @@
 #include "framework/forms/WindowButtonStrip.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -36,7 +37,7 @@ QSplitter* NewListsSplitter(QWidget* upper, QWidget* lower, int upperSize, int l
     splitter->setObjectName(QStringLiteral("Splitter"));
     if (handleWidth >= 0)
         splitter->setHandleWidth(handleWidth);
-    splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(splitter);
     splitter->addWidget(upper);
     splitter->addWidget(lower);
     splitter->setStretchFactor(0, 1);

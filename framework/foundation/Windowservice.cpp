@@ -346,12 +346,16 @@ void FitIntoVisibleArea(QWidget* form)
         return;
     const QSize extra = frame->isWindow() ? frame->frameGeometry().size() - frame->size() : QSize(0, 0);
     const QSize whole = frame->size() + extra;
+    // A child's frame enforces no minimum of its own: the window inside it has one, and a size
+    // stored smaller (a window saved while it was minimised) comes back at least at it.
+    const QSize least = frame->isWindow() ? frame->minimumSize()
+                                          : frame->minimumSize().expandedTo(frame->minimumSizeHint());
     if (whole.width() > area.width() || whole.height() > area.height()) {
         const QSize fitted = whole.boundedTo(area.size()) - extra;
-        // A child's frame enforces no minimum of its own: the window inside it has one.
-        const QSize least = frame->isWindow() ? frame->minimumSize()
-                                              : frame->minimumSize().expandedTo(frame->minimumSizeHint());
         frame->resize(fitted.expandedTo(least));
+    } else if (!frame->isWindow() && !(frame->windowState() & Qt::WindowMinimized)
+               && (frame->width() < least.width() || frame->height() < least.height())) {
+        frame->resize(frame->size().expandedTo(least).boundedTo(area.size()));
     }
     const QSize size = frame->size() + extra;
     // The left and top edges stay visible when even the minimum size is larger than the area.

@@ -61,6 +61,16 @@ bool hasSortableColumn(const TDBExtGrid* grid)
     return false;
 }
 
+// The title of the window the grid stands in, read as the manager opens (a register sets its
+// title after its grids are built). A child control has no title of its own, so the grid's parent
+// panel would give the manager a caption of its suffix alone.
+QString managerCaptionPrefix(const TDBExtGrid* grid, const QWidget* form)
+{
+    if (!form)
+        form = grid->window();
+    return form->windowTitle();
+}
+
 // Runs a manager dialog between the window's BeforeAction and AfterAction, again while it is
 // closed by a reset; after OK the window queries again and returns to the current record.
 void runManager(const TGridManagerRunner& runner, TDBExtGrid* grid, int helpContext)
@@ -70,7 +80,7 @@ void runManager(const TGridManagerRunner& runner, TDBExtGrid* grid, int helpCont
     TDBExtForm* form = windowOf(grid);
     if (form)
         form->BeginAction();
-    const QString prefix = grid->parentWidget() ? grid->parentWidget()->windowTitle() : QString();
+    const QString prefix = managerCaptionPrefix(grid, form);
     int result = 0;
     bool closedByReset = false;
     do {

@@ -21,6 +21,7 @@
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -168,7 +169,7 @@ void TCategoryLookUpForm::buildWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     Splitter = new TLazySplitter(Qt::Horizontal, MainPanel);
     Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(Splitter);
     Splitter->setOpaqueResize(true);
     Splitter->setHandleWidth(ScaleValue(3));
     layout->addWidget(Splitter);

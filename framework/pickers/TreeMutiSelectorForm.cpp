@@ -16,6 +16,7 @@
 #include "framework/pickers/SelectorDragDrop.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -128,7 +129,7 @@ void TTreeMutiSelectorForm::buildWindow()
     Splitter = new TLazySplitter(Qt::Vertical, MainPanel);
     Splitter->setObjectName(QStringLiteral("Splitter"));
     Splitter->setHandleWidth(ScaleValue(kSplitterHeight));
-    Splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(Splitter);
 
     const auto groupBox = [](QWidget* parent, const char* name, const QString& title) {
         auto* box = new TLazyGroupBox(parent);

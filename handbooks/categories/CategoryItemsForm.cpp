@@ -34,6 +34,7 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,7 +170,7 @@ void TCategoryItemsForm::buildWindow()
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     Splitter = new QSplitter(Qt::Horizontal, MainPanel);
     Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(Splitter);
 
     TreePanel = new QWidget(Splitter);
     TreePanel->setObjectName(QStringLiteral("TreePanel"));

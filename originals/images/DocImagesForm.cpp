@@ -16,6 +16,7 @@
 #include "originals/images/ImagePrintForm.h"
 #include "platform/imaging/ImageFiles.h"
 #include "platform/scanning/ScanSources.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -95,10 +96,12 @@ void TDocImagesForm::BuildControls()
     layout->addWidget(ToolBar);
     ImageSplitter = new QSplitter(Qt::Horizontal, this);
     ImageSplitter->setObjectName(QStringLiteral("ImageSplitter"));
+    rz::forms::KeepPanes(ImageSplitter);
     ThumbnailList = new TThumbnailList(ImageSplitter);
     ThumbnailList->viewport()->installEventFilter(this);
     DescriptionSplitter = new QSplitter(Qt::Vertical, ImageSplitter);
     DescriptionSplitter->setObjectName(QStringLiteral("DescriptionSplitter"));
+    rz::forms::KeepPanes(DescriptionSplitter);
     ImageBox = new TImageBox(DescriptionSplitter);
     DescriptionMemo = new TLazyMemo(DescriptionSplitter);
     DescriptionMemo->setObjectName(QStringLiteral("DescriptionMemo"));

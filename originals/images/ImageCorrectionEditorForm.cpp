@@ -1,5 +1,7 @@
 #include "originals/images/ImageCorrectionEditorForm.h"
 
+#include "framework/forms/DBLazyEdit.h"
+
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ImageBox.h"
@@ -83,7 +85,7 @@ TMainImageSettingsEditorForm::TMainImageSettingsEditorForm(QWidget* owner, TImag
                    const char* barName, const char* editName, int low, int high, int page, int tick) {
         label = new QLabel(text, category);
         slider = bar(category, barName, low, high, page, tick);
-        edit = new QLineEdit(category);
+        edit = new TLazyEdit(category);
         edit->setObjectName(QString::fromLatin1(editName));
         edit->setAlignment(Qt::AlignCenter);
         edit->setMaximumWidth(70);

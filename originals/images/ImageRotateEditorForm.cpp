@@ -1,4 +1,5 @@
 #include "originals/images/ImageRotateEditorForm.h"
+#include "framework/forms/DBLazyEdit.h"
 
 #include "framework/forms/Dbesr.h"
 #include "originals/images/DocImagesStrings.h"
@@ -35,7 +36,8 @@ TImageRotateEditorForm::TImageRotateEditorForm(QWidget* owner) : TImageDialogBas
     RotateRightButton->setObjectName(QStringLiteral("RotateRightButton"));
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(Disr::_strRotateAngle, ParamsBox));
-    AngleEdit = new QLineEdit(QLocale().toString(0.0, 'f', 1), ParamsBox);
+    AngleEdit = new TLazyEdit(ParamsBox);
+    AngleEdit->setText(QLocale().toString(0.0, 'f', 1));
     AngleEdit->setObjectName(QStringLiteral("AngleEdit"));
     AngleEdit->setAlignment(Qt::AlignCenter);
     AngleEdit->setToolTip(Disr::_strRotateAngleHint);

@@ -1,4 +1,5 @@
 #include "originals/images/JpegParamsEditorForm.h"
+#include "framework/forms/DBLazyEdit.h"
 
 #include "originals/images/DocImagesStrings.h"
 
@@ -37,7 +38,8 @@ TJPEGParamsEditorForm::TJPEGParamsEditorForm(QWidget* owner, int32_t* quality, b
     QualityBar->setPageStep(10);
     QualityBar->setTickInterval(3);
     QualityBar->setTickPosition(QSlider::TicksBelow);
-    QualityEdit = new QLineEdit(QStringLiteral("85"), ParamsBox);
+    QualityEdit = new TLazyEdit(ParamsBox);
+    QualityEdit->setText(QStringLiteral("85"));
     QualityEdit->setObjectName(QStringLiteral("QualityEdit"));
     QualityEdit->setAlignment(Qt::AlignCenter);
     QualityEdit->setMaximumWidth(48);

@@ -19,6 +19,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,7 +81,7 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
     CommentMemo->setToolTip(QStringLiteral("Додаткова інформація про параметр звіту"));
     splitter->addWidget(Params.Box);
     splitter->addWidget(CommentMemo);
-    splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(splitter);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({ScaleValue(260), ScaleValue(50)});

@@ -22,6 +22,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Messageeditor.h"
 #include "shell/Windowcodes.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -93,6 +94,7 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     CommentMemo->setToolTip(Stsr::_strParamCommentHint);
     splitter->addWidget(List.Box);
     splitter->addWidget(CommentMemo);
+    rz::forms::KeepPanes(splitter);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({ScaleValue(340), ScaleValue(60)});

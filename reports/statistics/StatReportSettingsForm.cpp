@@ -19,6 +19,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -63,6 +64,7 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
     Signatures.Box->setMinimumHeight(ScaleValue(76));
     Splitter->addWidget(Reports.Box);
     Splitter->addWidget(Signatures.Box);
+    rz::forms::KeepPanes(Splitter);
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({ScaleValue(240), ScaleValue(120)});

@@ -20,6 +20,7 @@
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/stages/ListPanes.h"
 #include "tasks/stages/Taskdata.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -48,7 +49,7 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
 
     auto* layout = new QVBoxLayout(this);
     Splitter = new QSplitter(Qt::Vertical);
-    Splitter->setChildrenCollapsible(false);
+    rz::forms::KeepPanes(Splitter);
 
     ListBox = NewBoxedPane(ListPanel, parts.ListPanelName, *parts.ListBoxCaption);
     ListBox->setObjectName(QString::fromLatin1(parts.ListBoxName));

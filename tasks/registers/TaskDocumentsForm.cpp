@@ -39,6 +39,7 @@
 #include "tasks/stages/ListPanes.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -299,7 +300,7 @@ void TTaskDocumentsForm::buildWindow()
         ResolutionBox->layout()->addWidget(ResolutionMemo);
         TextSplitter = new QSplitter(Qt::Horizontal);
         TextSplitter->setObjectName(QStringLiteral("TextSplitter"));
-        TextSplitter->setChildrenCollapsible(false);
+        rz::forms::KeepPanes(TextSplitter);
         TextSplitter->addWidget(ContentPanel);
         TextSplitter->addWidget(ManagerResolutionPanel);
         TextSplitter->setSizes({ScaleValue(360), ScaleValue(360)});

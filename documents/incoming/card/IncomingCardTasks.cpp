@@ -24,6 +24,7 @@
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
+#include "framework/forms/SplitterExtents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +110,7 @@ void BuildTaskPanes(TIncomingDocEditorForm& card, QWidget* sheet)
     card.GridsSplitter->setObjectName(QStringLiteral("GridsSplitter"));
     card.GridsSplitter->addWidget(tasksBox);
     card.GridsSplitter->addWidget(executivesBox);
+    rz::forms::KeepPanes(card.GridsSplitter, {card.ScaleValue(322), card.ScaleValue(292)});
     auto* contentBox = new QGroupBox(_strTaskContentGroup, sheet);
     contentBox->setObjectName(QStringLiteral("TaskContentBox"));
     auto* contentLayout = new QVBoxLayout(contentBox);
@@ -121,6 +123,7 @@ void BuildTaskPanes(TIncomingDocEditorForm& card, QWidget* sheet)
     card.Splitter->setObjectName(QStringLiteral("Splitter"));
     card.Splitter->addWidget(card.GridsSplitter);
     card.Splitter->addWidget(contentBox);
+    rz::forms::KeepPanes(card.Splitter, {card.ScaleValue(169), card.ScaleValue(71)});
     card.Splitter->setStretchFactor(0, 3);
     card.Splitter->setStretchFactor(1, 1);
 }

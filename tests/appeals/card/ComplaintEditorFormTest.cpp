@@ -376,6 +376,25 @@ TEST_F(ComplaintCard, NewAppealIsStoredOnLeavingTheMainPageAndCommittedOnceByOk)
     EXPECT_EQ(reservations(), 1);
 }
 
+// A new appeal's card opens with the focus on an entry of its main page, so that what the clerk
+// types at once is kept.
+TEST_F(ComplaintCard, ANewCardOpensWithTheFocusOnAnEntryOfItsMainPage)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    QString focused;
+    bool onMainPage = false;
+    run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            QWidget* focus = card->focusWidget();
+            onMainPage = focus && card->MainSheet->isAncestorOf(focus);
+            focused = focus ? focus->objectName() : QString();
+        },
+        QStringLiteral("Скасувати"));
+    EXPECT_TRUE(onMainPage) << focused.toStdString();
+}
+
 TEST_F(ComplaintCard, CancelLeavesNothingReservationIncluded)
 {
     TSimpleDocEditData data;

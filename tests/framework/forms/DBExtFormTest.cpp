@@ -18,6 +18,9 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QTabWidget>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace formtest;
@@ -445,6 +448,88 @@ TEST_F(DBExtFormTest, BecomesAnMdiChildAfterTheRestore)
     EXPECT_EQ(topLevel->MdiSubWindow(), nullptr);
     EXPECT_TRUE(topLevel->isWindow());
     delete topLevel;
+}
+
+// A window closed while minimised keeps the place and size it had before, and comes back there
+// inside the main window; a size stored smaller than the window's least (as a minimised window
+// left it before) comes back at least at that.
+TEST_F(DBExtFormTest, AWindowClosedWhileMinimisedComesBackAsItWasBefore)
+{
+    MdiHost host;
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    Save({{"Left", 60}, {"Top", 70}, {"ClientWidth", 400}, {"ClientHeight", 250}});
+    auto* form = CreateDBExtForm<SampleForm>(&host, false);
+    form->Execute();
+    QApplication::processEvents();
+    form->MdiSubWindow()->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->MdiSubWindow()->isMinimized());
+    form->close();
+    ProcessReleases();
+    EXPECT_EQ(Int("Left"), 60);
+    EXPECT_EQ(Int("Top"), 70);
+    EXPECT_EQ(Int("ClientWidth"), 400);
+    EXPECT_EQ(Int("ClientHeight"), 250);
+
+    struct LeastForm : SampleForm {
+        explicit LeastForm(QWidget* owner) : SampleForm(owner, false) { setMinimumSize(320, 180); }
+    };
+    Save({{"Left", 0}, {"Top", 5000}, {"ClientWidth", 160}, {"ClientHeight", 4}});
+    auto* again = CreateDBExtForm<LeastForm>(&host);
+    again->Execute();
+    QApplication::processEvents();
+    const QRect frame = again->MdiSubWindow()->geometry();
+    EXPECT_GE(again->ClientWidth(), 320);
+    EXPECT_GE(again->ClientHeight(), 180);
+    EXPECT_TRUE(host.area->viewport()->rect().contains(frame)) << "inside the main window's area";
+    again->close();
+    ProcessReleases();
+}
+
+// A card or dialog opens with the focus on its first entry in the tab order, past its page tabs
+// and command buttons, so that what the user types at once is kept; an entry the window named
+// before it showed keeps the focus.
+TEST_F(DBExtFormTest, AModalWindowOpensWithTheFocusOnItsFirstEntry)
+{
+    struct EntriesForm : TDBExtForm {
+        explicit EntriesForm(bool nameSecond) : TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr)
+        {
+            auto* layout = new QVBoxLayout(this);
+            auto* button = new QPushButton(QStringLiteral("Додати"), this);
+            auto* pages = new QTabWidget(this);
+            auto* page = new QWidget;
+            auto* fields = new QVBoxLayout(page);
+            First = new QLineEdit(page);
+            Second = new QLineEdit(page);
+            fields->addWidget(First);
+            fields->addWidget(Second);
+            pages->addTab(page, QStringLiteral("Основне"));
+            layout->addWidget(button);
+            layout->addWidget(pages);
+            if (nameSecond)
+                Second->setFocus();
+        }
+        QLineEdit* First;
+        QLineEdit* Second;
+    };
+    for (bool nameSecond : {false, true}) {
+        SCOPED_TRACE(nameSecond ? "the second named" : "none named");
+        auto* form = CreateDBExtForm<EntriesForm>(nameSecond);
+        QWidget* focused = nullptr;
+        QString typed;
+        QTimer::singleShot(0, form, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+            focused = QApplication::focusWidget();
+            if (focused)
+                QTest::keyClicks(focused, "Petrenko");
+            typed = (nameSecond ? form->Second : form->First)->text();
+            form->close();
+        });
+        form->Execute();
+        EXPECT_EQ(typed, QStringLiteral("Petrenko")) << (focused ? focused->metaObject()->className() : "nothing");
+        ProcessReleases();
+    }
 }
 
 // F1 in a window of its own opens the help at the window's help context, from whichever control

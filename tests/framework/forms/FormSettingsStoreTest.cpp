@@ -1,5 +1,6 @@
 // A window's own settings store and the size of a splitter's second pane kept in it.
 #include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/SplitterExtents.h"
 #include "support/FormTestSupport.h"
 #include "support/TempRegistry.h"
 
@@ -94,6 +95,14 @@ TEST_F(FormSettingsStoreTest, SecondPaneSizeGoesToAndComesFromTheStoreAlongTheSp
         splitter.setSizes({190, 110});
         SaveSplitterPane(form, store, QStringLiteral("Pane"), &splitter, pane);
         EXPECT_EQ(store.ReadInteger(QStringLiteral("Pane")), 110);
+
+        // A pane stored at 0 or below its least extent comes back at that extent.
+        rz::forms::KeepPanes(&splitter, {0, 40});
+        for (const int stored : {0, 10}) {
+            store.WriteInteger(QStringLiteral("Pane"), stored);
+            EXPECT_TRUE(RestoreSplitterPane(form, store, QStringLiteral("Pane"), 70, &splitter, 100, pane));
+            EXPECT_EQ(splitter.sizes(), (QList<int>{260, 40})) << stored;
+        }
     }
 }
 

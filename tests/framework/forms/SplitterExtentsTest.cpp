@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -78,6 +84,64 @@ TEST(SplitterExtents, PanesGoToAndComeFromTheStoreByTheirNames)
     EXPECT_EQ(store.ReadInteger(QStringLiteral("Stored")), 50);
     EXPECT_EQ(store.ReadInteger(QStringLiteral("Small")), 30);
     EXPECT_FALSE(store.ValueExists(QStringLiteral("Missing")));
+}
+
+// Drags the bar between the splitter's two panes by the given offset.
+void dragBar(QSplitter* splitter, const QPoint& offset)
+{
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint to = handle->mapToGlobal(from) + offset;
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, handle->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(to));
+}
+
+// A kept splitter collapses neither pane, whether its bar is dragged past one or sizes of 0 are
+// given to it, now or before it shows, or given back through the store; the first pane keeps the
+// least extent given for it, the second the least its minimum size hint asks.
+TEST(SplitterExtents, KeptPanesNeverCollapse)
+{
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        SCOPED_TRACE(orientation == Qt::Horizontal ? "side by side" : "one above the other");
+        const auto along = [orientation](const QWidget* w) {
+            return orientation == Qt::Horizontal ? w->width() : w->height();
+        };
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* splitter = new QSplitter(orientation);
+        layout->addWidget(splitter);
+        auto* first = new QLabel(QStringLiteral("a"));
+        auto* second = new QPlainTextEdit;
+        splitter->addWidget(first);
+        splitter->addWidget(second);
+        rz::forms::KeepPanes(splitter, {71});
+        const int secondLeast = rz::forms::LeastPaneExtent(splitter, 1);
+        ASSERT_GT(secondLeast, 0);
+        EXPECT_EQ(rz::forms::LeastPaneExtent(splitter, 0), 71);
+        splitter->setSizes({0, 600});
+        window.resize(600, 600);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_GE(along(first), 71) << "a size of 0 given before it shows";
+
+        const struct {
+            const char* what;
+            std::function<void()> act;
+        } cases[] = {
+            {"bar dragged past the first", [&] { dragBar(splitter, QPoint(-2000, -2000)); }},
+            {"bar dragged past the second", [&] { dragBar(splitter, QPoint(2000, 2000)); }},
+            {"first given 0", [&] { splitter->setSizes({0, 2000}); }},
+            {"second given 0", [&] { splitter->setSizes({2000, 0}); }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act();
+            EXPECT_GE(along(first), 71);
+            EXPECT_GE(along(second), secondLeast);
+        }
+    }
 }
 
 } // namespace

@@ -238,6 +238,36 @@ TEST(DBExtGridActions, ManagerRunsBetweenTheHooks)
     ShowColumnsManager = nullptr;
 }
 
+// The manager's caption starts with the title of the window the grid stands in, whether the grid
+// is the window's own child or stands in a panel of it, and whether the title was set before or
+// after the grid was built; a grid outside any data window takes its top window's title.
+TEST(DBExtGridActions, ManagerCaptionTakesTheTitleOfTheGridsWindow)
+{
+    QString prefix;
+    ShowColumnsManager = [&](QWidget*, const QString& captionPrefix, TDBExtGrid*, int, bool&) {
+        prefix = captionPrefix;
+        return int(QDialog::Rejected);
+    };
+    TDBGColManagerAction manager;
+
+    HookForm form;
+    auto* panel = new QWidget(&form);
+    auto* inPanel = new TDBExtGrid(panel);
+    form.setWindowTitle(QStringLiteral("Реєстр звернень"));
+    for (TDBExtGrid* grid : {form.Grid, inPanel}) {
+        prefix.clear();
+        manager.ExecuteTarget(grid);
+        EXPECT_EQ(prefix, QStringLiteral("Реєстр звернень"));
+    }
+
+    QWidget top;
+    top.setWindowTitle(QStringLiteral("Перегляд"));
+    auto* loose = new TDBExtGrid(new QWidget(&top));
+    manager.ExecuteTarget(loose);
+    EXPECT_EQ(prefix, QStringLiteral("Перегляд"));
+    ShowColumnsManager = nullptr;
+}
+
 TEST(DBExtGridActions, TriggeringRunsOnTheBoundOrFocusedGridAndShowsItsError)
 {
     HookForm form;

@@ -25,6 +25,16 @@ TImageData Page(int width, int height)
     return image;
 }
 
+// The levels correction of the page, its highlights at 255.
+TImageCorrectionParams Levels(const TImageData& page)
+{
+    TImageCorrectionParams levels;
+    levels.Effect = ieLevels;
+    levels.SecondValue = 255;
+    levels.SourceImage = &page;
+    return levels;
+}
+
 struct CLocale {
     CLocale() { QLocale::setDefault(QLocale::c()); }
 };
@@ -35,10 +45,7 @@ TEST(ImageCorrectionDialog, RowsPerCorrection)
 {
     CLocale locale;
     const TImageData page = Page(40, 30);
-    TImageCorrectionParams levels;
-    levels.Effect = ieLevels;
-    levels.SecondValue = 255;
-    levels.SourceImage = &page;
+    TImageCorrectionParams levels = Levels(page);
     TMainImageSettingsEditorForm l(nullptr, &levels);
     EXPECT_EQ(l.windowTitle(), "Корекція зображення - рівні");
     EXPECT_EQ(l.FirstValueEdit->text(), "0");
@@ -176,3 +183,27 @@ TEST(ImageCorrectionDialog, TheWorkingCopyAndTheResult)
     EXPECT_EQ(params.SecondValue, -20);
     EXPECT_EQ(params.ThirdValue, 7);   // the hidden row's bar too
 }
+
+// Enter in a value field moves on to the next entry: it never presses OK, the default button.
+TEST(ImageCorrectionDialog, EnterInAFieldMovesOnAndKeepsTheDialogOpen)
+{
+    CLocale locale;
+    const TImageData page = Page(40, 30);
+    TImageCorrectionParams params = Levels(page);
+    TMainImageSettingsEditorForm dialog(nullptr, &params);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (QLineEdit* edit : {dialog.FirstValueEdit, dialog.SecondValueEdit}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "50");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_NE(dialog.focusWidget(), edit) << "the focus moved on";
+    }
+    EXPECT_EQ(dialog.FirstEffectBar->value(), 50);
+}
+

@@ -1,5 +1,6 @@
 // The size and free-rotation dialogs offscreen: linked fields, units, rounding and checks.
 #include "originals/images/ImageRotateEditorForm.h"
+#include "originals/images/JpegParamsEditorForm.h"
 #include "originals/images/ImageSizeEditorForm.h"
 
 #include "support/ModalAnswerer.h"
@@ -135,4 +136,34 @@ TEST(ImageRotateDialog, AngleAndDirection)
     ModalAnswerer answers;
     EXPECT_FALSE(dialog.Angle(degrees));
     EXPECT_EQ(answers.Texts(), QStringList{"Невірний формат числа"});
+}
+
+// Enter in a value field of the rotation and JPEG dialogs moves on to the next entry and never
+// presses OK, their default button.
+TEST(ImageParamsDialogs, EnterInAValueFieldKeepsTheDialogOpen)
+{
+    UkrainianLocale locale;
+    int32_t quality = 40;
+    bool progressive = false;
+    TImageRotateEditorForm rotate(nullptr);
+    TJPEGParamsEditorForm jpeg(nullptr, &quality, &progressive);
+    const std::pair<TImageDialogBase*, QLineEdit*> fields[] = {{&rotate, rotate.AngleEdit}, {&jpeg, jpeg.QualityEdit}};
+    for (auto [dialog, edit] : fields) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "15");
+        for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+                                      std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+            edit->setFocus();
+            QTest::keyClick(edit, key, modifiers);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->result(), 0);
+        }
+        EXPECT_EQ(edit->text(), "15");
+        dialog->hide();
+    }
 }

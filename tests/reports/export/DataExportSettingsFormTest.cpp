@@ -19,6 +19,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadBack.h"
+#include "support/FieldKeys.h"
 #include "support/TempDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -479,6 +481,26 @@ TEST_F(DataExportDialog, TheExportActionAnswersAMissingAnExistingAndAnUnwritable
     EXPECT_EQ(opened.files, QStringList({existing}));
     EXPECT_EQ(titles_, QStringList({QStringLiteral("Реєстр звернень")}));
     EXPECT_GT(QFileInfo(existing).size(), 3);
+}
+
+// Ctrl+E exports from the file-name field too, though the field takes Ctrl+E as the end of its
+// line where the platform's key bindings say so.
+TEST_F(DataExportDialog, CtrlEExportsFromTheFileNameField)
+{
+    rows({QStringLiteral("'a', 1, 'x', NULL")});
+    open();
+    form_->OpenAfterExportBox->setChecked(false);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    testsupport::FieldKeys endOfLine(form_->FileNameEdit, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    form_->FileNameEdit->setFocus();
+    form_->FileNameEdit->setText(folder_.file(QStringLiteral("ctrl-e.xlsx")));
+    QSignalSpy exports(form_->acExport, &QAction::triggered);
+    QTest::keyClick(form_->FileNameEdit, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(exports.count(), 1);
+    EXPECT_EQ(endOfLine.taken, 0);
+    EXPECT_TRUE(QFile::exists(folder_.file(QStringLiteral("ctrl-e.xlsx"))));
 }
 
 TEST_F(DataExportDialog, TheTitleComesFromTheFirstWindowUpTheChainWithACaption)

@@ -58,6 +58,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
@@ -1292,6 +1293,37 @@ TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
     save([](TIncomingDocEditorForm* card) { card->GridsSplitter->setSizes({10, 800}); }, sfSize);
     reopen(tasks, column);
     EXPECT_GE(tasks, 300) << "the tasks list is not narrower than its least width";
+
+    // Neither a drag past the lists nor sizes stored from such a drag collapse the task content
+    // or the executives: each comes back at least at its least size.
+    const auto panes = [](TIncomingDocEditorForm* card) {
+        return std::pair{card->TaskContentMemo->parentWidget()->height(), card->ExecutivesGrid->parentWidget()->width()};
+    };
+    save(
+        [&](TIncomingDocEditorForm* card) {
+            for (QSplitter* splitter : {card->Splitter, card->GridsSplitter}) {
+                splitter->setSizes({4000, 0});
+                QSplitterHandle* handle = splitter->handle(1);
+                const QPoint from = handle->rect().center();
+                const QPoint far = handle->mapToGlobal(from) + QPoint(3000, 3000);
+                QTest::mousePress(handle, Qt::LeftButton, {}, from);
+                QMouseEvent move(QEvent::MouseMove, handle->mapFromGlobal(far), far, Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(handle, &move);
+                QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(far));
+            }
+            const auto [content, executives] = panes(card);
+            EXPECT_GE(content, card->ScaleValue(71));
+            EXPECT_GE(executives, card->ScaleValue(292));
+        },
+        sfSize);
+    onExecutionPage([&](TIncomingDocEditorForm* card) {
+        static_cast<TDBExtForm*>(card)->LoadSettings(nullptr);
+        QApplication::processEvents();
+        const auto [content, executives] = panes(card);
+        EXPECT_GE(content, card->ScaleValue(71)) << "the task content comes back at its least height";
+        EXPECT_GE(executives, card->ScaleValue(292)) << "the executives come back at their least width";
+    });
 }
 
 // The income list stores the edited way silently when it is complete, opens the window of the
