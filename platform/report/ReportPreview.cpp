@@ -257,6 +257,8 @@ TReportPreview::TReportPreview(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     splitter_ = new QSplitter(Qt::Horizontal, this);
+    // A pane dragged shut would come back as nothing: the divider stops at its least width.
+    splitter_->setChildrenCollapsible(false);
     layout->addWidget(splitter_);
     side_ = new QStackedWidget(splitter_);
     outline_ = new QTreeWidget(side_);
