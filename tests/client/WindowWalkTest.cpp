@@ -100,16 +100,13 @@ std::string Text(const QString& s) { return s.toStdString(); }
 // Whether a widget and every parent up to the window are shown.
 bool Showing(const QWidget* w) { return w && w->isVisible(); }
 
-// Brings the pages holding the widget to the front.
+// Brings the pages holding the widget to the front, past the checks a card makes before it
+// lets the user leave a page: what is asked of the page is how it lays out once it is reached.
 void BringToFront(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                tabs->setCurrentWidget(w);
-            else
-                stack->setCurrentWidget(w);
-        }
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            stack->setCurrentWidget(w);
     QApplication::processEvents();
 }
 
@@ -217,6 +214,10 @@ protected:
     {
         registry_ = std::make_unique<testsupport::TempRegistry>();
         folder_ = std::make_unique<testsupport::TempFolder>();
+        // What a window writes into the user's folders (an export pressed by a stray Enter) stays
+        // in the walk's own folder.
+        home_ = qgetenv("HOME");
+        qputenv("HOME", folder_->path().toLocal8Bit());
         database_ = dbtest::Connect(dbtest::OwnSchemaDatabase(folder_->path()));
         app_ = std::make_unique<TAppDataModule>();
         ownDatabase_ = app_->AppDatabase;
@@ -241,6 +242,7 @@ protected:
         app_->AppDatabase = ownDatabase_;
         app_.reset();
         database_.reset();
+        qputenv("HOME", home_);
         folder_.reset();
         registry_.reset();
     }
@@ -263,6 +265,20 @@ protected:
         write(QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (5104, "
                              "'01.1', 'Благоустрій')"));
         write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5105, 'Відділ звернень')"));
+        {
+            write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, CATEGORY_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) "
+                                 "VALUES (5106, 7, 'ОВ', 'Лист')"));
+            write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_ID, NOMENCLATURE_CODE, NOMENCLATURE_NAME) "
+                                 "VALUES (5107, 'ОВ', 'Листування')"));
+            auto tr = dbtest::StartTransaction(*database_);
+            incoming_ = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                                           "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) "
+                                                           "VALUES (:J, CURRENT_TIMESTAMP, 1, 1, 'Лист', 5106, 5107) "
+                                                           "RETURNING INCOMING_DOC_ID"),
+                                       {kWalkJournal})
+                            .toInt();
+            tr->Commit();
+        }
     }
 
     const TWindowRow& row() const { return GetParam(); }
@@ -275,6 +291,7 @@ protected:
         p.Main = main_;
         p.Database = database_.get();
         p.Journal = kWalkJournal;
+        p.Incoming = incoming_;
         return p;
     }
 
@@ -379,6 +396,8 @@ protected:
 
     static inline std::unique_ptr<testsupport::TempRegistry> registry_;
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
+    static inline QByteArray home_;
+    static inline int incoming_ = 0;
     static inline std::unique_ptr<TIBDatabase> database_;
     static inline std::unique_ptr<TAppDataModule> app_;
     static inline TIBDatabase* ownDatabase_ = nullptr;
@@ -460,6 +479,10 @@ TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
                     popup->close();
                 int reached = 0;
                 bool ambiguous = false;
+                QStringList hits;
+                for (const ShortcutProbe::Hit& hit : probe.Hits)
+                    hits << QStringLiteral("%1/%2").arg(hit.action->parent() ? hit.action->parent()->objectName() : QString(),
+                                                        hit.action->objectName());
                 for (const ShortcutProbe::Hit& hit : probe.Hits)
                     if (key.Is(hit.action)) {
                         ++reached;
@@ -467,7 +490,7 @@ TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
                     }
                 EXPECT_TRUE(reached == 1 && !ambiguous)
                     << where("key reaches its command ") << Text(key.Key.toString()) << " (" << key.Name
-                    << ") from " << Text(FieldName(field));
+                    << ") from " << Text(FieldName(field)) << " — reached " << reached << (ambiguous ? ", ambiguous" : "") << " " << Text(hits.join(u' '));
             }
         }
     });
@@ -478,10 +501,14 @@ TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
 TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
 {
     withWindow([&](QWidget* window) {
+        if (row().Prepare)
+            row().Prepare(window);
+        QStringList checked;
         for (QSplitter* splitter : window->findChildren<QSplitter*>()) {
             BringToFront(splitter);
             if (!Showing(splitter) || splitter->count() < 2)
                 continue;
+            checked << splitter->objectName();
             int least[2] = {1, 1};
             for (const TLeastPanes& p : row().Splitters)
                 if (p.Splitter == splitter->objectName()) {
@@ -517,6 +544,9 @@ TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
             check("given a last pane of 0");
             splitter->setSizes(before);
         }
+        for (const TLeastPanes& p : row().Splitters)
+            EXPECT_TRUE(checked.contains(p.Splitter))
+                << where("splitter shows ") << Text(p.Splitter) << " — messages: " << Text(messages_.join(u'|'));
     });
 }
 
@@ -585,25 +615,39 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
 {
     if (mdi())
         return;
-    withWindow([&](QWidget* window) {
+    withWindow([&](QWidget* opened) {
+        QPointer<QWidget> window = opened;
         int pressed = 0;
         for (QPushButton* b : window->findChildren<QPushButton*>())
             QObject::connect(b, &QPushButton::clicked, window, [&pressed] { ++pressed; });
-        for (QWidget* field : ValueFields(window)) {
-            if (!window->isVisible())
+        QList<QPointer<QWidget>> fields;
+        for (QWidget* field : ValueFields(window))
+            fields << field;
+        for (const QPointer<QWidget>& field : fields) {
+            if (!window || !window->isVisible())
                 break;
+            if (!field || !TakesFocus(field))
+                continue;
+            const std::string name = Text(FieldName(field));
             field->setFocus();
             QApplication::processEvents();
             if (QApplication::focusWidget() != field && !field->isAncestorOf(QApplication::focusWidget()))
                 continue;
+            // A field left empty may keep the focus by the window's check of its value.
+            if (auto* edit = qobject_cast<QLineEdit*>(field.data()); edit && edit->text().trimmed().isEmpty())
+                QTest::keyClicks(edit, QStringLiteral("1"));
             pressed = 0;
+            const qsizetype told = messages_.size();
             QTest::keyClick(field, Qt::Key_Return);
             QApplication::processEvents();
-            EXPECT_TRUE(window->isVisible()) << where("Enter in a value field leaves it open ") << Text(FieldName(field));
-            EXPECT_EQ(pressed, 0) << where("Enter in a value field presses no button ") << Text(FieldName(field));
+            EXPECT_TRUE(window && window->isVisible()) << where("Enter in a value field leaves it open ") << name;
+            EXPECT_EQ(pressed, 0) << where("Enter in a value field presses no button ") << name;
+            if (!window || !field)
+                break;
             QWidget* now = QApplication::focusWidget();
-            EXPECT_TRUE(now != field && !field->isAncestorOf(now))
-                << where("Enter in a value field moves on ") << Text(FieldName(field));
+            // Where the window's check keeps the focus on the field, it tells why.
+            EXPECT_TRUE((now != field && !field->isAncestorOf(now)) || messages_.size() > told)
+                << where("Enter in a value field moves on ") << name;
         }
     });
 }
@@ -648,6 +692,10 @@ TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
                           },
                           [&](QWidget* window) {
                               auto* form = qobject_cast<TDBExtForm*>(window);
+                              if (!row().KeepsMainButtons) {
+                                  EXPECT_TRUE(form->MainButtonsShown) << where("main buttons shown again");
+                                  return;
+                              }
                               EXPECT_FALSE(form->MainButtonsShown) << where("main buttons kept hidden");
                               for (const QString& name : hidden)
                                   EXPECT_FALSE(shownNames(window).contains(name))

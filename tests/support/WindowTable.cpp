@@ -7,6 +7,7 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
 
+#include <QCheckBox>
 #include <QWidget>
 
 namespace windowtable {
@@ -158,8 +159,12 @@ std::vector<TWindowRow> makeTable()
         {"MailingListsTemplates", wcMailingListsTemplates},
         {"DispositiveMailingList", wcDispositiveMailingList},
     };
-    for (const auto& [name, c] : lists)
-        t.push_back(code(name, c, kListHandbook, true));
+    for (const auto& [name, c] : lists) {
+        TWindowRow list = code(name, c, kListHandbook, true);
+        // The groups of a pack and the mailing list of a template keep only their size and grid.
+        list.KeepsMainButtons = c != wcAnalysisDataGroups && c != wcDispositiveMailingList;
+        t.push_back(list);
+    }
     // The category trees.
     const std::pair<const char*, TWindowCode> trees[] = {
         {"ExecutiveCategories", wcExecutiveCategories},
@@ -191,9 +196,25 @@ std::vector<TWindowRow> makeTable()
     {
         TWindowRow incoming = card("NewIncomingCard", [](const TWalkPlace& p) { newDocumentCard(ShowIncomingDocEditor, p); },
                                    wcmRefresh | wcmSave | wcmActionLog);
-        // The execution page: the tasks beside their executives, the task's content below them.
-        incoming.Splitters = {{QStringLiteral("GridsSplitter"), 322, 292}, {QStringLiteral("Splitter"), 169, 71}};
+        incoming.FirstEntry = QStringLiteral("DocDateEdit");
         t.push_back(incoming);
+        TWindowRow stored = card("IncomingCard",
+                                 [](const TWalkPlace& p) {
+                                     TSimpleDocEditData data;
+                                     data.Action = TDBActionClass(typeid(TDBFEditRecord));
+                                     data.RegJournal.Key = p.Journal;
+                                     data.Id = p.Incoming;
+                                     ShowIncomingDocEditor(data, p.Main, p.Database, nullptr);
+                                 },
+                                 wcmRefresh | wcmSave | wcmActionLog);
+        // The execution page shows its lists once the document goes to execution.
+        stored.Prepare = [](QWidget* window) {
+            if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("ExecutionCheckBox")); box && !box->isChecked())
+                box->click();
+        };
+        // The execution page: the tasks beside their executives, the task's content below them.
+        stored.Splitters = {{QStringLiteral("GridsSplitter"), 322, 292}, {QStringLiteral("Splitter"), 169, 71}};
+        t.push_back(stored);
     }
     t.push_back(card("NewDeclarantCategoryCard", newRecordCard(ShowDeclarantCategoryEditor), 0));
     t.push_back(card("NewAddressTypeCard", newRecordCard(ShowAddressTypeEditor), 0));

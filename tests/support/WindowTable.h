@@ -81,10 +81,16 @@ struct TWindowRow {
     // count too where its grid selects rows.
     bool GridCommands = false;
     bool SelectsRows = false;
+    // The shown or hidden main buttons are kept with the window state (its save flags keep its
+    // elements).
+    bool KeepsMainButtons = true;
     // A window of a code the caller may open either way that shows itself modally.
     bool OpensModal = false;
     QList<TWindowKey> Keys;
     QList<TLeastPanes> Splitters;
+    // What the user does first so that the window shows what its rules are asked of (a page
+    // that only shows for some records); run on the opened window before each rule.
+    std::function<void(QWidget*)> Prepare;
     // The object name of the entry that has the focus when it opens; empty: any of its entries.
     QString FirstEntry;
     // Why the walk cannot open it; empty: it can.
