@@ -377,7 +377,8 @@ protected:
                 if (auto* box = qobject_cast<QMessageBox*>(modal))
                     messages_ << box->text();
                 else
-                    messages_ << QStringLiteral("[%1]").arg(QString::fromLatin1(modal->metaObject()->className()));
+                    messages_ << QStringLiteral("[%1] %2").arg(QString::fromLatin1(modal->metaObject()->className()),
+                                                               modal->windowTitle());
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->reject();
                 else
@@ -441,6 +442,36 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
                 }
             EXPECT_TRUE(enabled) << where("has the grid command ") << name;
         }
+    });
+}
+
+// The column manager of the window's grid is captioned after the window it serves.
+TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
+{
+    if (!row().GridCommands)
+        return;
+    withWindow([&](QWidget* window) {
+        auto* grid = window->findChild<TDBExtGrid*>();
+        ASSERT_NE(grid, nullptr) << where("has a grid");
+        BringToFront(grid);
+        grid->setFocus();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        for (QAction* a : actionsOf(window))
+            if (auto* manager = dynamic_cast<TDBGColManagerAction*>(a)) {
+                manager->Update();
+                if (!a->isEnabled())
+                    continue;
+                const qsizetype before = messages_.size();
+                a->trigger();
+                QApplication::processEvents();
+                ASSERT_GT(messages_.size(), before) << where("the column manager opens");
+                const QString caption = messages_.back().section(u']', 1).trimmed();
+                EXPECT_TRUE(caption.endsWith(QStringLiteral(" - менеджер стовпців")) && !caption.startsWith(u'-'))
+                    << where("column manager caption names the window: ") << Text(caption);
+                return;
+            }
+        ADD_FAILURE() << where("has the column manager enabled");
     });
 }
 
