@@ -19,6 +19,30 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+
+// The window commands a window's first list made, kept with the window for its other lists.
+class TWindowCommands : public QObject {
+public:
+    TWindowCommands(QObject* form, const TReportListParts& parts) : QObject(form), Parts(parts)
+    {
+        setObjectName(QStringLiteral("rzReportListCommands"));
+    }
+    TReportListParts Parts;
+};
+
+const TReportListParts* windowCommandsOf(TDBExtForm* form)
+{
+    for (QObject* child : form->children())
+        if (auto* kept = dynamic_cast<TWindowCommands*>(child))
+            return &kept->Parts;
+    return nullptr;
+}
+
+void keepWindowCommands(TDBExtForm* form, const TReportListParts& parts) { new TWindowCommands(form, parts); }
+
+} // namespace
+
 TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCaption, const QString& idField,
                                        const QString& settingsPath)
 {
@@ -39,8 +63,20 @@ TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCapti
     p.Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(p.Grid);
 
-    rz::pickers::NewWindowActions(form, p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings,
-                                  p.acActivateDataGrid);
+    // A window of two lists has one set of window commands, made with its first list: each of
+    // their keys reaches one command (two would leave the key to neither), which acts on the
+    // list that has the focus.
+    if (const TReportListParts* first = windowCommandsOf(form)) {
+        p.acRecordsCount = first->acRecordsCount;
+        p.acRefreshRecords = first->acRefreshRecords;
+        p.acSaveSettings = first->acSaveSettings;
+        p.acResetSettings = first->acResetSettings;
+        p.acActivateDataGrid = first->acActivateDataGrid;
+    } else {
+        rz::pickers::NewWindowActions(form, p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings,
+                                      p.acActivateDataGrid);
+        keepWindowCommands(form, p);
+    }
     p.acSort = new TDBGSortAction(form);
     p.acVisible = new TDBGVisibleAction(form);
     p.acSortManager = new TDBGSortManagerAction(form);
