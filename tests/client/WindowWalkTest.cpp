@@ -394,6 +394,18 @@ protected:
     };
 
     QList<QAction*> actionsOf(QWidget* form) const { return ReachingActions(form, main_, mdi()); }
+    // Puts the focus in the window's first grid, its page in front, and updates the commands.
+    static bool focusGrid(QWidget* window)
+    {
+        auto* grid = window->findChild<TDBExtGrid*>();
+        if (!grid)
+            return false;
+        BringToFront(grid);
+        grid->setFocus();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        return true;
+    }
 
     static inline std::unique_ptr<testsupport::TempRegistry> registry_;
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
@@ -420,12 +432,7 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
         }
         if (!row().GridCommands)
             return;
-        auto* grid = window->findChild<TDBExtGrid*>();
-        ASSERT_NE(grid, nullptr) << where("has a grid");
-        BringToFront(grid);
-        grid->setFocus();
-        QApplication::processEvents();
-        TDBFCustomAction::UpdateAll();
+        ASSERT_TRUE(focusGrid(window)) << where("has a grid");
         std::vector<std::pair<const char*, std::function<bool(QAction*)>>> commands = {
             {"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }},
             {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }},
@@ -451,12 +458,7 @@ TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
     if (!row().GridCommands)
         return;
     withWindow([&](QWidget* window) {
-        auto* grid = window->findChild<TDBExtGrid*>();
-        ASSERT_NE(grid, nullptr) << where("has a grid");
-        BringToFront(grid);
-        grid->setFocus();
-        QApplication::processEvents();
-        TDBFCustomAction::UpdateAll();
+        ASSERT_TRUE(focusGrid(window)) << where("has a grid");
         for (QAction* a : actionsOf(window))
             if (auto* manager = dynamic_cast<TDBGColManagerAction*>(a)) {
                 manager->Update();

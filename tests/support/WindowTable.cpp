@@ -66,6 +66,14 @@ TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands
     return row;
 }
 
+// A window the walk cannot open by itself, and why.
+TWindowRow notOpened(const char* name, TWindowCode windowCode, const char* why)
+{
+    TWindowRow row = code(name, windowCode, 0);
+    row.NotOpened = QString::fromUtf8(why);
+    return row;
+}
+
 TWindowRow card(const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands)
 {
     TWindowRow row;
@@ -119,23 +127,14 @@ std::vector<TWindowRow> makeTable()
     t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
     t.push_back(code("StatReport", wcStatReport, 0));
     t.push_back(code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters));
-    {
-        TWindowRow stages = code("TaskStagesList", wcTaskStagesList, 0);
-        stages.NotOpened = QStringLiteral("the stages of one task: opened from the task register on its task");
-        t.push_back(stages);
-        TWindowRow documents = code("TaskDocuments", wcTaskDocuments, 0);
-        documents.NotOpened = QStringLiteral("the documents of one task: opened from the task register on its task");
-        t.push_back(documents);
-        TWindowRow registry = code("TaskDocumentsRegistry", wcTaskDocumentsRegistry, 0);
-        registry.NotOpened = QStringLiteral("the registry of one task's documents: opened from the task register");
-        t.push_back(registry);
-        TWindowRow ways = code("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor, 0);
-        ways.NotOpened = QStringLiteral("the obtaining ways and external tasks of one appeal: opened from its card");
-        t.push_back(ways);
-        TWindowRow accomplices = code("TaskAccomplices", wcTaskAccomplices, 0);
-        accomplices.NotOpened = QStringLiteral("the co-executors of one task: opened from the task card on its task");
-        t.push_back(accomplices);
-    }
+    // The windows of one record, opened from the window that shows it.
+    t.push_back(notOpened("TaskStagesList", wcTaskStagesList, "the stages of one task: opened from the task register on its task"));
+    t.push_back(notOpened("TaskDocuments", wcTaskDocuments, "the documents of one task: opened from the task register on its task"));
+    t.push_back(notOpened("TaskDocumentsRegistry", wcTaskDocumentsRegistry,
+                          "the registry of one task's documents: opened from the task register"));
+    t.push_back(notOpened("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor,
+                          "the obtaining ways and external tasks of one appeal: opened from its card"));
+    t.push_back(notOpened("TaskAccomplices", wcTaskAccomplices, "the co-executors of one task: opened from the task card on its task"));
     // The list handbooks.
     const std::pair<const char*, TWindowCode> lists[] = {
         {"DeclarantCategories", wcDeclarantCategories},
@@ -184,11 +183,7 @@ std::vector<TWindowRow> makeTable()
                      true));
     t.push_back(code("AddressesHB", wcAddressesHB, wcmRefresh | wcmSave | wcmMainButtons));
     t.push_back(code("DocOriginalFormatsHB", wcDocOriginalFormatsHB, 0));
-    {
-        TWindowRow originals = code("DocOriginalsList", wcDocOriginalsList, 0);
-        originals.NotOpened = QStringLiteral("the originals of one document: opened from a card or register on it");
-        t.push_back(originals);
-    }
+    t.push_back(notOpened("DocOriginalsList", wcDocOriginalsList, "the originals of one document: opened from a card or register on it"));
 
     // The cards.
     t.push_back(card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
