@@ -685,6 +685,32 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
     });
 }
 
+// The count of the records reads the filter as the load does: a value the load refuses, the
+// count refuses too, with the same message, instead of counting what the last load read.
+TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
+{
+    if (row().BadFilterField.isEmpty())
+        return;
+    withWindow([&](QWidget* window) {
+        auto* field = window->findChild<QLineEdit*>(row().BadFilterField);
+        ASSERT_NE(field, nullptr) << where("has the filter field ") << Text(row().BadFilterField);
+        field->setText(row().BadFilterValue);
+        const QList<QAction*> actions = actionsOf(window);
+        TDBFCustomAction* refresh = ActionOfClass(actions, typeid(TDBFRefreshRecords));
+        TDBFCustomAction* count = ActionOfClass(actions, typeid(TDBFRecordsCount));
+        ASSERT_TRUE(refresh && count) << where("has its refresh and count");
+        const qsizetype before = messages_.size();
+        refresh->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(messages_.size(), before) << where("the load refuses the filter value");
+        const QString refused = messages_.back();
+        count->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(messages_.size(), before + 1) << where("the count answers");
+        EXPECT_EQ(Text(messages_.back()), Text(refused)) << where("the count refuses the filter value as the load does");
+    });
+}
+
 // The main buttons hide and come back, and the window opens again as it was left.
 TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
 {

@@ -91,7 +91,12 @@ std::vector<TWindowRow> makeTable()
     t.push_back(code("IncomingDocumentsAcc", wcIncomingDocumentsAcc, kRegister, true));
     t.push_back(code("OutgoingDocuments", wcOutgoingDocuments, kRegister, true));
     t.push_back(code("DispositiveDocumentsAcc", wcDispositiveDocumentsAcc, kRegister, true));
-    t.push_back(code("TasksAcc", wcTasksAcc, kRegister, true));
+    {
+        TWindowRow tasks = code("TasksAcc", wcTasksAcc, kRegister, true);
+        tasks.BadFilterField = QStringLiteral("TaskStartEdit");
+        tasks.BadFilterValue = QStringLiteral("99.99.9999");
+        t.push_back(tasks);
+    }
     t.push_back(code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kListWindow | kWindowState, true));
     t.push_back(code("StatReportAccounting", wcStatReportAccounting, kListWindow | kWindowState, true));
     // The service windows.

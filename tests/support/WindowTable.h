@@ -91,6 +91,10 @@ struct TWindowRow {
     // What the user does first so that the window shows what its rules are asked of (a page
     // that only shows for some records); run on the opened window before each rule.
     std::function<void(QWidget*)> Prepare;
+    // A filter field (by object name) and a value of it the load refuses; the count refuses it
+    // as the load does.
+    QString BadFilterField;
+    QString BadFilterValue;
     // The object name of the entry that has the focus when it opens; empty: any of its entries.
     QString FirstEntry;
     // Why the walk cannot open it; empty: it can.
