@@ -3,6 +3,7 @@
 // small seeded database: each window is asked the same questions of the base window's rules,
 // and a failure names the window and the rule.
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -31,6 +32,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -265,6 +267,18 @@ protected:
         write(QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (5104, "
                              "'01.1', 'Благоустрій')"));
         write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5105, 'Відділ звернень')"));
+        // An appeal in the journal the appeals register opens on.
+        write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
+                             "VALUES (:J, CURRENT_TIMESTAMP, 1, 'Заявник')"),
+              {kWalkJournal});
+        {
+            auto store = CreateRegistryController(nullptr, false);
+            if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
+                               true)) {
+                store->WriteInteger(QStringLiteral("LastJournalId"), kWalkJournal);
+                store->WriteString(QStringLiteral("LastJournals"), QString::number(kWalkJournal));
+            }
+        }
         {
             write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, CATEGORY_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) "
                                  "VALUES (5106, 7, 'ОВ', 'Лист')"));
@@ -694,7 +708,10 @@ TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
     withWindow([&](QWidget* window) {
         auto* field = window->findChild<QLineEdit*>(row().BadFilterField);
         ASSERT_NE(field, nullptr) << where("has the filter field ") << Text(row().BadFilterField);
+        const QString good = field->text();
         field->setText(row().BadFilterValue);
+        // The window closes only on a filter it can read.
+        const auto restore = qScopeGuard([&] { field->setText(good); });
         const QList<QAction*> actions = actionsOf(window);
         TDBFCustomAction* refresh = ActionOfClass(actions, typeid(TDBFRefreshRecords));
         TDBFCustomAction* count = ActionOfClass(actions, typeid(TDBFRecordsCount));
@@ -708,6 +725,36 @@ TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
         QApplication::processEvents();
         ASSERT_GT(messages_.size(), before + 1) << where("the count answers");
         EXPECT_EQ(Text(messages_.back()), Text(refused)) << where("the count refuses the filter value as the load does");
+    });
+}
+
+// The record action log opens the users' actions log on the current row of a list that has rows.
+TEST_P(WindowWalk, ItsActionLogOpensOnALoggedRow)
+{
+    if (!(row().Commands & wcmActionLog) || !row().GridCommands)
+        return;
+    withWindow([&](QWidget* window) {
+        // The first of its lists that has rows on the seeded database.
+        TDBExtGrid* grid = nullptr;
+        for (TDBExtGrid* g : window->findChildren<TDBExtGrid*>())
+            if (!grid && g->model() && g->model()->rowCount() > 0)
+                grid = g;
+        if (!grid)
+            return;
+        BringToFront(grid);
+        grid->setFocus();
+        if (!grid->currentIndex().isValid())
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        TDBFCustomAction* log = ActionOfClass(actionsOf(window), typeid(TDBFRecordActionsList));
+        ASSERT_NE(log, nullptr) << where("has the record action log enabled on a row");
+        const qsizetype before = messages_.size();
+        log->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(messages_.size(), before) << where("the record action log opens a window");
+        EXPECT_TRUE(messages_.back().startsWith(QStringLiteral("[TUserActionsForm]")))
+            << where("the record action log opens the users' actions log: ") << Text(messages_.back());
     });
 }
 
