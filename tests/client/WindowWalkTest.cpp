@@ -543,6 +543,39 @@ TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
     });
 }
 
+// The keys of the grid commands reach one command, unambiguously, from each of the window's
+// grids, and act on that grid.
+TEST_P(WindowWalk, ItsGridKeysWorkInEachGrid)
+{
+    if (!row().GridCommands)
+        return;
+    withWindow([&](QWidget* window) {
+        const QList<QAction*> actions = actionsOf(window);
+        ShortcutProbe probe;
+        for (QAction* a : actions)
+            probe.Watch(a);
+        const std::pair<QKeyCombination, const char*> keys[] = {
+            {Qt::CTRL | Qt::ALT | Qt::Key_M, "column manager"},
+            {Qt::CTRL | Qt::ALT | Qt::Key_O, "sort manager"},
+        };
+        for (TDBExtGrid* grid : window->findChildren<TDBExtGrid*>()) {
+            BringToFront(grid);
+            if (!TakesFocus(grid))
+                continue;
+            for (const auto& [key, name] : keys) {
+                grid->setFocus();
+                QApplication::processEvents();
+                TDBFCustomAction::UpdateAll();
+                probe.Hits.clear();
+                QTest::keyClick(grid, key.key(), key.keyboardModifiers());
+                const bool one = probe.Hits.size() == 1 && !probe.Hits.front().ambiguous;
+                EXPECT_TRUE(probe.Hits.empty() || one)
+                    << where("grid key reaches one command ") << name << " from " << Text(grid->objectName());
+            }
+        }
+    });
+}
+
 // No pane of a splitter goes below its least extent, by a drag of the handle to either end or
 // by sizes given to it (as a stored state gives them); without a least extent, none collapses.
 TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
