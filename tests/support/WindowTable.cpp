@@ -102,7 +102,7 @@ std::vector<TWindowRow> makeTable()
     // The service windows.
     t.push_back(code("UserActions", wcUserActions, 0));
     t.push_back(code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState));
-    t.push_back(code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState));
+    t.push_back(code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true));
     t.push_back(code("ReportParams", wcReportParams, kListWindow | kWindowState));
     t.push_back(code("ParamReportSettings", wcParamReportSettings, kListWindow | kWindowState));
     t.push_back(code("RoradozuroExport", wcRoradozuroExport, kWindowState));
