@@ -68,19 +68,29 @@ template <class Entry> bool install(std::map<TWindowCode, Entry>& map, TWindowCo
 
 // The components the owner owns, in the order of its tree: data windows made with it as their
 // owner (an MDI child sits under the MDI area, not under the owner) and its direct children.
-QList<QObject*> ownedComponents(QWidget* owner)
+// A window that reopens itself from its destructor (closed by a reset of its state) asks while
+// its MDI frame frees its children: the frame's list then holds the places of those already
+// freed as nulls, which the walk passes over.
+void collectOwned(QWidget* owner, const QObject* parent, QList<QObject*>& owned)
 {
-    QList<QObject*> owned;
-    if (!owner)
-        return owned;
-    for (QObject* child : owner->findChildren<QObject*>()) {
+    for (QObject* child : parent->children()) {
+        if (!child)
+            continue;
         if (auto* form = qobject_cast<TDBExtForm*>(child)) {
             if (form->OwnerForm() == owner)
                 owned << child;
         } else if (child->parent() == owner) {
             owned << child;
         }
+        collectOwned(owner, child, owned);
     }
+}
+
+QList<QObject*> ownedComponents(QWidget* owner)
+{
+    QList<QObject*> owned;
+    if (owner)
+        collectOwned(owner, owner, owned);
     return owned;
 }
 

@@ -19,6 +19,41 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+
+// The window commands a window's first list made, kept with the window for its other lists.
+class TWindowCommands : public QObject {
+public:
+    TWindowCommands(QObject* form, const TReportListParts& parts) : QObject(form), Parts(parts)
+    {
+        setObjectName(QStringLiteral("rzReportListCommands"));
+    }
+    TReportListParts Parts;
+};
+
+const TReportListParts* windowCommandsOf(TDBExtForm* form)
+{
+    for (QObject* child : form->children())
+        if (auto* kept = dynamic_cast<TWindowCommands*>(child))
+            return &kept->Parts;
+    return nullptr;
+}
+
+void keepWindowCommands(TDBExtForm* form, const TReportListParts& parts) { new TWindowCommands(form, parts); }
+
+// In a window of two lists the keys of a list's grid commands answer in that list, so that the
+// key reaches the command of the list that has the focus, and only that one.
+void keepGridKeysInList(TDBExtForm* form, const TReportListParts& parts)
+{
+    for (QAction* action : std::initializer_list<QAction*>{parts.acSort, parts.acVisible, parts.acSortManager, parts.acColManager}) {
+        form->removeAction(action);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        parts.Grid->addAction(action);
+    }
+}
+
+} // namespace
+
 TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCaption, const QString& idField,
                                        const QString& settingsPath)
 {
@@ -39,13 +74,31 @@ TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCapti
     p.Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(p.Grid);
 
-    rz::pickers::NewWindowActions(form, p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings,
-                                  p.acActivateDataGrid);
+    // A window of two lists has one set of window commands, made with its first list: each of
+    // their keys reaches one command (two would leave the key to neither), which acts on the
+    // list that has the focus.
+    const TReportListParts* first = windowCommandsOf(form);
+    if (first) {
+        p.acRecordsCount = first->acRecordsCount;
+        p.acRefreshRecords = first->acRefreshRecords;
+        p.acSaveSettings = first->acSaveSettings;
+        p.acResetSettings = first->acResetSettings;
+        p.acActivateDataGrid = first->acActivateDataGrid;
+    } else {
+        rz::pickers::NewWindowActions(form, p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings,
+                                      p.acActivateDataGrid);
+    }
     p.acSort = new TDBGSortAction(form);
     p.acVisible = new TDBGVisibleAction(form);
     p.acSortManager = new TDBGSortManagerAction(form);
     p.acColManager = new TDBGColManagerAction(form);
     rz::pickers::AddGridActions(form, p.Grid, {p.acSort, p.acVisible, p.acSortManager, p.acColManager});
+    if (first) {
+        keepGridKeysInList(form, *first);
+        keepGridKeysInList(form, p);
+    } else {
+        keepWindowCommands(form, p);
+    }
     p.PopupMenu = new QMenu(form);
     p.PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     QObject::connect(p.Grid, &QWidget::customContextMenuRequested, form, [p](const QPoint& at) {

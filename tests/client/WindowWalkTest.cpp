@@ -1,0 +1,902 @@
+// One walk over every window of the client (tests/support/WindowTable.h), with the windows
+// registered as the client registers them, inside the client's main window at 1024×768, on one
+// small seeded database: each window is asked the same questions of the base window's rules,
+// and a failure names the window and the rule.
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "platform/IBDatabase.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Applicationwindows.h"
+#include "shell/Mainappform.h"
+#include "shell/Maindatamodule.h"
+#include "shell/Windowdispatcher.h"
+#include "support/FormTestSupport.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/ShortcutProbe.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+#include "support/WindowTable.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+using namespace windowtable;
+
+namespace windowtable {
+// A row is named by its window in the test list.
+void PrintTo(const TWindowRow& row, std::ostream* os) { *os << row.Name.toStdString(); }
+}
+
+namespace walk {
+
+constexpr int kWalkJournal = 5101;
+
+// The action classes of a command bit.
+std::vector<TDBActionClass> CommandClasses(std::uint32_t bit)
+{
+    switch (bit) {
+    case wcmRefresh: return {typeid(TDBFRefreshRecords)};
+    case wcmClearFilters: return {typeid(TDBFClearFilters)};
+    case wcmSave: return {typeid(TDBFSaveSettings)};
+    case wcmReset: return {typeid(TDBFResetSettings)};
+    case wcmAdd: return {typeid(TDBFAddRecord)};
+    case wcmCount: return {typeid(TDBFRecordsCount)};
+    case wcmActionLog: return {typeid(TDBFRecordActionsList)};
+    case wcmMainButtons: return {typeid(TDBFMainButtonsState)};
+    case wcmTemplates: return {typeid(TDBFSaveSettingsAsTemplate), typeid(TDBFFormTemplates)};
+    case wcmAdvFilter: return {typeid(TDBFAdvFiltering)};
+    case wcmPrint: return {typeid(TDBFPrint), typeid(TDBFPrintPreview)};
+    case wcmActivateGrid: return {typeid(TDBFActivateDataGrid)};
+    }
+    return {};
+}
+
+std::vector<TDBActionClass> RowClasses(const TWindowRow& row)
+{
+    std::vector<TDBActionClass> classes;
+    for (std::uint32_t bit = 1; bit && bit <= wcmActivateGrid; bit <<= 1)
+        if (row.Commands & bit)
+            for (const TDBActionClass& c : CommandClasses(bit))
+                classes.push_back(c);
+    return classes;
+}
+
+std::string ClassName(const TDBActionClass& c)
+{
+    std::string name = c.name();
+    // The mangled name ends with the class's own name.
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front())))
+        name.erase(name.begin());
+    return name;
+}
+
+std::string Text(const QString& s) { return s.toStdString(); }
+
+// Whether a widget and every parent up to the window are shown.
+bool Showing(const QWidget* w) { return w && w->isVisible(); }
+
+// Brings the pages holding the widget to the front, past the checks a card makes before it
+// lets the user leave a page: what is asked of the page is how it lays out once it is reached.
+void BringToFront(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            stack->setCurrentWidget(w);
+    QApplication::processEvents();
+}
+
+// Lets a splitter be dragged as its handle drags it.
+struct DraggedSplitter : QSplitter {
+    using QSplitter::moveSplitter;
+};
+
+// The kinds of field a window's focus can stand in, and the first of each that takes it.
+struct TFieldKind {
+    const char* Name;
+    std::function<bool(QWidget*)> Is;
+};
+const TFieldKind kFieldKinds[] = {
+    {"line edit",
+     [](QWidget* w) {
+         auto* e = qobject_cast<QLineEdit*>(w);
+         return e && !e->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())
+                && !qobject_cast<QComboBox*>(w->parentWidget());
+     }},
+    {"combo box", [](QWidget* w) { return qobject_cast<QComboBox*>(w) != nullptr; }},
+    {"spin or date box", [](QWidget* w) { return qobject_cast<QAbstractSpinBox*>(w) != nullptr; }},
+    {"memo", [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w); }},
+    {"grid or list", [](QWidget* w) { return qobject_cast<QAbstractItemView*>(w) != nullptr; }},
+    {"check box", [](QWidget* w) { return qobject_cast<QCheckBox*>(w) != nullptr; }},
+};
+
+bool TakesFocus(QWidget* w)
+{
+    return Showing(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+QList<QWidget*> FieldsOfEachKind(QWidget* window)
+{
+    QList<QWidget*> fields;
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (const TFieldKind& kind : kFieldKinds)
+        for (QWidget* w : all)
+            if (kind.Is(w) && TakesFocus(w)) {
+                fields << w;
+                break;
+            }
+    return fields;
+}
+
+QString FieldName(QWidget* w)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+// The value fields: single-line entries a clerk types a value into.
+QList<QWidget*> ValueFields(QWidget* window)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!TakesFocus(w))
+            continue;
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (kFieldKinds[0].Is(w) || qobject_cast<QAbstractSpinBox*>(w) || (combo && combo->isEditable()))
+            fields << w;
+    }
+    return fields;
+}
+
+// The push and tool buttons the user sees.
+QList<QAbstractButton*> VisibleButtons(QWidget* window)
+{
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && Showing(b)
+            && !qobject_cast<QMdiSubWindow*>(b->parentWidget()))
+            buttons << b;
+    return buttons;
+}
+
+// The generic actions that reach a window: its own, and the main window's for an MDI child.
+QList<QAction*> ReachingActions(QWidget* window, QWidget* main, bool mdi)
+{
+    QList<QAction*> actions = window->findChildren<QAction*>();
+    if (mdi)
+        actions += main->findChildren<QAction*>();
+    return actions;
+}
+
+TDBFCustomAction* ActionOfClass(const QList<QAction*>& actions, const TDBActionClass& c, bool enabledOnly = true)
+{
+    TDBFCustomAction* found = nullptr;
+    for (QAction* a : actions)
+        if (auto* f = qobject_cast<TDBFCustomAction*>(a); f && f->ActionClass() == c) {
+            if (f->isEnabled())
+                return f;
+            if (!enabledOnly)
+                found = f;
+        }
+    return found;
+}
+
+} // namespace walk
+
+using namespace walk;
+
+class WindowWalk : public ::testing::TestWithParam<TWindowRow> {
+protected:
+    static void SetUpTestSuite()
+    {
+        registry_ = std::make_unique<testsupport::TempRegistry>();
+        folder_ = std::make_unique<testsupport::TempFolder>();
+        // What a window writes into the user's folders (an export pressed by a stray Enter) stays
+        // in the walk's own folder.
+        home_ = qgetenv("HOME");
+        qputenv("HOME", folder_->path().toLocal8Bit());
+        database_ = dbtest::Connect(dbtest::OwnSchemaDatabase(folder_->path()));
+        app_ = std::make_unique<TAppDataModule>();
+        ownDatabase_ = app_->AppDatabase;
+        app_->AppDatabase = database_.get();
+        {
+            auto tr = dbtest::StartTransaction(*database_);
+            dbtest::SignInAs(*tr, 1, true);
+            tr->Commit();
+        }
+        seed();
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        RegisterApplicationWindows();
+        main_ = new TMainAppForm();
+        main_->resize(1024, 768);
+        main_->show();
+        QTest::qWaitForWindowExposed(main_);
+    }
+    static void TearDownTestSuite()
+    {
+        delete main_;
+        formtest::ProcessReleases();
+        app_->AppDatabase = ownDatabase_;
+        app_.reset();
+        database_.reset();
+        qputenv("HOME", home_);
+        folder_.reset();
+        registry_.reset();
+    }
+    static void seed()
+    {
+        const auto write = [](const QString& sql, const QVariantList& values = {}) {
+            auto tr = dbtest::StartTransaction(*database_);
+            dbtest::Scalar(*tr, sql, values);
+            tr->Commit();
+        };
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'walk', 'Обхід вікон') MATCHING (USER_ID)"));
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                             "REG_JOURNAL_TERM_LIMITS) VALUES (:I, 'ОВ', 'Журнал обходу', 2)"),
+              {kWalkJournal});
+        write(QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
+                             "CATEGORY_FULL_NAME) VALUES (5102, 'ОВ', 'Пенсіонер')"));
+        write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                             "COMPLAINT_KINDS) VALUES (5103, 'ОВ', 'Поштою', 2)"));
+        write(QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (5104, "
+                             "'01.1', 'Благоустрій')"));
+        write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5105, 'Відділ звернень')"));
+        // An appeal in the journal the appeals register opens on.
+        write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
+                             "VALUES (:J, CURRENT_TIMESTAMP, 1, 'Заявник')"),
+              {kWalkJournal});
+        {
+            auto store = CreateRegistryController(nullptr, false);
+            if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
+                               true)) {
+                store->WriteInteger(QStringLiteral("LastJournalId"), kWalkJournal);
+                store->WriteString(QStringLiteral("LastJournals"), QString::number(kWalkJournal));
+            }
+        }
+        {
+            write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, CATEGORY_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) "
+                                 "VALUES (5106, 7, 'ОВ', 'Лист')"));
+            write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_ID, NOMENCLATURE_CODE, NOMENCLATURE_NAME) "
+                                 "VALUES (5107, 'ОВ', 'Листування')"));
+            auto tr = dbtest::StartTransaction(*database_);
+            incoming_ = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                                           "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) "
+                                                           "VALUES (:J, CURRENT_TIMESTAMP, 1, 1, 'Лист', 5106, 5107) "
+                                                           "RETURNING INCOMING_DOC_ID"),
+                                       {kWalkJournal})
+                            .toInt();
+            tr->Commit();
+        }
+    }
+
+    const TWindowRow& row() const { return GetParam(); }
+    std::string where(const char* rule) const { return Text(row().Name) + ": " + rule; }
+    bool mdi() const { return row().Code && !row().OpensModal && WindowCodeMode(row().Code) == TWindowMode::Caller; }
+
+    TWalkPlace place() const
+    {
+        TWalkPlace p;
+        p.Main = main_;
+        p.Database = database_.get();
+        p.Journal = kWalkJournal;
+        p.Incoming = incoming_;
+        return p;
+    }
+
+    // Opens the row's window once for each act, runs the act on it, and closes it; a modal
+    // window's act runs in its modal loop. Message boxes and other modal windows that come up
+    // meanwhile are answered and their texts kept. Answers how many acts ran.
+    int withWindow(std::vector<std::function<void(QWidget*)>> acts)
+    {
+        messages_.clear();
+        std::size_t next = 0;
+        if (mdi()) {
+            for (; next < acts.size(); ++next) {
+                QWidget* opened = nullptr;
+                OpenWindowByCode(row().Code, main_, false, nullptr, nullptr, &opened, true);
+                QPointer<QWidget> form = opened;
+                if (!form)
+                    break;
+                if (auto* sub = qobject_cast<TDBExtForm*>(opened)->MdiSubWindow())
+                    main_->MdiArea->setActiveSubWindow(sub);
+                main_->activateWindow();
+                QApplication::processEvents();
+                TDBFCustomAction::UpdateAll();
+                Sweeper sweeper(messages_, nullptr);
+                acts[next](form);
+                if (form)
+                    form->close();
+                formtest::ProcessReleases();
+            }
+            return int(next);
+        }
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages_ << box->text();
+                box->reject();
+                return;
+            }
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (!dialog || dialog->property("rzWalked").toBool() || !dialog->isVisible())
+                return;
+            dialog->setProperty("rzWalked", true);
+            QPointer<QDialog> form = dialog;
+            if (next < acts.size()) {
+                poll.stop();
+                dialog->activateWindow();
+                QTest::qWaitForWindowActive(dialog, 500);
+                QApplication::processEvents();
+                TDBFCustomAction::UpdateAll();
+                {
+                    Sweeper sweeper(messages_, dialog);
+                    acts[next++](dialog);
+                }
+                poll.start(5);
+            }
+            if (form && form->isVisible())
+                form->reject();
+        });
+        poll.start(5);
+        if (row().Code)
+            OpenWindowByCode(row().Code, main_, true, nullptr, nullptr, nullptr, true);
+        else
+            row().Open(place());
+        formtest::ProcessReleases();
+        return int(next);
+    }
+    void withWindow(const std::function<void(QWidget*)>& act)
+    {
+        ASSERT_EQ(withWindow(std::vector<std::function<void(QWidget*)>>{act}), 1)
+            << where("opens") << " — messages: " << Text(messages_.join(u'|'));
+    }
+
+    // Answers the message boxes and closes the other modal windows that come up while an act
+    // runs on the window.
+    class Sweeper {
+    public:
+        Sweeper(QStringList& messages, QWidget* window) : messages_(messages), window_(window)
+        {
+            QObject::connect(&timer_, &QTimer::timeout, [this] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || modal == window_)
+                    return;
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    messages_ << box->text();
+                else
+                    messages_ << QStringLiteral("[%1] %2").arg(QString::fromLatin1(modal->metaObject()->className()),
+                                                               modal->windowTitle());
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            });
+            timer_.start(5);
+        }
+
+    private:
+        QStringList& messages_;
+        QWidget* window_;
+        QTimer timer_;
+    };
+
+    QList<QAction*> actionsOf(QWidget* form) const { return ReachingActions(form, main_, mdi()); }
+    // Puts the focus in the window's first grid, its page in front, and updates the commands.
+    static bool focusGrid(QWidget* window)
+    {
+        auto* grid = window->findChild<TDBExtGrid*>();
+        if (!grid)
+            return false;
+        BringToFront(grid);
+        grid->setFocus();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        return true;
+    }
+
+    static inline std::unique_ptr<testsupport::TempRegistry> registry_;
+    static inline std::unique_ptr<testsupport::TempFolder> folder_;
+    static inline QByteArray home_;
+    static inline int incoming_ = 0;
+    static inline std::unique_ptr<TIBDatabase> database_;
+    static inline std::unique_ptr<TAppDataModule> app_;
+    static inline TIBDatabase* ownDatabase_ = nullptr;
+    static inline TMainAppForm* main_ = nullptr;
+    QStringList messages_;
+};
+
+// Each command the window is given is listed by it and reaches it enabled; the grid commands
+// are enabled on its grid.
+TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
+{
+    withWindow([&](QWidget* window) {
+        auto* form = qobject_cast<TDBExtForm*>(window);
+        const QList<QAction*> actions = actionsOf(window);
+        for (const TDBActionClass& c : RowClasses(row())) {
+            if (form)
+                EXPECT_TRUE(form->SupportedActions.Contains(c)) << where("lists its command ") << ClassName(c);
+            EXPECT_NE(ActionOfClass(actions, c), nullptr) << where("has the command enabled ") << ClassName(c);
+        }
+        if (!row().GridCommands)
+            return;
+        ASSERT_TRUE(focusGrid(window)) << where("has a grid");
+        std::vector<std::pair<const char*, std::function<bool(QAction*)>>> commands = {
+            {"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }},
+            {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }},
+        };
+        if (row().SelectsRows)
+            commands.push_back(
+                {"selected rows count", [](QAction* a) { return dynamic_cast<TDBGSelRowsCountAction*>(a) != nullptr; }});
+        for (const auto& [name, is] : commands) {
+            bool enabled = false;
+            for (QAction* a : actions)
+                if (is(a)) {
+                    static_cast<TDBGActions*>(a)->Update();
+                    enabled = enabled || a->isEnabled();
+                }
+            EXPECT_TRUE(enabled) << where("has the grid command ") << name;
+        }
+    });
+}
+
+// The column manager of the window's grid is captioned after the window it serves.
+TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
+{
+    if (!row().GridCommands)
+        return;
+    withWindow([&](QWidget* window) {
+        ASSERT_TRUE(focusGrid(window)) << where("has a grid");
+        for (QAction* a : actionsOf(window))
+            if (auto* manager = dynamic_cast<TDBGColManagerAction*>(a)) {
+                manager->Update();
+                if (!a->isEnabled())
+                    continue;
+                const qsizetype before = messages_.size();
+                a->trigger();
+                QApplication::processEvents();
+                ASSERT_GT(messages_.size(), before) << where("the column manager opens");
+                const QString caption = messages_.back().section(u']', 1).trimmed();
+                EXPECT_TRUE(caption.endsWith(QStringLiteral(" - менеджер стовпців")) && !caption.startsWith(u'-'))
+                    << where("column manager caption names the window: ") << Text(caption);
+                return;
+            }
+        ADD_FAILURE() << where("has the column manager enabled");
+    });
+}
+
+// Every key of the window's commands reaches its command, once and unambiguously, with the
+// focus in each kind of field the window has.
+TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
+{
+    withWindow([&](QWidget* window) {
+        const QList<QAction*> actions = actionsOf(window);
+        struct TKey {
+            QKeySequence Key;
+            std::string Name;
+            std::function<bool(QObject*)> Is;
+        };
+        std::vector<TKey> keys;
+        for (const TDBActionClass& c : RowClasses(row()))
+            if (TDBFCustomAction* a = ActionOfClass(actions, c))
+                for (const QKeySequence& key : a->shortcuts())
+                    keys.push_back({key, ClassName(c), [c](QObject* o) {
+                                        auto* f = qobject_cast<TDBFCustomAction*>(o);
+                                        return f && f->ActionClass() == c;
+                                    }});
+        for (const TWindowKey& k : row().Keys)
+            keys.push_back({k.Key, Text(k.Action), [name = k.Action](QObject* o) { return o->objectName() == name; }});
+        ShortcutProbe probe;
+        for (QAction* a : actions)
+            probe.Watch(a);
+        for (QWidget* field : FieldsOfEachKind(window)) {
+            for (const TKey& key : keys) {
+                field->setFocus();
+                QApplication::processEvents();
+                probe.Hits.clear();
+                const QKeyCombination combination = key.Key[0];
+                QTest::keyClick(field, combination.key(), combination.keyboardModifiers());
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+                int reached = 0;
+                bool ambiguous = false;
+                QStringList hits;
+                for (const ShortcutProbe::Hit& hit : probe.Hits)
+                    hits << QStringLiteral("%1/%2").arg(hit.action->parent() ? hit.action->parent()->objectName() : QString(),
+                                                        hit.action->objectName());
+                for (const ShortcutProbe::Hit& hit : probe.Hits)
+                    if (key.Is(hit.action)) {
+                        ++reached;
+                        ambiguous = ambiguous || hit.ambiguous;
+                    }
+                EXPECT_TRUE(reached == 1 && !ambiguous)
+                    << where("key reaches its command ") << Text(key.Key.toString()) << " (" << key.Name
+                    << ") from " << Text(FieldName(field)) << " — reached " << reached << (ambiguous ? ", ambiguous" : "") << " " << Text(hits.join(u' '));
+            }
+        }
+    });
+}
+
+// The keys of the grid commands reach one command, unambiguously, from each of the window's
+// grids, and act on that grid.
+TEST_P(WindowWalk, ItsGridKeysWorkInEachGrid)
+{
+    if (!row().GridCommands)
+        return;
+    withWindow([&](QWidget* window) {
+        const QList<QAction*> actions = actionsOf(window);
+        ShortcutProbe probe;
+        for (QAction* a : actions)
+            probe.Watch(a);
+        const std::pair<QKeyCombination, const char*> keys[] = {
+            {Qt::CTRL | Qt::ALT | Qt::Key_M, "column manager"},
+            {Qt::CTRL | Qt::ALT | Qt::Key_O, "sort manager"},
+        };
+        for (TDBExtGrid* grid : window->findChildren<TDBExtGrid*>()) {
+            BringToFront(grid);
+            if (!TakesFocus(grid))
+                continue;
+            for (const auto& [key, name] : keys) {
+                grid->setFocus();
+                QApplication::processEvents();
+                TDBFCustomAction::UpdateAll();
+                probe.Hits.clear();
+                QTest::keyClick(grid, key.key(), key.keyboardModifiers());
+                const bool one = probe.Hits.size() == 1 && !probe.Hits.front().ambiguous;
+                EXPECT_TRUE(probe.Hits.empty() || one)
+                    << where("grid key reaches one command ") << name << " from " << Text(grid->objectName());
+            }
+        }
+    });
+}
+
+// No pane of a splitter goes below its least extent, by a drag of the handle to either end or
+// by sizes given to it (as a stored state gives them); without a least extent, none collapses.
+TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
+{
+    withWindow([&](QWidget* window) {
+        if (row().Prepare)
+            row().Prepare(window);
+        QStringList checked;
+        for (QSplitter* splitter : window->findChildren<QSplitter*>()) {
+            BringToFront(splitter);
+            if (!Showing(splitter) || splitter->count() < 2)
+                continue;
+            checked << splitter->objectName();
+            int least[2] = {1, 1};
+            for (const TLeastPanes& p : row().Splitters)
+                if (p.Splitter == splitter->objectName()) {
+                    least[0] = std::max(1, p.First);
+                    least[1] = std::max(1, p.Second);
+                }
+            const auto check = [&](const char* route) {
+                QApplication::processEvents();
+                const QList<int> sizes = splitter->sizes();
+                for (int i = 0; i < sizes.size(); ++i) {
+                    if (!splitter->widget(i)->isVisibleTo(splitter))
+                        continue;
+                    const int atLeast = i == 0 ? least[0] : (i == sizes.size() - 1 ? least[1] : 1);
+                    EXPECT_GE(sizes[i], atLeast) << where("splitter pane keeps its least size ")
+                                                 << Text(splitter->objectName()) << " pane " << i << " " << route;
+                }
+            };
+            const int whole = splitter->orientation() == Qt::Horizontal ? splitter->width() : splitter->height();
+            const QList<int> before = splitter->sizes();
+            for (int handle = 1; handle < splitter->count(); ++handle) {
+                static_cast<DraggedSplitter*>(splitter)->moveSplitter(0, handle);
+                check("dragged to the start");
+                static_cast<DraggedSplitter*>(splitter)->moveSplitter(whole, handle);
+                check("dragged to the end");
+            }
+            QList<int> given(splitter->count(), 0);
+            given.back() = whole;
+            splitter->setSizes(given);
+            check("given a first pane of 0");
+            given.back() = 0;
+            given.front() = whole;
+            splitter->setSizes(given);
+            check("given a last pane of 0");
+            splitter->setSizes(before);
+        }
+        for (const TLeastPanes& p : row().Splitters)
+            EXPECT_TRUE(checked.contains(p.Splitter))
+                << where("splitter shows ") << Text(p.Splitter) << " — messages: " << Text(messages_.join(u'|'));
+    });
+}
+
+// The window fits a 1024×768 screen and every button it shows can be reached there; an MDI
+// child fits the main window of that screen.
+TEST_P(WindowWalk, FitsTheSmallScreenWithItsButtonsReachable)
+{
+    withWindow([&](QWidget* window) {
+        QWidget* frame = window;
+        QRect room(0, 0, 1024, 768);
+        if (auto* form = qobject_cast<TDBExtForm*>(window); form && form->MdiSubWindow()) {
+            frame = form->MdiSubWindow();
+            room = main_->MdiArea->viewport()->rect();
+        }
+        EXPECT_LE(frame->width(), room.width()) << where("fits the 1024×768 screen in width");
+        EXPECT_LE(frame->height(), room.height()) << where("fits the 1024×768 screen in height");
+        const QRect seen(QPoint(0, 0), frame->size().boundedTo(room.size()));
+        for (QAbstractButton* button : VisibleButtons(window)) {
+            const QRect at(button->mapTo(frame, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(seen.contains(at.center()) && !button->visibleRegion().isEmpty())
+                << where("button can be reached ") << Text(button->objectName()) << " " << Text(button->text());
+        }
+    });
+}
+
+// An MDI child closed while minimised comes back at its size inside the main window.
+TEST_P(WindowWalk, RestoresInsideTheMainWindow)
+{
+    if (!mdi())
+        return;
+    QSize normal;
+    ASSERT_EQ(withWindow({[&](QWidget* window) {
+                              QMdiSubWindow* sub = qobject_cast<TDBExtForm*>(window)->MdiSubWindow();
+                              ASSERT_NE(sub, nullptr);
+                              normal = sub->size();
+                              sub->showMinimized();
+                              QApplication::processEvents();
+                          },
+                          [&](QWidget* window) {
+                              QMdiSubWindow* sub = qobject_cast<TDBExtForm*>(window)->MdiSubWindow();
+                              ASSERT_NE(sub, nullptr);
+                              EXPECT_FALSE(sub->isMinimized()) << where("reopens restored");
+                              EXPECT_EQ(sub->size(), normal) << where("reopens at its size");
+                              EXPECT_TRUE(main_->MdiArea->viewport()->rect().contains(sub->geometry()))
+                                  << where("reopens inside the main window");
+                          }}),
+              2)
+        << where("opens twice");
+}
+
+// A card or a dialog opens with the focus on its first entry.
+TEST_P(WindowWalk, OpensWithTheFocusOnItsFirstEntry)
+{
+    if (mdi())
+        return;
+    withWindow([&](QWidget* window) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && window->isAncestorOf(focus)) << where("opens with the focus on an entry");
+        if (!row().FirstEntry.isEmpty())
+            EXPECT_EQ(Text(focus->objectName()), Text(row().FirstEntry)) << where("opens on its first entry");
+    });
+}
+
+// Enter in a value field of a card or a dialog moves the focus on and presses no button.
+TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
+{
+    if (mdi())
+        return;
+    withWindow([&](QWidget* opened) {
+        QPointer<QWidget> window = opened;
+        int pressed = 0;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            QObject::connect(b, &QPushButton::clicked, window, [&pressed] { ++pressed; });
+        QList<QPointer<QWidget>> fields;
+        for (QWidget* field : ValueFields(window))
+            fields << field;
+        for (const QPointer<QWidget>& field : fields) {
+            if (!window || !window->isVisible())
+                break;
+            if (!field || !TakesFocus(field))
+                continue;
+            const std::string name = Text(FieldName(field));
+            field->setFocus();
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != field && !field->isAncestorOf(QApplication::focusWidget()))
+                continue;
+            // A field left empty may keep the focus by the window's check of its value.
+            if (auto* edit = qobject_cast<QLineEdit*>(field.data()); edit && edit->text().trimmed().isEmpty())
+                QTest::keyClicks(edit, QStringLiteral("1"));
+            pressed = 0;
+            const qsizetype told = messages_.size();
+            QTest::keyClick(field, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_TRUE(window && window->isVisible()) << where("Enter in a value field leaves it open ") << name;
+            EXPECT_EQ(pressed, 0) << where("Enter in a value field presses no button ") << name;
+            if (!window || !field)
+                break;
+            QWidget* now = QApplication::focusWidget();
+            // Where the window's check keeps the focus on the field, it tells why.
+            EXPECT_TRUE((now != field && !field->isAncestorOf(now)) || messages_.size() > told)
+                << where("Enter in a value field moves on ") << name;
+        }
+    });
+}
+
+// The count of the records reads the filter as the load does: a value the load refuses, the
+// count refuses too, with the same message, instead of counting what the last load read.
+TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
+{
+    if (row().BadFilterField.isEmpty())
+        return;
+    withWindow([&](QWidget* window) {
+        auto* field = window->findChild<QLineEdit*>(row().BadFilterField);
+        ASSERT_NE(field, nullptr) << where("has the filter field ") << Text(row().BadFilterField);
+        const QString good = field->text();
+        field->setText(row().BadFilterValue);
+        // The window closes only on a filter it can read.
+        const auto restore = qScopeGuard([&] { field->setText(good); });
+        const QList<QAction*> actions = actionsOf(window);
+        TDBFCustomAction* refresh = ActionOfClass(actions, typeid(TDBFRefreshRecords));
+        TDBFCustomAction* count = ActionOfClass(actions, typeid(TDBFRecordsCount));
+        ASSERT_TRUE(refresh && count) << where("has its refresh and count");
+        const qsizetype before = messages_.size();
+        refresh->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(messages_.size(), before) << where("the load refuses the filter value");
+        const QString refused = messages_.back();
+        count->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(messages_.size(), before + 1) << where("the count answers");
+        EXPECT_EQ(Text(messages_.back()), Text(refused)) << where("the count refuses the filter value as the load does");
+    });
+}
+
+// The record action log opens the users' actions log on the current row of a list that has rows.
+TEST_P(WindowWalk, ItsActionLogOpensOnALoggedRow)
+{
+    if (!(row().Commands & wcmActionLog) || !row().GridCommands)
+        return;
+    withWindow([&](QWidget* window) {
+        // The first of its lists that has rows on the seeded database.
+        TDBExtGrid* grid = nullptr;
+        for (TDBExtGrid* g : window->findChildren<TDBExtGrid*>())
+            if (!grid && g->model() && g->model()->rowCount() > 0)
+                grid = g;
+        if (!grid)
+            return;
+        BringToFront(grid);
+        grid->setFocus();
+        if (!grid->currentIndex().isValid())
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        TDBFCustomAction* log = ActionOfClass(actionsOf(window), typeid(TDBFRecordActionsList));
+        ASSERT_NE(log, nullptr) << where("has the record action log enabled on a row");
+        const qsizetype before = messages_.size();
+        log->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(messages_.size(), before) << where("the record action log opens a window");
+        EXPECT_TRUE(messages_.back().startsWith(QStringLiteral("[TUserActionsForm]")))
+            << where("the record action log opens the users' actions log: ") << Text(messages_.back());
+    });
+}
+
+// The main buttons hide and come back, and the window opens again as it was left.
+TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
+{
+    if (!(row().Commands & wcmMainButtons))
+        return;
+    QStringList hidden;
+    const auto toggle = [&](QWidget* window) {
+        TDBFCustomAction* action = ActionOfClass(actionsOf(window), typeid(TDBFMainButtonsState));
+        if (action) {
+            action->Update();
+            action->trigger();
+            QApplication::processEvents();
+            TDBFCustomAction::UpdateAll();
+        }
+        return action != nullptr;
+    };
+    const auto shownNames = [](QWidget* window) {
+        QStringList names;
+        for (QAbstractButton* b : VisibleButtons(window))
+            names << b->objectName();
+        return names;
+    };
+    ASSERT_EQ(withWindow({[&](QWidget* window) {
+                              auto* form = qobject_cast<TDBExtForm*>(window);
+                              const QStringList before = shownNames(window);
+                              ASSERT_TRUE(toggle(window)) << where("has its main buttons command");
+                              EXPECT_FALSE(form->MainButtonsShown) << where("main buttons hidden");
+                              for (const QString& name : before)
+                                  if (!shownNames(window).contains(name))
+                                      hidden << name;
+                              EXPECT_FALSE(hidden.isEmpty()) << where("main buttons hide some buttons");
+                              toggle(window);
+                              EXPECT_TRUE(form->MainButtonsShown) << where("main buttons come back");
+                              for (const QString& name : hidden)
+                                  EXPECT_TRUE(shownNames(window).contains(name))
+                                      << where("main button comes back ") << Text(name);
+                              toggle(window);
+                          },
+                          [&](QWidget* window) {
+                              auto* form = qobject_cast<TDBExtForm*>(window);
+                              if (!row().KeepsMainButtons) {
+                                  EXPECT_TRUE(form->MainButtonsShown) << where("main buttons shown again");
+                                  return;
+                              }
+                              EXPECT_FALSE(form->MainButtonsShown) << where("main buttons kept hidden");
+                              for (const QString& name : hidden)
+                                  EXPECT_FALSE(shownNames(window).contains(name))
+                                      << where("main button kept hidden ") << Text(name);
+                              toggle(window);
+                              EXPECT_TRUE(form->MainButtonsShown) << where("main buttons come back when reopened");
+                          }}),
+              2)
+        << where("opens twice");
+}
+
+// The reset of the window state brings the window back as it first opened: a modal window is
+// shown again at once, an MDI child opens anew; hidden main buttons show again.
+TEST_P(WindowWalk, ResetRestoresTheFirstState)
+{
+    if (!(row().Commands & wcmReset))
+        return;
+    const bool buttons = row().Commands & wcmMainButtons;
+    const auto trigger = [&](QWidget* window, const TDBActionClass& c) {
+        TDBFCustomAction* action = ActionOfClass(actionsOf(window), c);
+        ASSERT_NE(action, nullptr) << where("has the command ") << ClassName(c);
+        action->trigger();
+        QApplication::processEvents();
+    };
+    std::vector<std::function<void(QWidget*)>> acts = {
+        [&](QWidget* window) {
+            if (buttons)
+                trigger(window, typeid(TDBFMainButtonsState));
+        },
+        [&](QWidget* window) {
+            QPointer<QWidget> form = window;
+            trigger(window, typeid(TDBFResetSettings));
+            EXPECT_TRUE(!form || !form->isVisible()) << where("reset closes the window");
+        },
+        [&](QWidget* window) {
+            if (buttons)
+                EXPECT_TRUE(qobject_cast<TDBExtForm*>(window)->MainButtonsShown) << where("reset shows the main buttons");
+        },
+    };
+    EXPECT_EQ(withWindow(acts), 3) << where("opens again after the reset");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWalk, ::testing::ValuesIn([] {
+                             std::vector<TWindowRow> rows;
+                             for (const TWindowRow& row : WindowTable())
+                                 if (row.NotOpened.isEmpty())
+                                     rows.push_back(row);
+                             return rows;
+                         }()),
+                         [](const ::testing::TestParamInfo<TWindowRow>& info) { return RowTestName(info.param); });
+
+// Every code the dispatcher opens a window by stands in the table, once.
+TEST(WindowTable, HoldsEveryWindowCode)
+{
+    RegisterApplicationWindows();
+    for (int c = 0; c <= 0xFFFF; ++c) {
+        const auto code = TWindowCode(c);
+        if (WindowCodeMode(code) == TWindowMode::None)
+            continue;
+        int rows = 0;
+        for (const TWindowRow& row : WindowTable())
+            rows += row.Code == code;
+        EXPECT_EQ(rows, 1) << std::hex << c << (IsWindowRegistered(code) ? "" : " (not registered)");
+    }
+}

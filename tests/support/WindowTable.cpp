@@ -1,0 +1,250 @@
+#include "support/WindowTable.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "originals/images/ImageCorrectionEditorForm.h"
+#include "platform/imaging/ImagingKit.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QCheckBox>
+#include <QWidget>
+
+namespace windowtable {
+
+namespace {
+
+// A card over a new record, opened as its register's add opens it.
+void newDocumentCard(TRecordCardLauncher<TSimpleDocEditData>& launcher, const TWalkPlace& place)
+{
+    TSimpleDocEditData data;
+    data.Action = TDBActionClass(typeid(TDBFAddRecord));
+    data.RegJournal.Key = place.Journal;
+    launcher(data, place.Main, place.Database, nullptr);
+}
+
+// A small handbook card over a new record.
+template <class TRecord> std::function<void(const TWalkPlace&)> newRecordCard(TRecordCardLauncher<TRecord>& launcher)
+{
+    return [&launcher](const TWalkPlace& place) {
+        TRecord data;
+        launcher(data, place.Main, place.Database, nullptr);
+    };
+}
+
+// The data export of the appeals register's list, as its grid command opens it.
+void appealsExport(const TWalkPlace& place)
+{
+    QWidget* opened = nullptr;
+    OpenWindowByCode(wcComplaintAccounting, place.Main, false, nullptr, nullptr, &opened, true);
+    auto* form = qobject_cast<TDBExtForm*>(opened);
+    if (!form)
+        return;
+    if (TDBExtGrid* grid = form->findChild<TDBExtGrid*>())
+        ShowFormGridDataExport(form, grid);
+    form->close();
+}
+
+void imageCorrection(const TWalkPlace& place)
+{
+    imaging::TImageData page;
+    imaging::NewImage(40, 30, imaging::ifR8G8B8, page);
+    page.Pixels.fill(QColor(100, 150, 200));
+    TImageCorrectionParams params;
+    params.SourceImage = &page;
+    TMainImageSettingsEditorForm dialog(place.Main, &params);
+    dialog.exec();
+}
+
+TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands, bool grid = false)
+{
+    TWindowRow row;
+    row.Name = QString::fromLatin1(name);
+    row.Code = windowCode;
+    row.Commands = commands;
+    row.GridCommands = grid;
+    return row;
+}
+
+// A window the walk cannot open by itself, and why.
+TWindowRow notOpened(const char* name, TWindowCode windowCode, const char* why)
+{
+    TWindowRow row = code(name, windowCode, 0);
+    row.NotOpened = QString::fromUtf8(why);
+    return row;
+}
+
+TWindowRow card(const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands)
+{
+    TWindowRow row;
+    row.Name = QString::fromLatin1(name);
+    row.Open = std::move(open);
+    row.Commands = commands;
+    return row;
+}
+
+std::vector<TWindowRow> makeTable()
+{
+    std::vector<TWindowRow> t;
+    // The registers.
+    t.push_back(code("ComplaintAccounting", wcComplaintAccounting, kRegister | wcmAdd, true));
+    t.push_back(code("IncomingDocumentsAcc", wcIncomingDocumentsAcc, kRegister, true));
+    t.push_back(code("OutgoingDocuments", wcOutgoingDocuments, kRegister, true));
+    t.push_back(code("DispositiveDocumentsAcc", wcDispositiveDocumentsAcc, kRegister, true));
+    {
+        TWindowRow tasks = code("TasksAcc", wcTasksAcc, kRegister, true);
+        tasks.BadFilterField = QStringLiteral("TaskStartEdit");
+        tasks.BadFilterValue = QStringLiteral("99.99.9999");
+        t.push_back(tasks);
+    }
+    t.push_back(code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kListWindow | kWindowState, true));
+    t.push_back(code("StatReportAccounting", wcStatReportAccounting, kListWindow | kWindowState, true));
+    // The service windows.
+    t.push_back(code("UserActions", wcUserActions, 0));
+    t.push_back(code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState));
+    t.push_back(code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true));
+    t.push_back(code("ReportParams", wcReportParams, kListWindow | kWindowState));
+    t.push_back(code("ParamReportSettings", wcParamReportSettings, kListWindow | kWindowState));
+    t.push_back(code("RoradozuroExport", wcRoradozuroExport, kWindowState));
+    {
+        TWindowRow global = code("GlobalParamsEditor", wcGlobalParamsEditor, 0);
+        global.OpensModal = true;
+        t.push_back(global);
+    }
+    t.push_back(code("IncomingDocExport", wcIncomingDocExport, kWindowState));
+    {
+        TWindowRow reception = code("ReceptionListRep", wcReceptionListRep, 0);
+        reception.OpensModal = true;
+        t.push_back(reception);
+    }
+    // The windows that are always modal.
+    t.push_back(code("FreeNumbers", wcFreeNumbers, 0));
+    t.push_back(code("BreachRoradozuroRep", wcBreachRoradozuroRep, 0));
+    t.push_back(code("BreachDocumentsRep", wcBreachDocumentsRep, 0));
+    t.push_back(code("TasksAnalysis", wcTasksAnalysis, wcmPrint));
+    t.push_back(code("DepartmentInfo", wcDepartmentInfo, 0));
+    {
+        TWindowRow templates =
+            code("FormTemplates", wcFormTemplates, kListWindow | kWindowState | wcmActionLog | wcmMainButtons, true);
+        templates.SelectsRows = true;
+        t.push_back(templates);
+    }
+    t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
+    t.push_back(code("StatReport", wcStatReport, 0));
+    t.push_back(code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters));
+    // The windows of one record, opened from the window that shows it.
+    t.push_back(notOpened("TaskStagesList", wcTaskStagesList, "the stages of one task: opened from the task register on its task"));
+    t.push_back(notOpened("TaskDocuments", wcTaskDocuments, "the documents of one task: opened from the task register on its task"));
+    t.push_back(notOpened("TaskDocumentsRegistry", wcTaskDocumentsRegistry,
+                          "the registry of one task's documents: opened from the task register"));
+    t.push_back(notOpened("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor,
+                          "the obtaining ways and external tasks of one appeal: opened from its card"));
+    t.push_back(notOpened("TaskAccomplices", wcTaskAccomplices, "the co-executors of one task: opened from the task card on its task"));
+    // The list handbooks.
+    const std::pair<const char*, TWindowCode> lists[] = {
+        {"DeclarantCategories", wcDeclarantCategories},
+        {"DepartmentCategories", wcDepartmentCategories},
+        {"ResolutionTemplates", wcResolutionTemplates},
+        {"AnalysisGroupPacks", wcAnalysisGroupPacks},
+        {"AnalysisDataGroups", wcAnalysisDataGroups},
+        {"AddressTypes", wcAddressTypes},
+        {"AddComplClassify", wcAddComplClassify},
+        {"RegistrationJournals", wcRegistrationJournals},
+        {"AddPropertiesInfo", wcAddPropertiesInfo},
+        {"ObtainingTypes", wcObtainingTypes},
+        {"Posts", wcPosts},
+        {"AddComplQuestionClassify", wcAddComplQuestionClassify},
+        {"DeclarantSocialStatuses", wcDeclarantSocialStatuses},
+        {"ComplControlTypes", wcComplControlTypes},
+        {"ConsiderationResults", wcConsiderationResults},
+        {"AddIncomingDocClassify", wcAddIncomingDocClassify},
+        {"AddOutgoingDocClassify", wcAddOutgoingDocClassify},
+        {"AddDispositiveDocClassify", wcAddDispositiveDocClassify},
+        {"MailingListsTemplates", wcMailingListsTemplates},
+        {"DispositiveMailingList", wcDispositiveMailingList},
+    };
+    for (const auto& [name, c] : lists) {
+        TWindowRow list = code(name, c, kListHandbook, true);
+        // The groups of a pack and the mailing list of a template keep only their size and grid.
+        list.KeepsMainButtons = c != wcAnalysisDataGroups && c != wcDispositiveMailingList;
+        t.push_back(list);
+    }
+    // The category trees.
+    const std::pair<const char*, TWindowCode> trees[] = {
+        {"ExecutiveCategories", wcExecutiveCategories},
+        {"AccountableOrgsCategories", wcAccountableOrgsCategories},
+        {"ReceptionCategories", wcReceptionCategories},
+        {"QuestionCategories", wcQuestionCategories},
+        {"AdminUnitCategories", wcAdminUnitCategories},
+        {"HighOrgCategories", wcHighOrgCategories},
+        {"DocTypeCategories", wcDocTypeCategories},
+        {"NomAffairCategories", wcNomAffairCategories},
+    };
+    for (const auto& [name, c] : trees)
+        t.push_back(code(name, c, kTreeHandbook));
+    // The other handbooks.
+    t.push_back(code("CategoryItems", wcCategoryItems,
+                     kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons | wcmPrint,
+                     true));
+    t.push_back(code("AddressesHB", wcAddressesHB, wcmRefresh | wcmSave | wcmMainButtons));
+    t.push_back(code("DocOriginalFormatsHB", wcDocOriginalFormatsHB, 0));
+    t.push_back(notOpened("DocOriginalsList", wcDocOriginalsList, "the originals of one document: opened from a card or register on it"));
+
+    // The cards.
+    t.push_back(card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
+                     wcmCount));
+    {
+        TWindowRow incoming = card("NewIncomingCard", [](const TWalkPlace& p) { newDocumentCard(ShowIncomingDocEditor, p); },
+                                   wcmRefresh | wcmSave | wcmActionLog);
+        incoming.FirstEntry = QStringLiteral("DocDateEdit");
+        t.push_back(incoming);
+        TWindowRow stored = card("IncomingCard",
+                                 [](const TWalkPlace& p) {
+                                     TSimpleDocEditData data;
+                                     data.Action = TDBActionClass(typeid(TDBFEditRecord));
+                                     data.RegJournal.Key = p.Journal;
+                                     data.Id = p.Incoming;
+                                     ShowIncomingDocEditor(data, p.Main, p.Database, nullptr);
+                                 },
+                                 wcmRefresh | wcmSave | wcmActionLog);
+        // The execution page shows its lists once the document goes to execution.
+        stored.Prepare = [](QWidget* window) {
+            if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("ExecutionCheckBox")); box && !box->isChecked())
+                box->click();
+        };
+        // The execution page: the tasks beside their executives, the task's content below them.
+        stored.Splitters = {{QStringLiteral("GridsSplitter"), 322, 292}, {QStringLiteral("Splitter"), 169, 71}};
+        t.push_back(stored);
+    }
+    t.push_back(card("NewDeclarantCategoryCard", newRecordCard(ShowDeclarantCategoryEditor), 0));
+    t.push_back(card("NewAddressTypeCard", newRecordCard(ShowAddressTypeEditor), 0));
+    t.push_back(card("NewObtainTypeCard", newRecordCard(ShowObtainTypeEditor), 0));
+
+    // The dialogs.
+    {
+        TWindowRow exportDialog = card("DataExportSettings", appealsExport, 0);
+        exportDialog.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("acExport")}};
+        t.push_back(exportDialog);
+    }
+    t.push_back(card("ImageCorrection", imageCorrection, 0));
+    return t;
+}
+
+} // namespace
+
+const std::vector<TWindowRow>& WindowTable()
+{
+    static const std::vector<TWindowRow> table = makeTable();
+    return table;
+}
+
+std::string RowTestName(const TWindowRow& row)
+{
+    std::string name;
+    for (const QChar c : row.Name)
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            name += char(c.unicode());
+    return name;
+}
+
+} // namespace windowtable

@@ -1,0 +1,110 @@
+#pragma once
+// Every window the client opens, each with what it is given of the base window's rules: the
+// framework commands it lists, the keys that must reach them, its splitters with the least
+// extents of their panes, its first entry, and whether the walk can open it in a test at all.
+// The walk over the windows (tests/client/WindowWalkTest.cpp) asks each window for what its
+// row says and names the window and the rule of everything missing.
+#include "shell/Windowcodes.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TIBDatabase;
+
+namespace windowtable {
+
+// The framework commands of a window, one bit each; the shortcuts are the commands' own.
+enum TWindowCommand : std::uint32_t {
+    wcmRefresh = 1u << 0,       // "Оновити дані", F5
+    wcmClearFilters = 1u << 1,  // Ctrl+Alt+C
+    wcmSave = 1u << 2,          // "Зберегти стан вікна", Ctrl+Alt+S
+    wcmReset = 1u << 3,         // "Відновити стан вікна", Ctrl+Alt+R
+    wcmAdd = 1u << 4,           // F6
+    wcmCount = 1u << 5,         // "Кількість записів", Shift+F3
+    wcmActionLog = 1u << 6,     // "Стан поточного запису", Shift+Ctrl+I
+    wcmMainButtons = 1u << 7,   // "Основні кнопки форми", Ctrl+Alt+B
+    wcmTemplates = 1u << 8,     // save as template and the templates, Shift+Ctrl+Alt+S, Ctrl+Alt+T
+    wcmAdvFilter = 1u << 9,     // Ctrl+F5
+    wcmPrint = 1u << 10,        // Ctrl+P, Ctrl+Shift+P
+    wcmActivateGrid = 1u << 11, // Ctrl+L
+};
+
+// The families as the windows' kinds take them.
+inline constexpr std::uint32_t kWindowState = wcmSave | wcmReset;
+inline constexpr std::uint32_t kListWindow = wcmRefresh | wcmCount;
+// A register: its list, its filters, its records with their log, its buttons and its templates.
+inline constexpr std::uint32_t kRegister = kListWindow | kWindowState | wcmClearFilters | wcmActionLog
+                                           | wcmAdvFilter | wcmMainButtons | wcmTemplates;
+// The list handbooks and the category trees as their common windows give them.
+inline constexpr std::uint32_t kListHandbook = kListWindow | wcmSave | wcmClearFilters | wcmAdd | wcmMainButtons;
+inline constexpr std::uint32_t kTreeHandbook = wcmRefresh | wcmClearFilters | wcmSave | wcmAdd | wcmActionLog
+                                               | wcmMainButtons;
+
+// A key a window gives one of its own commands (found by the action's object name), which must
+// reach it wherever the focus stands in the window.
+struct TWindowKey {
+    QKeySequence Key;
+    QString Action;
+};
+
+// A splitter (by object name) whose panes never go below these extents, in pixels; 0: the pane
+// only never collapses.
+struct TLeastPanes {
+    QString Splitter;
+    int First = 0;
+    int Second = 0;
+};
+
+// What a card or a dialog is opened on.
+struct TWalkPlace {
+    QWidget* Main = nullptr;
+    TIBDatabase* Database = nullptr;
+    int Journal = 0;     // a registration journal of every kind of record, the user with all its rights
+    int Appeal = 0;      // an appeal of that journal
+    int Incoming = 0;    // an incoming document of that journal
+};
+
+struct TWindowRow {
+    QString Name;
+    // The dispatcher's code; 0 for a card or a dialog that Open shows.
+    TWindowCode Code = 0;
+    // Shows the card or the dialog modally and returns when it has closed.
+    std::function<void(const TWalkPlace&)> Open;
+    std::uint32_t Commands = 0;
+    // The grid commands (sort and column managers) work on its grid, and the selected-rows
+    // count too where its grid selects rows.
+    bool GridCommands = false;
+    bool SelectsRows = false;
+    // The shown or hidden main buttons are kept with the window state (its save flags keep its
+    // elements).
+    bool KeepsMainButtons = true;
+    // A window of a code the caller may open either way that shows itself modally.
+    bool OpensModal = false;
+    QList<TWindowKey> Keys;
+    QList<TLeastPanes> Splitters;
+    // What the user does first so that the window shows what its rules are asked of (a page
+    // that only shows for some records); run on the opened window before each rule.
+    std::function<void(QWidget*)> Prepare;
+    // A filter field (by object name) and a value of it the load refuses; the count refuses it
+    // as the load does.
+    QString BadFilterField;
+    QString BadFilterValue;
+    // The object name of the entry that has the focus when it opens; empty: any of its entries.
+    QString FirstEntry;
+    // Why the walk cannot open it; empty: it can.
+    QString NotOpened;
+};
+
+// The table, in the order the walk takes it.
+const std::vector<TWindowRow>& WindowTable();
+
+// The row's name as a test name takes it (letters and digits only).
+std::string RowTestName(const TWindowRow& row);
+
+} // namespace windowtable
