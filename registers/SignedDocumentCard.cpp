@@ -272,7 +272,7 @@ void TSignedDocumentCardForm::takeFrame(const rz::documents::TSignedCardFrame& f
 
 void TSignedDocumentCardForm::addCardActions()
 {
-    SupportedActions.Add(TDBActionGroup::RecordList);
+    SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFActivateDataGrid>();
 }
 
 void TSignedDocumentCardForm::bindHeaderLookUps(const TRegJournalWorkParams& journal, TVariantLookUpData& type,

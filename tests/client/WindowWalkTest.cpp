@@ -57,6 +57,8 @@ void PrintTo(const TWindowRow& row, std::ostream* os) { *os << row.Name.toStdStr
 namespace walk {
 
 constexpr int kWalkJournal = 5101;
+constexpr int kOutgoingJournal = 5111;
+constexpr int kDispositiveJournal = 5112;
 
 // The action classes of a command bit.
 std::vector<TDBActionClass> CommandClasses(std::uint32_t bit)
@@ -271,12 +273,24 @@ protected:
         write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
                              "VALUES (:J, CURRENT_TIMESTAMP, 1, 'Заявник')"),
               {kWalkJournal});
-        {
+        // The outgoing and the dispositive documents have journals of their own kinds.
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                             "REG_JOURNAL_TYPE) VALUES (:I, 'ОВВ', 'Вихідні обходу', 2)"),
+              {kOutgoingJournal});
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                             "REG_JOURNAL_TYPE) VALUES (:I, 'ОВР', 'Розпорядчі обходу', 3)"),
+              {kDispositiveJournal});
+        // Each register opens on its journal.
+        const std::pair<const char*, int> registers[] = {
+            {"ComplaintAccounting", kWalkJournal},
+            {"OutgiongDocAccounting", kOutgoingJournal},
+            {"DispositiveDocAccounting", kDispositiveJournal},
+        };
+        for (const auto& [settings, journal] : registers) {
             auto store = CreateRegistryController(nullptr, false);
-            if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
-                               true)) {
-                store->WriteInteger(QStringLiteral("LastJournalId"), kWalkJournal);
-                store->WriteString(QStringLiteral("LastJournals"), QString::number(kWalkJournal));
+            if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(settings), false), true)) {
+                store->WriteInteger(QStringLiteral("LastJournalId"), journal);
+                store->WriteString(QStringLiteral("LastJournals"), QString::number(journal));
             }
         }
         {
@@ -312,7 +326,7 @@ protected:
     // Opens the row's window once for each act, runs the act on it, and closes it; a modal
     // window's act runs in its modal loop. Message boxes and other modal windows that come up
     // meanwhile are answered and their texts kept. Answers how many acts ran.
-    int withWindow(std::vector<std::function<void(QWidget*)>> acts)
+    int withWindow(std::vector<std::function<void(QWidget*)>> acts, bool reopen = true)
     {
         messages_.clear();
         std::size_t next = 0;
@@ -365,11 +379,16 @@ protected:
                 form->reject();
         });
         poll.start(5);
-        if (row().Code)
-            OpenWindowByCode(row().Code, main_, true, nullptr, nullptr, nullptr, true);
-        else
-            row().Open(place());
-        formtest::ProcessReleases();
+        // A modal window the walk closed is opened again for the acts left, as the user opens
+        // it again; one that shows itself again (after a reset) takes them in the same opening.
+        for (std::size_t before = std::size_t(-1); next < acts.size() && next != before && (reopen || before == std::size_t(-1));) {
+            before = next;
+            if (row().Code)
+                OpenWindowByCode(row().Code, main_, true, nullptr, nullptr, nullptr, true);
+            else
+                row().Open(place());
+            formtest::ProcessReleases();
+        }
         return int(next);
     }
     void withWindow(const std::function<void(QWidget*)>& act)
@@ -859,22 +878,36 @@ TEST_P(WindowWalk, ResetRestoresTheFirstState)
         action->trigger();
         QApplication::processEvents();
     };
-    std::vector<std::function<void(QWidget*)>> acts = {
-        [&](QWidget* window) {
-            if (buttons)
-                trigger(window, typeid(TDBFMainButtonsState));
-        },
-        [&](QWidget* window) {
-            QPointer<QWidget> form = window;
-            trigger(window, typeid(TDBFResetSettings));
-            EXPECT_TRUE(!form || !form->isVisible()) << where("reset closes the window");
-        },
-        [&](QWidget* window) {
-            if (buttons)
-                EXPECT_TRUE(qobject_cast<TDBExtForm*>(window)->MainButtonsShown) << where("reset shows the main buttons");
-        },
+    const auto hide = [&](QWidget* window) {
+        if (buttons)
+            trigger(window, typeid(TDBFMainButtonsState));
     };
-    EXPECT_EQ(withWindow(acts), 3) << where("opens again after the reset");
+    const auto reset = [&](QWidget* window) {
+        QPointer<QWidget> form = window;
+        // The window frees itself when the loop it was shown by runs again: its caller reads
+        // first that it closed for the reset, so events are not processed here.
+        TDBFCustomAction* action = ActionOfClass(actionsOf(window), typeid(TDBFResetSettings));
+        ASSERT_NE(action, nullptr) << where("has the command ") << ClassName(typeid(TDBFResetSettings));
+        action->trigger();
+        EXPECT_TRUE(!form || !form->isVisible()) << where("reset closes the window");
+    };
+    const auto reopened = [&](QWidget* window) {
+        if (buttons)
+            EXPECT_TRUE(qobject_cast<TDBExtForm*>(window)->MainButtonsShown) << where("reset shows the main buttons");
+    };
+    // A modal window is shown again by its reset alone: the buttons are hidden and reset in
+    // one showing, and the walk does not open it again itself.
+    std::vector<std::function<void(QWidget*)>> acts;
+    if (mdi())
+        acts = {hide, reset, reopened};
+    else
+        acts = {[&](QWidget* window) {
+                    hide(window);
+                    reset(window);
+                },
+                reopened};
+    EXPECT_EQ(withWindow(acts, mdi()), int(acts.size()))
+        << where("opens again after the reset") << " — messages: " << Text(messages_.join(u'|'));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWalk, ::testing::ValuesIn([] {

@@ -5,9 +5,14 @@
 #include "originals/images/ImageCorrectionEditorForm.h"
 #include "platform/imaging/ImagingKit.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Mainappform.h"
 #include "shell/Windowdispatcher.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace windowtable {
@@ -43,6 +48,35 @@ void appealsExport(const TWalkPlace& place)
     if (TDBExtGrid* grid = form->findChild<TDBExtGrid*>())
         ShowFormGridDataExport(form, grid);
     form->close();
+}
+
+// A window a register's command opens, as the user opens it there: the register opens in the
+// main window on the journal the walk gave it, its command is given, and the register closes
+// once the window it opened has.
+std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command)
+{
+    return [windowCode, command](const TWalkPlace& place) {
+        QWidget* opened = nullptr;
+        OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
+        QPointer<QWidget> form = opened;
+        auto* register_ = qobject_cast<TDBExtForm*>(opened);
+        if (!register_)
+            return;
+        if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && register_->MdiSubWindow())
+            main->MdiArea->setActiveSubWindow(register_->MdiSubWindow());
+        place.Main->activateWindow();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        QList<TDBFCustomAction*> actions = register_->findChildren<TDBFCustomAction*>();
+        actions += place.Main->findChildren<TDBFCustomAction*>();
+        for (TDBFCustomAction* action : actions)
+            if (action->ActionClass() == command && action->isEnabled()) {
+                action->trigger();
+                break;
+            }
+        if (form)
+            form->close();
+    };
 }
 
 void imageCorrection(const TWalkPlace& place)
@@ -219,6 +253,42 @@ std::vector<TWindowRow> makeTable()
     t.push_back(card("NewDeclarantCategoryCard", newRecordCard(ShowDeclarantCategoryEditor), 0));
     t.push_back(card("NewAddressTypeCard", newRecordCard(ShowAddressTypeEditor), 0));
     t.push_back(card("NewObtainTypeCard", newRecordCard(ShowObtainTypeEditor), 0));
+    // The documents' cards, as their registers' add opens them: the lists of their signatures
+    // and of their mailing list with the records' log.
+    constexpr std::uint32_t kDocumentCard = kListWindow | kWindowState | wcmActionLog | wcmActivateGrid;
+    {
+        TWindowRow outgoing =
+            card("NewOutgoingCard", fromRegister(wcOutgoingDocuments, typeid(TDBFAddRecord)), kDocumentCard);
+        outgoing.GridCommands = true;
+        outgoing.FirstEntry = QStringLiteral("DocDateEdit");
+        // The content above the lists of the signatures and the mailing list.
+        outgoing.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
+        t.push_back(outgoing);
+        TWindowRow dispositive =
+            card("NewDispositiveCard", fromRegister(wcDispositiveDocumentsAcc, typeid(TDBFAddRecord)), kDocumentCard);
+        dispositive.GridCommands = true;
+        dispositive.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
+        t.push_back(dispositive);
+    }
+    // The handbook editors over a new record.
+    t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));
+    t.push_back(card("NewExecutiveCard", newRecordCard(ShowExecutiveEditor), 0));
+    t.push_back(card("NewCorrespondentCard", newRecordCard(ShowCorrespondentEditor), 0));
+    t.push_back(card("NewDocTypeCard", newRecordCard(ShowDocTypeEditor), 0));
+    t.push_back(card("NewNomAffairCard", newRecordCard(ShowNomAffairEditor), 0));
+    // The extended filters of the registers, as their command opens them.
+    {
+        TWindowRow appeals = card("AppealsExtendedFilter", fromRegister(wcComplaintAccounting, typeid(TDBFAdvFiltering)), 0);
+        // Its pages: the appeals, their questions, their tasks.
+        appeals.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acRoradozuroSelect")},
+                        {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acQuestionsSelect")},
+                        {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acTasksSelect")}};
+        t.push_back(appeals);
+    }
+    t.push_back(card("IncomingExtendedFilter", fromRegister(wcIncomingDocumentsAcc, typeid(TDBFAdvFiltering)), 0));
+    t.push_back(card("OutgoingExtendedFilter", fromRegister(wcOutgoingDocuments, typeid(TDBFAdvFiltering)), 0));
+    t.push_back(card("DispositiveExtendedFilter", fromRegister(wcDispositiveDocumentsAcc, typeid(TDBFAdvFiltering)), 0));
+    t.push_back(card("TasksExtendedFilter", fromRegister(wcTasksAcc, typeid(TDBFAdvFiltering)), 0));
 
     // The dialogs.
     {

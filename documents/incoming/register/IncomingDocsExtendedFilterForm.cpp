@@ -144,18 +144,22 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
     grid->addWidget(ManagerSelector, 1, 1);
     grid->addWidget(CuratorSelector, 2, 0);
     grid->addWidget(ExecutiveSelector, 2, 1);
-    auto* groups = new QHBoxLayout;
-    for (QWidget* group : {static_cast<QWidget*>(ExecutiveTypesGroupBox), static_cast<QWidget*>(TaskExpiredBox),
-                           static_cast<QWidget*>(DocumentsBox), static_cast<QWidget*>(TaskTypeBox)})
-        groups->addWidget(group);
-    groups->addStretch();
-    grid->addLayout(groups, 3, 0, 1, 2);
+    // The four groups stand in two rows: in one they are wider than a 1024-pixel screen.
+    const QList<QList<QWidget*>> rows = {{ExecutiveTypesGroupBox, TaskExpiredBox}, {DocumentsBox, TaskTypeBox}};
+    int row = 3;
+    for (const QList<QWidget*>& groupsOfRow : rows) {
+        auto* groups = new QHBoxLayout;
+        for (QWidget* group : groupsOfRow)
+            groups->addWidget(group);
+        groups->addStretch();
+        grid->addLayout(groups, row++, 0, 1, 2);
+    }
     auto* terms = new QGridLayout;
     for (TTaskTerm term : {TTaskTerm::Given, TTaskTerm::Execute, TTaskTerm::Executed, TTaskTerm::CurrentStage})
         AddTermRow(terms, static_cast<int>(term), box, term, MakeFilterDateEdit);
     terms->setColumnStretch(4, 1);
-    grid->addLayout(terms, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
+    grid->addLayout(terms, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
 }
 
 void TIncomingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
