@@ -307,11 +307,28 @@ protected:
                             .toInt();
             tr->Commit();
         }
+        {
+            // A task of the walk's journal, given by an official to the executive.
+            write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (5108, 'Керівник')"));
+            auto tr = dbtest::StartTransaction(*database_);
+            task_ = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,NULL,NULL,NULL,1,"
+                                                       "CURRENT_TIMESTAMP,5108,NULL,'Розглянути',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                                   {kWalkJournal})
+                        .toInt();
+            taskPart_ = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) "
+                                                           "VALUES (:T, 5105, 0) RETURNING TASK_PART_ID"),
+                                       {task_})
+                            .toInt();
+            tr->Commit();
+        }
     }
 
     const TWindowRow& row() const { return GetParam(); }
     std::string where(const char* rule) const { return Text(row().Name) + ": " + rule; }
-    bool mdi() const { return row().Code && !row().OpensModal && WindowCodeMode(row().Code) == TWindowMode::Caller; }
+    bool mdi() const
+    {
+        return row().Code && !row().Open && !row().OpensModal && WindowCodeMode(row().Code) == TWindowMode::Caller;
+    }
 
     TWalkPlace place() const
     {
@@ -320,6 +337,8 @@ protected:
         p.Database = database_.get();
         p.Journal = kWalkJournal;
         p.Incoming = incoming_;
+        p.Task = task_;
+        p.TaskPart = taskPart_;
         return p;
     }
 
@@ -383,10 +402,10 @@ protected:
         // it again; one that shows itself again (after a reset) takes them in the same opening.
         for (std::size_t before = std::size_t(-1); next < acts.size() && next != before && (reopen || before == std::size_t(-1));) {
             before = next;
-            if (row().Code)
-                OpenWindowByCode(row().Code, main_, true, nullptr, nullptr, nullptr, true);
-            else
+            if (row().Open)
                 row().Open(place());
+            else
+                OpenWindowByCode(row().Code, main_, true, nullptr, nullptr, nullptr, true);
             formtest::ProcessReleases();
         }
         return int(next);
@@ -444,6 +463,8 @@ protected:
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
     static inline QByteArray home_;
     static inline int incoming_ = 0;
+    static inline int task_ = 0;
+    static inline int taskPart_ = 0;
     static inline std::unique_ptr<TIBDatabase> database_;
     static inline std::unique_ptr<TAppDataModule> app_;
     static inline TIBDatabase* ownDatabase_ = nullptr;

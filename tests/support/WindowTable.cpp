@@ -1,5 +1,6 @@
 #include "support/WindowTable.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "originals/images/ImageCorrectionEditorForm.h"
@@ -100,6 +101,22 @@ TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands
     return row;
 }
 
+// A window of one record, opened modally with the filter that names its record, as the window
+// showing the record opens it.
+template <class TFilter>
+TWindowRow ofRecord(const char* name, TWindowCode windowCode, std::uint32_t commands,
+                    std::function<void(TFilter&, const TWalkPlace&)> name_record)
+{
+    TWindowRow row = code(name, windowCode, commands, true);
+    row.OpensModal = true;
+    row.Open = [windowCode, name_record](const TWalkPlace& place) {
+        TFilter filter(nullptr, false);
+        name_record(filter, place);
+        OpenWindowByCode(windowCode, place.Main, true, &filter, nullptr, nullptr, false);
+    };
+    return row;
+}
+
 // A window the walk cannot open by itself, and why.
 TWindowRow notOpened(const char* name, TWindowCode windowCode, const char* why)
 {
@@ -167,13 +184,26 @@ std::vector<TWindowRow> makeTable()
     t.push_back(code("StatReport", wcStatReport, 0));
     t.push_back(code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters));
     // The windows of one record, opened from the window that shows it.
-    t.push_back(notOpened("TaskStagesList", wcTaskStagesList, "the stages of one task: opened from the task register on its task"));
-    t.push_back(notOpened("TaskDocuments", wcTaskDocuments, "the documents of one task: opened from the task register on its task"));
+    t.push_back(ofRecord<TTaskStagesFilter>("TaskStagesList", wcTaskStagesList, kListWindow | kWindowState,
+                                            [](TTaskStagesFilter& f, const TWalkPlace& p) {
+                                                f.LoadTaskHeader = true;
+                                                f.TaskData.Key = Variant(p.Task);
+                                                f.TaskData.SetValue(7, Variant(p.TaskPart));
+                                            }));
+    t.push_back(ofRecord<TTaskDocumentsFilter>("TaskDocuments", wcTaskDocuments, kListWindow | kWindowState,
+                                               [](TTaskDocumentsFilter& f, const TWalkPlace& p) {
+                                                   f.ObjectType = 2;
+                                                   f.ObjectData.Key = Variant(p.Task);
+                                               }));
     t.push_back(notOpened("TaskDocumentsRegistry", wcTaskDocumentsRegistry,
                           "the registry of one task's documents: opened from the task register"));
     t.push_back(notOpened("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor,
                           "the obtaining ways and external tasks of one appeal: opened from its card"));
-    t.push_back(notOpened("TaskAccomplices", wcTaskAccomplices, "the co-executors of one task: opened from the task card on its task"));
+    t.push_back(ofRecord<TTaskStagesFilter>("TaskAccomplices", wcTaskAccomplices, kListWindow | kWindowState,
+                                            [](TTaskStagesFilter& f, const TWalkPlace& p) {
+                                                f.TaskData.Key = Variant(p.Task);
+                                                f.Key = Variant(p.TaskPart);
+                                            }));
     // The list handbooks.
     const std::pair<const char*, TWindowCode> lists[] = {
         {"DeclarantCategories", wcDeclarantCategories},

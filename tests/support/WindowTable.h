@@ -68,13 +68,16 @@ struct TWalkPlace {
     int Journal = 0;     // a registration journal of every kind of record, the user with all its rights
     int Appeal = 0;      // an appeal of that journal
     int Incoming = 0;    // an incoming document of that journal
+    int Task = 0;        // a task of that journal, given to one executive
+    int TaskPart = 0;    // that executive's part of it
 };
 
 struct TWindowRow {
     QString Name;
     // The dispatcher's code; 0 for a card or a dialog that Open shows.
     TWindowCode Code = 0;
-    // Shows the card or the dialog modally and returns when it has closed.
+    // Shows the card or the dialog modally and returns when it has closed; a window of a code
+    // that needs its record is opened by it too.
     std::function<void(const TWalkPlace&)> Open;
     std::uint32_t Commands = 0;
     // The grid commands (sort and column managers) work on its grid, and the selected-rows
