@@ -272,7 +272,7 @@ void TSignedDocumentCardForm::takeFrame(const rz::documents::TSignedCardFrame& f
 
 void TSignedDocumentCardForm::addCardActions()
 {
-    SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFActivateDataGrid>();
+    SupportedActions.Add(TDBActionGroup::RecordList);
 }
 
 void TSignedDocumentCardForm::bindHeaderLookUps(const TRegJournalWorkParams& journal, TVariantLookUpData& type,

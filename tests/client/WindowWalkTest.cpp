@@ -480,7 +480,8 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
         auto* form = qobject_cast<TDBExtForm*>(window);
         const QList<QAction*> actions = actionsOf(window);
         for (const TDBActionClass& c : RowClasses(row())) {
-            if (form)
+            // The activation of the list is enabled by the window's grids, listed or not.
+            if (form && c != TDBActionClass(typeid(TDBFActivateDataGrid)))
                 EXPECT_TRUE(form->SupportedActions.Contains(c)) << where("lists its command ") << ClassName(c);
             EXPECT_NE(ActionOfClass(actions, c), nullptr) << where("has the command enabled ") << ClassName(c);
         }

@@ -184,22 +184,35 @@ std::vector<TWindowRow> makeTable()
     t.push_back(code("StatReport", wcStatReport, 0));
     t.push_back(code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters));
     // The windows of one record, opened from the window that shows it.
-    t.push_back(ofRecord<TTaskStagesFilter>("TaskStagesList", wcTaskStagesList, kListWindow | kWindowState,
-                                            [](TTaskStagesFilter& f, const TWalkPlace& p) {
-                                                f.LoadTaskHeader = true;
-                                                f.TaskData.Key = Variant(p.Task);
-                                                f.TaskData.SetValue(7, Variant(p.TaskPart));
-                                            }));
-    t.push_back(ofRecord<TTaskDocumentsFilter>("TaskDocuments", wcTaskDocuments, kListWindow | kWindowState,
-                                               [](TTaskDocumentsFilter& f, const TWalkPlace& p) {
-                                                   f.ObjectType = 2;
-                                                   f.ObjectData.Key = Variant(p.Task);
-                                               }));
+    // The lists of one task's records with their log, their buttons and the keys to the list.
+    constexpr std::uint32_t kTaskLists = kListWindow | kWindowState | wcmActionLog | wcmMainButtons | wcmActivateGrid;
+    {
+        TWindowRow stages = ofRecord<TTaskStagesFilter>("TaskStagesList", wcTaskStagesList, kTaskLists,
+                                                        [](TTaskStagesFilter& f, const TWalkPlace& p) {
+                                                            f.LoadTaskHeader = true;
+                                                            f.TaskData.Key = Variant(p.Task);
+                                                            f.TaskData.SetValue(7, Variant(p.TaskPart));
+                                                        });
+        // The stages above the documents of the current stage.
+        stages.Splitters = {{QStringLiteral("Splitter"), 198, 110}};
+        t.push_back(stages);
+    }
+    {
+        TWindowRow documents = ofRecord<TTaskDocumentsFilter>(
+            "TaskDocuments", wcTaskDocuments, kListWindow | kWindowState | wcmClearFilters | wcmActionLog | wcmActivateGrid,
+            [](TTaskDocumentsFilter& f, const TWalkPlace& p) {
+                f.ObjectType = 2;
+                f.ObjectData.Key = Variant(p.Task);
+            });
+        // The documents above their texts; the document's content beside the manager's resolution.
+        documents.Splitters = {{QStringLiteral("Splitter"), 195, 110}, {QStringLiteral("TextSplitter"), 260, 260}};
+        t.push_back(documents);
+    }
     t.push_back(notOpened("TaskDocumentsRegistry", wcTaskDocumentsRegistry,
                           "the registry of one task's documents: opened from the task register"));
     t.push_back(notOpened("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor,
                           "the obtaining ways and external tasks of one appeal: opened from its card"));
-    t.push_back(ofRecord<TTaskStagesFilter>("TaskAccomplices", wcTaskAccomplices, kListWindow | kWindowState,
+    t.push_back(ofRecord<TTaskStagesFilter>("TaskAccomplices", wcTaskAccomplices, kTaskLists,
                                             [](TTaskStagesFilter& f, const TWalkPlace& p) {
                                                 f.TaskData.Key = Variant(p.Task);
                                                 f.Key = Variant(p.TaskPart);
