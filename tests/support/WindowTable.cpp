@@ -265,7 +265,14 @@ std::vector<TWindowRow> makeTable()
                      true));
     t.push_back(code("AddressesHB", wcAddressesHB, wcmRefresh | wcmSave | wcmMainButtons));
     t.push_back(code("DocOriginalFormatsHB", wcDocOriginalFormatsHB, 0));
-    t.push_back(notOpened("DocOriginalsList", wcDocOriginalsList, "the originals of one document: opened from a card or register on it"));
+    t.push_back(ofRecord<TDocOriginalsFilter>(
+        "DocOriginalsList", wcDocOriginalsList,
+        kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons | wcmActivateGrid,
+        [](TDocOriginalsFilter& f, const TWalkPlace& p) {
+            f.DocumentKind = 1;
+            f.DocumentId = Variant(p.Incoming);
+            f.Caption = QStringLiteral("Оригінали листа");
+        }));
 
     // The cards.
     t.push_back(card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
