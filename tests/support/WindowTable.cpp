@@ -8,6 +8,8 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainappform.h"
 #include "shell/Windowdispatcher.h"
+#include "support/SchemaTestDatabase.h"
+#include "tasks/stages/Taskdata.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,6 +80,20 @@ std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBA
         if (form)
             form->close();
     };
+}
+
+// The card of the seeded task, as the card of its document opens it, on a transaction the
+// walk rolls back.
+void storedTaskCard(const TWalkPlace& place)
+{
+    TTaskData task;
+    task.Id = Variant(place.Task);
+    task.FJournal.Id = Variant(place.Journal);
+    task.FJournal.FMainAccessRights = 0x7FF;
+    task.SaveOriginal();
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    ShowTaskEditor(task, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
 }
 
 void imageCorrection(const TWalkPlace& place)
@@ -319,6 +335,16 @@ std::vector<TWindowRow> makeTable()
         dispositive.GridCommands = true;
         dispositive.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
         t.push_back(dispositive);
+    }
+    {
+        TWindowRow task = card("TaskCard", storedTaskCard, kListWindow | kWindowState | wcmActionLog | wcmActivateGrid);
+        task.GridCommands = true;
+        // Its sheets: the executives, the grounds, the linked documents, the next tasks.
+        task.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acExecutives")},
+                     {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acAdjustment")},
+                     {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acDocuments")},
+                     {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acNextTasksParams")}};
+        t.push_back(task);
     }
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));
