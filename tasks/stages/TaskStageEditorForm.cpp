@@ -269,7 +269,7 @@ void TTaskStageEditorForm::buildDocumentsGrid()
     DeclareAnswerColumns(DocumentsGrid, originalsAvailable_);
 
     rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acSaveSettings, acResetSettings,
-                                  acRecordsCount, acRefreshRecords, acRecordActionsList);
+                                  acRecordsCount, acRefreshRecords, acRecordActionsList, acActivateDataGrid);
     rz::pickers::NewGridActions(this, DocumentsGrid, acColManager, acSortManager);
     acColManager->HelpContext = 1013;
     acSortManager->HelpContext = 1023;

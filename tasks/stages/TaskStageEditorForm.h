@@ -51,6 +51,7 @@ public:
     TDBFSaveSettings* acSaveSettings = nullptr;
     TDBFResetSettings* acResetSettings = nullptr;
     TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBGColManagerAction* acColManager = nullptr;

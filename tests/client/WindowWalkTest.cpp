@@ -339,6 +339,7 @@ protected:
         p.Incoming = incoming_;
         p.Task = task_;
         p.TaskPart = taskPart_;
+        p.Executive = 5105;
         return p;
     }
 

@@ -10,6 +10,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/SchemaTestDatabase.h"
 #include "tasks/stages/Taskdata.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +94,24 @@ void storedTaskCard(const TWalkPlace& place)
     task.SaveOriginal();
     const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
     ShowTaskEditor(task, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
+// The executive's change of the seeded task's part to "in work", as a register prepares it.
+void taskStageEditor(const TWalkPlace& place)
+{
+    TTaskStageData stage;
+    stage.FAsExecutive = true;
+    stage.FStagesMap = 0x0E;
+    stage.FStageType = 1;
+    stage.FExecutiveClass = 0;
+    stage.FActor.Key = Variant(place.Executive);
+    stage.FActor.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+    stage.FTaskIds = QString::number(place.Task);
+    stage.FTaskPartIds = QString::number(place.TaskPart);
+    stage.FRegJournalIds = QString::number(place.Journal);
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    ShowTaskStageEditor(stage, place.Main, place.Database, transaction.get());
     transaction->Rollback();
 }
 
@@ -345,6 +364,13 @@ std::vector<TWindowRow> makeTable()
                      {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acDocuments")},
                      {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acNextTasksParams")}};
         t.push_back(task);
+    }
+    {
+        TWindowRow stage = card("TaskStageEditor", taskStageEditor,
+                                kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
+        stage.GridCommands = true;
+        stage.FirstEntry = QStringLiteral("StageDateEdit");
+        t.push_back(stage);
     }
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));

@@ -70,6 +70,7 @@ struct TWalkPlace {
     int Incoming = 0;    // an incoming document of that journal
     int Task = 0;        // a task of that journal, given to one executive
     int TaskPart = 0;    // that executive's part of it
+    int Executive = 0;   // the executive
 };
 
 struct TWindowRow {
