@@ -5,6 +5,8 @@
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "lookups/DocumentCardLists.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
@@ -21,6 +23,11 @@ void TPrerecordListCard::BuildRows(TDBExtGrid* grid, QWidget* box)
 {
     rowsGrid_ = grid;
     BuildRecordList(grid, box, rows_.ListKind);
+    // The window's state, the activation of its list and the list's managers, with their keys.
+    rz::pickers::NewWindowActions(this, acSaveSettings_, acResetSettings_, acActivateDataGrid_);
+    rz::pickers::NewGridActions(this, grid, acColManager_, acSortManager_);
+    acColManager_->HelpContext = 1013;
+    acSortManager_->HelpContext = 1023;
 }
 
 Variant TPrerecordListCard::RowToShow(const Variant& key) { return key; }

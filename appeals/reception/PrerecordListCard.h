@@ -19,6 +19,11 @@
 
 class ResourceString;
 class TBaseIdData;
+class TDBFActivateDataGrid;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGColManagerAction;
+class TDBGSortManagerAction;
 class TIBQuery;
 
 struct TPrerecordRows {
@@ -71,4 +76,9 @@ private:
     TBaseIdData& record_;
     const TPrerecordRows& rows_;
     TDBExtGrid* rowsGrid_ = nullptr;
+    TDBFSaveSettings* acSaveSettings_ = nullptr;
+    TDBFResetSettings* acResetSettings_ = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid_ = nullptr;
+    TDBGColManagerAction* acColManager_ = nullptr;
+    TDBGSortManagerAction* acSortManager_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "shell/Maindatamodule.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
+#include "support/PrerecordTestData.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/ShortcutProbe.h"
 #include "support/TempFolder.h"
@@ -321,6 +322,11 @@ protected:
                             .toInt();
             tr->Commit();
         }
+        {
+            auto tr = dbtest::StartTransaction(*database_);
+            prerecords_.Create(*tr);
+            tr->Commit();
+        }
     }
 
     const TWindowRow& row() const { return GetParam(); }
@@ -340,6 +346,9 @@ protected:
         p.Task = task_;
         p.TaskPart = taskPart_;
         p.Executive = 5105;
+        p.Department = prerecords_.Department;
+        p.Official = prerecords_.Official;
+        p.Reception = prerecords_.Reception;
         return p;
     }
 
@@ -465,6 +474,7 @@ protected:
     static inline QByteArray home_;
     static inline int incoming_ = 0;
     static inline int task_ = 0;
+    static inline dbtest::TPrerecordTestData prerecords_;
     static inline int taskPart_ = 0;
     static inline std::unique_ptr<TIBDatabase> database_;
     static inline std::unique_ptr<TAppDataModule> app_;

@@ -115,6 +115,19 @@ void taskStageEditor(const TWalkPlace& place)
     transaction->Rollback();
 }
 
+// A new pre-record at the seeded reception, as the pre-records' register opens its card.
+void newPrerecordCard(const TWalkPlace& place)
+{
+    TPrerecordComplaintData data;
+    data.DEPARTMENT_INFO_ID.Key = Variant(place.Department);
+    data.CITIZEN_PICKUP_ID.Key = Variant(place.Official);
+    data.CITIZEN_PICKUP_ID.Text = QStringLiteral("Коваль");
+    data.RECEPTION_SCHEDULE_ID.Key = Variant(place.Reception);
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    ShowPrerecordComplaintEditor(data, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
 void imageCorrection(const TWalkPlace& place)
 {
     imaging::TImageData page;
@@ -371,6 +384,13 @@ std::vector<TWindowRow> makeTable()
         stage.GridCommands = true;
         stage.FirstEntry = QStringLiteral("StageDateEdit");
         t.push_back(stage);
+    }
+    {
+        // Its list of the pre-record's questions.
+        TWindowRow prerecord = card("NewPrerecordCard", newPrerecordCard,
+                                    kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
+        prerecord.GridCommands = true;
+        t.push_back(prerecord);
     }
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));

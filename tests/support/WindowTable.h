@@ -71,6 +71,10 @@ struct TWalkPlace {
     int Task = 0;        // a task of that journal, given to one executive
     int TaskPart = 0;    // that executive's part of it
     int Executive = 0;   // the executive
+    // A reception of an official at a department, for the pre-records.
+    int Department = 0;
+    int Official = 0;
+    int Reception = 0;
 };
 
 struct TWindowRow {
