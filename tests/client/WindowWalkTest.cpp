@@ -325,6 +325,7 @@ protected:
         {
             auto tr = dbtest::StartTransaction(*database_);
             prerecords_.Create(*tr);
+            prerecord_ = prerecords_.Prerecord(*tr, prerecords_.Reception, 1, QStringLiteral("Петренко"));
             tr->Commit();
         }
     }
@@ -349,6 +350,7 @@ protected:
         p.Department = prerecords_.Department;
         p.Official = prerecords_.Official;
         p.Reception = prerecords_.Reception;
+        p.Prerecord = prerecord_;
         return p;
     }
 
@@ -475,6 +477,7 @@ protected:
     static inline int incoming_ = 0;
     static inline int task_ = 0;
     static inline dbtest::TPrerecordTestData prerecords_;
+    static inline int prerecord_ = 0;
     static inline int taskPart_ = 0;
     static inline std::unique_ptr<TIBDatabase> database_;
     static inline std::unique_ptr<TAppDataModule> app_;

@@ -128,6 +128,19 @@ void newPrerecordCard(const TWalkPlace& place)
     transaction->Rollback();
 }
 
+// A new question of the seeded pre-record, as the pre-record's card opens it.
+void newPrerecordQuestionCard(const TWalkPlace& place)
+{
+    TPrerecordComplaintData prerecord;
+    prerecord.Id = Variant(place.Prerecord);
+    TPrerecordQuestionData question;
+    question.Prerecord = &prerecord;
+    question.ADD_CLASSIFY_REQ = 1;
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    ShowPrerecordCQEditor(question, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
 void imageCorrection(const TWalkPlace& place)
 {
     imaging::TImageData page;
@@ -391,6 +404,11 @@ std::vector<TWindowRow> makeTable()
                                     kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
         prerecord.GridCommands = true;
         t.push_back(prerecord);
+        // Its list of the question's executives.
+        TWindowRow question = prerecord;
+        question.Name = QStringLiteral("NewPrerecordQuestionCard");
+        question.Open = newPrerecordQuestionCard;
+        t.push_back(question);
     }
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));

@@ -75,6 +75,7 @@ struct TWalkPlace {
     int Department = 0;
     int Official = 0;
     int Reception = 0;
+    int Prerecord = 0;   // a pre-record at that reception
 };
 
 struct TWindowRow {
