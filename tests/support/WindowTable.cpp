@@ -269,8 +269,16 @@ std::vector<TWindowRow> makeTable()
         documents.Splitters = {{QStringLiteral("Splitter"), 195, 110}, {QStringLiteral("TextSplitter"), 260, 260}};
         t.push_back(documents);
     }
-    t.push_back(notOpened("TaskDocumentsRegistry", wcTaskDocumentsRegistry,
-                          "the registry of one task's documents: opened from the task register"));
+    {
+        // Opened as the stage editor opens it, on every task's documents.
+        TWindowRow registry = ofRecord<TTaskDocumentsRegFilter>(
+            "TaskDocumentsRegistry", wcTaskDocumentsRegistry,
+            kListWindow | kWindowState | wcmClearFilters | wcmActionLog | wcmMainButtons | wcmActivateGrid,
+            [](TTaskDocumentsRegFilter&, const TWalkPlace&) {});
+        // The task documents above the documents linked to the current one.
+        registry.Splitters = {{QStringLiteral("Splitter"), 208, 110}};
+        t.push_back(registry);
+    }
     t.push_back(notOpened("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor,
                           "the obtaining ways and external tasks of one appeal: opened from its card"));
     t.push_back(ofRecord<TTaskStagesFilter>("TaskAccomplices", wcTaskAccomplices, kTaskLists,
@@ -416,6 +424,9 @@ std::vector<TWindowRow> makeTable()
     t.push_back(card("NewCorrespondentCard", newRecordCard(ShowCorrespondentEditor), 0));
     t.push_back(card("NewDocTypeCard", newRecordCard(ShowDocTypeEditor), 0));
     t.push_back(card("NewNomAffairCard", newRecordCard(ShowNomAffairEditor), 0));
+    t.push_back(card("NewOfficialCard", newRecordCard(ShowOfficialEditor), 0));
+    t.push_back(card("NewAdminUnitCard", newRecordCard(ShowAdminUnitEditor), 0));
+    t.push_back(card("NewAccountableOrgCard", newRecordCard(ShowAccountableOrgEditor), 0));
     // The extended filters of the registers, as their command opens them.
     {
         TWindowRow appeals = card("AppealsExtendedFilter", fromRegister(wcComplaintAccounting, typeid(TDBFAdvFiltering)), 0);
