@@ -424,7 +424,16 @@ std::vector<TWindowRow> makeTable()
     t.push_back(card("NewCorrespondentCard", newRecordCard(ShowCorrespondentEditor), 0));
     t.push_back(card("NewDocTypeCard", newRecordCard(ShowDocTypeEditor), 0));
     t.push_back(card("NewNomAffairCard", newRecordCard(ShowNomAffairEditor), 0));
-    t.push_back(card("NewOfficialCard", newRecordCard(ShowOfficialEditor), 0));
+    {
+        // Its list commands follow the page of a list; it opens on the official's own page.
+        TWindowRow official = card("NewOfficialCard", newRecordCard(ShowOfficialEditor), kWindowState);
+        // Its pages: the official, the deputies, the receptions, their schedule.
+        official.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acMainPage")},
+                         {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acDeputyPage")},
+                         {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acReceptionPage")},
+                         {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acSchedulePage")}};
+        t.push_back(official);
+    }
     t.push_back(card("NewAdminUnitCard", newRecordCard(ShowAdminUnitEditor), 0));
     t.push_back(card("NewAccountableOrgCard", newRecordCard(ShowAccountableOrgEditor), 0));
     // The extended filters of the registers, as their command opens them.
