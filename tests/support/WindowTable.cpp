@@ -141,6 +141,15 @@ void newPrerecordQuestionCard(const TWalkPlace& place)
     transaction->Rollback();
 }
 
+// A new answer of the seeded executive, as the stage editor opens its document.
+void newTaskDocument(const TWalkPlace& place)
+{
+    TTaskDocumentData document;
+    document.FExecutive.Key = Variant(place.Executive);
+    document.FExecutive.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+    ShowTaskDocumentEditor(document, place.Main, place.Database, nullptr);
+}
+
 void imageCorrection(const TWalkPlace& place)
 {
     imaging::TImageData page;
@@ -418,6 +427,7 @@ std::vector<TWindowRow> makeTable()
         question.Open = newPrerecordQuestionCard;
         t.push_back(question);
     }
+    t.push_back(card("NewTaskDocumentCard", newTaskDocument, 0));
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));
     t.push_back(card("NewExecutiveCard", newRecordCard(ShowExecutiveEditor), 0));
