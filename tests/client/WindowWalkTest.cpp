@@ -336,6 +336,8 @@ protected:
             }
             return int(next);
         }
+        // A modal window the walk closed after an act opens again for the next act.
+        bool reopen = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -359,17 +361,21 @@ protected:
                     Sweeper sweeper(messages_, dialog);
                     acts[next++](dialog);
                 }
+                reopen = form && form->isVisible() && next < acts.size();
                 poll.start(5);
             }
             if (form && form->isVisible())
                 form->reject();
         });
         poll.start(5);
-        if (row().Code)
-            OpenWindowByCode(row().Code, main_, true, nullptr, nullptr, nullptr, true);
-        else
-            row().Open(place());
-        formtest::ProcessReleases();
+        do {
+            reopen = false;
+            if (row().Code)
+                OpenWindowByCode(row().Code, main_, true, nullptr, nullptr, nullptr, true);
+            else
+                row().Open(place());
+            formtest::ProcessReleases();
+        } while (reopen);
         return int(next);
     }
     void withWindow(const std::function<void(QWidget*)>& act)
