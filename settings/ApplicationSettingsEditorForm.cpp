@@ -171,6 +171,15 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     buttons->addWidget(help);
     layout->addLayout(buttons);
     TakeCommitCancel(this, AddCommitCancel(this, buttons));
+    // The tree is shown whole (its pane is as wide as its longest entry): the dialog opens wide
+    // enough for the first page beside it, as far as the screen allows.
+    ensurePolished();
+    const QMargins chrome = PageFrame->contentsMargins() + PageFrame->layout()->contentsMargins()
+                            + contentsMargins() + layout->contentsMargins();
+    const int tree = SettingsTreeView->parentWidget()->minimumWidth();
+    const int page = pages_.value(1)->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::max(width(), tree + splitter->handleWidth() + page + chrome.left() + chrome.right()), height());
+    splitter->setSizes({tree, page});
 
     ShowPage(1);
     SettingsTreeView->setCurrentItem(SettingsTreeView->topLevelItem(0));

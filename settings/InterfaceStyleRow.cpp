@@ -34,7 +34,9 @@ TInterfaceStyleRow::TInterfaceStyleRow(QWidget* dialog, QWidget* page, platform:
     edit_->installEventFilter(this);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Оформлення"), page));
-    row->addWidget(edit_, 1);
+    // The row takes no more than it needs, so that its buttons stand within what the page shows
+    // even where a longer line of the page makes it scroll sideways.
+    row->addWidget(edit_);
     auto* add = new QToolButton(page);
     add->setObjectName(QStringLiteral("AddStyleButton"));
     add->setText(QStringLiteral("+"));
@@ -46,6 +48,7 @@ TInterfaceStyleRow::TInterfaceStyleRow(QWidget* dialog, QWidget* page, platform:
     remove_->setShortcut(QKeySequence(Qt::Key_Delete));
     row->addWidget(add);
     row->addWidget(remove_);
+    row->addStretch(1);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
     connect(add, &QToolButton::clicked, this, [this] { RunUserAction(dialog_, [this] { select(); }); });
     connect(remove_, &QToolButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/WindowShortcuts.h"
+#include "framework/forms/EnterMovesOn.h"
 
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/TypedChanges.h"
@@ -196,6 +197,16 @@ void TDBExtForm::LeaveActionRun()
     if (--actionRuns_ > 0 || !freeAfterActions_)
         return;
     freeAfterActions_ = false;
+    freeWhenDone();
+}
+
+void TDBExtForm::freeWhenDone()
+{
+    // A deletion posted while the modal loop delivers an event runs before the loop returns.
+    if (inModalLoop_) {
+        freeAfterModalLoop_ = true;
+        return;
+    }
     if (QMdiSubWindow* sub = MdiSubWindow())
         sub->deleteLater();
     else
@@ -411,6 +422,10 @@ std::int32_t TDBExtForm::Execute()
             self->inModalLoop_ = false;
             if (TDBExtForm* again = callingForm(self->ownerForm_); again && again != self)
                 again->EndAction();
+            if (self->freeAfterModalLoop_) {
+                self->freeAfterModalLoop_ = false;
+                self->freeWhenDone();
+            }
         }
     } guard{this};
     inModalLoop_ = true;
@@ -891,12 +906,9 @@ void TDBExtForm::closeEvent(QCloseEvent* event)
         }
         // Freed when the event loop runs again, so that the caller of a modal window reads it
         // first.
-        if (QMdiSubWindow* sub = MdiSubWindow()) {
+        if (QMdiSubWindow* sub = MdiSubWindow())
             hideMdiFrame(sub);
-            sub->deleteLater();
-        } else {
-            deleteLater();
-        }
+        freeWhenDone();
         return;
     }
 }
@@ -957,6 +969,10 @@ void TDBExtForm::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && isWindow()) {
         event->accept();
         RunUserAction(this, [this] { ShowHelpTopic(HelpContext, this); });
+        return;
+    }
+    if (rz::forms::MoveOnFromValueField(this, *event)) {
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -307,7 +307,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     // F1 that no control and no action of the window took opens the help at the window's help
-    // context, as the main window's F1 does for its data windows.
+    // context, as the main window's F1 does for its data windows. Enter that a value field left
+    // to the window moves on to the next entry instead of pressing the default button.
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void done(int result) override;
@@ -332,6 +333,9 @@ private:
     void saveStateOnClose();
     void closeWindow(TCloseAction& action);
     void hideMdiFrame(QMdiSubWindow* sub);
+    // Frees the closed window once the event loop runs again; a window closed in its modal loop
+    // waits for the loop to end, so that its caller still reads it (ClosedByReset, its result).
+    void freeWhenDone();
     // Centres the window, and once more by its real size when it first shows.
     void centre();
     void becomeMdiChild(QMdiArea* area);
@@ -351,6 +355,7 @@ private:
     bool closing_ = false;
     int actionRuns_ = 0;
     bool freeAfterActions_ = false;
+    bool freeAfterModalLoop_ = false;
     bool centreOnShow_ = false;
     QString cardCaption_;
     QString viewCaption_;
