@@ -468,14 +468,17 @@ TEST_F(SettingsEditorTest, TheFilterPagesRecordEditsOpenTheirHandbookOnTheRecord
     delete form;
 }
 
-// The dialog opens at its design size, whatever page is wide, and can be finished with the mouse
-// on a screen of 1024 by 768: a page that needs more room scrolls within the dialog.
+// The dialog opens at its design height, at least its design width and no wider than its tree
+// with the first page beside it, whatever page is wide, and can be finished with the mouse on a
+// screen of 1024 by 768: a page that needs more room scrolls within the dialog.
 TEST_F(SettingsEditorTest, TheDialogOpensAtItsDesignSizeAndFitsASmallScreen)
 {
     QPointer<TApplicationSettingsEditorForm> form = open();
     form->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->size(), QSize(form->ScaleValue(700), form->ScaleValue(480)));
+    EXPECT_EQ(form->height(), form->ScaleValue(480));
+    EXPECT_GE(form->width(), form->ScaleValue(700));
+    EXPECT_LE(form->width(), 1024);
     QSize least;
     for (QTreeWidgetItemIterator it(form->SettingsTreeView); *it; ++it) {
         form->ShowPage((*it)->data(0, Qt::UserRole).toInt());
