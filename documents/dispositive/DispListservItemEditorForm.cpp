@@ -3,6 +3,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
@@ -158,14 +159,11 @@ void TDispListservItemEditorForm::buildWindow()
     };
 }
 
-// The copies take the digits and Backspace only.
+// The copies take the digits only of what is typed; Enter, Backspace and the other keys pass.
 bool TDispListservItemEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == CopiesEdit && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (!text.isEmpty() && text != QStringLiteral("\b") && !(text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'))
-            return true;
-    }
+    if (watched == CopiesEdit && event->type() == QEvent::KeyPress && TypesNonDigit(static_cast<QKeyEvent*>(event)))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

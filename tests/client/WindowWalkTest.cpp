@@ -271,9 +271,20 @@ protected:
                              "'01.1', 'Благоустрій')"));
         write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5105, 'Відділ звернень')"));
         // An appeal in the journal the appeals register opens on.
-        write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
-                             "VALUES (:J, CURRENT_TIMESTAMP, 1, 'Заявник')"),
-              {kWalkJournal});
+        {
+            // With a question, handed over below to the official who gives the task.
+            auto tr = dbtest::StartTransaction(*database_);
+            appeal_ = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                         "DECLARANT_NAME) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Заявник') "
+                                                         "RETURNING COMPLAINT_ID"),
+                                     {kWalkJournal})
+                          .toInt();
+            appealQuestion_ = dbtest::Scalar(*tr, QStringLiteral("SELECT COMPL_QUESTION_ID FROM COMPL$INSCOMPLQUESTION(:A,5104,"
+                                                                 "'Ремонт даху',NULL,0,NULL,0)"),
+                                             {appeal_})
+                                  .toInt();
+            tr->Commit();
+        }
         // The outgoing and the dispositive documents have journals of their own kinds.
         write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                              "REG_JOURNAL_TYPE) VALUES (:I, 'ОВВ', 'Вихідні обходу', 2)"),
@@ -311,6 +322,9 @@ protected:
         {
             // A task of the walk's journal, given by an official to the executive.
             write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (5108, 'Керівник')"));
+            write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=5108, "
+                                 "FIRST_OFFICIAL_DATE=CURRENT_TIMESTAMP WHERE COMPL_QUESTION_ID=:Q"),
+                  {appealQuestion_});
             auto tr = dbtest::StartTransaction(*database_);
             task_ = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,NULL,NULL,NULL,1,"
                                                        "CURRENT_TIMESTAMP,5108,NULL,'Розглянути',NULL,0,NULL,NULL,NULL,0,0,0)"),
@@ -343,6 +357,8 @@ protected:
         p.Main = main_;
         p.Database = database_.get();
         p.Journal = kWalkJournal;
+        p.Appeal = appeal_;
+        p.AppealQuestion = appealQuestion_;
         p.Incoming = incoming_;
         p.Task = task_;
         p.TaskPart = taskPart_;
@@ -458,23 +474,28 @@ protected:
     };
 
     QList<QAction*> actionsOf(QWidget* form) const { return ReachingActions(form, main_, mdi()); }
-    // Puts the focus in the window's first grid, its page in front, and updates the commands.
+    // Puts the focus in the first of the window's grids that takes it, its page in front (a
+    // grid of a page the record's state keeps disabled does not), and updates the commands.
     static bool focusGrid(QWidget* window)
     {
-        auto* grid = window->findChild<TDBExtGrid*>();
-        if (!grid)
-            return false;
-        BringToFront(grid);
-        grid->setFocus();
-        QApplication::processEvents();
-        TDBFCustomAction::UpdateAll();
-        return true;
+        for (TDBExtGrid* grid : window->findChildren<TDBExtGrid*>()) {
+            BringToFront(grid);
+            grid->setFocus();
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != grid)
+                continue;
+            TDBFCustomAction::UpdateAll();
+            return true;
+        }
+        return false;
     }
 
     static inline std::unique_ptr<testsupport::TempRegistry> registry_;
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
     static inline QByteArray home_;
     static inline int incoming_ = 0;
+    static inline int appeal_ = 0;
+    static inline int appealQuestion_ = 0;
     static inline int task_ = 0;
     static inline dbtest::TPrerecordTestData prerecords_;
     static inline int prerecord_ = 0;

@@ -1,10 +1,13 @@
 #include "support/WindowTable.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "originals/images/ImageCorrectionEditorForm.h"
 #include "platform/imaging/ImagingKit.h"
+#include "shell/Appealrecords.h"
+#include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainappform.h"
 #include "shell/Windowdispatcher.h"
@@ -141,6 +144,81 @@ void newPrerecordQuestionCard(const TWalkPlace& place)
     transaction->Rollback();
 }
 
+// The seeded appeal's question handed over to the official who gives the seeded task, as the questions page of the appeal's card opens it, on the
+// card's transaction the walk rolls back.
+void appealQuestionCard(const TWalkPlace& place)
+{
+    TComplaintData appeal;
+    appeal.Id = Variant(place.Appeal);
+    appeal.COMPLAINT_DATE = Now();
+    appeal.DECLARANT_NAME = QStringLiteral("Заявник");
+    appeal.ACCESS_RIGHTS = 0x7FF;
+    appeal.RegJournalParams.Id = Variant(place.Journal);
+    TComplQuestionData question;
+    question.SetComplaint(&appeal);
+    question.Id = Variant(place.AppealQuestion);
+    question.QUESTION_ID.Key = Variant(5104);
+    question.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01.1")));
+    question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Благоустрій")));
+    question.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт даху");
+    question.COMPL_QUESTION_FILLING_PHASE = 1;
+    question.FIRST_OFFICIAL_ID.Key = Variant(5108);
+    question.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Керівник")));
+    question.FIRST_OFFICIAL_DATE = Now();
+    question.SaveOriginal();
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    ShowComplQuestionEditor(question, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
+// The obtaining ways and external tasks of the seeded appeal, as its card's "received from"
+// opens them, on the card's transaction the walk rolls back.
+void appealObtainingWays(const TWalkPlace& place)
+{
+    TComplaintData appeal;
+    appeal.Id = Variant(place.Appeal);
+    appeal.COMPLAINT_DATE = Now();
+    appeal.ACCESS_RIGHTS = 0x7FF;
+    appeal.RegJournalParams.Id = Variant(place.Journal);
+    TObtainingWaysFilter filter;
+    filter.ComplaintData = &appeal;
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    OpenWindowByCode(wcObtainWaysAndExtTasksEditor, place.Main, true, &filter, transaction.get(), nullptr, false);
+    transaction->Rollback();
+}
+
+// A new item of a document card's list, on the card's transaction the walk rolls back.
+template <class TItem>
+void newListItem(TRecordCardLauncher<TItem>& launcher, const TWalkPlace& place, const std::function<void(TItem&)>& fill)
+{
+    TItem item;
+    fill(item);
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    launcher(item, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
+// A new addressee of a new outgoing document's mailing list.
+void newOutgoingMailingItem(const TWalkPlace& place)
+{
+    TOutgoingDocData document;
+    newListItem<TDocSendItemData>(ShowListservItemEditor, place, [&document](TDocSendItemData& item) {
+        item.Document = &document;
+    });
+}
+
+// A new signature of a new outgoing document's executives.
+void newSignatureItem(const TWalkPlace& place)
+{
+    newListItem<TDocSignItemData>(ShowOutgoingDocSignEditor, place, [](TDocSignItemData& item) { item.TYPE = 1; });
+}
+
+// A new addressee of a new dispositive document's mailing list.
+void newDispositiveMailingItem(const TWalkPlace& place)
+{
+    newListItem<TDispDocSendItemData>(ShowDispListservItemEditor, place, [](TDispDocSendItemData&) {});
+}
+
 // A new answer of the seeded executive, as the stage editor opens its document.
 void newTaskDocument(const TWalkPlace& place)
 {
@@ -184,14 +262,6 @@ TWindowRow ofRecord(const char* name, TWindowCode windowCode, std::uint32_t comm
         name_record(filter, place);
         OpenWindowByCode(windowCode, place.Main, true, &filter, nullptr, nullptr, false);
     };
-    return row;
-}
-
-// A window the walk cannot open by itself, and why.
-TWindowRow notOpened(const char* name, TWindowCode windowCode, const char* why)
-{
-    TWindowRow row = code(name, windowCode, 0);
-    row.NotOpened = QString::fromUtf8(why);
     return row;
 }
 
@@ -288,8 +358,16 @@ std::vector<TWindowRow> makeTable()
         registry.Splitters = {{QStringLiteral("Splitter"), 208, 110}};
         t.push_back(registry);
     }
-    t.push_back(notOpened("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor,
-                          "the obtaining ways and external tasks of one appeal: opened from its card"));
+    {
+        // The ways and the external tasks set through them, each list with its log.
+        TWindowRow ways = code("ObtainWaysAndExtTasksEditor", wcObtainWaysAndExtTasksEditor,
+                               kListWindow | kWindowState | wcmAdd | wcmActionLog, true);
+        ways.OpensModal = true;
+        ways.Open = appealObtainingWays;
+        // The ways above the tasks.
+        ways.Splitters = {{QStringLiteral("Splitter"), 148, 144}};
+        t.push_back(ways);
+    }
     t.push_back(ofRecord<TTaskStagesFilter>("TaskAccomplices", wcTaskAccomplices, kTaskLists,
                                             [](TTaskStagesFilter& f, const TWalkPlace& p) {
                                                 f.TaskData.Key = Variant(p.Task);
@@ -427,7 +505,21 @@ std::vector<TWindowRow> makeTable()
         question.Open = newPrerecordQuestionCard;
         t.push_back(question);
     }
+    {
+        // Its lists of the question's tasks, of their executives and of the guilty ones.
+        TWindowRow question = card("AppealQuestionCard", appealQuestionCard,
+                                   kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
+        question.GridCommands = true;
+        // Its pages, the hand-over and the acceptance.
+        question.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acSetFormingTab")},
+                         {QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("acSetToExecuteState")}};
+        t.push_back(question);
+    }
     t.push_back(card("NewTaskDocumentCard", newTaskDocument, 0));
+    // The items of the documents' lists.
+    t.push_back(card("NewOutgoingMailingItem", newOutgoingMailingItem, 0));
+    t.push_back(card("NewSignatureItem", newSignatureItem, 0));
+    t.push_back(card("NewDispositiveMailingItem", newDispositiveMailingItem, 0));
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));
     t.push_back(card("NewExecutiveCard", newRecordCard(ShowExecutiveEditor), 0));

@@ -67,6 +67,7 @@ struct TWalkPlace {
     TIBDatabase* Database = nullptr;
     int Journal = 0;     // a registration journal of every kind of record, the user with all its rights
     int Appeal = 0;      // an appeal of that journal
+    int AppealQuestion = 0; // a question of that appeal, handed over to the task's official
     int Incoming = 0;    // an incoming document of that journal
     int Task = 0;        // a task of that journal, given to one executive
     int TaskPart = 0;    // that executive's part of it
