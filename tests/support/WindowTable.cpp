@@ -6,6 +6,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "originals/images/ImageCorrectionEditorForm.h"
 #include "platform/imaging/ImagingKit.h"
+#include "reports/engine/Periodselectorrep.h"
 #include "shell/Appealrecords.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
@@ -237,6 +238,19 @@ void imageCorrection(const TWalkPlace& place)
     params.SourceImage = &page;
     TMainImageSettingsEditorForm dialog(place.Main, &params);
     dialog.exec();
+}
+
+// The period of a register's printed registry of its documents, as its print command asks for
+// it; the walk prints nothing.
+void registryPeriod(const TWalkPlace& place)
+{
+    TReportPeriodParams params;
+    InitReportPeriodParams(params);
+    params.Caption = QStringLiteral("Реєстр документів");
+    params.PrintRoutine = [](QWidget*, TDBActionClass, const TTerm&) { return false; };
+    params.Period.StartTerm = Date();
+    params.Period.StopTerm = Date() + 1;
+    CreateDBExtForm<TReportPeriodForm>(place.Main, params)->Execute();
 }
 
 TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands, bool grid = false)
@@ -559,6 +573,11 @@ std::vector<TWindowRow> makeTable()
         t.push_back(exportDialog);
     }
     t.push_back(card("ImageCorrection", imageCorrection, 0));
+    {
+        TWindowRow period = card("RegistryPeriod", registryPeriod, wcmPrint);
+        period.FirstEntry = QStringLiteral("DateFromEdit");
+        t.push_back(period);
+    }
     return t;
 }
 
