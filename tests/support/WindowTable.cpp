@@ -145,16 +145,22 @@ void newPrerecordQuestionCard(const TWalkPlace& place)
     transaction->Rollback();
 }
 
-// The seeded appeal's question handed over to the official who gives the seeded task, as the questions page of the appeal's card opens it, on the
-// card's transaction the walk rolls back.
-void appealQuestionCard(const TWalkPlace& place)
+// The seeded appeal as its card holds it for a user with all its rights.
+void seededAppeal(TComplaintData& appeal, const TWalkPlace& place)
 {
-    TComplaintData appeal;
     appeal.Id = Variant(place.Appeal);
     appeal.COMPLAINT_DATE = Now();
     appeal.DECLARANT_NAME = QStringLiteral("Заявник");
     appeal.ACCESS_RIGHTS = 0x7FF;
     appeal.RegJournalParams.Id = Variant(place.Journal);
+}
+
+// The seeded appeal's question handed over to the official who gives the seeded task, as the
+// questions page of the appeal's card opens it, on the card's transaction the walk rolls back.
+void appealQuestionCard(const TWalkPlace& place)
+{
+    TComplaintData appeal;
+    seededAppeal(appeal, place);
     TComplQuestionData question;
     question.SetComplaint(&appeal);
     question.Id = Variant(place.AppealQuestion);
@@ -177,10 +183,7 @@ void appealQuestionCard(const TWalkPlace& place)
 void appealObtainingWays(const TWalkPlace& place)
 {
     TComplaintData appeal;
-    appeal.Id = Variant(place.Appeal);
-    appeal.COMPLAINT_DATE = Now();
-    appeal.ACCESS_RIGHTS = 0x7FF;
-    appeal.RegJournalParams.Id = Variant(place.Journal);
+    seededAppeal(appeal, place);
     TObtainingWaysFilter filter;
     filter.ComplaintData = &appeal;
     const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
