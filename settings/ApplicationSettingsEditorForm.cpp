@@ -51,9 +51,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -259,14 +259,7 @@ QWidget* TApplicationSettingsEditorForm::addPage(int number, const QString& capt
     page->setProperty("HelpContext", helpContext);
     auto* layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop);
-    // A page wider or taller than the dialog scrolls, so that no page holds the dialog wider
-    // than a small screen and its buttons stay within reach.
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(QStringLiteral("PageScroller%1").arg(number));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(page);
-    PageControl->addWidget(scroller);
+    PageControl->addWidget(ScrolledPage(page));
     pages_.insert(number, page);
     pageCaptions_.insert(number, caption);
     return page;
@@ -289,8 +282,8 @@ QVBoxLayout* TApplicationSettingsEditorForm::pageLayout(int number) const
 
 int TApplicationSettingsEditorForm::CurrentPage() const
 {
-    auto* scroller = qobject_cast<QScrollArea*>(PageControl->currentWidget());
-    return scroller && scroller->widget() ? scroller->widget()->property("Tag").toInt() : 0;
+    QWidget* page = PageOfScroller(PageControl->currentWidget());
+    return page ? page->property("Tag").toInt() : 0;
 }
 
 void TApplicationSettingsEditorForm::ShowPage(int number)

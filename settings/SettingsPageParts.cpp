@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollArea>
 #include <QWidget>
 
 void AddLabelledRow(QWidget* page, const QString& label, QWidget* control)
@@ -24,4 +25,20 @@ void SetEnabledLook(QWidget* control, bool enabled)
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::Base : QPalette::Button));
     control->setPalette(palette);
+}
+
+QScrollArea* ScrolledPage(QWidget* page)
+{
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("PageScroller") + page->property("Tag").toString());
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    return scroller;
+}
+
+QWidget* PageOfScroller(QWidget* scroller)
+{
+    auto* area = qobject_cast<QScrollArea*>(scroller);
+    return area ? area->widget() : nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What the pages of the system settings dialog lay out alike: a labelled row under the rows
-// before it, and the look of a setting that another one switches off.
+// before it, the look of a setting that another one switches off, and the scroll area a page
+// stands in.
 #include <QString>
 
+class QScrollArea;
 class QWidget;
 
 // A row of label and control added at the end of the page's vertical layout; no label when
@@ -10,3 +12,8 @@ class QWidget;
 void AddLabelledRow(QWidget* page, const QString& label, QWidget* control);
 // The control enabled or not, its background the window colour or greyed as the button face.
 void SetEnabledLook(QWidget* control, bool enabled);
+// The frameless scroll area the page stands in: a page wider or taller than the dialog
+// scrolls, so that no page holds the dialog wider than a small screen.
+QScrollArea* ScrolledPage(QWidget* page);
+// The page a scroll area of ScrolledPage holds; null for anything else.
+QWidget* PageOfScroller(QWidget* scroller);
