@@ -342,6 +342,10 @@ protected:
             prerecord_ = prerecords_.Prerecord(*tr, prerecords_.Reception, 1, QStringLiteral("Петренко"));
             tr->Commit();
         }
+        // What the parts of the table open their own windows on.
+        TWalkPlace seeded = place();
+        SeedWindowRecords(seeded);
+        records_ = seeded.Records;
     }
 
     const TWindowRow& row() const { return GetParam(); }
@@ -351,7 +355,7 @@ protected:
         return row().Code && !row().Open && !row().OpensModal && WindowCodeMode(row().Code) == TWindowMode::Caller;
     }
 
-    TWalkPlace place() const
+    static TWalkPlace place()
     {
         TWalkPlace p;
         p.Main = main_;
@@ -367,6 +371,7 @@ protected:
         p.Official = prerecords_.Official;
         p.Reception = prerecords_.Reception;
         p.Prerecord = prerecord_;
+        p.Records = records_;
         return p;
     }
 
@@ -500,6 +505,7 @@ protected:
     static inline dbtest::TPrerecordTestData prerecords_;
     static inline int prerecord_ = 0;
     static inline int taskPart_ = 0;
+    static inline QHash<QString, int> records_;
     static inline std::unique_ptr<TIBDatabase> database_;
     static inline std::unique_ptr<TAppDataModule> app_;
     static inline TIBDatabase* ownDatabase_ = nullptr;

@@ -13,6 +13,14 @@
 #include "shell/Mainappform.h"
 #include "shell/Windowdispatcher.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/WindowRowMakers.h"
+#include "support/WindowRowsAppeals.h"
+#include "support/WindowRowsHandbooks.h"
+#include "support/WindowRowsImages.h"
+#include "support/WindowRowsPrinted.h"
+#include "support/WindowRowsSettings.h"
+#include "support/WindowRowsStatistics.h"
+#include "support/WindowRowsTasks.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
@@ -27,24 +35,6 @@ namespace windowtable {
 
 namespace {
 
-// A card over a new record, opened as its register's add opens it.
-void newDocumentCard(TRecordCardLauncher<TSimpleDocEditData>& launcher, const TWalkPlace& place)
-{
-    TSimpleDocEditData data;
-    data.Action = TDBActionClass(typeid(TDBFAddRecord));
-    data.RegJournal.Key = place.Journal;
-    launcher(data, place.Main, place.Database, nullptr);
-}
-
-// A small handbook card over a new record.
-template <class TRecord> std::function<void(const TWalkPlace&)> newRecordCard(TRecordCardLauncher<TRecord>& launcher)
-{
-    return [&launcher](const TWalkPlace& place) {
-        TRecord data;
-        launcher(data, place.Main, place.Database, nullptr);
-    };
-}
-
 // The data export of the appeals register's list, as its grid command opens it.
 void appealsExport(const TWalkPlace& place)
 {
@@ -56,35 +46,6 @@ void appealsExport(const TWalkPlace& place)
     if (TDBExtGrid* grid = form->findChild<TDBExtGrid*>())
         ShowFormGridDataExport(form, grid);
     form->close();
-}
-
-// A window a register's command opens, as the user opens it there: the register opens in the
-// main window on the journal the walk gave it, its command is given, and the register closes
-// once the window it opened has.
-std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command)
-{
-    return [windowCode, command](const TWalkPlace& place) {
-        QWidget* opened = nullptr;
-        OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
-        QPointer<QWidget> form = opened;
-        auto* register_ = qobject_cast<TDBExtForm*>(opened);
-        if (!register_)
-            return;
-        if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && register_->MdiSubWindow())
-            main->MdiArea->setActiveSubWindow(register_->MdiSubWindow());
-        place.Main->activateWindow();
-        QApplication::processEvents();
-        TDBFCustomAction::UpdateAll();
-        QList<TDBFCustomAction*> actions = register_->findChildren<TDBFCustomAction*>();
-        actions += place.Main->findChildren<TDBFCustomAction*>();
-        for (TDBFCustomAction* action : actions)
-            if (action->ActionClass() == command && action->isEnabled()) {
-                action->trigger();
-                break;
-            }
-        if (form)
-            form->close();
-    };
 }
 
 // The card of the seeded task, as the card of its document opens it, on a transaction the
@@ -145,16 +106,6 @@ void newPrerecordQuestionCard(const TWalkPlace& place)
     transaction->Rollback();
 }
 
-// The seeded appeal as its card holds it for a user with all its rights.
-void seededAppeal(TComplaintData& appeal, const TWalkPlace& place)
-{
-    appeal.Id = Variant(place.Appeal);
-    appeal.COMPLAINT_DATE = Now();
-    appeal.DECLARANT_NAME = QStringLiteral("Заявник");
-    appeal.ACCESS_RIGHTS = 0x7FF;
-    appeal.RegJournalParams.Id = Variant(place.Journal);
-}
-
 // The seeded appeal's question handed over to the official who gives the seeded task, as the
 // questions page of the appeal's card opens it, on the card's transaction the walk rolls back.
 void appealQuestionCard(const TWalkPlace& place)
@@ -188,17 +139,6 @@ void appealObtainingWays(const TWalkPlace& place)
     filter.ComplaintData = &appeal;
     const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
     OpenWindowByCode(wcObtainWaysAndExtTasksEditor, place.Main, true, &filter, transaction.get(), nullptr, false);
-    transaction->Rollback();
-}
-
-// A new item of a document card's list, on the card's transaction the walk rolls back.
-template <class TItem>
-void newListItem(TRecordCardLauncher<TItem>& launcher, const TWalkPlace& place, const std::function<void(TItem&)>& fill)
-{
-    TItem item;
-    fill(item);
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    launcher(item, place.Main, place.Database, transaction.get());
     transaction->Rollback();
 }
 
@@ -254,41 +194,6 @@ void registryPeriod(const TWalkPlace& place)
     params.Period.StartTerm = Date();
     params.Period.StopTerm = Date() + 1;
     CreateDBExtForm<TReportPeriodForm>(place.Main, params)->Execute();
-}
-
-TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands, bool grid = false)
-{
-    TWindowRow row;
-    row.Name = QString::fromLatin1(name);
-    row.Code = windowCode;
-    row.Commands = commands;
-    row.GridCommands = grid;
-    return row;
-}
-
-// A window of one record, opened modally with the filter that names its record, as the window
-// showing the record opens it.
-template <class TFilter>
-TWindowRow ofRecord(const char* name, TWindowCode windowCode, std::uint32_t commands,
-                    std::function<void(TFilter&, const TWalkPlace&)> name_record)
-{
-    TWindowRow row = code(name, windowCode, commands, true);
-    row.OpensModal = true;
-    row.Open = [windowCode, name_record](const TWalkPlace& place) {
-        TFilter filter(nullptr, false);
-        name_record(filter, place);
-        OpenWindowByCode(windowCode, place.Main, true, &filter, nullptr, nullptr, false);
-    };
-    return row;
-}
-
-TWindowRow card(const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands)
-{
-    TWindowRow row;
-    row.Name = QString::fromLatin1(name);
-    row.Open = std::move(open);
-    row.Commands = commands;
-    return row;
 }
 
 std::vector<TWindowRow> makeTable()
@@ -581,6 +486,13 @@ std::vector<TWindowRow> makeTable()
         period.FirstEntry = QStringLiteral("DateFromEdit");
         t.push_back(period);
     }
+    AddPrintedRows(t);
+    AddStatisticsRows(t);
+    AddImagesRows(t);
+    AddAppealsRows(t);
+    AddTasksRows(t);
+    AddHandbooksRows(t);
+    AddSettingsRows(t);
     return t;
 }
 
@@ -590,6 +502,17 @@ const std::vector<TWindowRow>& WindowTable()
 {
     static const std::vector<TWindowRow> table = makeTable();
     return table;
+}
+
+void SeedWindowRecords(TWalkPlace& place)
+{
+    SeedPrintedRecords(place);
+    SeedStatisticsRecords(place);
+    SeedImagesRecords(place);
+    SeedAppealsRecords(place);
+    SeedTasksRecords(place);
+    SeedHandbooksRecords(place);
+    SeedSettingsRecords(place);
 }
 
 std::string RowTestName(const TWindowRow& row)

@@ -7,6 +7,7 @@
 #include "shell/Windowcodes.h"
 
 #include <QKeySequence>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -77,6 +78,8 @@ struct TWalkPlace {
     int Official = 0;
     int Reception = 0;
     int Prerecord = 0;   // a pre-record at that reception
+    // What the parts of the table seed for their own windows, by a name each part gives it.
+    QHash<QString, int> Records;
 };
 
 struct TWindowRow {
@@ -113,6 +116,9 @@ struct TWindowRow {
 
 // The table, in the order the walk takes it.
 const std::vector<TWindowRow>& WindowTable();
+
+// Seeds, once, on the walk's database, what the parts of the table open their windows on.
+void SeedWindowRecords(TWalkPlace& place);
 
 // The row's name as a test name takes it (letters and digits only).
 std::string RowTestName(const TWindowRow& row);

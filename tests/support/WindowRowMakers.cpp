@@ -1,0 +1,79 @@
+#include "support/WindowRowMakers.h"
+
+#include "shell/Mainappform.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace windowtable {
+
+TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands, bool grid)
+{
+    TWindowRow row;
+    row.Name = QString::fromLatin1(name);
+    row.Code = windowCode;
+    row.Commands = commands;
+    row.GridCommands = grid;
+    return row;
+}
+
+TWindowRow card(const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands)
+{
+    TWindowRow row;
+    row.Name = QString::fromLatin1(name);
+    row.Open = std::move(open);
+    row.Commands = commands;
+    return row;
+}
+
+// A card over a new record, opened as its register's add opens it.
+void newDocumentCard(TRecordCardLauncher<TSimpleDocEditData>& launcher, const TWalkPlace& place)
+{
+    TSimpleDocEditData data;
+    data.Action = TDBActionClass(typeid(TDBFAddRecord));
+    data.RegJournal.Key = place.Journal;
+    launcher(data, place.Main, place.Database, nullptr);
+}
+
+// A window a register's command opens, as the user opens it there: the register opens in the
+// main window on the journal the walk gave it, its command is given, and the register closes
+// once the window it opened has.
+std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command)
+{
+    return [windowCode, command](const TWalkPlace& place) {
+        QWidget* opened = nullptr;
+        OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
+        QPointer<QWidget> form = opened;
+        auto* register_ = qobject_cast<TDBExtForm*>(opened);
+        if (!register_)
+            return;
+        if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && register_->MdiSubWindow())
+            main->MdiArea->setActiveSubWindow(register_->MdiSubWindow());
+        place.Main->activateWindow();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        QList<TDBFCustomAction*> actions = register_->findChildren<TDBFCustomAction*>();
+        actions += place.Main->findChildren<TDBFCustomAction*>();
+        for (TDBFCustomAction* action : actions)
+            if (action->ActionClass() == command && action->isEnabled()) {
+                action->trigger();
+                break;
+            }
+        if (form)
+            form->close();
+    };
+}
+
+// The seeded appeal as its card holds it for a user with all its rights.
+void seededAppeal(TComplaintData& appeal, const TWalkPlace& place)
+{
+    appeal.Id = Variant(place.Appeal);
+    appeal.COMPLAINT_DATE = Now();
+    appeal.DECLARANT_NAME = QStringLiteral("Заявник");
+    appeal.ACCESS_RIGHTS = 0x7FF;
+    appeal.RegJournalParams.Id = Variant(place.Journal);
+}
+
+} // namespace windowtable

@@ -1,0 +1,70 @@
+#pragma once
+// The ways the table of windows opens its windows and makes its rows, shared by the parts of
+// the table (WindowTable.cpp and the WindowRows* units beside it).
+#include "framework/forms/DBExtStandardActions.h"
+#include "platform/IBDatabase.h"
+#include "shell/Appealrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowdispatcher.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/WindowTable.h"
+
+#include <functional>
+#include <memory>
+
+namespace windowtable {
+
+// A row of a window the dispatcher opens by its code.
+TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands, bool grid = false);
+
+// A row of a card or a dialog that its Open shows.
+TWindowRow card(const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands);
+
+// A window of one record, opened modally with the filter that names its record, as the window
+// showing the record opens it.
+template <class TFilter>
+TWindowRow ofRecord(const char* name, TWindowCode windowCode, std::uint32_t commands,
+                    std::function<void(TFilter&, const TWalkPlace&)> name_record)
+{
+    TWindowRow row = code(name, windowCode, commands, true);
+    row.OpensModal = true;
+    row.Open = [windowCode, name_record](const TWalkPlace& place) {
+        TFilter filter(nullptr, false);
+        name_record(filter, place);
+        OpenWindowByCode(windowCode, place.Main, true, &filter, nullptr, nullptr, false);
+    };
+    return row;
+}
+
+// A card over a new record, opened as its register's add opens it.
+void newDocumentCard(TRecordCardLauncher<TSimpleDocEditData>& launcher, const TWalkPlace& place);
+
+// A small handbook card over a new record.
+template <class TRecord> std::function<void(const TWalkPlace&)> newRecordCard(TRecordCardLauncher<TRecord>& launcher)
+{
+    return [&launcher](const TWalkPlace& place) {
+        TRecord data;
+        launcher(data, place.Main, place.Database, nullptr);
+    };
+}
+
+// A window a register's command opens, as the user opens it there: the register opens in the
+// main window on the journal the walk gave it, its command is given, and the register closes
+// once the window it opened has.
+std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command);
+
+// The seeded appeal as its card holds it for a user with all its rights.
+void seededAppeal(TComplaintData& appeal, const TWalkPlace& place);
+
+// A new item of a document card's list, on the card's transaction the walk rolls back.
+template <class TItem>
+void newListItem(TRecordCardLauncher<TItem>& launcher, const TWalkPlace& place, const std::function<void(TItem&)>& fill)
+{
+    TItem item;
+    fill(item);
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    launcher(item, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
+} // namespace windowtable

@@ -1,0 +1,11 @@
+#include "support/WindowRowsAppeals.h"
+
+#include "support/WindowRowMakers.h"
+
+namespace windowtable {
+
+void AddAppealsRows(std::vector<TWindowRow>&) {}
+
+void SeedAppealsRecords(TWalkPlace&) {}
+
+} // namespace windowtable

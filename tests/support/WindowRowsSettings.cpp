@@ -1,0 +1,11 @@
+#include "support/WindowRowsSettings.h"
+
+#include "support/WindowRowMakers.h"
+
+namespace windowtable {
+
+void AddSettingsRows(std::vector<TWindowRow>&) {}
+
+void SeedSettingsRecords(TWalkPlace&) {}
+
+} // namespace windowtable

@@ -1,0 +1,13 @@
+#pragma once
+// The rows of the table of windows for the tasks' cards and linkers, the external tasks and the incoming register's card selector.
+#include "support/WindowTable.h"
+
+#include <vector>
+
+namespace windowtable {
+
+void AddTasksRows(std::vector<TWindowRow>& table);
+// Seeds what these windows are opened on, once, on the walk's database, into place.Records.
+void SeedTasksRecords(TWalkPlace& place);
+
+} // namespace windowtable
