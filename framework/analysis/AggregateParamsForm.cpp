@@ -90,6 +90,8 @@ TAggregateParamsForm::TAggregateParamsForm(QWidget* owner, TIBDatabase* database
     UpdateCalculationParams();
     UpdateListActions();
     SupportedActions.Add(TDBActionGroup::FilteredView);
+    // The dialog opens in the columns to group by, not in their search above them.
+    ACToGroupsGrid->setFocus();
 }
 
 TAggregateParamsForm::~TAggregateParamsForm()

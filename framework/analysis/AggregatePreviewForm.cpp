@@ -236,6 +236,19 @@ void TAggregatePreviewForm::buildActions()
     rz::pickers::AddGridActions(this, nullptr, {acDataExportAction, acSortAction, acVisibleAction, acSelRowsCountAction,
                                                 acColManagerAction, acSortManager});
 
+    // The framework's and the grid's commands are known by their names too.
+    const std::pair<QAction*, const char*> named[] = {
+        {acRefreshRecords, "acRefreshRecords"}, {acRecordsCount, "acRecordsCount"},
+        {acSaveSettings, "acSaveSettings"}, {acResetSettings, "acResetSettings"},
+        {acMainButtonsState, "acMainButtonsState"}, {acModifyReport, "acModifyReport"},
+        {acActivateDataGrid, "acActivateDataGrid"}, {acDataExportAction, "acDataExportAction"},
+        {acSortAction, "acSortAction"}, {acVisibleAction, "acVisibleAction"},
+        {acSelRowsCountAction, "acSelRowsCountAction"}, {acColManagerAction, "acColManagerAction"},
+        {acSortManager, "acSortManager"},
+    };
+    for (const auto& [action, name] : named)
+        action->setObjectName(QString::fromLatin1(name));
+
     BindActionButton(ParamsButton, acAggregateParams);
     BindActionButton(ExportButton, acDataExportAction);
     BindActionButton(CloseButton, acClose);

@@ -167,10 +167,11 @@ void TRegistredStatReportEditorForm::buildWindow()
     AddReportStringColumns(this, StatReportStringsGrid);
     layout->addWidget(Strings.Box, 1);
 
-    acAddRecord = AddWindowAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
-    acEditRecord = AddWindowAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
-    acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
-    acRecordActionsList = AddWindowAction<TDBFRecordActionsList>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    acAddRecord = AddWindowAction<TDBFAddRecord>(this, "acAddRecord", QKeySequence(Qt::Key_F6));
+    acEditRecord = AddWindowAction<TDBFEditRecord>(this, "acEditRecord", QKeySequence(Qt::Key_F4));
+    acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, "acDeleteRecord", QKeySequence(Qt::Key_F8));
+    acRecordActionsList = AddWindowAction<TDBFRecordActionsList>(this, "acRecordActionsList",
+                                                                 QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     // The strings' buttons show their actions' pictures only.
     SetRecordCommandPictures(acAddRecord, acEditRecord, acDeleteRecord);
     Strings.acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));

@@ -168,14 +168,16 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     StatReportsGrid->ColumnsChanged(true);
     AddReportStringColumns(this, StatReportStringsGrid);
 
-    acAddRecord = AddWindowAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
-    acEditRecord = AddWindowAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
-    acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
-    acRecordActionsList = AddWindowAction<TDBFRecordActionsList>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    acAddRecord = AddWindowAction<TDBFAddRecord>(this, "acAddRecord", QKeySequence(Qt::Key_F6));
+    acEditRecord = AddWindowAction<TDBFEditRecord>(this, "acEditRecord", QKeySequence(Qt::Key_F4));
+    acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, "acDeleteRecord", QKeySequence(Qt::Key_F8));
+    acRecordActionsList = AddWindowAction<TDBFRecordActionsList>(this, "acRecordActionsList",
+                                                                 QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     acSelRowsCount = new TDBGSelRowsCountAction(this);
     rz::pickers::AddGridActions(this, StatReportsGrid, {acSelRowsCount});
-    acPrint = AddWindowAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = AddWindowAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
+    acPrint = AddWindowAction<TDBFPrint>(this, "acPrint", QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview =
+        AddWindowAction<TDBFPrintPreview>(this, "acPrintPreview", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     acImport = CreateDialogAction(this, "acImport", Stsr::_strImport, Stsr::_strImportHint, QKeySequence(Qt::CTRL | Qt::Key_I));
     acImport->setEnabled(false);   // while a current department is set
     acReportStringsView = CreateDialogAction(this, "acReportStringsView", Stsr::_strReportStrings, Stsr::_strReportStringsHint,

@@ -23,10 +23,12 @@ class TEXIBQuery;
 // at first) and name ("Кумулятивні дані" for a string without one) and the category.
 void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid);
 
-// A framework action of the window, targeting it, with its shortcut working anywhere in it.
-template <class TAction> TAction* AddWindowAction(TDBExtForm* form, const QKeySequence& shortcut)
+// A framework action of the window, known by its name, targeting it, with its shortcut working
+// anywhere in it.
+template <class TAction> TAction* AddWindowAction(TDBExtForm* form, const char* name, const QKeySequence& shortcut)
 {
     auto* action = new TAction(form);
+    action->setObjectName(QString::fromLatin1(name));
     action->SetTargetForm(form);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
