@@ -228,6 +228,8 @@ void TAggregatePreviewForm::buildActions()
     rz::pickers::AddWindowActions(this, {acRefreshRecords, acRecordsCount, acSaveSettings, acResetSettings,
                                          acMainButtonsState, acModifyReport, acActivateDataGrid});
     acDataExportAction = new TDBGDataExportAction(this);
+    // The preview's export is a command of its own words, not the grid's "Експортування".
+    acDataExportAction->setText(Dbaggr::_strExport);
     acSortAction = new TDBGSortAction(this);
     acVisibleAction = new TDBGVisibleAction(this);
     acSelRowsCountAction = new TDBGSelRowsCountAction(this);

@@ -48,6 +48,7 @@ const ResourceString _strAggregatedData{"Dbaggr", "Агреговані дані
 const ResourceString _strOriginalData{"Dbaggr", "Оригінальні дані"};
 const ResourceString _strParams{"Dbaggr", "Параметри"};
 const ResourceString _strParamsHint{"Dbaggr", "Параметри формування аналітичних даних"};
+const ResourceString _strExport{"Dbaggr", "Експортувати"};
 const ResourceString _strClose{"Dbaggr", "Зачинити"};
 const ResourceString _strCloseHint{"Dbaggr", "Зачинити вікно перегляду"};
 const ResourceString _strOriginalDataHint{"Dbaggr", "Показати чи сховати оригінальні дані що відповідають поточному агрегату"};

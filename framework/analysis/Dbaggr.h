@@ -55,6 +55,7 @@ extern const ResourceString _strAggregatedData;
 extern const ResourceString _strOriginalData;
 extern const ResourceString _strParams;
 extern const ResourceString _strParamsHint;
+extern const ResourceString _strExport;
 extern const ResourceString _strClose;
 extern const ResourceString _strCloseHint;
 extern const ResourceString _strOriginalDataHint;

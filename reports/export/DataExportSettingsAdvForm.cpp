@@ -11,7 +11,9 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,6 +83,11 @@ TDataExportSettingsAdvForm::~TDataExportSettingsAdvForm()
 void TDataExportSettingsAdvForm::SetFieldsTable(TMemTable* table)
 {
     FieldsGrid->SetDataSet(table);
+    // The fixed tick columns show whole beside the names, the rows' numbers and the scroll bar
+    // a long table brings, so the dialog is never narrower than its grid's columns.
+    FieldsGrid->setMinimumWidth(FieldsGrid->verticalHeader()->sizeHint().width()
+                                + FieldsGrid->horizontalHeader()->length()
+                                + FieldsGrid->verticalScrollBar()->sizeHint().width() + 2 * FieldsGrid->frameWidth());
 }
 
 void TDataExportSettingsAdvForm::acCommitExecute()

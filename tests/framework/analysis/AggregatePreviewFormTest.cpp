@@ -278,6 +278,7 @@ TEST_F(AggregatePreview, ExportHandsEitherGridWithItsStatement)
     };
     open();
     EXPECT_FALSE(form_->ExportButton->isHidden());
+    EXPECT_EQ(form_->ExportButton->text(), QStringLiteral("Експортувати"));
     form_->AggregatesQuery()->Next();
     form_->GridDataExport(form_->AggregatesGrid);
     form_->GridDataExport(form_->OriginalDataGrid);

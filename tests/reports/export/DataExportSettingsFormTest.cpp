@@ -33,7 +33,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -304,6 +306,24 @@ TEST_F(DataExportDialog, TheColumnsDialogClosesOnlyWithAnExportedColumn)
     EXPECT_FALSE(form_->acExportExecute());
     EXPECT_EQ(answerer.Texts().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(folder_.file(QStringLiteral("none.xlsx"))));
+}
+
+TEST_F(DataExportDialog, TheColumnsDialogShowsItsColumnsWholeWhenItsRowsScroll)
+{
+    open();
+    TDataExportSettingsAdvForm adv(form_);
+    adv.SetFieldsTable(form_->FieldsControlTable);
+    adv.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&adv));
+    // So low that its rows scroll, as a grid of many columns makes them.
+    adv.resize(adv.width(), adv.minimumSizeHint().height());
+    QApplication::processEvents();
+    TDBExtGrid* grid = adv.FieldsGrid;
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    const int last = grid->horizontalHeader()->logicalIndexAt(grid->horizontalHeader()->length() - 1);
+    EXPECT_LE(grid->horizontalHeader()->sectionViewportPosition(last) + grid->horizontalHeader()->sectionSize(last),
+              grid->viewport()->width());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(DataExportDialog, MergedRunsOfEqualValues)
