@@ -202,7 +202,12 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
                        {QKeySequence(Qt::Key_F7), QStringLiteral("acParams")}};
         table.push_back(report);
     }
-    table.push_back(card("NewStatReportString", newReportString, 0));
+    {
+        // Its "Прийняти" checks a new string and keeps it open on what it lacks.
+        TWindowRow line = card("NewStatReportString", newReportString, 0);
+        line.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")}};
+        table.push_back(line);
+    }
     table.push_back(card("AnalysisColumnParams", exportColumnParams("AN01"), 0));
     table.push_back(card("ManagersListParams", exportColumnParams("MANAGERS_LIST"), 0));
     table.push_back(card("ExecutivesListParams", exportColumnParams("EXECUTIVES_LIST"), 0));
@@ -219,9 +224,11 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
         preview.GridCommands = true;
         preview.SelectsRows = true;
         preview.FirstEntry = QStringLiteral("AggregatesGrid");
-        // The original rows shown and hidden, and either grid handed to the export.
+        // The original rows shown and hidden, either grid handed to the export, the report's template.
         preview.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_D), QStringLiteral("acOriginalDataView")},
-                        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E), QStringLiteral("acDataExportAction")}};
+                        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E), QStringLiteral("acDataExportAction")},
+                        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_P), QStringLiteral("acModifyReport")},
+                        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_E), QStringLiteral("acModifyReport")}};
         // The groups above the original rows of the current one, once these are shown.
         preview.Prepare = [](QWidget* window) {
             if (auto* view = window->findChild<QAction*>(QStringLiteral("acOriginalDataView")); view && !view->isChecked())
