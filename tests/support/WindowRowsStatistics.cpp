@@ -176,6 +176,19 @@ void registeredReportCard(const TWalkPlace& place)
     transaction->Rollback();
 }
 
+// A new report handed in today, as the register's add opens it, on the register's transaction the
+// walk rolls back.
+void newRegisteredReportCard(const TWalkPlace& place)
+{
+    TRegistredStatReportData report;
+    report.DEPID = place.Department;
+    report.REGISTER_DATE = Date();
+    report.SaveOriginal();
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    ShowRegistredStatReportEditor(report, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
 // A new string of the seeded registered report, as its card's add opens it, on the card's
 // transaction the walk rolls back.
 void newReportString(const TWalkPlace& place)
@@ -201,6 +214,12 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
         report.Keys = {{QKeySequence(Qt::Key_F4), QStringLiteral("acEditRecord")},
                        {QKeySequence(Qt::Key_F7), QStringLiteral("acParams")}};
         table.push_back(report);
+        // A new report has no strings to edit yet.
+        TWindowRow added = report;
+        added.Name = QStringLiteral("NewRegisteredStatReportCard");
+        added.Open = newRegisteredReportCard;
+        added.Keys.clear();
+        table.push_back(added);
     }
     {
         // Its "Прийняти" checks a new string and keeps it open on what it lacks.
