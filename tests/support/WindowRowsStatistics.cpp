@@ -152,8 +152,16 @@ void listParamEditor(const TWalkPlace& place)
     OpenWindowByCode(wcReportParams, place.Main, true, &filter, nullptr, nullptr, false);
 }
 
-// The seeded registered report with its one string, as the register opens it for editing, on the
-// register's transaction the walk rolls back.
+// The report's card as the register opens it, on the register's transaction the walk rolls back.
+void showReportCard(TRegistredStatReportData& report, const TWalkPlace& place)
+{
+    report.SaveOriginal();
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    ShowRegistredStatReportEditor(report, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
+// The seeded registered report with its one string, as the register opens it for editing.
 void registeredReportCard(const TWalkPlace& place)
 {
     TRegistredStatReportData report;
@@ -170,23 +178,16 @@ void registeredReportCard(const TWalkPlace& place)
     report.ACCOUNTABLE_ORGANIZATION_ID.Code = QStringLiteral("12345678");
     report.ACCOUNTABLE_ORGANIZATION_ID.Name = QStringLiteral("Підзвітна організація");
     report.ORGANIZATIONS_COUNT = 1;
-    report.SaveOriginal();
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowRegistredStatReportEditor(report, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showReportCard(report, place);
 }
 
-// A new report handed in today, as the register's add opens it, on the register's transaction the
-// walk rolls back.
+// A new report handed in today, as the register's add opens it.
 void newRegisteredReportCard(const TWalkPlace& place)
 {
     TRegistredStatReportData report;
     report.DEPID = place.Department;
     report.REGISTER_DATE = Date();
-    report.SaveOriginal();
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowRegistredStatReportEditor(report, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showReportCard(report, place);
 }
 
 // A new string of the seeded registered report, as its card's add opens it, on the card's
