@@ -47,8 +47,9 @@ void colourPage(int width, int height, const QColor& colour, TImageDataEx& page)
 
 // The images window over the seeded original, as the list of the document's originals opens
 // it on its current original: the list is shown modally and marked walked, so that the walk
-// takes the viewer it opens; the list closes once the viewer has.
-void imagesWindow(const TWalkPlace& place)
+// takes the viewer it opens; the list closes once the viewer has. A read-only list opens it to
+// look at, print and export the pages.
+void imagesWindow(const TWalkPlace& place, bool readOnly)
 {
     struct TListOpening : QObject {
         bool eventFilter(QObject* watched, QEvent* event) override
@@ -72,13 +73,14 @@ void imagesWindow(const TWalkPlace& place)
     filter.DocumentKind = 1;
     filter.DocumentId = Variant(place.Records.value(QStringLiteral("images.Document")));
     filter.Caption = QStringLiteral("Оригінали листа");
+    filter.ReadOnly = readOnly;
     OpenWindowByCode(wcDocOriginalsList, place.Main, true, &filter, nullptr, nullptr, false);
     qApp->removeEventFilter(&opening);
 }
 
 // The seeded original's card, as the list's add or edit opens it, on the list's transaction
-// the walk rolls back.
-void originalCard(const TWalkPlace& place, bool stored)
+// the walk rolls back; a read-only one only to look at.
+void originalCard(const TWalkPlace& place, bool stored, bool readOnly = false)
 {
     TDocOriginalData original;
     original.DocumentKind = 1;
@@ -88,6 +90,7 @@ void originalCard(const TWalkPlace& place, bool stored)
         original.Name = QStringLiteral("Скан листа");
     }
     original.FormatType = 0;
+    original.ReadOnly = readOnly;
     original.SaveOriginal();
     const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
     ShowDocOriginalEditor(original, place.Main, place.Database, transaction.get());
@@ -231,12 +234,18 @@ TWindowRow dialogRow(const char* name, std::function<void(const TWalkPlace&)> op
 void AddImagesRows(std::vector<TWindowRow>& table)
 {
     {
-        TWindowRow images = card("DocImages", imagesWindow, kWindowState);
-        // Its commands of the pages, the effects and the acceptance.
-        const std::pair<QKeyCombination, const char*> keys[] = {
+        TWindowRow images = card("DocImages", [](const TWalkPlace& p) { imagesWindow(p, false); }, kWindowState);
+        TWindowRow viewed = card("DocImagesReadOnly", [](const TWalkPlace& p) { imagesWindow(p, true); }, kWindowState);
+        // Its commands of the pages, the effects and the acceptance; a read-only opening keeps
+        // those that change no stored page.
+        const std::pair<QKeyCombination, const char*> changing[] = {
             {Qt::CTRL | Qt::Key_K, "acImageScan"},
             {Qt::CTRL | Qt::Key_O, "acImageImport"},
             {Qt::Key_F8, "acDeleteImage"},
+        };
+        for (const auto& [key, action] : changing)
+            images.Keys.push_back({QKeySequence(key), QString::fromLatin1(action)});
+        const std::pair<QKeyCombination, const char*> keys[] = {
             {Qt::CTRL | Qt::Key_P, "acPrint"},
             {Qt::ALT | Qt::Key_PageDown, "acNextImage"},
             {Qt::CTRL | Qt::Key_U, "acSaturation"},
@@ -246,9 +255,12 @@ void AddImagesRows(std::vector<TWindowRow>& table)
             {Qt::CTRL | Qt::ALT | Qt::Key_I, "acResize"},
             {Qt::CTRL | Qt::Key_S, "acCommit"},
         };
-        for (const auto& [key, action] : keys)
+        for (const auto& [key, action] : keys) {
             images.Keys.push_back({QKeySequence(key), QString::fromLatin1(action)});
+            viewed.Keys.push_back({QKeySequence(key), QString::fromLatin1(action)});
+        }
         table.push_back(images);
+        table.push_back(viewed);
     }
     table.push_back(dialogRow("DocImagesSettings", settingsDialog));
     table.push_back(dialogRow("ExtCodecParams", codecDialog));
@@ -268,6 +280,10 @@ void AddImagesRows(std::vector<TWindowRow>& table)
         TWindowRow stored = dialogRow("DocOriginalCard", [](const TWalkPlace& p) { originalCard(p, true); });
         stored.FirstEntry = QStringLiteral("NameEdit");
         table.push_back(stored);
+        // A read-only original's card can only be looked at and cancelled.
+        TWindowRow viewed = dialogRow("DocOriginalCardReadOnly", [](const TWalkPlace& p) { originalCard(p, true, true); }, {});
+        viewed.FirstEntry = QStringLiteral("NameEdit");
+        table.push_back(viewed);
     }
     table.push_back(dialogRow("NewDocOriginalFormatCard", newFormatCard));
 }
