@@ -1,5 +1,6 @@
 #include "originals/images/DocImagesForm.h"
 
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/Dbprogressbardirect.h"
 #include "framework/forms/TypedChanges.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -69,6 +70,18 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
     connect(&ImageUpdateTimer, &QTimer::timeout, this, [this] { ImageUpdateTimerTimer(); });
     UpdateDescription();
     UpdateActions();
+    // The window's state is saved and reset by the framework's commands, which a modal window
+    // carries itself.
+    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    acSaveSettings = new TDBFSaveSettings(this);
+    acSaveSettings->setObjectName(QStringLiteral("acSaveSettings"));
+    acResetSettings = new TDBFResetSettings(this);
+    acResetSettings->setObjectName(QStringLiteral("acResetSettings"));
+    for (TDBFCustomAction* action : {acSaveSettings, acResetSettings}) {
+        action->SetTargetForm(this);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
     qApp->installEventFilter(this);
 }
 

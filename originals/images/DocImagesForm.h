@@ -27,6 +27,7 @@
 #include <vector>
 
 class QAction;
+class TDBFCustomAction;
 namespace scanning { class TScanSource; class TSheetReader; }
 class QComboBox;
 class QLabel;
@@ -66,6 +67,9 @@ public:
     QAction* acCancel;
     QAction* acUndo;
     QAction* acImagesSettings;
+    // The framework's commands that save and reset the window's state.
+    TDBFCustomAction* acSaveSettings;
+    TDBFCustomAction* acResetSettings;
     QAction* acPrint;
     QAction* acImageScan;
     QAction* acFirstImage;

@@ -1,6 +1,7 @@
 #include "originals/images/ImageDialogBase.h"
 
 #include "framework/forms/CommitCancelRow.h"
+#include "framework/forms/EnterMovesOn.h"
 #include "framework/foundation/Windowservice.h"
 
 #include <QAction>
@@ -84,6 +85,15 @@ void TImageDialogBase::CloseWith(int modalResult)
 {
     if (modalResult != 1 || FormCloseQuery(modalResult))
         done(modalResult);
+}
+
+void TImageDialogBase::keyPressEvent(QKeyEvent* event)
+{
+    if (rz::forms::MoveOnFromValueField(this, *event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TImageDialogBase::reject()

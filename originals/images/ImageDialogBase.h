@@ -2,7 +2,7 @@
 // What the small dialogs of the image windows share: the two actions acCommit ("Прийняти",
 // Ctrl+S, result 1) and acCancel ("Скасувати", Esc, result 2) with their buttons under the
 // dialog's content, the checks of a commit in FormCloseQuery (the dialog stays open when they
-// fail), and the numeric key filter of their number fields.
+// fail), Enter that moves on from a value field, and the numeric key filter of their number fields.
 #include <QDialog>
 #include <QString>
 
@@ -51,6 +51,9 @@ public:
 protected:
     // The content goes above the buttons.
     QVBoxLayout* Content() const { return content_; }
+    // Enter in a value field moves on to the next entry, as in every window, instead of
+    // pressing the default button.
+    void keyPressEvent(QKeyEvent* event) override;
     // The checks of a commit; false keeps the dialog open. Cancel closes without them.
     virtual bool FormCloseQuery(int modalResult);
     // Shows an input error over the dialog and gives the control the focus.

@@ -236,9 +236,12 @@ protected:
         GetApplicationSettings().Confirmations.DataChanging = false;
         RegisterApplicationWindows();
         main_ = new TMainAppForm();
-        main_->resize(1024, 768);
         main_->show();
         QTest::qWaitForWindowExposed(main_);
+        // Shown, the main window fits itself into the platform's screen (800×800 offscreen):
+        // the walk's screen is 1024×768, and the windows sized after the main window take it.
+        main_->resize(1024, 768);
+        QApplication::processEvents();
     }
     static void TearDownTestSuite()
     {
