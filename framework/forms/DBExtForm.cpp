@@ -1032,6 +1032,9 @@ bool TDBExtForm::event(QEvent* event)
     case QEvent::Resize:
         noteNormalGeometry();
         break;
+    case QEvent::ShortcutOverride:
+        rz::forms::TakeInlineCompletion(this, *static_cast<QKeyEvent*>(event));
+        break;
     case QEvent::NonClientAreaMouseButtonDblClick:
         HandleCaptionDoubleClick();
         return true;
@@ -1053,9 +1056,16 @@ bool isEntry(const QWidget* w)
            && !qobject_cast<const QToolButton*>(w) && !qobject_cast<const QAbstractItemView*>(w);
 }
 
+// The focus goes where the control hands it on: the edit inside a combo box that takes no tab
+// stop hands it to its box, and the box is passed over as Tab passes it over.
 bool takesFocusNow(const QWidget* w, const QWidget* window)
 {
-    return w && w != window && window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
+    if (!w || w == window || !window->isAncestorOf(w))
+        return false;
+    const QWidget* taker = w;
+    while (taker->focusProxy())
+        taker = taker->focusProxy();
+    return (w->focusPolicy() & Qt::TabFocus) && (taker->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
            && w->isEnabled();
 }
 

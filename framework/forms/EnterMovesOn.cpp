@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -30,6 +31,26 @@ QWidget* ValueFieldInFocus(const QWidget* window)
         if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w))
             return w;
     return qobject_cast<QLineEdit*>(focus) ? focus : nullptr;
+}
+
+void TakeInlineCompletion(QWidget* window, const QKeyEvent& key)
+{
+    if (!isPlainEnter(key))
+        return;
+    QWidget* field = ValueFieldInFocus(window);
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        edit = combo->lineEdit();
+    QCompleter* completer = edit ? edit->completer() : nullptr;
+    if (!completer || completer->completionMode() != QCompleter::InlineCompletion)
+        return;
+    // The line edit spends Enter on a completion that stands selected up to the end of its text,
+    // also when the user chose nothing (the whole text selected as the field was entered).
+    const QString completion = completer->currentCompletion();
+    if (completion.isEmpty() || !edit->hasSelectedText()
+        || edit->selectionStart() + edit->selectedText().size() != edit->text().size())
+        return;
+    edit->setText(completion);
 }
 
 bool MoveOnFromValueField(QWidget* window, const QKeyEvent& key)

@@ -13,6 +13,12 @@ namespace rz::forms {
 // The value field the focus of the window stands in, or null.
 QWidget* ValueFieldInFocus(const QWidget* window);
 
+// Takes the completion the value field in focus shows inline (an editable combo box completes
+// what is typed from its items), as Enter would take it, when the key is a plain Enter: the
+// Enter is then left to the window, which moves on, instead of being spent on the completion.
+// Called with the key's shortcut override, which comes before the key.
+void TakeInlineCompletion(QWidget* window, const QKeyEvent& key);
+
 // Moves the focus on from the window's value field when the key is a plain Enter (Return or
 // the keypad's Enter) and the focus stands in one; answers whether it did.
 bool MoveOnFromValueField(QWidget* window, const QKeyEvent& key);

@@ -1,5 +1,6 @@
 #include "reports/engine/PDFFRExport.h"
 
+#include "framework/forms/EnterMovesOn.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -245,6 +247,15 @@ TPDFExportDialog::TPDFExportDialog(QWidget* owner) : QDialog(owner)
     connect(CancelButton, &QPushButton::clicked, this, [this] { done(2); });
     ChangePageNumbersState();
     ChangeSecurityElementsState();
+}
+
+void TPDFExportDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (rz::forms::MoveOnFromValueField(this, *event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TPDFExportDialog::ChangePageNumbersState()

@@ -91,6 +91,11 @@ public:
     void ChangePageNumbersState();
     void ChangeSecurityElementsState();
 
+protected:
+    // Enter in an edit moves on to the next entry, as in the program's own windows; "ОК" is
+    // pressed on the button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void okClicked();
 };

@@ -9,7 +9,9 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/MemTable.h"
@@ -162,6 +164,10 @@ TComplAnswerNumberingForm::TComplAnswerNumberingForm(QWidget* owner, const Varia
     grid->addWidget(fontBox, 3, 0, 1, 4);
     AddDialogActions(layout);
     SupportedActions.Add(TDBActionGroup::Settings);
+    // The window state and the documents' columns, their keys working anywhere in the dialog.
+    rz::pickers::NewWindowActions(this, acSaveSettings, acResetSettings);
+    acColManagerAction = new TDBGColManagerAction(this);
+    rz::pickers::AddGridActions(this, DocumentsGrid, {acColManagerAction});
     setFontName(kDefaultFont);
     DateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         TDateTime date = 0;

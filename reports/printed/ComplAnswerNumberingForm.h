@@ -18,6 +18,8 @@ class QComboBox;
 class QFontComboBox;
 class QGroupBox;
 class QSpinBox;
+class TDBFResetSettings;
+class TDBFSaveSettings;
 class TMemTable;
 class TRoradozuroReportEngine;
 
@@ -45,6 +47,9 @@ public:
     TLazyCheckBox* ItalicBox = nullptr;
     TLazyCheckBox* UnderlineBox = nullptr;
     TLazyCheckBox* StrikeOutBox = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBGActions* acColManagerAction = nullptr;
 
     std::unique_ptr<TMemTable> ViewDataSet;     // the documents as the grid shows and edits them
     std::unique_ptr<TMemTable> ReportDataSet;   // the ticked ones in print order, during a run

@@ -162,15 +162,17 @@ QString FieldName(QWidget* w)
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
 }
 
-// The value fields: single-line entries a clerk types a value into.
+// The value fields: single-line entries a clerk types a value into, on every page of the window
+// (each page brought to the front as the user reaches it).
 QList<QWidget*> ValueFields(QWidget* window)
 {
     QList<QWidget*> fields;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!TakesFocus(w))
-            continue;
         auto* combo = qobject_cast<QComboBox*>(w);
-        if (kFieldKinds[0].Is(w) || qobject_cast<QAbstractSpinBox*>(w) || (combo && combo->isEditable()))
+        if (!kFieldKinds[0].Is(w) && !qobject_cast<QAbstractSpinBox*>(w) && !(combo && combo->isEditable()))
+            continue;
+        BringToFront(w);
+        if (TakesFocus(w))
             fields << w;
     }
     return fields;
@@ -533,9 +535,10 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
             return;
         ASSERT_TRUE(focusGrid(window)) << where("has a grid");
         std::vector<std::pair<const char*, std::function<bool(QAction*)>>> commands = {
-            {"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }},
             {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }},
         };
+        if (row().SortManager)
+            commands.push_back({"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }});
         if (row().SelectsRows)
             commands.push_back(
                 {"selected rows count", [](QAction* a) { return dynamic_cast<TDBGSelRowsCountAction*>(a) != nullptr; }});
@@ -791,6 +794,8 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
         for (const QPointer<QWidget>& field : fields) {
             if (!window || !window->isVisible())
                 break;
+            if (field)
+                BringToFront(field);
             if (!field || !TakesFocus(field))
                 continue;
             const std::string name = Text(FieldName(field));
@@ -935,7 +940,7 @@ TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
 // shown again at once, an MDI child opens anew; hidden main buttons show again.
 TEST_P(WindowWalk, ResetRestoresTheFirstState)
 {
-    if (!(row().Commands & wcmReset))
+    if (!(row().Commands & wcmReset) || !row().KeepsState)
         return;
     const bool buttons = row().Commands & wcmMainButtons;
     const auto trigger = [&](QWidget* window, const TDBActionClass& c) {

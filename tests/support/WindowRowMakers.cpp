@@ -2,6 +2,7 @@
 
 #include "shell/Mainappform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,32 +38,54 @@ void newDocumentCard(TRecordCardLauncher<TSimpleDocEditData>& launcher, const TW
     launcher(data, place.Main, place.Database, nullptr);
 }
 
+namespace {
+
+// Opens the register in the main window on the journal the walk gave it, gives it the first
+// enabled command that is the one asked for, and closes the register once that command's
+// window has closed.
+void commandOfRegister(const TWalkPlace& place, TWindowCode windowCode, const std::function<bool(QAction*)>& isCommand)
+{
+    QWidget* opened = nullptr;
+    OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
+    QPointer<QWidget> form = opened;
+    auto* register_ = qobject_cast<TDBExtForm*>(opened);
+    if (!register_)
+        return;
+    if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && register_->MdiSubWindow())
+        main->MdiArea->setActiveSubWindow(register_->MdiSubWindow());
+    place.Main->activateWindow();
+    QApplication::processEvents();
+    TDBFCustomAction::UpdateAll();
+    QList<QAction*> actions = register_->findChildren<QAction*>();
+    actions += place.Main->findChildren<QAction*>();
+    for (QAction* action : actions)
+        if (isCommand(action) && action->isEnabled()) {
+            action->trigger();
+            break;
+        }
+    if (form)
+        form->close();
+}
+
+} // namespace
+
 // A window a register's command opens, as the user opens it there: the register opens in the
 // main window on the journal the walk gave it, its command is given, and the register closes
 // once the window it opened has.
 std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command)
 {
     return [windowCode, command](const TWalkPlace& place) {
-        QWidget* opened = nullptr;
-        OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
-        QPointer<QWidget> form = opened;
-        auto* register_ = qobject_cast<TDBExtForm*>(opened);
-        if (!register_)
-            return;
-        if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && register_->MdiSubWindow())
-            main->MdiArea->setActiveSubWindow(register_->MdiSubWindow());
-        place.Main->activateWindow();
-        QApplication::processEvents();
-        TDBFCustomAction::UpdateAll();
-        QList<TDBFCustomAction*> actions = register_->findChildren<TDBFCustomAction*>();
-        actions += place.Main->findChildren<TDBFCustomAction*>();
-        for (TDBFCustomAction* action : actions)
-            if (action->ActionClass() == command && action->isEnabled()) {
-                action->trigger();
-                break;
-            }
-        if (form)
-            form->close();
+        commandOfRegister(place, windowCode, [command](QAction* action) {
+            auto* framework = qobject_cast<TDBFCustomAction*>(action);
+            return framework && framework->ActionClass() == command;
+        });
+    };
+}
+
+std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, const QString& commandName)
+{
+    return [windowCode, commandName](const TWalkPlace& place) {
+        commandOfRegister(place, windowCode, [commandName](QAction* action) { return action->objectName() == commandName; });
     };
 }
 

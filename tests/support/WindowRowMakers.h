@@ -52,6 +52,8 @@ template <class TRecord> std::function<void(const TWalkPlace&)> newRecordCard(TR
 // main window on the journal the walk gave it, its command is given, and the register closes
 // once the window it opened has.
 std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command);
+// The same for a command of the register's own, by the action's object name.
+std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, const QString& commandName);
 
 // The seeded appeal as its card holds it for a user with all its rights.
 void seededAppeal(TComplaintData& appeal, const TWalkPlace& place);

@@ -94,9 +94,15 @@ struct TWindowRow {
     // count too where its grid selects rows.
     bool GridCommands = false;
     bool SelectsRows = false;
+    // The sort manager is among its grid commands; false where its Part gives its grid the
+    // column manager alone.
+    bool SortManager = true;
     // The shown or hidden main buttons are kept with the window state (its save flags keep its
     // elements).
     bool KeepsMainButtons = true;
+    // It keeps a state of its own that its reset brings back; false where its Part gives it an
+    // empty settings path, so that its reset has nothing to remove and leaves it open.
+    bool KeepsState = true;
     // A window of a code the caller may open either way that shows itself modally.
     bool OpensModal = false;
     QList<TWindowKey> Keys;

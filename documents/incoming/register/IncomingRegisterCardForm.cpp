@@ -2,6 +2,7 @@
 
 #include "documents/incoming/register/IncomingRegisterPrinting.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -91,17 +92,15 @@ TIncomingRegisterCardForm::TIncomingRegisterCardForm(QWidget* owner, TIBDatabase
     connect(ResolutionInfoBox, &QCheckBox::toggled, TasksFilterButton, &QPushButton::setEnabled);
     connect(TasksFilterButton, &QPushButton::clicked, this, [this] { editTasksFilter(); });
 
-    const auto phaseAction = [this](const ResourceString& text, Qt::Key key, std::int32_t phase) {
-        auto* a = new QAction(text, this);
-        a->setShortcut(QKeySequence(Qt::ALT | key));
+    const auto phaseAction = [this](const char* name, const ResourceString& text, Qt::Key key, std::int32_t phase) {
+        QAction* a = CreateDialogAction(this, name, text, text, QKeySequence(Qt::ALT | key));
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [this, phase] { SetPhase(phase); });
-        addAction(a);
         return a;
     };
-    acForming = phaseAction(_strForming, Qt::Key_1, kForming);
-    acExecuting = phaseAction(_strExecuting, Qt::Key_2, kExecuting);
-    acFull = phaseAction(_strFull, Qt::Key_3, kFull);
+    acForming = phaseAction("acForming", _strForming, Qt::Key_1, kForming);
+    acExecuting = phaseAction("acExecuting", _strExecuting, Qt::Key_2, kExecuting);
+    acFull = phaseAction("acFull", _strFull, Qt::Key_3, kFull);
 
     // A document past its forming stage gets its resolutions by default.
     if (CurrentButton->isChecked() && GetApplicationSettings().RCCIncPrintSettings.AutoDetectPrintPhase && params.Grid &&

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -204,6 +207,31 @@ TEST_F(PDFFRExportTest, DialogStatesAndChecks)
     ASSERT_EQ(files.Starts.size(), 1);
     EXPECT_EQ(files.Starts.first(), QStringLiteral("Реєстр документів.pdf"));
     EXPECT_EQ(filter.DocumentInfo.Title, QStringLiteral("Реєстр документів"));
+}
+
+// Enter in the document's information moves from edit to edit and leaves the dialog open; "ОК"
+// is pressed on its button.
+TEST_F(PDFFRExportTest, EnterInTheEditsMovesOnAndPressesNoButton)
+{
+    TPDFExportDialog dialog(nullptr);
+    int accepted = 0;
+    QObject::connect(&dialog, &QDialog::finished, [&accepted](int result) { accepted += result == 1; });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.PageControl->setCurrentIndex(1);
+    const QList<QLineEdit*> edits{dialog.TitleEdit, dialog.AuthorEdit, dialog.SubjectEdit, dialog.KeywordsEdit,
+                                  dialog.CreatorEdit};
+    for (int i = 0; i + 1 < edits.size(); ++i) {
+        edits[i]->setFocus();
+        QTest::keyClick(edits[i], Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), edits[i + 1]) << i;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(accepted, 0);
+    dialog.OkButton->setFocus();
+    QTest::keyClick(dialog.OkButton, Qt::Key_Return);
+    EXPECT_EQ(accepted, 1);
 }
 
 // One filter exports the two sides of a card one after the other: the second side is offered
