@@ -1,11 +1,358 @@
 #include "support/WindowRowsHandbooks.h"
 
+#include "framework/grid/DBExtGrid.h"
 #include "support/WindowRowMakers.h"
+
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace windowtable {
 
-void AddHandbooksRows(std::vector<TWindowRow>&) {}
+namespace {
 
-void SeedHandbooksRecords(TWalkPlace&) {}
+// A journal of appeals of its own, whose appeals carry a property of each kind of editor, so
+// that no other window of the walk shows them.
+constexpr int kJournal = 5710;
+constexpr int kProperty = 5701;     // a text of free entry
+constexpr int kPropertyLink = 5702; // its binding to the appeals of that journal
+constexpr int kGroupPack = 5703;
+constexpr int kDataGroup = 5704;    // a group of that pack
+constexpr int kAddressType = 5705;
+constexpr int kAdminUnit = 5706;
+constexpr int kAddress = 5707;      // a street of that unit
+constexpr int kCorrespondent = 5708;
+constexpr int kQuestionCategory = 5709; // a category under the root of the questions
+constexpr int kQuestionRoot = 5;
+constexpr int kObjectAppeal = 1;    // the appeals themselves among the objects a property binds to
+
+const QString kQuestionCategories = QStringLiteral("QUESTION_CATEGORIES_VIEW");
+
+int seeded(const TWalkPlace& place, const char* name) { return place.Records.value(QString::fromLatin1(name)); }
+
+// A card the caller opens on its work transaction, which the walk rolls back.
+template <class TRecord>
+void onTransaction(TRecordCardLauncher<TRecord>& launcher, TRecord& data, const TWalkPlace& place)
+{
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    launcher(data, place.Main, place.Database, transaction.get());
+    transaction->Rollback();
+}
+
+// The geonyms' handbook: a new street of the seeded unit, or the seeded street as its edit
+// reads it.
+void addressCard(const TWalkPlace& place, bool stored)
+{
+    TAddressData data;
+    data.ADMIN_UNIT_ID.Key = Variant(kAdminUnit);
+    data.ADMIN_UNIT_ID.Text = QStringLiteral("Район обходу");
+    data.ADDRESS_TYPE_ID.Key = Variant(kAddressType);
+    data.ADDRESS_TYPE_ID.Text = QStringLiteral("вулиця");
+    if (stored) {
+        data.Id = Variant(seeded(place, "handbooks.Address"));
+        data.ADDRESS_NAME = QStringLiteral("Шевченка");
+        data.SaveOriginal();
+        onTransaction(ShowAddressEditor, data, place);
+    } else {
+        ShowAddressEditor(data, place.Main, place.Database, nullptr);
+    }
+}
+
+// A category of the questions' tree, as its window adds one under the chosen node or edits the
+// chosen one.
+void questionCategoryCard(const TWalkPlace& place, bool stored)
+{
+    TCategoryData data;
+    data.PARENT.Key = Variant(kQuestionRoot);
+    data.PARENT.Text = QStringLiteral("Базові питання");
+    if (stored) {
+        data.Id = Variant(seeded(place, "handbooks.QuestionCategory"));
+        data.NAME = QStringLiteral("Комунальні");
+        data.SUMMARY_CATEGORY_NAME = data.NAME;
+        data.SaveOriginal();
+    }
+    ShowCategoryEditor(wcQuestionCategories, kQuestionCategories, data, place.Main, place.Database, nullptr);
+}
+
+void groupPackCard(const TWalkPlace& place, bool stored)
+{
+    TGroupPackData data;
+    if (stored) {
+        data.Id = Variant(seeded(place, "handbooks.GroupPack"));
+        data.Text = QStringLiteral("Пакет обходу");
+        data.GROUPING_SESSION = 0;
+        data.SaveOriginal();
+    }
+    ShowGroupPackEditor(data, place.Main, place.Database, nullptr);
+}
+
+// A group of the seeded pack, as the pack's list of groups opens it.
+void dataGroupCard(const TWalkPlace& place, bool stored)
+{
+    TSelectionGroupData data;
+    data.GROUPPACKID = seeded(place, "handbooks.GroupPack");
+    if (stored) {
+        data.Id = Variant(seeded(place, "handbooks.DataGroup"));
+        data.Text = QStringLiteral("Група обходу");
+        data.SaveOriginal();
+    }
+    ShowGroupEditor(data, place.Main, place.Database, nullptr);
+}
+
+// The journals' handbook: a new journal of the own organisation, or the walk's journal of
+// appeals with its bindings of properties, each on the handbook's work transaction.
+void regJournalCard(const TWalkPlace& place, bool stored)
+{
+    TRegJournalData data;
+    data.DEPARTMENT_INFO_ID.Key = Variant(1);
+    if (stored) {
+        data.Id = Variant(seeded(place, "handbooks.Journal"));
+        data.REG_JOURNAL_CODE = QStringLiteral("ОВД");
+        data.REG_JOURNAL_NAME = QStringLiteral("Журнал реквізитів");
+        data.SaveOriginal();
+    }
+    onTransaction(ShowRegJournalParamsEditor, data, place);
+}
+
+// The properties' handbook: a new description, or the seeded one as the handbook reads it.
+void propertyInfoCard(const TWalkPlace& place, bool stored)
+{
+    TAddPropertyInfoData data;
+    if (stored) {
+        data.Id = Variant(seeded(place, "handbooks.Property"));
+        data.ADD_PROPERTY_NAME = QStringLiteral("Номер справи");
+        data.ADD_PROPERTY_CODE = QStringLiteral("ОВ1");
+        data.SaveOriginal();
+    }
+    onTransaction(ShowAddPropertyInfoEditor, data, place);
+}
+
+// The journal editor's page of properties: a new binding for the appeals of the seeded journal,
+// or its first binding; and the preview of the properties an appeal's card of it shows.
+void propertyLinkCard(const TWalkPlace& place, bool stored)
+{
+    TAddPropertyLinkData link;
+    link.RegJournalId = seeded(place, "handbooks.Journal");
+    link.ObjectType = kObjectAppeal;
+    link.RecordAction = stored ? TDBActionClass(typeid(TDBFEditRecord)) : TDBActionClass(typeid(TDBFAddRecord));
+    if (stored)
+        link.Id = Variant(seeded(place, "handbooks.PropertyLink"));
+    onTransaction(ShowAddPropertyLinkEditor, link, place);
+}
+
+void propertiesPreview(const TWalkPlace& place)
+{
+    TAddPropertyLinkData link;
+    link.RegJournalId = seeded(place, "handbooks.Journal");
+    link.ObjectType = kObjectAppeal;
+    onTransaction(ShowAddPropertyLinkPreview, link, place);
+}
+
+// A column's own parameters in the tasks' register, as the column's parameters dialog opens
+// them: the register opens in the main window and closes once the dialog has.
+std::function<void(const TWalkPlace&)> columnParams(const char* field)
+{
+    return [field](const TWalkPlace& place) {
+        QWidget* opened = nullptr;
+        OpenWindowByCode(wcTasksAcc, place.Main, false, nullptr, nullptr, &opened, true);
+        QPointer<QWidget> form = opened;
+        if (!form)
+            return;
+        // The register closes however the dialog ends.
+        const auto close = qScopeGuard([&form] {
+            if (form)
+                form->close();
+        });
+        if (auto* grid = form->findChild<TDBExtGrid*>(QStringLiteral("TasksGrid")))
+            if (TDBExtGridColumn* column = grid->FindColumn(QString::fromLatin1(field)); column && column->OnChangeDynProps)
+                // The parameters dialog is a plain dialog, not a data window: the column's own
+                // dialog is made without an owner window.
+                column->OnChangeDynProps(place.Main, column, column->DynProps);
+    };
+}
+
+// How the window of data by categories hands a stored record to its editor.
+enum class TStoredAs { Edit, Batch, ReadOnly };
+
+template <class TRecord> void asStored(TRecord& data, int id, TStoredAs as)
+{
+    data.Id = Variant(id);
+    data.BatchEdit = as == TStoredAs::Batch ? 1 : 0;
+    if (as == TStoredAs::Batch)
+        data.SelectedIds = QString::number(id);
+    data.ReadOnly = as == TStoredAs::ReadOnly;
+    data.SaveOriginal();
+}
+
+void questionCard(const TWalkPlace& place, TStoredAs as)
+{
+    TQuestionData data;
+    data.CATEGORY_ID.Key = Variant(kQuestionRoot);
+    data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Базові питання")));
+    data.CODE = QStringLiteral("01.1");
+    data.NAME = QStringLiteral("Благоустрій");
+    asStored(data, 5104, as);
+    onTransaction(ShowQuestionEditor, data, place);
+}
+
+void executiveCard(const TWalkPlace& place, TStoredAs as)
+{
+    TExecutiveData data;
+    data.CATEGORY_ID.Key = Variant(2);
+    data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Виконавці")));
+    data.NAME = QStringLiteral("Відділ звернень");
+    asStored(data, place.Executive, as);
+    onTransaction(ShowExecutiveEditor, data, place);
+}
+
+void correspondentCard(const TWalkPlace& place, TStoredAs as)
+{
+    TCorrespondentData data;
+    data.CATEGORY_ID.Key = Variant(6);
+    data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Кореспонденти")));
+    data.CODE = QStringLiteral("ОВ");
+    data.NAME = QStringLiteral("Обласна рада обходу");
+    data.SHORT_NAME = QStringLiteral("Облрада");
+    asStored(data, seeded(place, "handbooks.Correspondent"), as);
+    onTransaction(ShowCorrespondentEditor, data, place);
+}
+
+const QKeySequence kCommit(Qt::CTRL | Qt::Key_S);
+
+TWindowRow dialog(const char* name, std::function<void(const TWalkPlace&)> open)
+{
+    TWindowRow row = card(name, std::move(open), 0);
+    row.Keys = {{kCommit, QStringLiteral("acCommit")}};
+    return row;
+}
+
+} // namespace
+
+void AddHandbooksRows(std::vector<TWindowRow>& t)
+{
+    // The handbooks' editors.
+    {
+        for (const bool stored : {false, true}) {
+            TWindowRow address = dialog(stored ? "AddressCard" : "NewAddressCard",
+                                        [stored](const TWalkPlace& p) { addressCard(p, stored); });
+            address.Keys << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("acAddressEdit")};
+            t.push_back(address);
+        }
+    }
+    t.push_back(dialog("NewQuestionCategoryCard", [](const TWalkPlace& p) { questionCategoryCard(p, false); }));
+    t.push_back(dialog("QuestionCategoryCard", [](const TWalkPlace& p) { questionCategoryCard(p, true); }));
+    t.push_back(dialog("NewGroupPackCard", [](const TWalkPlace& p) { groupPackCard(p, false); }));
+    t.push_back(dialog("GroupPackCard", [](const TWalkPlace& p) { groupPackCard(p, true); }));
+    t.push_back(dialog("NewDataGroupCard", [](const TWalkPlace& p) { dataGroupCard(p, false); }));
+    t.push_back(dialog("DataGroupCard", [](const TWalkPlace& p) { dataGroupCard(p, true); }));
+    {
+        // Its pages and the list of the bindings of properties with their log; it keeps no state of
+        // its own, so the commands of the window state stay off.
+        for (const bool stored : {false, true}) {
+            TWindowRow journal = card(stored ? "RegJournalCard" : "NewRegJournalCard",
+                                      [stored](const TWalkPlace& p) { regJournalCard(p, stored); },
+                                      kListWindow | wcmAdd | wcmActionLog);
+            journal.GridCommands = true;
+            journal.Keys = {{kCommit, QStringLiteral("acCommit")}};
+            const char* const sheets[] = {"acFirstSheet", "acSecondSheet", "acThirdSheet",
+                                          "acFourthSheet", "acFifthSheet", "acSixthSheet"};
+            for (int i = 0; i < 6; ++i)
+                journal.Keys << TWindowKey{QKeySequence(Qt::ALT | (Qt::Key_1 + i)), QString::fromLatin1(sheets[i])};
+            // The type of a stored journal stays as it is.
+            if (!stored)
+                journal.FirstEntry = QStringLiteral("TypeBox");
+            t.push_back(journal);
+        }
+    }
+    // The editors of the data by categories over a stored record: one record, several at once
+    // (only their category changes), and a record the user may only see (nothing to accept).
+    t.push_back(dialog("QuestionCard", [](const TWalkPlace& p) { questionCard(p, TStoredAs::Edit); }));
+    t.push_back(dialog("QuestionsBatchCard", [](const TWalkPlace& p) { questionCard(p, TStoredAs::Batch); }));
+    t.push_back(card("ReadOnlyQuestionCard", [](const TWalkPlace& p) { questionCard(p, TStoredAs::ReadOnly); }, 0));
+    t.push_back(dialog("ExecutiveCard", [](const TWalkPlace& p) { executiveCard(p, TStoredAs::Edit); }));
+    t.push_back(dialog("ExecutivesBatchCard", [](const TWalkPlace& p) { executiveCard(p, TStoredAs::Batch); }));
+    t.push_back(card("ReadOnlyExecutiveCard", [](const TWalkPlace& p) { executiveCard(p, TStoredAs::ReadOnly); }, 0));
+    t.push_back(dialog("CorrespondentCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::Edit); }));
+    t.push_back(dialog("CorrespondentsBatchCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::Batch); }));
+    t.push_back(
+        card("ReadOnlyCorrespondentCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::ReadOnly); }, 0));
+    // The list handbooks' own record of a name and a code, as their add opens it.
+    t.push_back(dialog("NewPostRecord", fromRegister(wcPosts, typeid(TDBFAddRecord))));
+    t.push_back(dialog("NewPropertyInfoCard", [](const TWalkPlace& p) { propertyInfoCard(p, false); }));
+    t.push_back(dialog("PropertyInfoCard", [](const TWalkPlace& p) { propertyInfoCard(p, true); }));
+    // The additional properties.
+    t.push_back(dialog("NewPropertyLinkCard", [](const TWalkPlace& p) { propertyLinkCard(p, false); }));
+    t.push_back(dialog("PropertyLinkCard", [](const TWalkPlace& p) { propertyLinkCard(p, true); }));
+    t.push_back(card("PropertiesPreview", propertiesPreview, 0));
+    t.push_back(dialog("PropertyColumnParams", columnParams("AP1")));
+    t.push_back(dialog("TimeStampColumnParams", columnParams("TASK_DATE")));
+    t.push_back(dialog("CategoryLevelParams", columnParams("TASK_EXECUTIVE_CATEGORY_NAME")));
+}
+
+void SeedHandbooksRecords(TWalkPlace& place)
+{
+    const auto write = [&place](const QString& sql, const QVariantList& values = {}) {
+        auto tr = dbtest::StartTransaction(*place.Database);
+        dbtest::Scalar(*tr, sql, values);
+        tr->Commit();
+    };
+    write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                         "VALUES (:I, 'ОВД', 'Журнал реквізитів')"),
+          {kJournal});
+    // Each kind of editor the properties' frame makes: a text, a date and a number of free entry,
+    // a list one may type into, a text of several lines and a check box.
+    struct TProperty {
+        int Id;
+        const char* Name;
+        int Attributes;
+        const char* List;
+    };
+    const TProperty properties[] = {
+        {kProperty, "Номер справи", 0x4, nullptr},    {5711, "Дата справи", 0x1, nullptr},
+        {5712, "Кількість аркушів", 0x6, nullptr}, {5713, "Форма", 0x24, "усна;письмова"},
+        {5714, "Примітка", 0x604, nullptr},        {5715, "Повторне", 0x34, "так;ні"},
+    };
+    int order = 0;
+    for (const TProperty& p : properties) {
+        const QString name = QString::fromUtf8(p.Name);
+        write(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                             "ADD_PROPERTY_ATTRIBUTES, ADD_PROPERTY_LIST, ADD_PROPERTY_LIST_DELIMITER) VALUES (:I, :N, :C, :A, "
+                             ":L, :D)"),
+              {p.Id, name, QStringLiteral("ОВ%1").arg(++order), p.Attributes,
+               p.List ? QVariant(QString::fromUtf8(p.List)) : QVariant(), p.List ? QVariant(QStringLiteral(";")) : QVariant()});
+        write(QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, "
+                             "ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, SORT_ORDER, "
+                             "ADD_PROPERTY_EDIT_LINES, USED_START_DATE) VALUES (:I, :J, :O, :P, :N, :S, :E, CURRENT_DATE)"),
+              {p.Id == kProperty ? kPropertyLink : p.Id + 10, kJournal, kObjectAppeal, p.Id, name, order,
+               (p.Attributes & 0x200) ? 3 : 1});
+    }
+    write(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_ID, GROUP_PACK_NAME) VALUES (:I, 'Пакет обходу')"),
+          {kGroupPack});
+    write(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_ID, GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, "
+                         "GROUPING_SESSION) VALUES (:I, :P, 1, 'Група обходу', 0)"),
+          {kDataGroup, kGroupPack});
+    write(QStringLiteral("INSERT INTO ADDRESS_TYPES (ADDRESS_TYPE_ID, ADDRESS_TYPE_FULL_NAME, ADDRESS_TYPE_SHORT_NAME) "
+                         "VALUES (:I, 'вулиця', 'вул.')"),
+          {kAddressType});
+    write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_NAME) VALUES (:I, 'Район обходу')"),
+          {kAdminUnit});
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADDRESS_TYPE_ID, ADMIN_UNIT_ID) VALUES (:I, "
+                         "'Шевченка', :T, :U)"),
+          {kAddress, kAddressType, kAdminUnit});
+    write(QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, CATEGORY_ID, HIGHER_ORG_CODE, "
+                         "HIGHER_ORG_FULL_NAME, HIGHER_ORG_SHORT_NAME, USED_START_DATE) VALUES (:I, 6, 'ОВ', "
+                         "'Обласна рада обходу', 'Облрада', CURRENT_DATE)"),
+          {kCorrespondent});
+    write(QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID, SUMMARY_CATEGORY_NAME) "
+                         "VALUES (:I, 'Комунальні', :P, 'Комунальні')"),
+          {kQuestionCategory, kQuestionRoot});
+    place.Records.insert(QStringLiteral("handbooks.Journal"), kJournal);
+    place.Records.insert(QStringLiteral("handbooks.Property"), kProperty);
+    place.Records.insert(QStringLiteral("handbooks.PropertyLink"), kPropertyLink);
+    place.Records.insert(QStringLiteral("handbooks.GroupPack"), kGroupPack);
+    place.Records.insert(QStringLiteral("handbooks.DataGroup"), kDataGroup);
+    place.Records.insert(QStringLiteral("handbooks.Address"), kAddress);
+    place.Records.insert(QStringLiteral("handbooks.Correspondent"), kCorrespondent);
+    place.Records.insert(QStringLiteral("handbooks.QuestionCategory"), kQuestionCategory);
+}
 
 } // namespace windowtable
