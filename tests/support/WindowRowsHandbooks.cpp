@@ -23,6 +23,8 @@ constexpr int kAddress = 5707;      // a street of that unit
 constexpr int kCorrespondent = 5708;
 constexpr int kQuestionCategory = 5709; // a category under the root of the questions
 constexpr int kQuestionRoot = 5;
+constexpr int kPost = 5721;
+constexpr int kResolution = 5722;
 constexpr int kObjectAppeal = 1;    // the appeals themselves among the objects a property binds to
 
 const QString kQuestionCategories = QStringLiteral("QUESTION_CATEGORIES_VIEW");
@@ -38,10 +40,13 @@ void onTransaction(TRecordCardLauncher<TRecord>& launcher, TRecord& data, const 
     transaction->Rollback();
 }
 
-// The geonyms' handbook: a new street of the seeded unit, or the seeded street as its edit
-// reads it.
-void addressCard(const TWalkPlace& place, bool stored)
+// The geonyms' handbook: a new street of the seeded unit, the seeded street as its edit reads
+// it, or that street among several chosen for a new parent together.
+enum class TAddressAs { New, Stored, Batch };
+
+void addressCard(const TWalkPlace& place, TAddressAs as)
 {
+    const bool stored = as != TAddressAs::New;
     TAddressData data;
     data.ADMIN_UNIT_ID.Key = Variant(kAdminUnit);
     data.ADMIN_UNIT_ID.Text = QStringLiteral("Район обходу");
@@ -50,6 +55,7 @@ void addressCard(const TWalkPlace& place, bool stored)
     if (stored) {
         data.Id = Variant(seeded(place, "handbooks.Address"));
         data.ADDRESS_NAME = QStringLiteral("Шевченка");
+        data.BatchEdit = as == TAddressAs::Batch ? 1 : 0;
         data.SaveOriginal();
         onTransaction(ShowAddressEditor, data, place);
     } else {
@@ -231,9 +237,11 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
 {
     // The handbooks' editors.
     {
-        for (const bool stored : {false, true}) {
-            TWindowRow address = dialog(stored ? "AddressCard" : "NewAddressCard",
-                                        [stored](const TWalkPlace& p) { addressCard(p, stored); });
+        const std::pair<const char*, TAddressAs> addresses[] = {
+            {"NewAddressCard", TAddressAs::New}, {"AddressCard", TAddressAs::Stored}, {"AddressesBatchCard", TAddressAs::Batch}};
+        for (const auto& [name, as] : addresses) {
+            TWindowRow address = dialog(name, [as](const TWalkPlace& p) { addressCard(p, as); });
+            // The quick way to the name.
             address.Keys << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("acAddressEdit")};
             t.push_back(address);
         }
@@ -257,6 +265,8 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
                                           "acFourthSheet", "acFifthSheet", "acSixthSheet"};
             for (int i = 0; i < 6; ++i)
                 journal.Keys << TWindowKey{QKeySequence(Qt::ALT | (Qt::Key_1 + i)), QString::fromLatin1(sheets[i])};
+            // The preview of the properties' editor.
+            journal.Keys << TWindowKey{QKeySequence(Qt::Key_F7), QStringLiteral("acAddPropertiesEditPreview")};
             // The type of a stored journal stays as it is.
             if (!stored)
                 journal.FirstEntry = QStringLiteral("TypeBox");
@@ -275,8 +285,14 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
     t.push_back(dialog("CorrespondentsBatchCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::Batch); }));
     t.push_back(
         card("ReadOnlyCorrespondentCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::ReadOnly); }, 0));
-    // The list handbooks' own record of a name and a code, as their add opens it.
+    // The list handbooks' own records, as their add and their edit open them: a name and a code,
+    // a name alone, a text of a resolution, a class of the additional classification.
     t.push_back(dialog("NewPostRecord", fromRegister(wcPosts, typeid(TDBFAddRecord))));
+    t.push_back(dialog("PostRecord", fromRegister(wcPosts, typeid(TDBFEditRecord))));
+    t.push_back(dialog("NewDepartmentCategoryRecord", fromRegister(wcDepartmentCategories, typeid(TDBFAddRecord))));
+    t.push_back(dialog("NewResolutionTemplateRecord", fromRegister(wcResolutionTemplates, typeid(TDBFAddRecord))));
+    t.push_back(dialog("ResolutionTemplateRecord", fromRegister(wcResolutionTemplates, typeid(TDBFEditRecord))));
+    t.push_back(dialog("NewClassifyRecord", fromRegister(wcAddComplClassify, typeid(TDBFAddRecord))));
     t.push_back(dialog("NewPropertyInfoCard", [](const TWalkPlace& p) { propertyInfoCard(p, false); }));
     t.push_back(dialog("PropertyInfoCard", [](const TWalkPlace& p) { propertyInfoCard(p, true); }));
     // The additional properties.
@@ -345,6 +361,11 @@ void SeedHandbooksRecords(TWalkPlace& place)
     write(QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID, SUMMARY_CATEGORY_NAME) "
                          "VALUES (:I, 'Комунальні', :P, 'Комунальні')"),
           {kQuestionCategory, kQuestionRoot});
+    write(QStringLiteral("INSERT INTO POSTS (POST_ID, POST_CODE, POST_NAME) VALUES (:I, 'ОВ', 'Начальник відділу')"),
+          {kPost});
+    write(QStringLiteral("INSERT INTO RESOLUTION_TEMPLATES (RES_TEMPLATE_ID, RES_TEMPLATE_CONTENT) VALUES (:I, "
+                         "'Розглянути та надати відповідь')"),
+          {kResolution});
     place.Records.insert(QStringLiteral("handbooks.Journal"), kJournal);
     place.Records.insert(QStringLiteral("handbooks.Property"), kProperty);
     place.Records.insert(QStringLiteral("handbooks.PropertyLink"), kPropertyLink);
