@@ -40,27 +40,46 @@ void onTransaction(TRecordCardLauncher<TRecord>& launcher, TRecord& data, const 
     transaction->Rollback();
 }
 
+// Where the handbook opens its editor: on a transaction of the editor's own, or on its work
+// transaction.
+enum class TOpenedOn { Own, Work };
+
+// A handbook's editor over a new record, or over the seeded one (0: none) as the handbook reads
+// it: its key, its values, and the copy the editor tells a change by.
+template <class TRecord>
+void handbookCard(TRecordCardLauncher<TRecord>& launcher, const TWalkPlace& place, TRecord& data, int stored,
+                  const std::function<void(TRecord&)>& values, TOpenedOn on)
+{
+    if (stored) {
+        data.Id = Variant(stored);
+        values(data);
+        data.SaveOriginal();
+    }
+    if (on == TOpenedOn::Work)
+        onTransaction(launcher, data, place);
+    else
+        launcher(data, place.Main, place.Database, nullptr);
+}
+
 // The geonyms' handbook: a new street of the seeded unit, the seeded street as its edit reads
-// it, or that street among several chosen for a new parent together.
+// it, or that street among several chosen for a new parent together; it edits a stored one on
+// its work transaction.
 enum class TAddressAs { New, Stored, Batch };
 
 void addressCard(const TWalkPlace& place, TAddressAs as)
 {
-    const bool stored = as != TAddressAs::New;
     TAddressData data;
     data.ADMIN_UNIT_ID.Key = Variant(kAdminUnit);
     data.ADMIN_UNIT_ID.Text = QStringLiteral("Район обходу");
     data.ADDRESS_TYPE_ID.Key = Variant(kAddressType);
     data.ADDRESS_TYPE_ID.Text = QStringLiteral("вулиця");
-    if (stored) {
-        data.Id = Variant(seeded(place, "handbooks.Address"));
-        data.ADDRESS_NAME = QStringLiteral("Шевченка");
-        data.BatchEdit = as == TAddressAs::Batch ? 1 : 0;
-        data.SaveOriginal();
-        onTransaction(ShowAddressEditor, data, place);
-    } else {
-        ShowAddressEditor(data, place.Main, place.Database, nullptr);
-    }
+    const bool stored = as != TAddressAs::New;
+    handbookCard<TAddressData>(ShowAddressEditor, place, data, stored ? seeded(place, "handbooks.Address") : 0,
+                               [as](TAddressData& d) {
+                                   d.ADDRESS_NAME = QStringLiteral("Шевченка");
+                                   d.BatchEdit = as == TAddressAs::Batch ? 1 : 0;
+                               },
+                               stored ? TOpenedOn::Work : TOpenedOn::Own);
 }
 
 // A category of the questions' tree, as its window adds one under the chosen node or edits the
@@ -82,13 +101,12 @@ void questionCategoryCard(const TWalkPlace& place, bool stored)
 void groupPackCard(const TWalkPlace& place, bool stored)
 {
     TGroupPackData data;
-    if (stored) {
-        data.Id = Variant(seeded(place, "handbooks.GroupPack"));
-        data.Text = QStringLiteral("Пакет обходу");
-        data.GROUPING_SESSION = 0;
-        data.SaveOriginal();
-    }
-    ShowGroupPackEditor(data, place.Main, place.Database, nullptr);
+    handbookCard<TGroupPackData>(ShowGroupPackEditor, place, data, stored ? seeded(place, "handbooks.GroupPack") : 0,
+                                 [](TGroupPackData& d) {
+                                     d.Text = QStringLiteral("Пакет обходу");
+                                     d.GROUPING_SESSION = 0;
+                                 },
+                                 TOpenedOn::Own);
 }
 
 // A group of the seeded pack, as the pack's list of groups opens it.
@@ -96,40 +114,36 @@ void dataGroupCard(const TWalkPlace& place, bool stored)
 {
     TSelectionGroupData data;
     data.GROUPPACKID = seeded(place, "handbooks.GroupPack");
-    if (stored) {
-        data.Id = Variant(seeded(place, "handbooks.DataGroup"));
-        data.Text = QStringLiteral("Група обходу");
-        data.SaveOriginal();
-    }
-    ShowGroupEditor(data, place.Main, place.Database, nullptr);
+    handbookCard<TSelectionGroupData>(ShowGroupEditor, place, data, stored ? seeded(place, "handbooks.DataGroup") : 0,
+                                      [](TSelectionGroupData& d) { d.Text = QStringLiteral("Група обходу"); },
+                                      TOpenedOn::Own);
 }
 
-// The journals' handbook: a new journal of the own organisation, or the walk's journal of
+// The journals' handbook: a new journal of the own organisation, or the seeded journal of
 // appeals with its bindings of properties, each on the handbook's work transaction.
 void regJournalCard(const TWalkPlace& place, bool stored)
 {
     TRegJournalData data;
     data.DEPARTMENT_INFO_ID.Key = Variant(1);
-    if (stored) {
-        data.Id = Variant(seeded(place, "handbooks.Journal"));
-        data.REG_JOURNAL_CODE = QStringLiteral("ОВД");
-        data.REG_JOURNAL_NAME = QStringLiteral("Журнал реквізитів");
-        data.SaveOriginal();
-    }
-    onTransaction(ShowRegJournalParamsEditor, data, place);
+    handbookCard<TRegJournalData>(ShowRegJournalParamsEditor, place, data, stored ? seeded(place, "handbooks.Journal") : 0,
+                                  [](TRegJournalData& d) {
+                                      d.REG_JOURNAL_CODE = QStringLiteral("ОВД");
+                                      d.REG_JOURNAL_NAME = QStringLiteral("Журнал реквізитів");
+                                  },
+                                  TOpenedOn::Work);
 }
 
 // The properties' handbook: a new description, or the seeded one as the handbook reads it.
 void propertyInfoCard(const TWalkPlace& place, bool stored)
 {
     TAddPropertyInfoData data;
-    if (stored) {
-        data.Id = Variant(seeded(place, "handbooks.Property"));
-        data.ADD_PROPERTY_NAME = QStringLiteral("Номер справи");
-        data.ADD_PROPERTY_CODE = QStringLiteral("ОВ1");
-        data.SaveOriginal();
-    }
-    onTransaction(ShowAddPropertyInfoEditor, data, place);
+    handbookCard<TAddPropertyInfoData>(ShowAddPropertyInfoEditor, place, data,
+                                       stored ? seeded(place, "handbooks.Property") : 0,
+                                       [](TAddPropertyInfoData& d) {
+                                           d.ADD_PROPERTY_NAME = QStringLiteral("Номер справи");
+                                           d.ADD_PROPERTY_CODE = QStringLiteral("ОВ1");
+                                       },
+                                       TOpenedOn::Work);
 }
 
 // The journal editor's page of properties: a new binding for the appeals of the seeded journal,
@@ -179,14 +193,18 @@ std::function<void(const TWalkPlace&)> columnParams(const char* field)
 // How the window of data by categories hands a stored record to its editor.
 enum class TStoredAs { Edit, Batch, ReadOnly };
 
-template <class TRecord> void asStored(TRecord& data, int id, TStoredAs as)
+// A record of the data by categories opened as its window opens it, on its work transaction.
+template <class TRecord>
+void byCategory(TRecordCardLauncher<TRecord>& launcher, const TWalkPlace& place, TRecord& data, int id, TStoredAs as)
 {
-    data.Id = Variant(id);
-    data.BatchEdit = as == TStoredAs::Batch ? 1 : 0;
-    if (as == TStoredAs::Batch)
-        data.SelectedIds = QString::number(id);
-    data.ReadOnly = as == TStoredAs::ReadOnly;
-    data.SaveOriginal();
+    handbookCard<TRecord>(launcher, place, data, id,
+                          [id, as](TRecord& d) {
+                              d.BatchEdit = as == TStoredAs::Batch ? 1 : 0;
+                              if (as == TStoredAs::Batch)
+                                  d.SelectedIds = QString::number(id);
+                              d.ReadOnly = as == TStoredAs::ReadOnly;
+                          },
+                          TOpenedOn::Work);
 }
 
 void questionCard(const TWalkPlace& place, TStoredAs as)
@@ -196,8 +214,7 @@ void questionCard(const TWalkPlace& place, TStoredAs as)
     data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Базові питання")));
     data.CODE = QStringLiteral("01.1");
     data.NAME = QStringLiteral("Благоустрій");
-    asStored(data, 5104, as);
-    onTransaction(ShowQuestionEditor, data, place);
+    byCategory(ShowQuestionEditor, place, data, 5104, as);
 }
 
 void executiveCard(const TWalkPlace& place, TStoredAs as)
@@ -206,8 +223,7 @@ void executiveCard(const TWalkPlace& place, TStoredAs as)
     data.CATEGORY_ID.Key = Variant(2);
     data.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Виконавці")));
     data.NAME = QStringLiteral("Відділ звернень");
-    asStored(data, place.Executive, as);
-    onTransaction(ShowExecutiveEditor, data, place);
+    byCategory(ShowExecutiveEditor, place, data, place.Executive, as);
 }
 
 void correspondentCard(const TWalkPlace& place, TStoredAs as)
@@ -218,8 +234,7 @@ void correspondentCard(const TWalkPlace& place, TStoredAs as)
     data.CODE = QStringLiteral("ОВ");
     data.NAME = QStringLiteral("Обласна рада обходу");
     data.SHORT_NAME = QStringLiteral("Облрада");
-    asStored(data, seeded(place, "handbooks.Correspondent"), as);
-    onTransaction(ShowCorrespondentEditor, data, place);
+    byCategory(ShowCorrespondentEditor, place, data, seeded(place, "handbooks.Correspondent"), as);
 }
 
 const QKeySequence kCommit(Qt::CTRL | Qt::Key_S);
@@ -315,30 +330,37 @@ void SeedHandbooksRecords(TWalkPlace& place)
                          "VALUES (:I, 'ОВД', 'Журнал реквізитів')"),
           {kJournal});
     // Each kind of editor the properties' frame makes: a text, a date and a number of free entry,
-    // a list one may type into, a text of several lines and a check box.
+    // a list of values, a list showing texts for its values, a text of several lines and a
+    // check box.
     struct TProperty {
         int Id;
         const char* Name;
         int Attributes;
         const char* List;
+        const char* Texts;
     };
     const TProperty properties[] = {
-        {kProperty, "Номер справи", 0x4, nullptr},    {5711, "Дата справи", 0x1, nullptr},
-        {5712, "Кількість аркушів", 0x6, nullptr}, {5713, "Форма", 0x24, "усна;письмова"},
-        {5714, "Примітка", 0x604, nullptr},        {5715, "Повторне", 0x34, "так;ні"},
+        {kProperty, "Номер справи", 0x4, nullptr, nullptr},
+        {5711, "Дата справи", 0x1, nullptr, nullptr},
+        {5712, "Кількість аркушів", 0x6, nullptr, nullptr},
+        {5713, "Форма", 0x14, "усна;письмова", nullptr},
+        {5716, "Мова", 0x25, "1;2", "українська;англійська"},
+        {5714, "Примітка", 0x604, nullptr, nullptr},
+        {5715, "Повторне", 0x34, "так;ні", nullptr},
     };
     int order = 0;
     for (const TProperty& p : properties) {
         const QString name = QString::fromUtf8(p.Name);
+        const auto text = [](const char* t) { return t ? QVariant(QString::fromUtf8(t)) : QVariant(); };
         write(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
-                             "ADD_PROPERTY_ATTRIBUTES, ADD_PROPERTY_LIST, ADD_PROPERTY_LIST_DELIMITER) VALUES (:I, :N, :C, :A, "
-                             ":L, :D)"),
-              {p.Id, name, QStringLiteral("ОВ%1").arg(++order), p.Attributes,
-               p.List ? QVariant(QString::fromUtf8(p.List)) : QVariant(), p.List ? QVariant(QStringLiteral(";")) : QVariant()});
+                             "ADD_PROPERTY_ATTRIBUTES, ADD_PROPERTY_LIST, ADD_PROPERTY_SUBSTITUTION_LIST, "
+                             "ADD_PROPERTY_LIST_DELIMITER) VALUES (:I, :N, :C, :A, :L, :T, :D)"),
+              {p.Id, name, QStringLiteral("ОВ%1").arg(++order), p.Attributes, text(p.List), text(p.Texts),
+               p.List ? QVariant(QStringLiteral(";")) : QVariant()});
         write(QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, "
                              "ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, SORT_ORDER, "
                              "ADD_PROPERTY_EDIT_LINES, USED_START_DATE) VALUES (:I, :J, :O, :P, :N, :S, :E, CURRENT_DATE)"),
-              {p.Id == kProperty ? kPropertyLink : p.Id + 10, kJournal, kObjectAppeal, p.Id, name, order,
+              {p.Id == kProperty ? kPropertyLink : p.Id + 20, kJournal, kObjectAppeal, p.Id, name, order,
                (p.Attributes & 0x200) ? 3 : 1});
     }
     write(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_ID, GROUP_PACK_NAME) VALUES (:I, 'Пакет обходу')"),
