@@ -305,18 +305,19 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
     t.push_back(dialog("NewPostRecord", fromRegister(wcPosts, typeid(TDBFAddRecord))));
     t.push_back(dialog("PostRecord", fromRegister(wcPosts, typeid(TDBFEditRecord))));
     t.push_back(dialog("NewDepartmentCategoryRecord", fromRegister(wcDepartmentCategories, typeid(TDBFAddRecord))));
+    t.push_back(dialog("NewClassifyRecord", fromRegister(wcAddComplClassify, typeid(TDBFAddRecord))));
     t.push_back(dialog("NewResolutionTemplateRecord", fromRegister(wcResolutionTemplates, typeid(TDBFAddRecord))));
     t.push_back(dialog("ResolutionTemplateRecord", fromRegister(wcResolutionTemplates, typeid(TDBFEditRecord))));
-    t.push_back(dialog("NewClassifyRecord", fromRegister(wcAddComplClassify, typeid(TDBFAddRecord))));
     t.push_back(dialog("NewPropertyInfoCard", [](const TWalkPlace& p) { propertyInfoCard(p, false); }));
     t.push_back(dialog("PropertyInfoCard", [](const TWalkPlace& p) { propertyInfoCard(p, true); }));
     // The additional properties.
     t.push_back(dialog("NewPropertyLinkCard", [](const TWalkPlace& p) { propertyLinkCard(p, false); }));
     t.push_back(dialog("PropertyLinkCard", [](const TWalkPlace& p) { propertyLinkCard(p, true); }));
     t.push_back(card("PropertiesPreview", propertiesPreview, 0));
-    t.push_back(dialog("PropertyColumnParams", columnParams("AP1")));
-    t.push_back(dialog("TimeStampColumnParams", columnParams("TASK_DATE")));
-    t.push_back(dialog("CategoryLevelParams", columnParams("TASK_EXECUTIVE_CATEGORY_NAME")));
+    // The parameters of a column of a property, of a date's part and of a category's level.
+    t.push_back(card("PropertyColumnParams", columnParams("AP1"), 0));
+    t.push_back(card("TimeStampColumnParams", columnParams("TASK_DATE"), 0));
+    t.push_back(card("CategoryLevelParams", columnParams("TASK_EXECUTIVE_CATEGORY_NAME"), 0));
 }
 
 void SeedHandbooksRecords(TWalkPlace& place)
