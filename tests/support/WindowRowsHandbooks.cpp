@@ -25,6 +25,8 @@ constexpr int kQuestionCategory = 5709; // a category under the root of the ques
 constexpr int kQuestionRoot = 5;
 constexpr int kPost = 5721;
 constexpr int kResolution = 5722;
+constexpr int kMailingTemplate = 5723;
+constexpr int kMailingTemplatePart = 5724; // the walk's executive on that template
 constexpr int kObjectAppeal = 1;    // the appeals themselves among the objects a property binds to
 
 const QString kQuestionCategories = QStringLiteral("QUESTION_CATEGORIES_VIEW");
@@ -167,6 +169,22 @@ void propertiesPreview(const TWalkPlace& place)
     onTransaction(ShowAddPropertyLinkPreview, link, place);
 }
 
+// A recipient of the seeded template of mailing lists, as the template's list of parts adds
+// one or edits the seeded one, on the list's transaction.
+void mailingTemplatePart(const TWalkPlace& place, bool stored)
+{
+    TDispDocSendItemData item;
+    item.TemplateMode = 1;
+    item.OwnerId = seeded(place, "handbooks.MailingTemplate");
+    handbookCard<TDispDocSendItemData>(ShowDispListservItemEditor, place, item,
+                                       stored ? seeded(place, "handbooks.MailingTemplatePart") : 0,
+                                       [&place](TDispDocSendItemData& d) {
+                                           d.EXECUTIVE_ID.Key = Variant(place.Executive);
+                                           d.EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+                                       },
+                                       TOpenedOn::Work);
+}
+
 // A column's own parameters in the tasks' register, as the column's parameters dialog opens
 // them: the register opens in the main window and closes once the dialog has.
 std::function<void(const TWalkPlace&)> columnParams(const char* field)
@@ -306,6 +324,8 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
     t.push_back(dialog("PostRecord", fromRegister(wcPosts, typeid(TDBFEditRecord))));
     t.push_back(dialog("NewDepartmentCategoryRecord", fromRegister(wcDepartmentCategories, typeid(TDBFAddRecord))));
     t.push_back(dialog("NewClassifyRecord", fromRegister(wcAddComplClassify, typeid(TDBFAddRecord))));
+    t.push_back(card("NewMailingTemplatePart", [](const TWalkPlace& p) { mailingTemplatePart(p, false); }, 0));
+    t.push_back(card("MailingTemplatePart", [](const TWalkPlace& p) { mailingTemplatePart(p, true); }, 0));
     t.push_back(dialog("NewResolutionTemplateRecord", fromRegister(wcResolutionTemplates, typeid(TDBFAddRecord))));
     t.push_back(dialog("ResolutionTemplateRecord", fromRegister(wcResolutionTemplates, typeid(TDBFEditRecord))));
     t.push_back(dialog("NewPropertyInfoCard", [](const TWalkPlace& p) { propertyInfoCard(p, false); }));
@@ -389,6 +409,14 @@ void SeedHandbooksRecords(TWalkPlace& place)
     write(QStringLiteral("INSERT INTO RESOLUTION_TEMPLATES (RES_TEMPLATE_ID, RES_TEMPLATE_CONTENT) VALUES (:I, "
                          "'Розглянути та надати відповідь')"),
           {kResolution});
+    write(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_ID, MAILING_LIST_TEMPLATE_NAME) "
+                         "VALUES (:I, 'Розсилання обходу')"),
+          {kMailingTemplate});
+    write(QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_MAILING_LIST_ID, MAILING_LIST_TEMPLATE_ID, "
+                         "EXECUTIVE_ID) VALUES (:I, :T, :E)"),
+          {kMailingTemplatePart, kMailingTemplate, place.Executive});
+    place.Records.insert(QStringLiteral("handbooks.MailingTemplate"), kMailingTemplate);
+    place.Records.insert(QStringLiteral("handbooks.MailingTemplatePart"), kMailingTemplatePart);
     place.Records.insert(QStringLiteral("handbooks.Journal"), kJournal);
     place.Records.insert(QStringLiteral("handbooks.Property"), kProperty);
     place.Records.insert(QStringLiteral("handbooks.PropertyLink"), kPropertyLink);
