@@ -3,8 +3,11 @@
 #include "framework/grid/DBExtGrid.h"
 #include "support/WindowRowMakers.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace windowtable {
 
@@ -13,6 +16,7 @@ namespace {
 // A journal of appeals of its own, whose appeals carry a property of each kind of editor, so
 // that no other window of the walk shows them.
 constexpr int kJournal = 5710;
+constexpr int kDocumentJournals = 5739; // and the type: a journal of each type of documents
 constexpr int kProperty = 5701;     // a text of free entry
 constexpr int kPropertyLink = 5702; // its binding to the appeals of that journal
 constexpr int kGroupPack = 5703;
@@ -121,18 +125,49 @@ void dataGroupCard(const TWalkPlace& place, bool stored)
                                       TOpenedOn::Own);
 }
 
-// The journals' handbook: a new journal of the own organisation, or the seeded journal of
-// appeals with its bindings of properties, each on the handbook's work transaction.
-void regJournalCard(const TWalkPlace& place, bool stored)
+// The journals of each type the journals' handbook edits: the one of appeals carries the
+// bindings of properties.
+struct TJournalRow {
+    const char* Name;
+    const char* Record; // nullptr: a new journal
+    int Type;
+    const char* Title;
+};
+const TJournalRow kJournals[] = {
+    {"NewRegJournalCard", nullptr, 0, ""},
+    {"RegJournalCard", "handbooks.Journal", 0, "Журнал реквізитів"},
+    {"IncomingRegJournalCard", "handbooks.IncomingJournal", 1, "Вхідні реквізитів"},
+    {"OutgoingRegJournalCard", "handbooks.OutgoingJournal", 2, "Вихідні реквізитів"},
+    {"DispositiveRegJournalCard", "handbooks.DispositiveJournal", 3, "Розпорядчі реквізитів"},
+};
+
+// The journals' handbook: a new journal of the own organisation, or a seeded one, each on the
+// handbook's work transaction.
+void regJournalCard(const TWalkPlace& place, const TJournalRow& journal)
 {
     TRegJournalData data;
     data.DEPARTMENT_INFO_ID.Key = Variant(1);
-    handbookCard<TRegJournalData>(ShowRegJournalParamsEditor, place, data, stored ? seeded(place, "handbooks.Journal") : 0,
-                                  [](TRegJournalData& d) {
-                                      d.REG_JOURNAL_CODE = QStringLiteral("ОВД");
-                                      d.REG_JOURNAL_NAME = QStringLiteral("Журнал реквізитів");
+    handbookCard<TRegJournalData>(ShowRegJournalParamsEditor, place, data,
+                                  journal.Record ? seeded(place, journal.Record) : 0,
+                                  [&journal](TRegJournalData& d) {
+                                      d.REG_JOURNAL_TYPE = journal.Type;
+                                      d.REG_JOURNAL_CODE = QStringLiteral("ОВД%1").arg(journal.Type);
+                                      d.REG_JOURNAL_NAME = QString::fromUtf8(journal.Title);
                                   },
                                   TOpenedOn::Work);
+}
+
+// The user's first step in a window once it shows: the command of that name (a page's key).
+std::function<void(const TWalkPlace&)> thenCommand(std::function<void(const TWalkPlace&)> open, const char* command)
+{
+    return [open = std::move(open), command](const TWalkPlace& place) {
+        QTimer::singleShot(0, [command] {
+            if (QWidget* window = QApplication::activeModalWidget())
+                if (auto* action = window->findChild<QAction*>(QString::fromLatin1(command)))
+                    action->trigger();
+        });
+        open(place);
+    };
 }
 
 // The properties' handbook: a new description, or the seeded one as the handbook reads it.
@@ -288,9 +323,8 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
     {
         // Its pages and the list of the bindings of properties with their log; it keeps no state of
         // its own, so the commands of the window state stay off.
-        for (const bool stored : {false, true}) {
-            TWindowRow journal = card(stored ? "RegJournalCard" : "NewRegJournalCard",
-                                      [stored](const TWalkPlace& p) { regJournalCard(p, stored); },
+        for (const TJournalRow& kind : kJournals) {
+            TWindowRow journal = card(kind.Name, [&kind](const TWalkPlace& p) { regJournalCard(p, kind); },
                                       kListWindow | wcmAdd | wcmActionLog);
             journal.GridCommands = true;
             journal.Keys = {{kCommit, QStringLiteral("acCommit")}};
@@ -301,9 +335,22 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             // The preview of the properties' editor.
             journal.Keys << TWindowKey{QKeySequence(Qt::Key_F7), QStringLiteral("acAddPropertiesEditPreview")};
             // The type of a stored journal stays as it is.
-            if (!stored)
+            if (!kind.Record)
                 journal.FirstEntry = QStringLiteral("TypeBox");
             t.push_back(journal);
+        }
+        // The pages past the first of the stored journal of appeals, as its keys bring them.
+        const std::pair<const char*, const char*> pages[] = {{"RegJournalAccountingPage", "acSecondSheet"},
+                                                              {"RegJournalOfficialsPage", "acThirdSheet"},
+                                                              {"RegJournalExchangePage", "acFourthSheet"},
+                                                              {"RegJournalPropertiesPage", "acFifthSheet"},
+                                                              {"RegJournalRestrictionsPage", "acSixthSheet"}};
+        const TWindowRow& stored = t[t.size() - std::size(kJournals) + 1];
+        for (const auto& [name, command] : pages) {
+            TWindowRow page = stored;
+            page.Name = QString::fromLatin1(name);
+            page.Open = thenCommand(stored.Open, command);
+            t.push_back(page);
         }
     }
     // The editors of the data by categories over a stored record: one record, several at once
@@ -347,9 +394,14 @@ void SeedHandbooksRecords(TWalkPlace& place)
         dbtest::Scalar(*tr, sql, values);
         tr->Commit();
     };
-    write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                         "VALUES (:I, 'ОВД', 'Журнал реквізитів')"),
-          {kJournal});
+    for (const TJournalRow& journal : kJournals)
+        if (journal.Record) {
+            const int id = journal.Type ? kDocumentJournals + journal.Type : kJournal;
+            write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                 "REG_JOURNAL_TYPE) VALUES (:I, :C, :N, :T)"),
+                  {id, QStringLiteral("ОВД%1").arg(journal.Type), QString::fromUtf8(journal.Title), journal.Type});
+            place.Records.insert(QString::fromLatin1(journal.Record), id);
+        }
     // Each kind of editor the properties' frame makes: a text, a date and a number of free entry,
     // a list of values, a list showing texts for its values, a text of several lines and a
     // check box.
@@ -417,7 +469,6 @@ void SeedHandbooksRecords(TWalkPlace& place)
           {kMailingTemplatePart, kMailingTemplate, place.Executive});
     place.Records.insert(QStringLiteral("handbooks.MailingTemplate"), kMailingTemplate);
     place.Records.insert(QStringLiteral("handbooks.MailingTemplatePart"), kMailingTemplatePart);
-    place.Records.insert(QStringLiteral("handbooks.Journal"), kJournal);
     place.Records.insert(QStringLiteral("handbooks.Property"), kProperty);
     place.Records.insert(QStringLiteral("handbooks.PropertyLink"), kPropertyLink);
     place.Records.insert(QStringLiteral("handbooks.GroupPack"), kGroupPack);
