@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <tuple>
+
 namespace windowtable {
 
 namespace {
@@ -291,11 +293,13 @@ void correspondentCard(const TWalkPlace& place, TStoredAs as)
 }
 
 const QKeySequence kCommit(Qt::CTRL | Qt::Key_S);
+const QKeySequence kCancel(Qt::Key_Escape);
 
+// A dialog that is accepted by Ctrl+S and cancelled by Esc.
 TWindowRow dialog(const char* name, std::function<void(const TWalkPlace&)> open)
 {
     TWindowRow row = card(name, std::move(open), 0);
-    row.Keys = {{kCommit, QStringLiteral("acCommit")}};
+    row.Keys = {{kCommit, QStringLiteral("acCommit")}, {kCancel, QStringLiteral("acCancel")}};
     return row;
 }
 
@@ -327,7 +331,7 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             TWindowRow journal = card(kind.Name, [&kind](const TWalkPlace& p) { regJournalCard(p, kind); },
                                       kListWindow | wcmAdd | wcmActionLog);
             journal.GridCommands = true;
-            journal.Keys = {{kCommit, QStringLiteral("acCommit")}};
+            journal.Keys = {{kCommit, QStringLiteral("acCommit")}, {kCancel, QStringLiteral("acCancel")}};
             const char* const sheets[] = {"acFirstSheet", "acSecondSheet", "acThirdSheet",
                                           "acFourthSheet", "acFifthSheet", "acSixthSheet"};
             for (int i = 0; i < 6; ++i)
@@ -354,17 +358,22 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
         }
     }
     // The editors of the data by categories over a stored record: one record, several at once
-    // (only their category changes), and a record the user may only see (nothing to accept).
-    t.push_back(dialog("QuestionCard", [](const TWalkPlace& p) { questionCard(p, TStoredAs::Edit); }));
-    t.push_back(dialog("QuestionsBatchCard", [](const TWalkPlace& p) { questionCard(p, TStoredAs::Batch); }));
-    t.push_back(card("ReadOnlyQuestionCard", [](const TWalkPlace& p) { questionCard(p, TStoredAs::ReadOnly); }, 0));
-    t.push_back(dialog("ExecutiveCard", [](const TWalkPlace& p) { executiveCard(p, TStoredAs::Edit); }));
-    t.push_back(dialog("ExecutivesBatchCard", [](const TWalkPlace& p) { executiveCard(p, TStoredAs::Batch); }));
-    t.push_back(card("ReadOnlyExecutiveCard", [](const TWalkPlace& p) { executiveCard(p, TStoredAs::ReadOnly); }, 0));
-    t.push_back(dialog("CorrespondentCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::Edit); }));
-    t.push_back(dialog("CorrespondentsBatchCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::Batch); }));
-    t.push_back(
-        card("ReadOnlyCorrespondentCard", [](const TWalkPlace& p) { correspondentCard(p, TStoredAs::ReadOnly); }, 0));
+    // (only their category changes), and a record the user may only see (nothing to accept,
+    // only the cancel).
+    const std::pair<const char*, void (*)(const TWalkPlace&, TStoredAs)> byCategories[] = {
+        {"Question", questionCard}, {"Executive", executiveCard}, {"Correspondent", correspondentCard}};
+    for (const auto& [name, open] : byCategories) {
+        const QString kind = QString::fromLatin1(name);
+        for (const auto& [as, prefix, suffix] : {std::tuple{TStoredAs::Edit, "", "Card"},
+                                                 std::tuple{TStoredAs::Batch, "", "sBatchCard"},
+                                                 std::tuple{TStoredAs::ReadOnly, "ReadOnly", "Card"}}) {
+            TWindowRow row = dialog("", [open, as](const TWalkPlace& p) { open(p, as); });
+            row.Name = QString::fromLatin1(prefix) + kind + QString::fromLatin1(suffix);
+            if (as == TStoredAs::ReadOnly)
+                row.Keys = {{kCancel, QStringLiteral("acCancel")}};
+            t.push_back(row);
+        }
+    }
     // The list handbooks' own records, as their add and their edit open them: a name and a code,
     // a name alone, a text of a resolution, a class of the additional classification.
     t.push_back(dialog("NewPostRecord", fromRegister(wcPosts, typeid(TDBFAddRecord))));
@@ -380,7 +389,12 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
     // The additional properties.
     t.push_back(dialog("NewPropertyLinkCard", [](const TWalkPlace& p) { propertyLinkCard(p, false); }));
     t.push_back(dialog("PropertyLinkCard", [](const TWalkPlace& p) { propertyLinkCard(p, true); }));
-    t.push_back(card("PropertiesPreview", propertiesPreview, 0));
+    {
+        // Esc closes it from any of the properties' editors.
+        TWindowRow preview = card("PropertiesPreview", propertiesPreview, 0);
+        preview.Keys = {{QKeySequence(Qt::Key_Escape), QStringLiteral("acClose")}};
+        t.push_back(preview);
+    }
     // The parameters of a column of a property, of a date's part and of a category's level.
     t.push_back(card("PropertyColumnParams", columnParams("AP1"), 0));
     t.push_back(card("TimeStampColumnParams", columnParams("TASK_DATE"), 0));
