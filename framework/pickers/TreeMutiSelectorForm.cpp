@@ -266,7 +266,9 @@ void TTreeMutiSelectorForm::buildActions()
     acDataSelector = MakeAction(this, _strDataSelector, _strDataSelectorHint, QKeySequence(Qt::CTRL | Qt::Key_D),
                                 QStyle::SP_FileDialogDetailedView);
     acDataSelector->setCheckable(true);
+    acDataSelector->setObjectName(QStringLiteral("acDataSelector"));
     acActivateTree = MakeAction(this, QStringLiteral("acActivateTree"), QString(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    acActivateTree->setObjectName(QStringLiteral("acActivateTree"));
     for (QAction* action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
 
