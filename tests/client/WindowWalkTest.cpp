@@ -531,8 +531,10 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
         ASSERT_TRUE(focusGrid(window)) << where("has a grid");
         std::vector<std::pair<const char*, std::function<bool(QAction*)>>> commands = {
             {"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }},
-            {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }},
         };
+        if (row().ColumnManager)
+            commands.push_back(
+                {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }});
         if (row().SelectsRows)
             commands.push_back(
                 {"selected rows count", [](QAction* a) { return dynamic_cast<TDBGSelRowsCountAction*>(a) != nullptr; }});
@@ -551,7 +553,7 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
 // The column manager of the window's grid is captioned after the window it serves.
 TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
 {
-    if (!row().GridCommands)
+    if (!row().GridCommands || !row().ColumnManager)
         return;
     withWindow([&](QWidget* window) {
         ASSERT_TRUE(focusGrid(window)) << where("has a grid");

@@ -37,33 +37,42 @@ void newDocumentCard(TRecordCardLauncher<TSimpleDocEditData>& launcher, const TW
     launcher(data, place.Main, place.Database, nullptr);
 }
 
+// A window opened over a register or a handbook of the main window, which closes once that
+// window has.
+std::function<void(const TWalkPlace&)> inWindow(TWindowCode windowCode, std::function<void(TDBExtForm*)> act)
+{
+    return [windowCode, act = std::move(act)](const TWalkPlace& place) {
+        QWidget* opened = nullptr;
+        OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
+        QPointer<QWidget> form = opened;
+        auto* window = qobject_cast<TDBExtForm*>(opened);
+        if (!window)
+            return;
+        if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && window->MdiSubWindow())
+            main->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+        place.Main->activateWindow();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        act(window);
+        if (form)
+            form->close();
+    };
+}
+
 // A window a register's command opens, as the user opens it there: the register opens in the
 // main window on the journal the walk gave it, its command is given, and the register closes
 // once the window it opened has.
 std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command)
 {
-    return [windowCode, command](const TWalkPlace& place) {
-        QWidget* opened = nullptr;
-        OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
-        QPointer<QWidget> form = opened;
-        auto* register_ = qobject_cast<TDBExtForm*>(opened);
-        if (!register_)
-            return;
-        if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && register_->MdiSubWindow())
-            main->MdiArea->setActiveSubWindow(register_->MdiSubWindow());
-        place.Main->activateWindow();
-        QApplication::processEvents();
-        TDBFCustomAction::UpdateAll();
+    return inWindow(windowCode, [command](TDBExtForm* register_) {
         QList<TDBFCustomAction*> actions = register_->findChildren<TDBFCustomAction*>();
-        actions += place.Main->findChildren<TDBFCustomAction*>();
+        actions += register_->window()->findChildren<TDBFCustomAction*>();
         for (TDBFCustomAction* action : actions)
             if (action->ActionClass() == command && action->isEnabled()) {
                 action->trigger();
                 break;
             }
-        if (form)
-            form->close();
-    };
+    });
 }
 
 // The seeded appeal as its card holds it for a user with all its rights.

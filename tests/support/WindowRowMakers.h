@@ -53,6 +53,10 @@ template <class TRecord> std::function<void(const TWalkPlace&)> newRecordCard(TR
 // once the window it opened has.
 std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command);
 
+// A window opened over a register or a handbook of the main window: it opens there, active, the
+// act shows the window over it, and it closes once that window has.
+std::function<void(const TWalkPlace&)> inWindow(TWindowCode windowCode, std::function<void(TDBExtForm*)> act);
+
 // The seeded appeal as its card holds it for a user with all its rights.
 void seededAppeal(TComplaintData& appeal, const TWalkPlace& place);
 

@@ -94,6 +94,8 @@ struct TWindowRow {
     // count too where its grid selects rows.
     bool GridCommands = false;
     bool SelectsRows = false;
+    // Its grid has the column manager among its grid commands; a list of one column sorts only.
+    bool ColumnManager = true;
     // The shown or hidden main buttons are kept with the window state (its save flags keep its
     // elements).
     bool KeepsMainButtons = true;
