@@ -156,6 +156,9 @@ void journalDocumentTypes(const TWalkPlace& place, bool readOnly)
     ShowJournalMultiSelector(place.Main, params, place.Database, nullptr);
 }
 
+// The acceptance of a dialog, Ctrl+S wherever its focus stands.
+const TWindowKey kCommit{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
+
 // The whole row of a window the walk opens over another one.
 TWindowRow over(const char* name, TWindowCode windowCode, std::function<void(TDBExtForm*)> act, std::uint32_t commands)
 {
@@ -172,13 +175,19 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         // A department category's name, as its handbook's add asks for it.
         TWindowRow oneText = card("TextEditor", fromRegister(wcDepartmentCategories, typeid(TDBFAddRecord)), 0);
         oneText.FirstEntry = QStringLiteral("DataEdit");
+        oneText.Keys = {kCommit};
         table.push_back(oneText);
         // A post's name and code.
         TWindowRow twoTexts = card("DoubleTextEditor", fromRegister(wcPosts, typeid(TDBFAddRecord)), 0);
         twoTexts.FirstEntry = QStringLiteral("FirstTextEdit");
+        twoTexts.Keys = {kCommit};
         table.push_back(twoTexts);
     }
-    table.push_back(over("CellParams", wcDeclarantCategories, cellParams, 0));
+    {
+        TWindowRow cell = over("CellParams", wcDeclarantCategories, cellParams, 0);
+        cell.Keys = {kCommit};
+        table.push_back(cell);
+    }
     {
         // The managers of a list's columns and of its sorting: the hidden list filtered by its
         // search text, the two lists' moves.
@@ -186,7 +195,8 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         // The moves both managers allow as they open: the current column across, and all of them.
         const QList<TWindowKey> across = {
             {QKeySequence(Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveToRight")},
-            {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveAllToRight")}};
+            {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveAllToRight")},
+            kCommit, {QKeySequence(Qt::Key_F1), QStringLiteral("acHelp")}};
         TWindowRow columns = over("ColumnsManager", wcDeclarantCategories, gridCommand<TDBGColManagerAction>, kManager);
         // With the list's columns all shown: a shown column up and down, all of them back, and
         // the parameters of the current one.
@@ -201,14 +211,23 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         table.push_back(sorting);
     }
     table.push_back(over("EMailSendParams", wcDeclarantCategories, eMailSendParams, kWindowState));
-    table.push_back(card("TaskStagesMap", [](const TWalkPlace& p) { taskStagesMap(p, true); }, 0));
-    table.push_back(card("TaskStagesMapViewOnly", [](const TWalkPlace& p) { taskStagesMap(p, false); }, 0));
-    table.push_back(over("TemplateEditor", wcComplaintAccounting, templateEditor, 0));
+    for (const bool mayWrite : {true, false}) {
+        TWindowRow map = card(mayWrite ? "TaskStagesMap" : "TaskStagesMapViewOnly",
+                              [mayWrite](const TWalkPlace& p) { taskStagesMap(p, mayWrite); }, 0);
+        map.Keys = {kCommit};
+        table.push_back(map);
+    }
+    {
+        TWindowRow templateRow = over("TemplateEditor", wcComplaintAccounting, templateEditor, 0);
+        templateRow.Keys = {kCommit};
+        table.push_back(templateRow);
+    }
 
     // The lookups of a card's edits: a list, a list beside its categories, a tree of categories.
     constexpr std::uint32_t kLookUp = wcmRefresh | wcmClearFilters | kWindowState;
     const QList<TWindowKey> lookUpKeys = {{QKeySequence(Qt::CTRL | Qt::Key_F), QStringLiteral("acActivateFilterEdit")},
-                                          {QKeySequence(Qt::CTRL | Qt::Key_I), QStringLiteral("acAutoRefresh")}};
+                                          {QKeySequence(Qt::CTRL | Qt::Key_I), QStringLiteral("acAutoRefresh")},
+                                          {QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acSelect")}};
     {
         TWindowRow list = card("ListLookUp", [](const TWalkPlace& p) { lookUp<TDeclarantCategoriesLookUp>(p); },
                                kLookUp | wcmActivateGrid);
@@ -240,6 +259,9 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
     const auto selector = [&table](const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands) {
         TWindowRow row = card(name, std::move(open), commands);
         row.GridCommands = true;
+        row.Keys = {kCommit,
+                    {QKeySequence(Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveToRight")},
+                    {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveAllToRight")}};
         table.push_back(row);
     };
     selector("MultiDataSelector", journalsChoice, kSelector);
@@ -248,11 +270,13 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         TWindowRow items = card("MultiListSelector", searchItems, wcmAdd | wcmCount | wcmActivateGrid);
         items.GridCommands = true;
         items.ColumnManager = false;
-        items.Keys = {{QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), QStringLiteral("acClearList")}};
+        items.Keys = {kCommit, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), QStringLiteral("acClearList")}};
         table.push_back(items);
     }
     selector("JournalMultiSelector", [](const TWalkPlace& p) { journalDocumentTypes(p, false); }, kSelector);
     selector("JournalMultiSelectorViewOnly", [](const TWalkPlace& p) { journalDocumentTypes(p, true); }, kSelector);
+    // Its acceptance and its moves are off.
+    table.back().Keys.clear();
     selector("LineMultiSelector",
              [](const TWalkPlace& p) {
                  ShowLineMultiSelector(p.Main, p.Records.value(kLineGroup), p.Database, nullptr, QString(), QString(),
