@@ -100,7 +100,11 @@ TTreeMutiSelectorForm::TTreeMutiSelectorForm(QWidget* owner, bool createDataModu
         updateMinimumHeight();
         FormResize();
     });
-    AddStepPart(TFormStep::Created, [this] { UpdateTreeActions(); });
+    AddStepPart(TFormStep::Created, [this] {
+        UpdateTreeActions();
+        // The categories are what the user picks first, before any box of the window.
+        AvailableCategoriesTree->setFocus();
+    });
     AddStepPart(TFormStep::AfterAction, [this] {
         // The speed buttons show their images only, whatever their actions say.
         for (QToolButton* button : {SelectCategoryButton, DataSelectorButton, DeselectCategoryButton,
