@@ -245,6 +245,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         category.Keys << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("acActivateTree")};
         // The categories beside their records.
         category.Splitters = {{QStringLiteral("Splitter"), 140, 191}};
+        category.FirstEntry = QStringLiteral("CategoriesTree");
         table.push_back(category);
     }
     {
@@ -259,6 +260,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
     const auto selector = [&table](const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands) {
         TWindowRow row = card(name, std::move(open), commands);
         row.GridCommands = true;
+        row.FirstEntry = QStringLiteral("PossibleValuesList");
         row.Keys = {kCommit,
                     {QKeySequence(Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveToRight")},
                     {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveAllToRight")}};
@@ -299,6 +301,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
                 records->trigger();
         };
         tree.Splitters = {{QStringLiteral("Splitter"), 174, 188}};
+        tree.FirstEntry = QStringLiteral("AvailableCategoriesTree");
         table.push_back(tree);
     }
 }
