@@ -159,6 +159,13 @@ void journalDocumentTypes(const TWalkPlace& place, bool readOnly)
 // The acceptance of a dialog, Ctrl+S wherever its focus stands.
 const TWindowKey kCommit{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
 
+// The row of a dialog that Ctrl+S accepts.
+TWindowRow accepted(TWindowRow row)
+{
+    row.Keys << kCommit;
+    return row;
+}
+
 // The whole row of a window the walk opens over another one.
 TWindowRow over(const char* name, TWindowCode windowCode, std::function<void(TDBExtForm*)> act, std::uint32_t commands)
 {
@@ -173,21 +180,15 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
     table.push_back(card("SaveElementsSelector", fromRegister(wcDeclarantCategories, typeid(TDBFSaveSettings)), 0));
     {
         // A department category's name, as its handbook's add asks for it.
-        TWindowRow oneText = card("TextEditor", fromRegister(wcDepartmentCategories, typeid(TDBFAddRecord)), 0);
+        TWindowRow oneText = accepted(card("TextEditor", fromRegister(wcDepartmentCategories, typeid(TDBFAddRecord)), 0));
         oneText.FirstEntry = QStringLiteral("DataEdit");
-        oneText.Keys = {kCommit};
         table.push_back(oneText);
         // A post's name and code.
-        TWindowRow twoTexts = card("DoubleTextEditor", fromRegister(wcPosts, typeid(TDBFAddRecord)), 0);
+        TWindowRow twoTexts = accepted(card("DoubleTextEditor", fromRegister(wcPosts, typeid(TDBFAddRecord)), 0));
         twoTexts.FirstEntry = QStringLiteral("FirstTextEdit");
-        twoTexts.Keys = {kCommit};
         table.push_back(twoTexts);
     }
-    {
-        TWindowRow cell = over("CellParams", wcDeclarantCategories, cellParams, 0);
-        cell.Keys = {kCommit};
-        table.push_back(cell);
-    }
+    table.push_back(accepted(over("CellParams", wcDeclarantCategories, cellParams, 0)));
     {
         // The managers of a list's columns and of its sorting: the hidden list filtered by its
         // search text, the two lists' moves.
@@ -211,17 +212,10 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         table.push_back(sorting);
     }
     table.push_back(over("EMailSendParams", wcDeclarantCategories, eMailSendParams, kWindowState));
-    for (const bool mayWrite : {true, false}) {
-        TWindowRow map = card(mayWrite ? "TaskStagesMap" : "TaskStagesMapViewOnly",
-                              [mayWrite](const TWalkPlace& p) { taskStagesMap(p, mayWrite); }, 0);
-        map.Keys = {kCommit};
-        table.push_back(map);
-    }
-    {
-        TWindowRow templateRow = over("TemplateEditor", wcComplaintAccounting, templateEditor, 0);
-        templateRow.Keys = {kCommit};
-        table.push_back(templateRow);
-    }
+    for (const bool mayWrite : {true, false})
+        table.push_back(accepted(card(mayWrite ? "TaskStagesMap" : "TaskStagesMapViewOnly",
+                                      [mayWrite](const TWalkPlace& p) { taskStagesMap(p, mayWrite); }, 0)));
+    table.push_back(accepted(over("TemplateEditor", wcComplaintAccounting, templateEditor, 0)));
 
     // The lookups of a card's edits: a list, a list beside its categories, a tree of categories.
     constexpr std::uint32_t kLookUp = wcmRefresh | wcmClearFilters | kWindowState;
