@@ -320,12 +320,17 @@ bool AskEMailSendParams(QWidget* listWindow, TMailServerParams& server, QString&
                         QString& text)
 {
     auto* list = qobject_cast<TDBExtForm*>(listWindow);
-    QPointer<TEMailSendParamsEditorForm> form =
-        CreateDBExtForm<TEMailSendParamsEditorForm>(listWindow, list ? list->Database : nullptr);
-    form->SetSender(Variant(1));
-    form->SubjectEdit->setText(subject);
-    form->ContentMemo->setPlainText(text);
-    if (form->Execute() != 1 || !form)
+    QPointer<TEMailSendParamsEditorForm> form;
+    std::int32_t result = 0;
+    // A reset of the dialog's state closes it; it opens again at once with its defaults.
+    do {
+        form = CreateDBExtForm<TEMailSendParamsEditorForm>(listWindow, list ? list->Database : nullptr);
+        form->SetSender(Variant(1));
+        form->SubjectEdit->setText(subject);
+        form->ContentMemo->setPlainText(text);
+        result = form->Execute();
+    } while (form && form->ClosedByReset);
+    if (result != 1 || !form)
         return false;
     server = GetApplicationSettings().SMTPParams;
     senderOrganization = form->FSenderName;

@@ -629,6 +629,12 @@ ManagerForm::ManagerForm(QWidget* owner, const QString& captionPrefix, TDBExtGri
     acCommit = MakeAction(this, _strCommit, texts.CommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
     acCancel = MakeAction(this, _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
     acHelp = MakeAction(this, _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1));
+    const std::pair<QAction*, const char*> named[] = {
+        {acMoveToRight, "acMoveToRight"}, {acMoveToLeft, "acMoveToLeft"}, {acMoveUp, "acMoveUp"},
+        {acMoveDown, "acMoveDown"}, {acMoveAllToRight, "acMoveAllToRight"}, {acMoveAllToLeft, "acMoveAllToLeft"},
+        {acCommit, "acCommit"}, {acCancel, "acCancel"}, {acHelp, "acHelp"}};
+    for (const auto& [action, name] : named)
+        action->setObjectName(QString::fromLatin1(name));
 
     auto* refresh = new TDBFRefreshRecords(this);
     refresh->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));

@@ -79,6 +79,7 @@ TColumnsManagerForm::~TColumnsManagerForm() = default;
 void TColumnsManagerForm::buildControls()
 {
     acProperties = rz::gridmgr::MakeAction(this, _strProperties, _strPropertiesHint, QKeySequence(Qt::Key_F7));
+    acProperties->setObjectName(QStringLiteral("acProperties"));
     connect(acProperties, &QAction::triggered, this, [this] { if (acProperties->isEnabled()) ShowProperties(); });
     PropertiesButton = rz::gridmgr::ActionButton(this, acProperties);
     VisibleColumnsGrid->setObjectName(QStringLiteral("VisibleColumnsGrid"));

@@ -100,7 +100,11 @@ TTreeMutiSelectorForm::TTreeMutiSelectorForm(QWidget* owner, bool createDataModu
         updateMinimumHeight();
         FormResize();
     });
-    AddStepPart(TFormStep::Created, [this] { UpdateTreeActions(); });
+    AddStepPart(TFormStep::Created, [this] {
+        UpdateTreeActions();
+        // The categories are what the user picks first, before any box of the window.
+        AvailableCategoriesTree->setFocus();
+    });
     AddStepPart(TFormStep::AfterAction, [this] {
         // The speed buttons show their images only, whatever their actions say.
         for (QToolButton* button : {SelectCategoryButton, DataSelectorButton, DeselectCategoryButton,
@@ -266,7 +270,9 @@ void TTreeMutiSelectorForm::buildActions()
     acDataSelector = MakeAction(this, _strDataSelector, _strDataSelectorHint, QKeySequence(Qt::CTRL | Qt::Key_D),
                                 QStyle::SP_FileDialogDetailedView);
     acDataSelector->setCheckable(true);
+    acDataSelector->setObjectName(QStringLiteral("acDataSelector"));
     acActivateTree = MakeAction(this, QStringLiteral("acActivateTree"), QString(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    acActivateTree->setObjectName(QStringLiteral("acActivateTree"));
     for (QAction* action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
 

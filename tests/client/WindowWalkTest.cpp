@@ -534,9 +534,10 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
         if (!row().GridCommands)
             return;
         ASSERT_TRUE(focusGrid(window)) << where("has a grid");
-        std::vector<std::pair<const char*, std::function<bool(QAction*)>>> commands = {
-            {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }},
-        };
+        std::vector<std::pair<const char*, std::function<bool(QAction*)>>> commands;
+        if (row().ColumnManager)
+            commands.push_back(
+                {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }});
         if (row().SortManager)
             commands.push_back({"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }});
         if (row().SelectsRows)
@@ -557,7 +558,7 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
 // The column manager of the window's grid is captioned after the window it serves.
 TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
 {
-    if (!row().GridCommands)
+    if (!row().GridCommands || !row().ColumnManager)
         return;
     withWindow([&](QWidget* window) {
         ASSERT_TRUE(focusGrid(window)) << where("has a grid");

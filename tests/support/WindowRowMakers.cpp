@@ -38,33 +38,43 @@ void newDocumentCard(TRecordCardLauncher<TSimpleDocEditData>& launcher, const TW
     launcher(data, place.Main, place.Database, nullptr);
 }
 
+// A window opened over a register or a handbook of the main window, which closes once that
+// window has.
+std::function<void(const TWalkPlace&)> inWindow(TWindowCode windowCode, std::function<void(TDBExtForm*)> act)
+{
+    return [windowCode, act = std::move(act)](const TWalkPlace& place) {
+        QWidget* opened = nullptr;
+        OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
+        QPointer<QWidget> form = opened;
+        auto* window = qobject_cast<TDBExtForm*>(opened);
+        if (!window)
+            return;
+        if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && window->MdiSubWindow())
+            main->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+        place.Main->activateWindow();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+        act(window);
+        if (form)
+            form->close();
+    };
+}
+
 namespace {
 
-// Opens the register in the main window on the journal the walk gave it, gives it the first
-// enabled command that is the one asked for, and closes the register once that command's
-// window has closed.
-void commandOfRegister(const TWalkPlace& place, TWindowCode windowCode, const std::function<bool(QAction*)>& isCommand)
+// Gives the window the first enabled command that is the one asked for, its own or the main
+// window's.
+std::function<void(TDBExtForm*)> giveCommand(std::function<bool(QAction*)> isCommand)
 {
-    QWidget* opened = nullptr;
-    OpenWindowByCode(windowCode, place.Main, false, nullptr, nullptr, &opened, true);
-    QPointer<QWidget> form = opened;
-    auto* register_ = qobject_cast<TDBExtForm*>(opened);
-    if (!register_)
-        return;
-    if (auto* main = qobject_cast<TMainAppForm*>(place.Main); main && register_->MdiSubWindow())
-        main->MdiArea->setActiveSubWindow(register_->MdiSubWindow());
-    place.Main->activateWindow();
-    QApplication::processEvents();
-    TDBFCustomAction::UpdateAll();
-    QList<QAction*> actions = register_->findChildren<QAction*>();
-    actions += place.Main->findChildren<QAction*>();
-    for (QAction* action : actions)
-        if (isCommand(action) && action->isEnabled()) {
-            action->trigger();
-            break;
-        }
-    if (form)
-        form->close();
+    return [isCommand = std::move(isCommand)](TDBExtForm* window) {
+        QList<QAction*> actions = window->findChildren<QAction*>();
+        actions += window->window()->findChildren<QAction*>();
+        for (QAction* action : actions)
+            if (isCommand(action) && action->isEnabled()) {
+                action->trigger();
+                break;
+            }
+    };
 }
 
 } // namespace
@@ -74,19 +84,16 @@ void commandOfRegister(const TWalkPlace& place, TWindowCode windowCode, const st
 // once the window it opened has.
 std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBActionClass command)
 {
-    return [windowCode, command](const TWalkPlace& place) {
-        commandOfRegister(place, windowCode, [command](QAction* action) {
-            auto* framework = qobject_cast<TDBFCustomAction*>(action);
-            return framework && framework->ActionClass() == command;
-        });
-    };
+    return inWindow(windowCode, giveCommand([command](QAction* action) {
+        auto* framework = qobject_cast<TDBFCustomAction*>(action);
+        return framework && framework->ActionClass() == command;
+    }));
 }
 
 std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, const QString& commandName)
 {
-    return [windowCode, commandName](const TWalkPlace& place) {
-        commandOfRegister(place, windowCode, [commandName](QAction* action) { return action->objectName() == commandName; });
-    };
+    return inWindow(windowCode,
+                    giveCommand([commandName](QAction* action) { return action->objectName() == commandName; }));
 }
 
 // The seeded appeal as its card holds it for a user with all its rights.

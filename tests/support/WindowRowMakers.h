@@ -55,6 +55,10 @@ std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, TDBA
 // The same for a command of the register's own, by the action's object name.
 std::function<void(const TWalkPlace&)> fromRegister(TWindowCode windowCode, const QString& commandName);
 
+// A window opened over a register or a handbook of the main window: it opens there, active, the
+// act shows the window over it, and it closes once that window has.
+std::function<void(const TWalkPlace&)> inWindow(TWindowCode windowCode, std::function<void(TDBExtForm*)> act);
+
 // The seeded appeal as its card holds it for a user with all its rights.
 void seededAppeal(TComplaintData& appeal, const TWalkPlace& place);
 

@@ -97,6 +97,8 @@ struct TWindowRow {
     // The sort manager is among its grid commands; false where its Part gives its grid the
     // column manager alone.
     bool SortManager = true;
+    // Its grid has the column manager among its grid commands; a list of one column sorts only.
+    bool ColumnManager = true;
     // The shown or hidden main buttons are kept with the window state (its save flags keep its
     // elements).
     bool KeepsMainButtons = true;
