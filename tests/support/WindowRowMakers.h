@@ -14,6 +14,9 @@
 
 namespace windowtable {
 
+// The commit of a card or a dialog, which must reach it from every field.
+inline const TWindowKey kCommitKey{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
+
 // A row of a window the dispatcher opens by its code.
 TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands, bool grid = false);
 

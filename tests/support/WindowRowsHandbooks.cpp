@@ -292,14 +292,13 @@ void correspondentCard(const TWalkPlace& place, TStoredAs as)
     byCategory(ShowCorrespondentEditor, place, data, seeded(place, "handbooks.Correspondent"), as);
 }
 
-const QKeySequence kCommit(Qt::CTRL | Qt::Key_S);
 const QKeySequence kCancel(Qt::Key_Escape);
 
 // A dialog that is accepted by Ctrl+S and cancelled by Esc.
 TWindowRow dialog(const char* name, std::function<void(const TWalkPlace&)> open)
 {
     TWindowRow row = card(name, std::move(open), 0);
-    row.Keys = {{kCommit, QStringLiteral("acCommit")}, {kCancel, QStringLiteral("acCancel")}};
+    row.Keys = {kCommitKey, {kCancel, QStringLiteral("acCancel")}};
     return row;
 }
 
@@ -331,7 +330,7 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             TWindowRow journal = card(kind.Name, [&kind](const TWalkPlace& p) { regJournalCard(p, kind); },
                                       kListWindow | wcmAdd | wcmActionLog);
             journal.GridCommands = true;
-            journal.Keys = {{kCommit, QStringLiteral("acCommit")}, {kCancel, QStringLiteral("acCancel")}};
+            journal.Keys = {kCommitKey, {kCancel, QStringLiteral("acCancel")}};
             const char* const sheets[] = {"acFirstSheet", "acSecondSheet", "acThirdSheet",
                                           "acFourthSheet", "acFifthSheet", "acSixthSheet"};
             for (int i = 0; i < 6; ++i)

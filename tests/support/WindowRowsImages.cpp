@@ -219,9 +219,6 @@ void scannerSettings(const TWalkPlace& place)
     dialog.exec();
 }
 
-// The acceptance of a dialog, which no field may take for itself.
-const TWindowKey kCommitKey{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
-
 TWindowRow dialogRow(const char* name, std::function<void(const TWalkPlace&)> open, QList<TWindowKey> keys = {kCommitKey})
 {
     TWindowRow row = card(name, std::move(open), 0);

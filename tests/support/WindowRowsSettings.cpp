@@ -156,13 +156,10 @@ void journalDocumentTypes(const TWalkPlace& place, bool readOnly)
     ShowJournalMultiSelector(place.Main, params, place.Database, nullptr);
 }
 
-// The acceptance of a dialog, Ctrl+S wherever its focus stands.
-const TWindowKey kCommit{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
-
 // The row of a dialog that Ctrl+S accepts.
 TWindowRow accepted(TWindowRow row)
 {
-    row.Keys << kCommit;
+    row.Keys << kCommitKey;
     return row;
 }
 
@@ -197,7 +194,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         const QList<TWindowKey> across = {
             {QKeySequence(Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveToRight")},
             {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveAllToRight")},
-            kCommit, {QKeySequence(Qt::Key_F1), QStringLiteral("acHelp")}};
+            kCommitKey, {QKeySequence(Qt::Key_F1), QStringLiteral("acHelp")}};
         TWindowRow columns = over("ColumnsManager", wcDeclarantCategories, gridCommand<TDBGColManagerAction>, kManager);
         // With the list's columns all shown: a shown column up and down, all of them back, and
         // the parameters of the current one.
@@ -255,7 +252,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         TWindowRow row = card(name, std::move(open), commands);
         row.GridCommands = true;
         row.FirstEntry = QStringLiteral("PossibleValuesList");
-        row.Keys = {kCommit,
+        row.Keys = {kCommitKey,
                     {QKeySequence(Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveToRight")},
                     {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveAllToRight")}};
         table.push_back(row);
@@ -266,7 +263,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         TWindowRow items = card("MultiListSelector", searchItems, wcmAdd | wcmCount | wcmActivateGrid);
         items.GridCommands = true;
         items.ColumnManager = false;
-        items.Keys = {kCommit, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), QStringLiteral("acClearList")}};
+        items.Keys = {kCommitKey, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), QStringLiteral("acClearList")}};
         table.push_back(items);
     }
     selector("JournalMultiSelector", [](const TWalkPlace& p) { journalDocumentTypes(p, false); }, kSelector);
