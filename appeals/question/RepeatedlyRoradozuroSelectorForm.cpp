@@ -21,6 +21,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 
 #include <QAction>
@@ -340,12 +341,14 @@ void TRepeatedlyRoradozuroSelectorForm::buildWindow()
     auto* acClear = new TDBFClearFilters(this);
     acClear->setObjectName(QStringLiteral("acClearFilters"));
     acClear->setText(_strClearFilters);
+    acClear->setToolTip(_strClearFilters);
     auto* acActivateDataGrid = new TDBFActivateDataGrid(this);
     auto* acSaveSettings = new TDBFSaveSettings(this);
     auto* acResetSettings = new TDBFResetSettings(this);
     rz::pickers::AddWindowActions(this, {acRefresh, acClear, acActivateDataGrid, acSaveSettings, acResetSettings});
-    connect(FindButton, &QPushButton::clicked, acRefresh, &QAction::trigger);
-    connect(ClearFilterButton, &QPushButton::clicked, acClear, &QAction::trigger);
+    SetSearchCommandPictures(acRefresh, acClear, nullptr);
+    BindPictureButton(FindButton, acRefresh);
+    BindPictureButton(ClearFilterButton, acClear);
     auto* acSortManager = new TDBGSortManagerAction(this);
     auto* acColManager = new TDBGColManagerAction(this);
     rz::pickers::AddGridActions(this, nullptr, {acSortManager, acColManager});
