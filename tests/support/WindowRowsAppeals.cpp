@@ -28,6 +28,7 @@ namespace {
 const QString kLaterAppeal = QStringLiteral("appeals.LaterAppeal");
 const QString kLaterQuestion = QStringLiteral("appeals.LaterQuestion");
 const QString kPrerecordQuestion = QStringLiteral("appeals.PrerecordQuestion");
+const QString kLaterWay = QStringLiteral("appeals.LaterWay");
 
 // Shows a window made by make modally, and again while it closed for a reset of its state, as
 // the windows that open these choosers do.
@@ -80,6 +81,22 @@ void newObtainingWay(const TWalkPlace& place)
 {
     newListItem<TObtainingWayData>(ShowObtainingWayEditor, place,
                                    [&place](TObtainingWayData& way) { way.COMPLAINT_ID = place.Appeal; });
+}
+
+// The stored obtaining way of the later appeal, as its window shows it to a user who may not
+// change the ways.
+void viewedObtainingWay(const TWalkPlace& place)
+{
+    newListItem<TObtainingWayData>(ShowObtainingWayEditor, place, [&place](TObtainingWayData& way) {
+        way.Id = Variant(place.Records.value(kLaterWay));
+        way.ReadOnly = true;
+        way.COMPLAINT_ID = place.Records.value(kLaterAppeal);
+        way.CORR_DOC_DATE = Date();
+        way.CORR_DOC_NUM = QStringLiteral("12/3");
+        way.CORR_ID.SetValue(0, Variant(QStringLiteral("Обласна рада")));
+        way.CORR_ID.SetValue(1, Variant(QStringLiteral("Обласна рада")));
+        way.SaveOriginal();
+    });
 }
 
 // The earlier appeals of the same declarant for a question of his later appeal, as the question
@@ -136,6 +153,22 @@ void newReception(const TWalkPlace& place)
     seededOfficial(official, place);
     newListItem<TReceptionScheduleData>(ShowReceptionInfoEditor, place,
                                         [&official](TReceptionScheduleData& entry) { entry.Official = &official; });
+}
+
+// The seeded reception of an official the user may only see, as his card's schedule page shows
+// it.
+void viewedReception(const TWalkPlace& place)
+{
+    TOfficialData official;
+    seededOfficial(official, place);
+    official.ReadOnly = true;
+    newListItem<TReceptionScheduleData>(ShowReceptionInfoEditor, place, [&](TReceptionScheduleData& entry) {
+        entry.Id = Variant(place.Reception);
+        entry.ReadOnly = true;
+        entry.Official = &official;
+        entry.RECEPTION_DATE = EncodeDate(2027, 3, 5);
+        entry.SaveOriginal();
+    });
 }
 
 // The generation of the seeded official's schedule, as his card's command opens it.
@@ -244,6 +277,7 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
         table.push_back(chooser);
     }
     table.push_back(card("NewObtainingWay", newObtainingWay, 0));
+    table.push_back(card("ViewedObtainingWay", viewedObtainingWay, 0));
     {
         // Its search, its filter's clearing, its state and its lists.
         TWindowRow repeated = card("RepeatedlyRoradozuroSelector", repeatedAppeals,
@@ -259,6 +293,7 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
     }
     table.push_back(card("NewPrerecordExecutive", newPrerecordExecutive, 0));
     table.push_back(card("NewReception", newReception, 0));
+    table.push_back(card("ViewedReception", viewedReception, 0));
     table.push_back(card("ReceptionScheduleGenerator", scheduleGenerator, 0));
     table.push_back(card("BatchQuestionToExecute", batchToExecute, 0));
     table.push_back(card("BatchQuestionClose", batchClose, 0));
@@ -321,6 +356,11 @@ void SeedAppealsRecords(TWalkPlace& place)
                                            "NULL,0,NULL,0)"),
                        {later})
             .toInt();
+    constexpr int kWay = 5501;
+    dbtest::Scalar(*tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (OBTAIN_WAY_ID, COMPLAINT_ID, CORRESPONDENT_NAME, "
+                                       "DOC_DATE, DOC_NUM) VALUES (:W, :A, 'Обласна рада', CURRENT_DATE, '12/3')"),
+                   {kWay, later});
+    place.Records[kLaterWay] = kWay;
     place.Records[kPrerecordQuestion] =
         dbtest::Scalar(*tr, QStringLiteral("SELECT PRERECORDED_QUESTION_ID FROM COMPL$INSPRERECORDEDQUESTION(:P,NULL,"
                                            "'Ремонт даху',NULL,NULL)"),
