@@ -186,31 +186,37 @@ void scheduleGenerator(const TWalkPlace& place)
     transaction->Rollback();
 }
 
-// The stored official in his card, as the officials' handbook opens it for edit.
-void storedOfficialCard(const TWalkPlace& place)
+// The stored official in his card, as the officials' handbook opens it for edit; for a user
+// who may not change the officials, read-only.
+void openStoredOfficial(const TWalkPlace& place, bool readOnly)
 {
     TOfficialData official;
     seededOfficial(official, place);
+    official.ReadOnly = readOnly;
     const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
     ShowOfficialEditor(official, place.Main, place.Database, transaction.get());
     transaction->Rollback();
 }
+void storedOfficialCard(const TWalkPlace& place) { openStoredOfficial(place, false); }
+void viewedOfficialCard(const TWalkPlace& place) { openStoredOfficial(place, true); }
 
 // The stored appeal in its card, as the register opens its current row for edit; from the
 // register's list of questions, on the current question.
-void openStoredAppeal(const TWalkPlace& place, bool onQuestion)
+void openStoredAppeal(const TWalkPlace& place, bool onQuestion, std::int32_t rights = 0x7FF)
 {
     TSimpleDocEditData data;
     data.Action = TDBActionClass(typeid(TDBFEditRecord));
     data.RegJournal.Key = place.Journal;
     data.Id = Variant(place.Appeal);
-    data.ACCESS_RIGHTS = 0x7FF;
+    data.ACCESS_RIGHTS = rights;
     if (onQuestion)
         data.QuestionId.Key = Variant(place.AppealQuestion);
     ShowComplaintEditor(data, place.Main, place.Database, nullptr);
 }
 void storedAppealCard(const TWalkPlace& place) { openStoredAppeal(place, false); }
 void storedAppealCardOnQuestion(const TWalkPlace& place) { openStoredAppeal(place, true); }
+// For a user who may only see the journal's appeals.
+void viewedAppealCard(const TWalkPlace& place) { openStoredAppeal(place, false, 0x001); }
 
 // The hand-over of the later appeal's question in registration, as the register's command
 // reads the appeal into it, under the register's write transaction the walk rolls back.
@@ -320,6 +326,11 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
                           {QKeySequence(Qt::Key_F7), QStringLiteral("acGroupQuestionsClose")},
                           {QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acMainSheet")}};
         table.push_back(questions);
+        // Read-only for a user who may only see it: the same commands and pages.
+        TWindowRow viewed = appeal;
+        viewed.Name = QStringLiteral("ViewedAppealCard");
+        viewed.Open = viewedAppealCard;
+        table.push_back(viewed);
     }
     {
         TWindowRow official = card("OfficialCard", storedOfficialCard, kWindowState);
@@ -329,6 +340,10 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
                          {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acReceptionPage")},
                          {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acSchedulePage")}};
         table.push_back(official);
+        TWindowRow viewed = official;
+        viewed.Name = QStringLiteral("ViewedOfficialCard");
+        viewed.Open = viewedOfficialCard;
+        table.push_back(viewed);
     }
     table.push_back(card("About", about, 0));
     table.push_back(card("AdditionalModulesInfo", modulesInfo, 0));
