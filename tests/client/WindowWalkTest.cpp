@@ -530,9 +530,11 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
             return;
         ASSERT_TRUE(focusGrid(window)) << where("has a grid");
         std::vector<std::pair<const char*, std::function<bool(QAction*)>>> commands = {
-            {"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }},
             {"column manager", [](QAction* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }},
         };
+        if (row().SortsByManager)
+            commands.push_back(
+                {"sort manager", [](QAction* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }});
         if (row().SelectsRows)
             commands.push_back(
                 {"selected rows count", [](QAction* a) { return dynamic_cast<TDBGSelRowsCountAction*>(a) != nullptr; }});

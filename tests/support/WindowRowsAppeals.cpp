@@ -279,6 +279,8 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
     {
         // Its list with the column manager alone of the grid's commands.
         TWindowRow chooser = card("DeclarantAutoComplite", declarantChooser, kWindowState | wcmActivateGrid);
+        chooser.GridCommands = true;
+        chooser.SortsByManager = false;
         chooser.Keys = {{QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M), QStringLiteral("acColManager")}};
         table.push_back(chooser);
     }

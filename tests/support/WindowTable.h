@@ -94,6 +94,9 @@ struct TWindowRow {
     // count too where its grid selects rows.
     bool GridCommands = false;
     bool SelectsRows = false;
+    // Its grid has the sort manager beside the column manager (a chooser whose Part gives its
+    // grid the column manager alone has not).
+    bool SortsByManager = true;
     // The shown or hidden main buttons are kept with the window state (its save flags keep its
     // elements).
     bool KeepsMainButtons = true;
