@@ -83,6 +83,16 @@ void newObtainingWay(const TWalkPlace& place)
                                    [&place](TObtainingWayData& way) { way.COMPLAINT_ID = place.Appeal; });
 }
 
+// A new obtaining way of the seeded incoming document whose journal takes correspondents as
+// free text, as the add of its obtaining ways window opens it.
+void newIncomingObtainingWay(const TWalkPlace& place)
+{
+    newListItem<TObtainingWayData>(ShowObtainingWayEditor, place, [&place](TObtainingWayData& way) {
+        way.INCOMING_DOC_ID = place.Incoming;
+        way.CORR_ID.SetValue(5, 0);
+    });
+}
+
 // The stored obtaining way of the later appeal, as its window shows it to a user who may not
 // change the ways.
 void viewedObtainingWay(const TWalkPlace& place)
@@ -286,6 +296,7 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
     }
     table.push_back(card("NewObtainingWay", newObtainingWay, 0));
     table.push_back(card("ViewedObtainingWay", viewedObtainingWay, 0));
+    table.push_back(card("NewIncomingObtainingWay", newIncomingObtainingWay, 0));
     {
         // Its search, its filter's clearing, its state and its lists.
         TWindowRow repeated = card("RepeatedlyRoradozuroSelector", repeatedAppeals,
