@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "shell/About.h"
 #include "shell/Additionalmodulesinfo.h"
 #include "shell/Categoryrecords.h"
@@ -29,20 +30,6 @@ const QString kLaterAppeal = QStringLiteral("appeals.LaterAppeal");
 const QString kLaterQuestion = QStringLiteral("appeals.LaterQuestion");
 const QString kPrerecordQuestion = QStringLiteral("appeals.PrerecordQuestion");
 const QString kLaterWay = QStringLiteral("appeals.LaterWay");
-
-// Shows a window made by make modally, and again while it closed for a reset of its state, as
-// the windows that open these choosers do.
-template <class TForm, class TMake> void untilNotReset(TMake make)
-{
-    for (;;) {
-        const QPointer<TForm> form(make());
-        form->Execute();
-        const bool again = form && form->ClosedByReset;
-        delete form.data();
-        if (!again)
-            return;
-    }
-}
 
 // The earlier declarants of the walk's journal whose names begin as the seeded one's, offered as
 // Enter in the declarant's name of a new appeal offers them; the card's own fields and query
@@ -121,12 +108,15 @@ void repeatedAppeals(const TWalkPlace& place)
     question.Id = Variant(place.Records.value(kLaterQuestion));
     question.QUESTION_ID.Key = Variant(5104);
     question.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01.1")));
-    TVariantLookUpData previous(1);
+    // The card's edit of the earlier appeal stands in a hidden window of the card's kind.
     const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    untilNotReset<TRepeatedlyRoradozuroSelectorForm>([&] {
-        return CreateDBExtForm<TRepeatedlyRoradozuroSelectorForm>(place.Main, &question, &previous, QString(),
-                                                                  place.Database, transaction.get());
-    });
+    TDBExtForm card(place.Main, true, place.Database, transaction.get(), -1, true, nullptr);
+    TLookUpEdit edit(&card);
+    TVariantLookUpData previous(1);
+    TRepeatedlyRoradozuroLookUp lookUp(&card, place.Database, &edit, transaction.get());
+    lookUp.Question = &question;
+    lookUp.Data = &previous;
+    lookUp.Execute(false);
     transaction->Rollback();
 }
 
