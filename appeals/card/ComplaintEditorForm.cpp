@@ -29,6 +29,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
@@ -199,7 +200,12 @@ TComplaintEditorForm::TComplaintEditorForm(TSimpleDocEditData& data, QWidget* ow
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFRecordsCount>();
     if (ownTransaction_)
         SupportedActions.Add<TDBFResetSettings>();
+    rz::pickers::NewWindowActions(this, acRefreshRecords, acSaveSettings, acResetSettings);
+    // The page the card opens on is not one the user leaves: the checks of leaving the main page
+    // wait for his own moves.
+    pageGuard_ = true;
     PageControl->setCurrentWidget(complaint_->HasId() && page_->HasFirstQuestion() ? QuestionsSheet : MainSheet);
+    pageGuard_ = false;
     lastPage_ = PageControl->currentIndex();
 }
 

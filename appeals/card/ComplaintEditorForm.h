@@ -129,6 +129,10 @@ public:
     TDBFDeleteRecord* acDeleteQuestion = nullptr;
     TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBFRecordsCount* acRecordsCount = nullptr;
+    // The refresh and the window state: a modal card is out of reach of the main window's.
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
     QAction* acShowComplNote = nullptr;
     QAction* acShowCurrentQuestion = nullptr;
     QAction* acNumber = nullptr;

@@ -73,7 +73,9 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
     SupportedActions.Add(TDBActionGroup::Settings);
     rz::pickers::NewWindowActions(this, acSaveSettings, acResetSettings, acActivateDataGrid);
     acColManager = new TDBGColManagerAction(this);
+    acColManager->setObjectName(QStringLiteral("acColManager"));
     acVisibleAction = new TDBGVisibleAction(this);
+    acVisibleAction->setObjectName(QStringLiteral("acVisibleAction"));
     rz::pickers::AddGridActions(this, ListGrid, {acColManager, acVisibleAction});
     for (TDBGActions* action : {acColManager, acVisibleAction})
         action->UpdateTarget(ListGrid);

@@ -21,6 +21,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 
 #include <QAction>
@@ -316,16 +317,10 @@ void TRepeatedlyRoradozuroSelectorForm::buildWindow()
     acCancel = new QAction(_strCancel, this);
     acCancel->setObjectName(QStringLiteral("acCancel"));
     acCancel->setToolTip(_strCancelHint);
-    auto* acRefresh = new QAction(_strRefresh, this);
-    acRefresh->setShortcut(QKeySequence(Qt::Key_F5));
-    auto* acClear = new QAction(_strClearFilters, this);
-    acClear->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+C")));
-    for (QAction* a : {acSelect, acCancel, acRefresh, acClear})
+    for (QAction* a : {acSelect, acCancel})
         addAction(a);
     BindActionButton(OkButton, acSelect);
     BindActionButton(CancelButton, acCancel);
-    connect(FindButton, &QPushButton::clicked, acRefresh, &QAction::trigger);
-    connect(ClearFilterButton, &QPushButton::clicked, acClear, &QAction::trigger);
     connect(acSelect, &QAction::triggered, this, [this] {
         if (acSelect->isEnabled())
             Select();
@@ -334,18 +329,26 @@ void TRepeatedlyRoradozuroSelectorForm::buildWindow()
         ExecResult = 2;
         close();
     });
-    connect(acRefresh, &QAction::triggered, this, [this] { RunUserAction(this, [this] { RefreshRecords(Variant(), this, true); }); });
-    connect(acClear, &QAction::triggered, this, [this] {
-        filter_->Clear(0xFF, false);
-        ApplyFilters(filter_);
-    });
     connect(RoradozuroGrid, &QAbstractItemView::doubleClicked, acSelect, &QAction::trigger);
 
     // The framework's window and grid actions, and the one popup menu of both lists.
+    // The search and the clearing of the filter are the framework's: the search checks the
+    // filter's input before it queries, the clearing empties the filter without querying.
+    auto* acRefresh = new TDBFRefreshRecords(this);
+    acRefresh->setObjectName(QStringLiteral("acRefreshRecords"));
+    acRefresh->setText(_strRefresh);
+    acRefresh->setToolTip(FindButton->toolTip());
+    auto* acClear = new TDBFClearFilters(this);
+    acClear->setObjectName(QStringLiteral("acClearFilters"));
+    acClear->setText(_strClearFilters);
+    acClear->setToolTip(_strClearFilters);
     auto* acActivateDataGrid = new TDBFActivateDataGrid(this);
     auto* acSaveSettings = new TDBFSaveSettings(this);
     auto* acResetSettings = new TDBFResetSettings(this);
-    rz::pickers::AddWindowActions(this, {acActivateDataGrid, acSaveSettings, acResetSettings});
+    rz::pickers::AddWindowActions(this, {acRefresh, acClear, acActivateDataGrid, acSaveSettings, acResetSettings});
+    SetSearchCommandPictures(acRefresh, acClear, nullptr);
+    BindPictureButton(FindButton, acRefresh);
+    BindPictureButton(ClearFilterButton, acClear);
     auto* acSortManager = new TDBGSortManagerAction(this);
     auto* acColManager = new TDBGColManagerAction(this);
     rz::pickers::AddGridActions(this, nullptr, {acSortManager, acColManager});
@@ -364,16 +367,19 @@ void TRepeatedlyRoradozuroSelectorForm::buildWindow()
             GridsPopupMenu->popup(grid->viewport()->mapToGlobal(at));
         });
     }
-    const auto focusAction = [this](const char* keys, QWidget* target) {
+    const auto focusAction = [this](const char* name, const char* keys, QWidget* target) {
         auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
         connect(a, &QAction::triggered, target, [target] { target->setFocus(); });
         addAction(a);
     };
-    focusAction("Shift+Ctrl+Z", DeclarantEdit);
-    focusAction("Shift+Ctrl+A", AddressEdit);
-    focusAction("Shift+Ctrl+N", ComplNumEdit);
-    focusAction("Shift+Ctrl+C", ContentEdit);
+    focusAction("acDeclarantFiltering", "Shift+Ctrl+Z", DeclarantEdit);
+    focusAction("acAddressFiltering", "Shift+Ctrl+A", AddressEdit);
+    focusAction("acNumberFiltering", "Shift+Ctrl+N", ComplNumEdit);
+    focusAction("acQuestionContent", "Shift+Ctrl+C", ContentEdit);
+    // The window opens on the list of appeals, so that Enter and the arrows choose at once.
+    RoradozuroGrid->setFocus();
 }
 
 QString TRepeatedlyRoradozuroSelectorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,

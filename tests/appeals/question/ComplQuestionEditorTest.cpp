@@ -46,6 +46,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -1590,6 +1591,15 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, (QList<int>{sameDay, february}));
         EXPECT_TRUE(form->acSelect->isEnabled());
+        // The filter's two buttons show the pictures of the search and of its clearing; the
+        // clearing empties the filter and leaves the lists to the next search.
+        for (QPushButton* button : {form->FindButton, form->ClearFilterButton})
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        form->ClearFilterButton->click();
+        EXPECT_EQ(form->DeclarantEdit->text(), QStringLiteral("%"));
+        EXPECT_EQ(form->AppealsQuery()->RecordCount(), 2);
+        form->FindButton->click();
+        EXPECT_EQ(form->AppealsQuery()->RecordCount(), 3) << "every declarant's earlier appeals";
         form->ContentEdit->setText(QStringLiteral("Освіт%"));
         form->RefreshRecords(Variant(), form, true);
         ASSERT_EQ(form->AppealsQuery()->RecordCount(), 1);
