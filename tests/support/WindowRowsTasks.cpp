@@ -18,6 +18,8 @@
 namespace windowtable {
 
 namespace {
+// The names of this part stand apart from those of the other parts built with it.
+namespace tasksrows {
 
 // The keys the seeded records are kept under in place.Records.
 const QString kChildTask = QStringLiteral("tasks.Child");          // a task on a question with a base task and a free question
@@ -214,9 +216,7 @@ QList<TWindowKey> optionKeys()
             {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acSetDocuments")}};
 }
 
-} // namespace
-
-void AddTasksRows(std::vector<TWindowRow>& table)
+void addRows(std::vector<TWindowRow>& table)
 {
     {
         // The new task card, with the lists and sheets of the stored one.
@@ -290,7 +290,7 @@ void AddTasksRows(std::vector<TWindowRow>& table)
     }
 }
 
-void SeedTasksRecords(TWalkPlace& place)
+void seed(TWalkPlace& place)
 {
     const std::unique_ptr<TIBTransaction> tr = dbtest::StartTransaction(*place.Database);
     const auto scalar = [&tr](const QString& sql, const QVariantList& values = {}) {
@@ -349,5 +349,12 @@ void SeedTasksRecords(TWalkPlace& place)
            {kIncomingJournalId, incoming});
     tr->Commit();
 }
+
+} // namespace tasksrows
+} // namespace
+
+void AddTasksRows(std::vector<TWindowRow>& table) { tasksrows::addRows(table); }
+
+void SeedTasksRecords(TWalkPlace& place) { tasksrows::seed(place); }
 
 } // namespace windowtable
