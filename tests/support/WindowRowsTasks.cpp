@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace windowtable {
 
 namespace {
@@ -48,6 +50,14 @@ TRegJournalWorkParams journalParams(TIBTransaction& transaction, int journal)
     return params;
 }
 
+// Runs the opening on a transaction of the calling card's, which the walk rolls back after it.
+void onCardTransaction(const TWalkPlace& place, const std::function<void(TIBTransaction&)>& open)
+{
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    open(*transaction);
+    transaction->Rollback();
+}
+
 // A stored task as the task card holds it once it has read it: its date, type, control and
 // manager, and its journal's parameters.
 void readStoredTask(TIBTransaction& transaction, int id, TTaskData& task)
@@ -70,89 +80,87 @@ void readStoredTask(TIBTransaction& transaction, int id, TTaskData& task)
 // is empty: the question's official of first consideration is its manager.
 void newQuestionTask(const TWalkPlace& place)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    TTaskData task;
-    task.FDocDate = Now();
-    task.FDocumentId = Variant(place.Appeal);
-    task.FDocPartId = Variant(place.AppealQuestion);
-    task.FFirstOfficial.Key = Variant(5108);
-    task.FFirstOfficial.SetValue(0, Variant(QStringLiteral("Керівник")));
-    task.FDocFirstOfficialDate = Now();
-    task.FJournal = journalParams(*transaction, place.Journal);
-    task.FManager = task.FFirstOfficial;
-    task.SaveOriginal();
-    ShowTaskEditor(task, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        TTaskData task;
+        task.FDocDate = Now();
+        task.FDocumentId = Variant(place.Appeal);
+        task.FDocPartId = Variant(place.AppealQuestion);
+        task.FFirstOfficial.Key = Variant(5108);
+        task.FFirstOfficial.SetValue(0, Variant(QStringLiteral("Керівник")));
+        task.FDocFirstOfficialDate = Now();
+        task.FJournal = journalParams(transaction, place.Journal);
+        task.FManager = task.FFirstOfficial;
+        task.SaveOriginal();
+        ShowTaskEditor(task, place.Main, place.Database, &transaction);
+    });
 }
 
 // A new task of the incoming document of an incoming journal, as the incoming card's tasks list
 // gives it when the document has tasks already: a subordinate task.
 void newIncomingTask(const TWalkPlace& place)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    TTaskData task;
-    task.FDocumentId = Variant(record(place, kIncoming));
-    task.FDocDate = Now();
-    task.FJournal = journalParams(*transaction, record(place, kIncomingJournal));
-    task.SetTaskType(ttSubordinate);
-    task.SaveOriginal();
-    ShowTaskEditor(task, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        TTaskData task;
+        task.FDocumentId = Variant(record(place, kIncoming));
+        task.FDocDate = Now();
+        task.FJournal = journalParams(transaction, record(place, kIncomingJournal));
+        task.SetTaskType(ttSubordinate);
+        task.SaveOriginal();
+        ShowTaskEditor(task, place.Main, place.Database, &transaction);
+    });
 }
 
 // A new external task of the seeded appeal, as the add of the tasks list of its obtaining ways
 // opens it: the correspondent is chosen in the card, no earlier than the ways' documents.
 void newExternalTask(const TWalkPlace& place)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    TTaskData task;
-    task.SetTaskType(ttExternal);
-    task.SetControlKind(1);
-    task.FDocDate = Now();
-    task.FDocumentId = Variant(place.Appeal);
-    task.FFirstOfficial.Key = Variant(5108);
-    task.FFirstOfficial.SetValue(0, Variant(QStringLiteral("Керівник")));
-    task.FJournal = journalParams(*transaction, place.Journal);
-    task.FMinTaskDate = Date();
-    task.FCorrespondentEditable = true;
-    ShowExternalTaskEditor(task, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        TTaskData task;
+        task.SetTaskType(ttExternal);
+        task.SetControlKind(1);
+        task.FDocDate = Now();
+        task.FDocumentId = Variant(place.Appeal);
+        task.FFirstOfficial.Key = Variant(5108);
+        task.FFirstOfficial.SetValue(0, Variant(QStringLiteral("Керівник")));
+        task.FJournal = journalParams(transaction, place.Journal);
+        task.FMinTaskDate = Date();
+        task.FCorrespondentEditable = true;
+        ShowExternalTaskEditor(task, place.Main, place.Database, &transaction);
+    });
 }
 
 // The seeded external task as a register's task list shows it: read from its row, read-only.
 void viewedExternalTask(const TWalkPlace& place)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    TTaskData task;
-    {
-        TIBQuery q(place.Database, transaction.get());
-        q.SetSQLText(QStringLiteral("SELECT P.TASK_ID,P.TASK_CORRESPONDENT_NAME,P.TASK_PARAMS,P.TASK_DATE,P.TASK_OFFICIAL_ID,"
-                                    "P.TASK_OFFICIAL,P.TASK_CONTENT,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,P.TASK_PART_PARAMS,"
-                                    "RJ.* FROM TASK_PARTS_VIEW P LEFT JOIN SYS$GETREGJOURNALPARAMS(P.REG_JOURNAL_ID) RJ ON 1=1 "
-                                    "WHERE P.TASK_ID=:TASK_ID"));
-        q.ParamByName(QStringLiteral("TASK_ID")).SetValue(Variant(record(place, kExternalTask)));
-        q.Open();
-        if (!q.IsEmpty()) {
-            ReadRegJournalWorkParams(&q, task.FJournal);
-            task.Id = q.FieldByName(QStringLiteral("TASK_ID")).Value();
-            rz::tasks::ReadExternalTaskRow(&q, task);
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        TTaskData task;
+        {
+            TIBQuery q(place.Database, &transaction);
+            q.SetSQLText(QStringLiteral("SELECT P.TASK_ID,P.TASK_CORRESPONDENT_NAME,P.TASK_PARAMS,P.TASK_DATE,P.TASK_OFFICIAL_ID,"
+                                        "P.TASK_OFFICIAL,P.TASK_CONTENT,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,P.TASK_PART_PARAMS,"
+                                        "RJ.* FROM TASK_PARTS_VIEW P LEFT JOIN SYS$GETREGJOURNALPARAMS(P.REG_JOURNAL_ID) RJ ON 1=1 "
+                                        "WHERE P.TASK_ID=:TASK_ID"));
+            q.ParamByName(QStringLiteral("TASK_ID")).SetValue(Variant(record(place, kExternalTask)));
+            q.Open();
+            if (!q.IsEmpty()) {
+                ReadRegJournalWorkParams(&q, task.FJournal);
+                task.Id = q.FieldByName(QStringLiteral("TASK_ID")).Value();
+                rz::tasks::ReadExternalTaskRow(&q, task);
+            }
+            q.Close();
         }
-        q.Close();
-    }
-    task.ReadOnly = true;
-    task.SaveOriginal();
-    ShowExternalTaskEditor(task, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+        task.ReadOnly = true;
+        task.SaveOriginal();
+        ShowExternalTaskEditor(task, place.Main, place.Database, &transaction);
+    });
 }
 
 // The schedule of the next tasks of the seeded task, as the task card's next-tasks sheet asks for
 // it once the generation is switched on (which starts the schedule at the task's date).
 void nextTasksSchedule(const TWalkPlace& place)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
     TTaskData task;
-    readStoredTask(*transaction, place.Task, task);
-    transaction->Rollback();
+    onCardTransaction(place, [&](TIBTransaction& transaction) { readStoredTask(transaction, place.Task, task); });
     task.SetAutoGenerateNextTasks(true);
     task.FScheduleStartDate = task.FTaskDate;
     EditTaskSchedule(place.Main, task);
@@ -162,40 +170,40 @@ void nextTasksSchedule(const TWalkPlace& place)
 // again while it closes for a reset of its settings, as the card shows it.
 template <class Linker> void taskLinker(const TWalkPlace& place)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    TTaskData task;
-    readStoredTask(*transaction, record(place, kChildTask), task);
-    for (bool again = true; again;) {
-        QPointer<Linker> form = CreateDBExtForm<Linker>(place.Main, &task, place.Database, transaction.get());
-        form->Execute();
-        again = form && form->ClosedByReset;
-        delete form.data();
-    }
-    transaction->Rollback();
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        TTaskData task;
+        readStoredTask(transaction, record(place, kChildTask), task);
+        for (bool again = true; again;) {
+            QPointer<Linker> form = CreateDBExtForm<Linker>(place.Main, &task, place.Database, &transaction);
+            form->Execute();
+            again = form && form->ClosedByReset;
+            delete form.data();
+        }
+    });
 }
 
 // The executive's card of the task card's executives list: a new co-executive of the seeded
 // task, or its stored executive to edit or to view.
 void taskPartCard(const TWalkPlace& place, bool stored, bool readOnly = false)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    TTaskData task;
-    readStoredTask(*transaction, record(place, kChildTask), task);
-    TTaskPartData part;
-    part.Task = &task;
-    if (stored) {
-        part.Id = Variant(record(place, kChildTaskPart));
-        part.TASK_EXECUTIVE_ID.Key = Variant(place.Executive);
-        part.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
-        part.EXECUTE_DATE = Date() + 10;
-        part.TASK_PART_PARAMS = 2;
-        part.ReadOnly = readOnly;
-    } else {
-        part.TASK_EXECUTIVE_TYPE = 1;
-    }
-    part.SaveOriginal();
-    ShowTaskPartEditor(part, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        TTaskData task;
+        readStoredTask(transaction, record(place, kChildTask), task);
+        TTaskPartData part;
+        part.Task = &task;
+        if (stored) {
+            part.Id = Variant(record(place, kChildTaskPart));
+            part.TASK_EXECUTIVE_ID.Key = Variant(place.Executive);
+            part.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+            part.EXECUTE_DATE = Date() + 10;
+            part.TASK_PART_PARAMS = 2;
+            part.ReadOnly = readOnly;
+        } else {
+            part.TASK_EXECUTIVE_TYPE = 1;
+        }
+        part.SaveOriginal();
+        ShowTaskPartEditor(part, place.Main, place.Database, &transaction);
+    });
 }
 
 // The tasks filter of a printed registration-control card, on the masks its window starts from.
