@@ -49,6 +49,7 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
 
     auto* layout = new QVBoxLayout(this);
     Splitter = new QSplitter(Qt::Vertical);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
     rz::forms::KeepPanes(Splitter);
 
     ListBox = NewBoxedPane(ListPanel, parts.ListPanelName, *parts.ListBoxCaption);
@@ -208,8 +209,9 @@ void TTaskLinkerForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
         return;
     }
     Grid->SyncCurrentRecord();
-    if (isVisible())
-        Grid->setFocus();
+    // The list takes the focus, also from the first query made before the window shows: the
+    // window then opens on its list, not on the read-only content below it.
+    Grid->setFocus();
     setListControlsEnabled(true);
     acCommit->setEnabled(!list->IsEmpty());
     showContent();

@@ -164,7 +164,8 @@ TEST_F(TaskLinkers, ParentLinkerLinksEachChosenRowWithItsCode)
         EXPECT_EQ(list->FieldByName(QStringLiteral("TASK_ID")).Value().ToInt(), candidates_[0]) << "oldest first";
         EXPECT_EQ(form->ContentMemo->toPlainText(), QStringLiteral("Підстава 1"));
         if (c.selection == 0) {
-            list->SetRecNo(2);
+            // The user makes the second row current in the list, which has the focus.
+            form->Grid->setCurrentIndex(form->Grid->model()->index(1, 0));
             form->Grid->SyncCurrentRecord();
         } else if (c.selection == 1) {
             select(form->Grid, {0, 2});
