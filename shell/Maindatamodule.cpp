@@ -318,7 +318,7 @@ bool TAppDataModule::ConnectDatabase()
     if (!registerConnection())
         return false;
 
-    setSharedDialogPaths();
+    SetSharedDialogPaths();
     loadSettings();
     QWidget* form = mainWindow();
     if (form) {
@@ -410,7 +410,7 @@ bool TAppDataModule::registerConnection()
     return true;
 }
 
-void TAppDataModule::setSharedDialogPaths()
+void TAppDataModule::SetSharedDialogPaths()
 {
     const TApplicationSettings& settings = GetApplicationSettings();
     const auto path = [&settings](const char* name, bool forReading) {

@@ -90,10 +90,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* e) override;
 
+    // Gives the dialogs that every window shares (the column and sort managers, the analysis's
+    // preview) the keys of their window state, as the sign-in does.
+    void SetSharedDialogPaths();
+
 private:
     std::unique_ptr<EIBError> attachError_;   // the last failure of AttachDatabase
     bool registerConnection();
-    void setSharedDialogPaths();
     void loadSettings();
     // The lost connection logged with the failed operation's code unless logged already, then
     // opened again while the user asks for it.

@@ -229,6 +229,8 @@ protected:
         app_ = std::make_unique<TAppDataModule>();
         ownDatabase_ = app_->AppDatabase;
         app_->AppDatabase = database_.get();
+        // The walk connects without the sign-in, which gives the shared dialogs their state's keys.
+        app_->SetSharedDialogPaths();
         {
             auto tr = dbtest::StartTransaction(*database_);
             dbtest::SignInAs(*tr, 1, true);

@@ -299,13 +299,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
 
 void SeedSettingsRecords(TWalkPlace& place)
 {
-    // The walk connects without the module's sign-in, which gives the managers of a grid's
-    // columns and sorting the keys of their window state.
     const TApplicationSettings& settings = GetApplicationSettings();
-    SetColumnsManagerLoadPath(settings.GetWindowSettingsPath(QStringLiteral("ColManager"), true));
-    SetColumnsManagerSavePath(settings.GetWindowSettingsPath(QStringLiteral("ColManager"), false));
-    SetSortManagerLoadPath(settings.GetWindowSettingsPath(QStringLiteral("SortManager"), true));
-    SetSortManagerSavePath(settings.GetWindowSettingsPath(QStringLiteral("SortManager"), false));
     const auto write = [&place](const QString& sql, const QVariantList& values = {}) {
         auto tr = dbtest::StartTransaction(*place.Database);
         const QVariant result = dbtest::Scalar(*tr, sql, values);

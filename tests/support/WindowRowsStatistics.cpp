@@ -261,9 +261,6 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
 
 void SeedStatisticsRecords(TWalkPlace& place)
 {
-    // The analysis keeps its state where the client's start-up has it kept.
-    SetAggregatePreviewLoadPath(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("AggregatePreview"), true));
-    SetAggregatePreviewSavePath(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("AggregatePreview"), false));
     const auto write = [&place](const QString& sql, const QVariantList& values = {}) {
         auto tr = dbtest::StartTransaction(*place.Database);
         dbtest::Scalar(*tr, sql, values);

@@ -218,13 +218,24 @@ std::vector<TWindowRow> makeTable()
     t.push_back(code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true));
     t.push_back(code("ReportParams", wcReportParams, kListWindow | kWindowState));
     t.push_back(code("ParamReportSettings", wcParamReportSettings, kListWindow | kWindowState));
-    t.push_back(code("RoradozuroExport", wcRoradozuroExport, kWindowState));
+    // The export windows: a list of a journal's records with its filters, its buttons and its templates.
+    constexpr std::uint32_t kExportWindow = kListWindow | kWindowState | wcmClearFilters | wcmAdvFilter | wcmMainButtons
+                                            | wcmTemplates | wcmActivateGrid;
+    {
+        TWindowRow appeals = code("RoradozuroExport", wcRoradozuroExport, kExportWindow, true);
+        appeals.SelectsRows = true;
+        t.push_back(appeals);
+    }
     {
         TWindowRow global = code("GlobalParamsEditor", wcGlobalParamsEditor, 0);
         global.OpensModal = true;
         t.push_back(global);
     }
-    t.push_back(code("IncomingDocExport", wcIncomingDocExport, kWindowState));
+    {
+        TWindowRow incoming = code("IncomingDocExport", wcIncomingDocExport, kExportWindow, true);
+        incoming.SelectsRows = true;
+        t.push_back(incoming);
+    }
     {
         TWindowRow reception = code("ReceptionListRep", wcReceptionListRep, 0);
         reception.OpensModal = true;
@@ -354,7 +365,7 @@ std::vector<TWindowRow> makeTable()
 
     // The cards.
     t.push_back(card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
-                     wcmCount));
+                     kListWindow | kWindowState));
     {
         TWindowRow incoming = card("NewIncomingCard", [](const TWalkPlace& p) { newDocumentCard(ShowIncomingDocEditor, p); },
                                    wcmRefresh | wcmSave | wcmActionLog);
