@@ -19,6 +19,7 @@
 #include "support/ShortcutProbe.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/WindowRowMakers.h"
 #include "support/WindowTable.h"
 
 #include <QAbstractButton>
@@ -260,11 +261,7 @@ protected:
     }
     static void seed()
     {
-        const auto write = [](const QString& sql, const QVariantList& values = {}) {
-            auto tr = dbtest::StartTransaction(*database_);
-            dbtest::Scalar(*tr, sql, values);
-            tr->Commit();
-        };
+        const auto write = [](const QString& sql, const QVariantList& values = {}) { seedStatement(place(), sql, values); };
         write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
                              "'walk', 'Обхід вікон') MATCHING (USER_ID)"));
         write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "

@@ -106,4 +106,19 @@ void seededAppeal(TComplaintData& appeal, const TWalkPlace& place)
     appeal.RegJournalParams.Id = Variant(place.Journal);
 }
 
+void onCardTransaction(const TWalkPlace& place, const std::function<void(TIBTransaction&)>& open)
+{
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    open(*transaction);
+    transaction->Rollback();
+}
+
+QVariant seedStatement(const TWalkPlace& place, const QString& sql, const QVariantList& values)
+{
+    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
+    const QVariant result = dbtest::Scalar(*transaction, sql, values);
+    transaction->Commit();
+    return result;
+}
+
 } // namespace windowtable

@@ -65,15 +65,29 @@ std::function<void(const TWalkPlace&)> inWindow(TWindowCode windowCode, std::fun
 // The seeded appeal as its card holds it for a user with all its rights.
 void seededAppeal(TComplaintData& appeal, const TWalkPlace& place);
 
+// Runs the opening on a transaction of the calling card's, which the walk rolls back after it.
+void onCardTransaction(const TWalkPlace& place, const std::function<void(TIBTransaction&)>& open);
+
+// Shows a card over its record as the card that calls it does, on that card's transaction,
+// which the walk rolls back after it.
+template <class TLauncher, class TRecord>
+void showOnCardTransaction(TLauncher& launcher, TRecord& record, const TWalkPlace& place)
+{
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        launcher(record, place.Main, place.Database, &transaction);
+    });
+}
+
 // A new item of a document card's list, on the card's transaction the walk rolls back.
 template <class TItem>
 void newListItem(TRecordCardLauncher<TItem>& launcher, const TWalkPlace& place, const std::function<void(TItem&)>& fill)
 {
     TItem item;
     fill(item);
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    launcher(item, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(launcher, item, place);
 }
+
+// Runs one statement of the seeding and commits it; answers its first value.
+QVariant seedStatement(const TWalkPlace& place, const QString& sql, const QVariantList& values = {});
 
 } // namespace windowtable

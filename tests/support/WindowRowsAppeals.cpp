@@ -193,9 +193,7 @@ void openStoredOfficial(const TWalkPlace& place, bool readOnly)
     TOfficialData official;
     seededOfficial(official, place);
     official.ReadOnly = readOnly;
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowOfficialEditor(official, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowOfficialEditor, official, place);
 }
 void storedOfficialCard(const TWalkPlace& place) { openStoredOfficial(place, false); }
 void viewedOfficialCard(const TWalkPlace& place) { openStoredOfficial(place, true); }

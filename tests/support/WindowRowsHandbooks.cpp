@@ -43,9 +43,7 @@ int seeded(const TWalkPlace& place, const char* name) { return place.Records.val
 template <class TRecord>
 void onTransaction(TRecordCardLauncher<TRecord>& launcher, TRecord& data, const TWalkPlace& place)
 {
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    launcher(data, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(launcher, data, place);
 }
 
 // Where the handbook opens its editor: on a transaction of the editor's own, or on its work
@@ -403,9 +401,7 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
 void SeedHandbooksRecords(TWalkPlace& place)
 {
     const auto write = [&place](const QString& sql, const QVariantList& values = {}) {
-        auto tr = dbtest::StartTransaction(*place.Database);
-        dbtest::Scalar(*tr, sql, values);
-        tr->Commit();
+        return seedStatement(place, sql, values);
     };
     for (const TJournalRow& journal : kJournals)
         if (journal.Record) {

@@ -92,9 +92,7 @@ void originalCard(const TWalkPlace& place, bool stored, bool readOnly = false)
     original.FormatType = 0;
     original.ReadOnly = readOnly;
     original.SaveOriginal();
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowDocOriginalEditor(original, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowDocOriginalEditor, original, place);
 }
 
 // A new format of originals, as the formats' handbook adds one.
@@ -290,10 +288,7 @@ void SeedImagesRecords(TWalkPlace& place)
     // The scanners a test may open are SANE's test scanners.
     qputenv("SANE_CONFIG_DIR", RZ_SANE_TEST_CONFIG);
     const auto commit = [&place](const QString& sql, const QVariantList& values = {}) {
-        auto tr = dbtest::StartTransaction(*place.Database);
-        const QVariant result = dbtest::Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
+        return seedStatement(place, sql, values);
     };
     commit(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (INCOMING_DOC_ID, REG_JOURNAL_ID, INCOMING_DOC_DATE, "
                           "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) VALUES (:I, "

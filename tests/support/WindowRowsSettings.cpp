@@ -301,10 +301,7 @@ void SeedSettingsRecords(TWalkPlace& place)
 {
     const TApplicationSettings& settings = GetApplicationSettings();
     const auto write = [&place](const QString& sql, const QVariantList& values = {}) {
-        auto tr = dbtest::StartTransaction(*place.Database);
-        const QVariant result = dbtest::Scalar(*tr, sql, values);
-        tr->Commit();
-        return result;
+        return seedStatement(place, sql, values);
     };
     write(QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
                          "CATEGORY_FULL_NAME) VALUES (:I, 'СТ', 'Студент')"),

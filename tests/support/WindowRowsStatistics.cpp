@@ -156,9 +156,7 @@ void listParamEditor(const TWalkPlace& place)
 void showReportCard(TRegistredStatReportData& report, const TWalkPlace& place)
 {
     report.SaveOriginal();
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowRegistredStatReportEditor(report, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowRegistredStatReportEditor, report, place);
 }
 
 // The seeded registered report with its one string, as the register opens it for editing.
@@ -196,9 +194,7 @@ void newReportString(const TWalkPlace& place)
 {
     TRegistredStatReportStrData line;
     line.REPORTID = place.Records.value(kRegisteredReport);
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowRegistredStatReportStrEditor(line, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowRegistredStatReportStrEditor, line, place);
 }
 
 } // namespace
@@ -262,9 +258,7 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
 void SeedStatisticsRecords(TWalkPlace& place)
 {
     const auto write = [&place](const QString& sql, const QVariantList& values = {}) {
-        auto tr = dbtest::StartTransaction(*place.Database);
-        dbtest::Scalar(*tr, sql, values);
-        tr->Commit();
+        return seedStatement(place, sql, values);
     };
     write(QStringLiteral("INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_ID, DEP_CATEGORY_NAME) VALUES (5300, "
                          "'Категорія обходу')"));

@@ -50,14 +50,6 @@ TRegJournalWorkParams journalParams(TIBTransaction& transaction, int journal)
     return params;
 }
 
-// Runs the opening on a transaction of the calling card's, which the walk rolls back after it.
-void onCardTransaction(const TWalkPlace& place, const std::function<void(TIBTransaction&)>& open)
-{
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    open(*transaction);
-    transaction->Rollback();
-}
-
 // A stored task as the task card holds it once it has read it: its date, type, control and
 // manager, and its journal's parameters.
 void readStoredTask(TIBTransaction& transaction, int id, TTaskData& task)

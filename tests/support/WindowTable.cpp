@@ -57,9 +57,7 @@ void storedTaskCard(const TWalkPlace& place)
     task.FJournal.Id = Variant(place.Journal);
     task.FJournal.FMainAccessRights = 0x7FF;
     task.SaveOriginal();
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowTaskEditor(task, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowTaskEditor, task, place);
 }
 
 // The executive's change of the seeded task's part to "in work", as a register prepares it.
@@ -75,9 +73,7 @@ void taskStageEditor(const TWalkPlace& place)
     stage.FTaskIds = QString::number(place.Task);
     stage.FTaskPartIds = QString::number(place.TaskPart);
     stage.FRegJournalIds = QString::number(place.Journal);
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowTaskStageEditor(stage, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowTaskStageEditor, stage, place);
 }
 
 // A new pre-record at the seeded reception, as the pre-records' register opens its card.
@@ -88,9 +84,7 @@ void newPrerecordCard(const TWalkPlace& place)
     data.CITIZEN_PICKUP_ID.Key = Variant(place.Official);
     data.CITIZEN_PICKUP_ID.Text = QStringLiteral("Коваль");
     data.RECEPTION_SCHEDULE_ID.Key = Variant(place.Reception);
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowPrerecordComplaintEditor(data, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowPrerecordComplaintEditor, data, place);
 }
 
 // A new question of the seeded pre-record, as the pre-record's card opens it.
@@ -101,9 +95,7 @@ void newPrerecordQuestionCard(const TWalkPlace& place)
     TPrerecordQuestionData question;
     question.Prerecord = &prerecord;
     question.ADD_CLASSIFY_REQ = 1;
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowPrerecordCQEditor(question, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowPrerecordCQEditor, question, place);
 }
 
 // The seeded appeal's question handed over to the official who gives the seeded task, as the
@@ -124,9 +116,7 @@ void appealQuestionCard(const TWalkPlace& place)
     question.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Керівник")));
     question.FIRST_OFFICIAL_DATE = Now();
     question.SaveOriginal();
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    ShowComplQuestionEditor(question, place.Main, place.Database, transaction.get());
-    transaction->Rollback();
+    showOnCardTransaction(ShowComplQuestionEditor, question, place);
 }
 
 // The obtaining ways and external tasks of the seeded appeal, as its card's "received from"
@@ -137,9 +127,9 @@ void appealObtainingWays(const TWalkPlace& place)
     seededAppeal(appeal, place);
     TObtainingWaysFilter filter;
     filter.ComplaintData = &appeal;
-    const std::unique_ptr<TIBTransaction> transaction = dbtest::StartTransaction(*place.Database);
-    OpenWindowByCode(wcObtainWaysAndExtTasksEditor, place.Main, true, &filter, transaction.get(), nullptr, false);
-    transaction->Rollback();
+    onCardTransaction(place, [&](TIBTransaction& transaction) {
+        OpenWindowByCode(wcObtainWaysAndExtTasksEditor, place.Main, true, &filter, &transaction, nullptr, false);
+    });
 }
 
 // A new addressee of a new outgoing document's mailing list.
