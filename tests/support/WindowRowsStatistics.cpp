@@ -82,17 +82,10 @@ void trigger(QWidget* window, const char* action)
 // act, and closed once the act has returned.
 void overAppealsList(const TWalkPlace& place, const std::function<void(TDBExtForm*, TDBExtGrid*)>& act)
 {
-    QWidget* opened = nullptr;
-    OpenWindowByCode(wcComplaintAccounting, place.Main, false, nullptr, nullptr, &opened, true);
-    QPointer<QWidget> form = opened;
-    auto* register_ = qobject_cast<TDBExtForm*>(opened);
-    if (!register_)
-        return;
-    auto* grid = register_->findChild<TDBExtGrid*>(QStringLiteral("RoradozuroGrid"));
-    if (grid)
-        act(register_, grid);
-    if (form)
-        form->close();
+    inWindow(wcComplaintAccounting, [&act](TDBExtForm* register_) {
+        if (auto* grid = register_->findChild<TDBExtGrid*>(QStringLiteral("RoradozuroGrid")))
+            act(register_, grid);
+    })(place);
 }
 
 // The data analysis of the appeals register's list, as its grid command starts it.
