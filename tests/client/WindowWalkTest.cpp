@@ -981,14 +981,38 @@ TEST_P(WindowWalk, ResetRestoresTheFirstState)
         << where("opens again after the reset") << " — messages: " << Text(messages_.join(u'|'));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWalk, ::testing::ValuesIn([] {
-                             std::vector<TWindowRow> rows;
-                             for (const TWindowRow& row : WindowTable())
-                                 if (row.NotOpened.isEmpty())
-                                     rows.push_back(row);
-                             return rows;
-                         }()),
-                         [](const ::testing::TestParamInfo<TWindowRow>& info) { return RowTestName(info.param); });
+// The rows of one part of the table that the walk opens.
+std::vector<TWindowRow> PartRows(const char* part)
+{
+    std::vector<TWindowRow> rows;
+    for (const TWindowRow& row : WindowTable())
+        if (row.NotOpened.isEmpty() && row.Part == QLatin1String(part))
+            rows.push_back(row);
+    return rows;
+}
+
+std::string RowName(const ::testing::TestParamInfo<TWindowRow>& info) { return RowTestName(info.param); }
+
+// Each part is a suite of its own, so that the parts run side by side.
+INSTANTIATE_TEST_SUITE_P(Windows, WindowWalk, ::testing::ValuesIn(PartRows("Windows")), RowName);
+INSTANTIATE_TEST_SUITE_P(Cards, WindowWalk, ::testing::ValuesIn(PartRows("Cards")), RowName);
+INSTANTIATE_TEST_SUITE_P(Printed, WindowWalk, ::testing::ValuesIn(PartRows("Printed")), RowName);
+INSTANTIATE_TEST_SUITE_P(Statistics, WindowWalk, ::testing::ValuesIn(PartRows("Statistics")), RowName);
+INSTANTIATE_TEST_SUITE_P(Images, WindowWalk, ::testing::ValuesIn(PartRows("Images")), RowName);
+INSTANTIATE_TEST_SUITE_P(Appeals, WindowWalk, ::testing::ValuesIn(PartRows("Appeals")), RowName);
+INSTANTIATE_TEST_SUITE_P(Tasks, WindowWalk, ::testing::ValuesIn(PartRows("Tasks")), RowName);
+INSTANTIATE_TEST_SUITE_P(Handbooks, WindowWalk, ::testing::ValuesIn(PartRows("Handbooks")), RowName);
+INSTANTIATE_TEST_SUITE_P(Settings, WindowWalk, ::testing::ValuesIn(PartRows("Settings")), RowName);
+
+// Every row stands in a part the walk takes.
+TEST(WindowTable, EveryRowStandsInAPartTheWalkTakes)
+{
+    const QStringList parts = {QStringLiteral("Windows"), QStringLiteral("Cards"), QStringLiteral("Printed"),
+                               QStringLiteral("Statistics"), QStringLiteral("Images"), QStringLiteral("Appeals"),
+                               QStringLiteral("Tasks"), QStringLiteral("Handbooks"), QStringLiteral("Settings")};
+    for (const TWindowRow& row : WindowTable())
+        EXPECT_TRUE(parts.contains(row.Part)) << Text(row.Name) << " stands in " << Text(row.Part);
+}
 
 // Every code the dispatcher opens a window by stands in the table, once.
 TEST(WindowTable, HoldsEveryWindowCode)

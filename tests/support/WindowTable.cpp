@@ -487,13 +487,19 @@ std::vector<TWindowRow> makeTable()
         period.FirstEntry = QStringLiteral("DateFromEdit");
         t.push_back(period);
     }
-    AddPrintedRows(t);
-    AddStatisticsRows(t);
-    AddImagesRows(t);
-    AddAppealsRows(t);
-    AddTasksRows(t);
-    AddHandbooksRows(t);
-    AddSettingsRows(t);
+    for (TWindowRow& row : t)
+        row.Part = row.Code ? QStringLiteral("Windows") : QStringLiteral("Cards");
+    const std::pair<const char*, void (*)(std::vector<TWindowRow>&)> parts[] = {
+        {"Printed", AddPrintedRows}, {"Statistics", AddStatisticsRows}, {"Images", AddImagesRows},
+        {"Appeals", AddAppealsRows}, {"Tasks", AddTasksRows},           {"Handbooks", AddHandbooksRows},
+        {"Settings", AddSettingsRows},
+    };
+    for (const auto& [part, add] : parts) {
+        const std::size_t first = t.size();
+        add(t);
+        for (std::size_t i = first; i < t.size(); ++i)
+            t[i].Part = QString::fromLatin1(part);
+    }
     return t;
 }
 

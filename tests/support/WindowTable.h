@@ -84,6 +84,8 @@ struct TWalkPlace {
 
 struct TWindowRow {
     QString Name;
+    // The part of the table it stands in; the walk takes each part in a process of its own.
+    QString Part;
     // The dispatcher's code; 0 for a card or a dialog that Open shows.
     TWindowCode Code = 0;
     // Shows the card or the dialog modally and returns when it has closed; a window of a code
