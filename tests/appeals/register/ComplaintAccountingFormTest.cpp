@@ -24,6 +24,7 @@
 #include "shell/Windowdispatcher.h"
 #include "registers/StoredJournals.h"
 #include "support/FilterButtons.h"
+#include "support/JournalRights.h"
 #include "support/OpenedByCode.h"
 #include "support/PdfText.h"
 #include "support/RegistryPeriodDialog.h"
@@ -418,6 +419,123 @@ TEST_F(ComplaintsRegister, SelectAllDeletesAWholeLargeList)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 0);
     EXPECT_TRUE(appeals()->IsEmpty());
+}
+
+// The register's deletion as the clerks of the office meet it. Deleting is offered while the list
+// has rows, whatever the clerk's other rights; the server's check then lets the chosen appeals go
+// only with the right to delete (0x8) on every one of them, in whichever journal they stand, and
+// refuses with its own message otherwise, deleting none.
+class ComplaintsRegisterDeletion : public ComplaintsRegister {
+protected:
+    void choose(const QList<int>& ids) { chooseRows(form_->RoradozuroGrid, QStringLiteral("COMPLAINT_ID"), ids); }
+    // The appeal as a clerk left it: its question handed over and the way it came in, which its
+    // deletion takes along whoever may delete it.
+    int handedOverAppeal(int journal, int number)
+    {
+        const int id = appeal(journal, number);
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                      "COMPL_QUESTION_CONTENT, FIRST_OFFICIAL_DATE) VALUES (:A, 1, 'Ремонт', "
+                                      "TIMESTAMP '2026-03-11 09:00')"),
+                   {id});
+            Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, IS_PRINTED, MAX_EXECUTE_TERM, "
+                                      "EXECUTE_TERM_UNITS) VALUES (:A, 1, 12, 1)"),
+                   {id});
+        });
+        return id;
+    }
+    // What of the appeal is stored: the appeal, its questions, its ways.
+    QList<int> stored(int id)
+    {
+        return {scalar(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:A"), {id}),
+                scalar(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id}),
+                scalar(QStringLiteral("SELECT COUNT(*) FROM OBTAINING_WAYS WHERE COMPLAINT_ID=:A"), {id})};
+    }
+};
+
+class ComplaintsRegisterClerks : public ComplaintsRegisterDeletion,
+                                 public ::testing::WithParamInterface<JournalRightsWord> {};
+
+TEST_P(ComplaintsRegisterClerks, DeletesOnlyWithTheRightToDelete)
+{
+    const int j = journal(QStringLiteral("ВП"));
+    const int id = handedOverAppeal(j, 1);
+    write([&](TIBTransaction& tr) { SignInAsClerk(tr, j, GetParam()); });
+    openOver(j);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const bool views = Holds(GetParam(), 0x1);
+    EXPECT_EQ(appeals()->RecordCount(), views ? 1 : 0);
+    form_->acDeleteRecord->UpdateTarget(form_.data());
+    EXPECT_EQ(form_->acDeleteRecord->isEnabled(), views);
+    if (!views)
+        return;
+    choose({id});
+    const bool deletes = deleteAsTheRightsAllow(GetParam());
+    EXPECT_EQ(stored(id), (deletes ? QList<int>{0, 0, 0} : QList<int>{1, 1, 1}));
+    EXPECT_EQ(appeals()->RecordCount(), deletes ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clerks, ComplaintsRegisterClerks, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
+
+// A clerk who may view and delete in one journal (0x9, without the rights to change) and only
+// controls in the other (0x461) lists both; a choice that reaches into the second refuses as a
+// whole, one within the first goes. An appeal the database will not give up (another user's
+// card holds it) is refused by its error, shown once, and stays.
+TEST_F(ComplaintsRegisterDeletion, DeletesAcrossJournalsOnlyWhereTheRightStands)
+{
+    const int own = journal(QStringLiteral("ВД"));
+    const int other = journal(QStringLiteral("ВК"));
+    const int a1 = handedOverAppeal(own, 1), a2 = handedOverAppeal(own, 2), held = handedOverAppeal(own, 3);
+    const int b1 = handedOverAppeal(other, 1);
+    write([&](TIBTransaction& tr) {
+        const int user = SignInAsClerk(tr, own, {"Deleter_0x9", 0x9, false});
+        GrantJournalRights(tr, user, other, 0x461);
+    });
+    storeJournals(own, QStringLiteral("%1,%2").arg(own).arg(other));
+    open();
+    ASSERT_EQ(appeals()->RecordCount(), 4);
+
+    const QString refusedOne = QStringLiteral("Ви не маєте прав на видалення обраного документа.");
+    const QString refusedSome = QStringLiteral("Ви не маєте прав на видалення одного з обраних документів.");
+    const struct {
+        const char* name;
+        QList<int> chosen;
+        QStringList told;
+        QList<int> gone;
+    } cases[] = {
+        {"the controlled journal's appeal alone", {b1}, {refusedOne}, {}},
+        {"one of each journal", {a1, b1}, {refusedSome}, {}},
+        {"the deletable journal's appeals", {a1, a2}, {}, {a1, a2}},
+    };
+    QList<int> gone;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(c.chosen);
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        EXPECT_EQ(answerer.Texts(), c.told);
+        gone << c.gone;
+        for (int id : {a1, a2, held, b1})
+            EXPECT_EQ(stored(id), (gone.contains(id) ? QList<int>{0, 0, 0} : QList<int>{1, 1, 1})) << "appeal " << id;
+        EXPECT_EQ(appeals()->RecordCount(), 4 - gone.size());
+    }
+    {
+        SCOPED_TRACE("the appeal another user's card holds");
+        auto second = Connect(database_->DatabaseName());
+        auto card = StartTransaction(*second);
+        SignInAs(*card, 1, true);
+        Scalar(*card, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME='Інший' WHERE COMPLAINT_ID=:A"), {held});
+        choose({held});
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        ASSERT_EQ(errors_.size(), 1);
+        EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("1b002 "))) << errors_[0].toStdString();
+        EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(u'\n').toStdString();
+        card->Rollback();
+        EXPECT_EQ(stored(held), (QList<int>{1, 1, 1}));
+        EXPECT_EQ(appeals()->RecordCount(), 2);
+    }
 }
 
 // Three hundred appeals, by date in the order of their numbers, by declarant the other way round.

@@ -716,13 +716,7 @@ TEST_P(IncomingRegisterClerks, ListsAddsAndDeletesAsTheRightsAllow)
     if (!views)
         return;
     choose({id});
-    ModalAnswerer answerer;
-    act(TDBActionClass(typeid(TDBFDeleteRecord)));
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
-    const bool deletes = Holds(GetParam(), 0x8);
-    EXPECT_EQ(answerer.Texts(), deletes ? QStringList() : QStringList{QStringLiteral("Ви не маєте прав на видалення обраного документа.")});
-    if (!deletes)
-        EXPECT_EQ(answerer.Icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+    const bool deletes = deleteAsTheRightsAllow(GetParam());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {id}), deletes ? 0 : 1);
 }
 

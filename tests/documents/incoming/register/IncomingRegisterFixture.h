@@ -74,15 +74,7 @@ protected:
         });
         return row;
     }
-    void choose(const QList<int>& ids)
-    {
-        form_->DocumentsGrid->clearSelection();
-        for (int id : ids) {
-            ASSERT_TRUE(locate(id));
-            form_->DocumentsGrid->selectionModel()->select(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0),
-                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
+    void choose(const QList<int>& ids) { chooseRows(form_->DocumentsGrid, QStringLiteral("INCOMING_DOC_ID"), ids); }
     int task(int journal, int document)
     {
         const int t = scalar(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
