@@ -22,6 +22,7 @@
 #include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
+#include "support/TempRegistry.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/NextTasksParams.h"
@@ -30,10 +31,12 @@
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -981,6 +984,68 @@ TEST_P(TaskEditorRights, ATaskIsGivenWithTheRightToGiveTasksAndRefusedAsAnOperat
 }
 
 INSTANTIATE_TEST_SUITE_P(Clerks, TaskEditorRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);
+
+} // namespace
+
+namespace {
+
+// Each content panel comes back at the height the settings hold (never below its least one),
+// keeps it while the card grows, and writes back what it has, a sheet never shown included;
+// a height the user dragged to is what the next card opens with.
+TEST_F(TaskEditor, ContentPanelsKeepTheirStoredHeights)
+{
+    testsupport::TempRegistry registry;
+    auto given = formtest::StoreAt(QStringLiteral("Software\\RzTaskCardPanelsTest\\Given"));
+    auto saved = formtest::StoreAt(QStringLiteral("Software\\RzTaskCardPanelsTest\\Saved"));
+    ASSERT_TRUE(given && saved);
+    // The documents' height is missing: that panel keeps its design height.
+    given->WriteInteger(QStringLiteral("MainContentHeight"), 150);
+    given->WriteInteger(QStringLiteral("ParentContentHeight"), 40);
+    struct Case {
+        const char* name;
+        const char* splitter;
+        int height;
+    };
+    const Case cases[] = {{"MainContentHeight", "MainContentSplitter", 150},
+                          {"ParentContentHeight", "ParentContentSplitter", 91},
+                          {"DocContentHeight", "LinkedDocContentSplitter", 118}};
+
+    TTaskData task;
+    fillNew(task);
+    TTaskEditorForm* form = make(task);
+    // The size comes back first, high enough for the executives' list above that content.
+    form->resize(form->width(), form->height() + form->ScaleValue(120));
+    QApplication::processEvents();
+    form->LoadSettings(given.get());
+    QApplication::processEvents();
+    form->SaveSettings(sfSize, saved.get());
+    for (const Case& c : cases) {
+        std::int32_t value = 0;
+        EXPECT_TRUE(saved->ReadIntegerDef(QString::fromLatin1(c.name), value, 0)) << c.name;
+        EXPECT_EQ(value, c.height) << c.name << " written before its sheet was shown";
+    }
+    form->resize(form->width(), form->height() + form->ScaleValue(60));
+    for (const Case& c : cases) {
+        auto* splitter = form->findChild<QSplitter*>(QString::fromLatin1(c.splitter));
+        ASSERT_NE(splitter, nullptr) << c.splitter;
+        form->PageControl->setCurrentWidget(splitter->parentWidget());
+        QApplication::processEvents();
+        EXPECT_EQ(splitter->widget(1)->height(), form->ScaleValue(c.height)) << c.splitter << " shown";
+    }
+
+    auto* main = form->findChild<QSplitter*>(QStringLiteral("MainContentSplitter"));
+    const int whole = main->sizes().value(0) + main->sizes().value(1);
+    main->setSizes({whole - form->ScaleValue(170), form->ScaleValue(170)});
+    form->SaveSettings(sfSize, saved.get());
+    delete form;
+    form = make(task);
+    form->resize(form->width(), form->height() + form->ScaleValue(120));
+    QApplication::processEvents();
+    form->LoadSettings(saved.get());
+    QApplication::processEvents();
+    EXPECT_EQ(form->MainContentPanel->height(), form->ScaleValue(170));
+    delete form;
+}
 
 } // namespace
 
