@@ -2,7 +2,6 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/SplitterExtents.h"
 #include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
@@ -44,7 +43,7 @@ constexpr int kListHeight = 200;
 
 } // namespace
 
-TTaskCardPanels::TTaskCardPanels(TDBExtForm& window) : window_(window) {}
+TTaskCardPanels::TTaskCardPanels(TDBExtForm& window) : window_(window), extents_(new TSplitterExtents(&window)) {}
 
 QWidget* TTaskCardPanels::BuildListSheet(QTabWidget* pages, int tag, TDBExtGrid*& grid, QWidget*& contentPanel,
                                          TLazyMemo*& memo, std::initializer_list<QPushButton**> buttons)
@@ -79,27 +78,31 @@ QWidget* TTaskCardPanels::BuildListSheet(QTabWidget* pages, int tag, TDBExtGrid*
                                            window_.ScaleValue(kContentHeight));
     splitter->setObjectName(QString::fromLatin1(kind.SplitterName));
     rz::forms::KeepPanes(splitter, {window_.ScaleValue(kind.ListMinHeight), window_.ScaleValue(kContentMinHeight)});
-    // A sheet not shown yet is not laid out: its content panel stands at its design height, so
-    // that the settings get that height back until the user has seen the sheet.
-    contentPanel->resize(contentPanel->width(), window_.ScaleValue(kContentHeight));
+    // A sheet is laid out only when it first shows: until then its content's height waits for
+    // it, and is what the settings get back from a sheet the user never opened.
+    extents_->Watch(splitter);
+    extents_->SetPaneExtent(splitter, 1, window_.ScaleValue(kContentHeight));
     auto* layout = new QVBoxLayout(sheet);
     layout->addWidget(splitter);
     splitters_[std::size_t(tag)] = splitter;
-    contents_[std::size_t(tag)] = contentPanel;
     return sheet;
+}
+
+QList<TSplitterExtents::TPane> TTaskCardPanels::panes() const
+{
+    QList<TSplitterExtents::TPane> panes;
+    for (std::size_t i = 0; i < splitters_.size(); ++i)
+        if (splitters_[i])
+            panes.push_back({kSheets[i].HeightName, splitters_[i], 1});
+    return panes;
 }
 
 void TTaskCardPanels::ReadHeights(TBaseRegistryController& store) const
 {
-    for (std::size_t i = 0; i < splitters_.size(); ++i)
-        if (splitters_[i])
-            RestoreSplitterPane(window_, store, QString::fromLatin1(kSheets[i].HeightName), kContentHeight, splitters_[i],
-                                kSheets[i].ListMinHeight, contents_[i]);
+    extents_->Read(store, panes(), [this](int value) { return window_.ScaleValue(value); });
 }
 
 void TTaskCardPanels::WriteHeights(TBaseRegistryController& store) const
 {
-    for (std::size_t i = 0; i < splitters_.size(); ++i)
-        if (splitters_[i])
-            SaveSplitterPane(window_, store, QString::fromLatin1(kSheets[i].HeightName), splitters_[i], contents_[i]);
+    extents_->Write(store, panes(), [this](int value) { return window_.UnscaleValue(value); });
 }

@@ -2,8 +2,11 @@
 // The three list sheets of the task card: each list in its box above the content panel of its
 // current row, a splitter between them that the user drags. Neither goes below its least height
 // (147 for the executives' list, 105 for the two lists of links, 91 for each content panel), so
-// the card cannot be made lower than that either; the content panel keeps its height when the
-// card grows or shrinks, and that height is kept with the card's size in its settings.
+// the card cannot be made lower than that either. The list takes what the card grows or shrinks
+// by; the content gives way only once the list is at its least. The content's height is kept
+// with the card's size in its settings, a sheet never shown writing back what it was given.
+#include "framework/forms/SplitterExtents.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -30,7 +33,10 @@ public:
     void WriteHeights(TBaseRegistryController& store) const;
 
 private:
+    QList<TSplitterExtents::TPane> panes() const;
+
     TDBExtForm& window_;
+    // Owned by the window.
+    TSplitterExtents* extents_;
     std::array<QSplitter*, 3> splitters_{};
-    std::array<QWidget*, 3> contents_{};
 };
