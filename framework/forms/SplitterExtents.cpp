@@ -63,22 +63,25 @@ void TSplitterExtents::Watch(QSplitter* splitter)
     splitter->installEventFilter(this);
 }
 
-void TSplitterExtents::SetFirstPaneExtent(QSplitter* splitter, int size)
+void TSplitterExtents::SetPaneExtent(QSplitter* splitter, int index, int size)
 {
     if (!laidOut_.contains(splitter)) {
-        pending_.insert(splitter, std::max(size, rz::forms::LeastPaneExtent(splitter, 0)));
+        pending_.insert(splitter, {index, std::max(size, rz::forms::LeastPaneExtent(splitter, index))});
         return;
     }
-    size = rz::forms::FittedPaneExtent(splitter, 0, size);
+    size = rz::forms::FittedPaneExtent(splitter, index, size);
     const QList<int> sizes = splitter->sizes();
-    splitter->setSizes({size, std::max(sizes.value(0) + sizes.value(1) - size, rz::forms::LeastPaneExtent(splitter, 1))});
+    const int rest = std::max(sizes.value(0) + sizes.value(1) - size, rz::forms::LeastPaneExtent(splitter, 1 - index));
+    splitter->setSizes(index == 0 ? QList<int>{size, rest} : QList<int>{rest, size});
 }
 
-int TSplitterExtents::FirstPaneExtent(const QSplitter* splitter) const
+int TSplitterExtents::PaneExtent(const QSplitter* splitter, int index) const
 {
-    if (!laidOut_.contains(splitter))
-        return pending_.value(splitter, -1);
-    const QWidget* pane = splitter->widget(0);
+    if (!laidOut_.contains(splitter)) {
+        const auto waiting = pending_.constFind(splitter);
+        return waiting != pending_.cend() && waiting->first == index ? waiting->second : -1;
+    }
+    const QWidget* pane = splitter->widget(index);
     return splitter->orientation() == Qt::Horizontal ? pane->width() : pane->height();
 }
 
@@ -87,8 +90,10 @@ bool TSplitterExtents::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show) {
         if (auto* splitter = qobject_cast<QSplitter*>(watched); splitter && !laidOut_.contains(splitter)) {
             laidOut_.insert(splitter);
-            if (pending_.contains(splitter))
-                SetFirstPaneExtent(splitter, pending_.take(splitter));
+            if (pending_.contains(splitter)) {
+                const auto [index, size] = pending_.take(splitter);
+                SetPaneExtent(splitter, index, size);
+            }
         }
     }
     return QObject::eventFilter(watched, event);
@@ -101,7 +106,7 @@ void TSplitterExtents::Read(TBaseRegistryController& store, const QList<TPane>& 
         const QString name = QString::fromLatin1(pane.Name);
         std::int32_t value = 0;
         if (store.ValueExists(name) && store.ReadIntegerDef(name, value, 0))
-            SetFirstPaneExtent(pane.Splitter, scale(value));
+            SetPaneExtent(pane.Splitter, pane.Index, scale(value));
     }
 }
 
@@ -109,7 +114,7 @@ void TSplitterExtents::Write(TBaseRegistryController& store, const QList<TPane>&
                              const std::function<int(int)>& unscale) const
 {
     for (const TPane& pane : panes) {
-        const int extent = FirstPaneExtent(pane.Splitter);
+        const int extent = PaneExtent(pane.Splitter, pane.Index);
         if (extent >= 0)
             store.WriteInteger(QString::fromLatin1(pane.Name), unscale(extent));
     }

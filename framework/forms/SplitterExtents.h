@@ -1,8 +1,9 @@
 #pragma once
-// How every splitter of the client keeps its panes, and the extents of the first panes of a window's splitters, as the window keeps them in its
-// settings. A splitter that has not shown yet has no real size to share between its panes: an
-// extent given to it waits until it first shows, and stands for it while it has never shown,
-// so that a page the user never opened writes back what it was given.
+// How every splitter of the client keeps its panes, and the extents of the panes of a window's
+// splitters (the first or the second of two), as the window keeps them in its settings. A
+// splitter that has not shown yet has no real size to share between its panes: an extent given
+// to it waits until it first shows, and stands for it while it has never shown, so that a page
+// the user never opened writes back what it was given.
 #include <QHash>
 #include <QObject>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QSplitter;
 class TBaseRegistryController;
@@ -37,16 +39,22 @@ public:
 
     // The splitter's first showing is watched from now on.
     void Watch(QSplitter* splitter);
-    // Gives the first pane `size` (never below its least extent, nor so much that the second
-    // falls below its own) and the second the rest of the splitter, now or when it first shows.
-    void SetFirstPaneExtent(QSplitter* splitter, int size);
-    // The first pane's extent; for a splitter that has never shown the one waiting, else -1.
-    int FirstPaneExtent(const QSplitter* splitter) const;
+    // Gives the pane at `index` (0 or 1) `size` (never below its least extent, nor so much that
+    // the other falls below its own) and the other the rest of the splitter, now or when it first
+    // shows.
+    void SetPaneExtent(QSplitter* splitter, int index, int size);
+    // The extent of the pane at `index`; for a splitter that has never shown the one waiting for
+    // that pane, else -1.
+    int PaneExtent(const QSplitter* splitter, int index) const;
+    void SetFirstPaneExtent(QSplitter* splitter, int size) { SetPaneExtent(splitter, 0, size); }
+    int FirstPaneExtent(const QSplitter* splitter) const { return PaneExtent(splitter, 0); }
 
-    // The extents a window keeps under its own names, in design pixels in the store.
+    // The extents a window keeps under its own names, in design pixels in the store: of the
+    // first pane unless Index says the second.
     struct TPane {
         const char* Name;
         QSplitter* Splitter;
+        int Index = 0;
     };
     // Gives each splitter the extent its name holds, scaled to the screen; a missing name leaves
     // the splitter as it is.
@@ -59,6 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QHash<const QSplitter*, int> pending_;
+    // The pane's index and its extent, by splitter.
+    QHash<const QSplitter*, std::pair<int, int>> pending_;
     QSet<const QSplitter*> laidOut_;
 };

@@ -43,6 +43,7 @@
 #include "tasks/card/TaskCardChecks.h"
 #include "tasks/card/TaskCardColumns.h"
 #include "tasks/card/TaskCardLists.h"
+#include "tasks/card/TaskCardPanels.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
@@ -52,7 +53,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -80,10 +80,6 @@ const ResourceString _strGroundsSheet = RS("Підстави для доруче
 const ResourceString _strDocumentsSheet = RS("Пов’язані документи");
 const ResourceString _strNextTasksSheet = RS("Наступні доручення");
 const ResourceString _strAddPropertiesSheet = RS("Додаткові реквізити");
-const ResourceString _strExecutivesBox = RS("Перелік виконавців за дорученням");
-const ResourceString _strGroundsBox = RS("Посилання на базові та попередні доручення");
-const ResourceString _strDocumentsBox = RS("Перелік пов’язаних документів");
-const ResourceString _strContent = RS("Зміст доручення");
 const ResourceString _strExecutives = RS("Виконавці");
 const ResourceString _strAdjustment = RS("Підстави");
 const ResourceString _strDocuments = RS("Документи");
@@ -140,7 +136,7 @@ void paintEnabled(QWidget* control, bool enabled)
 
 TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), task_(task),
-      lists_(std::make_unique<TTaskCardLists>(*this))
+      lists_(std::make_unique<TTaskCardLists>(*this)), panels_(std::make_unique<TTaskCardPanels>(*this))
 {
     setObjectName(QStringLiteral("TaskEditorForm"));
     HelpContext = 88;
@@ -285,12 +281,14 @@ void TTaskEditorForm::buildWindow()
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    ExecutivesSheet = buildListSheet(kExecutives, ExecutivesGrid, MainContentPanel, TaskContentMemo,
-                                     {&AddButton_I, &EditButton_I, &DeleteButton_I});
-    GroundsSheet = buildListSheet(kGrounds, ParentTasksGrid, ParentContentPanel, ParentTaskContentMemo,
-                                  {&AddButton_II, &DeleteButton_II});
-    DocumentsSheet = buildListSheet(kDocuments, DocumentsGrid, LinkedDocContentPanel, LinkedDocContentMemo,
-                                    {&AddButton_III, &DeleteButton_III});
+    ExecutivesSheet = panels_->BuildListSheet(PageControl, kExecutives, ExecutivesGrid, MainContentPanel,
+                                              TaskContentMemo, {&AddButton_I, &EditButton_I, &DeleteButton_I});
+    GroundsSheet = panels_->BuildListSheet(PageControl, kGrounds, ParentTasksGrid, ParentContentPanel,
+                                           ParentTaskContentMemo, {&AddButton_II, &DeleteButton_II});
+    DocumentsSheet = panels_->BuildListSheet(PageControl, kDocuments, DocumentsGrid, LinkedDocContentPanel,
+                                             LinkedDocContentMemo, {&AddButton_III, &DeleteButton_III});
+    for (TDBExtGrid* grid : {ExecutivesGrid, ParentTasksGrid, DocumentsGrid})
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });
     ExecutivesSheet->setObjectName(QStringLiteral("ExecutivesSheet"));
     GroundsSheet->setObjectName(QStringLiteral("GroundsSheet"));
     DocumentsSheet->setObjectName(QStringLiteral("DocumentsSheet"));
@@ -359,43 +357,6 @@ void TTaskEditorForm::buildWindow()
                  || CheckTimeEdit(this, TaskTimeEdit, &task_.FTaskDate, empty ? TAllowEmpty::Yes : TAllowEmpty::No,
                                   nullptr, TClearDate::No);
     };
-}
-
-QWidget* TTaskEditorForm::buildListSheet(int tag, TDBExtGrid*& grid, QWidget*& contentPanel, TLazyMemo*& memo,
-                                         std::initializer_list<QPushButton**> buttons)
-{
-    static const ResourceString* const titles[] = {&_strExecutivesBox, &_strGroundsBox, &_strDocumentsBox};
-    auto* sheet = new QWidget(PageControl);
-    sheet->setProperty("Tag", tag);
-    auto* box = new QGroupBox(*titles[tag], sheet);
-    grid = new TDBExtGrid(box);
-    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid->setMinimumHeight(ScaleValue(tag == kExecutives ? 147 : 105) - ScaleValue(40));
-    auto* buttonColumn = new QVBoxLayout;
-    for (QPushButton** button : buttons) {
-        *button = new QPushButton(box);
-        (*button)->setAutoDefault(false);
-        buttonColumn->addWidget(*button);
-    }
-    buttonColumn->addStretch();
-    auto* boxLayout = new QHBoxLayout(box);
-    boxLayout->addWidget(grid, 1);
-    boxLayout->addLayout(buttonColumn);
-    contentPanel = new QWidget(sheet);
-    contentPanel->setMinimumHeight(ScaleValue(91));
-    memo = new TLazyMemo(contentPanel);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* contentLayout = new QVBoxLayout(contentPanel);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    if (tag == kExecutives)
-        contentLayout->addWidget(new QLabel(_strContent, contentPanel));
-    contentLayout->addWidget(memo);
-    contentPanel->setFixedHeight(ScaleValue(118));
-    auto* layout = new QVBoxLayout(sheet);
-    layout->addWidget(box, 1);
-    layout->addWidget(contentPanel);
-    connect(grid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });
-    return sheet;
 }
 
 void TTaskEditorForm::buildColumns()
@@ -1147,14 +1108,7 @@ void TTaskEditorForm::LoadSettings(TBaseRegistryController* store)
     TDBExtForm::LoadSettings(store);
     if (!store)
         return;
-    const auto height = [this, store](const char* name, QWidget* panel) {
-        std::int32_t value = 0;
-        if (store->ValueExists(QString::fromLatin1(name)) && store->ReadIntegerDef(QString::fromLatin1(name), value, 0))
-            panel->setFixedHeight(std::max(ScaleValue(91), ScaleValue(value)));
-    };
-    height("MainContentHeight", MainContentPanel);
-    height("ParentContentHeight", ParentContentPanel);
-    height("DocContentHeight", LinkedDocContentPanel);
+    panels_->ReadHeights(*store);
     if (templates_)
         templates_->ReadListSize(*this, store);
 }
@@ -1164,9 +1118,7 @@ void TTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* 
     TDBExtForm::SaveSettings(flags, store);
     if (!store || !(flags & sfSize))
         return;
-    store->WriteInteger(QStringLiteral("MainContentHeight"), UnscaleValue(MainContentPanel->height()));
-    store->WriteInteger(QStringLiteral("ParentContentHeight"), UnscaleValue(ParentContentPanel->height()));
-    store->WriteInteger(QStringLiteral("DocContentHeight"), UnscaleValue(LinkedDocContentPanel->height()));
+    panels_->WriteHeights(*store);
     if (templates_)
         templates_->WriteListSize(*this, store);
 }

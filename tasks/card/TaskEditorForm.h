@@ -24,6 +24,7 @@
 
 class QAction;
 class TTaskCardLists;
+class TTaskCardPanels;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -191,8 +192,6 @@ protected:
 
 private:
     void buildWindow();
-    QWidget* buildListSheet(int tag, TDBExtGrid*& grid, QWidget*& contentPanel, TLazyMemo*& memo,
-                            std::initializer_list<QPushButton**> buttons);
     void buildColumns();
     void buildActions();
     // The stored task, or the server's time for a new one; false after a database error, told.
@@ -219,6 +218,7 @@ private:
     std::array<TEXIBQuery*, 3> listQueries_{};
     TEXIBQuery* workQuery_ = nullptr;
     std::unique_ptr<TTaskCardLists> lists_;
+    std::unique_ptr<TTaskCardPanels> panels_;
     TResolutionTemplates* templates_ = nullptr;
     bool constructing_ = true;
     bool refused_ = false;

@@ -230,6 +230,7 @@ void addRows(std::vector<TWindowRow>& table)
                          {QKeySequence(Qt::ALT | Qt::Key_R), QStringLiteral("acResolution")},
                          {QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("acResolutionTemplate")},
                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_1), QStringLiteral("acInsExecutive_1")}};
+        question.Splitters = TaskCardSplitters();
         table.push_back(question);
         TWindowRow incoming = question;
         incoming.Name = QStringLiteral("NewIncomingTaskCard");
@@ -356,5 +357,12 @@ void seed(TWalkPlace& place)
 void AddTasksRows(std::vector<TWindowRow>& table) { tasksrows::addRows(table); }
 
 void SeedTasksRecords(TWalkPlace& place) { tasksrows::seed(place); }
+
+QList<TLeastPanes> TaskCardSplitters()
+{
+    return {{QStringLiteral("MainContentSplitter"), 147, 91},
+            {QStringLiteral("ParentContentSplitter"), 105, 91},
+            {QStringLiteral("LinkedDocContentSplitter"), 105, 91}};
+}
 
 } // namespace windowtable

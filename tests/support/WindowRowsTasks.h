@@ -9,5 +9,7 @@ namespace windowtable {
 void AddTasksRows(std::vector<TWindowRow>& table);
 // Seeds what these windows are opened on, once, on the walk's database, into place.Records.
 void SeedTasksRecords(TWalkPlace& place);
+// The task card's lists, each above the content of its current row, stored or new alike.
+QList<TLeastPanes> TaskCardSplitters();
 
 } // namespace windowtable

@@ -407,6 +407,7 @@ std::vector<TWindowRow> makeTable()
                      {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acAdjustment")},
                      {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acDocuments")},
                      {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acNextTasksParams")}};
+        task.Splitters = TaskCardSplitters();
         t.push_back(task);
     }
     {

@@ -1,5 +1,5 @@
-// The first panes' extents of splitters: given before a splitter shows, they wait for it and
-// stand for it until then; never below the pane's minimum; taken at once once it has shown.
+// The panes' extents of splitters: given before a splitter shows, they wait for it and stand for
+// it until then; never below the pane's minimum; taken at once once it has shown.
 #include "framework/forms/SplitterExtents.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "support/FormTestSupport.h"
@@ -19,33 +19,38 @@
 
 namespace {
 
+// Either pane's extent, the first's or the second's.
 TEST(SplitterExtents, WaitUntilTheSplitterShows)
 {
-    QWidget window;
-    auto* splitter = new QSplitter(Qt::Horizontal, &window);
-    auto* first = new QLabel(QStringLiteral("a"));
-    first->setMinimumWidth(40);
-    splitter->addWidget(first);
-    splitter->addWidget(new QLabel(QStringLiteral("b")));
-    splitter->setGeometry(0, 0, 400, 100);
-    TSplitterExtents extents(&window);
-    extents.Watch(splitter);
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index == 0 ? "first pane" : "second pane");
+        QWidget window;
+        auto* splitter = new QSplitter(Qt::Horizontal, &window);
+        splitter->addWidget(new QLabel(QStringLiteral("a")));
+        splitter->addWidget(new QLabel(QStringLiteral("b")));
+        QWidget* pane = splitter->widget(index);
+        pane->setMinimumWidth(40);
+        splitter->setGeometry(0, 0, 400, 100);
+        TSplitterExtents extents(&window);
+        extents.Watch(splitter);
 
-    EXPECT_EQ(extents.FirstPaneExtent(splitter), -1) << "nothing given, nothing shown";
-    extents.SetFirstPaneExtent(splitter, 10);
-    EXPECT_EQ(extents.FirstPaneExtent(splitter), 40) << "the pane's minimum";
-    extents.SetFirstPaneExtent(splitter, 120);
-    EXPECT_EQ(extents.FirstPaneExtent(splitter), 120);
+        EXPECT_EQ(extents.PaneExtent(splitter, index), -1) << "nothing given, nothing shown";
+        extents.SetPaneExtent(splitter, index, 10);
+        EXPECT_EQ(extents.PaneExtent(splitter, index), 40) << "the pane's minimum";
+        extents.SetPaneExtent(splitter, index, 120);
+        EXPECT_EQ(extents.PaneExtent(splitter, index), 120);
+        EXPECT_EQ(extents.PaneExtent(splitter, 1 - index), -1) << "the other pane was given nothing";
 
-    window.resize(400, 100);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(first->width(), 120);
-    EXPECT_EQ(extents.FirstPaneExtent(splitter), 120);
+        window.resize(400, 100);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(pane->width(), 120);
+        EXPECT_EQ(extents.PaneExtent(splitter, index), 120);
 
-    extents.SetFirstPaneExtent(splitter, 200);
-    EXPECT_EQ(first->width(), 200) << "a splitter that has shown takes the extent at once";
-    EXPECT_EQ(extents.FirstPaneExtent(splitter), 200);
+        extents.SetPaneExtent(splitter, index, 200);
+        EXPECT_EQ(pane->width(), 200) << "a splitter that has shown takes the extent at once";
+        EXPECT_EQ(extents.PaneExtent(splitter, index), 200);
+    }
 }
 
 // A window's panes through its store: what is stored comes back scaled and not below the pane's
@@ -67,22 +72,28 @@ TEST(SplitterExtents, PanesGoToAndComeFromTheStoreByTheirNames)
     QSplitter* stored = splitter(10);
     QSplitter* small = splitter(60);
     QSplitter* missing = splitter(10);
+    QSplitter* second = splitter(10);
     TSplitterExtents extents(&window);
-    for (QSplitter* s : {stored, small, missing})
+    for (QSplitter* s : {stored, small, missing, second})
         extents.Watch(s);
     store.WriteInteger(QStringLiteral("Stored"), 50);
     store.WriteInteger(QStringLiteral("Small"), 20);
-    const QList<TSplitterExtents::TPane> panes{{"Stored", stored}, {"Small", small}, {"Missing", missing}};
+    store.WriteInteger(QStringLiteral("Second"), 35);
+    const QList<TSplitterExtents::TPane> panes{
+        {"Stored", stored}, {"Small", small}, {"Missing", missing}, {"Second", second, 1}};
     extents.Read(store, panes, [](int v) { return v * 2; });
     EXPECT_EQ(extents.FirstPaneExtent(stored), 100);
     EXPECT_EQ(extents.FirstPaneExtent(small), 60) << "raised to the pane's minimum";
     EXPECT_EQ(extents.FirstPaneExtent(missing), -1);
+    EXPECT_EQ(extents.PaneExtent(second, 1), 70);
+    EXPECT_EQ(extents.FirstPaneExtent(second), -1);
 
-    store.DeleteValue(QStringLiteral("Stored"));
-    store.DeleteValue(QStringLiteral("Small"));
+    for (const char* name : {"Stored", "Small", "Second"})
+        store.DeleteValue(QString::fromLatin1(name));
     extents.Write(store, panes, [](int v) { return v / 2; });
     EXPECT_EQ(store.ReadInteger(QStringLiteral("Stored")), 50);
     EXPECT_EQ(store.ReadInteger(QStringLiteral("Small")), 30);
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("Second")), 35);
     EXPECT_FALSE(store.ValueExists(QStringLiteral("Missing")));
 }
 

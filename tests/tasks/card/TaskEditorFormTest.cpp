@@ -22,18 +22,22 @@
 #include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
+#include "support/TempRegistry.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/NextTasksParams.h"
+#include "tasks/card/ResolutionTemplates.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -981,6 +985,86 @@ TEST_P(TaskEditorRights, ATaskIsGivenWithTheRightToGiveTasksAndRefusedAsAnOperat
 }
 
 INSTANTIATE_TEST_SUITE_P(Clerks, TaskEditorRights, ::testing::ValuesIn(dbtest::ClerkRightsWords()), dbtest::RightsWordName);
+
+} // namespace
+
+namespace {
+
+// Each content panel comes back at the height the settings hold (never below its least one),
+// keeps it while the card grows, and writes back what it has, a sheet never shown included;
+// a height the user dragged to is what the next card opens with. The templates' list keeps its
+// width and rows beside them.
+TEST_F(TaskEditor, ContentPanelsKeepTheirStoredHeights)
+{
+    testsupport::TempRegistry registry;
+    auto given = formtest::StoreAt(QStringLiteral("Software\\RzTaskCardPanelsTest\\Given"));
+    auto saved = formtest::StoreAt(QStringLiteral("Software\\RzTaskCardPanelsTest\\Saved"));
+    ASSERT_TRUE(given && saved);
+    // The documents' height is missing: that panel keeps its design height.
+    given->WriteInteger(QStringLiteral("MainContentHeight"), 150);
+    given->WriteInteger(QStringLiteral("ParentContentHeight"), 40);
+    given->WriteInteger(QStringLiteral("RLBWidth"), 240);
+    given->WriteInteger(QStringLiteral("RLBRows"), 9);
+    struct Case {
+        const char* name;
+        const char* splitter;
+        int height;
+    };
+    const Case cases[] = {{"MainContentHeight", "MainContentSplitter", 150},
+                          {"ParentContentHeight", "ParentContentSplitter", 91},
+                          {"DocContentHeight", "LinkedDocContentSplitter", 118}};
+
+    TTaskData task;
+    fillNew(task);
+    TTaskEditorForm* form = make(task);
+    // The size comes back first, high enough for the executives' list above that content.
+    form->resize(form->width(), form->height() + form->ScaleValue(120));
+    QApplication::processEvents();
+    form->LoadSettings(given.get());
+    QApplication::processEvents();
+    form->SaveSettings(sfSize, saved.get());
+    for (const Case& c : cases) {
+        std::int32_t value = 0;
+        EXPECT_TRUE(saved->ReadIntegerDef(QString::fromLatin1(c.name), value, 0)) << c.name;
+        EXPECT_EQ(value, c.height) << c.name << " written before its sheet was shown";
+    }
+    // The templates' list comes back and is written with them.
+    auto* templates = form->findChild<TResolutionTemplates*>();
+    ASSERT_NE(templates, nullptr);
+    EXPECT_EQ(templates->ListWidth, form->ScaleValue(240));
+    EXPECT_EQ(templates->ListRows, 9);
+    std::int32_t width = 0, rows = 0;
+    saved->ReadIntegerDef(QStringLiteral("RLBWidth"), width, 0);
+    saved->ReadIntegerDef(QStringLiteral("RLBRows"), rows, 0);
+    EXPECT_EQ(width, 240);
+    EXPECT_EQ(rows, 9);
+    form->resize(form->width(), form->height() + form->ScaleValue(60));
+    for (const Case& c : cases) {
+        auto* splitter = form->findChild<QSplitter*>(QString::fromLatin1(c.splitter));
+        ASSERT_NE(splitter, nullptr) << c.splitter;
+        form->PageControl->setCurrentWidget(splitter->parentWidget());
+        QApplication::processEvents();
+        EXPECT_EQ(splitter->widget(1)->height(), form->ScaleValue(c.height)) << c.splitter << " shown";
+    }
+
+    auto* main = form->findChild<QSplitter*>(QStringLiteral("MainContentSplitter"));
+    const int whole = main->sizes().value(0) + main->sizes().value(1);
+    main->setSizes({whole - form->ScaleValue(170), form->ScaleValue(170)});
+    form->SaveSettings(sfSize, saved.get());
+    delete form;
+    // A high content of a card that was made high comes back whole on its sheet's first showing.
+    saved->WriteInteger(QStringLiteral("DocContentHeight"), 300);
+    form = make(task);
+    form->resize(form->width(), form->height() + form->ScaleValue(180));
+    QApplication::processEvents();
+    form->LoadSettings(saved.get());
+    QApplication::processEvents();
+    EXPECT_EQ(form->MainContentPanel->height(), form->ScaleValue(170));
+    form->PageControl->setCurrentWidget(form->DocumentsSheet);
+    QApplication::processEvents();
+    EXPECT_EQ(form->LinkedDocContentPanel->height(), form->ScaleValue(300));
+    delete form;
+}
 
 } // namespace
 
