@@ -1,6 +1,7 @@
 #include "reports/export/DataExportForm.h"
 
 #include "filters/Localfilters.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -197,7 +198,8 @@ void TDataExportForm::buildWindow()
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
-        b->setFixedHeight(ScaleValue(26));
+        // At least the design's height; the row of the main buttons takes their strip.
+        b->setMinimumHeight(ScaleValue(26));
         return b;
     };
     ExportButton = button("ExportButton", Expsr::_strExportButton);
@@ -212,6 +214,7 @@ void TDataExportForm::buildWindow()
     layout->addWidget(FilterBox);
     layout->addWidget(ExportBox, 1);
     layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, ScaleValue(traits_.MainButtonsHeight));
     // The window opens in its grid, not in the first period edit.
     setFocusProxy(ExportGrid);
 }
