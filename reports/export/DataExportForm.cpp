@@ -198,8 +198,7 @@ void TDataExportForm::buildWindow()
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
-        // At least the design's height; the row of the main buttons takes their strip.
-        b->setMinimumHeight(ScaleValue(26));
+        b->setFixedHeight(ScaleValue(26));
         return b;
     };
     ExportButton = button("ExportButton", Expsr::_strExportButton);
