@@ -1,10 +1,12 @@
 #include "registers/DocumentRegisterFrame.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "registers/RegisterForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,6 +146,7 @@ TDocumentRegisterFrame BuildDocumentRegisterFrame(TDBExtForm& window, QWidget* f
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(f.MainPanel, 1);
     layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, window.ScaleValue(TRegisterForm::kMainButtonsRow));
     return f;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DetailPanels.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/ListWindowParts.h"
@@ -231,8 +232,10 @@ void TRegisterForm::makeMainPanel(QWidget* content)
     MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
 }
 
-void TRegisterForm::layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons)
+void TRegisterForm::layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons,
+                                     int mainButtonsRow)
 {
+    mainButtonsRow_ = mainButtonsRow;
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (const auto& [button, name] : buttons)
@@ -241,6 +244,7 @@ void TRegisterForm::layOutWindowWith(std::initializer_list<std::pair<QPushButton
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(MainPanel, 1);
     layout->addLayout(row);
+    FitMainButtonsRow(row, layout, ScaleValue(mainButtonsRow));
 }
 
 QWidget* TRegisterForm::makeBoxPane(const char* paneName, QGroupBox*& box, const char* boxName, const QString& title)
@@ -395,9 +399,8 @@ void TRegisterForm::SetShowMainButtons(bool show)
 {
     if (show == MainButtonsShown)
         return;
-    for (QPushButton* b : mainButtons())
-        b->setVisible(show);
-    mainButtonsShownChanged(show);
+    // Restored before the window is shown, the buttons leave its size to the one restored with them.
+    ShowMainButtonsStrip(this, mainButtons(), show, isVisible() ? ScaleValue(mainButtonsRow_) : 0);
     MainButtonsShown = show;
     AfterAction();
 }

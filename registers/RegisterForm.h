@@ -39,6 +39,8 @@ public:
     ~TRegisterForm() override;
 
     // ---- Layout ----
+    // The design pixels of the main buttons' row unless the register lays out its own.
+    static constexpr int kMainButtonsRow = 36;
     QWidget* MainPanel = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* EditButton = nullptr;
@@ -138,7 +140,10 @@ public:
     void makeMainPanel(QWidget* content);
     // MainPanel over the row of the main buttons (pushed to the right) at the bottom of the
     // window, the buttons made in their order, each under the name of its member.
-    void layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons);
+    // The row of the main buttons is mainButtonsRow design pixels high, the strip that hiding
+    // them gives back.
+    void layOutWindowWith(std::initializer_list<std::pair<QPushButton**, const char*>> buttons,
+                          int mainButtonsRow = kMainButtonsRow);
     // A titled box named boxName (given back in box) that a pane named paneName holds edge to
     // edge; the pane is returned.
     static QWidget* makeBoxPane(const char* paneName, QGroupBox*& box, const char* boxName, const QString& title);
@@ -195,8 +200,6 @@ protected:
         QToolButton* AdvFiltering = nullptr;
     };
     virtual TSearchButtons searchButtons() const = 0;
-    // Told once the main buttons were shown or hidden, before the buttons are bound again.
-    virtual void mainButtonsShownChanged(bool /*shown*/) {}
     // The database's default template for a window whose own key holds no saved state (store);
     // none keeps store.
     virtual std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) = 0;
@@ -213,4 +216,5 @@ protected:
 
 private:
     QString settingsName_;
+    int mainButtonsRow_ = kMainButtonsRow;
 };

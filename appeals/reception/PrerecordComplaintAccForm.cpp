@@ -1026,14 +1026,6 @@ void TPrerecordComplaintAccForm::SetSettings(const TDBExtFormSettings& settings)
     TDBExtForm::SetSettings(settings);
 }
 
-// The window grows or shrinks by the buttons' row; the lists keep their heights.
-void TPrerecordComplaintAccForm::mainButtonsShownChanged(bool shown)
-{
-    const int row = ScaleValue(36);
-    if (isVisible())
-        ResizeClient(width(), height() + (shown ? row : -row));
-}
-
 // A store with more than its one value of the department is the window's own.
 std::unique_ptr<TBaseRegistryController> TPrerecordComplaintAccForm::defaultTemplate(TBaseRegistryController& store)
 {

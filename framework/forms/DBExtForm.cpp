@@ -396,12 +396,29 @@ void TDBExtForm::SetBounds(int left, int top, int width, int height)
 void TDBExtForm::ResizeClient(int clientWidth, int clientHeight)
 {
     if (QMdiSubWindow* sub = MdiSubWindow()) {
+        // The frame shrinks no further than the window inside it can, or it would cut the
+        // window's foot off.
+        clientWidth = std::max(clientWidth, minimumWidth());
+        clientHeight = std::max(clientHeight, minimumHeight());
         sub->resize(sub->width() + clientWidth - ClientWidth(), sub->height() + clientHeight - ClientHeight());
         if (size() != QSize(clientWidth, clientHeight))
             TControlAnchors::Resize(this, clientWidth, clientHeight);
         return;
     }
     TControlAnchors::Resize(this, clientWidth, clientHeight);
+}
+
+void TDBExtForm::ResizeForMainButtons(bool show, int strip)
+{
+    if (show) {
+        const int taken = mainButtonsStripGiven_ >= 0 ? mainButtonsStripGiven_ : strip;
+        mainButtonsStripGiven_ = -1;
+        ResizeClient(ClientWidth(), ClientHeight() + taken);
+        return;
+    }
+    const int before = ClientHeight();
+    ResizeClient(ClientWidth(), before - strip);
+    mainButtonsStripGiven_ = before - ClientHeight();
 }
 
 std::int32_t TDBExtForm::Execute()

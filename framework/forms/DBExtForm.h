@@ -193,8 +193,13 @@ public:
     int ClientHeight() const { return height(); }
     void SetBounds(int left, int top, int width, int height);
     // The client size; an MDI child changes it through its frame, which lays the window out
-    // again, so that the frame and not only the window grows or shrinks.
+    // again, so that the frame and not only the window grows or shrinks, never below the
+    // window's least size.
     void ResizeClient(int clientWidth, int clientHeight);
+    // The client height changed by the main buttons' strip (in screen pixels): hiding them
+    // gives it back as far as the window's least size lets it, showing them takes again what
+    // was given (the whole strip when they were hidden before the window showed).
+    void ResizeForMainButtons(bool show, int strip);
     // The MDI frame of an MDI child, else null.
     QMdiSubWindow* MdiSubWindow() const;
     bool ShownModally() const { return inModalLoop_; }
@@ -349,6 +354,7 @@ private:
     QPointer<QWidget> ownerForm_;
     bool created_ = false;
     bool inModalLoop_ = false;
+    int mainButtonsStripGiven_ = -1; // none measured
     bool active_ = false;
     // Left while shown, and not read again since.
     bool awayUnread_ = false;

@@ -7,11 +7,18 @@
 
 #include <algorithm>
 
-void ShowMainButtonsStrip(TDBExtForm* window, std::initializer_list<QPushButton*> buttons, bool show, int strip)
+void ShowMainButtonsStrip(TDBExtForm* window, const QList<QPushButton*>& buttons, bool show, int strip)
 {
+    // The window's least size follows the buttons: it grows before they show and shrinks after
+    // they hide, or a window at its least size would be pushed past the strip.
+    if (show && strip)
+        window->ResizeForMainButtons(true, strip);
     for (QPushButton* b : buttons)
         b->setVisible(show);
-    window->ResizeClient(window->ClientWidth(), window->ClientHeight() + (show ? strip : -strip));
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    if (!show && strip)
+        window->ResizeForMainButtons(false, strip);
 }
 
 void FitMainButtonsRow(QBoxLayout* row, const QBoxLayout* windowLayout, int strip)

@@ -6,13 +6,13 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons)
+QBoxLayout* LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons)
 {
-    LayOutPanelAndButtons(window, mainPanel, {}, buttons);
+    return LayOutPanelAndButtons(window, mainPanel, {}, buttons);
 }
 
-void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> leftButtons,
-                           std::initializer_list<TStripButton> buttons)
+QBoxLayout* LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> leftButtons,
+                                  std::initializer_list<TStripButton> buttons)
 {
     auto* strip = new QHBoxLayout;
     const auto add = [window, strip](std::initializer_list<TStripButton> group) {
@@ -29,6 +29,7 @@ void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(mainPanel, 1);
     layout->addLayout(strip);
+    return strip;
 }
 
 QSplitter* NewListsSplitter(QWidget* upper, QWidget* lower, int upperSize, int lowerSize, int handleWidth)

@@ -15,11 +15,13 @@ struct TStripButton {
 };
 
 // Makes the buttons, in order, on the window and lays the window out: the main panel taking
-// the height, the strip of buttons under it. Enter presses none of them by itself.
-void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons);
+// the height, the strip of buttons under it. Enter presses none of them by itself. Answers the
+// strip's row.
+class QBoxLayout;
+QBoxLayout* LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons);
 // The same with a group of buttons at the left of the strip as well (a dialog's clearing buttons).
-void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> leftButtons,
-                           std::initializer_list<TStripButton> buttons);
+QBoxLayout* LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> leftButtons,
+                                  std::initializer_list<TStripButton> buttons);
 
 // The splitter of a window's two lists, the upper over the lower: named Splitter, neither list
 // collapsing, the upper one taking what the window grows or shrinks by. The sizes are in screen

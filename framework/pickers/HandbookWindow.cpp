@@ -357,7 +357,7 @@ void THandbookWindow::SetShowMainButtons(bool show)
 {
     if (show == MainButtonsShown)
         return;
-    const int b = VerticalButtons ? ScaleValue(96) : ScaleValue(36);
+    const int b = VerticalButtons ? ScaleValue(96) : ScaleValue(MainButtonsRow);
     const int sign = show ? 1 : -1;
     // The minimum size moves with the buttons, so that hiding them can shrink the window and
     // showing them again gives back the former size.

@@ -43,6 +43,8 @@ public:
     bool ShowOtherButton = true;
     bool ShowFindButton = true;
     bool VerticalButtons = false;
+    // The design pixels of the row of main buttons, which hiding them gives back.
+    int MainButtonsRow = 36;
 
     bool ShowStateBox() const { return showStateBox_; }
     void SetShowStateBox(bool show);

@@ -303,6 +303,7 @@ void TCategoryItemsForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MainPanel, 1);
     layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, ScaleValue(kMainButtonsHeight));
 }
 
 void TCategoryItemsForm::buildActions()

@@ -73,6 +73,7 @@ TDocOriginalsListForm::TDocOriginalsListForm(QWidget* owner, TIBDatabase* databa
 {
     setObjectName(QStringLiteral("DocOriginalsListForm"));
     ownTransaction_ = transaction == nullptr;
+    MainButtonsRow = 31;
     // The window's filter is never stored: only the opener's values and the user's search.
     Settings.SaveFormFilters = false;
     Filters = new TDocOriginalsFilter(LocalDataModule, Settings.StoreKind != 0);

@@ -1,6 +1,7 @@
 #include "reports/export/DataExportForm.h"
 
 #include "filters/Localfilters.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -212,6 +213,7 @@ void TDataExportForm::buildWindow()
     layout->addWidget(FilterBox);
     layout->addWidget(ExportBox, 1);
     layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, ScaleValue(traits_.MainButtonsHeight));
     // The window opens in its grid, not in the first period edit.
     setFocusProxy(ExportGrid);
 }

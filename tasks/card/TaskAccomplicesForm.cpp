@@ -26,6 +26,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/TaskCardColumns.h"
 
+#include <QBoxLayout>
 #include <QAction>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -132,7 +133,9 @@ void TTaskAccomplicesForm::buildWindow()
     AccomplicesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     (new QVBoxLayout(AccomplicesGroupBox))->addWidget(AccomplicesGrid);
     DeclareTaskAccomplicesColumns(AccomplicesGrid);
-    LayOutPanelAndButtons(this, MainPanel, {{TaskStagesButton, "TaskStagesButton"}, {CloseButton, "CloseButton"}});
+    QBoxLayout* row =
+        LayOutPanelAndButtons(this, MainPanel, {{TaskStagesButton, "TaskStagesButton"}, {CloseButton, "CloseButton"}});
+    FitMainButtonsRow(row, static_cast<QBoxLayout*>(layout()), ScaleValue(kButtonsStrip));
     AccomplicesGrid->viewport()->installEventFilter(this);
 }
 

@@ -17,7 +17,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kTaskDocumentButtonsStrip = 31;
 const ResourceString _strStripOriginals{"TaskDocumentLists", "Оригінали"};
 const ResourceString _strStripOriginalsHint{"TaskDocumentLists", "Оригінали документів"};
 const ResourceString _strStripClose{"TaskDocumentLists", "Зачинити"};
@@ -104,7 +103,7 @@ void TTaskDocumentListsForm::SetShowMainButtons(bool show)
 {
     if (show == MainButtonsShown)
         return;
-    const int strip = ScaleValue(kTaskDocumentButtonsStrip);
+    const int strip = ScaleValue(kMainButtonsStrip);
     MainButtonsShown = show;
     ShowOwnMainButtons(show);
     ShowMainButtonsStrip(this, {OriginalsButton, CloseButton}, show, strip);

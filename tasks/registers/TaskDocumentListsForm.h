@@ -68,6 +68,8 @@ public:
     virtual void acOriginalsExecute() = 0;
 
 protected:
+    // The design pixels of the main buttons' row, which hiding them gives back.
+    static constexpr int kMainButtonsStrip = 31;
     // The main list's query, shown in grid until the window goes.
     TEXIBQuery* AddListQuery(TDBExtGrid* grid);
     // The name the window's settings are kept under in its present mode.

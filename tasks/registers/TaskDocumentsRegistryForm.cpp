@@ -1,6 +1,7 @@
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -41,6 +42,7 @@
 #include "tasks/stages/ListPanes.h"
 #include "tasks/stages/Taskstagestore.h"
 
+#include <QBoxLayout>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -375,10 +377,11 @@ void TTaskDocumentsRegistryForm::buildWindow()
     Splitter = NewListsSplitter(TaskDocumentsPanel, LinkedDocumentsPanel, ScaleValue(260), ScaleValue(kLinkedHeight));
     MainPanel = NewMainPanel(this, {FilterBox, Splitter});
 
-    LayOutPanelAndButtons(this, MainPanel,
-                          {{CreateLinkButton, "CreateLinkButton"},
-                           {OriginalsButton, "OriginalsButton"},
-                           {CloseButton, "CloseButton"}});
+    QBoxLayout* row = LayOutPanelAndButtons(this, MainPanel,
+                                            {{CreateLinkButton, "CreateLinkButton"},
+                                             {OriginalsButton, "OriginalsButton"},
+                                             {CloseButton, "CloseButton"}});
+    FitMainButtonsRow(row, static_cast<QBoxLayout*>(layout()), ScaleValue(kMainButtonsStrip));
     // The window's own least width must not squeeze the filter below what its captions and
     // dates need.
     if (layout())

@@ -1,6 +1,7 @@
 #include "tasks/registers/TaskStagesListForm.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
@@ -42,6 +43,7 @@
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
+#include <QBoxLayout>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -274,8 +276,10 @@ void TTaskStagesListForm::buildWindow()
 
     MainPanel = NewMainPanel(this, {Splitter});
 
-    LayOutPanelAndButtons(this, MainPanel,
-                          {{EditButton, "EditButton"}, {DeleteButton, "DeleteButton"}, {CloseButton, "CloseButton"}});
+    QBoxLayout* row = LayOutPanelAndButtons(this, MainPanel,
+                                            {{EditButton, "EditButton"}, {DeleteButton, "DeleteButton"},
+                                             {CloseButton, "CloseButton"}});
+    FitMainButtonsRow(row, static_cast<QBoxLayout*>(layout()), ScaleValue(kButtonsStrip));
 }
 
 void TTaskStagesListForm::buildActions()
@@ -949,20 +953,12 @@ void TTaskStagesListForm::SetShowMainButtons(bool show)
         return;
     const int strip = ScaleValue(kButtonsStrip);
     MainButtonsShown = show;
-    if (show) {
-        ResizeClient(width(), height() + strip);
+    QList<QPushButton*> buttons{EditButton, CloseButton};
+    if (!limited_)
+        buttons << DeleteButton;
+    ShowMainButtonsStrip(this, buttons, show, strip);
+    if (show)
         AfterAction();
-        EditButton->setVisible(true);
-        if (!limited_)
-            DeleteButton->setVisible(true);
-        CloseButton->setVisible(true);
-    } else {
-        EditButton->setVisible(false);
-        if (!limited_)
-            DeleteButton->setVisible(false);
-        CloseButton->setVisible(false);
-        ResizeClient(width(), height() - strip);
-    }
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

@@ -316,6 +316,7 @@ void TTasksAccForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MainPanel, 1);
     layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, ScaleValue(kButtonsStrip));
 }
 
 void TTasksAccForm::buildFilterBox()

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -50,6 +51,9 @@
 #include <vector>
 
 using namespace windowtable;
+
+// A size reads as its width and height in a failure.
+void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << "×" << size.height(); }
 
 namespace windowtable {
 // A row is named by its window in the test list.
@@ -210,6 +214,27 @@ TDBFCustomAction* ActionOfClass(const QList<QAction*>& actions, const TDBActionC
                 found = f;
         }
     return found;
+}
+
+// What the room of a window's main buttons is seen by: the window's outer size (an MDI child's
+// frame), the size of its largest list, and where its shown buttons stand in it.
+struct TButtonsRoom {
+    QSize Window;
+    QSize Least; // the window's least outer size
+    QSize List;
+    QHash<QAbstractButton*, QRect> Buttons;
+};
+
+TButtonsRoom ButtonsRoom(TDBExtForm* form)
+{
+    const QSize window(form->Width(), form->Height());
+    TButtonsRoom room{window, form->minimumSize() + window - form->size(), {}, {}};
+    for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>())
+        if (Showing(view) && view->width() * view->height() > room.List.width() * room.List.height())
+            room.List = view->size();
+    for (QAbstractButton* b : VisibleButtons(form))
+        room.Buttons.insert(b, QRect(b->mapTo(form, QPoint(0, 0)), b->size()));
+    return room;
 }
 
 } // namespace walk
@@ -482,6 +507,7 @@ protected:
         QTimer timer_;
     };
 
+    void expectRoomGivenBack(TDBExtForm* form, const TButtonsRoom& shown, const TButtonsRoom& gone) const;
     QList<QAction*> actionsOf(QWidget* form) const { return ReachingActions(form, main_, mdi()); }
     // Puts the focus in the first of the window's grids that takes it, its page in front (a
     // grid of a page the record's state keeps disabled does not), and updates the commands.
@@ -881,6 +907,31 @@ TEST_P(WindowWalk, ItsActionLogOpensOnALoggedRow)
     });
 }
 
+// Hiding the main buttons gives their room back: no button of their row or column is left
+// standing, and the window (an MDI child's frame) shrinks by the row its Part gives (by 96 in
+// width for a column) while its list keeps its size; as far as its least size lets it.
+void WindowWalk::expectRoomGivenBack(TDBExtForm* form, const TButtonsRoom& shown, const TButtonsRoom& gone) const
+{
+    QRect band;
+    for (auto it = shown.Buttons.cbegin(); it != shown.Buttons.cend(); ++it)
+        if (!gone.Buttons.contains(it.key()))
+            band = band.united(it.value());
+    if (band.isEmpty())
+        return;
+    const bool column = band.height() > band.width();
+    for (auto it = shown.Buttons.cbegin(); it != shown.Buttons.cend(); ++it) {
+        const QPoint c = it.value().center();
+        const bool inRow = column ? band.contains(c) : c.y() >= band.top() && c.y() <= band.bottom();
+        EXPECT_FALSE(inRow && gone.Buttons.contains(it.key()))
+            << where("no button of the main buttons' row is left: ") << Text(it.key()->objectName());
+    }
+    // A window at its least size shrinks as far as that lets it, and its list takes the rest.
+    const QSize strip = column ? QSize(form->ScaleValue(96), 0) : QSize(0, form->ScaleValue(row().MainButtonsRow));
+    const QSize shrunk = strip.boundedTo((shown.Window - gone.Least).expandedTo(QSize(0, 0)));
+    EXPECT_EQ(gone.Window, shown.Window - shrunk) << where("the window gives back the main buttons' strip");
+    EXPECT_EQ(gone.List, shown.List + strip - shrunk) << where("the list takes what the window keeps of the strip");
+}
+
 // The main buttons hide and come back, and the window opens again as it was left.
 TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
 {
@@ -906,14 +957,20 @@ TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
     ASSERT_EQ(withWindow({[&](QWidget* window) {
                               auto* form = qobject_cast<TDBExtForm*>(window);
                               const QStringList before = shownNames(window);
+                              const TButtonsRoom shown = ButtonsRoom(form);
                               ASSERT_TRUE(toggle(window)) << where("has its main buttons command");
                               EXPECT_FALSE(form->MainButtonsShown) << where("main buttons hidden");
                               for (const QString& name : before)
                                   if (!shownNames(window).contains(name))
                                       hidden << name;
                               EXPECT_FALSE(hidden.isEmpty()) << where("main buttons hide some buttons");
+                              const TButtonsRoom gone = ButtonsRoom(form);
+                              expectRoomGivenBack(form, shown, ButtonsRoom(form));
                               toggle(window);
                               EXPECT_TRUE(form->MainButtonsShown) << where("main buttons come back");
+                              const TButtonsRoom back = ButtonsRoom(form);
+                              EXPECT_EQ(back.Window, shown.Window) << where("the window has its former size again");
+                              EXPECT_EQ(back.List, shown.List) << where("the list has its former size again");
                               for (const QString& name : hidden)
                                   EXPECT_TRUE(shownNames(window).contains(name))
                                       << where("main button comes back ") << Text(name);

@@ -233,6 +233,7 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
         preview.GridCommands = true;
         preview.SelectsRows = true;
         preview.FirstEntry = QStringLiteral("AggregatesGrid");
+        preview.MainButtonsRow = 31;
         // The original rows shown and hidden, either grid handed to the export, the report's template.
         preview.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_D), QStringLiteral("acOriginalDataView")},
                         {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E), QStringLiteral("acDataExportAction")},

@@ -191,7 +191,11 @@ std::vector<TWindowRow> makeTable()
     std::vector<TWindowRow> t;
     // The registers.
     t.push_back(code("ComplaintAccounting", wcComplaintAccounting, kRegister | wcmAdd, true));
-    t.push_back(code("IncomingDocumentsAcc", wcIncomingDocumentsAcc, kRegister, true));
+    {
+        TWindowRow incoming = code("IncomingDocumentsAcc", wcIncomingDocumentsAcc, kRegister, true);
+        incoming.MainButtonsRow = 31;
+        t.push_back(incoming);
+    }
     t.push_back(code("OutgoingDocuments", wcOutgoingDocuments, kRegister, true));
     t.push_back(code("DispositiveDocumentsAcc", wcDispositiveDocumentsAcc, kRegister, true));
     {
@@ -224,6 +228,7 @@ std::vector<TWindowRow> makeTable()
     {
         TWindowRow incoming = code("IncomingDocExport", wcIncomingDocExport, kExportWindow, true);
         incoming.SelectsRows = true;
+        incoming.MainButtonsRow = 31;
         t.push_back(incoming);
     }
     {
@@ -241,6 +246,7 @@ std::vector<TWindowRow> makeTable()
         TWindowRow templates =
             code("FormTemplates", wcFormTemplates, kListWindow | kWindowState | wcmActionLog | wcmMainButtons, true);
         templates.SelectsRows = true;
+        templates.MainButtonsRow = 31;
         t.push_back(templates);
     }
     t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
@@ -279,6 +285,7 @@ std::vector<TWindowRow> makeTable()
             [](TTaskDocumentsRegFilter&, const TWalkPlace&) {});
         // The task documents above the documents linked to the current one.
         registry.Splitters = {{QStringLiteral("Splitter"), 208, 110}};
+        registry.MainButtonsRow = 31;
         t.push_back(registry);
     }
     {
@@ -291,11 +298,15 @@ std::vector<TWindowRow> makeTable()
         ways.Splitters = {{QStringLiteral("Splitter"), 148, 144}};
         t.push_back(ways);
     }
-    t.push_back(ofRecord<TTaskStagesFilter>("TaskAccomplices", wcTaskAccomplices, kTaskLists,
-                                            [](TTaskStagesFilter& f, const TWalkPlace& p) {
-                                                f.TaskData.Key = Variant(p.Task);
-                                                f.Key = Variant(p.TaskPart);
-                                            }));
+    {
+        TWindowRow accomplices = ofRecord<TTaskStagesFilter>("TaskAccomplices", wcTaskAccomplices, kTaskLists,
+                                                             [](TTaskStagesFilter& f, const TWalkPlace& p) {
+                                                                 f.TaskData.Key = Variant(p.Task);
+                                                                 f.Key = Variant(p.TaskPart);
+                                                             });
+        accomplices.MainButtonsRow = 31;
+        t.push_back(accomplices);
+    }
     // The list handbooks.
     const std::pair<const char*, TWindowCode> lists[] = {
         {"DeclarantCategories", wcDeclarantCategories},
@@ -344,14 +355,18 @@ std::vector<TWindowRow> makeTable()
                      true));
     t.push_back(code("AddressesHB", wcAddressesHB, wcmRefresh | wcmSave | wcmMainButtons));
     t.push_back(code("DocOriginalFormatsHB", wcDocOriginalFormatsHB, 0));
-    t.push_back(ofRecord<TDocOriginalsFilter>(
-        "DocOriginalsList", wcDocOriginalsList,
-        kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons | wcmActivateGrid,
-        [](TDocOriginalsFilter& f, const TWalkPlace& p) {
-            f.DocumentKind = 1;
-            f.DocumentId = Variant(p.Incoming);
-            f.Caption = QStringLiteral("Оригінали листа");
-        }));
+    {
+        TWindowRow originals = ofRecord<TDocOriginalsFilter>(
+            "DocOriginalsList", wcDocOriginalsList,
+            kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons | wcmActivateGrid,
+            [](TDocOriginalsFilter& f, const TWalkPlace& p) {
+                f.DocumentKind = 1;
+                f.DocumentId = Variant(p.Incoming);
+                f.Caption = QStringLiteral("Оригінали листа");
+            });
+        originals.MainButtonsRow = 31;
+        t.push_back(originals);
+    }
 
     // The cards.
     t.push_back(card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },

@@ -101,6 +101,10 @@ struct TWindowRow {
     bool SortManager = true;
     // Its grid has the column manager among its grid commands; a list of one column sorts only.
     bool ColumnManager = true;
+    // The design pixels of its main buttons' row, which hiding them gives back: the window
+    // shrinks by them while its lists keep their sizes (a column of buttons at the right gives
+    // back 96 in width instead).
+    int MainButtonsRow = 36;
     // The shown or hidden main buttons are kept with the window state (its save flags keep its
     // elements).
     bool KeepsMainButtons = true;

@@ -243,7 +243,8 @@ void TIncomingDocumentsAccForm::buildWindow()
         };
 
     layOutWindowWith({{&AddButton, "AddButton"}, {&EditButton, "EditButton"}, {&OriginalsButton, "OriginalsButton"},
-                      {&AnswersButton, "AnswersButton"}, {&DeleteButton, "DeleteButton"}, {&CloseButton, "CloseButton"}});
+                      {&AnswersButton, "AnswersButton"}, {&DeleteButton, "DeleteButton"}, {&CloseButton, "CloseButton"}},
+                     kButtonsRow);
 
     ContentUpdateTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { ContentUpdate(); }))->Timer();
 }
@@ -886,14 +887,7 @@ TEXIBQuery* TIncomingDocumentsAccForm::workQuery() const { return ServiceQuery; 
 
 QList<QPushButton*> TIncomingDocumentsAccForm::mainButtons() const
 {
-    return {AddButton, EditButton, AnswersButton, DeleteButton, CloseButton};
-}
-
-void TIncomingDocumentsAccForm::mainButtonsShownChanged(bool shown)
-{
-    const int row = ScaleValue(kButtonsRow);
-    if (isVisible())
-        ResizeClient(width(), height() + (shown ? row : -row));
+    return {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton};
 }
 
 // The template's key is opened, never made; a database error is shown and the window's own

@@ -181,7 +181,6 @@ protected:
     TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;
     TSearchButtons searchButtons() const override;
-    void mainButtonsShownChanged(bool shown) override;
     std::unique_ptr<TBaseRegistryController> defaultTemplate(TBaseRegistryController& store) override;
     void readRegisterSettings(TBaseRegistryController& store) override;
     void writeRegisterSettings(std::uint8_t flags, TBaseRegistryController& store) override;
