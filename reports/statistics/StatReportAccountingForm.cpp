@@ -8,6 +8,7 @@
 #include "framework/forms/DetailPanels.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/MainButtonsStrip.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -67,6 +68,8 @@
 namespace {
 
 constexpr std::int32_t kWindowCode = wcStatReportAccounting;
+// The height of the main buttons' row, in design pixels.
+constexpr int kMainButtonsRow = 31;
 const QString kName = QStringLiteral("RegistredStatReports");
 
 const QStringList& writeParams()
@@ -202,8 +205,10 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
             ImportReport(path);
     });
     TriggerOnDoubleClick(StatReportsGrid, acEditRecord, [] {});
-    layout->addLayout(ActionButtonsRow(this, {{&AddButton, acAddRecord}, {&ImportButton, acImport}, {&EditButton, acEditRecord},
-                                              {&DeleteButton, acDeleteRecord}, {&CloseButton, acClose}}));
+    QHBoxLayout* buttons = ActionButtonsRow(this, {{&AddButton, acAddRecord}, {&ImportButton, acImport}, {&EditButton, acEditRecord},
+                                                   {&DeleteButton, acDeleteRecord}, {&CloseButton, acClose}});
+    layout->addLayout(buttons);
+    FitMainButtonsRow(buttons, layout, ScaleValue(kMainButtonsRow));
     const QList<QAction*> reportItems = BuildReportListMenu(
         Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, acRecordActionsList, nullptr,
                                  acSelectDepartment, nullptr, Reports.acRecordsCount, acSelRowsCount, nullptr, acPrint,
@@ -552,13 +557,9 @@ void TStatReportAccountingForm::SetShowMainButtons(bool show)
 {
     if (show == MainButtonsShown)
         return;
-    for (QPushButton* b : {AddButton, ImportButton, EditButton, DeleteButton, CloseButton})
-        b->setVisible(show);
     // The window grows or shrinks by the row; the lists keep their heights.
-    if (isVisible()) {
-        const int row = ScaleValue(31);
-        ResizeClient(width(), height() + (show ? row : -row));
-    }
+    ShowMainButtonsStrip(this, {AddButton, ImportButton, EditButton, DeleteButton, CloseButton}, show,
+                         ScaleValue(kMainButtonsRow));
     MainButtonsShown = show;
 }
 

@@ -204,8 +204,13 @@ std::vector<TWindowRow> makeTable()
         tasks.BadFilterValue = QStringLiteral("99.99.9999");
         t.push_back(tasks);
     }
-    t.push_back(code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kListWindow | kWindowState, true));
-    t.push_back(code("StatReportAccounting", wcStatReportAccounting, kListWindow | kWindowState, true));
+    // The pre-records' and the statistical reports' registers: no advanced filter.
+    t.push_back(code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kRegister & ~wcmAdvFilter, true));
+    {
+        TWindowRow reports = code("StatReportAccounting", wcStatReportAccounting, kRegister & ~wcmAdvFilter, true);
+        reports.MainButtonsRow = 31;
+        t.push_back(reports);
+    }
     // The service windows.
     t.push_back(code("UserActions", wcUserActions, 0));
     t.push_back(code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState));
