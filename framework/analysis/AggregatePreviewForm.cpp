@@ -239,17 +239,14 @@ void TAggregatePreviewForm::buildActions()
                                                 acColManagerAction, acSortManager});
 
     // The framework's and the grid's commands are known by their names too.
-    const std::pair<QAction*, const char*> named[] = {
+    NameActions({
         {acRefreshRecords, "acRefreshRecords"}, {acRecordsCount, "acRecordsCount"},
         {acSaveSettings, "acSaveSettings"}, {acResetSettings, "acResetSettings"},
         {acMainButtonsState, "acMainButtonsState"}, {acModifyReport, "acModifyReport"},
         {acActivateDataGrid, "acActivateDataGrid"}, {acDataExportAction, "acDataExportAction"},
         {acSortAction, "acSortAction"}, {acVisibleAction, "acVisibleAction"},
         {acSelRowsCountAction, "acSelRowsCountAction"}, {acColManagerAction, "acColManagerAction"},
-        {acSortManager, "acSortManager"},
-    };
-    for (const auto& [action, name] : named)
-        action->setObjectName(QString::fromLatin1(name));
+        {acSortManager, "acSortManager"}});
 
     BindActionButton(ParamsButton, acAggregateParams);
     BindActionButton(ExportButton, acDataExportAction);

@@ -62,6 +62,12 @@ void bindButton(QAbstractButton* button, QAction* action, TButtonCaption caption
 
 } // namespace
 
+void NameActions(std::initializer_list<std::pair<QAction*, const char*>> actions)
+{
+    for (const auto& [action, name] : actions)
+        action->setObjectName(QString::fromLatin1(name));
+}
+
 void BindActionButton(QAbstractButton* button, QAction* action)
 {
     bindButton(button, action, TButtonCaption::Always);

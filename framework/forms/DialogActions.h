@@ -4,6 +4,9 @@
 // A binding lasts until the button is bound to another action or let go of.
 #include <QKeySequence>
 
+#include <initializer_list>
+#include <utility>
+
 class QAbstractButton;
 class QAction;
 class QWidget;
@@ -13,6 +16,8 @@ class ResourceString;
 // empty); the dialog owns it and its shortcut works anywhere in the dialog.
 QAction* CreateDialogAction(QWidget* dialog, const char* name, const ResourceString& caption,
                             const ResourceString& hint, const QKeySequence& shortcut);
+// Gives each action its name, by which the window's keys and the user's tools find it.
+void NameActions(std::initializer_list<std::pair<QAction*, const char*>> actions);
 // Binds the button to the action (in place of any action it had): it shows what the action
 // shows now, follows later changes, and runs the action when clicked. Its visibility follows
 // only the action's own changes of visibility, so that a button the window hid stays hidden.

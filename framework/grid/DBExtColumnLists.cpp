@@ -4,6 +4,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -629,12 +630,10 @@ ManagerForm::ManagerForm(QWidget* owner, const QString& captionPrefix, TDBExtGri
     acCommit = MakeAction(this, _strCommit, texts.CommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
     acCancel = MakeAction(this, _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
     acHelp = MakeAction(this, _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1));
-    const std::pair<QAction*, const char*> named[] = {
+    NameActions({
         {acMoveToRight, "acMoveToRight"}, {acMoveToLeft, "acMoveToLeft"}, {acMoveUp, "acMoveUp"},
         {acMoveDown, "acMoveDown"}, {acMoveAllToRight, "acMoveAllToRight"}, {acMoveAllToLeft, "acMoveAllToLeft"},
-        {acCommit, "acCommit"}, {acCancel, "acCancel"}, {acHelp, "acHelp"}};
-    for (const auto& [action, name] : named)
-        action->setObjectName(QString::fromLatin1(name));
+        {acCommit, "acCommit"}, {acCancel, "acCancel"}, {acHelp, "acHelp"}});
 
     auto* refresh = new TDBFRefreshRecords(this);
     refresh->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));

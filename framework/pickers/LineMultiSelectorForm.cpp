@@ -267,12 +267,10 @@ void TLineMultiSelectorForm::buildActions()
     acHelp = MakeAction(this, Dbmsr::_strHelpCaption, Dbmsr::_strHelpHint, QKeySequence(Qt::Key_F1), QStyle::SP_DialogHelpButton);
     acProperties = MakeAction(this, _strProperties, _strPropertiesHint, QKeySequence(Qt::Key_F7));
     acProperties->setVisible(false);
-    const std::pair<QAction*, const char*> named[] = {
+    NameActions({
         {acMoveToRight, "acMoveToRight"}, {acMoveToLeft, "acMoveToLeft"}, {acMoveAllToRight, "acMoveAllToRight"},
         {acMoveAllToLeft, "acMoveAllToLeft"}, {acCommit, "acCommit"}, {acCancel, "acCancel"}, {acHelp, "acHelp"},
-        {acProperties, "acProperties"}};
-    for (const auto& [action, name] : named)
-        action->setObjectName(QString::fromLatin1(name));
+        {acProperties, "acProperties"}});
     for (QAction* move : {acMoveToRight, acMoveToLeft, acMoveAllToRight, acMoveAllToLeft})
         move->setEnabled(false);
 

@@ -1,11 +1,13 @@
 #include "originals/images/DocImagesForm.h"
 
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbprogressbardirect.h"
 #include "framework/forms/TypedChanges.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "originals/images/DocImagesExport.h"
 #include "originals/images/DocImagesPages.h"
 #include "originals/images/DocImagesSettingsForm.h"
@@ -73,15 +75,8 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
     // The window's state is saved and reset by the framework's commands, which a modal window
     // carries itself.
     SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
-    acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettings->setObjectName(QStringLiteral("acSaveSettings"));
-    acResetSettings = new TDBFResetSettings(this);
-    acResetSettings->setObjectName(QStringLiteral("acResetSettings"));
-    for (TDBFCustomAction* action : {acSaveSettings, acResetSettings}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::NewWindowActions(this, acSaveSettings, acResetSettings);
+    NameActions({{acSaveSettings, "acSaveSettings"}, {acResetSettings, "acResetSettings"}});
     qApp->installEventFilter(this);
 }
 

@@ -27,7 +27,8 @@
 #include <vector>
 
 class QAction;
-class TDBFCustomAction;
+class TDBFResetSettings;
+class TDBFSaveSettings;
 namespace scanning { class TScanSource; class TSheetReader; }
 class QComboBox;
 class QLabel;
@@ -68,8 +69,8 @@ public:
     QAction* acUndo;
     QAction* acImagesSettings;
     // The framework's commands that save and reset the window's state.
-    TDBFCustomAction* acSaveSettings;
-    TDBFCustomAction* acResetSettings;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
     QAction* acPrint;
     QAction* acImageScan;
     QAction* acFirstImage;
