@@ -1992,12 +1992,18 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionsTabAsksAfterTheClickAndTheNextC
     EXPECT_EQ(shown, 1) << "the click after the question adds";
 }
 
-TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionAndTheCopyBack)
+// The clerk works the questions with the register's keys from the list: F6 adds, Ctrl+Alt+F6
+// copies, F4 opens. A question card left without OK takes its own work back: the added question
+// goes, the copy made before it was opened stays and is saved with the appeal; an edit accepted
+// without a change writes nothing.
+TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionBackAndKeepsTheCopy)
 {
     const int id = storedAppeal(92);
     int result = 2;
     bool unchangedAccept = false;
+    QStringList opened;
     questionCard([&](TComplQuestionData& question, TIBTransaction* transaction) {
+        opened << (question.HasId() ? question.COMPL_QUESTION_CONTENT : QStringLiteral("new"));
         if (!question.HasId())
             question.Id = Variant(Scalar(*transaction, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
                                                                       "COMPL_QUESTION_CONTENT) VALUES (:A, 'Скасоване') "
@@ -2010,25 +2016,38 @@ TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionA
     TSimpleDocEditData data;
     asEdit(data, id);
     int inCard = -1;
-    bool changed = true;
-    run(data, [&](TComplaintEditorForm* card) {
-        toQuestions(card);
-        card->acAddQuestion->trigger();
-        card->acDuplicateQuestion->trigger();
-        // An edit accepted without a change writes nothing either.
-        unchangedAccept = true;
-        card->acEditQuestion->trigger();
-        inCard = Scalar(*card->LocalDataModule->GetTransaction(),
-                        QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id})
-                     .toInt();
-        changed = card->WorkingRecord().Changed;
-        card->acCommit->trigger();
-    });
+    bool changed = false;
+    const auto press = [](TComplaintEditorForm* card, QKeyCombination key) {
+        // Without a window manager nothing but the card itself takes the activation back from
+        // the question card.
+        card->activateWindow();
+        QTRY_VERIFY(card->isActiveWindow());
+        card->QuestionsGrid->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == card->QuestionsGrid);
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    };
+    run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            toQuestions(card);
+            press(card, Qt::Key_F6);
+            press(card, Qt::CTRL | Qt::ALT | Qt::Key_F6);
+            // An edit accepted without a change writes nothing either.
+            unchangedAccept = true;
+            press(card, Qt::Key_F4);
+            inCard = Scalar(*card->LocalDataModule->GetTransaction(),
+                            QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id})
+                         .toInt();
+            changed = card->WorkingRecord().Changed;
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
     GetApplicationSettings().Confirmations.DuplicateRecord = true;
-    EXPECT_EQ(inCard, 1) << "the added question and the copy were rolled back to the savepoint";
-    EXPECT_FALSE(changed);
-    EXPECT_EQ(data.RefreshMode, 0) << "nothing to save";
-    EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху"));
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("new"), QStringLiteral("Ремонт даху"), QStringLiteral("Ремонт даху")}));
+    EXPECT_EQ(inCard, 2) << "the added question went back to the savepoint, the copy stayed";
+    EXPECT_TRUE(changed) << "the copy is the appeal's change";
+    EXPECT_EQ(data.RefreshMode, 2);
+    EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху|Ремонт даху"));
 }
 
 TEST_F(ComplaintCardQuestionRecords, ACopiedQuestionStartsAtRegistration)
@@ -2199,6 +2218,44 @@ TEST_F(ComplaintCard, AddressPickListRules)
         EXPECT_FALSE(card->IsAddressPickListShown());
         editor.AddressesAutoPopup = autoPopup;
     });
+}
+
+// A stored address that stands in the handbook is shown as it was saved: no list drops over the
+// card when it opens, and an Enter in it rewrites neither the address nor the base address nor
+// the district.
+TEST_F(ComplaintCard, AStoredAddressOpensNoPickListOverTheCard)
+{
+    const int street = nextKey();
+    const QString address = QStringLiteral("вул. Садова %1").arg(street);
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+          {street, address, unit_});
+    const int id = storedAppeal(97);
+    write(QStringLiteral("UPDATE RORADOZURO SET ADDRESS=:A, ADMIN_UNIT_ID=NULL WHERE COMPLAINT_ID=:I"), {address, id});
+    ASSERT_TRUE(GetApplicationSettings().EditorsSettings.ComplaintEditor.AddressesAutoPopup);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool shown = true;
+    QString focused, text;
+    Variant base, district;
+    run(data, [&](TComplaintEditorForm* card) {
+        card->Beep = [](int, int) {};
+        ASSERT_FALSE(card->IsReadOnly());
+        // Longer than the pause the list waits for.
+        QTest::qWait(card->AddressRefreshTimer->interval() * 2 + 300);
+        shown = card->IsAddressPickListShown();
+        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        // The clerk, where the card put him, goes on with Enter in the address.
+        card->FullAddressEdit->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        text = card->FullAddressEdit->text();
+        base = card->WorkingRecord().ADDRESS_ID.Key;
+        district = card->WorkingRecord().ADMIN_UNIT_ID.Key;
+    });
+    EXPECT_FALSE(shown);
+    EXPECT_NE(focused, QStringLiteral("FullAddressEdit")) << "the card keeps its first entry";
+    EXPECT_EQ(text, address);
+    EXPECT_TRUE(base.IsEmptyOrNull());
+    EXPECT_TRUE(district.IsEmptyOrNull());
 }
 
 TEST_F(ComplaintCard, Screenshot)
