@@ -74,6 +74,15 @@ bool TAddressPickList::IsShown() const
     return List && List->isVisible();
 }
 
+void TAddressPickList::SwitchOff()
+{
+    Close(false);
+    RefreshTimer->stop();
+    disconnect(edit_, nullptr, this, nullptr);
+    edit_->removeEventFilter(this);
+    EditButton->setVisible(false);
+}
+
 void TAddressPickList::SetText(const QString& text)
 {
     const bool was = ownText_;

@@ -58,6 +58,9 @@ public:
     int Width = 0;
 
     bool IsShown() const;
+    // Where the base address comes from the handbook alone: the list never opens, neither by the
+    // typing nor by a button, and the edit is a plain one.
+    void SwitchOff();
     // Writes the edit's text as the card's own (the stored address a card shows when it loads):
     // no pause starts, so the list does not open over it by itself.
     void SetText(const QString& text);

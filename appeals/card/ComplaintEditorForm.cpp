@@ -527,6 +527,8 @@ void TComplaintEditorForm::applyJournalLayout()
     const bool byHandbook = journal.GetDeclAddressByHandbook();
     AddressEdit->setFocusPolicy(byHandbook ? Qt::StrongFocus : Qt::ClickFocus);
     AddressEdit->SetDataNeeded(byHandbook);
+    if (byHandbook)
+        addressPickList_->SwitchOff();
 }
 
 void TComplaintEditorForm::applyDefaults()

@@ -2220,9 +2220,25 @@ TEST_F(ComplaintCard, AddressPickListRules)
     });
 }
 
+// Counts the showings of the card's address list, however short: without a window manager a
+// list that took the activation closes at once on the edit's focus out.
+class AddressListShowings : public QObject {
+public:
+    explicit AddressListShowings(QWidget* list) { list->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++Count;
+        return false;
+    }
+};
+
 // A stored address that stands in the handbook is shown as it was saved: no list drops over the
-// card when it opens, and an Enter in it rewrites neither the address nor the base address nor
-// the district.
+// card when it opens, the focus stays where the card put it, and an Enter in the address
+// rewrites neither the address nor the base address nor the district.
 TEST_F(ComplaintCard, AStoredAddressOpensNoPickListOverTheCard)
 {
     const int street = nextKey();
@@ -2232,30 +2248,63 @@ TEST_F(ComplaintCard, AStoredAddressOpensNoPickListOverTheCard)
     const int id = storedAppeal(97);
     write(QStringLiteral("UPDATE RORADOZURO SET ADDRESS=:A, ADMIN_UNIT_ID=NULL WHERE COMPLAINT_ID=:I"), {address, id});
     ASSERT_TRUE(GetApplicationSettings().EditorsSettings.ComplaintEditor.AddressesAutoPopup);
+    // A pause as long as a user's, so that the list could only open once the card is up.
+    const std::int32_t delay = GetApplicationSettings().EditorsSettings.PLUpdateDelay;
+    GetApplicationSettings().EditorsSettings.PLUpdateDelay = 600;
     TSimpleDocEditData data;
     asEdit(data, id);
-    bool shown = true;
+    int showings = -1;
     QString focused, text;
     Variant base, district;
     run(data, [&](TComplaintEditorForm* card) {
+        AddressListShowings list(card->AddressPickList);
         card->Beep = [](int, int) {};
         ASSERT_FALSE(card->IsReadOnly());
-        // Longer than the pause the list waits for.
-        QTest::qWait(card->AddressRefreshTimer->interval() * 2 + 300);
-        shown = card->IsAddressPickListShown();
+        QTest::qWait(card->AddressRefreshTimer->interval() * 2);
+        showings = list.Count;
         focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-        // The clerk, where the card put him, goes on with Enter in the address.
+        // The clerk goes on with Enter in the address.
         card->FullAddressEdit->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         text = card->FullAddressEdit->text();
         base = card->WorkingRecord().ADDRESS_ID.Key;
         district = card->WorkingRecord().ADMIN_UNIT_ID.Key;
     });
-    EXPECT_FALSE(shown);
+    GetApplicationSettings().EditorsSettings.PLUpdateDelay = delay;
+    EXPECT_EQ(showings, 0);
     EXPECT_NE(focused, QStringLiteral("FullAddressEdit")) << "the card keeps its first entry";
     EXPECT_EQ(text, address);
     EXPECT_TRUE(base.IsEmptyOrNull());
     EXPECT_TRUE(district.IsEmptyOrNull());
+}
+
+// A journal whose base addresses come from the handbook takes the full address as plain text:
+// typing it opens no list, and the edit has no button for one.
+TEST_F(ComplaintCard, AJournalOfHandbookAddressesOffersNoPickList)
+{
+    const int street = nextKey();
+    // Typed key by key: the test's keyboard has Latin letters only.
+    const QString address = QStringLiteral("Kashtanova %1").arg(street);
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+          {street, address, unit_});
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE REG_JOURNAL_ID=:J"), {journal_});
+    TSimpleDocEditData data;
+    asNew(data);
+    int showings = -1;
+    bool button = true;
+    run(data, [&](TComplaintEditorForm* card) {
+        AddressListShowings list(card->AddressPickList);
+        card->Beep = [](int, int) {};
+        card->FullAddressEdit->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == card->FullAddressEdit);
+        QTest::keyClicks(QApplication::focusWidget(), address);
+        QTest::qWait(card->AddressRefreshTimer->interval() * 2 + 300);
+        showings = list.Count;
+        button = card->FullAddressEditButton->isVisible();
+    });
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+    EXPECT_EQ(showings, 0);
+    EXPECT_FALSE(button);
 }
 
 TEST_F(ComplaintCard, Screenshot)
