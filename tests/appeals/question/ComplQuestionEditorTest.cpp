@@ -30,6 +30,8 @@
 #include "platform/Format.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/TaskStageEditorForm.h"
+#include "tasks/stages/TaskStagesWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "platform/IBQuery.h"
 #include "platform/IBField.h"
@@ -75,6 +77,11 @@ const QString kFinalBeforeMain =
     QStringLiteral("Дата остаточного зачинення не може бути раніш за дату зачинення основного контролю.");
 const QString kNoAddTasks =
     QStringLiteral("Не визначено жодного додаткового доручення. Ви дійсно бажаєте зберегти введені дані?");
+const QString kUnclosedOwnTasks = QStringLiteral(
+    "По документу існують незавершені власні доручення. Для зачинення документа необхідно завершити або скасувати ці "
+    "доручення. Бажаєте виконати автоматичне завершення/скасування власних незавершених доручень по документу?");
+const QString kNoRightsAsManager =
+    QStringLiteral("Ви не маєте прав на зміну етапу одного з обраних доручень в якості керівника.");
 const QString kDesiredBeforeRegistration =
     QStringLiteral("Бажана дата вирішення не може бути раніш за дату реєстрації звернення.");
 
@@ -1554,6 +1561,74 @@ TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
             EXPECT_FALSE(form->ChangeStateAllowed(form->acChangeStageAsManager));
         },
         false);
+    ShowTaskStageEditor.Register({});
+}
+
+// Closing the main control of a question with open own tasks asks to finish them, and "Так"
+// cancels every open part of the question's main tasks through the stage editor as their manager
+// before the question closes; the additional task stays as it is. A clerk who may close the
+// control but not change tasks (0x421) is told so, and the question stays open with its tasks.
+TEST_F(ComplQuestionTasks, ClosingTheMainControlFinishesTheQuestionsOwnTasks)
+{
+    RegisterTaskStagesWindows();
+    const auto parts = [&](const QString& stages) {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM LINKS L JOIN TASK_PARTS_VIEW P ON "
+                                                   "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=105 AND "
+                                                   "L.PARENT_COMPL_QUESTION_ID=:Q AND P.TASK_SUBTYPE=1 AND "
+                                                   "P.TASK_STAGE_TYPE IN (%1)")
+                                        .arg(stages),
+                              {questionId_})
+            .toInt();
+    };
+    struct TClerk {
+        dbtest::JournalRightsWord word;
+        bool finishes;
+    };
+    const TClerk clerks[] = {{{"Close_0x421", 0x421, false}, false}, {{"FullRights", 0x7FFFFFFF, true}, true}};
+    for (const TClerk& clerk : clerks) {
+        SCOPED_TRACE(clerk.word.name);
+        // The appeal card's savepoint around the question card is not here: each clerk starts
+        // from the open tasks again.
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_CLERK"));
+        dbtest::SignInAsClerk(*tr_, journal_, clerk.word);
+        complaint_.ACCESS_RIGHTS = clerk.word.fullRights ? 0x7FFu : std::uint32_t(clerk.word.rights);
+        TComplQuestionData question;
+        prepare(question);
+        int editors = 0, phase = -1, open = -1, cancelled = -1, additional = -1;
+        bool ticked = false;
+        const TRun r = run(
+            question,
+            [&](TComplQuestionEditorForm* form) {
+                ASSERT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kResultsPage));
+                ASSERT_FALSE(form->MainCloseCheckBox->ReadOnly());
+                DialogScript<TTaskStageEditorForm> editor([&](TTaskStageEditorForm* stage) {
+                    ++editors;
+                    stage->acCommit->trigger();
+                    if (stage->isVisible()) {
+                        ADD_FAILURE() << "the stage editor stayed open";
+                        stage->acCancel->trigger();
+                    }
+                });
+                form->MainCloseCheckBox->click();
+                ticked = form->MainCloseCheckBox->isChecked();
+                phase = question.COMPL_QUESTION_FILLING_PHASE;
+                open = parts(QStringLiteral("0,1,2,3,4"));
+                cancelled = parts(QStringLiteral("6"));
+                additional = tasktest::StageRows(*tr_, additional_);
+            },
+            false, QStringLiteral("Так"));
+        ASSERT_GE(r.messages.size(), 1);
+        EXPECT_EQ(r.messages[0], kUnclosedOwnTasks);
+        EXPECT_EQ(editors, clerk.finishes ? 1 : 0);
+        EXPECT_EQ(ticked, clerk.finishes);
+        EXPECT_EQ(phase, clerk.finishes ? 2 : 1);
+        EXPECT_EQ(open, clerk.finishes ? 0 : 3) << "the three parts of the two main tasks";
+        EXPECT_EQ(cancelled, clerk.finishes ? 3 : 0);
+        EXPECT_EQ(additional, 0);
+        if (!clerk.finishes)
+            EXPECT_EQ(r.messages.value(1), kNoRightsAsManager);
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_CLERK"));
+    }
     ShowTaskStageEditor.Register({});
 }
 
