@@ -29,11 +29,11 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
-#include "tasks/stages/TaskStageEditorForm.h"
 #include "tasks/stages/TaskStagesWindows.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -1493,17 +1493,15 @@ TEST_F(ComplaintCardQuestions, GroupClosingFinishesTheAppealsOwnTasksFirst)
           {code});
     defaults.DefControlType = code;
     defaults.DefConsiderationResult = code;
-    const QString asked = Acsr::_strCloseUnclosedSelfDocTasks.toString();
-    struct TClerk {
-        JournalRightsWord word;
-        bool offered, finishes;
-    };
-    const TClerk clerks[] = {{{"Close_0x421", 0x421, false}, false, false},
-                             {{"CloseAfterHandOver_0x425", 0x425, false}, true, false},
-                             {{"FullRights", 0x7FFFFFFF, true}, true, true}};
+    // The controller who may change the appeal after its hand-over but not its tasks is told so;
+    // the one without that right (0x421) is not offered the closing at all.
+    const tasktest::TClosingClerk clerks[] = {tasktest::ClosingClerks()[0],
+                                              {{"CloseAfterHandOver_0x425", 0x425, false}, false},
+                                              tasktest::ClosingClerks()[1]};
     int number = 150;
-    for (const TClerk& clerk : clerks) {
-        SCOPED_TRACE(clerk.word.name);
+    for (const tasktest::TClosingClerk& clerk : clerks) {
+        SCOPED_TRACE(clerk.Word.name);
+        const bool offers = (clerk.Word.fullRights || (clerk.Word.rights & 0x4)) != 0;
         ActAs(*database_, 1, true);
         const int id = storedAppeal(++number);
         handOver(id);
@@ -1520,7 +1518,7 @@ TEST_F(ComplaintCardQuestions, GroupClosingFinishesTheAppealsOwnTasksFirst)
             tr->Commit();
         }
         auto signIn = StartTransaction(*database_);
-        SignInAsClerk(*signIn, journal_, clerk.word);
+        SignInAsClerk(*signIn, journal_, clerk.Word);
         signIn->Commit();
         int editors = 0, closers = 0, phase = -1, stage = -1;
         bool offered = false;
@@ -1532,14 +1530,7 @@ TEST_F(ComplaintCardQuestions, GroupClosingFinishesTheAppealsOwnTasksFirst)
                 toQuestions(card);
                 TDBFCustomAction::UpdateAll();
                 offered = card->acGroupQuestionsClose->isEnabled();
-                DialogScript<TTaskStageEditorForm> editor([&](TTaskStageEditorForm* form) {
-                    ++editors;
-                    form->acCommit->trigger();
-                    if (form->isVisible()) {
-                        ADD_FAILURE() << "the stage editor stayed open";
-                        form->acCancel->trigger();
-                    }
-                });
+                const tasktest::TAcceptedStageEditor editor;
                 DialogScript<TBatchQuestionCloseEditorForm> closing([&](TBatchQuestionCloseEditorForm* form) {
                     ++closers;
                     form->ReciveDateEdit->setText(DateToStr(Date()));
@@ -1551,21 +1542,21 @@ TEST_F(ComplaintCardQuestions, GroupClosingFinishesTheAppealsOwnTasksFirst)
                 });
                 if (offered)
                     card->acGroupQuestionsClose->trigger();
+                editors = editor.Count();
                 phase = question(card, id).Phase;
                 stage = tasktest::PartStage(*card->LocalDataModule->GetTransaction(), part);
             },
             QStringLiteral("Так"));
-        EXPECT_EQ(offered, clerk.offered);
-        const QStringList expected = !clerk.offered ? QStringList{}
-                                     : clerk.finishes
-                                         ? QStringList{asked, Dbesr::_strDiscardDataConfirm.toString()}
-                                         : QStringList{asked, QStringLiteral("Ви не маєте прав на зміну етапу одного з "
-                                                                             "обраних доручень в якості керівника.")};
+        EXPECT_EQ(offered, offers);
+        const QString asked = tasktest::UnclosedOwnTasksQuestion();
+        const QStringList expected = !offers          ? QStringList{}
+                                     : clerk.Finishes ? QStringList{asked, Dbesr::_strDiscardDataConfirm.toString()}
+                                                      : QStringList{asked, tasktest::NoRightsAsManager()};
         EXPECT_EQ(r.messages, expected) << r.messages.join(u'|').toStdString();
-        EXPECT_EQ(editors, clerk.finishes ? 1 : 0);
-        EXPECT_EQ(closers, clerk.finishes ? 1 : 0);
-        EXPECT_EQ(phase, clerk.finishes ? 2 : 1);
-        EXPECT_EQ(stage, clerk.finishes ? 6 : 0);
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(closers, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(phase, clerk.Finishes ? 2 : 1);
+        EXPECT_EQ(stage, clerk.Finishes ? 6 : 0);
         EXPECT_EQ(committedPhase(id), 1) << "the card's Cancel took the closing back";
     }
 }

@@ -20,6 +20,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
@@ -30,7 +31,6 @@
 #include "platform/Format.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
-#include "tasks/stages/TaskStageEditorForm.h"
 #include "tasks/stages/TaskStagesWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "platform/IBQuery.h"
@@ -77,11 +77,6 @@ const QString kFinalBeforeMain =
     QStringLiteral("Дата остаточного зачинення не може бути раніш за дату зачинення основного контролю.");
 const QString kNoAddTasks =
     QStringLiteral("Не визначено жодного додаткового доручення. Ви дійсно бажаєте зберегти введені дані?");
-const QString kUnclosedOwnTasks = QStringLiteral(
-    "По документу існують незавершені власні доручення. Для зачинення документа необхідно завершити або скасувати ці "
-    "доручення. Бажаєте виконати автоматичне завершення/скасування власних незавершених доручень по документу?");
-const QString kNoRightsAsManager =
-    QStringLiteral("Ви не маєте прав на зміну етапу одного з обраних доручень в якості керівника.");
 const QString kDesiredBeforeRegistration =
     QStringLiteral("Бажана дата вирішення не може бути раніш за дату реєстрації звернення.");
 
@@ -1580,18 +1575,13 @@ TEST_F(ComplQuestionTasks, ClosingTheMainControlFinishesTheQuestionsOwnTasks)
                               {questionId_})
             .toInt();
     };
-    struct TClerk {
-        dbtest::JournalRightsWord word;
-        bool finishes;
-    };
-    const TClerk clerks[] = {{{"Close_0x421", 0x421, false}, false}, {{"FullRights", 0x7FFFFFFF, true}, true}};
-    for (const TClerk& clerk : clerks) {
-        SCOPED_TRACE(clerk.word.name);
+    for (const tasktest::TClosingClerk& clerk : tasktest::ClosingClerks()) {
+        SCOPED_TRACE(clerk.Word.name);
         // The appeal card's savepoint around the question card is not here: each clerk starts
         // from the open tasks again.
         dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_CLERK"));
-        dbtest::SignInAsClerk(*tr_, journal_, clerk.word);
-        complaint_.ACCESS_RIGHTS = clerk.word.fullRights ? 0x7FFu : std::uint32_t(clerk.word.rights);
+        dbtest::SignInAsClerk(*tr_, journal_, clerk.Word);
+        complaint_.ACCESS_RIGHTS = clerk.Word.fullRights ? 0x7FFu : std::uint32_t(clerk.Word.rights);
         TComplQuestionData question;
         prepare(question);
         int editors = 0, phase = -1, open = -1, cancelled = -1, additional = -1;
@@ -1601,15 +1591,9 @@ TEST_F(ComplQuestionTasks, ClosingTheMainControlFinishesTheQuestionsOwnTasks)
             [&](TComplQuestionEditorForm* form) {
                 ASSERT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kResultsPage));
                 ASSERT_FALSE(form->MainCloseCheckBox->ReadOnly());
-                DialogScript<TTaskStageEditorForm> editor([&](TTaskStageEditorForm* stage) {
-                    ++editors;
-                    stage->acCommit->trigger();
-                    if (stage->isVisible()) {
-                        ADD_FAILURE() << "the stage editor stayed open";
-                        stage->acCancel->trigger();
-                    }
-                });
+                const tasktest::TAcceptedStageEditor editor;
                 form->MainCloseCheckBox->click();
+                editors = editor.Count();
                 ticked = form->MainCloseCheckBox->isChecked();
                 phase = question.COMPL_QUESTION_FILLING_PHASE;
                 open = parts(QStringLiteral("0,1,2,3,4"));
@@ -1617,16 +1601,13 @@ TEST_F(ComplQuestionTasks, ClosingTheMainControlFinishesTheQuestionsOwnTasks)
                 additional = tasktest::StageRows(*tr_, additional_);
             },
             false, QStringLiteral("Так"));
-        ASSERT_GE(r.messages.size(), 1);
-        EXPECT_EQ(r.messages[0], kUnclosedOwnTasks);
-        EXPECT_EQ(editors, clerk.finishes ? 1 : 0);
-        EXPECT_EQ(ticked, clerk.finishes);
-        EXPECT_EQ(phase, clerk.finishes ? 2 : 1);
-        EXPECT_EQ(open, clerk.finishes ? 0 : 3) << "the three parts of the two main tasks";
-        EXPECT_EQ(cancelled, clerk.finishes ? 3 : 0);
+        tasktest::ExpectAskedAndRefusedUnlessFinished(r.messages, clerk);
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(ticked, clerk.Finishes);
+        EXPECT_EQ(phase, clerk.Finishes ? 2 : 1);
+        EXPECT_EQ(open, clerk.Finishes ? 0 : 3) << "the three parts of the two main tasks";
+        EXPECT_EQ(cancelled, clerk.Finishes ? 3 : 0);
         EXPECT_EQ(additional, 0);
-        if (!clerk.finishes)
-            EXPECT_EQ(r.messages.value(1), kNoRightsAsManager);
         dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_CLERK"));
     }
     ShowTaskStageEditor.Register({});

@@ -35,6 +35,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/Screenshots.h"
@@ -44,7 +45,6 @@
 #include "framework/forms/DBExtForm.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
-#include "tasks/stages/TaskStageEditorForm.h"
 #include "tasks/stages/TaskStagesWindows.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/TaskEditorForm.h"
@@ -2047,15 +2047,13 @@ TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheN
 TEST_F(IncomingCardTasks, ClosingFinishesTheOwnOpenTaskThroughTheStageEditorByTheClerksRights)
 {
     RegisterTaskStagesWindows();
-    const auto restore = qScopeGuard([&] { ActAs(*database_, 1, true); });
-    struct TClerk {
-        JournalRightsWord word;
-        bool finishes;
-    };
-    const TClerk clerks[] = {{{"Close_0x421", 0x421, false}, false}, {{"FullRights", 0x7FFFFFFF, true}, true}};
+    const auto restore = qScopeGuard([&] {
+        ShowTaskStageEditor.Register({});
+        ActAs(*database_, 1, true);
+    });
     int number = 140;
-    for (const TClerk& clerk : clerks) {
-        SCOPED_TRACE(clerk.word.name);
+    for (const tasktest::TClosingClerk& clerk : tasktest::ClosingClerks()) {
+        SCOPED_TRACE(clerk.Word.name);
         ActAs(*database_, 1, true);
         transferredDocument(++number);
         const int task = committedTask();
@@ -2063,7 +2061,7 @@ TEST_F(IncomingCardTasks, ClosingFinishesTheOwnOpenTaskThroughTheStageEditorByTh
         const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
         tr->Commit();
         auto signIn = StartTransaction(*database_);
-        SignInAsClerk(*signIn, journal_, clerk.word);
+        SignInAsClerk(*signIn, journal_, clerk.Word);
         signIn->Commit();
         int editors = 0, stage = -1;
         bool ticked = false;
@@ -2075,30 +2073,17 @@ TEST_F(IncomingCardTasks, ClosingFinishesTheOwnOpenTaskThroughTheStageEditorByTh
                 card->PageControl->setCurrentWidget(card->ResultsSheet);
                 QApplication::processEvents();
                 ASSERT_FALSE(card->ClosedCheckBox->ReadOnly());
-                DialogScript<TTaskStageEditorForm> editor([&](TTaskStageEditorForm* form) {
-                    ++editors;
-                    form->acCommit->trigger();
-                    if (form->isVisible()) {
-                        ADD_FAILURE() << "the stage editor stayed open";
-                        form->acCancel->trigger();
-                    }
-                });
+                const tasktest::TAcceptedStageEditor editor;
                 card->ClosedCheckBox->click();
+                editors = editor.Count();
                 ticked = card->ClosedCheckBox->isChecked();
                 stage = tasktest::PartStage(*card->WorkQuery()->Transaction(), part);
             },
             QStringLiteral("Так"));
-        ASSERT_GE(r.messages.size(), 1);
-        EXPECT_EQ(r.messages[0], QStringLiteral("По документу існують незавершені власні доручення. Для зачинення документа "
-                                                "необхідно завершити або скасувати ці доручення. Бажаєте виконати "
-                                                "автоматичне завершення/скасування власних незавершених доручень по "
-                                                "документу?"));
-        if (!clerk.finishes)
-            EXPECT_EQ(r.messages.value(1), QStringLiteral("Ви не маєте прав на зміну етапу одного з обраних доручень в "
-                                                          "якості керівника."));
-        EXPECT_EQ(editors, clerk.finishes ? 1 : 0);
-        EXPECT_EQ(ticked, clerk.finishes);
-        EXPECT_EQ(stage, clerk.finishes ? 6 : 0);
+        tasktest::ExpectAskedAndRefusedUnlessFinished(r.messages, clerk);
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(ticked, clerk.Finishes);
+        EXPECT_EQ(stage, clerk.Finishes ? 6 : 0);
         EXPECT_EQ(write(QStringLiteral("SELECT TASK_STAGE_TYPE FROM TASK_PARTS WHERE TASK_PART_ID=:P"), {part}).toInt(), 0)
             << "the card's Cancel took the stage back";
     }
