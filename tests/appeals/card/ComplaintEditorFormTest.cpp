@@ -6,6 +6,7 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
 #include "registers/RegisteredCardFixture.h"
@@ -28,9 +29,13 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
+#include "tasks/stages/TaskStagesWindows.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 #include "framework/foundation/DBExtRegistry.h"
 
 #include <gtest/gtest.h>
@@ -1461,6 +1466,99 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
         offered = card->acGroupQuestionsClose->isEnabled();
     });
     EXPECT_TRUE(offered);
+}
+
+// The group closing of the questions first finishes the appeal's own open main tasks: asked,
+// "Так" cancels the task's part through the stage editor as its manager, and the closing editor
+// then closes the question. A clerk who may close the control but not change the appeal after
+// its hand-over (0x421) is not offered the closing; one who may change it but not its tasks
+// (0x425) is told so, and the question stays under execution with its task.
+TEST_F(ComplaintCardQuestions, GroupClosingFinishesTheAppealsOwnTasksFirst)
+{
+    RegisterTaskStagesWindows();
+    RegisterBatchQuestionCloseEditor();
+    auto& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+    const TComplQuestionEditorDefaults savedDefaults = defaults;
+    const auto restore = qScopeGuard([&] {
+        defaults = savedDefaults;
+        ShowTaskStageEditor.Register({});
+        ActAs(*database_, 1, true);
+    });
+    const QString code = QString::number(journal_);
+    write(QStringLiteral("INSERT INTO COMPL_CONTROL_TYPES (COMPL_CONTROL_TYPE_CODE, COMPL_CONTROL_TYPE_NAME) VALUES (:C, "
+                         "'Вивчено на місці')"),
+          {code});
+    write(QStringLiteral("INSERT INTO CONSIDERATION_RESULTS (CONSIDERATION_RESULT_CODE, CONSIDERATION_RESULT_NAME) VALUES "
+                         "(:C, 'Вирішено')"),
+          {code});
+    defaults.DefControlType = code;
+    defaults.DefConsiderationResult = code;
+    // The controller who may change the appeal after its hand-over but not its tasks is told so;
+    // the one without that right (0x421) is not offered the closing at all.
+    const tasktest::TClosingClerk clerks[] = {tasktest::ClosingClerks()[0],
+                                              {{"CloseAfterHandOver_0x425", 0x425, false}, false},
+                                              tasktest::ClosingClerks()[1]};
+    int number = 150;
+    for (const tasktest::TClosingClerk& clerk : clerks) {
+        SCOPED_TRACE(clerk.Word.name);
+        const bool offers = (clerk.Word.fullRights || (clerk.Word.rights & 0x4)) != 0;
+        ActAs(*database_, 1, true);
+        const int id = storedAppeal(++number);
+        handOver(id);
+        int part = 0;
+        {
+            auto tr = StartTransaction(*other_);
+            const int task = Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,(SELECT "
+                                                        "COMPL_QUESTION_ID FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A),"
+                                                        "NULL,1,CURRENT_TIMESTAMP,:O,NULL,'Розглянути',NULL,0,NULL,NULL,"
+                                                        "NULL,0,0,0)"),
+                                    {journal_, id, official_})
+                                 .toInt();
+            part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Відділ звернень")));
+            tr->Commit();
+        }
+        auto signIn = StartTransaction(*database_);
+        SignInAsClerk(*signIn, journal_, clerk.Word);
+        signIn->Commit();
+        int editors = 0, closers = 0, phase = -1, stage = -1;
+        bool offered = false;
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        const TRun r = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                toQuestions(card);
+                TDBFCustomAction::UpdateAll();
+                offered = card->acGroupQuestionsClose->isEnabled();
+                const tasktest::TAcceptedStageEditor editor;
+                DialogScript<TBatchQuestionCloseEditorForm> closing([&](TBatchQuestionCloseEditorForm* form) {
+                    ++closers;
+                    form->ReciveDateEdit->setText(DateToStr(Date()));
+                    form->acCommit->trigger();
+                    if (form->isVisible()) {
+                        ADD_FAILURE() << "the closing editor stayed open";
+                        form->acCancel->trigger();
+                    }
+                });
+                if (offered)
+                    card->acGroupQuestionsClose->trigger();
+                editors = editor.Count();
+                phase = question(card, id).Phase;
+                stage = tasktest::PartStage(*card->LocalDataModule->GetTransaction(), part);
+            },
+            QStringLiteral("Так"));
+        EXPECT_EQ(offered, offers);
+        const QString asked = tasktest::UnclosedOwnTasksQuestion();
+        const QStringList expected = !offers          ? QStringList{}
+                                     : clerk.Finishes ? QStringList{asked, Dbesr::_strDiscardDataConfirm.toString()}
+                                                      : QStringList{asked, tasktest::NoRightsAsManager()};
+        EXPECT_EQ(r.messages, expected) << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(closers, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(phase, clerk.Finishes ? 2 : 1);
+        EXPECT_EQ(stage, clerk.Finishes ? 6 : 0);
+        EXPECT_EQ(committedPhase(id), 1) << "the card's Cancel took the closing back";
+    }
 }
 
 TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
