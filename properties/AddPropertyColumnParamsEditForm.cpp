@@ -63,9 +63,9 @@ TAddPropertyColumnParamsEditForm::TAddPropertyColumnParamsEditForm(TAddPropertyC
         grid->invalidate();
         GroupBox->updateGeometry();
         resize(width(), height() - (withBox - grid->sizeHint().height()));
-    }
-    if (several)
+    } else {
         ObjectBox->setCurrentIndex(int(objectTypes_.indexOf(data_.FObjectType)));
+    }
     if (ObjectBox->currentIndex() < 0 && !objectTypes_.isEmpty())
         ObjectBox->setCurrentIndex(0);
 
