@@ -702,6 +702,25 @@ TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
               QStringLiteral("7/1"));
 }
 
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(ComplaintCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int id = storedAppeal(44);
+    const int link = bindDateTimeProperty(journal_, 1, QStringLiteral("ДЧ%1").arg(journal_));
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
+}
+
 // The questions list joins a property only for a spare column it shows, and that column brings
 // the question's value.
 TEST_F(ComplaintCard, TheQuestionsListShowsABoundPropertyInItsSpareColumn)

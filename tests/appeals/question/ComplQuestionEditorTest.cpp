@@ -491,6 +491,25 @@ TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
               12);
 }
 
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(ComplQuestionCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    dbtest::SignInAs(*tr_, {}, true);
+    const int link = proptest::BindDateTimeProperty(*tr_, journal_, 2, QStringLiteral("ДЧ%1").arg(journal_));
+    TComplQuestionData question;
+    fill(question);
+    const TRun r = run(question, [&](TComplQuestionEditorForm* card) {
+        proptest::TypeIntoProperty(card->QuestionPages, card->AddPropertiesSheet,
+                                   card->findChild<TAddPropertiesEditFrame*>(), link, proptest::kDateAlone);
+    });
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    ASSERT_TRUE(question.HasId());
+    EXPECT_EQ(proptest::StoredTimestamp(*tr_, link, question.Id.ToInt()), proptest::kDateAloneMidnight);
+}
+
 // The additional properties' access follows the question's phase: the frame is given the phase
 // the question opens at and each phase the closing boxes move it to.
 TEST_F(ComplQuestionCard, ThePropertiesFollowThePhase)

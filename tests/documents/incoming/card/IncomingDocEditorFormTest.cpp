@@ -1163,6 +1163,25 @@ TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     EXPECT_EQ(stored(added.Id).toString(), QStringLiteral("7/1"));
 }
 
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(IncomingCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int id = storedDocument(9);
+    const int link = bindDateTimeProperty(journal_, 3, QStringLiteral("ДЧ%1").arg(journal_));
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->PropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
+}
+
 // The single fields as the user leaves them with Enter: each one checked into the document with
 // its own message, the focus kept on a refusal; Ctrl+Enter reserves a number of the year; a
 // correspondent typed freely is picked from the handbook with his address.
