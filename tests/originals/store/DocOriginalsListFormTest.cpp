@@ -752,6 +752,116 @@ TEST_F(DocOriginalsList, AnElementThatVanishedIsNotWrittenAndSaysSo)
     EXPECT_EQ(storedBytes(id), QByteArray("bytes"));
 }
 
+// Two desks of the same clerk on one original, each list in its own connection: while one renames
+// it or replaces its file, the other's rename or replacement is refused with the lock message (its
+// editor only shows the record), so no write is lost unseen; let go, the other writes again.
+TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnother)
+{
+    open();
+    const int id = addFile(QStringLiteral("Лист"), QByteArray("first"));
+    ASSERT_GT(id, 0);
+    auto otherDatabase = dbtest::Connect(path_);
+    {
+        auto tr = dbtest::StartTransaction(*otherDatabase);
+        dbtest::FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('desk', 2, 'tester', 'roradozuro')"));
+        tr->Commit();
+    }
+    TDocOriginalsFilter otherFilter;
+    otherFilter.DocumentKind = filter_.DocumentKind;
+    otherFilter.DocumentId = filter_.DocumentId;
+    otherFilter.Caption = filter_.Caption;
+    auto* other = CreateDBExtForm<TDocOriginalsListForm>(nullptr, otherDatabase.get(), nullptr, false, &otherFilter);
+    const std::unique_ptr<TDocOriginalsListForm> otherOwner(other);
+    other->RefreshRecords(Variant(id), nullptr, true);
+    ASSERT_EQ(other->GetCurrentRecordId(), id);
+    const QString locked = QStringLiteral("Обраний запис зараз редагує інший користувач системи. Спробуйте виконати "
+                                          "редагування пізніше.");
+    const auto name = [&] {
+        return commit(QStringLiteral("SELECT DOC_ORIGINAL_NAME FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id})
+            .toString();
+    };
+    const auto changes = [&] {
+        return count(QStringLiteral("SELECT DOC_ORIGINAL_CHANGES FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id});
+    };
+    const int changesBefore = changes();
+
+    // The other desk tries to rename: its editor comes up read-only, or else renames and commits.
+    bool otherEditable = false;
+    const auto otherRenames = [&](const QString& newName) {
+        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+            otherEditable = e->acCommit->isVisible();
+            e->NameEdit->setEditText(newName);
+            if (otherEditable)
+                e->acCommit->trigger();
+            else
+                e->acCancel->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        other->acEditRecord->trigger();
+        EXPECT_EQ(editor.Count, 1);
+    };
+
+    // Rename against rename: the first editor holds the original until it closes.
+    {
+        ModalAnswerer answers;
+        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+            e->NameEdit->setEditText(QStringLiteral("Лист першого"));
+            otherRenames(QStringLiteral("Лист другого"));
+            e->acCommit->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        form_->acEditRecord->trigger();
+        EXPECT_EQ(editor.Count, 1);
+        EXPECT_FALSE(otherEditable);
+        EXPECT_EQ(answers.Texts(), QStringList{locked});
+    }
+    EXPECT_EQ(name(), QStringLiteral("Лист першого"));
+    EXPECT_EQ(changes(), changesBefore + 1) << "one change written, none lost";
+
+    // Rename against a replacement: the original is held from before the file is chosen.
+    const QString next = file(QStringLiteral("next.txt"), QByteArray("replacement"));
+    {
+        ModalAnswerer answers;
+        form_->ChooseOpenFile = [&](const QString&, const QString&) {
+            otherRenames(QStringLiteral("Лист другого"));
+            return next;
+        };
+        TDBFCustomAction::UpdateAll();
+        form_->acOriginalFileUpdate->trigger();
+        EXPECT_FALSE(otherEditable);
+        EXPECT_EQ(answers.Texts(), QStringList{locked});
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
+    EXPECT_EQ(name(), QStringLiteral("Лист першого"));
+
+    // A replacement against a rename: refused before any file is asked for.
+    {
+        ModalAnswerer answers;
+        int asked = 0;
+        other->ChooseOpenFile = [&](const QString&, const QString&) {
+            ++asked;
+            return file(QStringLiteral("other.txt"), QByteArray("other desk"));
+        };
+        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+            e->NameEdit->setEditText(QStringLiteral("Лист утретє"));
+            TDBFCustomAction::UpdateAll();
+            other->acOriginalFileUpdate->trigger();
+            e->acCommit->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        form_->acEditRecord->trigger();
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(answers.Texts(), QStringList{locked});
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
+    EXPECT_EQ(name(), QStringLiteral("Лист утретє"));
+
+    // Let go, the other desk renames.
+    otherRenames(QStringLiteral("Лист другого"));
+    EXPECT_TRUE(otherEditable);
+    EXPECT_EQ(name(), QStringLiteral("Лист другого"));
+}
+
 TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)
 {
     auto card = dbtest::StartTransaction(*database_);
