@@ -776,8 +776,9 @@ TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnot
     ASSERT_EQ(other->GetCurrentRecordId(), id);
     const QString locked = QStringLiteral("Обраний запис зараз редагує інший користувач системи. Спробуйте виконати "
                                           "редагування пізніше.");
-    const auto name = [&] {
-        return commit(QStringLiteral("SELECT DOC_ORIGINAL_NAME FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id})
+    const auto name = [&](int original) {
+        return commit(QStringLiteral("SELECT DOC_ORIGINAL_NAME FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"),
+                      {original})
             .toString();
     };
     const auto changes = [&] {
@@ -815,7 +816,7 @@ TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnot
         EXPECT_FALSE(otherEditable);
         EXPECT_EQ(answers.Texts(), QStringList{locked});
     }
-    EXPECT_EQ(name(), QStringLiteral("Лист першого"));
+    EXPECT_EQ(name(id), QStringLiteral("Лист першого"));
     EXPECT_EQ(changes(), changesBefore + 1) << "one change written, none lost";
 
     // Rename against a replacement: the original is held from before the file is chosen.
@@ -832,7 +833,7 @@ TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnot
         EXPECT_EQ(answers.Texts(), QStringList{locked});
     }
     EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
-    EXPECT_EQ(name(), QStringLiteral("Лист першого"));
+    EXPECT_EQ(name(id), QStringLiteral("Лист першого"));
 
     // A replacement against a rename: refused before any file is asked for.
     {
@@ -854,12 +855,32 @@ TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnot
         EXPECT_EQ(answers.Texts(), QStringList{locked});
     }
     EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
-    EXPECT_EQ(name(), QStringLiteral("Лист утретє"));
+    EXPECT_EQ(name(id), QStringLiteral("Лист утретє"));
 
     // Let go, the other desk renames.
     otherRenames(QStringLiteral("Лист другого"));
     EXPECT_TRUE(otherEditable);
-    EXPECT_EQ(name(), QStringLiteral("Лист другого"));
+    EXPECT_EQ(name(id), QStringLiteral("Лист другого"));
+
+    // An image original is held while its pages are open in the viewer to be changed.
+    testsupport::TempFolder pictures;
+    const int scan = addImages(QStringLiteral("Скан"), {grayPage(pictures)}, pictures.path());
+    ASSERT_GT(scan, 0);
+    other->RefreshRecords(Variant(scan), nullptr, true);
+    ASSERT_EQ(other->GetCurrentRecordId(), scan);
+    {
+        ModalAnswerer answers;
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            otherRenames(QStringLiteral("Скан другого"));
+            v->acCancel->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        form_->acOriginals->trigger();
+        EXPECT_EQ(viewer.Count, 1);
+        EXPECT_FALSE(otherEditable);
+        EXPECT_EQ(answers.Texts(), QStringList{locked});
+    }
+    EXPECT_EQ(name(scan), QStringLiteral("Скан"));
 }
 
 TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)
