@@ -1086,7 +1086,9 @@ bool TFRPreviewForm::zoomBoxKey(const QKeyEvent& key)
         return true;
     }
     const QString typed = key.text();
-    if (key.key() == Qt::Key_Backspace || typed.isEmpty() || key.modifiers() & Qt::ControlModifier)
+    // Keys that type nothing printable (Tab, Escape) go their usual way.
+    if (key.key() == Qt::Key_Backspace || typed.isEmpty() || !typed.at(0).isPrint()
+        || key.modifiers() & Qt::ControlModifier)
         return false;
     const int length = int(ZoomBox->currentText().size());
     const QChar c = typed.at(0);

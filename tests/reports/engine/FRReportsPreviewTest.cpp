@@ -157,6 +157,9 @@ TEST_F(PreviewTest, ZoomBoxAndScaleMenus)
     EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("120"));
     typeInZoomBox(QStringLiteral("12%a"));
     EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("12"));
+    // Tab still leaves the box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), form_->ZoomBox);
     typeInZoomBox(QStringLiteral("080%"));
     EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("080%"));
     enter();
