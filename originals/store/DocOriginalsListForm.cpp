@@ -824,17 +824,24 @@ void TDocOriginalsListForm::editOriginal()
         else
             WorkQuery->Rollback(kSavepoint, true);
     };
+    // Lets the hold go when nothing is written; a failure of that rollback is not the user's concern.
+    const auto dropOwn = [&] {
+        try {
+            endOwn(false);
+        } catch (const EIBError&) {
+        }
+    };
     original_.ReadOnly = openingIsReadOnly();
     original_.Id = currentId();
     if (!original_.ReadOnly) {
         // Held while the editor is open; held by another user, it is only shown.
-        const TRecordLock lock = holdCurrent(kEditCode, [&] { endOwn(false); });
+        const TRecordLock lock = holdCurrent(kEditCode, dropOwn);
         if (lock == TRecordLock::Failed)
             return;
         original_.ReadOnly = lock == TRecordLock::ReadOnly;
     }
     if (!ReadOriginalRecord(this, LocalDataModule, WorkQuery, original_, kWindowCode, original_.ReadOnly)) {
-        endOwn(false);
+        dropOwn();
         return;
     }
     if (ShowDocOriginalEditor(original_, this, LocalDataModule->Database(), WorkQuery->Transaction()) != 1
