@@ -58,6 +58,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -802,42 +803,48 @@ TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnot
         EXPECT_EQ(editor.Count, 1);
     };
 
-    // Rename against rename: the first editor holds the original until it closes.
-    {
+    // The first desk's action, while which the other desk's attempt is told that the original is held.
+    const auto heldThrough = [&](QAction* action) {
         ModalAnswerer answers;
-        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
-            e->NameEdit->setEditText(QStringLiteral("Лист першого"));
-            otherRenames(QStringLiteral("Лист другого"));
-            e->acCommit->trigger();
-        });
         TDBFCustomAction::UpdateAll();
-        form_->acEditRecord->trigger();
-        EXPECT_EQ(editor.Count, 1);
-        EXPECT_FALSE(otherEditable);
+        action->trigger();
         EXPECT_EQ(answers.Texts(), QStringList{locked});
-    }
+    };
+
+    // The first desk's action whose dialog (of the class `tag` points to) is met by the other desk's
+    // rename, refused; then `finish` acts in the dialog.
+    const auto renameRefusedDuring = [&](auto* tag, QAction* action, const auto& finish) {
+        using Dialog = std::remove_pointer_t<decltype(tag)>;
+        DialogScript<Dialog> dialog([&](Dialog* d) {
+            otherRenames(QStringLiteral("Назва другого"));
+            finish(d);
+        });
+        heldThrough(action);
+        EXPECT_EQ(dialog.Count, 1);
+        EXPECT_FALSE(otherEditable);
+    };
+
+    // Rename against rename: the first editor holds the original until it closes.
+    renameRefusedDuring(static_cast<TDocOriginalEditForm*>(nullptr), form_->acEditRecord, [](TDocOriginalEditForm* e) {
+        e->NameEdit->setEditText(QStringLiteral("Лист першого"));
+        e->acCommit->trigger();
+    });
     EXPECT_EQ(name(id), QStringLiteral("Лист першого"));
     EXPECT_EQ(changes(), changesBefore + 1) << "one change written, none lost";
 
     // Rename against a replacement: the original is held from before the file is chosen.
     const QString next = file(QStringLiteral("next.txt"), QByteArray("replacement"));
-    {
-        ModalAnswerer answers;
-        form_->ChooseOpenFile = [&](const QString&, const QString&) {
-            otherRenames(QStringLiteral("Лист другого"));
-            return next;
-        };
-        TDBFCustomAction::UpdateAll();
-        form_->acOriginalFileUpdate->trigger();
-        EXPECT_FALSE(otherEditable);
-        EXPECT_EQ(answers.Texts(), QStringList{locked});
-    }
+    form_->ChooseOpenFile = [&](const QString&, const QString&) {
+        otherRenames(QStringLiteral("Лист другого"));
+        return next;
+    };
+    heldThrough(form_->acOriginalFileUpdate);
+    EXPECT_FALSE(otherEditable);
     EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
     EXPECT_EQ(name(id), QStringLiteral("Лист першого"));
 
     // A replacement against a rename: refused before any file is asked for.
     {
-        ModalAnswerer answers;
         int asked = 0;
         other->ChooseOpenFile = [&](const QString&, const QString&) {
             ++asked;
@@ -849,10 +856,8 @@ TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnot
             other->acOriginalFileUpdate->trigger();
             e->acCommit->trigger();
         });
-        TDBFCustomAction::UpdateAll();
-        form_->acEditRecord->trigger();
+        heldThrough(form_->acEditRecord);
         EXPECT_EQ(asked, 0);
-        EXPECT_EQ(answers.Texts(), QStringList{locked});
     }
     EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
     EXPECT_EQ(name(id), QStringLiteral("Лист утретє"));
@@ -868,18 +873,8 @@ TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnot
     ASSERT_GT(scan, 0);
     other->RefreshRecords(Variant(scan), nullptr, true);
     ASSERT_EQ(other->GetCurrentRecordId(), scan);
-    {
-        ModalAnswerer answers;
-        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
-            otherRenames(QStringLiteral("Скан другого"));
-            v->acCancel->trigger();
-        });
-        TDBFCustomAction::UpdateAll();
-        form_->acOriginals->trigger();
-        EXPECT_EQ(viewer.Count, 1);
-        EXPECT_FALSE(otherEditable);
-        EXPECT_EQ(answers.Texts(), QStringList{locked});
-    }
+    renameRefusedDuring(static_cast<TDocImagesForm*>(nullptr), form_->acOriginals,
+                        [](TDocImagesForm* v) { v->acCancel->trigger(); });
     EXPECT_EQ(name(scan), QStringLiteral("Скан"));
 }
 
