@@ -6,6 +6,7 @@
 #include "appeals/card/ObtainingWayEditorForm.h"
 #include "appeals/card/ObtainingWaysForm.h"
 #include "appeals/card/ObtainingWaysWindows.h"
+#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -21,6 +22,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
@@ -520,6 +522,42 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
     form_->SetCurrentList(1);
     EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_FALSE(form_->acChangeStageAsExecutive->isEnabled());
+}
+
+// Opened from a card that stores nothing (another user holds its document), the window changes
+// no stage of an external task and shows the course of execution only to read.
+TEST_F(ObtainingWays, ACardThatStoresNothingGetsNoStageChange)
+{
+    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+    const int task = AddTask(*tr_, journal_, official_, 0, way);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
+           {appeal_.Id.ToInt(), task});
+    AddPart(*tr_, task, executive_);
+    int editors = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++editors;
+        return formtest::ClosedWindow(1);
+    });
+    QList<bool> stagesReadOnly;
+    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        stagesReadOnly.append(static_cast<TTaskStagesFilter*>(a.OpenParams)->ReadOnly);
+        return formtest::ClosedWindow(0);
+    });
+    for (const bool viewOnly : {false, true}) {
+        SCOPED_TRACE(viewOnly);
+        filter_.CardViewOnly = viewOnly;
+        open();
+        form_->SetCurrentList(1);
+        EXPECT_EQ(form_->acChangeStageAsManager->isEnabled(), !viewOnly);
+        EXPECT_EQ(form_->acChangeStageAsExecutive->isEnabled(), !viewOnly);
+        form_->acTaskStagesList->trigger();
+        ModalAnswerer answers(QStringLiteral("Так"));
+        closeBy(form_->acCancel);
+    }
+    RegisterWindow(wcTaskStagesList, {});
+    ShowTaskStageEditor.Register({});
+    EXPECT_EQ(editors, 0);
+    EXPECT_EQ(stagesReadOnly, (QList<bool>{false, true}));
 }
 
 TEST_F(ObtainingWays, AnIncomingDocumentNeedsItsDirectWayAndGetsItBack)

@@ -14,6 +14,10 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "tasks/stages/Taskstagedata.h"
+#include "filters/Commonlocalfilters.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "appeals/JournalTermLimits.h"
 #include "support/AddPropertyTestData.h"
 #include "support/CardRun.h"
@@ -1555,6 +1559,144 @@ TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
         },
         false);
     ShowTaskStageEditor.Register({});
+}
+
+// The change of stage follows the task the clerk clicks, not the one the focus came to first:
+// a click from a task locked by a child task to an open one gives the key its command, and a
+// click the other way takes it away.
+TEST_F(ComplQuestionTasks, TheStageChangeFollowsTheClickedTaskToItsKey)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_ID=:T"), {second_});
+    int editors = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++editors;
+        return nullptr;
+    });
+    for (const bool toLocked : {true, false}) {
+        SCOPED_TRACE(toLocked ? "open to locked" : "locked to open");
+        editors = 0;
+        bool offeredAtFirst = false, offeredAfterClick = false;
+        TComplQuestionData question;
+        prepare(question);
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+                open(form);
+                TIBQuery* tasks = form->ListQuery(0);
+                const auto rowOf = [tasks](int task) {
+                    EXPECT_TRUE(tasks->Locate(QStringLiteral("TASK_ID"), Variant(task)));
+                    return tasks->RecNo() - 1;
+                };
+                const int lockedRow = rowOf(second_), openRow = rowOf(first_);
+                tasks->SetRecNo((toLocked ? openRow : lockedRow) + 1);
+                form->MainTasksGrid->ShowCurrentRecord();
+                form->MainTasksGrid->setFocus();
+                QApplication::processEvents();
+                offeredAtFirst = form->acChangeStageAsManager->isEnabled();
+                const int clicked = toLocked ? lockedRow : openRow;
+                const QRect row = form->MainTasksGrid->visualRect(form->MainTasksGrid->model()->index(clicked, 0));
+                QTest::mouseClick(form->MainTasksGrid->viewport(), Qt::LeftButton, {}, row.center());
+                QApplication::processEvents();
+                EXPECT_EQ(tasks->RecNo() - 1, clicked);
+                offeredAfterClick = form->acChangeStageAsManager->isEnabled();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+                QApplication::processEvents();
+            },
+            false);
+        EXPECT_EQ(offeredAtFirst, toLocked);
+        EXPECT_EQ(offeredAfterClick, !toLocked);
+        EXPECT_EQ(editors, toLocked ? 0 : 1);
+    }
+    ShowTaskStageEditor.Register({});
+}
+
+// A task that another connection can see, committed before the card's transaction begins, with
+// a journal and an official of its own; the other connection stands for another user.
+class ComplQuestionHeldTask : public ComplQuestionTasks {
+protected:
+    void SetUp() override
+    {
+        other_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        auto tr = dbtest::StartTransaction(*other_);
+        held_ = tasktest::AddTask(*tr, tasktest::AddJournal(*tr), tasktest::AddOfficial(*tr, QStringLiteral("Голова")));
+        tasktest::AddPart(*tr, held_, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 4")));
+        tr->Commit();
+        ComplQuestionTasks::SetUp();
+    }
+    std::unique_ptr<TIBDatabase> other_;
+    int held_ = 0;
+};
+
+// A question card over an appeal that another user holds can store nothing: it offers no change
+// of stage by menu or key, shows the course of execution and the task card only to read, and
+// leaves the task free: another user (a second connection) still takes it while the card is open.
+TEST_F(ComplQuestionHeldTask, AViewOnlyCardOffersNoStageChangeAndLeavesTheTaskFree)
+{
+    auto& other = other_;
+    const int held = held_;
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
+                   {questionId_, held});
+    int editors = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++editors;
+        return nullptr;
+    });
+    QList<bool> tasksReadOnly, stagesReadOnly;
+    ShowTaskEditor.Register([&](TTaskData& t, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        tasksReadOnly.append(t.ReadOnly);
+        return nullptr;
+    });
+    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        stagesReadOnly.append(static_cast<TTaskStagesFilter*>(a.OpenParams)->ReadOnly);
+        return formtest::ClosedWindow(0);
+    });
+    // The appeal card clears every right of change when another user holds the appeal.
+    complaint_.ACCESS_RIGHTS = 0x1;
+    TComplQuestionData question;
+    prepare(question);
+    bool offered = true;
+    QString otherLock;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            ASSERT_TRUE(form->ViewOnly());
+            open(form);
+            ASSERT_TRUE(form->ListQuery(0)->Locate(QStringLiteral("TASK_ID"), Variant(held)));
+            form->MainTasksGrid->ShowCurrentRecord();
+            for (TDBExtGrid* grid : {form->MainTasksGrid, form->MainExecutivesGrid}) {
+                grid->setFocus();
+                int column = 0;
+                while (grid->isColumnHidden(column))
+                    ++column;
+                const int current = grid == form->MainTasksGrid ? grid->currentIndex().row() : 0;
+                const QRect row = grid->visualRect(grid->model()->index(current, column));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+                QApplication::processEvents();
+                offered = offered && (form->acChangeStageAsManager->isEnabled() || form->acChangeStageAsExecutive->isEnabled());
+                for (Qt::Key key : {Qt::Key_M, Qt::Key_E})
+                    QTest::keyClick(QApplication::focusWidget(), key, Qt::ShiftModifier | Qt::ControlModifier);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+            QApplication::processEvents();
+            auto tr = dbtest::StartTransaction(*other);
+            try {
+                dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {held});
+            } catch (const std::exception& e) {
+                otherLock = QString::fromUtf8(e.what());
+            }
+            tr->Rollback();
+        },
+        false);
+    RegisterWindow(wcTaskStagesList, {});
+    ShowTaskStageEditor.Register({});
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(editors, 0);
+    EXPECT_EQ(stagesReadOnly, QList<bool>{true});
+    EXPECT_EQ(tasksReadOnly, QList<bool>{true});
+    EXPECT_TRUE(otherLock.isEmpty()) << otherLock.toStdString();
 }
 
 // The selector lists the earlier appeals of the journal and year up to the registration (the
