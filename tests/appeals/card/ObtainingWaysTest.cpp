@@ -6,7 +6,6 @@
 #include "appeals/card/ObtainingWayEditorForm.h"
 #include "appeals/card/ObtainingWaysForm.h"
 #include "appeals/card/ObtainingWaysWindows.h"
-#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -22,12 +21,12 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
-#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -533,16 +532,7 @@ TEST_F(ObtainingWays, ACardThatStoresNothingGetsNoStageChange)
     Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
            {appeal_.Id.ToInt(), task});
     AddPart(*tr_, task, executive_);
-    int editors = 0;
-    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-        ++editors;
-        return formtest::ClosedWindow(1);
-    });
-    QList<bool> stagesReadOnly;
-    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
-        stagesReadOnly.append(static_cast<TTaskStagesFilter*>(a.OpenParams)->ReadOnly);
-        return formtest::ClosedWindow(0);
-    });
+    cardtest::TaskCommandProbe probe;
     for (const bool viewOnly : {false, true}) {
         SCOPED_TRACE(viewOnly);
         filter_.CardViewOnly = viewOnly;
@@ -554,10 +544,8 @@ TEST_F(ObtainingWays, ACardThatStoresNothingGetsNoStageChange)
         ModalAnswerer answers(QStringLiteral("Так"));
         closeBy(form_->acCancel);
     }
-    RegisterWindow(wcTaskStagesList, {});
-    ShowTaskStageEditor.Register({});
-    EXPECT_EQ(editors, 0);
-    EXPECT_EQ(stagesReadOnly, (QList<bool>{false, true}));
+    EXPECT_EQ(probe.StageEditors, 0);
+    EXPECT_EQ(probe.StagesReadOnly, (QList<bool>{false, true}));
 }
 
 TEST_F(ObtainingWays, AnIncomingDocumentNeedsItsDirectWayAndGetsItBack)

@@ -26,6 +26,7 @@
 #include "support/JournalRights.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
 #include "framework/grid/DBExtGrid.h"
@@ -1011,6 +1012,18 @@ protected:
         question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 20);
     }
     static void open(TComplQuestionEditorForm* form) { form->QueryData(nullptr, Variant(), nullptr, true); }
+    // The card shown and active with its lists open while the clerk acts; cancelled afterwards.
+    void runActive(TComplQuestionData& question, const std::function<void(TComplQuestionEditorForm*)>& act)
+    {
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+                open(form);
+                act(form);
+            },
+            false);
+    }
     // "Видалити" on the second task of the open card's list.
     static void deleteSecondTask(TComplQuestionEditorForm* form)
     {
@@ -1115,11 +1128,8 @@ TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleCli
     complaint_.ACCESS_RIGHTS = 0x7FF;
     TComplQuestionData question;
     prepare(question);
-    run(question,
+    runActive(question,
         [&](TComplQuestionEditorForm* form) {
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-            open(form);
             const QList<QAction*> menu = form->TasksPopupMenu->actions();
             for (QAction* action : std::initializer_list<QAction*>{
                      form->acAddRecord, form->acEditRecord, form->acDeleteRecord, form->acChangeStageAsManager,
@@ -1161,8 +1171,7 @@ TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleCli
             TDBFCustomAction::UpdateAll();
             EXPECT_EQ(form->CurrentList(), 6);
             EXPECT_FALSE(form->acAddRecord->isEnabled());
-        },
-        false);
+        });
 }
 
 // Both tasks lists join a property only for a spare column they show, which brings each task's value.
@@ -1567,22 +1576,14 @@ TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
 TEST_F(ComplQuestionTasks, TheStageChangeFollowsTheClickedTaskToItsKey)
 {
     dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_ID=:T"), {second_});
-    int editors = 0;
-    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-        ++editors;
-        return nullptr;
-    });
     for (const bool toLocked : {true, false}) {
         SCOPED_TRACE(toLocked ? "open to locked" : "locked to open");
-        editors = 0;
+        cardtest::TaskCommandProbe probe;
         bool offeredAtFirst = false, offeredAfterClick = false;
         TComplQuestionData question;
         prepare(question);
-        run(question,
+        runActive(question,
             [&](TComplQuestionEditorForm* form) {
-                form->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-                open(form);
                 TIBQuery* tasks = form->ListQuery(0);
                 const auto rowOf = [tasks](int task) {
                     EXPECT_TRUE(tasks->Locate(QStringLiteral("TASK_ID"), Variant(task)));
@@ -1595,20 +1596,17 @@ TEST_F(ComplQuestionTasks, TheStageChangeFollowsTheClickedTaskToItsKey)
                 QApplication::processEvents();
                 offeredAtFirst = form->acChangeStageAsManager->isEnabled();
                 const int clicked = toLocked ? lockedRow : openRow;
-                const QRect row = form->MainTasksGrid->visualRect(form->MainTasksGrid->model()->index(clicked, 0));
-                QTest::mouseClick(form->MainTasksGrid->viewport(), Qt::LeftButton, {}, row.center());
+                cardtest::ClickGridRow(form->MainTasksGrid, clicked);
                 QApplication::processEvents();
                 EXPECT_EQ(tasks->RecNo() - 1, clicked);
                 offeredAfterClick = form->acChangeStageAsManager->isEnabled();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
                 QApplication::processEvents();
-            },
-            false);
+            });
         EXPECT_EQ(offeredAtFirst, toLocked);
         EXPECT_EQ(offeredAfterClick, !toLocked);
-        EXPECT_EQ(editors, toLocked ? 0 : 1);
+        EXPECT_EQ(probe.StageEditors, toLocked ? 0 : 1);
     }
-    ShowTaskStageEditor.Register({});
 }
 
 // A task that another connection can see, committed before the card's transaction begins, with
@@ -1637,65 +1635,29 @@ TEST_F(ComplQuestionHeldTask, AViewOnlyCardOffersNoStageChangeAndLeavesTheTaskFr
     const int held = held_;
     dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
                    {questionId_, held});
-    int editors = 0;
-    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-        ++editors;
-        return nullptr;
-    });
-    QList<bool> tasksReadOnly, stagesReadOnly;
-    ShowTaskEditor.Register([&](TTaskData& t, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-        tasksReadOnly.append(t.ReadOnly);
-        return nullptr;
-    });
-    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
-        stagesReadOnly.append(static_cast<TTaskStagesFilter*>(a.OpenParams)->ReadOnly);
-        return formtest::ClosedWindow(0);
-    });
+    cardtest::TaskCommandProbe probe;
     // The appeal card clears every right of change when another user holds the appeal.
     complaint_.ACCESS_RIGHTS = 0x1;
     TComplQuestionData question;
     prepare(question);
     bool offered = true;
     QString otherLock;
-    run(question,
+    runActive(question,
         [&](TComplQuestionEditorForm* form) {
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
             ASSERT_TRUE(form->ViewOnly());
-            open(form);
             ASSERT_TRUE(form->ListQuery(0)->Locate(QStringLiteral("TASK_ID"), Variant(held)));
             form->MainTasksGrid->ShowCurrentRecord();
-            for (TDBExtGrid* grid : {form->MainTasksGrid, form->MainExecutivesGrid}) {
-                grid->setFocus();
-                int column = 0;
-                while (grid->isColumnHidden(column))
-                    ++column;
-                const int current = grid == form->MainTasksGrid ? grid->currentIndex().row() : 0;
-                const QRect row = grid->visualRect(grid->model()->index(current, column));
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
-                QApplication::processEvents();
-                offered = offered && (form->acChangeStageAsManager->isEnabled() || form->acChangeStageAsExecutive->isEnabled());
-                for (Qt::Key key : {Qt::Key_M, Qt::Key_E})
-                    QTest::keyClick(QApplication::focusWidget(), key, Qt::ShiftModifier | Qt::ControlModifier);
-            }
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-            QApplication::processEvents();
+            offered = cardtest::PressTaskCommands(form->acChangeStageAsManager, form->acChangeStageAsExecutive,
+                                                  {{form->MainTasksGrid, form->ListQuery(0)->RecNo() - 1},
+                                                   {form->MainExecutivesGrid, 0}});
             auto tr = dbtest::StartTransaction(*other);
-            try {
-                dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {held});
-            } catch (const std::exception& e) {
-                otherLock = QString::fromUtf8(e.what());
-            }
+            otherLock = tasktest::TakeTaskRefusal(*tr, held);
             tr->Rollback();
-        },
-        false);
-    RegisterWindow(wcTaskStagesList, {});
-    ShowTaskStageEditor.Register({});
+        });
     EXPECT_FALSE(offered);
-    EXPECT_EQ(editors, 0);
-    EXPECT_EQ(stagesReadOnly, QList<bool>{true});
-    EXPECT_EQ(tasksReadOnly, QList<bool>{true});
+    EXPECT_EQ(probe.StageEditors, 0);
+    EXPECT_EQ(probe.StagesReadOnly, QList<bool>{true});
+    EXPECT_EQ(probe.TasksReadOnly, QList<bool>{true});
     EXPECT_TRUE(otherLock.isEmpty()) << otherLock.toStdString();
 }
 

@@ -36,6 +36,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 
 #include <QLabel>
@@ -682,8 +683,7 @@ TEST_F(TasksAcc, TheStageKeyAsksTheCoExecutorsRowItCameTo)
         return formtest::ClosedWindow(2);
     });
     ModalAnswerer answers;
-    const QRect row = form_->AccomplicesGrid->visualRect(form_->AccomplicesGrid->model()->index(0, 0));
-    QTest::mouseClick(form_->AccomplicesGrid->viewport(), Qt::LeftButton, {}, row.center());
+    cardtest::ClickGridRow(form_->AccomplicesGrid, 0);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), form_->AccomplicesGrid);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);

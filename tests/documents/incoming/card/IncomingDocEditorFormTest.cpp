@@ -42,6 +42,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/forms/DBExtForm.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/card/TaskCardWindows.h"
@@ -1943,11 +1944,7 @@ TEST_F(IncomingCardTasks, TheStageChangeFollowsTheClickedRowToItsKey)
             Scalar(*tr, QStringLiteral("UPDATE TASKS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_ID=:T"), {lockedTask});
         }
         tr->Commit();
-        int editors = 0;
-        ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-            ++editors;
-            return nullptr;
-        });
+        cardtest::TaskCommandProbe probe;
         TSimpleDocEditData data;
         asEdit(data, document_);
         bool offeredAtFirst = false, offeredAfterClick = false;
@@ -1972,11 +1969,7 @@ TEST_F(IncomingCardTasks, TheStageChangeFollowsTheClickedRowToItsKey)
             grid->setFocus();
             QApplication::processEvents();
             offeredAtFirst = card->acChangeStageAsManager->isEnabled();
-            int column = 0;
-            while (grid->isColumnHidden(column))
-                ++column;
-            const QRect row = grid->visualRect(grid->model()->index(clicked, column));
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+            cardtest::ClickGridRow(grid, clicked);
             QApplication::processEvents();
             EXPECT_EQ(q->RecNo() - 1, clicked);
             offeredAfterClick = card->acChangeStageAsManager->isEnabled();
@@ -1985,7 +1978,7 @@ TEST_F(IncomingCardTasks, TheStageChangeFollowsTheClickedRowToItsKey)
         });
         EXPECT_EQ(offeredAtFirst, c.toLocked);
         EXPECT_EQ(offeredAfterClick, !c.toLocked);
-        EXPECT_EQ(editors, c.toLocked ? 0 : 1) << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(probe.StageEditors, c.toLocked ? 0 : 1) << r.messages.join(u'|').toStdString();
     }
 }
 
@@ -2004,20 +1997,7 @@ TEST_F(IncomingCardTasks, AViewOnlyCardOffersNoStageChangeAndLeavesTheTaskToTheH
     auto holder = StartTransaction(*other_);
     Scalar(*holder, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
            {document_});
-    int editors = 0;
-    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-        ++editors;
-        return nullptr;
-    });
-    QList<bool> tasksReadOnly, stagesReadOnly;
-    ShowTaskEditor.Register([&](TTaskData& t, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-        tasksReadOnly.append(t.ReadOnly);
-        return nullptr;
-    });
-    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
-        stagesReadOnly.append(static_cast<TTaskStagesFilter*>(a.OpenParams)->ReadOnly);
-        return formtest::ClosedWindow(0);
-    });
+    cardtest::TaskCommandProbe probe;
     TSimpleDocEditData data;
     asEdit(data, document_, 0x7FF);
     bool offered = true;
@@ -2027,33 +2007,16 @@ TEST_F(IncomingCardTasks, AViewOnlyCardOffersNoStageChangeAndLeavesTheTaskToTheH
         ASSERT_TRUE(QTest::qWaitForWindowActive(card));
         ASSERT_TRUE(card->ViewOnly());
         openTasksPage(card);
-        for (TDBExtGrid* grid : {card->TasksGrid, card->ExecutivesGrid}) {
-            int column = 0;
-            while (grid->isColumnHidden(column))
-                ++column;
-            const QRect row = grid->visualRect(grid->model()->index(0, column));
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
-            QApplication::processEvents();
-            offered = offered && (card->acChangeStageAsManager->isEnabled() || card->acChangeStageAsExecutive->isEnabled());
-            for (Qt::Key key : {Qt::Key_M, Qt::Key_E})
-                QTest::keyClick(QApplication::focusWidget(), key, Qt::ShiftModifier | Qt::ControlModifier);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-        QApplication::processEvents();
+        offered = cardtest::PressTaskCommands(card->acChangeStageAsManager, card->acChangeStageAsExecutive,
+                                              {{card->TasksGrid, 0}, {card->ExecutivesGrid, 0}});
         // The holder takes the task while the view card is still open.
-        try {
-            Scalar(*holder, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {task});
-        } catch (const std::exception& e) {
-            holderLock = QString::fromUtf8(e.what());
-        }
-    }, QStringLiteral("Скасувати"));
+        holderLock = tasktest::TakeTaskRefusal(*holder, task);
+    });
     holder->Rollback();
-    RegisterWindow(wcTaskStagesList, {});
     EXPECT_FALSE(offered);
-    EXPECT_EQ(editors, 0);
-    EXPECT_EQ(stagesReadOnly, QList<bool>{true});
-    EXPECT_EQ(tasksReadOnly, QList<bool>{true});
+    EXPECT_EQ(probe.StageEditors, 0);
+    EXPECT_EQ(probe.StagesReadOnly, QList<bool>{true});
+    EXPECT_EQ(probe.TasksReadOnly, QList<bool>{true});
     EXPECT_TRUE(holderLock.isEmpty()) << holderLock.toStdString();
     EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordIsLock.toString()});
 }
