@@ -676,6 +676,29 @@ TEST_F(DispositiveCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     EXPECT_EQ(edit->text(), QStringLiteral("12/3"));
 }
 
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(DispositiveCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int link = proptest::BindDateTimeProperty(*tr_, journal_, 5, QStringLiteral("ДЧ%1").arg(journal_));
+    asNew(lists(0, 0, 0, 0, 0));
+    ModalAnswerer answers;
+    DialogScript<TDispositiveDocEditorForm> script([&](TDispositiveDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про відпустки"));
+        card->CopiesEdit->setText(QStringLiteral("1"));
+        proptest::TypeIntoProperty(card->PageControl, card->Lists.AddPropertiesSheet, card->PropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+        if (card->isVisible())
+            card->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowDispositiveDocEditor(data_, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(data_.HasId());
+    EXPECT_EQ(proptest::StoredTimestamp(*tr_, link, data_.Id.ToInt()), proptest::kDateAloneMidnight);
+}
+
 TEST_F(DispositiveCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
