@@ -36,6 +36,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 
 #include <QLabel>
@@ -657,6 +658,39 @@ TEST_F(TasksAcc, PanelsAndContentScopeSurviveTheSettingsRoundTrip)
     EXPECT_TRUE(form_->acByTasksList->isChecked());
     EXPECT_TRUE(form_->acDescTasksOrder->isChecked());
     EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
+}
+
+// The change of stage is asked again when its key comes: after a click from an open task into
+// its co-executors, of whom one is locked by a child task, the key offers nothing and says nothing.
+TEST_F(TasksAcc, TheStageKeyAsksTheCoExecutorsRowItCameTo)
+{
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {second_});
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->SetAccomplicesVisible(true);
+    ASSERT_TRUE(form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0])));
+    form_->TasksGrid->SyncCurrentRecord();
+    form_->UpdateTasksContent();
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    ASSERT_EQ(listed(form_->AccomplicesQuery()), (std::multiset<int>{second_}));
+    int shown = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        return formtest::ClosedWindow(2);
+    });
+    ModalAnswerer answers;
+    cardtest::ClickGridRow(form_->AccomplicesGrid, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->AccomplicesGrid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
 }
 
 // In the opener's transaction the change runs inside the savepoint "TasksState": a cancelled

@@ -43,6 +43,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/forms/DBExtForm.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/TaskStagesWindows.h"
@@ -1930,6 +1931,117 @@ TEST_F(IncomingCardTasks, AStageChangeReadsTheRowAgainAndTellsAChangeOfAnotherUs
         else
             EXPECT_EQ(parts, QString::number(first)) << c.what;
     }
+}
+
+// The change of stage follows the row the clerk clicks, not the one the focus came to first: a
+// click from an open row to one locked by a child task takes the command away from its key, a
+// click back gives it back, in the tasks list and in the executives list alike.
+TEST_F(IncomingCardTasks, TheStageChangeFollowsTheClickedRowToItsKey)
+{
+    struct TCase {
+        const char* what;
+        bool executives;
+        bool toLocked;
+    };
+    const TCase cases[] = {
+        {"tasks, open to locked", false, true},
+        {"tasks, locked to open", false, false},
+        {"parts, open to locked", true, true},
+        {"parts, locked to open", true, false},
+    };
+    int number = 120;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        transferredDocument(++number);
+        const int task = committedTask();
+        auto tr = StartTransaction(*other_);
+        const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        // Locked by a child task: a second task beside the first, or a second part of the first.
+        int lockedTask = task, lockedPart = part;
+        if (c.executives) {
+            lockedPart = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 2")));
+            Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {lockedPart});
+        } else {
+            lockedTask = addTask(*tr, journal_, document_);
+            tasktest::AddPart(*tr, lockedTask, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 2")));
+            Scalar(*tr, QStringLiteral("UPDATE TASKS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_ID=:T"), {lockedTask});
+        }
+        tr->Commit();
+        cardtest::TaskCommandProbe probe;
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool offeredAtFirst = false, offeredAfterClick = false;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            card->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+            openTasksPage(card);
+            TDBExtGrid* grid = c.executives ? card->ExecutivesGrid : card->TasksGrid;
+            TIBQuery* q = card->Tasks().Query(c.executives ? TIncomingCardTasks::Executives : TIncomingCardTasks::Tasks);
+            const QString key = c.executives ? QStringLiteral("TASK_PART_ID") : QStringLiteral("TASK_ID");
+            const Variant locked(c.executives ? lockedPart : lockedTask), open(c.executives ? part : task);
+            const auto rowOf = [&](const Variant& id) {
+                EXPECT_TRUE(q->Locate(key, id));
+                return q->RecNo() - 1;
+            };
+            const int lockedRow = rowOf(locked), openRow = rowOf(open);
+            // The focus comes to the first row, the click goes to the other.
+            const int first = c.toLocked ? openRow : lockedRow, clicked = c.toLocked ? lockedRow : openRow;
+            card->CancelButton->setFocus();
+            q->SetRecNo(first + 1);
+            grid->ShowCurrentRecord();
+            grid->setFocus();
+            QApplication::processEvents();
+            offeredAtFirst = card->acChangeStageAsManager->isEnabled();
+            cardtest::ClickGridRow(grid, clicked);
+            QApplication::processEvents();
+            EXPECT_EQ(q->RecNo() - 1, clicked);
+            offeredAfterClick = card->acChangeStageAsManager->isEnabled();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+            QApplication::processEvents();
+        });
+        EXPECT_EQ(offeredAtFirst, c.toLocked);
+        EXPECT_EQ(offeredAfterClick, !c.toLocked);
+        EXPECT_EQ(probe.StageEditors, c.toLocked ? 0 : 1) << r.messages.join(u'|').toStdString();
+    }
+}
+
+// A card opened for viewing while another user holds the document writes nothing into its
+// transaction and holds no task: no change of stage by menu or key, the course of execution
+// only to read, the task card read-only, and the holder can still take the task.
+TEST_F(IncomingCardTasks, AViewOnlyCardOffersNoStageChangeAndLeavesTheTaskToTheHolder)
+{
+    const int task = committedTask();
+    {
+        auto tr = StartTransaction(*other_);
+        tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        tr->Commit();
+    }
+    TellLockConflictsAsTheApplication();
+    auto holder = StartTransaction(*other_);
+    Scalar(*holder, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
+           {document_});
+    cardtest::TaskCommandProbe probe;
+    TSimpleDocEditData data;
+    asEdit(data, document_, 0x7FF);
+    bool offered = true;
+    QString holderLock;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        card->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        ASSERT_TRUE(card->ViewOnly());
+        openTasksPage(card);
+        offered = cardtest::PressTaskCommands(card->acChangeStageAsManager, card->acChangeStageAsExecutive,
+                                              {{card->TasksGrid, 0}, {card->ExecutivesGrid, 0}});
+        // The holder takes the task while the view card is still open.
+        holderLock = tasktest::TakeTaskRefusal(*holder, task);
+    });
+    holder->Rollback();
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(probe.StageEditors, 0);
+    EXPECT_EQ(probe.StagesReadOnly, QList<bool>{true});
+    EXPECT_EQ(probe.TasksReadOnly, QList<bool>{true});
+    EXPECT_TRUE(holderLock.isEmpty()) << holderLock.toStdString();
+    EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordIsLock.toString()});
 }
 
 // The deletion of tasks names the chosen ones, and without a task there is no statement at all:
