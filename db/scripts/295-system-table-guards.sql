@@ -2,7 +2,8 @@
 -- (one of them marked obsolete stops every start of its program) are written by a user with
 -- full rights only; the report templates, which every registered user may design, by a
 -- connection with an application user; the users' action log takes the entries of a registered
--- user, each as his own, and only a user with full rights writes it otherwise. A refusal is the
+-- user, each as his own and of the moment it is made, and only a user with full rights writes
+-- it otherwise. A refusal is the
 -- engine's no-privilege error.
 
 SET TERM ^ ;
@@ -31,6 +32,8 @@ BEGIN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
   EXECUTE PROCEDURE SYS$REQUIREAPPLICATIONUSER;
   NEW.USER_ID = SYS$GETCURRENTUSERID();
+  NEW.ACTION_DATE = CAST(CURRENT_TIMESTAMP AS DATE);
+  NEW.ACTION_TIME = CAST(CURRENT_TIMESTAMP AS TIME);
 END^
 
 SET TERM ; ^

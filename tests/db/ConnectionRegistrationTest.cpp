@@ -56,6 +56,27 @@ protected:
     {
         return FirstRow(tr, kRegister, {QStringLiteral("PC-01"), 4711, login, app});
     }
+
+    // A client's connection as the client keeps it: registered and committed in its query
+    // transaction, which stays open, its lock row held in a transaction of its own.
+    struct HeldConnection {
+        std::unique_ptr<TIBDatabase> database;
+        std::unique_ptr<TIBTransaction> queryTr;
+        std::unique_ptr<TIBTransaction> lockTr;
+        int id = 0;
+    };
+    static HeldConnection holdConnection(const QString& login)
+    {
+        HeldConnection c;
+        c.database = ConnectWithoutUser(SharedSchemaDatabase());
+        c.queryTr = StartTransaction(*c.database);
+        c.id = registerAs(*c.queryTr, login).value(0).toInt();
+        c.queryTr->CommitRetaining();
+        c.lockTr = StartTransaction(*c.database);
+        if (c.id > 0)
+            EXPECT_EQ(FirstRow(*c.lockTr, kLock, {c.id}).value(0).toInt(), c.id);
+        return c;
+    }
 };
 
 struct RegistrationCase {
@@ -121,14 +142,12 @@ TEST_F(ConnectionRegistration, RefusalAfterAcceptanceDropsTheApplicationUser)
 // waits on conflicts: the report must not touch the lock row, or the client would wait on itself.
 TEST_F(ConnectionRegistration, LockRowIsHeldApartFromTheActivityReport)
 {
-    auto client = ConnectWithoutUser(SharedSchemaDatabase());
-    auto queryTr = StartTransaction(*client);
-    const int connectionId = registerAs(*queryTr, QStringLiteral("reg.ping")).value(0).toInt();
+    HeldConnection held = holdConnection(QStringLiteral("reg.ping"));
+    TIBDatabase* client = held.database.get();
+    TIBTransaction* queryTr = held.queryTr.get();
+    TIBTransaction* lockTr = held.lockTr.get();
+    const int connectionId = held.id;
     ASSERT_GT(connectionId, 0);
-    queryTr->CommitRetaining();
-
-    auto lockTr = StartTransaction(*client);
-    ASSERT_EQ(FirstRow(*lockTr, kLock, {connectionId}).value(0).toInt(), connectionId);
 
     auto updateTr = StartTransaction(*client, {QStringLiteral("wait"), QStringLiteral("lock_timeout=2")});
     EXPECT_EQ(Scalar(*updateTr, kActivity, {connectionId, 1}).toInt(), 1);
@@ -303,13 +322,14 @@ TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
             EXPECT_EQ(attempt(write), !registered || write.refusedToAUser);
         }
     }
-    // A user's entry is his own, whoever it names.
-    const QVariant clerk = Scalar(*tr, kCurrentUser);
-    EXPECT_EQ(Scalar(*tr, QStringLiteral("INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, USER_ID, ACTION_TYPE) "
-                                         "SELECT PHIS_OBJECT_ID, (SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = 'reg.admin'), 8 "
-                                         "FROM SYS_ACTIONS_LOG WHERE ACTION_LOG_ID = :ENTRY RETURNING USER_ID"),
-                     {entry}),
-              clerk);
+    // A user's entry is his own and of now, whoever and whenever it names.
+    const QVariantList own = FirstRow(*tr, QStringLiteral(
+        "INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, USER_ID, ACTION_TYPE, ACTION_DATE, ACTION_TIME) "
+        "SELECT PHIS_OBJECT_ID, (SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = 'reg.admin'), 8, DATE '2020-01-02', "
+        "TIME '03:04:05' FROM SYS_ACTIONS_LOG WHERE ACTION_LOG_ID = :ENTRY "
+        "RETURNING USER_ID, IIF(ACTION_DATE = CURRENT_DATE, 1, 0)"), {entry});
+    EXPECT_EQ(own.value(0), Scalar(*tr, kCurrentUser));
+    EXPECT_EQ(own.value(1).toInt(), 1);
     registerAs(*tr, QStringLiteral("reg.admin"));
     for (const Write& write : writes) {
         SCOPED_TRACE(std::string("reg.admin: ") + write.sql);
@@ -324,13 +344,9 @@ TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
 // activity report; the colleague's own report still does.
 TEST_F(ConnectionRegistration, ConnectionRowsAreWrittenAsTheirProceduresWriteThem)
 {
-    auto colleague = ConnectWithoutUser(SharedSchemaDatabase());
-    auto colleagueTr = StartTransaction(*colleague);
-    const int theirs = registerAs(*colleagueTr, QStringLiteral("reg.ping")).value(0).toInt();
+    HeldConnection colleague = holdConnection(QStringLiteral("reg.ping"));
+    const int theirs = colleague.id;
     ASSERT_GT(theirs, 0);
-    colleagueTr->CommitRetaining();
-    auto colleagueLock = StartTransaction(*colleague);
-    ASSERT_EQ(FirstRow(*colleagueLock, kLock, {theirs}).value(0).toInt(), theirs);
 
     auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
@@ -360,14 +376,14 @@ TEST_F(ConnectionRegistration, ConnectionRowsAreWrittenAsTheirProceduresWriteThe
 
     const QString closed = QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS WHERE CONNECTION_ID = :ID "
                                           "AND DISCONNECT_TIME IS NOT NULL");
-    auto updateTr = StartTransaction(*colleague);
+    auto updateTr = StartTransaction(*colleague.database);
     EXPECT_EQ(Scalar(*updateTr, closed, {theirs}).toInt(), 0) << "a colleague ended the connection";
     EXPECT_EQ(Scalar(*updateTr, kActivity, {theirs, 1}).toInt(), 1);
     EXPECT_EQ(Scalar(*updateTr, kActivity, {theirs, 0}).toInt(), 1);
     EXPECT_EQ(Scalar(*updateTr, closed, {theirs}).toInt(), 1);
     updateTr->Commit();
-    colleagueLock->Commit();
-    colleagueTr->Commit();
+    colleague.lockTr->Commit();
+    colleague.queryTr->Commit();
 }
 
 struct AccessTimeCase {

@@ -324,7 +324,8 @@ TEST(ProgramProcess, TheAdministratorsRoadAnswersAtOnceWhileClientsWork)
         ASSERT_EQ(scalar(database, kOpenConnections, login), i + 1) << desks.back()->Report();
     }
     {
-        // The journal, as the handbook stores a new one, by the administrator's client.
+        // The journal, stored by the administrator's client through the procedure that the
+        // handbook's editor calls for a new one.
         auto db = attach(database);
         TIBTransaction t(db.get());
         t.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
