@@ -583,9 +583,11 @@ TEST(ProgramProcess, TwoAccountsShareTheDefaultDatabase)
     a.Start(clientEnvironment(folderOf(first)), openProgram(), first, group);
     ASSERT_TRUE(waitForConnection(a, database, first)) << a.Report();
     {
-        // The administrator (the first account, which made the database) registers the second.
+        // The administrator (the first account, which made the database) registers the second,
+        // in a transaction that does not wait on the rows the clients at work hold.
         auto db = attach(database);
         TIBTransaction t(db.get());
+        t.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
         t.StartTransaction();
         TIBSQL signIn(db.get(), &t);
         signIn.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('test', 0, '%1', 'roradozuro')").arg(first));
