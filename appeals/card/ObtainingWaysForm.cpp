@@ -286,7 +286,6 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
 {
     rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                   acRefreshRecords, acSaveSettings, acResetSettings);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_Insert));
     // The list buttons show only their action's picture.
     acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));

@@ -159,29 +159,6 @@ BEGIN
   SUSPEND;
 END^
 
--- CLOSED 1 when every document linked to the task under its control kind is closed, leaving out
--- the question a caller names (SKIPQUESTIONID) with its option word. The incoming documents the
--- task is given on (links 103) are judged by their states; an appeal's questions do not count
--- as closed yet.
-CREATE PROCEDURE COMPL$GETLINKEDDOCSSTATE (
-  TASKID INTEGER,
-  TASKSUBTYPE INTEGER,
-  SKIPQUESTIONID INTEGER = NULL,
-  SKIPOPTIONS INTEGER = NULL
-)
-RETURNS (CLOSED SMALLINT)
-AS
-BEGIN
-  CLOSED = 0;
-  IF (EXISTS (SELECT 1 FROM LINKS L WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE = 103)
-      AND NOT EXISTS (SELECT 1 FROM LINKS L WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE <> 103
-                        AND (L.PARENT_COMPLAINT_ID IS NOT NULL OR L.PARENT_COMPL_QUESTION_ID IS NOT NULL))
-      AND NOT EXISTS (SELECT 1 FROM LINKS L LEFT JOIN WF$GETINCOMINGDOCBRIEF(L.PARENT_INCOMING_DOC_ID) B ON 1 = 1
-                        WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE = 103 AND COALESCE(B.DOC_STATE, 0) < 2)) THEN
-    CLOSED = 1;
-  SUSPEND;
-END^
-
 -- Refuses a stage row that the user may not write: a task he may not change, the move from the
 -- part's stage before the row (OWNSTAGEID: the row itself when it is rewritten) and the stage
 -- date against the restriction. Without on-line accounting the days are compared.

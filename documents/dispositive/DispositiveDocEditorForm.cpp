@@ -465,6 +465,14 @@ bool TDispositiveDocEditorForm::TakeNumberForDate()
 
 void TDispositiveDocEditorForm::ChangeCopies(std::int32_t delta)
 {
+    // The count the clerk typed is what the change adds to: the record learns the field only at
+    // acceptance, so counting on the record would lose what was typed. An empty field counts as
+    // none; a text that is no count (too long a number) leaves the record's count to go on from.
+    const QString typed = CopiesEdit->text().trimmed();
+    bool isCount = true;
+    const int shown = typed.isEmpty() ? 0 : typed.toInt(&isCount);
+    if (isCount && shown >= 0)
+        data_.DISPOSITIVE_DOC_COPIES = shown;
     data_.DISPOSITIVE_DOC_COPIES = std::max(0, data_.DISPOSITIVE_DOC_COPIES + delta);
     CopiesEdit->setText(data_.DISPOSITIVE_DOC_COPIES == 0 ? QString() : QString::number(data_.DISPOSITIVE_DOC_COPIES));
 }

@@ -235,7 +235,11 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
             EXPECT_TRUE(editor->DirectlyFromBox->isChecked());
             fillWay(editor, QStringLiteral("05.03.2027"), true, correspondent_);
         });
-        act(TDBActionClass(typeid(TDBFAddRecord)), 0);
+        // The clerk adds a way with the framework's key for adding, from the ways list.
+        form_->activateWindow();
+        form_->WaysGrid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
         EXPECT_EQ(script.Count, 1);
     }
     EXPECT_TRUE(form_->SavepointSet);

@@ -20,6 +20,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
@@ -30,6 +31,7 @@
 #include "platform/Format.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/TaskStagesWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "platform/IBQuery.h"
 #include "platform/IBField.h"
@@ -487,6 +489,25 @@ TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
                              {link, question.Id.ToInt()})
                   .toInt(),
               12);
+}
+
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(ComplQuestionCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    dbtest::SignInAs(*tr_, {}, true);
+    const int link = proptest::BindDateTimeProperty(*tr_, journal_, 2, QStringLiteral("ДЧ%1").arg(journal_));
+    TComplQuestionData question;
+    fill(question);
+    const TRun r = run(question, [&](TComplQuestionEditorForm* card) {
+        proptest::TypeIntoProperty(card->QuestionPages, card->AddPropertiesSheet,
+                                   card->findChild<TAddPropertiesEditFrame*>(), link, proptest::kDateAlone);
+    });
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    ASSERT_TRUE(question.HasId());
+    EXPECT_EQ(proptest::StoredTimestamp(*tr_, link, question.Id.ToInt()), proptest::kDateAloneMidnight);
 }
 
 // The additional properties' access follows the question's phase: the frame is given the phase
@@ -1554,6 +1575,60 @@ TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
             EXPECT_FALSE(form->ChangeStateAllowed(form->acChangeStageAsManager));
         },
         false);
+    ShowTaskStageEditor.Register({});
+}
+
+// Closing the main control of a question with open own tasks asks to finish them, and "Так"
+// cancels every open part of the question's main tasks through the stage editor as their manager
+// before the question closes; the additional task stays as it is. A clerk who may close the
+// control but not change tasks (0x421) is told so, and the question stays open with its tasks.
+TEST_F(ComplQuestionTasks, ClosingTheMainControlFinishesTheQuestionsOwnTasks)
+{
+    RegisterTaskStagesWindows();
+    const auto parts = [&](const QString& stages) {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM LINKS L JOIN TASK_PARTS_VIEW P ON "
+                                                   "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=105 AND "
+                                                   "L.PARENT_COMPL_QUESTION_ID=:Q AND P.TASK_SUBTYPE=1 AND "
+                                                   "P.TASK_STAGE_TYPE IN (%1)")
+                                        .arg(stages),
+                              {questionId_})
+            .toInt();
+    };
+    for (const tasktest::TClosingClerk& clerk : tasktest::ClosingClerks()) {
+        SCOPED_TRACE(clerk.Word.name);
+        // The appeal card's savepoint around the question card is not here: each clerk starts
+        // from the open tasks again.
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_CLERK"));
+        dbtest::SignInAsClerk(*tr_, journal_, clerk.Word);
+        complaint_.ACCESS_RIGHTS = clerk.Word.fullRights ? 0x7FFu : std::uint32_t(clerk.Word.rights);
+        TComplQuestionData question;
+        prepare(question);
+        int editors = 0, phase = -1, open = -1, cancelled = -1, additional = -1;
+        bool ticked = false;
+        const TRun r = run(
+            question,
+            [&](TComplQuestionEditorForm* form) {
+                ASSERT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kResultsPage));
+                ASSERT_FALSE(form->MainCloseCheckBox->ReadOnly());
+                const tasktest::TAcceptedStageEditor editor;
+                form->MainCloseCheckBox->click();
+                editors = editor.Count();
+                ticked = form->MainCloseCheckBox->isChecked();
+                phase = question.COMPL_QUESTION_FILLING_PHASE;
+                open = parts(QStringLiteral("0,1,2,3,4"));
+                cancelled = parts(QStringLiteral("6"));
+                additional = tasktest::StageRows(*tr_, additional_);
+            },
+            false, QStringLiteral("Так"));
+        tasktest::ExpectAskedAndRefusedUnlessFinished(r.messages, clerk);
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(ticked, clerk.Finishes);
+        EXPECT_EQ(phase, clerk.Finishes ? 2 : 1);
+        EXPECT_EQ(open, clerk.Finishes ? 0 : 3) << "the three parts of the two main tasks";
+        EXPECT_EQ(cancelled, clerk.Finishes ? 3 : 0);
+        EXPECT_EQ(additional, 0);
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_CLERK"));
+    }
     ShowTaskStageEditor.Register({});
 }
 

@@ -1,6 +1,6 @@
 // The register's card printouts over the schema database, printed into PDF files and read back
 // with pdftotext: the affair covers and the additional-control cards with their reverse side
-// (whose template is looked up with the journal as suffix, as the front's), the refusals of
+// (whose template is looked up with the suffix 2, where the front's has the journal), the refusals of
 // appeals that do not qualify, the users' action log written only after a print, and the
 // script functions.
 #include "appeals/register/ComplaintsRegisterPrinting.h"
@@ -153,8 +153,6 @@ TEST_F(RegisterPrinting, AffairCoversOfClosedAppealsAreLoggedAfterThePrint)
     EXPECT_EQ(logged(forming_, QStringLiteral("Обкладинка справи")), 0);
 }
 
-// The cards: only appeals under additional control; the reverse side after the user turned
-// the sheets over, from the journal's own template; no log without a print.
 // A question text of many lines is printed whole in the document information, and what
 // follows it is pushed down, not overprinted.
 TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
@@ -177,6 +175,9 @@ TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
     EXPECT_GT(text.indexOf(QStringLiteral("Термін розгляду")), text.indexOf(QStringLiteral("слово120")));
 }
 
+// The cards: only appeals under additional control; the reverse side after the user turned
+// the sheets over, from the template of the suffix 2 even where the journal has one of its own;
+// no log without a print.
 TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
 {
     {
@@ -185,10 +186,17 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Обране звернення не знаходиться на додатковому контролі.")});
     }
     auto tr = dbtest::StartTransaction(*database_);
-    const QString code = QStringLiteral("ADDC2_%1").arg(journal_);
-    Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Зворот', :T)"),
-           {code, QStringLiteral("<report><page><data name=\"B\" dataSet=\"Pages\" height=\"20\"><text name=\"T\" width=\"500\" "
-                                 "height=\"20\">JOURNAL BACK [&lt;Pages.\"ITEM\"&gt;]</text></data></page></report>")});
+    const auto back = [](const char* title) {
+        return QStringLiteral("<report><page><data name=\"B\" dataSet=\"Pages\" height=\"20\"><text name=\"T\" width=\"500\" "
+                              "height=\"20\">%1 [&lt;Pages.\"ITEM\"&gt;]</text></data></page></report>")
+            .arg(QString::fromLatin1(title));
+    };
+    const QString code = QStringLiteral("ADDC2_2");
+    const QString journalCode = QStringLiteral("ADDC2_%1").arg(journal_);
+    ASSERT_NE(journal_, 2);
+    for (const auto& [c, title] : {std::pair{code, "NUMBERED BACK"}, std::pair{journalCode, "JOURNAL BACK"}})
+        Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Зворот', :T)"),
+               {c, back(title)});
     tr->Commit();
     GetApplicationSettings().ACCPrintSettings.PrintUnderside = true;
     {
@@ -199,7 +207,8 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     }
     EXPECT_EQ(prints_, 2);
     EXPECT_TRUE(testsupport::PdfText(out_.file(QStringLiteral("p1.pdf"))).contains(QStringLiteral("Control Declarant")));
-    EXPECT_TRUE(lastPdf().contains(QStringLiteral("JOURNAL BACK %1").arg(control_))) << lastPdf().toStdString();
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("NUMBERED BACK %1").arg(control_))) << lastPdf().toStdString();
+    EXPECT_FALSE(lastPdf().contains(QStringLiteral("JOURNAL BACK")));
     EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 1);
 
     // Both sides into the one file the front went to: the front first, then the back.
@@ -211,7 +220,7 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     EXPECT_EQ(prints_, 4);
     const QString both = testsupport::PdfText(out_.file(QStringLiteral("p3.pdf")));
     EXPECT_GE(both.indexOf(QStringLiteral("Control Declarant")), 0) << both.toStdString();
-    EXPECT_GT(both.indexOf(QStringLiteral("JOURNAL BACK %1").arg(control_)), both.indexOf(QStringLiteral("Control Declarant")))
+    EXPECT_GT(both.indexOf(QStringLiteral("NUMBERED BACK %1").arg(control_)), both.indexOf(QStringLiteral("Control Declarant")))
         << both.toStdString();
     EXPECT_FALSE(QFile::exists(out_.file(QStringLiteral("p4.pdf"))));
     EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 2);
@@ -221,7 +230,7 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     printer_->ReportPrintNotification(rnSavedToFile, QString(), nullptr, 0, QString());
     EXPECT_FALSE(printer_->ReportPrinted);
     tr = dbtest::StartTransaction(*database_);
-    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
+    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE IN (:C, :J)"), {code, journalCode});
     tr->Commit();
 }
 

@@ -599,20 +599,40 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     EXPECT_EQ(form->ImageBox->Scale(), widthFit());
     EXPECT_EQ(form->ZoomMode(), 2);
     form->acFitToOriginalSize->trigger();
+    // The clerk clicks into the box, selects its text and types: the keys go to the focused widget,
+    // the box itself.
     QLineEdit* edit = form->ZoomBox->lineEdit();
-    edit->clear();
-    QTest::keyClicks(edit, "150%%");
+    // Wide enough for the whole tool bar, the box outside its overflow menu.
+    form->resize(2900, form->height());
+    QCoreApplication::processEvents();
+    const auto typeInBox = [&](const QString& keys) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form->ZoomBox);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    typeInBox("150%%");
     EXPECT_EQ(edit->text(), "150%");
-    edit->clear();
-    QTest::keyClicks(edit, "1700");
+    typeInBox("1700");
     EXPECT_EQ(edit->text(), "170");
     // Left without Enter, the box shows the scale in force again.
     const QString inForce = QString::number(form->ImageBox->Scale()) + "%";
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &leave);
+    form->DescriptionMemo->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(edit->text(), inForce);
-    edit->setText("0");
-    QTest::keyClick(edit, Qt::Key_Return);
+    typeInBox("75");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->ImageBox->Scale(), 75);
+    EXPECT_EQ(form->ZoomMode(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form->ImageBox) << "the picture takes the focus back";
+    // An emptied box and Enter fit the picture to the window again.
+    typeInBox("");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->ZoomMode(), 1);
+    typeInBox("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->ImageBox->Scale(), 1);
     form->UpdateActions();
     EXPECT_FALSE(form->acZoomOut->isEnabled());

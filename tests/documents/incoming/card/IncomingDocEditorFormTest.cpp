@@ -35,6 +35,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/Screenshots.h"
@@ -44,6 +45,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/TaskStagesWindows.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/card/TaskPartEditorForm.h"
@@ -51,6 +53,8 @@
 #include "tasks/stages/Taskstagedata.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 #include <QAction>
 #include <QApplication>
@@ -1159,6 +1163,25 @@ TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     EXPECT_EQ(stored(added.Id).toString(), QStringLiteral("7/1"));
 }
 
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(IncomingCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int id = storedDocument(9);
+    const int link = bindDateTimeProperty(journal_, 3, QStringLiteral("ДЧ%1").arg(journal_));
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->PropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
+}
+
 // The single fields as the user leaves them with Enter: each one checked into the document with
 // its own message, the focus kept on a refusal; Ctrl+Enter reserves a number of the year; a
 // correspondent typed freely is picked from the handbook with his address.
@@ -2035,6 +2058,54 @@ TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheN
         EXPECT_EQ(time, c.midnight ? TimeToStr(0) : QStringLiteral("10:15")) << c.what;
     }
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// The "closed" box finishes the document's own open task through the real stage editor as its
+// manager: asked, "Так" cancels the part and the box stays ticked. A clerk who may close the
+// document but not change tasks (0x421) is told so, and the document stays open with its task.
+TEST_F(IncomingCardTasks, ClosingFinishesTheOwnOpenTaskThroughTheStageEditorByTheClerksRights)
+{
+    RegisterTaskStagesWindows();
+    const auto restore = qScopeGuard([&] {
+        ShowTaskStageEditor.Register({});
+        ActAs(*database_, 1, true);
+    });
+    int number = 140;
+    for (const tasktest::TClosingClerk& clerk : tasktest::ClosingClerks()) {
+        SCOPED_TRACE(clerk.Word.name);
+        ActAs(*database_, 1, true);
+        transferredDocument(++number);
+        const int task = committedTask();
+        auto tr = StartTransaction(*other_);
+        const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        tr->Commit();
+        auto signIn = StartTransaction(*database_);
+        SignInAsClerk(*signIn, journal_, clerk.Word);
+        signIn->Commit();
+        int editors = 0, stage = -1;
+        bool ticked = false;
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                card->PageControl->setCurrentWidget(card->ResultsSheet);
+                QApplication::processEvents();
+                ASSERT_FALSE(card->ClosedCheckBox->ReadOnly());
+                const tasktest::TAcceptedStageEditor editor;
+                card->ClosedCheckBox->click();
+                editors = editor.Count();
+                ticked = card->ClosedCheckBox->isChecked();
+                stage = tasktest::PartStage(*card->WorkQuery()->Transaction(), part);
+            },
+            QStringLiteral("Так"));
+        tasktest::ExpectAskedAndRefusedUnlessFinished(r.messages, clerk);
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(ticked, clerk.Finishes);
+        EXPECT_EQ(stage, clerk.Finishes ? 6 : 0);
+        EXPECT_EQ(write(QStringLiteral("SELECT TASK_STAGE_TYPE FROM TASK_PARTS WHERE TASK_PART_ID=:P"), {part}).toInt(), 0)
+            << "the card's Cancel took the stage back";
+    }
 }
 
 // Each clerk of the office works the card as his rights in the journal say: what he may change is
