@@ -49,15 +49,17 @@ END^
 
 -- Whether the application user may change the tasks of a journal: by his rights there
 -- (COMPL$GETJOURNALRIGHTS, none without his parameters in the journal) as the function above
--- judges them. A user with full rights may, in every journal and outside them; a connection
--- without an application user is the system's own work, as are the tasks an appeal made of a
--- pre-record takes over from its errands (RZ_PRERECORD_TASKS, set by that procedure alone while
--- it gives them).
+-- judges them. A user with full rights may, in every journal and outside them, as may the
+-- tasks an appeal made of a pre-record takes over from its errands (RZ_PRERECORD_TASKS, set by
+-- that procedure alone while it gives them). A connection without an application user may not:
+-- the schema's scripts write no tasks, and such a session is any tool on the file.
 CREATE FUNCTION COMPL$CANCHANGETASKS (JOURNALID INTEGER, TASKPARAMS INTEGER)
 RETURNS SMALLINT
 AS
 BEGIN
-  IF (SYS$GETCURRENTUSERID() IS NULL OR SYS$CURRENTUSERHASFULLRIGHTS() = 1
+  IF (SYS$GETCURRENTUSERID() IS NULL) THEN
+    RETURN 0;
+  IF (SYS$CURRENTUSERHASFULLRIGHTS() = 1
       OR RDB$GET_CONTEXT('USER_TRANSACTION', 'RZ_PRERECORD_TASKS') = '1') THEN
     RETURN 1;
   RETURN COMPL$RIGHTSALLOWTASKCHANGES(COMPL$GETJOURNALRIGHTS(JOURNALID), TASKPARAMS);
@@ -134,8 +136,8 @@ BEGIN
     ACCESS_RIGHTS = BIN_AND(COALESCE(RIGHTS, 0), 0x7FF);
   -- The rule of COMPL$CANCHANGETASKS on the user and the rights read above (a part's rights are
   -- read for every row of a list, so they are not read again).
-  IF (USERID IS NOT NULL AND FULLRIGHTS IS DISTINCT FROM 1
-      AND COMPL$RIGHTSALLOWTASKCHANGES(ACCESS_RIGHTS, TASKTYPE) = 0) THEN
+  IF (USERID IS NULL OR (FULLRIGHTS IS DISTINCT FROM 1
+      AND COMPL$RIGHTSALLOWTASKCHANGES(ACCESS_RIGHTS, TASKTYPE) = 0)) THEN
   BEGIN
     MANAGER_TASK_STAGES_MAP = 0;
     CX_MANAGER_TASK_STAGES_MAP = 0;
