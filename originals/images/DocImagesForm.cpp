@@ -997,6 +997,8 @@ void TDocImagesForm::UpdateActions()
     else if (FUndoAction >= 0 && FUndoAction < 17)
         caption += QStringLiteral(": ") + QString::fromUtf8(ImageEffectActions[FUndoAction].caption);
     acUndo->setText(caption);
+    // Its tool bar button shows the picture alone: the hint tells what the step undoes.
+    acUndo->setToolTip(caption);
 }
 
 // ---- Settings of the window ------------------------------------------------------------------

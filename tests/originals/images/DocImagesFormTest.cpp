@@ -188,11 +188,13 @@ TEST_F(DocImagesForm, UndoAndRedoOfAnEffect)
     EXPECT_EQ(form->Pages()[0]->State, psModified);
     EXPECT_TRUE(form->Pages()[0]->RecData->ImageChanged);
     EXPECT_EQ(form->acUndo->text(), "Відмінити: Повернути ліворуч");
+    EXPECT_EQ(form->acUndo->toolTip(), form->acUndo->text()) << "the tool bar's button shows no caption";
     form->acUndo->trigger();
     EXPECT_EQ(form->Pages()[0]->Image.Image.Pixels.size(), before);
     EXPECT_EQ(form->Pages()[0]->State, psUnchanged);
     EXPECT_FALSE(form->Pages()[0]->RecData->ImageChanged);
     EXPECT_EQ(form->acUndo->text(), "Повторити: Повернути ліворуч");
+    EXPECT_EQ(form->acUndo->toolTip(), form->acUndo->text());
     form->acUndo->trigger();
     EXPECT_EQ(form->Pages()[0]->Image.Image.Pixels.size(), before.transposed());
     EXPECT_EQ(form->Pages()[0]->State, psModified);
