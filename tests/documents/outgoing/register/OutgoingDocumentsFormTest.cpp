@@ -552,6 +552,11 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     checkAnalysisErrorShown(doubles, QStringLiteral("b015"));
 }
 
+TEST_F(OutgoingRegister, ASparePropertyColumnBoundThroughItsDialogsShowsTheProperty)
+{
+    checkASparePropertyColumnBoundThroughItsDialogsShowsTheProperty(4);
+}
+
 TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
 {
     checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize(700, 0));
