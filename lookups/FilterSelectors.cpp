@@ -10,6 +10,7 @@
 namespace {
 
 const ResourceString _strPassiveRows{"FilterSelectors", "Включаючи пасивні"};
+const ResourceString _strUnusedRows{"FilterSelectors", "Включаючи не використовувані"};
 
 } // namespace
 
@@ -34,13 +35,31 @@ THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& d)
     s.WindowHeader = d.WindowHeader;
     s.SetSelWinowWidth(d.DialogWidth);
     s.SetSelWinowHeight(d.DialogHeight);
-    if (d.PassiveRows) {
+    if (d.StateBox != TStateBox::None) {
         s.StateFieldName = QStringLiteral("DONT_USE");
         s.ShowStateBox = true;
-        s.StateBoxCaption = _strPassiveRows;
+        s.StateBoxCaption = d.StateBox == TStateBox::Passive ? _strPassiveRows : _strUnusedRows;
     }
     selector->setMinimumSize(selector->size());
     return selector;
+}
+
+void ShowEveryValueBoxes(THardMultiSelector* selector)
+{
+    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
+    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
+    selector->OtherBox()->SetCaption(Dbmsr::_strItemsOther);
+    selector->SetShowAllCheckBox(true);
+    selector->SetShowEmptyCheckBox(true);
+    selector->SetShowOtherCheckBox(true);
+}
+
+void ShowEveryValueBoxes(TFlexMultiSelector* selector)
+{
+    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
+    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
+    selector->SetShowAllCheckBox(true);
+    selector->SetShowEmptyCheckBox(true);
 }
 
 TFlexMultiSelector* FlexSelector(QWidget* parent, const TFlexSelectorDef& d)

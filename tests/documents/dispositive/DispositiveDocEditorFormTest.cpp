@@ -347,6 +347,31 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
     }
 }
 
+// A malformed date typed into either end of the validity and left with Enter is named under
+// its message by the whole range: the end by "Термін дії до", not by its connector alone.
+TEST_F(DispositiveCard, AWrongValidityDateIsNamedByTheWholeRange)
+{
+    TDispositiveDocEditorForm* card = openValid(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    const struct {
+        TLazyEdit* edit;
+        QString detail;
+    } ends[] = {{card->TermStartEdit, QStringLiteral("Поле «Термін дії з».")},
+                {card->TermStopEdit, QStringLiteral("Поле «Термін дії до».")}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.edit->objectName().toStdString());
+        card->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        end.edit->setFocus();
+        end.edit->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1/2/2019/5"));
+        ModalAnswerer answers;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(answers.Texts().size(), 1);
+        EXPECT_EQ(answers.Details().value(0), end.detail);
+    }
+}
+
 TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCarriesTheCopies)
 {
     TDispositiveDocEditorForm* card = openValid(lists(0, 0, 0, 0, 2));
