@@ -27,6 +27,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/WrongDateNames.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -352,24 +353,8 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
 TEST_F(DispositiveCard, AWrongValidityDateIsNamedByTheWholeRange)
 {
     TDispositiveDocEditorForm* card = openValid(0);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
-    const struct {
-        TLazyEdit* edit;
-        QString detail;
-    } ends[] = {{card->TermStartEdit, QStringLiteral("Поле «Термін дії з».")},
-                {card->TermStopEdit, QStringLiteral("Поле «Термін дії до».")}};
-    for (const auto& end : ends) {
-        SCOPED_TRACE(end.edit->objectName().toStdString());
-        card->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
-        end.edit->setFocus();
-        end.edit->clear();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1/2/2019/5"));
-        ModalAnswerer answers;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_EQ(answers.Texts().size(), 1);
-        EXPECT_EQ(answers.Details().value(0), end.detail);
-    }
+    testsupport::ExpectWrongDatesNamed(card, {{card->TermStartEdit, QStringLiteral("Поле «Термін дії з».")},
+                                              {card->TermStopEdit, QStringLiteral("Поле «Термін дії до».")}});
 }
 
 TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCarriesTheCopies)

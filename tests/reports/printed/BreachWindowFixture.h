@@ -8,15 +8,13 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
-#include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
+#include "support/WrongDateNames.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPointer>
 #include <QString>
-#include <QTest>
 
 #include <memory>
 #include <utility>
@@ -52,25 +50,8 @@ protected:
     {
         TForm* form = open();
         form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        const struct {
-            QWidget* edit;
-            QString detail;
-        } ends[] = {{form->DateFromEdit, QStringLiteral("Поле «Термін з».")},
-                    {form->DateToEdit, QStringLiteral("Поле «Термін по».")}};
-        for (const auto& end : ends) {
-            SCOPED_TRACE(end.edit->objectName().toStdString());
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-            end.edit->setFocus();
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1/2/2019/5"));
-            ModalAnswerer answers;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            ASSERT_EQ(answers.Texts().size(), 1);
-            EXPECT_EQ(answers.Details().value(0), end.detail);
-            EXPECT_EQ(form->focusWidget(), end.edit);
-        }
+        testsupport::ExpectWrongDatesNamed(form, {{form->DateFromEdit, QStringLiteral("Поле «Термін з».")},
+                                                  {form->DateToEdit, QStringLiteral("Поле «Термін по».")}});
     }
     std::unique_ptr<TBaseRegistryController> store() { return store(key_); }
     std::unique_ptr<TBaseRegistryController> store(const QString& key)
