@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 namespace {
 
 const ResourceString _strPassiveRows{"FilterSelectors", "Включаючи пасивні"};
@@ -44,6 +46,20 @@ THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& d)
     return selector;
 }
 
+namespace {
+
+// The selector no narrower than the row of its shown boxes, so that none is cut off.
+void FitBoxesRow(TMultiSelectorBox* selector)
+{
+    int right = 0;
+    for (const QCheckBox* box : selector->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!box->isHidden())
+            right = std::max(right, box->geometry().right());
+    selector->setMinimumWidth(std::max(selector->minimumWidth(), right + selector->contentsMargins().right() + 6));
+}
+
+} // namespace
+
 void ShowEveryValueBoxes(THardMultiSelector* selector)
 {
     selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
@@ -52,6 +68,7 @@ void ShowEveryValueBoxes(THardMultiSelector* selector)
     selector->SetShowAllCheckBox(true);
     selector->SetShowEmptyCheckBox(true);
     selector->SetShowOtherCheckBox(true);
+    FitBoxesRow(selector);
 }
 
 void ShowEveryValueBoxes(TFlexMultiSelector* selector)
@@ -60,6 +77,7 @@ void ShowEveryValueBoxes(TFlexMultiSelector* selector)
     selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
     selector->SetShowAllCheckBox(true);
     selector->SetShowEmptyCheckBox(true);
+    FitBoxesRow(selector);
 }
 
 TFlexMultiSelector* FlexSelector(QWidget* parent, const TFlexSelectorDef& d)

@@ -138,6 +138,8 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
     // column of another, so that the box keeps every caption clear of its field in a window as
     // narrow as its design.
     const auto captioned = [this](QHBoxLayout* row, const QString& caption, QWidget* field, int stretch = 0) {
+        if (row->count() > 0)
+            row->addSpacing(form_->ScaleValue(4));
         row->addWidget(BuddyLabel(this, caption, field));
         row->addWidget(field, stretch);
     };

@@ -1,7 +1,7 @@
 #pragma once
-// What a clerk sees of an extended filter's selector: the boxes shown beside its list, and for a
-// handbook selector the state box of the selection window that a click on its list box opens
-// (its caption, empty when the window shows none).
+// What a clerk sees of an extended filter's selector: the boxes shown whole beside its list, and
+// for a handbook selector the state box of the selection window that a click on its list box
+// opens (its caption, empty when the window shows none).
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/LineMultiSelectorForm.h"
@@ -14,12 +14,12 @@
 
 namespace selectortest {
 
-// The captions of the selector's shown boxes, sorted.
+// The captions of the selector's shown boxes that stand whole within it, sorted.
 inline QStringList ShownBoxes(const TMultiSelectorBox* selector)
 {
     QStringList shown;
     for (const TLazyCheckBox* box : selector->findChildren<TLazyCheckBox*>())
-        if (box->isVisibleTo(selector))
+        if (box->isVisibleTo(selector) && box->geometry().right() < selector->width())
             shown << box->text();
     shown.sort();
     return shown;
