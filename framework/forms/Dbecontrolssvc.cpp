@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -208,8 +209,10 @@ private:
 };
 
 // Brings forward every page that holds the field, outermost first, so that the field a check
-// refuses is in sight and can take the focus again. A card that asks before its page is left
-// is not asked: the check itself shows the page of its refusal.
+// refuses is in sight and can take the focus again. The move of a tab tells no watcher of the
+// tabs: a card that checks when its page changes would check again and refuse twice, and a card
+// that asks before its page is left is not asked, since the check itself shows its refusal's
+// page.
 void ShowPagesOf(QWidget* edit)
 {
     QList<QWidget*> pages;
@@ -226,10 +229,12 @@ void ShowPagesOf(QWidget* edit)
         const int index = tabs->indexOf(page);
         if (index < 0 || index == tabs->currentIndex() || !tabs->isTabVisible(index))
             continue;
-        if (auto* veto = tabs->findChild<TPageChangeVeto*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* veto = tabs->findChild<TPageChangeVeto*>(QString(), Qt::FindDirectChildrenOnly)) {
             veto->Show(index);
-        else
+        } else {
+            const QSignalBlocker quiet(tabs);
             tabs->setCurrentIndex(index);
+        }
     }
 }
 
