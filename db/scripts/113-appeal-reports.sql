@@ -339,9 +339,19 @@ BEGIN
     || COALESCE(': ' || LEFT(NULLIF(TRIM(STAGECONTENT), ''), 500), '');
 END^
 
--- The executives' parts of one task, one row per part (or one for a task without parts). The
--- term is also given as the printed forms show it: with its hour where the task's journal keeps
+-- An executive's term as the printouts show it: with its hour where the task's journal keeps
 -- the time of day (bit 64 of its parameters), else as a date.
+CREATE FUNCTION COMPL$TASKTERMTEXT (EXECUTEDATE TIMESTAMP, JOURNALBITPARAMS INTEGER)
+RETURNS VARCHAR(50)
+AS
+BEGIN
+  IF (BIN_AND(COALESCE(JOURNALBITPARAMS, 0), 64) = 64) THEN
+    RETURN DATETIMETOSTR(EXECUTEDATE, 'DD.MM.YYYY HH:NN');
+  RETURN DATETIMETOSTR(EXECUTEDATE, 'DD.MM.YYYY');
+END^
+
+-- The executives' parts of one task, one row per part (or one for a task without parts), the
+-- term also as the printouts show it.
 CREATE PROCEDURE COMPL$GETDOCTASKPARTSREPORT (
   TASKID INTEGER,
   TASKTYPE INTEGER = NULL
@@ -361,8 +371,7 @@ AS
 BEGIN
   FOR SELECT P.TASK_PART_ID, P.EXECUTIVE_CLASS, P.TASK_EXECUTIVE_NAME, P.EXECUTE_DATE, P.TASK_STAGE_TYPE,
       P.TASK_STAGE_DATE, P.TASK_STAGE_CONTENT, COMPL$TASKPARTEXECUTIONTEXT(P.EXECUTED, P.TASK_STAGE_CONTENT),
-      DATETIMETOSTR(P.EXECUTE_DATE,
-        IIF(BIN_AND(COALESCE(P.REG_JOURNAL_BIT_PARAMS, 0), 64) = 64, 'DD.MM.YYYY HH:NN', 'DD.MM.YYYY'))
+      COMPL$TASKTERMTEXT(P.EXECUTE_DATE, P.REG_JOURNAL_BIT_PARAMS)
     FROM TASK_PARTS_VIEW P WHERE P.TASK_ID = :TASKID ORDER BY P.TASK_PART_ID
     INTO TASK_PART_ID, EXECUTIVE_CLASS, TASK_EXECUTIVE_NAME, EXECUTE_DATE, TASK_STAGE_TYPE,
       TASK_STAGE_DATE, TASK_STAGE_CONTENT, EXECUTION_TEXT, EXECUTE_TERM

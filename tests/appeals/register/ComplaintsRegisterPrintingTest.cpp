@@ -177,9 +177,9 @@ TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
     EXPECT_GT(text.indexOf(QStringLiteral("Термін розгляду")), text.indexOf(QStringLiteral("слово120")));
 }
 
-// The document information prints an executive's term with its hour where the journal keeps
-// the time of day, and as a date where it does not.
-TEST_F(RegisterPrinting, TheDocumentInformationPrintsTheExecutivesTermAsTheJournalKeepsIt)
+// The document information and the registration-control card print an executive's term with
+// its hour where the journal keeps the time of day, and as a date where it does not.
+TEST_F(RegisterPrinting, TheExecutivesTermIsPrintedAsTheJournalKeepsIt)
 {
     {
         auto tr = dbtest::StartTransaction(*database_);
@@ -209,6 +209,14 @@ TEST_F(RegisterPrinting, TheDocumentInformationPrintsTheExecutivesTermAsTheJourn
         const qsizetype at = text.indexOf(QString::fromUtf8(c.term));
         ASSERT_GE(at, 0) << text.toStdString();
         EXPECT_NE(text.mid(at + QString::fromUtf8(c.term).size(), 3), QStringLiteral(" 15")) << text.toStdString();
+        // The card's list of executives, as its front side prints it.
+        auto read = dbtest::StartTransaction(*database_);
+        const QString card = Scalar(*read, QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCOMPLTOPPRINTDATA(:A,255,NULL,NULL,NULL,NULL)"),
+                                    {control_})
+                                 .toString();
+        read->Commit();
+        EXPECT_TRUE(card.endsWith(QString::fromUtf8(c.term).section(QStringLiteral(" до "), 1).prepend(QStringLiteral(", до "))))
+            << card.toStdString();
     }
 }
 
