@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
@@ -247,6 +248,7 @@ QWidget* TDispositiveDocEditorForm::buildFooter()
     row->addWidget(caption(FooterPanel, _strTermStart, TermStartEdit));
     row->addWidget(TermStartEdit);
     row->addWidget(caption(FooterPanel, _strTermStop, TermStopEdit));
+    NameRangeEnd(TermStopEdit, _strTermStart, _strTermStop);
     row->addWidget(TermStopEdit);
     row->addStretch(1);
     row->addWidget(caption(FooterPanel, _strCopies, CopiesEdit));

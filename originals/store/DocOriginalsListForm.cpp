@@ -8,6 +8,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/RecordLock.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/Originalexport.h"
@@ -244,8 +245,7 @@ void TDocOriginalsListForm::DefineColumns()
     const auto sizeColumn = [&](const char* caption, const char* field, const char* hint) {
         TDBExtGridColumn* c = column(80, caption, field, hint, true);
         c->OnGetText = [](const TField& value) { return FormatOriginalSize(double(value.AsInt64())); };
-        c->SummaryFunctions = SummarySet(csfSum) | SummarySet(csfMin) | SummarySet(csfMax) | SummarySet(csfAvg)
-                              | SummarySet(csfStdDev);
+        c->SummaryFunctions = kAllSummaries;
         return c;
     };
     sizeColumn("Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу");

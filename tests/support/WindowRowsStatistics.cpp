@@ -3,6 +3,7 @@
 #include "filters/Localfilters.h"
 #include "framework/analysis/DBExtAggregatePreview.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "shell/ApplicationSettings.h"
@@ -234,6 +235,8 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
         preview.SelectsRows = true;
         preview.FirstEntry = QStringLiteral("AggregatesGrid");
         preview.MainButtonsRow = 31;
+        // The count of the groups offers every summary.
+        preview.Summaries = {{QStringLiteral("AggregatesGrid.AGGR_0"), kAllSummaries}};
         // The original rows shown and hidden, either grid handed to the export, the report's template.
         preview.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_D), QStringLiteral("acOriginalDataView")},
                         {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E), QStringLiteral("acDataExportAction")},

@@ -175,6 +175,49 @@ TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
     EXPECT_GT(text.indexOf(QStringLiteral("Термін розгляду")), text.indexOf(QStringLiteral("слово120")));
 }
 
+// The document information and the registration-control card print an executive's term with
+// its hour where the journal keeps the time of day, and as a date where it does not.
+TEST_F(RegisterPrinting, TheExecutivesTermIsPrintedAsTheJournalKeepsIt)
+{
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        const int task = tasktest::AddTask(*tr, journal_, tasktest::AddOfficial(*tr, QStringLiteral("Голова")));
+        const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Відділ друку")));
+        Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE='2026-04-12 15:30' WHERE TASK_PART_ID=:P"), {part});
+        Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
+               {control_, task});
+        tr->Commit();
+    }
+    const struct {
+        int bitParams;
+        const char* term;
+    } cases[] = {{64, "Відділ друку до 12.04.2026 15:30"}, {0, "Відділ друку до 12.04.2026"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        auto tr = dbtest::StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=:B WHERE REG_JOURNAL_ID=:J"),
+               {c.bitParams, journal_});
+        tr->Commit();
+        {
+            ModalAnswerer answers;
+            ASSERT_TRUE(printer_->PrintDocumentInfo(nullptr, kPrint, QString::number(control_)))
+                << answers.Texts().join(QLatin1Char('|')).toStdString();
+        }
+        const QString text = lastPdf().simplified();
+        const qsizetype at = text.indexOf(QString::fromUtf8(c.term));
+        ASSERT_GE(at, 0) << text.toStdString();
+        EXPECT_NE(text.mid(at + QString::fromUtf8(c.term).size(), 3), QStringLiteral(" 15")) << text.toStdString();
+        // The card's list of executives, as its front side prints it.
+        auto read = dbtest::StartTransaction(*database_);
+        const QString card = Scalar(*read, QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCOMPLTOPPRINTDATA(:A,255,NULL,NULL,NULL,NULL)"),
+                                    {control_})
+                                 .toString();
+        read->Commit();
+        EXPECT_TRUE(card.endsWith(QString::fromUtf8(c.term).section(QStringLiteral(" до "), 1).prepend(QStringLiteral(", до "))))
+            << card.toStdString();
+    }
+}
+
 // The cards: only appeals under additional control; the reverse side after the user turned
 // the sheets over, from the template of the suffix 2 even where the journal has one of its own;
 // no log without a print.

@@ -29,6 +29,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/WrongDateNames.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +361,15 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
         tr_->Rollback();
         tr_ = StartTransaction(*database_);
     }
+}
+
+// A malformed date typed into either end of the validity and left with Enter is named under
+// its message by the whole range: the end by "Термін дії до", not by its connector alone.
+TEST_F(DispositiveCard, AWrongValidityDateIsNamedByTheWholeRange)
+{
+    TDispositiveDocEditorForm* card = openValid(0);
+    testsupport::ExpectWrongDatesNamed(card, {{card->TermStartEdit, QStringLiteral("Поле «Термін дії з».")},
+                                              {card->TermStopEdit, QStringLiteral("Поле «Термін дії до».")}});
 }
 
 TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCarriesTheCopies)

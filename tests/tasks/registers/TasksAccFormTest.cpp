@@ -428,6 +428,28 @@ TEST_F(TasksAcc, FilterBoxRowsAndTheirTabOrder)
     }
 }
 
+// The register at the size it opens with, the one it keeps in the main window at 1024×768:
+// every caption of the filter box shows its whole text beside its field, overlapping none.
+TEST_F(TasksAcc, FilterCaptionsStandClearOfTheirFieldsAt1024)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    QApplication::processEvents();
+    const QList<QWidget*> fields = form_->FilterBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : form_->FilterBox->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->buddy() || !label->isVisible())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        const int needed = label->fontMetrics().horizontalAdvance(label->text().remove(u'&'));
+        EXPECT_GE(label->contentsRect().width(), needed) << "the caption shows whole";
+        const QRect text(label->geometry().topLeft(), QSize(needed, label->height()));
+        for (const QWidget* field : fields)
+            if (field != label && field->isVisible() && !qobject_cast<const QLabel*>(field))
+                EXPECT_FALSE(text.intersects(field->geometry())) << "over " << field->objectName().toStdString();
+    }
+}
+
 // Enter in a date edit of the filter box takes a valid date into the filter and moves on; a
 // wrong one is told and keeps the focus.
 TEST_F(TasksAcc, EnterLeavesADateEditOnlyOverAValidDate)

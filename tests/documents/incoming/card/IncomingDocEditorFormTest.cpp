@@ -550,6 +550,28 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
     }
 }
 
+// A malformed correspondent's date left with Enter is named under its message by what it is,
+// not by the caption "Дата" it shares with the registration date beside it.
+TEST_F(IncomingCard, AWrongCorrespondentsDateIsNamedApartFromTheRegistrationDate)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    ModalAnswerer answers(QStringLiteral("Так"));
+    QStringList details;
+    DialogScript<TIncomingDocEditorForm> script([&](TIncomingDocEditorForm* card) {
+        card->activateWindow();
+        QTest::qWaitForWindowActive(card);
+        card->OutgoingDateEdit->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1/2/2019/5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        details = answers.Details();
+        card->acCancel->trigger();
+    });
+    ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(details, QStringList{QStringLiteral("Поле «Вихідна дата документа».")}) << answers.Texts().join(u'|').toStdString();
+}
+
 // A grey "Додати" of the tasks says why no task can be given yet, and says nothing once one can.
 TEST_F(IncomingCard, TheGreyAddOfTheTasksTellsWhy)
 {
