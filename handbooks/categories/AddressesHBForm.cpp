@@ -581,7 +581,8 @@ void TAddressesHBForm::insertRecord(TAddressData& data)
 
 void TAddressesHBForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
+    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview))
+        && actionClass != TDBActionClass(typeid(TDBFModifyReport)))
         return;
     if (!LocalDataModule || !LocalDataModule->Database())
         return;

@@ -13,6 +13,7 @@
 #include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/DocImagesStrings.h"
+#include "originals/images/DocImagesToolBars.h"
 #include "originals/images/DocImagesZoom.h"
 #include "originals/images/ImageBox.h"
 #include "originals/images/ImageEffectDialogs.h"
@@ -42,9 +43,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolTip>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace imaging;
@@ -66,6 +65,7 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
         acShowThumbnailList->setVisible(false);
         for (QAction* a : {acFirstImage, acPreviousImage, acNextImage, acLastImage})
             a->setVisible(false);
+        ToolBars->SetSinglePage(true);
     }
     acAddImageParams->setVisible(bool(FParams->OnAddImageParams));
     ImageBox->Resample = FImageSettings.ImageResample;
@@ -102,9 +102,6 @@ void TDocImagesForm::BuildControls()
     auto* menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("MainMenu"));
     layout->setMenuBar(menu);
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ImageToolBar"));
-    layout->addWidget(ToolBar);
     ImageSplitter = new QSplitter(Qt::Horizontal, this);
     ImageSplitter->setObjectName(QStringLiteral("ImageSplitter"));
     rz::forms::KeepPanes(ImageSplitter);
@@ -304,37 +301,26 @@ void TDocImagesForm::BuildActions()
     ImageBox->setContextMenuPolicy(Qt::ActionsContextMenu);
     ImageBox->addActions(processing->actions());
 
-    // The tool bar shows its commands' pictures alone, their captions being their hints: with
-    // the captions it asked for more than twice a screen's width and put the zoom box out of reach.
-    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolBar->setIconSize(QSize(ScaleValue(16), ScaleValue(16)));
     const std::pair<QAction*, const char*> pictures[] = {
-        {acImageScan, "scan"}, {acImageImport, "import"}, {acDeleteImage, "delete"}, {acMoveImageUp, "move-up"},
-        {acMoveImageDown, "move-down"}, {acImageExport, "export"}, {acFirstImage, "first-page"},
-        {acPreviousImage, "previous-page"}, {acNextImage, "next-page"}, {acLastImage, "last-page"},
-        {EffectActions[0], "rotate-left"}, {EffectActions[1], "rotate-right"}, {acUndo, "undo"},
-        {acDragTool, "drag"}, {acSelectTool, "select"}, {acFitToImage, "fit-image"},
-        {acFitToImageWidth, "fit-width"}, {acFitToOriginalSize, "original-size"}, {acZoomIn, "zoom-in"},
-        {acZoomOut, "zoom-out"}, {acCommit, "commit"}, {acCancel, "cancel"}};
+        {acImageScan, "scan"}, {acImageImport, "import"}, {acPrint, "print"}, {acAddImageParams, "add-params"},
+        {acDeleteImage, "delete"}, {acMoveImageUp, "move-up"}, {acMoveImageDown, "move-down"},
+        {acImageExport, "export"}, {acFirstImage, "first-page"}, {acPreviousImage, "previous-page"},
+        {acNextImage, "next-page"}, {acLastImage, "last-page"}, {EffectActions[0], "rotate-left"},
+        {EffectActions[1], "rotate-right"}, {acUndo, "undo"}, {acDragTool, "drag"}, {acSelectTool, "select"},
+        {acFitToImage, "fit-image"}, {acFitToImageWidth, "fit-width"}, {acFitToOriginalSize, "original-size"},
+        {acZoomIn, "zoom-in"}, {acZoomOut, "zoom-out"}, {acCommit, "commit"}, {acCancel, "cancel"}};
     for (const auto& [action, picture] : pictures)
         action->setIcon(ViewerPicture(picture));
-    ToolBar->addActions({acImageScan, acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
-    // The export button offers the export of every page on its drop-down.
-    if (auto* exportButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(acImageExport))) {
-        auto* exportMenu = new QMenu(exportButton);
-        exportMenu->addActions({acImageExport, acImageExportAll});
-        exportButton->setMenu(exportMenu);
-        exportButton->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    ToolBar->addSeparator();
-    ToolBar->addActions({acFirstImage, acPreviousImage, acNextImage, acLastImage});
-    ToolBar->addSeparator();
-    ToolBar->addActions({EffectActions[0], EffectActions[1], acUndo});
-    ToolBar->addSeparator();
-    ToolBar->addActions({acDragTool, acSelectTool, acFitToImage, acFitToImageWidth, acFitToOriginalSize, acZoomIn, acZoomOut});
-    ToolBar->addWidget(ZoomBox);
-    ToolBar->addSeparator();
-    ToolBar->addActions({acCommit, acCancel});
+    const TDocImagesToolBars::TCommands commands{
+        acImageScan, acImageImport, acImageExport, acImageExportAll, acPrint, acAddImageParams, acDeleteImage,
+        acMoveImageUp, acMoveImageDown, acUndo, EffectActions[0], EffectActions[1], acFirstImage, acPreviousImage,
+        acNextImage, acLastImage, acDragTool, acSelectTool, acFitToImage, acFitToImageWidth, acFitToOriginalSize,
+        acZoomIn, acZoomOut, acCommit, acCancel};
+    ToolBars = new TDocImagesToolBars(this, commands, ZoomBox, ScaleValue(16), ScaleValue(36));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, ToolBars);
+    // Without a scanner the add button imports.
+    if (ScanSources().isEmpty())
+        ToolBars->SetAddCommand(acImageImport);
 }
 
 // ---- Rights and small look-ups ---------------------------------------------------------------

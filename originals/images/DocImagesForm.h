@@ -36,7 +36,7 @@ class QListWidgetItem;
 class QMenu;
 class QSplitter;
 class QStatusBar;
-class QToolBar;
+class TDocImagesToolBars;
 class TDocImagesPages;
 class TDocImagesZoom;
 class TImageBox;
@@ -56,6 +56,8 @@ public:
     QLabel* StatusPanels[8];
     QComboBox* ZoomBox;
     QTimer ImageUpdateTimer;
+    // The control bar with the four tool bars.
+    TDocImagesToolBars* ToolBars = nullptr;
 
     QAction* acImageImport;
     QAction* acImageExport;
@@ -248,7 +250,6 @@ private:
     bool FPagesLoaded = false;
     bool FUpdatingDescription = false;
     int FNextThumbnailId = 1;
-    QToolBar* ToolBar;
     QSplitter* ImageSplitter;
     QSplitter* DescriptionSplitter;
     TDocImagesZoom* Zoom = nullptr;   // owned by the zoom box

@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QTimer>
@@ -552,6 +553,40 @@ TEST_F(Geonyms, TheHandbookPrintsEveryGeonymToPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("вул. Шевченка"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("центр"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Район"))) << text.toStdString();
+}
+
+// The template designer is no command of this handbook: "Редагування шаблона" stays grey for it.
+// A design request that reaches the window all the same (the report engine's design command bound
+// to it) opens the handbook's own template, loaded as print and preview load it.
+TEST_F(Geonyms, ADesignRequestOpensTheHandbooksTemplateThoughTheCommandStaysGrey)
+{
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    form->show();
+    TDBFModifyReport design;
+    design.SetTargetForm(form);
+    design.Update();
+    EXPECT_FALSE(design.isEnabled());
+    QStringList designed;
+    QTimer designer;
+    QObject::connect(&designer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits("TReportDesigner"))
+            return;
+        for (auto* text : dialog->findChildren<QPlainTextEdit*>())
+            designed << text->toPlainText();
+        dialog->reject();
+    });
+    designer.start(5);
+    ModalAnswerer errors;
+    EXPECT_TRUE(design.Execute());
+    designer.stop();
+    ASSERT_EQ(designed.size(), 1);
+    EXPECT_TRUE(designed[0].contains(QStringLiteral("ReportTitle"))) << designed[0].toStdString();
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    ASSERT_TRUE(form);
+    delete form.data();
+    formtest::ProcessReleases();
 }
 
 // The count command counts what the filter lists, commits its read and says the number.

@@ -42,6 +42,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
+
+#include <QFileDialog>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -512,31 +516,41 @@ TEST_F(DocImagesForm, DISABLED_ToolBarOnASmallScreen)
             SetMainForm(&main);
         }
         host.Params.SettingsPath = QStringLiteral("Software\\Viewer\\NeverStored");
+        // The widest bars: the additional parameters' button shows too.
+        host.Params.OnAddImageParams = [](QWidget*, TImageRecData*, TImageData*, TImageDataEx*, bool&) {};
         open();
         SetMainForm(nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
         QApplication::processEvents();
         EXPECT_EQ(form->size(), withMain ? QSize(1014, 758) : QSize(900, 640));
-        auto* bar = form->findChild<QToolBar*>("ImageToolBar");
-        ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->width(), form->width());
-        EXPECT_LE(bar->sizeHint().width(), bar->width());
-        auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
-        EXPECT_TRUE(!overflow || !overflow->isVisible()) << "commands in the tool bar's overflow";
-        EXPECT_TRUE(form->ZoomBox->isVisible());
-        const QRect zoom(form->ZoomBox->mapTo(bar, QPoint()), form->ZoomBox->size());
-        EXPECT_TRUE(bar->rect().contains(zoom));
-        for (QAction* a : bar->actions()) {
-            if (a->isSeparator())
-                continue;
-            QWidget* w = bar->widgetForAction(a);
-            ASSERT_NE(w, nullptr);
-            EXPECT_TRUE(w->isVisible()) << a->objectName().toStdString();
-            if (auto* button = qobject_cast<QToolButton*>(w)) {
-                EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
-                EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << a->objectName().toStdString();
+        auto* control = form->findChild<QWidget*>("ImagesControlBar");
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->width(), form->width());
+        const QList<QToolBar*> bars = control->findChildren<QToolBar*>();
+        EXPECT_EQ(bars.size(), 4);
+        for (QToolBar* bar : bars) {
+            SCOPED_TRACE(bar->objectName().toStdString());
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_LE(bar->sizeHint().width(), bar->width());
+            EXPECT_TRUE(control->rect().contains(QRect(bar->mapTo(control, QPoint()), bar->size())));
+            auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+            EXPECT_TRUE(!overflow || !overflow->isVisible()) << "commands in the tool bar's overflow";
+            for (QAction* a : bar->actions()) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                QWidget* w = bar->widgetForAction(a);
+                ASSERT_NE(w, nullptr);
+                EXPECT_TRUE(w->isVisible()) << a->objectName().toStdString();
+                if (auto* button = qobject_cast<QToolButton*>(w)) {
+                    const QAction* shown = button->defaultAction() ? button->defaultAction() : a;
+                    EXPECT_FALSE(shown->icon().isNull()) << shown->objectName().toStdString();
+                    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << shown->objectName().toStdString();
+                }
             }
         }
+        EXPECT_TRUE(form->ZoomBox->isVisible());
+        const QRect zoom(form->ZoomBox->mapTo(control, QPoint()), form->ZoomBox->size());
+        EXPECT_TRUE(control->rect().contains(zoom));
         delete form.data();
     }
 }
@@ -1053,4 +1067,148 @@ TEST_F(DocImagesForm, TheThumbnailListHoldsPicturesAloneBesideThePage)
         const QRect rect = form->ThumbnailList->visualItemRect(form->ThumbnailList->item(i));
         EXPECT_LT(rect.height(), iconHeight + QFontMetrics(form->ThumbnailList->font()).height()) << i;
     }
+}
+
+namespace {
+// Acts once on the first window of the kind that comes up (a pop-up menu or a modal dialog) while
+// the clerk's step runs.
+template <class W>
+class WhenShown {
+public:
+    explicit WhenShown(std::function<void(W*)> act) : act_(std::move(act))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* top = std::is_base_of_v<QMenu, W> ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+            if (auto* w = qobject_cast<W*>(top)) {
+                ++Count;
+                act_(w);
+            }
+        });
+        timer_.start(5);
+    }
+    int Count = 0;
+
+private:
+    std::function<void(W*)> act_;
+    QTimer timer_;
+};
+
+// Opens the drop-down of a menu button by its arrow and clicks the item with the caption.
+void chooseFromDropDown(QToolButton* button, const QString& caption)
+{
+    WhenShown<QMenu> menu([&](QMenu* m) {
+        for (QAction* a : m->actions())
+            if (a->text() == caption)
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
+    ASSERT_EQ(menu.Count, 1) << caption.toStdString();
+}
+} // namespace
+
+// The control bar holds its four bars one after another; print and the additional parameters
+// stand on them with their pictures, and the parameters' button only while the opener edits them.
+// A single-page viewer has no navigation bar, and its image bar comes first.
+TEST_F(DocImagesForm, TheControlBarHoldsFourToolBarsWithPrintAndTheAdditionalParameters)
+{
+    int edited = 0;
+    host.Params.OnAddImageParams = [&](QWidget*, TImageRecData*, TImageData*, TImageDataEx*, bool&) { ++edited; };
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    auto* control = form->findChild<QWidget*>("ImagesControlBar");
+    ASSERT_NE(control, nullptr);
+    QStringList order;
+    int right = 0;
+    for (const char* name : {"NavigationToolBar", "ImageToolBar", "EditToolBar", "ZoomToolBar"}) {
+        auto* bar = control->findChild<QToolBar*>(name);
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_TRUE(bar->isVisible()) << name;
+        EXPECT_GE(bar->x(), right) << name;
+        right = bar->geometry().right();
+    }
+    auto* print = qobject_cast<QToolButton*>(form->findChild<QToolBar*>("ImageToolBar")->widgetForAction(form->acPrint));
+    ASSERT_TRUE(print && print->isVisible());
+    EXPECT_FALSE(print->icon().isNull());
+    auto* params = form->findChild<QToolButton*>("AddParamsButton");
+    ASSERT_TRUE(params && params->isVisible());
+    EXPECT_EQ(params->parentWidget(), form->findChild<QToolBar*>("EditToolBar"));
+    EXPECT_FALSE(params->icon().isNull());
+    form->UpdateActions();
+    QTest::mouseClick(params, Qt::LeftButton);
+    EXPECT_EQ(edited, 1);
+    QStringList printed;
+    {
+        WhenShown<QDialog> dialog([&](QDialog* d) {
+            printed << d->objectName();
+            d->reject();
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+    }
+    EXPECT_EQ(printed, QStringList{"ImagePrintForm"});
+    const int zoomWithParams = form->findChild<QToolBar*>("ZoomToolBar")->x();
+    delete form.data();
+
+    host.Params.OnAddImageParams = nullptr;
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    EXPECT_FALSE(form->findChild<QToolButton*>("AddParamsButton")->isVisible());
+    EXPECT_LT(form->findChild<QToolBar*>("ZoomToolBar")->x(), zoomWithParams);
+    delete form.data();
+
+    host.Params.MaxImageCount = 1;
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    EXPECT_FALSE(form->findChild<QToolBar*>("NavigationToolBar")->isVisible());
+    EXPECT_EQ(form->findChild<QToolBar*>("ImageToolBar")->x(), 0);
+}
+
+// The add button offers scan and import on its drop-down: the command chosen there runs at once
+// and stays on the button, whose click then runs it again.
+TEST_F(DocImagesForm, TheAddButtonRunsTheCommandItsDropDownChoseAndKeepsIt)
+{
+    testsupport::TempFolder files;
+    TImageData picture;
+    NewImage(20, 10, ifGray8, picture);
+    ASSERT_TRUE(SaveImagesToFile(files.file("one.tif"), "tif", {{&picture, 100, 100}}, {}));
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    form->UpdateActions();
+    QToolButton* add = form->findChild<QToolButton*>("AddImageToolButton");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->defaultAction(), form->acImageScan);
+    ASSERT_NE(add->menu(), nullptr);
+    EXPECT_EQ(add->menu()->actions(),
+              (QList<QAction*>{form->findChild<QAction*>("acImageScanPopup"), form->findChild<QAction*>("acImageImportPopup")}));
+    QStringList titles;
+    QString file = files.file("one.tif");
+    WhenShown<QFileDialog> dialog([&](QFileDialog* d) {
+        titles << d->windowTitle();
+        if (file.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->selectFile(file);
+        static_cast<QDialog*>(d)->accept();
+    });
+    chooseFromDropDown(add, "Імпортувати");
+    EXPECT_EQ(titles, QStringList{"Імпортувати зображення із файла"});
+    EXPECT_EQ(form->ThumbnailList->count(), 4);
+    EXPECT_EQ(add->defaultAction(), form->acImageImport);
+    ASSERT_NE(add->menu(), nullptr);
+    file.clear();
+    QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
+    EXPECT_EQ(titles.size(), 2);
+    EXPECT_EQ(form->ThumbnailList->count(), 4);
+
+    form->UpdateActions();
+    chooseFromDropDown(add, "Сканувати");
+    WaitForScanRun(form);
+    EXPECT_EQ(form->ThumbnailList->count(), 5);
+    EXPECT_EQ(add->defaultAction(), form->acImageScan);
+    EXPECT_EQ(titles.size(), 2);
+    // The drop-down shows the window's keys, which stay the window's own: Ctrl+O still imports.
+    EXPECT_EQ(form->findChild<QAction*>("acImageImportPopup")->shortcut(), QKeySequence("Ctrl+O"));
+    form->ThumbnailList->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(titles.size(), 3);
 }
