@@ -2078,4 +2078,47 @@ TEST_F(ComplaintsRegister, Screenshot)
         screenshot::Target(QStringLiteral("appeals-register.png"))));
 }
 
+// The hand-over is offered only on an appeal in registration: moving down the list to an appeal
+// already in execution withdraws it, so Ctrl+E there does nothing, and coming back offers it
+// again. Kept disabled until the command follows the current row; then enable it.
+TEST_F(RegisterInTheMainWindow, DISABLED_HandOverFollowsTheCurrentAppeal)
+{
+    const int inExecution = appeal(journal_, 2, QStringLiteral("Коваль"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                  "COMPL_QUESTION_CONTENT) VALUES (:A, 1, 'Ремонт') RETURNING COMPL_QUESTION_ID"),
+               {inExecution});
+        Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_STATE=1 WHERE COMPLAINT_ID=:A RETURNING COMPLAINT_ID"),
+               {inExecution});
+    });
+    int editors = 0;
+    ShowBatchQuestionToExecuteEditor.Register([&editors](TBatchQuestionToExecuteData&, QWidget*, TIBDatabase*) -> QDialog* {
+        ++editors;
+        auto* dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+        return dialog;
+    });
+    const auto restore = qScopeGuard([] { RegisterBatchQuestionToExecuteEditor(); });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    activate();
+    ASSERT_EQ(appeals()->RecordCount(), 2);
+    const auto currentId = [this] { return appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(); };
+    for (int i = 0; i < 2 && currentId() != inExecution; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(currentId(), inExecution);
+    EXPECT_FALSE(form_->acToExecute->isEnabled()) << "the appeal is no longer in registration";
+    ModalAnswerer answerer;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(u'\n').toStdString();
+    EXPECT_EQ(editors, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QApplication::processEvents();
+    ASSERT_NE(currentId(), inExecution);
+    EXPECT_TRUE(form_->acToExecute->isEnabled()) << "back on the appeal in registration";
+}
+
 } // namespace
