@@ -727,7 +727,8 @@ void TComplaintAccountingForm::RefreshDetails()
 
 void TComplaintAccountingForm::DetailDataAfterScroll(TIBQuery* dataSet)
 {
-    if (dataSet == TasksQuery->Query())
+    // The hand-over follows the current appeal, the stage changes the current task.
+    if (dataSet == TasksQuery->Query() || dataSet == AppealsQuery->Query())
         TaskActionsUpdate();
     // The detail lists follow their master a moment after it stops moving.
     if (DetailPanel->isVisible() && (dataSet == AppealsQuery->Query() || dataSet == QuestionsQuery->Query())) {
@@ -969,7 +970,10 @@ void TComplaintAccountingForm::acChangeStateExecute(QAction* action)
 
 void TComplaintAccountingForm::acToExecuteExecute()
 {
-    taskOperations_.HandOver();
+    // Asked again: the key may come before the row's state has reached the command.
+    TaskActionsUpdate();
+    if (acToExecute->isEnabled())
+        taskOperations_.HandOver();
 }
 
 void TComplaintAccountingForm::acTasksExecute(QAction* action)

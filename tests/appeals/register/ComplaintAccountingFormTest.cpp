@@ -2080,8 +2080,8 @@ TEST_F(ComplaintsRegister, Screenshot)
 
 // The hand-over is offered only on an appeal in registration: moving down the list to an appeal
 // already in execution withdraws it, so Ctrl+E there does nothing, and coming back offers it
-// again. Kept disabled until the command follows the current row; then enable it.
-TEST_F(RegisterInTheMainWindow, DISABLED_HandOverFollowsTheCurrentAppeal)
+// again.
+TEST_F(RegisterInTheMainWindow, HandOverFollowsTheCurrentAppeal)
 {
     const int inExecution = appeal(journal_, 2, QStringLiteral("Коваль"));
     write([&](TIBTransaction& tr) {
