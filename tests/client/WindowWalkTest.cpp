@@ -177,22 +177,27 @@ QString FieldName(QWidget* w)
 }
 
 // The first field a clerk types or picks a value in, in the order Tab takes through the window:
-// an editable line edit, combo, spin or date box, memo, or a check box.
+// a line edit, combo, spin or date box, memo, or a check box; an editable one, and in a window
+// whose fields are all read-only (a card opened for viewing) the first of those.
 QWidget* FirstFieldInTabOrder(QWidget* window)
 {
-    const auto isField = [](QWidget* w) {
+    const auto isField = [](QWidget* w, bool editable) {
         if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-            return !memo->isReadOnly();
+            return !editable || !memo->isReadOnly();
         if (auto* memo = qobject_cast<QTextEdit*>(w))
-            return !memo->isReadOnly();
+            return !editable || !memo->isReadOnly();
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !editable && edit->isReadOnly())
+            return !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<QComboBox*>(w->parentWidget());
         return kFieldKinds[0].Is(w) || kFieldKinds[1].Is(w) || kFieldKinds[2].Is(w) || kFieldKinds[5].Is(w);
     };
-    QWidget* w = window;
-    do {
-        w = w->nextInFocusChain();
-        if (w != window && window->isAncestorOf(w) && TakesFocus(w) && isField(w))
-            return w;
-    } while (w && w != window);
+    for (const bool editable : {true, false}) {
+        QWidget* w = window;
+        do {
+            w = w->nextInFocusChain();
+            if (w != window && window->isAncestorOf(w) && TakesFocus(w) && isField(w, editable))
+                return w;
+        } while (w && w != window);
+    }
     return nullptr;
 }
 
