@@ -381,6 +381,15 @@ protected:
                                        {kWalkJournal})
                             .toInt();
             tr->Commit();
+            // An outgoing and a dispositive document in their journals, each with its log.
+            write(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                                 "DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Відповідь', "
+                                 "5106, 5107)"),
+                  {kOutgoingJournal});
+            write(QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                 "DISPOSITIVE_DOC_NUM, DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) VALUES (:J, "
+                                 "CURRENT_TIMESTAMP, 1, 'Розпорядження', 5106, 5107)"),
+                  {kDispositiveJournal});
         }
         {
             // A task of the walk's journal, given by an official to the executive.
@@ -397,6 +406,24 @@ protected:
                                                            "VALUES (:T, 5105, 0) RETURNING TASK_PART_ID"),
                                        {task_})
                             .toInt();
+            // The executive took the part into work and answered it with a document of the stage;
+            // another executive shares the task with him.
+            const int stage = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,"
+                                                                 "1,CURRENT_TIMESTAMP,NULL,1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
+                                              {task_, taskPart_})
+                                  .toInt();
+            const int answer = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_CONTENT, "
+                                                                  "EXECUTIVE_ID) VALUES ('Відповідь', 5105) RETURNING "
+                                                                  "TASK_DOCUMENT_ID"))
+                                   .toInt();
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, "
+                                               "CHILD_TASK_STAGE_ID, PARENT_TASK_DOCUMENT_ID) VALUES (301, :T, :P, :S, :D)"),
+                           {task_, taskPart_, stage, answer});
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5109, "
+                                               "'Юридичний відділ')"));
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) VALUES "
+                                               "(:T, 5109, 0)"),
+                           {task_});
             tr->Commit();
         }
         {
@@ -405,6 +432,9 @@ protected:
             prerecord_ = prerecords_.Prerecord(*tr, prerecords_.Reception, 1, QStringLiteral("Петренко"));
             tr->Commit();
         }
+        // A template of the windows that have no templates of their own, as the templates' list
+        // opens on its own.
+        write(QStringLiteral("SELECT FORM_TEMPLATE_ID FROM SYS$INSFORMTEMPLATE('Шаблон обходу',NULL,1024,768,0,0)"));
         // What the parts of the table open their own windows on.
         TWalkPlace seeded = place();
         SeedWindowRecords(seeded);
@@ -997,10 +1027,14 @@ TEST_P(WindowWalk, ItsActionLogOpensOnALoggedRow)
     withWindow([&](QWidget* window) {
         // The first of its lists that has rows on the seeded database.
         TDBExtGrid* grid = nullptr;
+        QStringList empty;
         for (TDBExtGrid* g : window->findChildren<TDBExtGrid*>())
             if (!grid && g->model() && g->model()->rowCount() > 0)
                 grid = g;
-        ASSERT_NE(grid, nullptr) << where("has a logged row on the seeded database");
+            else if (!grid)
+                empty << g->objectName();
+        ASSERT_NE(grid, nullptr) << where("has a logged row on the seeded database") << ", its lists all empty: "
+                                 << Text(empty.join(u' '));
         BringToFront(grid);
         grid->setFocus();
         if (!grid->currentIndex().isValid())

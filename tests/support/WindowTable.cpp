@@ -283,11 +283,15 @@ std::vector<TWindowRow> makeTable()
         t.push_back(documents);
     }
     {
-        // Opened as the stage editor opens it, on every task's documents.
+        // Opened on the documents of the seeded executive.
         TWindowRow registry = ofRecord<TTaskDocumentsRegFilter>(
             "TaskDocumentsRegistry", wcTaskDocumentsRegistry,
             kListWindow | kWindowState | wcmClearFilters | wcmActionLog | wcmMainButtons | wcmActivateGrid,
-            [](TTaskDocumentsRegFilter&, const TWalkPlace&) {});
+            [](TTaskDocumentsRegFilter& f, const TWalkPlace& p) {
+                // The executive's own documents, as the stage editor lists them for his own link.
+                f.LinkTargetKind = 0;
+                f.LinkTarget.Key = Variant(p.Executive);
+            });
         // The task documents above the documents linked to the current one.
         registry.Splitters = {{QStringLiteral("Splitter"), 208, 110}};
         registry.MainButtonsRow = 31;
