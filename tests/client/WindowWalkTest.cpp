@@ -381,6 +381,12 @@ protected:
                                        {kWalkJournal})
                             .toInt();
             tr->Commit();
+            // The incoming document's original, a file, as its list adds it.
+            const QVariant fileFormat = seedStatement(place(), QStringLiteral("SELECT FIRST 1 DOC_ORIGINAL_FORMAT_ID FROM "
+                                                                              "DOC_ORIGINAL_FORMATS WHERE "
+                                                                              "DOC_ORIGINAL_FORMAT_TYPE=1 ORDER BY 1"));
+            write(QStringLiteral("SELECT DOC_ORIGINAL_ID FROM ORIG$INSDOCUMENTORIGINAL(1,NULL,:D,'Лист.pdf',:F,NULL,NULL)"),
+                  {incoming_, fileFormat});
             // An outgoing and a dispositive document in their journals, each with its log.
             write(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
                                  "DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Відповідь', "
@@ -393,7 +399,9 @@ protected:
         }
         {
             // A task of the walk's journal, given by an official to the executive.
-            write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (5108, 'Керівник')"));
+            // Filed under the officials' category, where the data by categories opens.
+            write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME, CATEGORY_ID) VALUES (5108, "
+                                 "'Керівник', 1)"));
             write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=5108, "
                                  "FIRST_OFFICIAL_DATE=CURRENT_TIMESTAMP WHERE COMPL_QUESTION_ID=:Q"),
                   {appealQuestion_});
@@ -408,7 +416,7 @@ protected:
                             .toInt();
             // The executive took the part into work and answered it with a document of the stage;
             // another executive shares the task with him.
-            const int stage = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,"
+            stage_ = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,"
                                                                  "1,CURRENT_TIMESTAMP,NULL,1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
                                               {task_, taskPart_})
                                   .toInt();
@@ -418,7 +426,16 @@ protected:
                                    .toInt();
             dbtest::Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, "
                                                "CHILD_TASK_STAGE_ID, PARENT_TASK_DOCUMENT_ID) VALUES (301, :T, :P, :S, :D)"),
-                           {task_, taskPart_, stage, answer});
+                           {task_, taskPart_, stage_, answer});
+            // The official gave a task on the appeal's question too, to the same executive.
+            const int onQuestion = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,NULL,1,"
+                                                                      "CURRENT_TIMESTAMP,5108,NULL,'Усунути протікання',NULL,0,"
+                                                                      "NULL,NULL,NULL,0,0,0)"),
+                                                   {kWalkJournal, appeal_, appealQuestion_})
+                                       .toInt();
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) VALUES "
+                                               "(:T, 5105, 0)"),
+                           {onQuestion});
             dbtest::Scalar(*tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5109, "
                                                "'Юридичний відділ')"));
             dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) VALUES "
@@ -431,12 +448,17 @@ protected:
             prerecords_.Create(*tr);
             prerecord_ = prerecords_.Prerecord(*tr, prerecords_.Reception, 1, QStringLiteral("Петренко"));
             tr->Commit();
+            // The pre-records' register opens on the reception's department, as it was left.
+            auto store = CreateRegistryController(nullptr, false);
+            if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordAccounting"), true), true))
+                store->WriteInteger(QStringLiteral("LastDepartmentId"), prerecords_.Department);
         }
         // A template of the windows that have no templates of their own, as the templates' list
         // opens on its own.
         write(QStringLiteral("SELECT FORM_TEMPLATE_ID FROM SYS$INSFORMTEMPLATE('Шаблон обходу',NULL,1024,768,0,0)"));
         // What the parts of the table open their own windows on.
         TWalkPlace seeded = place();
+        seeded.Records.insert(QStringLiteral("walk.TaskStage"), stage_);
         SeedWindowRecords(seeded);
         records_ = seeded.Records;
     }
@@ -599,6 +621,7 @@ protected:
     static inline dbtest::TPrerecordTestData prerecords_;
     static inline int prerecord_ = 0;
     static inline int taskPart_ = 0;
+    static inline int stage_ = 0;
     static inline QHash<QString, int> records_;
     static inline std::unique_ptr<TIBDatabase> database_;
     static inline std::unique_ptr<TAppDataModule> app_;

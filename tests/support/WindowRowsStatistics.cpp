@@ -3,6 +3,7 @@
 #include "filters/Localfilters.h"
 #include "framework/analysis/DBExtAggregatePreview.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "shell/ApplicationSettings.h"
@@ -273,6 +274,10 @@ void SeedStatisticsRecords(TWalkPlace& place)
     write(QStringLiteral("INSERT INTO REGISTRED_STAT_REPORT_STRS (STAT_REPORT_STRING_ID, REGISTRED_STAT_REPORT_ID, "
                          "NOT_IDENTIFY, ACCOUNTABLE_ORGANIZATION_ID, DEP_CATEGORY_ID, ORGANIZATIONS_IN_STRING) "
                          "VALUES (5305, 5304, 0, 5301, 5300, 1)"));
+    // The reports' register opens on that department, as it was left.
+    const std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(nullptr, false);
+    if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("RegistredStatReports"), true), true))
+        store->WriteInteger(QStringLiteral("LastDepartmentId"), place.Department);
     place.Records.insert(kCategory, 5300);
     place.Records.insert(kOrganization, 5301);
     place.Records.insert(kStatReport, 5302);

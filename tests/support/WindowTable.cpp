@@ -60,10 +60,14 @@ void storedTaskCard(const TWalkPlace& place)
     showOnCardTransaction(ShowTaskEditor, task, place);
 }
 
-// The executive's change of the seeded task's part to "in work", as a register prepares it.
+// The executive's stage "in work" of the seeded task's part, with its answer, as the stages
+// list opens a stored stage to edit it.
 void taskStageEditor(const TWalkPlace& place)
 {
     TTaskStageData stage;
+    stage.Id = Variant(place.Records.value(QStringLiteral("walk.TaskStage")));
+    stage.FNewStageIds = QString::number(place.Records.value(QStringLiteral("walk.TaskStage")));
+    stage.FStageDate = Now();
     stage.FAsExecutive = true;
     stage.FStagesMap = 0x0E;
     stage.FStageType = 1;
@@ -73,6 +77,7 @@ void taskStageEditor(const TWalkPlace& place)
     stage.FTaskIds = QString::number(place.Task);
     stage.FTaskPartIds = QString::number(place.TaskPart);
     stage.FRegJournalIds = QString::number(place.Journal);
+    stage.SaveOriginal();
     showOnCardTransaction(ShowTaskStageEditor, stage, place);
 }
 
