@@ -416,10 +416,10 @@ protected:
                             .toInt();
             // The executive took the part into work and answered it with a document of the stage;
             // another executive shares the task with him.
-            stage_ = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,"
-                                                                 "1,CURRENT_TIMESTAMP,NULL,1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
-                                              {task_, taskPart_})
-                                  .toInt();
+            stage_ = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,1,"
+                                                        "CURRENT_TIMESTAMP,NULL,1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
+                                    {task_, taskPart_})
+                         .toInt();
             const int answer = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_CONTENT, "
                                                                   "EXECUTIVE_ID) VALUES ('Відповідь', 5105) RETURNING "
                                                                   "TASK_DOCUMENT_ID"))
