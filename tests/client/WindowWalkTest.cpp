@@ -463,6 +463,14 @@ protected:
         records_ = seeded.Records;
     }
 
+    // A rule the row names as one its Part gives no way to ask is skipped with the row's reason.
+    void SetUp() override
+    {
+        const QString rule = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).section(u'/', 0, 0);
+        if (const auto reason = row().NotAsked.constFind(rule); reason != row().NotAsked.cend())
+            GTEST_SKIP() << Text(*reason);
+    }
+
     const TWindowRow& row() const { return GetParam(); }
     std::string where(const char* rule) const { return Text(row().Name) + ": " + rule; }
     bool mdi() const

@@ -14,6 +14,13 @@
 
 namespace windowtable {
 
+// A new record's lists start empty: nothing of them is logged until the clerk adds a row.
+inline void newRecordListsLogNothing(TWindowRow& row)
+{
+    row.NotAsked.insert(QStringLiteral("ItsActionLogOpensOnALoggedRow"),
+                        QStringLiteral("a new record's lists start empty, with no logged row"));
+}
+
 // The commit of a card or a dialog, which must reach it from every field.
 inline const TWindowKey kCommitKey{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
 

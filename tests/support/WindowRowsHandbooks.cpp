@@ -337,8 +337,10 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             // The preview of the properties' editor.
             journal.Keys << TWindowKey{QKeySequence(Qt::Key_F7), QStringLiteral("acAddPropertiesEditPreview")};
             // The type of a stored journal stays as it is.
-            if (!kind.Record)
+            if (!kind.Record) {
                 journal.FirstEntry = QStringLiteral("TypeBox");
+                newRecordListsLogNothing(journal);
+            }
             t.push_back(journal);
         }
         // The pages past the first of the stored journal of appeals, as its keys bring them; the

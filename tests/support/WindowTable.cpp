@@ -421,11 +421,13 @@ std::vector<TWindowRow> makeTable()
         outgoing.FirstEntry = QStringLiteral("DocDateEdit");
         // The content above the lists of the signatures and the mailing list.
         outgoing.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
+        newRecordListsLogNothing(outgoing);
         t.push_back(outgoing);
         TWindowRow dispositive =
             card("NewDispositiveCard", fromRegister(wcDispositiveDocumentsAcc, typeid(TDBFAddRecord)), kDocumentCard);
         dispositive.GridCommands = true;
         dispositive.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
+        newRecordListsLogNothing(dispositive);
         t.push_back(dispositive);
     }
     {
@@ -451,6 +453,7 @@ std::vector<TWindowRow> makeTable()
         TWindowRow prerecord = card("NewPrerecordCard", newPrerecordCard,
                                     kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
         prerecord.GridCommands = true;
+        newRecordListsLogNothing(prerecord);
         t.push_back(prerecord);
         // Its list of the question's executives.
         TWindowRow question = prerecord;
