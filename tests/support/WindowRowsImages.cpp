@@ -264,7 +264,9 @@ void AddImagesRows(std::vector<TWindowRow>& table)
     table.push_back(onEntry(dialogRow("CodecWait", codecWait, {}), "AbortButton"));
     table.push_back(dialogRow("ImagePrint", printDialog, {{QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("acPrint")}}));
     // Tags 14 and 12 of the viewer's effects: the free rotation and the size.
-    table.push_back(onEntry(dialogRow("ImageRotate", [](const TWalkPlace& p) { effectDialog(p, 14); }), "RotateLeftButton"));
+    // The rotation opens on its choice of the direction, first in its group.
+    table.push_back(
+        onEntry(dialogRow("ImageRotate", [](const TWalkPlace& p) { effectDialog(p, 14); }), "RotateLeftButton"));
     table.push_back(dialogRow("ImageSize", [](const TWalkPlace& p) { effectDialog(p, 12); }));
     table.push_back(onEntry(dialogRow("JPEGParams", jpegDialog), "QualityBar"));
     table.push_back(onEntry(dialogRow("NextImageScan", nextScanCountdown), "OkButton"));
