@@ -362,6 +362,13 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             page.Open = thenCommand(stored.Open, p.Command);
             if (p.Counts)
                 page.Commands |= wcmCount;
+            // The page of restrictions holds only the buttons of its lists.
+            if (page.Name == QLatin1String("RegJournalRestrictionsPage"))
+                page.FirstEntry = QStringLiteral("ObtainTypesButton");
+            // A journal of appeals keeps no officials of documents: every entry of that page is
+            // disabled, and the focus stays on the page tabs.
+            if (page.Name == QLatin1String("RegJournalOfficialsPage"))
+                page.FirstEntry = QStringLiteral("qt_tabwidget_tabbar");
             t.push_back(page);
         }
     }
@@ -377,8 +384,11 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
                                                  std::tuple{TStoredAs::ReadOnly, "ReadOnly", "Card"}}) {
             TWindowRow row = dialog("", [open, as](const TWalkPlace& p) { open(p, as); });
             row.Name = QString::fromLatin1(prefix) + kind + QString::fromLatin1(suffix);
-            if (as == TStoredAs::ReadOnly)
+            // A record only seen opens, as every one, on its category, first in tab order.
+            if (as == TStoredAs::ReadOnly) {
                 row.Keys = {{kCancel, QStringLiteral("acCancel")}};
+                row.FirstEntry = QStringLiteral("CategoryEdit");
+            }
             t.push_back(row);
         }
     }

@@ -222,7 +222,7 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
     table.push_back(card("AnalysisColumnParams", exportColumnParams("AN01"), 0));
     table.push_back(card("ManagersListParams", exportColumnParams("MANAGERS_LIST"), 0));
     table.push_back(card("ExecutivesListParams", exportColumnParams("EXECUTIVES_LIST"), 0));
-    table.push_back(card("ExportedColumns", exportedColumns, 0));
+    table.push_back(onEntry(card("ExportedColumns", exportedColumns, 0), "FieldsGrid"));
     {
         // Its column search on either page, and the state of the dialog.
         TWindowRow params = card("AggregateParams", analyseAppeals, wcmRefresh | wcmClearFilters | kWindowState);

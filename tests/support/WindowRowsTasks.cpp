@@ -250,7 +250,8 @@ void addRows(std::vector<TWindowRow>& table)
         TWindowRow viewed = external;
         viewed.Name = QStringLiteral("ViewedExternalTaskCard");
         viewed.Open = viewedExternalTask;
-        viewed.FirstEntry.clear();
+        // Its correspondent is read-only and out of the tab order.
+        viewed.FirstEntry = QStringLiteral("TaskDateEdit");
         table.push_back(viewed);
     }
     table.push_back(card("NextTasksSchedule", nextTasksSchedule, 0));

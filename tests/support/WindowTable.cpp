@@ -257,6 +257,7 @@ std::vector<TWindowRow> makeTable()
             code("FormTemplates", wcFormTemplates, kListWindow | kWindowState | wcmActionLog | wcmMainButtons, true);
         templates.SelectsRows = true;
         templates.MainButtonsRow = 31;
+        templates.FirstEntry = QStringLiteral("TemplatesGrid");
         t.push_back(templates);
     }
     t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
@@ -274,6 +275,7 @@ std::vector<TWindowRow> makeTable()
                                                         });
         // The stages above the documents of the current stage.
         stages.Splitters = {{QStringLiteral("Splitter"), 198, 110}};
+        stages.FirstEntry = QStringLiteral("StagesGrid");
         t.push_back(stages);
     }
     {
@@ -310,6 +312,7 @@ std::vector<TWindowRow> makeTable()
         ways.Open = appealObtainingWays;
         // The ways above the tasks.
         ways.Splitters = {{QStringLiteral("Splitter"), 148, 144}};
+        ways.FirstEntry = QStringLiteral("WaysGrid");
         t.push_back(ways);
     }
     {
@@ -319,6 +322,7 @@ std::vector<TWindowRow> makeTable()
                                                                  f.Key = Variant(p.TaskPart);
                                                              });
         accomplices.MainButtonsRow = 31;
+        accomplices.FirstEntry = QStringLiteral("AccomplicesGrid");
         t.push_back(accomplices);
     }
     // The list handbooks.
@@ -433,6 +437,8 @@ std::vector<TWindowRow> makeTable()
     {
         TWindowRow task = card("TaskCard", storedTaskCard, kListWindow | kWindowState | wcmActionLog | wcmActivateGrid);
         task.GridCommands = true;
+        // A stored task opens on its executives.
+        task.FirstEntry = QStringLiteral("ExecutivesGrid");
         // Its sheets: the executives, the grounds, the linked documents, the next tasks.
         task.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acExecutives")},
                      {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acAdjustment")},
@@ -514,7 +520,7 @@ std::vector<TWindowRow> makeTable()
         exportDialog.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("acExport")}};
         t.push_back(exportDialog);
     }
-    t.push_back(card("ImageCorrection", imageCorrection, 0));
+    t.push_back(onEntry(card("ImageCorrection", imageCorrection, 0), "FirstEffectBar"));
     {
         TWindowRow period = card("RegistryPeriod", registryPeriod, wcmPrint);
         period.FirstEntry = QStringLiteral("DateFromEdit");
