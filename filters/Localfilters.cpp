@@ -682,6 +682,7 @@ std::unique_ptr<TDBFormFilter> TObtainingWaysFilter::Clone() const
     copy->DirectWay = DirectWay;
     copy->TasksReadOnly = TasksReadOnly;
     copy->WaysReadOnly = WaysReadOnly;
+    copy->CardViewOnly = CardViewOnly;
     return copy;
 }
 

@@ -761,6 +761,7 @@ public:
     TObtainingWayData* DirectWay = nullptr; // the incoming card's own direct way, filled in place
     bool TasksReadOnly = false;            // the external tasks are only viewed
     bool WaysReadOnly = false;             // the obtaining ways are only viewed
+    bool CardViewOnly = false;             // the calling card stores nothing: no stage is written for it
 
     TObtainingWaysFilter();
     TObtainingWaysFilter(const TObtainingWaysFilter&) = delete;

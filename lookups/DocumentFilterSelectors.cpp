@@ -24,23 +24,23 @@ const TFlexSelectorDef Adjustments{"AdjustmentSelector", DS(" Особи що п
                                    DS("Відбір за особами що погодили документ"), DS("ПІБ посадової особи"),
                                    DS("ПІБ посадової особи"), DS("Формування вибірки за особами що погодили документ")};
 const THardSelectorDef DocumentTypes{"DocumentTypesSelector", DS(" Типи документів "), DS("Відбір за типами документів"),
-                                     "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
+                                     "DOCUMENT_TYPES_VIEW D", "ID", "NAME", TStateBox::Unused, 3,
                                      DS("Формування вибірки за типами документів"), 220, 260};
 const THardSelectorDef Nomenclature{"NomenclatureSelector", DS(" Номенклатура справ "), DS("Відбір за номенклатурою справ"),
-                                    "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME", true, 3,
+                                    "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME", TStateBox::Unused, 3,
                                     DS("Формування вибірки за номенклатурою справ"), 220, 260};
 
 const TFlexSelectorDef TaskContents{"TaskContentSelector", DS(" Зміст доручення "), DS("Відбір за змістом доручень"),
                                     DS("Зміст"), DS("Зміст доручення"), DS("Формування вибірки за змістом доручень")};
 const THardSelectorDef TaskManagers{"ManagerSelector", DS(" Керівники "), DS("Відбір за керівниками"), "CITIZEN_PICKUPS_VIEW",
-                                    "ID", "NAME", true, 3, DS("Формування вибірки за керівниками доручень"), 224, 240};
+                                    "ID", "NAME", TStateBox::Passive, 3, DS("Формування вибірки за керівниками доручень"), 224, 240};
 const THardSelectorDef TaskCurators{"CuratorSelector", DS(" Куратори "), DS("Відбір за кураторами"), "CITIZEN_PICKUPS_VIEW",
-                                    "ID", "NAME", true, 3, DS("Формування вибірки за кураторами доручень"), 224, 240};
+                                    "ID", "NAME", TStateBox::Passive, 3, DS("Формування вибірки за кураторами доручень"), 224, 240};
 const THardSelectorDef TaskExecutives{"ExecutiveSelector", DS(" Виконавці "), DS("Відбір за виконавцями"), "EXECUTIVES_VIEW",
-                                      "ID", "NAME", true, 3, DS("Формування вибірки за виконавцями по доручень"), 224, 240};
+                                      "ID", "NAME", TStateBox::Passive, 3, DS("Формування вибірки за виконавцями по доручень"), 224, 240};
 const THardSelectorDef ObtainingTypes{"ObtainingTypesSelector", DS(" Варіанти надходження "),
                                       DS("Відбір за варіантами надходження документів"), "OBTAINING_TYPES_VIEW",
-                                      "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", false, 2,
+                                      "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", TStateBox::None, 2,
                                       DS("Формування вибірки за варіантами надходження документів"), 221, 210};
 const TFlexSelectorDef IncomingCorrespondents{"CorrespondentSelector", DS(" Кореспонденти  "), DS("Відбір за кореспондентами"),
                                               DS("Кореспондент"), DS("Кореспондент"),

@@ -7,9 +7,12 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 namespace {
 
 const ResourceString _strPassiveRows{"FilterSelectors", "Включаючи пасивні"};
+const ResourceString _strUnusedRows{"FilterSelectors", "Включаючи не використовувані"};
 
 } // namespace
 
@@ -34,13 +37,47 @@ THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& d)
     s.WindowHeader = d.WindowHeader;
     s.SetSelWinowWidth(d.DialogWidth);
     s.SetSelWinowHeight(d.DialogHeight);
-    if (d.PassiveRows) {
+    if (d.StateBox != TStateBox::None) {
         s.StateFieldName = QStringLiteral("DONT_USE");
         s.ShowStateBox = true;
-        s.StateBoxCaption = _strPassiveRows;
+        s.StateBoxCaption = d.StateBox == TStateBox::Passive ? _strPassiveRows : _strUnusedRows;
     }
     selector->setMinimumSize(selector->size());
     return selector;
+}
+
+namespace {
+
+// The selector no narrower than the row of its shown boxes, so that none is cut off.
+void FitBoxesRow(TMultiSelectorBox* selector)
+{
+    int right = 0;
+    for (const QCheckBox* box : selector->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!box->isHidden())
+            right = std::max(right, box->geometry().right());
+    selector->setMinimumWidth(std::max(selector->minimumWidth(), right + selector->contentsMargins().right() + 6));
+}
+
+} // namespace
+
+void ShowEveryValueBoxes(THardMultiSelector* selector)
+{
+    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
+    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
+    selector->OtherBox()->SetCaption(Dbmsr::_strItemsOther);
+    selector->SetShowAllCheckBox(true);
+    selector->SetShowEmptyCheckBox(true);
+    selector->SetShowOtherCheckBox(true);
+    FitBoxesRow(selector);
+}
+
+void ShowEveryValueBoxes(TFlexMultiSelector* selector)
+{
+    selector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
+    selector->EmptyBox()->SetCaption(Dbmsr::_strItemsEmpty);
+    selector->SetShowAllCheckBox(true);
+    selector->SetShowEmptyCheckBox(true);
+    FitBoxesRow(selector);
 }
 
 TFlexMultiSelector* FlexSelector(QWidget* parent, const TFlexSelectorDef& d)

@@ -1,9 +1,10 @@
 #pragma once
 // The selectors the extended filter windows are made of: a handbook selector over a table or
-// view (its list and exclusion boxes only, optionally the state box of passive rows) and a text
-// selector (list, similar and exclusion boxes, trimmed items), each with the caption, hint and
-// selection window the filter gives it; the connection of a window's selectors; and the check
-// boxes of a bit mask.
+// view (its list and exclusion boxes, optionally the state box of rows no longer in use, named
+// as its handbook names them) and a text selector (list, similar and exclusion boxes, trimmed
+// items), each with the caption, hint and selection window the filter gives it; the boxes of
+// every value, of empty values and of other values, for a window that offers them; the
+// connection of a window's selectors; and the check boxes of a bit mask.
 #include "platform/ResourceString.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ class THardMultiSelector;
 class TIBDatabase;
 class TIBTransaction;
 
+// The state box of a handbook selector: none, or the one that lets the list include the rows
+// no longer in use, in the words of its handbook (passive persons, unused types and items).
+enum class TStateBox { None, Passive, Unused };
+
 struct THardSelectorDef {
     const char* Name;
     ResourceString Caption;
@@ -26,7 +31,7 @@ struct THardSelectorDef {
     const char* TableName;
     const char* IdFieldName;
     const char* SearchFieldName;
-    bool PassiveRows;
+    TStateBox StateBox;
     int DisplayedFieldsCount;
     ResourceString WindowHeader;
     int DialogHeight;
@@ -34,6 +39,10 @@ struct THardSelectorDef {
 };
 
 THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& definition);
+// The boxes of every value and of empty values shown beside the list, and over a handbook the
+// box of the other values too.
+void ShowEveryValueBoxes(THardMultiSelector* selector);
+void ShowEveryValueBoxes(TFlexMultiSelector* selector);
 // Every handbook selector of the window reads through the connection with the help of the
 // extended selection; every text selector asks as the confirmation settings say.
 void ConnectFilterSelectors(QWidget* form, TIBDatabase* database, TIBTransaction* transaction);

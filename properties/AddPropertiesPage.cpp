@@ -7,15 +7,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-void SetAddPropertiesMasks(TAddPropertiesEditFrame* frame)
+void SetAddPropertiesMasks(TAddPropertiesEditFrame* frame, TDateTimeMask dateTime)
 {
     const TApplicationSettings& settings = GetApplicationSettings();
     frame->DateMask = DateEditMask;
     frame->UseDateMask = settings.DateMaskedEdit;
     frame->TimeMask = TimeEditMask;
     frame->UseTimeMask = settings.TimeMaskedEdit;
-    frame->DateTimeMask = DateTimeEditMask;
-    frame->UseDateTimeMask = settings.DateMaskedEdit || settings.TimeMaskedEdit;
+    const bool masked = dateTime == TDateTimeMask::Masked;
+    frame->DateTimeMask = masked ? QString::fromLatin1(DateTimeEditMask) : QString();
+    frame->UseDateTimeMask = masked && (settings.DateMaskedEdit || settings.TimeMaskedEdit);
 }
 
 TAddPropertiesEditFrame* CreateAddPropertiesPage(const TAddPropertiesPageParams& p)

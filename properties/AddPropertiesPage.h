@@ -23,9 +23,11 @@ struct TAddPropertiesPageParams {
     std::int32_t ErrorWindowCode = 0;
 };
 
-// The masks of the frame's date, time and date-and-time editors, as the application settings
-// switch them on (date and time: either switch).
-void SetAddPropertiesMasks(TAddPropertiesEditFrame* frame);
+// The masks of the frame's date and time editors, as the application settings switch them on.
+// A card's date-and-time editor takes no mask, so that a date typed alone stands for its
+// midnight; the preview of the bindings masks it too (when either switch is on).
+enum class TDateTimeMask { None, Masked };
+void SetAddPropertiesMasks(TAddPropertiesEditFrame* frame, TDateTimeMask dateTime = TDateTimeMask::None);
 
 // The frame, owned by its box; null without a database. The page is hidden unless the frame
 // has bound properties.

@@ -55,10 +55,17 @@ TAddPropertyColumnParamsEditForm::TAddPropertyColumnParamsEditForm(TAddPropertyC
             ObjectBox->removeItem(int(objectTypes_.size()));
     }
     const bool several = objectTypes_.size() >= 2;
-    ObjectBox->setVisible(several);
-    ObjectLabel->setVisible(several);
-    if (several)
+    if (!several) {
+        // The rows below the box move up into its place, and the dialog gives up that height.
+        const int withBox = grid->sizeHint().height();
+        ObjectBox->setVisible(false);
+        ObjectLabel->setVisible(false);
+        grid->invalidate();
+        GroupBox->updateGeometry();
+        resize(width(), height() - (withBox - grid->sizeHint().height()));
+    } else {
         ObjectBox->setCurrentIndex(int(objectTypes_.indexOf(data_.FObjectType)));
+    }
     if (ObjectBox->currentIndex() < 0 && !objectTypes_.isEmpty())
         ObjectBox->setCurrentIndex(0);
 

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class TAddPropertyColumnData;
 class TLazyComboBox;
 class TLookUpEdit;
@@ -25,6 +26,8 @@ public:
     QLabel* PropertyNameLabel = nullptr;
     TLookUpEdit* PropertyNameEdit = nullptr;
     QCheckBox* SubstitutionBox = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
 

@@ -4,6 +4,7 @@
 #include "properties/AddPropertiesEditFrame.h"
 
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "properties/Dapsr.h"
 #include "lookups/CommonListLookUps.h"
@@ -88,8 +89,7 @@ void ApplyAddPropertyColumnParams(TDBExtGridColumn* column, const TDynVarsEh& pr
         column->QueryFieldName = column->FieldName + QStringLiteral(".SUBSTITUTION_DATA");
         return;
     }
-    constexpr TColumnSummaryFunctions all = SummarySet(csfSum) | SummarySet(csfMin) | SummarySet(csfAvg) |
-                                            SummarySet(csfStdDev) | SummarySet(csfMax);
+    constexpr TColumnSummaryFunctions all = kAllSummaries;
     switch (rz::addprops::DataType(a)) {
     case 1:
     case 2:

@@ -56,7 +56,7 @@ TAddPropertyLinkPreviewForm::TAddPropertyLinkPreviewForm(QWidget* owner, TIBData
         Frame = new TAddPropertiesEditFrame(this, AddPropertiesBox, database, transaction, regJournalId, objectType, 0, 0);
         boxLayout->addWidget(Frame);
         Frame->CancelAction = acClose;
-        SetAddPropertiesMasks(Frame);
+        SetAddPropertiesMasks(Frame, TDateTimeMask::Masked);
         Frame->BuildEditors();
     }
     acTestUpdate();

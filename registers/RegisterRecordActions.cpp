@@ -47,10 +47,10 @@ void TRegisterRecordActions::Rollback()
         ServiceQuery->Transaction()->Rollback();
 }
 
-void TRegisterRecordActions::Refuse(const QString& message)
+void TRegisterRecordActions::Refuse(const QString& message, unsigned icon)
 {
     Rollback();
-    ShowMessageBox(&window_, message, MB_ICONERROR);
+    ShowMessageBox(&window_, message, icon);
 }
 
 void TRegisterRecordActions::Fail(const EIBError& error, std::int32_t code)
@@ -106,7 +106,8 @@ bool TRegisterRecordActions::Delete(const QString& selected, bool several)
         return false;
     }
     if (count == 0) {
-        Refuse(several ? Asr::_msgRecordsNotExists : Asr::_msgRecordNotExists);
+        // Gone meanwhile is news, not a fault of the clerk's: a warning.
+        Refuse(several ? Asr::_msgRecordsNotExists : Asr::_msgRecordNotExists, MB_ICONWARNING);
         if (Refresh)
             Refresh();
         return false;

@@ -8,6 +8,7 @@
 // DELETE is never run without its condition; every refusal rolls the work transaction back, so no
 // lock and no open transaction outlives the command that refused. Database errors go to the
 // register's data holder with the register's codes, shown over the register.
+#include "framework/foundation/Windowservice.h"
 #include "platform/Variants.h"
 
 #include <QString>
@@ -66,8 +67,9 @@ public:
     bool Commit(std::int32_t code);
     // Ends the work transaction without keeping anything (its query closed).
     void Rollback();
-    // Tells a refusal over the register and rolls the work transaction back.
-    void Refuse(const QString& message);
+    // Tells a refusal over the register (with the error icon unless another is given) and rolls
+    // the work transaction back.
+    void Refuse(const QString& message, unsigned icon = MB_ICONERROR);
     // Tells a database error of the work query with code and rolls the work transaction back.
     void Fail(const EIBError& error, std::int32_t code);
 

@@ -57,7 +57,7 @@ void TAddressPickList::Attach(QLineEdit* edit, TIBDatabase* database, TLocalData
     RefreshTimer->setInterval(CurrentEditorsSettings().PLUpdateDelay);
     connect(RefreshTimer, &QTimer::timeout, this, [this] { RefreshTimerTimer(); });
     connect(edit_, &QLineEdit::textChanged, this, [this] {
-        if (!closing_)
+        if (!ownText_)
             RefreshTimer->start();
     });
     EditButton = edit_->addAction(owner->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
@@ -72,6 +72,23 @@ void TAddressPickList::Attach(QLineEdit* edit, TIBDatabase* database, TLocalData
 bool TAddressPickList::IsShown() const
 {
     return List && List->isVisible();
+}
+
+void TAddressPickList::SwitchOff()
+{
+    Close(false);
+    RefreshTimer->stop();
+    disconnect(edit_, nullptr, this, nullptr);
+    edit_->removeEventFilter(this);
+    EditButton->setVisible(false);
+}
+
+void TAddressPickList::SetText(const QString& text)
+{
+    const bool was = ownText_;
+    ownText_ = true;
+    edit_->setText(text);
+    ownText_ = was;
 }
 
 void TAddressPickList::reportError(const EIBError& e)
@@ -267,7 +284,7 @@ void TAddressPickList::Close(bool take)
 {
     if (!IsShown())
         return;
-    closing_ = true;
+    ownText_ = true;
     RefreshTimer->stop();
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
@@ -298,5 +315,5 @@ void TAddressPickList::Close(bool take)
     if (!window->isActiveWindow())
         window->activateWindow();
     edit_->setFocus();
-    closing_ = false;
+    ownText_ = false;
 }

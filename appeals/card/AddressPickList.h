@@ -58,6 +58,12 @@ public:
     int Width = 0;
 
     bool IsShown() const;
+    // Where the base address comes from the handbook alone: the list never opens, neither by the
+    // typing nor by a button, and the edit is a plain one.
+    void SwitchOff();
+    // Writes the edit's text as the card's own (the stored address a card shows when it loads):
+    // no pause starts, so the list does not open over it by itself.
+    void SetText(const QString& text);
     void Show();
     // Fills the list for the text; false when the query failed (the error was shown).
     bool Refresh(const QString& text);
@@ -87,5 +93,6 @@ private:
     QTimer* fetchTimer_ = nullptr;
     char16_t lastChar_ = 0;
     bool oneMatch_ = false;
-    bool closing_ = false;
+    // Set while the list or the card writes the edit's text: such a change starts no pause.
+    bool ownText_ = false;
 };

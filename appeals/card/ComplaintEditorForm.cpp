@@ -527,6 +527,8 @@ void TComplaintEditorForm::applyJournalLayout()
     const bool byHandbook = journal.GetDeclAddressByHandbook();
     AddressEdit->setFocusPolicy(byHandbook ? Qt::StrongFocus : Qt::ClickFocus);
     AddressEdit->SetDataNeeded(byHandbook);
+    if (byHandbook)
+        addressPickList_->SwitchOff();
 }
 
 void TComplaintEditorForm::applyDefaults()
@@ -620,7 +622,8 @@ void TComplaintEditorForm::showRecord()
         edit->UpdateText();
     DeclarantNameEdit->setText(c.DECLARANT_NAME);
     DeclarantSexBox->setCurrentIndex(c.DECLARANT_SEX);
-    FullAddressEdit->setText(c.ADDRESS);
+    // The stored address is the card's own text: the pick list does not open over it.
+    addressPickList_->SetText(c.ADDRESS);
     TelephoneEdit->setText(c.TELEPHONE);
     ObtainedFromBox->setChecked(c.HIGHER_ORG_COUNT > 0);
     CorrDocumentEdit->setText(c.CORR_DOC_NAME);

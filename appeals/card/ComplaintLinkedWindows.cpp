@@ -75,6 +75,7 @@ void TComplaintLinkedWindows::ReceivedFrom()
     filter.ComplaintData = &c;
     filter.WaysReadOnly = card_.readOnly_;
     filter.TasksReadOnly = !(card_.rights_ & 0x006u);
+    filter.CardViewOnly = !(card_.rights_ & kDocumentChangeRights);
     OpenWindowByCode(wcObtainWaysAndExtTasksEditor, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr,
                      false);
     if (filter.Changed)

@@ -13,6 +13,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/Dbfsa.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -75,12 +76,15 @@ QWidget* TComplaintQuestionsPage::Build()
     DeclareComplaintQuestionOfficialColumn(card_.QuestionsGrid);
     layout->addWidget(card_.QuestionsGrid, 1);
 
+    // The questions answer the register's keys for its appeals: F6, F4 and Ctrl+Alt+F6 (the
+    // delete, the framework's own command, has F8).
     card_.acAddQuestion = CreateDialogAction(&card_, "acAddQuestion", _strAddQuestion, _strAddQuestionHint,
-                                       QKeySequence(Qt::Key_Insert));
+                                             rz::forms::ShortCutFromText(Dbfsa::_strAddRecordShortCut));
     card_.acEditQuestion = CreateDialogAction(&card_, "acEditQuestion", _strEditQuestion, _strEditQuestionHint,
-                                        QKeySequence(Qt::Key_F2));
+                                              rz::forms::ShortCutFromText(Dbfsa::_strEditRecordShortCut));
     card_.acDuplicateQuestion = CreateDialogAction(&card_, "acDuplicateQuestion", _strDuplicateQuestion,
-                                             _strDuplicateQuestionHint, QKeySequence(QStringLiteral("Ctrl+D")));
+                                                   _strDuplicateQuestionHint,
+                                                   rz::forms::ShortCutFromText(Dbfsa::_strDuplicateRecordShortCut));
     QObject::connect(card_.acAddQuestion, &QAction::triggered, &card_, [this] { RecordAction(TQuestionAction::Add); });
     QObject::connect(card_.acEditQuestion, &QAction::triggered, &card_, [this] { RecordAction(TQuestionAction::Edit); });
     QObject::connect(card_.acDuplicateQuestion, &QAction::triggered, &card_,
@@ -264,12 +268,9 @@ void TComplaintQuestionsPage::RecordAction(TQuestionAction action)
     question.ReadOnly = !(card_.rights_ & kDocumentChangeRights);
     TIBQuery* q = card_.mainQuery_->Query();
     const std::int32_t context = card_.inserted_ ? kAddContext : kChangeContext;
-    // The savepoint comes before the copy, so that a question card left without OK takes the
-    // copy back with everything else.
-    if (!card_.SetRoradozurOavepoint())
-        return;
+    Variant key = action == TQuestionAction::Edit ? current : Variant::Null();
+    bool copied = false;
     try {
-        Variant key = action == TQuestionAction::Edit ? current : Variant::Null();
         if (action == TQuestionAction::Duplicate) {
             q->Close();
             q->SetSQLText(card_.BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDuplicateQuestion),
@@ -278,10 +279,12 @@ void TComplaintQuestionsPage::RecordAction(TQuestionAction action)
             q->Open();
             key = q->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
             q->Close();
-            if (key.IsEmptyOrNull()) {
-                card_.dropSavepoint();
+            if (key.IsEmptyOrNull())
                 return;
-            }
+            // The copy stands in the card's transaction whatever becomes of its question card:
+            // the appeal has something to commit.
+            copied = true;
+            card_.complaint_->Changed = true;
         }
         if (!key.IsEmptyOrNull()) {
             ComplaintCardStatements::ReadComplQuestion(q, key, question);
@@ -290,14 +293,17 @@ void TComplaintQuestionsPage::RecordAction(TQuestionAction action)
         }
     } catch (const EIBError& e) {
         q->Close();
-        card_.dropSavepoint();
         ProcessDatabaseError(card_.LocalDataModule, e, context, &card_, {}, true);
         return;
     }
+    // The savepoint comes after the copy: a question card left without OK takes back its own
+    // work, and the copy stays.
+    if (!card_.SetRoradozurOavepoint())
+        return;
     const int result = ShowComplQuestionEditor(question, &card_, card_.Database, card_.mainQuery_->Transaction());
     if (result != 1 || !question.IsModified() || !question.HasId()) {
         card_.dropSavepoint();
-        card_.RefreshRecords(Variant(), nullptr, true);
+        card_.RefreshRecords(copied ? key : Variant(), nullptr, true);
         return;
     }
     if (!card_.writeUnderSavepoint(context, [&] {

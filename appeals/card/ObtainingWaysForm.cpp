@@ -286,7 +286,6 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
 {
     rz::pickers::NewWindowActions(this, acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                   acRefreshRecords, acSaveSettings, acResetSettings);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_Insert));
     // The list buttons show only their action's picture.
     acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
@@ -627,13 +626,14 @@ void TObtainWaysAndExtTasksEditorForm::UpdateTaskActions()
     acTaskStagesList->setEnabled(enabled && IsWindowRegistered(wcTaskStagesList));
     acTaskAccomplices->setEnabled(enabled && IsWindowRegistered(wcTaskAccomplices));
     // A part locked by a child task or with closed documents keeps its stage; each performer
-    // needs a stage he may go on to from the current one.
+    // needs a stage he may go on to from the current one. A stage written for a card that stores
+    // nothing would be lost with it.
     const auto flag = [tasks](const char* name) {
         TField* field = tasks->FindField(QString::fromLatin1(name));
         return field && !field->IsNull() && field->AsInteger() != 0;
     };
-    const bool changeable =
-        enabled && ShowTaskStageEditor.IsRegistered() && !flag("IS_LOCKED_BY_CHILD") && !flag("IS_CLOSED_DOCS");
+    const bool changeable = enabled && !OpenWaysParams->CardViewOnly && ShowTaskStageEditor.IsRegistered()
+                            && !flag("IS_LOCKED_BY_CHILD") && !flag("IS_CLOSED_DOCS");
     for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager}) {
         bool on = changeable;
         if (on) {

@@ -69,6 +69,7 @@ void TObtainingWaysTaskStages::ShowCourseOfExecution()
         f.TaskStageType = ObtainingWaysInt(field("TASK_STAGE_TYPE"));
         ReadTaskStageRights(q, f);
         f.LimitedMode = ObtainingWaysInt(field("IS_LOCKED_BY_CHILD")) != 0 || ObtainingWaysInt(field("IS_CLOSED_DOCS")) != 0;
+        f.ReadOnly = w_.OpenWaysParams->CardViewOnly;
         q->Close();
     } catch (const EIBError& error) {
         w_.reportDatabaseError(error);

@@ -183,6 +183,8 @@ TComplQuestionEditorForm::~TComplQuestionEditorForm()
     // The record outlives the card: its lookup data must forget the card's edits.
     for (TLookUpEdit* edit : findChildren<TLookUpEdit*>())
         edit->SetData(nullptr);
+    if (lists_)
+        lists_->RowMoved = nullptr;
     commands_.reset();
     lists_.reset();
 }

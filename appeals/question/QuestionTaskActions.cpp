@@ -80,6 +80,17 @@ void TQuestionTaskActions::BuildTaskActions(TDBExtForm* owner)
     GuiltiesPopupMenu = menu("GuiltiesPopupMenu", {acTaskStagesList});
 }
 
+void TQuestionTaskActions::BindStageCommands(QObject* context, const std::function<void()>& update,
+                                             const std::function<void(QAction*)>& run)
+{
+    for (QAction* action : {acTaskStagesList, acChangeStageAsExecutive, acChangeStageAsManager})
+        QObject::connect(action, &QAction::triggered, context, [action, update, run] {
+            update();
+            if (action->isEnabled())
+                run(action);
+        });
+}
+
 void TQuestionTaskActions::BindListCommands(TDBExtForm* owner, TDBExtGrid* grid, QMenu* popup, bool edits,
                                             const std::function<void(TDBExtGrid*)>& focused)
 {

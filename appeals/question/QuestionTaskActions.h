@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QObject;
 
 struct TQuestionTaskActions {
     QAction* acTaskStagesList = nullptr;
@@ -34,6 +35,11 @@ struct TQuestionTaskActions {
 
     // Makes the commands and menus, the form's own.
     void BuildTaskActions(TDBExtForm* owner);
+    // The course of execution and the two changes of stage run only as they stand when their
+    // key or menu item comes: `update` asks again (the current row may have moved since the
+    // focus or a row last asked), and `run` gets the command only when it is still enabled.
+    void BindStageCommands(QObject* context, const std::function<void()>& update,
+                           const std::function<void(QAction*)>& run);
     // The list's popup menu on a right click, after the focus moved to it and `focused` ran; a
     // double click edits the task when `edits`.
     void BindListCommands(TDBExtForm* owner, TDBExtGrid* grid, QMenu* popup, bool edits,

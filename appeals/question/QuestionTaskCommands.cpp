@@ -171,7 +171,9 @@ void TQuestionTaskCommands::editTask(int list, bool adding)
         else
             task.SetTaskType(ttSubordinate);
     } else {
-        if (empty || !LockCurrentTask())
+        // A card that can store nothing only shows the task, and leaves it free for the user who
+        // holds the appeal.
+        if (empty || (!card_.ViewOnly() && !LockCurrentTask()))
             return;
         task.Id = tasks->FieldByName(QStringLiteral("TASK_ID")).Value();
         const std::int64_t rights = tasks->FieldByName(QStringLiteral("ACCESS_RIGHTS")).AsInteger();
@@ -180,7 +182,7 @@ void TQuestionTaskCommands::editTask(int list, bool adding)
         const std::int32_t phase = card_.question_.COMPL_QUESTION_FILLING_PHASE;
         const std::int32_t kind = tasks->FieldByName(QStringLiteral("TASK_SUBTYPE")).AsInteger();
         task.FControlInactive = (kind == TaskMainControl && phase != 1) || (kind == TaskAdditionalControl && phase != 3);
-        task.ReadOnly = (card_.complaint().ACCESS_RIGHTS & 0x40u) ? (rights & 4) == 0 : true;
+        task.ReadOnly = card_.ViewOnly() || ((card_.complaint().ACCESS_RIGHTS & 0x40u) ? (rights & 4) == 0 : true);
     }
     task.SaveOriginal();
     if (!card_.SetTaskStateSavepoint())
@@ -214,17 +216,16 @@ bool TQuestionTaskCommands::runUnderTaskSavepoint(const std::function<bool()>& s
 void TQuestionTaskCommands::SetUpStageActions()
 {
     card_.BuildTaskActions(&card_);
-    QObject::connect(card_.acTaskStagesList, &QAction::triggered, &guard_, [this] {
-        UpdateStageActions();
-        if (card_.acTaskStagesList->isEnabled())
-            RunUserAction(&card_, [this] { TaskStagesListExecute(); });
-    });
-    for (QAction* action : {card_.acChangeStageAsExecutive, card_.acChangeStageAsManager})
-        QObject::connect(action, &QAction::triggered, &guard_, [this, action] {
-            UpdateStageActions();
-            if (action->isEnabled())
-                RunUserAction(&card_, [this, action] { ChangeStateExecute(action); });
+    card_.BindStageCommands(&guard_, [this] { UpdateStageActions(); }, [this](QAction* action) {
+        RunUserAction(&card_, [this, action] {
+            if (action == card_.acTaskStagesList)
+                TaskStagesListExecute();
+            else
+                ChangeStateExecute(action);
         });
+    });
+    // The commands follow the current row of the list as well as the focus.
+    card_.lists_->RowMoved = [this] { UpdateStageActions(); };
     QObject::connect(qApp, &QApplication::focusChanged, &guard_, [this](QWidget*, QWidget* now) {
         focusMoved(now);
         UpdateStageActions();
@@ -282,7 +283,8 @@ bool TQuestionTaskCommands::TaskStagesListAllowed() const
 bool TQuestionTaskCommands::ChangeStateAllowed(QAction* action) const
 {
     auto* grid = qobject_cast<TDBExtGrid*>(card_.focusWidget());
-    if (!action || !grid)
+    // A stage written in a card that can store nothing would be lost with it.
+    if (!action || !grid || card_.ViewOnly())
         return false;
     const int tag = action->data().toInt();
     int list = -1;
@@ -321,7 +323,7 @@ void TQuestionTaskCommands::TaskStagesListExecute()
     const int page = card_.QuestionPages->currentIndex();
     const std::int32_t phase = card_.question_.COMPL_QUESTION_FILLING_PHASE;
     filter.ReadOnly = page == TQuestionCardControls::kResultsPage || page == TQuestionCardControls::kAddControlResultPage || (page == TQuestionCardControls::kMainPage && phase != 1)
-                      || (page == TQuestionCardControls::kAddControlPage && phase != 3);
+                      || (page == TQuestionCardControls::kAddControlPage && phase != 3) || card_.ViewOnly();
     const bool changed = runUnderTaskSavepoint([&] {
         OpenWindowByCode(wcTaskStagesList, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr, false);
         return filter.Changed;

@@ -244,6 +244,8 @@ void TQuestionTaskLists::SetUp(TLocalDataModule* module)
     // The executives follow the task under the cursor.
     Query(0)->AfterScroll = [this](TIBQuery*) { reopenExecutives(1); };
     Query(3)->AfterScroll = [this](TIBQuery*) { reopenExecutives(4); };
+    for (int list : {1, 4})
+        Query(list)->AfterScroll = [this](TIBQuery*) { rowMoved(); };
 }
 
 void TQuestionTaskLists::showTaskContent(int tasksList)
@@ -269,6 +271,13 @@ void TQuestionTaskLists::reopenExecutives(int list)
         .SetValue(current ? master->FieldByName(QStringLiteral("TASK_ID")).Value() : Variant::Null());
     detail->Open();
     Grid(list)->SyncCurrentRecord();
+    rowMoved();
+}
+
+void TQuestionTaskLists::rowMoved() const
+{
+    if (RowMoved)
+        RowMoved();
 }
 
 QString TQuestionTaskLists::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions,

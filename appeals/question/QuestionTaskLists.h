@@ -99,6 +99,10 @@ public:
     // the current task.
     std::int64_t Count(TIBQuery& query, int list) const;
 
+    // Told when the current row of a tasks or executives list moved (the executives following
+    // their task included), so that the commands offered for the row follow it.
+    std::function<void()> RowMoved;
+
     using TFreshRow = ::TFreshRow;
     // Reads again in the query the row of `list` whose stage is to change: the executive's part
     // (list 1 or 4) as manager or executive, else the current task of `tasksList` as manager with
@@ -109,6 +113,7 @@ public:
 
 private:
     void reopenExecutives(int list);
+    void rowMoved() const;
     void showTaskContent(int tasksList);
 
     const TComplQuestionData& question_;

@@ -1,6 +1,7 @@
 #include "appeals/reception/PrerecordsRegisterColumns.h"
 
 #include "framework/foundation/RegisterRows.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "registers/RegisterColumns.h"
@@ -77,6 +78,8 @@ void DeclarePrerecordsRegisterColumns(TDBExtGrid* prerecords, TDBExtGrid* questi
     codes("COMPLAINT_TYPE", Csr::_strComplaintTypeKeyList);
     codes("COMPLAINT_MODE", Csr::_strComplaintModeKeyList);
     codes("DECLARANT_SEX", Csr::_strGenderKeyList);
+    for (const char* field : {"DECLARANT_COUNT", "QUESTIONS_COUNT"})
+        FindExtColumn(prerecords, QString::fromLatin1(field))->SummaryFunctions = kAllSummaries;
     TDBExtGridColumn* stage = FindExtColumn(prerecords, QStringLiteral("PRERECORD_STATE"));
     stage->KeyList = QStringList{QString(), QString(), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1"),
                                  QString(), QStringLiteral("2")};

@@ -122,6 +122,9 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         cards.FrontCode = QStringLiteral("ADDC1");
         cards.BackCode = QStringLiteral("ADDC2");
         cards.Journal = journal;
+        // The reverse side is looked up by the number 2, not by the journal: the row "ADDC2_2"
+        // comes before the bare "ADDC2", whatever the journal of the front.
+        cards.BackSuffix = Variant(2);
         cards.Copies = settings.ACCPrintSettings.CardsCopies;
         cards.PrintDialog = !given || settings.ACCPrintSettings.ShowPrintDialog;
         cards.Underside = settings.ACCPrintSettings.PrintUnderside;

@@ -230,9 +230,11 @@ END^
 
 -- The client's report that it is alive (ACTIVITY 1) or goes away (ACTIVITY 0).
 -- RESULT 0 tells an active client that its work session must end: its connection is unknown
--- or closed, its user was disabled, or the user's time of access is over. Otherwise 1.
--- A client attached anew (a reconnection after a network failure) takes its row over for the
--- new attachment, and so its application user, once the row's own attachment is gone.
+-- or closed, its user was disabled, or the user's time of access is over. Otherwise 1. A
+-- session writes its own connection's row only: another living attachment's row is left as it
+-- is, so that no session ends a colleague's. A client attached anew (a reconnection after a
+-- network failure) takes its row over for the new attachment, and so its application user, once
+-- the row's own attachment is gone.
 CREATE PROCEDURE SYS$UPDATEACTIVITY (
   CONNECTIONID INTEGER,
   ACTIVITY INTEGER
@@ -248,26 +250,39 @@ DECLARE VARIABLE ACCOUNTRIGHTS SMALLINT;
 DECLARE VARIABLE ACCESSBEGIN TIME;
 DECLARE VARIABLE ACCESSEND TIME;
 DECLARE VARIABLE CLOSEDAT TIMESTAMP;
+DECLARE VARIABLE ROWATTACHMENT BIGINT;
+DECLARE VARIABLE OWNROW SMALLINT = 0;
 DECLARE VARIABLE FOUND SMALLINT = 0;
 DECLARE VARIABLE CALLTIME TIMESTAMP;
 BEGIN
   CALLTIME = CURRENT_TIMESTAMP;
-  SELECT 1, C.DISCONNECT_TIME, U.USER_ID, U.USER_LOGIN, U.IS_ACTIVE, U.FULL_RIGHTS,
+  SELECT 1, C.DISCONNECT_TIME, C.ATTACHMENT_ID, U.USER_ID, U.USER_LOGIN, U.IS_ACTIVE, U.FULL_RIGHTS,
          U.ACCESS_TIME_BEGIN, U.ACCESS_TIME_END
   FROM SYS_CONNECTIONS C
   JOIN SYS_USERS U ON U.USER_ID = C.USER_ID
   WHERE C.CONNECTION_ID = :CONNECTIONID
-  INTO :FOUND, :CLOSEDAT, :ACCOUNTID, :ACCOUNTLOGIN, :ACCOUNTACTIVE, :ACCOUNTRIGHTS,
+  INTO :FOUND, :CLOSEDAT, :ROWATTACHMENT, :ACCOUNTID, :ACCOUNTLOGIN, :ACCOUNTACTIVE, :ACCOUNTRIGHTS,
        :ACCESSBEGIN, :ACCESSEND;
+  -- The attachments are looked up only for another's row: a client's own report every minute
+  -- does not read them.
+  IF (FOUND = 1 AND ROWATTACHMENT = CURRENT_CONNECTION) THEN
+    OWNROW = 1;
+  ELSE IF (FOUND = 1 AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = :ROWATTACHMENT)) THEN
+    OWNROW = 1;
 
   IF (ACTIVITY = 0) THEN
   BEGIN
-    UPDATE SYS_CONNECTIONS SET LAST_ACTIVITY_TIME = :CALLTIME, DISCONNECT_TIME = :CALLTIME
-    WHERE CONNECTION_ID = :CONNECTIONID AND DISCONNECT_TIME IS NULL;
+    IF (OWNROW = 1) THEN
+      UPDATE SYS_CONNECTIONS SET LAST_ACTIVITY_TIME = :CALLTIME, DISCONNECT_TIME = :CALLTIME
+      WHERE CONNECTION_ID = :CONNECTIONID AND DISCONNECT_TIME IS NULL;
     RESULT = 1;
   END
   ELSE IF (FOUND = 0 OR CLOSEDAT IS NOT NULL) THEN
     RESULT = 0;
+  -- Another living attachment's row (a reconnected client's old attachment not gone yet) is
+  -- taken over at a later report.
+  ELSE IF (OWNROW = 0) THEN
+    RESULT = 1;
   ELSE IF (ACCOUNTACTIVE = 0
            OR SYS$ISACCESSTIME(ACCESSBEGIN, ACCESSEND, CAST(CALLTIME AS TIME)) = 0) THEN
   BEGIN
@@ -277,10 +292,9 @@ BEGIN
   ELSE
   BEGIN
     UPDATE SYS_CONNECTIONS SET LAST_ACTIVITY_TIME = :CALLTIME WHERE CONNECTION_ID = :CONNECTIONID;
-    IF (SYS$GETCURRENTCONNECTIONID() IS NULL) THEN
+    IF (ROWATTACHMENT IS DISTINCT FROM CURRENT_CONNECTION AND SYS$GETCURRENTCONNECTIONID() IS NULL) THEN
       UPDATE SYS_CONNECTIONS C SET C.ATTACHMENT_ID = CURRENT_CONNECTION
-      WHERE C.CONNECTION_ID = :CONNECTIONID
-        AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = C.ATTACHMENT_ID);
+      WHERE C.CONNECTION_ID = :CONNECTIONID;
     RESULT = 1;
   END
   SUSPEND;

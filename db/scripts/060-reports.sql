@@ -247,7 +247,7 @@ BEGIN
   RETURN '    <data name="TasksBand" dataSet="TasksData" height="20" stretch="1">
    <text name="TaskText" width="718" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;TasksData.&quot;TASK_DATE&quot;&gt;)] [&lt;TasksData.&quot;TASK_OFFICIAL&quot;&gt;]: [&lt;TasksData.&quot;TASK_CONTENT&quot;&gt;]</text>
      <data name="PartsBand" dataSet="TaskPartsData" height="18" stretch="1">
-   <text name="PartText" left="40" width="678" height="18" font="Arial,8" autoHeight="1">[&lt;TaskPartsData.&quot;TASK_EXECUTIVE_NAME&quot;&gt;] до [DateToStr(&lt;TaskPartsData.&quot;EXECUTE_DATE&quot;&gt;)][&lt;TaskPartsData.&quot;EXECUTION_TEXT&quot;&gt;]</text>
+   <text name="PartText" left="40" width="678" height="18" font="Arial,8" autoHeight="1">[&lt;TaskPartsData.&quot;TASK_EXECUTIVE_NAME&quot;&gt;] до [&lt;TaskPartsData.&quot;EXECUTE_TERM&quot;&gt;][&lt;TaskPartsData.&quot;EXECUTION_TEXT&quot;&gt;]</text>
      </data>
     </data>
 ';

@@ -49,15 +49,17 @@ END^
 
 -- Whether the application user may change the tasks of a journal: by his rights there
 -- (COMPL$GETJOURNALRIGHTS, none without his parameters in the journal) as the function above
--- judges them. A user with full rights may, in every journal and outside them; a connection
--- without an application user is the system's own work, as are the tasks an appeal made of a
--- pre-record takes over from its errands (RZ_PRERECORD_TASKS, set by that procedure alone while
--- it gives them).
+-- judges them. A user with full rights may, in every journal and outside them, as may the
+-- tasks an appeal made of a pre-record takes over from its errands (RZ_PRERECORD_TASKS, set by
+-- that procedure alone while it gives them). A connection without an application user may not:
+-- the schema's scripts write no tasks, and such a session is any tool on the file.
 CREATE FUNCTION COMPL$CANCHANGETASKS (JOURNALID INTEGER, TASKPARAMS INTEGER)
 RETURNS SMALLINT
 AS
 BEGIN
-  IF (SYS$GETCURRENTUSERID() IS NULL OR SYS$CURRENTUSERHASFULLRIGHTS() = 1
+  IF (SYS$GETCURRENTUSERID() IS NULL) THEN
+    RETURN 0;
+  IF (SYS$CURRENTUSERHASFULLRIGHTS() = 1
       OR RDB$GET_CONTEXT('USER_TRANSACTION', 'RZ_PRERECORD_TASKS') = '1') THEN
     RETURN 1;
   RETURN COMPL$RIGHTSALLOWTASKCHANGES(COMPL$GETJOURNALRIGHTS(JOURNALID), TASKPARAMS);
@@ -134,8 +136,8 @@ BEGIN
     ACCESS_RIGHTS = BIN_AND(COALESCE(RIGHTS, 0), 0x7FF);
   -- The rule of COMPL$CANCHANGETASKS on the user and the rights read above (a part's rights are
   -- read for every row of a list, so they are not read again).
-  IF (USERID IS NOT NULL AND FULLRIGHTS IS DISTINCT FROM 1
-      AND COMPL$RIGHTSALLOWTASKCHANGES(ACCESS_RIGHTS, TASKTYPE) = 0) THEN
+  IF (USERID IS NULL OR (FULLRIGHTS IS DISTINCT FROM 1
+      AND COMPL$RIGHTSALLOWTASKCHANGES(ACCESS_RIGHTS, TASKTYPE) = 0)) THEN
   BEGIN
     MANAGER_TASK_STAGES_MAP = 0;
     CX_MANAGER_TASK_STAGES_MAP = 0;
@@ -154,29 +156,6 @@ RETURNS (TASK_ID INTEGER)
 AS
 BEGIN
   SELECT TASK_ID FROM TASKS WHERE TASK_ID = :TASKID WITH LOCK INTO TASK_ID;
-  SUSPEND;
-END^
-
--- CLOSED 1 when every document linked to the task under its control kind is closed, leaving out
--- the question a caller names (SKIPQUESTIONID) with its option word. The incoming documents the
--- task is given on (links 103) are judged by their states; an appeal's questions do not count
--- as closed yet.
-CREATE PROCEDURE COMPL$GETLINKEDDOCSSTATE (
-  TASKID INTEGER,
-  TASKSUBTYPE INTEGER,
-  SKIPQUESTIONID INTEGER = NULL,
-  SKIPOPTIONS INTEGER = NULL
-)
-RETURNS (CLOSED SMALLINT)
-AS
-BEGIN
-  CLOSED = 0;
-  IF (EXISTS (SELECT 1 FROM LINKS L WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE = 103)
-      AND NOT EXISTS (SELECT 1 FROM LINKS L WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE <> 103
-                        AND (L.PARENT_COMPLAINT_ID IS NOT NULL OR L.PARENT_COMPL_QUESTION_ID IS NOT NULL))
-      AND NOT EXISTS (SELECT 1 FROM LINKS L LEFT JOIN WF$GETINCOMINGDOCBRIEF(L.PARENT_INCOMING_DOC_ID) B ON 1 = 1
-                        WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE = 103 AND COALESCE(B.DOC_STATE, 0) < 2)) THEN
-    CLOSED = 1;
   SUSPEND;
 END^
 

@@ -1,7 +1,7 @@
 -- What the register and the card ask the database about appeals: the user's rights on an
--- appeal, the states and terms of appeals and questions, the last correspondent's document,
--- whether a part may be deleted, the integer lists of the callers, and the transfer of an
--- appeal to another journal.
+-- appeal, the states and terms of appeals and questions, whether the documents a task is given
+-- on are closed, the last correspondent's document, whether a part may be deleted, the integer
+-- lists of the callers, and the transfer of an appeal to another journal.
 --
 -- Access bits of an appeal: 1 view, 2 change within limits, 4 change without limits,
 -- 8 delete, 32 hand over for consideration, 64 create tasks, 1024 close the control. They are
@@ -494,6 +494,65 @@ BEGIN
       IS_GUILT = IIF(CURRENT_TIMESTAMP > EXECUTEDATE, 1, 0);
     ELSE
       IS_GUILT = IIF(CURRENT_DATE > CAST(EXECUTEDATE AS DATE), 1, 0);
+  SUSPEND;
+END^
+
+-- CLOSED 1 when every document a task is given on is closed for the task's control kind
+-- (TASKSUBTYPE 1 the main control, 2 the additional one): an incoming document (link 103) once it
+-- is closed, a question (105) once that control of it is closed (phase 2 for the main control, 4
+-- for the additional one), and an appeal the task is given on as a whole (104 with no question
+-- of that appeal linked) once all its questions are; a task given on none of them is not closed.
+-- A card that is closing a question names it (SKIPQUESTIONID) before the closing is written: with
+-- bit value 1 of SKIPOPTIONS the question counts as closed, without it the question is left out.
+CREATE PROCEDURE COMPL$GETLINKEDDOCSSTATE (
+  TASKID INTEGER,
+  TASKSUBTYPE INTEGER,
+  SKIPQUESTIONID INTEGER = NULL,
+  SKIPOPTIONS INTEGER = NULL
+)
+RETURNS (CLOSED SMALLINT)
+AS
+  DECLARE CLOSEDPHASE SMALLINT;
+  DECLARE CLOSEDSKIP INTEGER;
+BEGIN
+  CLOSED = 0;
+  CLOSEDPHASE = IIF(TASKSUBTYPE = 2, 4, 2);
+  CLOSEDSKIP = IIF(BIN_AND(COALESCE(SKIPOPTIONS, 0), 1) = 1, SKIPQUESTIONID, NULL);
+  -- One open document keeps the task open.
+  IF (EXISTS (SELECT 1 FROM LINKS L LEFT JOIN WF$GETINCOMINGDOCBRIEF(L.PARENT_INCOMING_DOC_ID) B ON 1 = 1
+                WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE = 103 AND COALESCE(B.DOC_STATE, 0) < 2)
+      OR EXISTS (SELECT 1 FROM LINKS L LEFT JOIN COMPLAINT_QUESTIONS Q ON Q.COMPL_QUESTION_ID = L.PARENT_COMPL_QUESTION_ID
+                   WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE = 105
+                     AND L.PARENT_COMPL_QUESTION_ID IS DISTINCT FROM :SKIPQUESTIONID
+                     AND COALESCE(Q.COMPL_QUESTION_FILLING_PHASE, 0) < :CLOSEDPHASE)
+      OR EXISTS (SELECT 1 FROM LINKS L
+                   WHERE L.CHILD_TASK_ID = :TASKID AND L.LINK_TYPE = 104
+                     AND NOT EXISTS (SELECT 1 FROM LINKS QL JOIN COMPLAINT_QUESTIONS Q
+                                       ON Q.COMPL_QUESTION_ID = QL.PARENT_COMPL_QUESTION_ID
+                                       WHERE QL.CHILD_TASK_ID = :TASKID AND QL.LINK_TYPE = 105
+                                         AND Q.COMPLAINT_ID = L.PARENT_COMPLAINT_ID)
+                     AND (NOT EXISTS (SELECT 1 FROM COMPLAINT_QUESTIONS Q WHERE Q.COMPLAINT_ID = L.PARENT_COMPLAINT_ID)
+                          OR EXISTS (SELECT 1 FROM COMPLAINT_QUESTIONS Q
+                                       WHERE Q.COMPLAINT_ID = L.PARENT_COMPLAINT_ID
+                                         AND Q.COMPL_QUESTION_ID IS DISTINCT FROM :SKIPQUESTIONID
+                                         AND Q.COMPL_QUESTION_FILLING_PHASE < :CLOSEDPHASE)))) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  -- None is open: closed when there is one at all (a left-out question is none, nor the appeal
+  -- link that goes with a question's).
+  IF (EXISTS (SELECT 1 FROM LINKS L
+                WHERE L.CHILD_TASK_ID = :TASKID
+                  AND (L.LINK_TYPE = 103
+                       OR (L.LINK_TYPE = 105 AND (L.PARENT_COMPL_QUESTION_ID IS DISTINCT FROM :SKIPQUESTIONID
+                                                  OR L.PARENT_COMPL_QUESTION_ID = :CLOSEDSKIP))
+                       OR (L.LINK_TYPE = 104
+                           AND NOT EXISTS (SELECT 1 FROM LINKS QL JOIN COMPLAINT_QUESTIONS Q
+                                             ON Q.COMPL_QUESTION_ID = QL.PARENT_COMPL_QUESTION_ID
+                                             WHERE QL.CHILD_TASK_ID = :TASKID AND QL.LINK_TYPE = 105
+                                               AND Q.COMPLAINT_ID = L.PARENT_COMPLAINT_ID))))) THEN
+    CLOSED = 1;
   SUSPEND;
 END^
 

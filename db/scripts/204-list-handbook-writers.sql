@@ -1,7 +1,8 @@
 -- The list handbooks are written only by a connection with an application user: the windows
 -- offer their writes to registered users, and the database refuses the others the same way,
 -- with the engine's no-privilege error that the client already tells as a missing right.
--- The registration journals and obtaining types are left to the triggers of their own areas.
+-- The registration journals are left to the triggers of their own area, the obtaining types
+-- to the script of their procedures.
 
 SET TERM ^ ;
 
@@ -254,8 +255,15 @@ END^
 
 SET TERM ; ^
 
--- The categories of organisations log as the other list handbooks do.
+-- The categories of organisations are written and logged as the other list handbooks are.
 SET TERM ^ ;
+
+CREATE TRIGGER DEP_CATEGORIES_BIUD_USER FOR DEPARTMENT_CATEGORIES
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREAPPLICATIONUSER;
+END^
 
 CREATE TRIGGER DEPARTMENT_CATEGORIES_AIUD_LOG FOR DEPARTMENT_CATEGORIES
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20

@@ -38,10 +38,19 @@ END^
 
 SET TERM ; ^
 
--- What users change here goes to the users' action log, so the action-log window of a record
--- shows who added, changed and removed it: the details name the record, and an edit says which
--- fields changed (with the old and the new value where a value reads on its own).
+-- The obtaining types are written only by a connection with an application user, as the other
+-- list handbooks are. What users change here goes to the users' action log, so the action-log
+-- window of a record shows who added, changed and removed it: the details name the record, and
+-- an edit says which fields changed (with the old and the new value where a value reads on its
+-- own).
 SET TERM ^ ;
+
+CREATE TRIGGER OBTAINING_TYPES_BIUD_USER FOR OBTAINING_TYPES
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREAPPLICATIONUSER;
+END^
 
 CREATE TRIGGER OBTAINING_TYPES_AIUD_LOG FOR OBTAINING_TYPES
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20

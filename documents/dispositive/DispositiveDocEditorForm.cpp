@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
@@ -247,6 +248,7 @@ QWidget* TDispositiveDocEditorForm::buildFooter()
     row->addWidget(caption(FooterPanel, _strTermStart, TermStartEdit));
     row->addWidget(TermStartEdit);
     row->addWidget(caption(FooterPanel, _strTermStop, TermStopEdit));
+    NameRangeEnd(TermStopEdit, _strTermStart, _strTermStop);
     row->addWidget(TermStopEdit);
     row->addStretch(1);
     row->addWidget(caption(FooterPanel, _strCopies, CopiesEdit));
@@ -465,6 +467,14 @@ bool TDispositiveDocEditorForm::TakeNumberForDate()
 
 void TDispositiveDocEditorForm::ChangeCopies(std::int32_t delta)
 {
+    // The count the clerk typed is what the change adds to: the record learns the field only at
+    // acceptance, so counting on the record would lose what was typed. An empty field counts as
+    // none; a text that is no count (too long a number) leaves the record's count to go on from.
+    const QString typed = CopiesEdit->text().trimmed();
+    bool isCount = true;
+    const int shown = typed.isEmpty() ? 0 : typed.toInt(&isCount);
+    if (isCount && shown >= 0)
+        data_.DISPOSITIVE_DOC_COPIES = shown;
     data_.DISPOSITIVE_DOC_COPIES = std::max(0, data_.DISPOSITIVE_DOC_COPIES + delta);
     CopiesEdit->setText(data_.DISPOSITIVE_DOC_COPIES == 0 ? QString() : QString::number(data_.DISPOSITIVE_DOC_COPIES));
 }

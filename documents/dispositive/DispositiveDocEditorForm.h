@@ -75,7 +75,8 @@ public:
     void acOriginalsExecute();
     // Goes to the n-th visible tab (0 based), as Alt+1 ... Alt+6 do.
     void ChangeActivePage(int n);
-    // The copies of the document changed by delta (never below 0), shown in CopiesEdit.
+    // The copies shown in CopiesEdit (what the clerk typed there) changed by delta, never below
+    // 0, into the record and back into CopiesEdit.
     void ChangeCopies(std::int32_t delta);
 
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,

@@ -537,9 +537,9 @@ void TDispositiveDocLists::FillFromTemplate()
     TLookUpRequest request;
     request.Data = &chosen;
     request.SearchText = QStringLiteral("%");
-    // A template must be chosen for the fill: with none in the handbook the clerk is told so
-    // rather than the command doing nothing.
-    request.DataNeeded = true;
+    // The clerk sees the templates before any is used, even a single one, and may close the
+    // list to fill nothing: no value is required, so closing it is no "not found".
+    request.AlwaysShowForm = true;
     {
         auto lookUp = NewDirectoryLookUp<TDispMailingListTemplateLookUp>(&card_, card_.Database, request);
         lookUp->Execute(false);

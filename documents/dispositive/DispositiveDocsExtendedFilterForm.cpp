@@ -22,8 +22,6 @@ namespace {
 
 constexpr ResourceString S(const char* text) { return ResourceString{"DispositiveDocsExtendedFilter", text}; }
 
-const ResourceString _strUnusedRows = S("Включаючи не використовувані");
-
 } // namespace
 
 TDispositiveDocsExtendedFilterForm::TDispositiveDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
@@ -48,16 +46,14 @@ void TDispositiveDocsExtendedFilterForm::buildWindow()
                                    S("Відбір за особами що контролюють виконання документа"), S("ПІБ посадової особи"),
                                    S("ПІБ посадової особи"), S("Формування вибірки за кореспондентами"));
     AddresseeSelector = HardSelector(box, {"AddresseeSelector", S("Адресати "), S("Відбір за адресатами документів"),
-                                           "EXECUTIVES_VIEW", "ID", "NAME;OFFICIAL_SHORT_NAME", true, 4,
+                                           "EXECUTIVES_VIEW", "ID", "NAME;OFFICIAL_SHORT_NAME", TStateBox::Passive, 4,
                                            S("Формування вибірки за адресатами документа"), 224, 240});
     AddresseeSelector->SetShowAllCheckBox(true);
     AddresseeSelector->AllBox()->SetCaption(Dbmsr::_strItemsAll);
     makeDocumentSelectors(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
                                 S("Відбір за додатковою класифікацією документів"), "ADD_DD_CLASSIFY_VIEW",
-                                "ADD_DISP_DOC_CLASSIFY_ID", "NAME", false, 2,
+                                "ADD_DISP_DOC_CLASSIFY_ID", "NAME", TStateBox::None, 2,
                                 S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
-    for (THardMultiSelector* s : {DocumentTypesSelector, NomenclatureSelector})
-        s->Settings().StateBoxCaption = _strUnusedRows;
     makeOriginalsGroup(box);
 
     grid->addWidget(DocContentSelector, 0, 0);

@@ -93,6 +93,8 @@ void TDispositiveDocumentsAccForm::buildGrids()
 {
     makeGrids();
     DeclareDispositiveDocumentsColumns(DocumentsGrid, SignaturesGrid, MailingListGrid, columnTags_);
+    // The spare columns show properties of dispositive documents of dispositive journals.
+    bindPropertyColumns(32, 8);
 }
 
 void TDispositiveDocumentsAccForm::buildActions()
@@ -126,6 +128,7 @@ void TDispositiveDocumentsAccForm::syncQueryState() const
     DispositiveDocumentsQuery& q = *query_;
     q.LastJournals = IntegerListText(LastJournals);
     q.JoinMask = rz::grid::ColumnsJoinMask(DocumentsGrid, columnTags_, 1);
+    q.PropertyJoins = propertyJoins();
     q.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
     q.SignaturesOrderBy = SignaturesGrid->GetOrderByClause();
     q.MailingListOrderBy = MailingListGrid->GetOrderByClause();

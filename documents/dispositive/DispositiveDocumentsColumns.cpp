@@ -1,5 +1,6 @@
 #include "documents/dispositive/DispositiveDocumentsColumns.h"
 
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "registers/RegisterColumns.h"
@@ -114,8 +115,7 @@ void DeclareDispositiveDocumentsColumns(TDBExtGrid* documents, TDBExtGrid* signa
     SetLookupColumnLists(originals, QStringLiteral("*"), Csr::_strDocumentHasOriginals, false, GetCommonImageList());
     originals->ImageList = GetCommonImageList();
     originals->AutoFitColWidth = false;
-    FindExtColumn(documents, QStringLiteral("DISPOSITIVE_DOC_COPIES"))->SummaryFunctions =
-        SummarySet(csfSum) | SummarySet(csfMin) | SummarySet(csfAvg) | SummarySet(csfStdDev) | SummarySet(csfMax);
+    FindExtColumn(documents, QStringLiteral("DISPOSITIVE_DOC_COPIES"))->SummaryFunctions = kAllSummaries;
     TDBExtGridColumn* type = FindExtColumn(signatures, QStringLiteral("SIGNATURE_TYPE"));
     type->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     SetLookupColumnTexts(type, _strDispSignatureTypesKeyList);

@@ -8,6 +8,7 @@
 #include "lookups/RegisterSearchConditions.h"
 #include "platform/IBParam.h"
 #include "platform/IBQuery.h"
+#include "properties/AddPropertyColumns.h"
 #include "registers/RegisterQueryParams.h"
 #include "shell/Documentrecords.h"
 
@@ -56,6 +57,12 @@ QString DispositiveDocumentsQuery::RecordStatement(int kind) const
 }
 
 int DispositiveDocumentsQuery::ShownSignatureTypes() const { return SignatureTypes; }
+
+QString DispositiveDocumentsQuery::OwnJoins(bool allJoins) const
+{
+    return MaskedAddPropertyJoins(PropertyJoins, JoinMask, 256, allJoins, QStringLiteral("D.REG_JOURNAL_ID"),
+                                  QStringLiteral("D.DISPOSITIVE_DOC_ID"));
+}
 
 void DispositiveDocumentsQuery::AppendOwnConditions(QString& sql, bool& where) const
 {

@@ -1,12 +1,14 @@
 #pragma once
 // The statements of the dispositive documents register: those of every register of documents
-// with signatures and a mailing list, with the dispositive documents' names, the filter box's
-// document type, the documents' state and addressees, and the insert and update of one document
-// with their parameters and the card's record read from its row.
+// with signatures and a mailing list, with the dispositive documents' names, the
+// additional-property columns, the filter box's document type, the documents' state and
+// addressees, and the insert and update of one document with their parameters and the card's
+// record read from its row.
 #include "filters/DocumentListQuery.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 struct TFreeNumberProcedures;
@@ -24,6 +26,9 @@ public:
 
     // The signature types the signatures list shows: bit 0 affirmation … bit 3 control.
     int SignatureTypes = 2;
+    // The joins of the additional-property columns AP1 … AP5 (join bits 256 … 4096); an empty one
+    // joins a column without a property.
+    std::array<QString, 5> PropertyJoins;
 
     // The values of the documents statement's parameters: each one the statement has is set.
     void SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const;
@@ -37,6 +42,7 @@ public:
 private:
     QString RecordStatement(int kind) const override;
     int ShownSignatureTypes() const override;
+    QString OwnJoins(bool allJoins) const override;
     // The document's state and its addressees.
     void AppendOwnConditions(QString& sql, bool& where) const override;
 

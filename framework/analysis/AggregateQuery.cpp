@@ -1,6 +1,7 @@
 #include "framework/analysis/AggregateQuery.h"
 
 #include "framework/analysis/Dbaggr.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
 
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kMinAggregateWidth = 60;
-constexpr TColumnSummaryFunctions kAllSummaries = 0x1F;
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/PageChangeVeto.h"
 #include "platform/MaskEdit.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/Format.h"
@@ -15,6 +16,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include <cmath>
@@ -103,19 +107,74 @@ QString FieldText(const QWidget* edit)
     return rz::controls::ControlText(edit).trimmed();
 }
 
-// What the clerk calls a field: the name given to it (the end of a range), else the caption of
-// the label that names it, else its hint. A hint says what a field is for or how to reach it
-// ("Ctrl+Shift+T – …"), and is shared by fields side by side, so it names a field only when
-// nothing else does.
-QString FieldCaption(const QWidget* edit)
+// The widest gap, in pixels, between a field and the label that captions it on its left.
+constexpr int kCaptionGap = 24;
+
+// The widget of the given kind nearest to the left of the control on its line, among the
+// shown children of the control's parent; none when the window is not shown.
+template <class Widget> const Widget* NearestOnTheLeft(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent || !control->isVisible())
+        return nullptr;
+    const QRect at = control->geometry();
+    const Widget* nearest = nullptr;
+    int nearestGap = 0;
+    for (const Widget* w : parent->findChildren<Widget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == control || !w->isVisible())
+            continue;
+        const QRect r = w->geometry();
+        const int gap = at.left() - r.right();
+        if (gap < 0 || gap > kCaptionGap || r.center().y() < at.top() || r.center().y() > at.bottom())
+            continue;
+        if (!nearest || gap < nearestGap) {
+            nearest = w;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+QString LabelCaption(const QLabel* label)
+{
+    QString caption = label->text().remove(QLatin1Char('&')).trimmed();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// What the clerk calls a field (rz::controls::FieldCaption). A hint says what a field is for or
+// how to reach it ("Ctrl+Shift+T – …"), and is shared by fields side by side, so it names a
+// field only when nothing else does.
+QString CaptionOf(const QWidget* edit, int depth)
 {
     QString caption = edit->accessibleName().trimmed();
-    if (caption.isEmpty()) {
-        for (const QLabel* label : edit->window()->findChildren<QLabel*>())
-            if (label->buddy() == edit) {
-                caption = label->text().remove(QLatin1Char('&')).trimmed();
-                break;
-            }
+    if (!caption.isEmpty())
+        return caption;
+    const QLabel* tied = nullptr;
+    for (const QLabel* label : edit->window()->findChildren<QLabel*>())
+        if (label->buddy() == edit) {
+            tied = label;
+            break;
+        }
+    if (!tied) {
+        const QLabel* beside = NearestOnTheLeft<QLabel>(edit);
+        // A label beside a field is its caption unless it is another field's.
+        if (beside && !beside->buddy())
+            tied = beside;
+    }
+    if (tied)
+        caption = LabelCaption(tied);
+    // The connector of a range's end ("по", "до") names it only with the range's start, the
+    // field standing left of the connector.
+    if (!caption.isEmpty() && caption.front().isLower() && depth < 2) {
+        const QWidget* start = NearestOnTheLeft<QWidget>(tied);
+        if (start && !qobject_cast<const QLabel*>(start)) {
+            QString range = CaptionOf(start, depth + 1);
+            const qsizetype lastWord = range.lastIndexOf(QLatin1Char(' '));
+            if (!range.isEmpty() && !range.front().isLower())
+                return (lastWord > 0 ? range.left(lastWord + 1) : range + QLatin1Char(' ')) + caption;
+        }
     }
     if (caption.isEmpty())
         caption = edit->toolTip().trimmed();
@@ -149,10 +208,43 @@ private:
     QString detail_;
 };
 
-// A field that says what it is is named under the message; the focus goes back to it.
+// Brings forward every page that holds the field, outermost first, so that the field a check
+// refuses is in sight and can take the focus again. The move of a tab tells no watcher of the
+// tabs: a card that checks when its page changes would check again and refuse twice, and a card
+// that asks before its page is left is not asked, since the check itself shows its refusal's
+// page.
+void ShowPagesOf(QWidget* edit)
+{
+    QList<QWidget*> pages;
+    for (QWidget* w = edit; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+            pages.prepend(w);
+    for (QWidget* page : pages) {
+        auto* stack = static_cast<QStackedWidget*>(page->parentWidget());
+        auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+        if (!tabs) {
+            stack->setCurrentWidget(page);
+            continue;
+        }
+        const int index = tabs->indexOf(page);
+        if (index < 0 || index == tabs->currentIndex() || !tabs->isTabVisible(index))
+            continue;
+        if (auto* veto = tabs->findChild<TPageChangeVeto*>(QString(), Qt::FindDirectChildrenOnly)) {
+            veto->Show(index);
+        } else {
+            const QSignalBlocker quiet(tabs);
+            tabs->setCurrentIndex(index);
+        }
+    }
+}
+
+// A field that says what it is is named under the message; its page comes forward and the
+// focus goes back to it.
 void ShowError(QWidget* owner, const QString& message, QWidget* edit)
 {
-    const QString caption = edit ? FieldCaption(edit) : QString();
+    if (edit)
+        ShowPagesOf(edit);
+    const QString caption = edit ? CaptionOf(edit, 0) : QString();
     const TFieldDetail detail(caption.isEmpty() ? QString() : Dbesr::_strInField.toString().arg(caption));
     ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, edit, 0);
 }
@@ -160,7 +252,8 @@ void ShowError(QWidget* owner, const QString& message, QWidget* edit)
 // An empty field that may not be empty: named, it says what is missing.
 void ShowEmptyError(QWidget* owner, const QString& message, QWidget* edit)
 {
-    const QString caption = FieldCaption(edit);
+    ShowPagesOf(edit);
+    const QString caption = CaptionOf(edit, 0);
     const TFieldDetail detail(caption.isEmpty() ? QString() : Dbesr::_strFieldEmpty.toString().arg(caption));
     ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, edit, 0);
 }
@@ -205,6 +298,8 @@ bool CheckBounds(QWidget* owner, QWidget* edit, Number value, const TNumberLimit
 } // namespace
 
 namespace rz::controls {
+
+QString FieldCaption(const QWidget* field) { return CaptionOf(field, 0); }
 
 QString ControlText(const QWidget* control)
 {

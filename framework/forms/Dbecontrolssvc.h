@@ -83,5 +83,10 @@ namespace rz::controls {
 // The text of a control that has one (edits, memos, combo boxes, labels, buttons).
 QString ControlText(const QWidget* control);
 void SetControlText(QWidget* control, const QString& text);
+// What a check calls a field under its message: the name given to it, else the caption of the
+// label tied to it or, on a shown window, standing just left of it on its line, else its hint.
+// The end of a range captioned by its connector alone ("по", "до") is named after the range's
+// start ("Термін з" … "по" gives "Термін по").
+QString FieldCaption(const QWidget* field);
 
 } // namespace rz::controls

@@ -337,7 +337,8 @@ void TCellParamsForm::buildControls()
         if (initialized_ && index >= 0)
             column_->Alignment = TAlignment(index);
     });
-    connect(ColorComboBox, &QComboBox::currentIndexChanged, this, [this](int index) { colorChosen(index); });
+    // Every pick counts, the entry already shown too: "Інший" picked again asks for another colour.
+    connect(ColorComboBox, &QComboBox::activated, this, [this](int index) { colorChosen(index); });
     // Enter in the closed colour list goes on to the width.
     ColorComboBox->OnGetNextControl = [this](QObject*, QWidget*& next) { next = WidthEdit; };
     connect(AutoFitColWidthCheckBox, &QCheckBox::toggled, this, [this](bool checked) {

@@ -26,7 +26,6 @@
 #include "lookups/ListLookUps.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
-#include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Reportsengine.h"
 #include "settings/RecordActionsLog.h"
 #include "shell/Asr.h"
@@ -597,7 +596,6 @@ void TAddressesHBForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomActio
         LocalDataModule->RemoveQuery(user);
         LocalDataModule->RemoveQuery(data);
     };
-    bool done = false;
     try {
         for (TEXIBQuery* q : {data, user})
             q->Transaction()->Params() = readParams();
@@ -614,13 +612,14 @@ void TAddressesHBForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomActio
             if (!text.isEmpty())
                 ShowMessageBox(this, text, MB_ICONERROR);
         } else {
-            done = engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+            engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
         }
     } catch (const EIBError& error) {
         release();
         ProcessDatabaseError(LocalDataModule, error, kReadErrorCode, this, {}, true);
         return;
     }
+    // The handbook stays open after the print: closing after a print is a rule of the report
+    // settings dialogs only.
     release();
-    FinishReportAction(this, done);
 }

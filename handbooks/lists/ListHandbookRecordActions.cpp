@@ -18,7 +18,6 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
-#include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Reportsengine.h"
 #include "settings/RecordActionsLog.h"
 #include "shell/ApplicationSettings.h"
@@ -226,7 +225,6 @@ void PrintGroupPack(TSimpleListHandbooks& w, TDBActionClass actionClass)
         module->RemoveQuery(user);
         module->RemoveQuery(data);
     };
-    bool done = false;
     try {
         for (TEXIBQuery* q : {data, user})
             q->Transaction()->Params() = rzreports::ReadTransactionParams();
@@ -247,7 +245,7 @@ void PrintGroupPack(TSimpleListHandbooks& w, TDBActionClass actionClass)
             engine.SetStringVariable(QStringLiteral("GroupPackName"), packName);
             if (w.OnPrepareReportEngine)
                 w.OnPrepareReportEngine(engine);
-            done = engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+            engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
         }
     } catch (const EIBError& error) {
         release(true);
@@ -257,8 +255,9 @@ void PrintGroupPack(TSimpleListHandbooks& w, TDBActionClass actionClass)
         release(true);
         throw;
     }
+    // The handbook stays open after the print: closing after a print is a rule of the report
+    // settings dialogs only.
     release(false);
-    FinishReportAction(&w, done);
 }
 
 void OpenPackGroups(TSimpleListHandbooks& w)

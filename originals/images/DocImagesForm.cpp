@@ -17,10 +17,12 @@
 #include "originals/images/ImageBox.h"
 #include "originals/images/ImageEffectDialogs.h"
 #include "originals/images/ImagePrintForm.h"
+#include "originals/images/ViewerPictures.h"
 #include "platform/imaging/ImageFiles.h"
 #include "platform/scanning/ScanSources.h"
 #include "framework/forms/SplitterExtents.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -39,6 +41,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolTip>
 #include <QToolButton>
@@ -146,6 +149,13 @@ void TDocImagesForm::BuildControls()
     ZoomBox->addItems(Disr::_strZoomItems.Lines());
     ZoomBox->setToolTip(Disr::_strZoomBoxHint);
     ZoomBox->lineEdit()->setMaxLength(5);
+    // The box is as wide as the scale typed into it ("1600%"), so that it stands in the tool bar
+    // beside the commands; its list opens wide enough for its longest item.
+    ZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ZoomBox->setMinimumContentsLength(6);
+    ZoomBox->view()->setMinimumWidth(ZoomBox->view()->sizeHintForColumn(0) +
+                                     2 * ZoomBox->view()->frameWidth() +
+                                     ZoomBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     Zoom = new TDocImagesZoom(ImageBox, ZoomBox, [this] {
         const int dpi = FCurrentPage ? FCurrentPage->Image.XDpi : 0;
         return dpi > 0 ? FImageSettings.ScreenResolution * 100 / dpi : 100;
@@ -294,6 +304,20 @@ void TDocImagesForm::BuildActions()
     ImageBox->setContextMenuPolicy(Qt::ActionsContextMenu);
     ImageBox->addActions(processing->actions());
 
+    // The tool bar shows its commands' pictures alone, their captions being their hints: with
+    // the captions it asked for more than twice a screen's width and put the zoom box out of reach.
+    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar->setIconSize(QSize(ScaleValue(16), ScaleValue(16)));
+    const std::pair<QAction*, const char*> pictures[] = {
+        {acImageScan, "scan"}, {acImageImport, "import"}, {acDeleteImage, "delete"}, {acMoveImageUp, "move-up"},
+        {acMoveImageDown, "move-down"}, {acImageExport, "export"}, {acFirstImage, "first-page"},
+        {acPreviousImage, "previous-page"}, {acNextImage, "next-page"}, {acLastImage, "last-page"},
+        {EffectActions[0], "rotate-left"}, {EffectActions[1], "rotate-right"}, {acUndo, "undo"},
+        {acDragTool, "drag"}, {acSelectTool, "select"}, {acFitToImage, "fit-image"},
+        {acFitToImageWidth, "fit-width"}, {acFitToOriginalSize, "original-size"}, {acZoomIn, "zoom-in"},
+        {acZoomOut, "zoom-out"}, {acCommit, "commit"}, {acCancel, "cancel"}};
+    for (const auto& [action, picture] : pictures)
+        action->setIcon(ViewerPicture(picture));
     ToolBar->addActions({acImageScan, acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
     // The export button offers the export of every page on its drop-down.
     if (auto* exportButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(acImageExport))) {
@@ -973,6 +997,8 @@ void TDocImagesForm::UpdateActions()
     else if (FUndoAction >= 0 && FUndoAction < 17)
         caption += QStringLiteral(": ") + QString::fromUtf8(ImageEffectActions[FUndoAction].caption);
     acUndo->setText(caption);
+    // Its tool bar button shows the picture alone: the hint tells what the step undoes.
+    acUndo->setToolTip(caption);
 }
 
 // ---- Settings of the window ------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/NextImageScanSelectorForm.h"
 #include "originals/images/ScannerSettingsEditorForm.h"
+#include "originals/images/ViewerPictures.h"
 #include "platform/scanning/ScanSources.h"
 #include "platform/scanning/SheetReader.h"
 
@@ -90,6 +91,7 @@ void TDocImagesForm::SetScanStopForm(bool stop)
 {
     FScanStopForm = stop;
     acImageScan->setText(stop ? Disr::_strAbortImageScanCaption : Disr::_strImageScanCaption);
+    acImageScan->setIcon(ViewerPicture(stop ? "scan-stop" : "scan"));
     UpdateScanAction();
 }
 

@@ -1,5 +1,6 @@
 #include "originals/images/DocImagesZoom.h"
 
+#include "framework/forms/ComboBoxKeys.h"
 #include "originals/images/ImageBox.h"
 
 #include <QAction>
@@ -24,7 +25,10 @@ constexpr int kOriginalItem = 11;
 TDocImagesZoom::TDocImagesZoom(TImageBox* box, QComboBox* zoomBox, std::function<int()> originalScale)
     : QObject(zoomBox), FBox(box), FZoomBox(zoomBox), FOriginalScale(std::move(originalScale))
 {
-    FZoomBox->lineEdit()->installEventFilter(this);
+    // A number typed and left without Enter is not the scale: the box shows the one in force.
+    new TComboBoxKeys(
+        FZoomBox, [this](QKeyEvent& key) { return zoomBoxKey(key); },
+        [this] { FZoomBox->setEditText(QString::number(FBox->Scale()) + u'%'); });
     FBox->installEventFilter(this);
     connect(FZoomBox, &QComboBox::activated, this, [this](int index) { ApplyBox(index); });
     bySystem([this] { ScaleChanged(); });
@@ -154,21 +158,14 @@ void TDocImagesZoom::SetOwnScale(int scale)
 bool TDocImagesZoom::eventFilter(QObject* watched, QEvent* event)
 {
     // The width fit follows the box when the window or a splitter changes its width.
-    if (watched == FBox) {
-        if (event->type() == QEvent::Resize && FMode == 2)
-            Apply();
-        return QObject::eventFilter(watched, event);
-    }
-    if (watched == FZoomBox->lineEdit() && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        // A number typed and left without Enter is not the scale: the box shows the one in force.
-        FZoomBox->setEditText(QString::number(FBox->Scale()) + u'%');
-        return QObject::eventFilter(watched, event);
-    }
-    if (watched != FZoomBox->lineEdit() || event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (watched == FBox && event->type() == QEvent::Resize && FMode == 2)
+        Apply();
+    return QObject::eventFilter(watched, event);
+}
+
+bool TDocImagesZoom::zoomBoxKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         QString text = FZoomBox->currentText();
         if (!text.isEmpty() && text != u"%") {
             const int number = text.left(text.indexOf(u'%') < 0 ? text.size() : text.indexOf(u'%')).toInt();
@@ -180,10 +177,10 @@ bool TDocImagesZoom::eventFilter(QObject* watched, QEvent* event)
         ApplyBox();
         return true;
     }
-    if ((key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_Backspace || key->text().isEmpty()
-        || !key->text()[0].isPrint())
+    if ((key.modifiers() & Qt::ControlModifier) || key.key() == Qt::Key_Backspace || key.text().isEmpty()
+        || !key.text()[0].isPrint())
         return false;
     QLineEdit* edit = FZoomBox->lineEdit();
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    return !ZoomKeyAccepted(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()), key->text()[0]);
+    return !ZoomKeyAccepted(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()), key.text()[0]);
 }

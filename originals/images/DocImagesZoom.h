@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class TImageBox;
 
 class TDocImagesZoom : public QObject {
@@ -36,6 +37,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The zoom box's keys: Enter brings the number into the scale's range and applies the box; a
+    // typed character that would not leave a percentage of the range is spent unused.
+    bool zoomBoxKey(const QKeyEvent& key);
     void uncheckFits();
     template <class Change> void bySystem(Change&& change)
     {

@@ -6,7 +6,9 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RecordLock.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/Originalexport.h"
@@ -42,6 +44,8 @@ namespace {
 
 const QString kSavepoint = QStringLiteral("OriginalState");
 const QString kCountField = QStringLiteral("COUNT(*) AS RESULT");
+const QString kHoldOriginal =
+    QStringLiteral("SELECT DOC_ORIGINAL_ID FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID=:ID WITH LOCK");
 
 QString roundedTenth(double value)
 {
@@ -241,8 +245,7 @@ void TDocOriginalsListForm::DefineColumns()
     const auto sizeColumn = [&](const char* caption, const char* field, const char* hint) {
         TDBExtGridColumn* c = column(80, caption, field, hint, true);
         c->OnGetText = [](const TField& value) { return FormatOriginalSize(double(value.AsInt64())); };
-        c->SummaryFunctions = SummarySet(csfSum) | SummarySet(csfMin) | SummarySet(csfMax) | SummarySet(csfAvg)
-                              | SummarySet(csfStdDev);
+        c->SummaryFunctions = kAllSummaries;
         return c;
     };
     sizeColumn("Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу");
@@ -507,6 +510,11 @@ bool TDocOriginalsListForm::readCurrent(bool restricted, std::int32_t code)
     return ReadOriginalFormatInfo(this, LocalDataModule, WorkQuery, format_, code);
 }
 
+TRecordLock TDocOriginalsListForm::holdCurrent(std::int32_t code, const std::function<void()>& undo)
+{
+    return LockCardRecord(WorkQuery, kHoldOriginal, currentId(), LocalDataModule, code, this, undo);
+}
+
 // ---- Opening, replacing and exporting -----------------------------------------------------------
 
 void TDocOriginalsListForm::acOriginalsExecute()
@@ -518,7 +526,14 @@ void TDocOriginalsListForm::acOriginalsExecute()
     if (!beginUnit(kWindowCode))
         return;
     TClearWorking clear{this};
-    const bool readOnly = openingIsReadOnly();
+    bool readOnly = openingIsReadOnly();
+    if (!readOnly && currentIsOwn()) {
+        const TRecordLock lock = holdCurrent(kWindowCode, [this] { rollbackUnit(); });
+        if (lock == TRecordLock::Failed)
+            return;
+        // Held by another user: shown to be looked at only.
+        readOnly = lock == TRecordLock::ReadOnly;
+    }
     if (!readCurrent(readOnly, kWindowCode)) {
         rollbackUnit();
         return;
@@ -572,6 +587,10 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
     }
     if (!beginUnit(kWindowCode))
         return;
+    if (holdCurrent(kWindowCode) != TRecordLock::Locked) {
+        rollbackUnit();
+        return;
+    }
     if (!readCurrent(false, kWindowCode) || format_.FormatType != 1) {
         rollbackUnit();
         return;
@@ -797,10 +816,6 @@ void TDocOriginalsListForm::editOriginal()
         TDocOriginalsListForm* w;
         ~TClear() { w->original_.Clear(); }
     } clear{this};
-    original_.ReadOnly = openingIsReadOnly();
-    original_.Id = currentId();
-    if (!ReadOriginalRecord(this, LocalDataModule, WorkQuery, original_, kWindowCode, original_.ReadOnly))
-        return;
     const auto endOwn = [this](bool commit) {
         if (!ownTransaction_)
             return;
@@ -809,6 +824,26 @@ void TDocOriginalsListForm::editOriginal()
         else
             WorkQuery->Rollback(kSavepoint, true);
     };
+    // Lets the hold go when nothing is written; a failure of that rollback is not the user's concern.
+    const auto dropOwn = [&] {
+        try {
+            endOwn(false);
+        } catch (const EIBError&) {
+        }
+    };
+    original_.ReadOnly = openingIsReadOnly();
+    original_.Id = currentId();
+    if (!original_.ReadOnly) {
+        // Held while the editor is open; held by another user, it is only shown.
+        const TRecordLock lock = holdCurrent(kEditCode, dropOwn);
+        if (lock == TRecordLock::Failed)
+            return;
+        original_.ReadOnly = lock == TRecordLock::ReadOnly;
+    }
+    if (!ReadOriginalRecord(this, LocalDataModule, WorkQuery, original_, kWindowCode, original_.ReadOnly)) {
+        dropOwn();
+        return;
+    }
     if (ShowDocOriginalEditor(original_, this, LocalDataModule->Database(), WorkQuery->Transaction()) != 1
         || !original_.IsModified()) {
         endOwn(false);

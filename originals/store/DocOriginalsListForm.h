@@ -6,6 +6,7 @@
 // or dropped with the caller's work. From here originals are added (the record through the
 // editor, then the file), opened, edited, replaced, exported and deleted; the caller reads
 // OriginalsChanged and OriginalsCount from its filter afterwards.
+#include "framework/foundation/RecordLock.h"
 #include "framework/pickers/SimpleListHandbookForm.h"
 #include "originals/store/Docoriginaldata.h"
 #include "originals/store/Originalfilterbox.h"
@@ -110,6 +111,11 @@ private:
     // database error (shown with the code), the unit is rolled back and the answer is false.
     bool commitUnit(std::int32_t code, const std::function<bool()>& statements = {});
     bool readCurrent(bool restricted, std::int32_t code);
+    // Holds the current original's row in the work query's transaction while the user changes it,
+    // as a card holds its record, so that a second window cannot overwrite the change unseen: a
+    // row another user holds answers ReadOnly after the lock message; on any other database
+    // error `undo` runs before the error is shown.
+    TRecordLock holdCurrent(std::int32_t code, const std::function<void()>& undo = {});
     void clearWorking();
     void addOriginal();
     void editOriginal();

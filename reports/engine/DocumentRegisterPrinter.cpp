@@ -274,8 +274,8 @@ bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActio
     }
     const TPrintOptions front = report.PrintOptions();
     // The underside belongs to the same journal as the front: its template is looked up with the
-    // journal as suffix too.
-    if (!LoadRegisterTemplate(engine, dialog, cards.BackCode, cards.Journal, cards.BackMode))
+    // journal as suffix too, unless the cards give it a suffix of its own.
+    if (!LoadRegisterTemplate(engine, dialog, cards.BackCode, cards.BackSuffix.value_or(cards.Journal), cards.BackMode))
         return finish(false);
     if (cards.SetVariables)
         cards.SetVariables(report, true);

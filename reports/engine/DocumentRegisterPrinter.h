@@ -93,6 +93,8 @@ std::vector<TDocumentInfoDetail> DocumentTaskInfoDetails(const QString& idField)
 struct TTwoSidedCards {
     QString FrontCode, BackCode;
     Variant Journal;             // the templates' suffix
+    // The underside's own suffix where its template is not looked up by the journal.
+    std::optional<Variant> BackSuffix;
     std::int32_t Copies = 1;     // of a print or a preview
     bool PrintDialog = false;    // the printer's dialog before the front is printed
     bool Underside = false;      // the turn-over is asked after the front

@@ -1,5 +1,6 @@
 #include "reports/engine/FRReportsPreview.h"
 
+#include "framework/forms/ComboBoxKeys.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -417,7 +418,7 @@ void TFRPreviewForm::buildWindow()
         ZoomBox->addItem(zoomEntryText(i));
     ZoomBox->setMinimumContentsLength(4);
     ZoomBox->view()->setMinimumWidth(ScaleValue(110));
-    ZoomBox->lineEdit()->installEventFilter(this);
+    new TComboBoxKeys(ZoomBox, [this](QKeyEvent& key) { return zoomBoxKey(key); });
     connect(ZoomBox->lineEdit(), &QLineEdit::textEdited, this, [this] { zoomBoxIndex_ = -1; });
     connect(ZoomBox, &QComboBox::activated, this, [this](int index) {
         zoomBoxIndex_ = index;
@@ -1077,23 +1078,26 @@ bool TFRPreviewForm::event(QEvent* event)
     return TDBExtForm::event(event);
 }
 
+bool TFRPreviewForm::zoomBoxKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        guarded([this] { ApplyZoomBox(); });
+        Preview->setFocus();
+        return true;
+    }
+    const QString typed = key.text();
+    // Keys that type nothing printable (Tab, Escape) go their usual way.
+    if (key.key() == Qt::Key_Backspace || typed.isEmpty() || !typed.at(0).isPrint()
+        || key.modifiers() & Qt::ControlModifier)
+        return false;
+    const int length = int(ZoomBox->currentText().size());
+    const QChar c = typed.at(0);
+    const bool accepted = (c.isDigit() && c.unicode() < 128 && length < 3) || (c == QLatin1Char('%') && length == 3);
+    return !accepted;
+}
+
 bool TFRPreviewForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ZoomBox->lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            guarded([this] { ApplyZoomBox(); });
-            Preview->setFocus();
-            return true;
-        }
-        const QString typed = key->text();
-        if (key->key() == Qt::Key_Backspace || typed.isEmpty() || key->modifiers() & Qt::ControlModifier)
-            return TDBExtForm::eventFilter(watched, event);
-        const int length = int(ZoomBox->currentText().size());
-        const QChar c = typed.at(0);
-        const bool accepted = (c.isDigit() && c.unicode() < 128 && length < 3) || (c == QLatin1Char('%') && length == 3);
-        return !accepted;
-    }
     if (Preview && watched == Preview->OutlineTree() && event->type() == QEvent::Resize)
         Preview->SetZoomMode(Preview->ZoomMode());
     return TDBExtForm::eventFilter(watched, event);

@@ -18,6 +18,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -143,6 +144,9 @@ protected:
 private:
     void buildActions();
     void buildWindow();
+    // The zoom box's keys: Enter applies the box; typed characters pass the box's filter or are
+    // spent unused.
+    bool zoomBoxKey(const QKeyEvent& key);
     void buildMenus();
     void buildExportMenus();
     void applyButtons();

@@ -182,7 +182,8 @@ void BindListParams(TDBExtGridColumn* column, bool managers, int defaultValue)
     };
 }
 
-void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatabase* const* database)
+void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatabase* const* database,
+                      const TPropertyMasks& masks)
 {
     switch (kind) {
     case TExportColumnKind::Analysis:
@@ -203,8 +204,7 @@ void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatab
         BindListParams(column, false, kExecutivesListDefault);
         break;
     case TExportColumnKind::AddProperty:
-        // Properties of appeals journals (type mask 1) on appeals, questions and tasks (70).
-        BindAddPropertyColumn(column, database ? *database : nullptr, 70, 1);
+        BindAddPropertyColumn(column, database ? *database : nullptr, masks.ObjectTypes, masks.JournalTypes);
         break;
     case TExportColumnKind::DatePart:
         BindTimeStampColumn(column);

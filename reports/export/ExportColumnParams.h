@@ -14,8 +14,10 @@ class TDBExtGridColumn;
 
 namespace rz::exportdata {
 
-// Binds the column's four handlers for its kind (none for a plain column).
-void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatabase* const* database);
+// Binds the column's four handlers for its kind (none for a plain column); an additional-property
+// column offers the properties that the window's masks admit.
+void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatabase* const* database,
+                      const TPropertyMasks& masks);
 
 // A category column's level kept under the value name.
 void BindCategoryLevelParams(TDBExtGridColumn* column, const QString& valueName);

@@ -144,7 +144,7 @@ void DeclareIncomingDocExportColumns(TDBExtGrid* grid, QHash<QString, std::uint3
 {
     grid->Columns().Loading = true;
     AddCatalogueColumns(grid, tags, kIncomingDocExportColumns, kIncomingDocExportColumnCount, database,
-                        IncomingDocColumnManagerOrder);
+                        kIncomingDocPropertyMasks, IncomingDocColumnManagerOrder);
     // The lists and category levels of this window keep their own defaults and value names.
     BindListParams(FindExtColumn(grid, QStringLiteral("DOC_MANAGERS_LIST")), true, kIncomingManagersListDefault);
     BindListParams(FindExtColumn(grid, QStringLiteral("DOC_EXECUTIVES_LIST")), false, kIncomingExecutivesListDefault);

@@ -7,6 +7,9 @@
 
 namespace rz::exportdata {
 
+// The documents' own and their tasks' properties of incoming documents journals.
+constexpr TPropertyMasks kIncomingDocPropertyMasks{72, 2};
+
 constexpr int kIncomingDocExportColumnCount = 77;
 extern const TExportColumnDef kIncomingDocExportColumns[kIncomingDocExportColumnCount];
 

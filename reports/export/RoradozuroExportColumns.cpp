@@ -234,7 +234,8 @@ void PrepareTaskCodedColumns(TDBExtGrid* grid)
 }
 
 void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,
-                         TIBDatabase* const* database, const std::function<int(int row)>& managerOrder)
+                         TIBDatabase* const* database, const TPropertyMasks& masks,
+                         const std::function<int(int row)>& managerOrder)
 {
     TDBExtGridColumnsUpdate update(grid);
     for (int row = 0; row < count; ++row) {
@@ -254,7 +255,7 @@ void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, 
             column->SummaryFunctions = column->SummaryFunctions | SummarySet(csfSum);
         column->SetMgrSortIndex(managerOrder ? managerOrder(row) : row + 1);
         tags.insert(column->FieldName.toUpper(), def.Tag);
-        BindColumnParams(column, def.Kind, database);
+        BindColumnParams(column, def.Kind, database, masks);
     }
 }
 
@@ -262,7 +263,8 @@ void DeclareRoradozuroExportColumns(TDBExtGrid* grid, QHash<QString, std::uint32
                                     const rz::forms::TImageList* images, TIBDatabase* const* database)
 {
     grid->Columns().Loading = true;
-    AddCatalogueColumns(grid, tags, kRoradozuroExportColumns, kRoradozuroExportColumnCount, database, {});
+    AddCatalogueColumns(grid, tags, kRoradozuroExportColumns, kRoradozuroExportColumnCount, database,
+                        kRoradozuroPropertyMasks, {});
     grid->Columns().Loading = false;
     PrepareCodedColumns(grid, images);
 }

@@ -47,6 +47,17 @@ struct TExportColumnDef {
     std::uint8_t Flags;
 };
 
+// What the additional-property columns of a catalogue may show: the kinds of object (bit n for
+// type n) and of registration journal (1 appeals, 2 incoming documents) whose properties the
+// column's dialog offers and its stored binding is read back within.
+struct TPropertyMasks {
+    std::int32_t ObjectTypes = 0;
+    std::int32_t JournalTypes = 0;
+};
+
+// The appeals' own, their questions' and their tasks' properties of appeals journals.
+constexpr TPropertyMasks kRoradozuroPropertyMasks{70, 1};
+
 constexpr int kRoradozuroExportColumnCount = 163;
 extern const TExportColumnDef kRoradozuroExportColumns[kRoradozuroExportColumnCount];
 
@@ -58,10 +69,11 @@ void SetLetters(TDBExtGrid* grid, const char* field, QStringList codes, const QS
 void PrepareTaskCodedColumns(TDBExtGrid* grid);
 
 // Adds the rows' columns to the grid, in their order, with their tags, formats, summaries and
-// parameter handlers; managerOrder gives a row's place in the column manager (none: the row's
-// number from 1).
+// parameter handlers (the property columns' within the masks); managerOrder gives a row's place
+// in the column manager (none: the row's number from 1).
 void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,
-                         TIBDatabase* const* database, const std::function<int(int row)>& managerOrder);
+                         TIBDatabase* const* database, const TPropertyMasks& masks,
+                         const std::function<int(int row)>& managerOrder);
 
 // Declares the catalogue's columns on the grid, fills tags with each column's join bits by its
 // field name (upper case), turns the coded columns into letters (pictures from the image list,

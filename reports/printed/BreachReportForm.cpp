@@ -5,6 +5,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
@@ -194,14 +195,15 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
 
     DateFromEdit = ReportDateEdit(GroupBox, "DateFromEdit", _strTermHint);
     DateToEdit = ReportDateEdit(GroupBox, "DateToEdit", _strTermHint);
-    auto* termFrom = new QLabel(_strTermFrom, GroupBox);
+    QLabel* termFrom = BuddyLabel(GroupBox, _strTermFrom, DateFromEdit, QStringLiteral("TermFromLabel"));
     grid->addWidget(termFrom, row, 0);
     grid->addWidget(DateFromEdit, row, 1);
-    auto* termTo = new QLabel(_strTermTo, GroupBox);
+    QLabel* termTo = BuddyLabel(GroupBox, _strTermTo, DateToEdit, QStringLiteral("TermToLabel"));
+    NameRangeEnd(DateToEdit, _strTermFrom, _strTermTo);
     grid->addWidget(termTo, row, 2, Qt::AlignRight);
     grid->addWidget(DateToEdit, row++, 3);
     RegJournalEdit = ReportLookUpEdit(GroupBox, "RegJournalEdit", _strJournalHint);
-    grid->addWidget(new QLabel(_strJournal, GroupBox), row, 0);
+    grid->addWidget(BuddyLabel(GroupBox, _strJournal, RegJournalEdit), row, 0);
     grid->addWidget(RegJournalEdit, row++, 1, 1, 3);
 
     ReportTermsBox = new QGroupBox(_strReportTerms, GroupBox);
@@ -279,8 +281,7 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     TargetVolumeBox = ReportListBox(target, "TargetVolumeBox", _strTargetVolumes);
     TargetEdit = ReportLookUpEdit(target, "TargetEdit", _strTargetTexts[0][3]);
     TargetEdit->SetDataNeeded(true);
-    TargetLabel = new QLabel(_strTargetTexts[0][0], target);
-    TargetLabel->setObjectName(QStringLiteral("TargetLabel"));
+    TargetLabel = BuddyLabel(target, _strTargetTexts[0][0], TargetEdit, QStringLiteral("TargetLabel"));
     IncludeUnusedBox = ReportCheckBox(target, "IncludeUnusedBox", _strIncludeUnused);
     PersonalReportBox = ReportCheckBox(target, "PersonalReportBox", _strTargetTexts[0][4], _strTargetTexts[0][5]);
     targetLayout->addWidget(TargetTypeBox, 0, 0);
@@ -316,11 +317,11 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     auto* clear = new QPushButton(GroupBox);
     clear->setObjectName(QStringLiteral("ClearOrderingButton"));
     BindActionButton(clear, acClearOrdering);
-    ordering->addWidget(new QLabel(_strData, GroupBox));
+    ordering->addWidget(BuddyLabel(GroupBox, _strData, DataBox));
     ordering->addWidget(DataBox, 1);
-    ordering->addWidget(new QLabel(_strOrder, GroupBox));
+    ordering->addWidget(BuddyLabel(GroupBox, _strOrder, OrderBox));
     ordering->addWidget(OrderBox);
-    ordering->addWidget(new QLabel(_strSequence, GroupBox));
+    ordering->addWidget(BuddyLabel(GroupBox, _strSequence, SequenceBox));
     ordering->addWidget(SequenceBox);
     ordering->addWidget(clear);
     grid->addLayout(ordering, row++, 0, 1, 4);

@@ -16,6 +16,7 @@
 #include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/Dbga.h"
@@ -167,7 +168,8 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     for (int code = 0; code < 20; ++code)
         period->KeyList << QString::number(code);
     period->PickList = StatReportPeriods::Entries(StatReportPeriods::kAnyInterval);
-    column(StatReportsGrid, 70, "Складові", "ORGANIZATIONS_COUNT", "Кількість організацій", true);
+    column(StatReportsGrid, 70, "Складові", "ORGANIZATIONS_COUNT", "Кількість організацій", true)->SummaryFunctions =
+        kAllSummaries;
     StatReportsGrid->ColumnsChanged(true);
     AddReportStringColumns(this, StatReportStringsGrid);
 

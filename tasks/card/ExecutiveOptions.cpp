@@ -156,7 +156,9 @@ bool TExecutiveOptions::CheckExecuteDate(bool showingTime) const
         return false;
     if (!term.Journal || Trunc(term.TaskDate) == 0 || !TaskDateLater(*term.Journal, term.TaskDate, *term.ExecuteDate))
         return true;
-    const QString when = showingTime ? TaskDateText(*term.Journal, term.TaskDate) : DateToStr(term.TaskDate);
+    // A journal that keeps times compares the moments: the task's moment names the bound, since
+    // its date alone may be the very date typed.
+    const QString when = TaskDateText(*term.Journal, term.TaskDate);
     ShowMessageBox(dialog_, Format(Cesr::_strTaskEM6, QStringList{when}), MB_OK | MB_ICONERROR,
                    showingTime ? ExecuteDateEdit : nullptr);
     return false;

@@ -360,7 +360,8 @@ bool TExternalTaskEditorForm::checkTaskDate(bool showingTime)
     if (!showingTime) {
         const TDateTime bound = LowestTaskDate();
         if (bound != 0 && TaskDateLater(task_.FJournal, bound, task_.FTaskDate)) {
-            ShowMessageBox(this, Format(Cesr::_strTaskEM2, QStringList{DateToStr(bound)}), MB_OK | MB_ICONERROR);
+            ShowMessageBox(this, Format(Cesr::_strTaskEM2, QStringList{TaskDateText(task_.FJournal, bound)}),
+                           MB_OK | MB_ICONERROR);
             return false;
         }
     }

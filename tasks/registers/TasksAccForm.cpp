@@ -190,6 +190,8 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
         accomplices_->Query()->ShowWaitCursor = false;
         accomplices_->Query()->SetKeyFields(QStringLiteral("TASK_PART_ID"));
         AccomplicesGrid->SetDataSet(accomplices_->Query());
+        // The stage commands of the co-executors follow their current row.
+        accomplices_->Query()->AfterScroll = [this](TIBQuery*) { UpdateActions(); };
         linkedDocs_ = LocalDataModule->AddQuery(true, true, 2);
         linkedDocs_->Query()->ShowWaitCursor = false;
         DocumentsGrid->SetDataSet(linkedDocs_->Query());
@@ -218,7 +220,7 @@ TTasksAccForm::~TTasksAccForm()
 {
     if (TasksContentTimer)
         TasksContentTimer->stop();
-    DetachLists({taskParts_}, {TasksGrid, AccomplicesGrid, DocumentsGrid});
+    DetachLists({taskParts_, accomplices_}, {TasksGrid, AccomplicesGrid, DocumentsGrid});
     // The register closed by a reset of its state or by a template opens anew; a modal one is
     // opened again by its opener's call.
     if (ClosedByReset && !Modal)

@@ -1,5 +1,4 @@
 #include "tasks/registers/TasksFilterBox.h"
-#include "tasks/registers/CaptionedCells.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtForm.h"
@@ -135,23 +134,38 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
     stagesRow->addStretch();
 
     // Three rows: the task's dates, manager and term; its executive and stages; where it came
-    // from and its document.
-    AddCaptionedCells(grid, this,
-                      {{_strTaskFrom, TaskStartEdit, 0, 0},
-                       {_strTill, TaskStopEdit, 0, 2},
-                       {_strManager, ManagerEdit, 0, 4},
-                       {_strExecutionFrom, ExecutionStartEdit, 0, 6},
-                       {_strTill, ExecutionStopEdit, 0, 8},
-                       {_strDirectFrom, DirectFromBox, 2, 0},
-                       {_strDocFrom, DocStartEdit, 2, 2},
-                       {_strTill, DocStopEdit, 2, 4},
-                       {_strNumber, DocNumberEdit, 2, 6},
-                       {_strCorrespondent, DocCorrespondentEdit, 2, 8}});
-    grid->addWidget(ExecutiveClassBox, 1, 0, 1, 2);
-    grid->addWidget(ExecutiveEdit, 1, 2, 1, 4);
-    grid->addLayout(stagesRow, 1, 6, 1, 4);
-    grid->setColumnStretch(5, 1);
-    grid->setColumnStretch(9, 1);
+    // from and its document. Each row lays out on its own: a long caption of one row widens no
+    // column of another, so that the box keeps every caption clear of its field in a window as
+    // narrow as its design.
+    const auto captioned = [this](QHBoxLayout* row, const QString& caption, QWidget* field, int stretch = 0) {
+        if (row->count() > 0)
+            row->addSpacing(form_->ScaleValue(4));
+        row->addWidget(BuddyLabel(this, caption, field));
+        row->addWidget(field, stretch);
+    };
+    auto* first = new QHBoxLayout;
+    captioned(first, _strTaskFrom, TaskStartEdit);
+    captioned(first, _strTill, TaskStopEdit);
+    captioned(first, _strManager, ManagerEdit, 1);
+    captioned(first, _strExecutionFrom, ExecutionStartEdit);
+    captioned(first, _strTill, ExecutionStopEdit);
+    auto* second = new QHBoxLayout;
+    second->addWidget(ExecutiveClassBox);
+    second->addWidget(ExecutiveEdit, 1);
+    second->addLayout(stagesRow, 1);
+    auto* third = new QHBoxLayout;
+    captioned(third, _strDirectFrom, DirectFromBox);
+    captioned(third, _strDocFrom, DocStartEdit);
+    captioned(third, _strTill, DocStopEdit);
+    captioned(third, _strNumber, DocNumberEdit);
+    captioned(third, _strCorrespondent, DocCorrespondentEdit, 1);
+    grid->addLayout(first, 0, 0);
+    grid->addLayout(second, 1, 0);
+    grid->addLayout(third, 2, 0);
+    grid->setColumnStretch(0, 1);
+    NameRangeEnd(TaskStopEdit, _strTaskFrom, _strTill);
+    NameRangeEnd(ExecutionStopEdit, _strExecutionFrom, _strTill);
+    NameRangeEnd(DocStopEdit, _strDocFrom, _strTill);
 
     // Enter leaves a date edit only over a valid date, which then stands in the filter.
     const std::pair<TLazyEdit*, TDateTime TTerm::*> bounds[] = {{TaskStartEdit, &TTerm::StartTerm},
@@ -187,8 +201,8 @@ void TTasksFilterBox::AddButtons()
     filterButtons->addWidget(FindButton);
     filterButtons->addWidget(ClearFilterButton);
     auto* grid = static_cast<QGridLayout*>(layout());
-    grid->addLayout(filterButtons, 0, 10);
-    grid->addWidget(AdvFilteringButton, 1, 10, Qt::AlignLeft);
+    grid->addLayout(filterButtons, 0, 1);
+    grid->addWidget(AdvFilteringButton, 1, 1, Qt::AlignLeft);
     // The keys walk the fields row by row. The order is set here, once the box stands in its
     // window: placing it there would have rebuilt the chain.
     ChainTabOrder({TaskStartEdit, TaskStopEdit, ManagerEdit, ExecutionStartEdit, ExecutionStopEdit, ExecutiveClassBox,

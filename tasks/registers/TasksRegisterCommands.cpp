@@ -110,8 +110,13 @@ void BuildTasksRegisterActions(TTasksAccForm& window)
     w->acChangeStageAsExecutive = CreateDialogAction(w, "acChangeStageAsExecutive", _strChangeAsExecutive,
                                                   _strChangeAsExecutive, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     SetComponentTag(w->acChangeStageAsExecutive, 1);
+    // Asked again first: the key may come after the focus or the row moved.
     for (QAction* a : {w->acChangeStageAsManager, w->acChangeStageAsExecutive})
-        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acChangeStateExecute(a); }); });
+        QObject::connect(a, &QAction::triggered, w, [w, a] {
+            w->UpdateActions();
+            if (a->isEnabled())
+                RunUserAction(w, [w, a] { w->acChangeStateExecute(a); });
+        });
 
     w->acPersonalTaskDocuments = CreateDialogAction(w, "acPersonalTaskDocuments", _strPersonalTaskDocuments,
                                                  _strPersonalTaskDocuments, QKeySequence(Qt::Key_F9));

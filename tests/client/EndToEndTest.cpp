@@ -52,6 +52,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/OwnTasksClosing.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
@@ -230,12 +231,13 @@ protected:
         QVariant id;
         QStringList messages;
     };
-    TAppealRun registerAppeal(const std::function<void(TComplaintEditorForm*)>& onQuestions, bool commit)
+    TAppealRun registerAppeal(const std::function<void(TComplaintEditorForm*)>& onQuestions, bool commit,
+                              const QString& button = QStringLiteral("ОК"))
     {
         TAppealRun r;
         register_ = CreateDBExtForm<TComplaintAccountingForm>(nullptr, database_.get(), nullptr, false, nullptr);
         register_->show();
-        ModalAnswerer answers;
+        ModalAnswerer answers(button);
         DialogScript<TComplaintEditorForm> card([&](TComplaintEditorForm* form) {
             fillAppeal(form);
             form->PageControl->setCurrentWidget(form->QuestionsSheet);
@@ -286,10 +288,10 @@ protected:
         QStringList messages;
     };
     TQuestionRun addQuestion(TComplaintEditorForm* card, const std::function<void(TComplQuestionEditorForm*)>& act,
-                             bool commit)
+                             bool commit, const QString& button = QStringLiteral("ОК"))
     {
         TQuestionRun r;
-        ModalAnswerer answers;
+        ModalAnswerer answers(button);
         DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* form) {
             EXPECT_EQ(form->Question().Complaint, &card->WorkingRecord());
             EXPECT_EQ(card->WorkingRecord().ACCESS_RIGHTS, card->Rights()) << "the card's rights, in the record";
@@ -907,6 +909,49 @@ TEST_F(EndToEnd, StageChangedAsExecutiveWithAnAnswerIsCommitted)
         << "one answer link per part";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_DOCUMENTS WHERE TASK_DOCUMENT_CONTENT='Відповідь заявнику'")),
               1);
+}
+
+// A question closed on its card while its task is open: the card asks, the stage editor cancels
+// the task's part as its manager, and the appeal card's OK commits the closed question with the
+// cancelled task.
+TEST_F(EndToEnd, ClosingAQuestionWithItsOpenTaskCancelsTheTaskAndCommitsBoth)
+{
+    write(QStringLiteral("INSERT INTO COMPL_CONTROL_TYPES (COMPL_CONTROL_TYPE_CODE, COMPL_CONTROL_TYPE_NAME) VALUES "
+                         "('НП', 'Вивчено на місці')"));
+    write(QStringLiteral("INSERT INTO CONSIDERATION_RESULTS (CONSIDERATION_RESULT_CODE, CONSIDERATION_RESULT_NAME) VALUES "
+                         "('НП', 'Вирішено')"));
+    auto& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+    defaults.DefControlType = QStringLiteral("НП");
+    defaults.DefConsiderationResult = QStringLiteral("НП");
+    int task = 0, editors = 0;
+    TQuestionRun q;
+    const TAppealRun r = registerAppeal(
+        [&](TComplaintEditorForm* card) {
+            q = addQuestion(
+                card,
+                [&](TComplQuestionEditorForm* form) {
+                    handOver(form);
+                    task = giveTask(form, nullptr, false);
+                    ASSERT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kResultsPage));
+                    const tasktest::TAcceptedStageEditor editor;
+                    form->MainCloseCheckBox->click();
+                    editors = editor.Count();
+                    EXPECT_TRUE(form->MainCloseCheckBox->isChecked());
+                },
+                true, QStringLiteral("Так"));
+        },
+        true, QStringLiteral("Так"));
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(q.result, 1);
+    // Both cards' answers wait for boxes: whichever came first took the question.
+    EXPECT_EQ(q.messages + r.messages, QStringList{tasktest::UnclosedOwnTasksQuestion()});
+    ASSERT_NE(task, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID=:P1 AND TASK_STAGE_TYPE=6"), {task}), 1)
+        << "the part cancelled, committed";
+    EXPECT_EQ(count(QStringLiteral("SELECT COMPL_QUESTION_FILLING_PHASE FROM COMPLAINT_QUESTIONS WHERE "
+                                   "COMPL_QUESTION_ID=:P1"),
+                    {q.id}),
+              2);
 }
 
 } // namespace

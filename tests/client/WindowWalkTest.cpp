@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/Dbecontrolssvc.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "platform/IBDatabase.h"
@@ -32,6 +33,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHash>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -673,6 +675,66 @@ TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
                     enabled = enabled || a->isEnabled();
                 }
             EXPECT_TRUE(enabled) << where("has the grid command ") << name;
+        }
+    });
+}
+
+// The title menu of each column offers the summaries its window gives it, and a column of
+// texts or codes offers none.
+TEST_P(WindowWalk, ItsColumnsOfferTheirSummaries)
+{
+    if (!row().GridCommands)
+        return;
+    withWindow([&](QWidget* window) {
+        QHash<QString, std::uint8_t> unseen = row().Summaries;
+        for (const TDBExtGrid* grid : window->findChildren<TDBExtGrid*>()) {
+            const TDBExtGridColumns& columns = grid->Columns();
+            for (int i = 0; i < columns.Count(); ++i) {
+                const QString column = grid->objectName() + u'.' + columns[i]->FieldName.toUpper();
+                EXPECT_EQ(int(columns[i]->SummaryFunctions), int(row().Summaries.value(column, 0)))
+                    << where("offers the summaries of its column ") << Text(column);
+                unseen.remove(column);
+            }
+        }
+        EXPECT_TRUE(unseen.isEmpty()) << where("has the column ") << Text(unseen.keys().join(u','));
+    });
+}
+
+// A check that refuses a value field names it by the label beside it: the label tied to it or
+// standing just left of it on its line, and the end of a range by the range's whole caption
+// ("Термін по"), never by a hint or the bare connector ("по", "до").
+TEST_P(WindowWalk, ItsChecksNameTheirFieldsByTheirLabels)
+{
+    withWindow([&](QWidget* window) {
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        for (QWidget* field : ValueFields(window)) {
+            BringToFront(field);
+            if (!TakesFocus(field))
+                continue;
+            const QRect at(field->mapTo(window, QPoint()), field->size());
+            QLabel* beside = nullptr;
+            int nearest = 0;
+            for (QLabel* label : labels) {
+                if (!Showing(label) || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText)
+                    continue;
+                const QRect r(label->mapTo(window, QPoint()), label->size());
+                const int gap = at.left() - r.right();
+                if (gap < 0 || gap > 24 || r.center().y() < at.top() || r.center().y() > at.bottom())
+                    continue;
+                if (!beside || gap < nearest) {
+                    beside = label;
+                    nearest = gap;
+                }
+            }
+            if (!beside || (beside->buddy() && beside->buddy() != field && !beside->buddy()->isAncestorOf(field)))
+                continue;
+            QString words = beside->text().remove(u'&').trimmed();
+            while (words.endsWith(u':'))
+                words.chop(1);
+            const QString name = rz::controls::FieldCaption(field);
+            EXPECT_TRUE(name.contains(words.trimmed(), Qt::CaseInsensitive) && !name.front().isLower())
+                << where("names its field by the label beside it ") << Text(FieldName(field)) << " «" << Text(words)
+                << "» as «" << Text(name) << "»";
         }
     });
 }

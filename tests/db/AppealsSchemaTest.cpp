@@ -128,6 +128,64 @@ TEST_F(AppealsSchema, HandOverAndClosingMoveTheAppealsState)
     EXPECT_EQ(appealState(id), 0) << "an appeal without questions is forming";
 }
 
+// Whether the documents a task is given on are closed for its control kind: its questions by
+// their phases (the main control at 2, the additional one at 4), the appeal it is given on as a
+// whole by all its questions; the question a card is closing counts as closed when the card says
+// so and is left out otherwise.
+TEST_F(AppealsSchema, TheDocumentsOfATaskAreClosedForItsControlKind)
+{
+    struct Case {
+        const char* what;
+        int subtype;
+        std::vector<int> linked;  // phases of the questions the task is given on (105)
+        std::vector<int> others;  // phases of the appeal's other questions
+        bool appeal;              // the appeal link (104)
+        int skip;                 // index into linked of the question named, -1 none
+        QVariant options;
+        int closed;
+    };
+    const Case cases[] = {
+        {"an open question", 1, {1}, {}, true, -1, {}, 0},
+        {"a question whose main control is closed", 1, {2}, {1}, true, -1, {}, 1},
+        {"the question being closed counts as closed", 1, {1}, {1}, true, 0, 1, 1},
+        {"without the option it is left out", 1, {1}, {}, true, 0, {}, 0},
+        {"another question of the task still open", 1, {1, 1}, {}, true, 0, 1, 0},
+        {"another question of the task closed", 1, {1, 2}, {}, true, 0, 1, 1},
+        {"the additional control open", 2, {3}, {}, true, -1, {}, 0},
+        {"the additional control closed", 2, {4}, {}, true, -1, {}, 1},
+        {"a main task under the additional control", 1, {3}, {}, true, -1, {}, 1},
+        {"the appeal as a whole, a question open", 1, {}, {2, 1}, true, -1, {}, 0},
+        {"the appeal as a whole, every question closed", 1, {}, {2, 4}, true, -1, {}, 1},
+        {"given on nothing", 1, {}, {2}, false, -1, {}, 0},
+    };
+    int number = 900;
+    for (const Case& c : cases) {
+        const int id = appeal(journal_, ++number);
+        const int task = Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, TASK_CONTENT) "
+                                                     "VALUES (:J, CURRENT_TIMESTAMP, :P, 'Доручення') RETURNING TASK_ID"),
+                                 {journal_, c.subtype == 2 ? 1 | 8 : 1})
+                             .toInt();
+        const QString link = QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                            "CHILD_TASK_ID) VALUES (:L, :A, :Q, :T)");
+        if (c.appeal)
+            Scalar(*tr_, link, {104, id, QVariant(), task});
+        QVariant skipped;
+        for (std::size_t i = 0; i < c.linked.size(); ++i) {
+            const int q = question(id, c.linked[i]);
+            Scalar(*tr_, link, {105, id, q, task});
+            if (int(i) == c.skip)
+                skipped = q;
+        }
+        for (const int phase : c.others)
+            question(id, phase);
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT CLOSED FROM COMPL$GETLINKEDDOCSSTATE(:T,:S,:Q,:O)"),
+                         {task, c.subtype, skipped, c.options})
+                      .toInt(),
+                  c.closed)
+            << c.what;
+    }
+}
+
 TEST_F(AppealsSchema, NumbersAreUniquePerJournalAndYear)
 {
     const int other = journal("Ж2");

@@ -56,6 +56,27 @@ protected:
     {
         return FirstRow(tr, kRegister, {QStringLiteral("PC-01"), 4711, login, app});
     }
+
+    // A client's connection as the client keeps it: registered and committed in its query
+    // transaction, which stays open, its lock row held in a transaction of its own.
+    struct HeldConnection {
+        std::unique_ptr<TIBDatabase> database;
+        std::unique_ptr<TIBTransaction> queryTr;
+        std::unique_ptr<TIBTransaction> lockTr;
+        int id = 0;
+    };
+    static HeldConnection holdConnection(const QString& login)
+    {
+        HeldConnection c;
+        c.database = ConnectWithoutUser(SharedSchemaDatabase());
+        c.queryTr = StartTransaction(*c.database);
+        c.id = registerAs(*c.queryTr, login).value(0).toInt();
+        c.queryTr->CommitRetaining();
+        c.lockTr = StartTransaction(*c.database);
+        if (c.id > 0)
+            EXPECT_EQ(FirstRow(*c.lockTr, kLock, {c.id}).value(0).toInt(), c.id);
+        return c;
+    }
 };
 
 struct RegistrationCase {
@@ -99,6 +120,7 @@ TEST_F(ConnectionRegistration, ObsoleteProgramIsRefused)
 {
     auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
+    registerAs(*tr, QStringLiteral("reg.admin"));
     Scalar(*tr, QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET IS_OBSOLETE = 1 WHERE UNIT_SYS_CODE = 'CL004'"));
     EXPECT_EQ(registerAs(*tr, QStringLiteral("reg.active")).value(1).toInt(), -1);
     EXPECT_EQ(registerAs(*tr, QStringLiteral("reg.active"), QStringLiteral("other")).value(1).toInt(), 1);
@@ -120,14 +142,12 @@ TEST_F(ConnectionRegistration, RefusalAfterAcceptanceDropsTheApplicationUser)
 // waits on conflicts: the report must not touch the lock row, or the client would wait on itself.
 TEST_F(ConnectionRegistration, LockRowIsHeldApartFromTheActivityReport)
 {
-    auto client = ConnectWithoutUser(SharedSchemaDatabase());
-    auto queryTr = StartTransaction(*client);
-    const int connectionId = registerAs(*queryTr, QStringLiteral("reg.ping")).value(0).toInt();
+    HeldConnection held = holdConnection(QStringLiteral("reg.ping"));
+    TIBDatabase* client = held.database.get();
+    TIBTransaction* queryTr = held.queryTr.get();
+    TIBTransaction* lockTr = held.lockTr.get();
+    const int connectionId = held.id;
     ASSERT_GT(connectionId, 0);
-    queryTr->CommitRetaining();
-
-    auto lockTr = StartTransaction(*client);
-    ASSERT_EQ(FirstRow(*lockTr, kLock, {connectionId}).value(0).toInt(), connectionId);
 
     auto updateTr = StartTransaction(*client, {QStringLiteral("wait"), QStringLiteral("lock_timeout=2")});
     EXPECT_EQ(Scalar(*updateTr, kActivity, {connectionId, 1}).toInt(), 1);
@@ -246,6 +266,124 @@ TEST_F(ConnectionRegistration, RightsAreTheRegisteredUsersOwn)
     EXPECT_NO_THROW(Scalar(*tr, writes[4]));
     EXPECT_NO_THROW(Scalar(*tr, writes[1]));
     tr->Rollback();
+}
+
+// Whether the statement is refused with the engine's no-privilege error; what it did is undone.
+bool refusedWrite(TIBTransaction& tr, const QString& sql, const QVariantList& values = {})
+{
+    Scalar(tr, QStringLiteral("SAVEPOINT TRIED"));
+    bool refused = false;
+    try {
+        Scalar(tr, sql, values);
+    } catch (const EIBError& e) {
+        refused = e.IBErrorCode() == ibx::gdsNoPrivilege;
+        EXPECT_TRUE(refused) << e.Message().toStdString();
+    }
+    Scalar(tr, QStringLiteral("ROLLBACK TO SAVEPOINT TRIED"));
+    return refused;
+}
+
+// The system's tables that the schema fills take the writes of their own writers only: the
+// program units and the log's entries as they stand of a user with full rights, the templates,
+// the obtaining types, the categories of organisations and new log entries of a registered user.
+// A session of no registered user (any tool on the file) writes none of them.
+TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
+{
+    struct Write {
+        const char* sql;
+        bool refusedToAUser;  // a registered user without full rights
+    };
+    const Write writes[] = {
+        {"UPDATE SYS_PROGRAM_UNITS SET IS_OBSOLETE = 1 WHERE UNIT_SYS_CODE = 'CL004'", true},
+        {"INSERT INTO SYS_PROGRAM_UNITS (UNIT_SYS_CODE, UNIT_VERSION_NUM) VALUES ('ZZ001', 1)", true},
+        {"UPDATE SYS_ACTIONS_LOG SET ADD_ACTION_INFO = 'Інше' WHERE ACTION_LOG_ID = :ENTRY", true},
+        {"DELETE FROM SYS_ACTIONS_LOG WHERE ACTION_LOG_ID = :ENTRY", true},
+        {"INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, ACTION_TYPE) SELECT PHIS_OBJECT_ID, 8 FROM SYS_ACTIONS_LOG "
+         "WHERE ACTION_LOG_ID = :ENTRY", false},
+        {"UPDATE REPORTS SET REPORT_NAME = REPORT_NAME || '.' WHERE REPORT_ID = (SELECT MIN(REPORT_ID) FROM REPORTS)", false},
+        {"INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
+         "VALUES ('ZZ9', 'Голубина пошта', 1)", false},
+        {"INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME) VALUES ('Категорія проби')", false},
+    };
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    registerAs(*tr, QStringLiteral("reg.admin"));
+    const QVariant entry = Scalar(*tr, QStringLiteral(
+        "INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, ACTION_TYPE, ADD_ACTION_INFO) SELECT MIN(PHIS_OBJECT_ID), 8, 'Друк' "
+        "FROM SYS_PHISICAL_OBJECTS RETURNING ACTION_LOG_ID"));
+    const auto attempt = [&](const Write& write) {
+        const QString sql = QString::fromUtf8(write.sql);
+        return refusedWrite(*tr, sql, sql.contains(QLatin1String(":ENTRY")) ? QVariantList{entry} : QVariantList{});
+    };
+    for (const char* login : {"reg.unknown", "reg.active"}) {
+        const bool registered = registerAs(*tr, QString::fromLatin1(login)).value(1).toInt() == 1;
+        for (const Write& write : writes) {
+            SCOPED_TRACE(std::string(login) + ": " + write.sql);
+            EXPECT_EQ(attempt(write), !registered || write.refusedToAUser);
+        }
+    }
+    // A user's entry is his own and of now, whoever and whenever it names.
+    const QVariantList own = FirstRow(*tr, QStringLiteral(
+        "INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, USER_ID, ACTION_TYPE, ACTION_DATE, ACTION_TIME) "
+        "SELECT PHIS_OBJECT_ID, (SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = 'reg.admin'), 8, DATE '2020-01-02', "
+        "TIME '03:04:05' FROM SYS_ACTIONS_LOG WHERE ACTION_LOG_ID = :ENTRY "
+        "RETURNING USER_ID, IIF(ACTION_DATE = CURRENT_DATE, 1, 0)"), {entry});
+    EXPECT_EQ(own.value(0), Scalar(*tr, kCurrentUser));
+    EXPECT_EQ(own.value(1).toInt(), 1);
+    registerAs(*tr, QStringLiteral("reg.admin"));
+    for (const Write& write : writes) {
+        SCOPED_TRACE(std::string("reg.admin: ") + write.sql);
+        EXPECT_FALSE(attempt(write));
+    }
+    tr->Rollback();
+}
+
+// A connection's row is written as its procedures write it: a session neither becomes another
+// user by an edit of its own row, nor registers for another attachment or a disabled user, nor
+// removes a row, nor ends or keeps alive a colleague's connection, by a statement or by the
+// activity report; the colleague's own report still does.
+TEST_F(ConnectionRegistration, ConnectionRowsAreWrittenAsTheirProceduresWriteThem)
+{
+    HeldConnection colleague = holdConnection(QStringLiteral("reg.ping"));
+    const int theirs = colleague.id;
+    ASSERT_GT(theirs, 0);
+
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    const int mine = registerAs(*tr, QStringLiteral("reg.active")).value(0).toInt();
+    ASSERT_GT(mine, 0);
+    const QVariant clerk = Scalar(*tr, kCurrentUser);
+    const QVariant admin = Scalar(*tr, QStringLiteral("SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = 'reg.admin'"));
+    const std::pair<const char*, QVariantList> writes[] = {
+        {"UPDATE SYS_CONNECTIONS SET USER_ID = :ADMIN WHERE CONNECTION_ID = :MINE", {admin, mine}},
+        {"UPDATE SYS_CONNECTIONS SET DISCONNECT_TIME = CURRENT_TIMESTAMP WHERE CONNECTION_ID = :THEIRS", {theirs}},
+        {"UPDATE SYS_CONNECTIONS SET LAST_ACTIVITY_TIME = CURRENT_TIMESTAMP WHERE CONNECTION_ID = :THEIRS", {theirs}},
+        {"DELETE FROM SYS_CONNECTIONS WHERE CONNECTION_ID = :MINE", {mine}},
+        {"DELETE FROM SYS_CONNECTION_LOCKS WHERE CONNECTION_ID = :MINE", {mine}},
+        {"INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) "
+         "VALUES (:ADMIN, CURRENT_CONNECTION + 1000000, CURRENT_TIMESTAMP)", {admin}},
+        {"INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) SELECT USER_ID, CURRENT_CONNECTION, "
+         "CURRENT_TIMESTAMP FROM SYS_USERS WHERE USER_LOGIN = 'reg.disabled'", {}},
+    };
+    for (const auto& [sql, values] : writes) {
+        SCOPED_TRACE(sql);
+        EXPECT_TRUE(refusedWrite(*tr, QString::fromLatin1(sql), values));
+    }
+    EXPECT_EQ(Scalar(*tr, kCurrentUser), clerk);
+    EXPECT_EQ(Scalar(*tr, kActivity, {theirs, 0}).toInt(), 1);
+    EXPECT_EQ(Scalar(*tr, kActivity, {mine, 1}).toInt(), 1);
+    tr->Commit();
+
+    const QString closed = QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS WHERE CONNECTION_ID = :ID "
+                                          "AND DISCONNECT_TIME IS NOT NULL");
+    auto updateTr = StartTransaction(*colleague.database);
+    EXPECT_EQ(Scalar(*updateTr, closed, {theirs}).toInt(), 0) << "a colleague ended the connection";
+    EXPECT_EQ(Scalar(*updateTr, kActivity, {theirs, 1}).toInt(), 1);
+    EXPECT_EQ(Scalar(*updateTr, kActivity, {theirs, 0}).toInt(), 1);
+    EXPECT_EQ(Scalar(*updateTr, closed, {theirs}).toInt(), 1);
+    updateTr->Commit();
+    colleague.lockTr->Commit();
+    colleague.queryTr->Commit();
 }
 
 struct AccessTimeCase {

@@ -17,12 +17,12 @@ TEST(RegisterReportTemplatesSchema, EveryTemplateIsStoredAsDelivered)
         const char* sha256;
     };
     const TExpected expected[] = {
-        {"CCINFOREP", "34441545c1af7707678e01169b434f57a0f391fdb93fdcedeccfa51ab74ca17e"},
+        {"CCINFOREP", "537327d88845169c77e5380d937b9c589a000fc701e8a3f6351aed32790da2a3"},
         {"CCREGREP", "3eb8d9db2294df64140f4708cd7972e4ed4664c874d0de54e677a1371317d4e9"},
         {"ADDC1", "3b8d095f1c23952cb9b27064212796a5a006d9628e7e7f11e3d9dbe18e9eb10a"},
         {"ADDC2", "2516d39ca6aec2917f6425f54e6f836e7f0e5b61411d0f43b175414b176eeed1"},
         {"CAFF", "15753fd05682d52e14f6bb8056e075224af167fdc583e8d4ad628a59c7d6f3bd"},
-        {"IDCINFOREP", "884c613ee26c6b2745e93bff73892d12caf1e404ff8194f1aa9a420a66b5a6fe"},
+        {"IDCINFOREP", "27c39bf9aa869f62474fc40004d976ccdeda03ca59f7f37b3ae63e58817681cc"},
         {"IDCREGREP", "e53f759a434be540702b762316c5542f6d1c9a097d228560a34d884c984a09f1"},
         {"RCC3", "1ebe72963b1e85d64f7caeb5dbe394e6eba0d2e6db10019a73ab9718b534215a"},
         {"RCC4", "7844696067c150845657244a89809a485dde563481a888d25430b6903929be56"},

@@ -19,7 +19,9 @@ protected:
         transaction = dbtest::StartTransaction(*database);
         run("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (101, 'petrenko', 'Петренко Іван')");
         run("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (102, 'koval', 'Коваль Олена')");
-        // Appeals 1-3 have entries; appeal 4's number has one only in another table.
+        // Appeals 1-3 have entries; appeal 4's number has one only in another table. Entries of
+        // other users are written as an administrator does.
+        dbtest::FullRights full(*transaction);
         log("RORADOZURO", 101, 1, 1, "2024-03-05", "08:15:00", "Додано звернення Петренка");
         log("RORADOZURO", 102, 2, 2, "2024-03-10", "17:40:00", "Змінено адресу заявника");
         log("RORADOZURO", 101, 2, 3, "2024-04-01", "12:00:00", "Змінено зміст");

@@ -85,6 +85,17 @@ protected:
             return 0;
         });
     }
+    // A date-and-time property bound the same way, and its value stored for a record as the
+    // other user reads it.
+    int bindDateTimeProperty(int journal, int objectType, const QString& code)
+    {
+        return committed([&](TIBTransaction& tr) { return proptest::BindDateTimeProperty(tr, journal, objectType, code); });
+    }
+    QString storedTimestamp(int link, int record)
+    {
+        auto tr = dbtest::StartTransaction(*other_);
+        return proptest::StoredTimestamp(*tr, link, record);
+    }
 
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBDatabase> other_;

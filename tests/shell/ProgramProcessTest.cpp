@@ -18,10 +18,12 @@
 #include "support/TempRegistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -29,6 +31,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -254,6 +258,151 @@ QString onlyBox(Client& client)
     return boxes.size() == 1 ? boxes.front() : QStringLiteral("<%1 boxes: %2>").arg(boxes.size()).arg(boxes.join(u'|'));
 }
 
+// The administrator's road as README.md prints it, from its section "Users and their rights":
+// the command line of its first block, split into words, and the statements of the blocks after
+// it, in their order.
+struct AdministratorRoad {
+    QStringList command;
+    QString statements;
+};
+
+AdministratorRoad readmeRoad()
+{
+    QFile file(QStringLiteral(RZ_SOURCE_DIR "/README.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype begin = text.indexOf(QLatin1String("\n## Users and their rights\n"));
+    const qsizetype end = text.indexOf(QLatin1String("\n## "), begin + 1);
+    QStringList blocks;
+    bool inBlock = false;
+    for (const QString& line : text.mid(begin, end - begin).split(QLatin1Char('\n'))) {
+        const bool code = line.startsWith(QLatin1String("    "));
+        if (code && !inBlock)
+            blocks.append(QString());
+        if (code)
+            blocks.last() += line.mid(4) + QLatin1Char('\n');
+        inBlock = code;
+    }
+    AdministratorRoad road;
+    if (blocks.isEmpty())
+        return road;
+    road.command = QString(blocks.takeFirst()).remove(QLatin1Char('\\'))
+                       .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    road.statements = blocks.join(QString());
+    return road;
+}
+
+}
+
+// The road by which README.md has the administrator write a user and his rights with isql-fb,
+// run as it prints it while three clients work on the database (each registered, holding its
+// connection's row and reporting its activity, the first of them a while ago): it answers at
+// once, the user gets his rights in the journal the handbook made, and the session's
+// registration is closed while the clients' stay open.
+TEST(ProgramProcess, TheAdministratorsRoadAnswersAtOnceWhileClientsWork)
+{
+    const AdministratorRoad road = readmeRoad();
+    ASSERT_GE(road.command.size(), 3) << "no command line in README.md";
+    ASSERT_FALSE(road.statements.isEmpty());
+
+    testsupport::TempFolder folder;
+    const QString login = platform::LocalUserName();
+    const QString common = folder.file(QStringLiteral("common"));
+    const QString database = common + QLatin1Char('/') + kDatabaseInCommon;
+    std::vector<std::unique_ptr<Client>> desks;
+    std::vector<ClientFolders> deskFolders;
+    for (int i = 0; i < 3; ++i) {
+        const QString home = folder.file(QStringLiteral("desk%1").arg(i));
+        ASSERT_TRUE(QDir().mkpath(home));
+        deskFolders.push_back({home, common, folder.file(QStringLiteral("machine.reg")), qEnvironmentVariable("FIREBIRD_LOCK")});
+        desks.push_back(std::make_unique<Client>());
+        desks.back()->Start(clientEnvironment(deskFolders.back()));
+        // The first start makes the database; the others open it.
+        for (int wait = 0; wait < 1200 && desks.back()->Running() && scalar(database, kOpenConnections, login) <= i; ++wait)
+            QThread::msleep(100);
+        ASSERT_EQ(scalar(database, kOpenConnections, login), i + 1) << desks.back()->Report();
+    }
+    {
+        // The journal, stored by the administrator's client through the procedure that the
+        // handbook's editor calls for a new one.
+        auto db = attach(database);
+        TIBTransaction t(db.get());
+        t.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        t.StartTransaction();
+        TIBSQL q(db.get(), &t);
+        q.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('test', 0, :LOGIN, 'roradozuro')"));
+        q.ParamByName(QStringLiteral("LOGIN")).SetAsString(login);
+        q.ExecQuery();
+        ASSERT_EQ(q.Fields(0).AsInteger(), 1);
+        q.Close();
+        q.SetSQLText(QStringLiteral("SELECT REG_JOURNAL_ID FROM SYS$INSREGJOURNAL('ЗГ', 'Звернення громадян', 0, 1, '$D-$n', "
+                                    "0, NULL, 0, NULL, NULL, NULL, NULL, 10785328, 30, CURRENT_DATE, NULL)"));
+        q.ExecQuery();
+        q.Close();
+        q.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$UPDATEACTIVITY(SYS$GETCURRENTCONNECTIONID(), 0)"));
+        q.ExecQuery();
+        q.Close();
+        t.Commit();
+        db->Close();
+    }
+    // The registration passes over a connection heard of in the last seconds: the clients' own
+    // are older than that now, and the first one's next report is most of a minute away.
+    QThread::sleep(6);
+
+    // The command as printed, on this machine's folders: the first client's engine set-up, the
+    // lock folder of the clients and their database.
+    const QString machineData = QStringLiteral("/var/lib/Veltrano/Roradozuro/Solovar");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QStringList words = road.command;
+    while (!words.isEmpty() && words.front().contains(QLatin1Char('='))) {
+        const QString word = words.takeFirst();
+        const QString name = word.section(QLatin1Char('='), 0, 0);
+        QString value = word.section(QLatin1Char('='), 1);
+        if (name == QLatin1String("FIREBIRD_LOCK"))
+            value = deskFolders[0].lock;
+        value.replace(QLatin1String("~/.cache"), deskFolders[0].home + QStringLiteral("/cache"));
+        env.insert(name, value);
+    }
+    ASSERT_FALSE(words.isEmpty());
+    const QString program = words.takeFirst();
+    for (QString& word : words)
+        word.replace(machineData, common + QStringLiteral("/Veltrano/Roradozuro/Solovar"));
+    ASSERT_EQ(words.last().toStdString(), database.toStdString());
+
+    QProcess isql;
+    isql.setProcessEnvironment(env);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    isql.start(program, words);
+    ASSERT_TRUE(isql.waitForStarted()) << isql.errorString().toStdString();
+    isql.write(QString(road.statements).replace(QLatin1String("'marta'"), QLatin1Char('\'') + login + QLatin1Char('\'')).toUtf8());
+    isql.closeWriteChannel();
+    const bool ended = isql.waitForFinished(30000);
+    const QString output = QString::fromUtf8(isql.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(isql.readAllStandardError());
+    if (!ended) {
+        isql.kill();
+        isql.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "isql-fb still waits; it wrote: " << output.toStdString();
+    EXPECT_LT(elapsed.elapsed(), 15000) << output.toStdString();
+    EXPECT_EQ(isql.exitCode(), 0);
+    // isql-fb says it rolls back the transaction of its connection when the first statement
+    // starts the one that does not wait: nothing was done in it.
+    EXPECT_TRUE(QString(errors).remove(QStringLiteral("Rolling back work.")).trimmed().isEmpty()) << errors.toStdString();
+
+    EXPECT_EQ(scalar(database, QStringLiteral("SELECT P.ACCESS_RIGHTS FROM USER_ACCESS_PARAMS P "
+                                              "JOIN SYS_USERS U ON U.USER_ID = P.USER_ID "
+                                              "JOIN REGISTRATION_JOURNALS J ON J.REG_JOURNAL_ID = P.REG_JOURNAL_ID "
+                                              "WHERE U.USER_LOGIN = 'olena' AND J.REG_JOURNAL_CODE = 'ЗГ'")),
+              0x23);
+    EXPECT_EQ(scalar(database, QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS WHERE APP_NAME = 'isql-fb' "
+                                              "AND DISCONNECT_TIME IS NULL")),
+              0);
+    EXPECT_EQ(scalar(database, kOpenConnections, login), 3);
+    for (auto& desk : desks)
+        EXPECT_TRUE(desk->Running()) << desk->Report();
 }
 
 // Two processes of the program: the second finds the first and exits, the first goes on.
@@ -434,9 +583,11 @@ TEST(ProgramProcess, TwoAccountsShareTheDefaultDatabase)
     a.Start(clientEnvironment(folderOf(first)), openProgram(), first, group);
     ASSERT_TRUE(waitForConnection(a, database, first)) << a.Report();
     {
-        // The administrator (the first account, which made the database) registers the second.
+        // The administrator (the first account, which made the database) registers the second,
+        // in a transaction that does not wait on the rows the clients at work hold.
         auto db = attach(database);
         TIBTransaction t(db.get());
+        t.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
         t.StartTransaction();
         TIBSQL signIn(db.get(), &t);
         signIn.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('test', 0, '%1', 'roradozuro')").arg(first));

@@ -81,8 +81,9 @@ void execute(TIBDatabase& database, const QString& sql)
                                        QStringLiteral("nowait")};
     transaction.StartTransaction();
     TIBSQL statement(&database, &transaction);
-    // The users take writes from a user with full rights: the account that made the database.
-    if (sql.contains(QLatin1String("SYS_USERS"))) {
+    // The users and the program units take writes from a user with full rights: the account
+    // that made the database.
+    if (sql.contains(QLatin1String("SYS_USERS")) || sql.contains(QLatin1String("SYS_PROGRAM_UNITS"))) {
         statement.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('tests', 0, :LOGIN, 'tests')"));
         statement.ParamByName(QStringLiteral("LOGIN")).SetAsString(platform::LocalUserName());
         statement.ExecQuery();
@@ -101,8 +102,8 @@ QString registrationAnswering(int result)
                "ALTER PROCEDURE SYS$INSERTCONNECTION (COMPUTERNAME VARCHAR(255), OSSESSIONID BIGINT, "
                "OSUSERNAME VARCHAR(256), APPNAME VARCHAR(255)) RETURNS (CONNECTIONID INTEGER, RESULT INTEGER) AS "
                "BEGIN "
-               "  INSERT INTO SYS_CONNECTIONS (USER_ID, CONNECT_TIME) "
-               "    VALUES ((SELECT MIN(USER_ID) FROM SYS_USERS), CURRENT_TIMESTAMP) "
+               "  INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) "
+               "    VALUES ((SELECT MIN(USER_ID) FROM SYS_USERS), CURRENT_CONNECTION, CURRENT_TIMESTAMP) "
                "    RETURNING CONNECTION_ID INTO :CONNECTIONID; "
                "  INSERT INTO SYS_CONNECTION_LOCKS (CONNECTION_ID) VALUES (:CONNECTIONID); "
                "  RESULT = %1; "
@@ -416,7 +417,7 @@ TEST_F(Startup, TheActivityReportWaitsForAHeldRowOnlyUntilItsLockTimeout)
     holder.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
     holder.StartTransaction();
     TIBSQL hold(other.get(), &holder);
-    hold.SetSQLText(QStringLiteral("UPDATE SYS_CONNECTIONS SET LAST_ACTIVITY_TIME = CURRENT_TIMESTAMP WHERE CONNECTION_ID = %1")
+    hold.SetSQLText(QStringLiteral("SELECT CONNECTION_ID FROM SYS_CONNECTIONS WHERE CONNECTION_ID = %1 WITH LOCK")
                         .arg(module_->ConnectionId));
     hold.ExecQuery();
 
@@ -438,7 +439,9 @@ TEST_F(Startup, AConnectionRowThatIsGoneEndsTheSession)
 {
     ASSERT_TRUE(connect());
     module_->LockTransaction->Commit();
+    // Only a tool on the file that switches the lock rows' guard off removes one.
     auto other = attach(path_);
+    execute(*other, QStringLiteral("ALTER TRIGGER SYS_CONNECTION_LOCKS_BIUD_GUARD INACTIVE"));
     execute(*other, QStringLiteral("DELETE FROM SYS_CONNECTION_LOCKS WHERE CONNECTION_ID = %1").arg(module_->ConnectionId));
     other->Close();
     EXPECT_EQ(module_->UpdateActivity(true), 0);

@@ -5,29 +5,105 @@
 #include "support/SchemaTestDatabase.h"
 
 #include "framework/grid/DBExtGrid.h"
+#include "properties/AddPropertiesEditFrame.h"
 #include "properties/AddPropertyColumns.h"
+#include "shell/ApplicationSettings.h"
 
+#include <QApplication>
 #include <QList>
+#include <QTabWidget>
+#include <QTest>
 #include <QString>
 #include <QVariant>
 
+#include <gtest/gtest.h>
+
 namespace proptest {
 
-// The binding's key: a text property of that code (new) bound to the journal for the object type,
-// in force whatever the date, editable in every state.
-inline int BindTextProperty(TIBTransaction& tr, int journal, int objectType, const QString& code,
-                            const QString& name = QStringLiteral("Номер справи"))
+// The binding's key: a property of that code (new) and attributes bound to the journal for the
+// object type, in force whatever the date, editable in every state.
+inline int BindProperty(TIBTransaction& tr, int journal, int objectType, const QString& code, const QString& name,
+                        int attributes)
 {
     const int info = dbtest::Scalar(tr,
                             QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
-                                           "ADD_PROPERTY_ATTRIBUTES) VALUES (:N, :C, 4) RETURNING ADD_PROPERTY_INFO_ID"),
-                            {name, code})
+                                           "ADD_PROPERTY_ATTRIBUTES) VALUES (:N, :C, :A) RETURNING ADD_PROPERTY_INFO_ID"),
+                            {name, code, attributes})
                          .toInt();
     return dbtest::Scalar(tr,
                   QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,:T,:I,0,0,-1,NULL,NULL,"
                                  "NULL,0,0,0,0,1,NULL,NULL)"),
                   {journal, objectType, info})
         .toInt();
+}
+
+// The same for a text property.
+inline int BindTextProperty(TIBTransaction& tr, int journal, int objectType, const QString& code,
+                            const QString& name = QStringLiteral("Номер справи"))
+{
+    return BindProperty(tr, journal, objectType, code, name, 4);
+}
+
+// The same for a date-and-time property.
+inline int BindDateTimeProperty(TIBTransaction& tr, int journal, int objectType, const QString& code)
+{
+    return BindProperty(tr, journal, objectType, code, QStringLiteral("Дата та час дзвінка"), 3);
+}
+
+// The stored date and time of the binding for the record, as the database writes it
+// ("2026-04-10 13:05:00.0000"); empty when it has none.
+inline QString StoredTimestamp(TIBTransaction& tr, int link, int objectId)
+{
+    return dbtest::Scalar(tr,
+                          QStringLiteral("SELECT CAST(TIMESTAMP_DATA AS VARCHAR(24)) FROM ADD_PROPERTIES WHERE "
+                                         "ADD_PROPERTY_LINK_ID=:L AND ADD_PROPERTY_OBJECT_ID=:O"),
+                          {link, objectId})
+        .toString();
+}
+
+// A date typed alone into a date-and-time property, and what it stands for: its midnight.
+inline const QString kDateAlone = QStringLiteral("10.04.2026");
+inline const QString kDateAloneMidnight = QStringLiteral("2026-04-10 00:00:00.0000");
+
+// The masks of the date and time entries as a clerk has them until he changes his settings (the
+// date masked, the time not); his own are given back afterwards.
+class DefaultEntryMasks {
+public:
+    DefaultEntryMasks()
+        : date_(GetApplicationSettings().DateMaskedEdit), time_(GetApplicationSettings().TimeMaskedEdit)
+    {
+        const TApplicationSettings defaults;
+        GetApplicationSettings().DateMaskedEdit = defaults.DateMaskedEdit;
+        GetApplicationSettings().TimeMaskedEdit = defaults.TimeMaskedEdit;
+    }
+    ~DefaultEntryMasks()
+    {
+        GetApplicationSettings().DateMaskedEdit = date_;
+        GetApplicationSettings().TimeMaskedEdit = time_;
+    }
+    DefaultEntryMasks(const DefaultEntryMasks&) = delete;
+    DefaultEntryMasks& operator=(const DefaultEntryMasks&) = delete;
+
+private:
+    bool date_;
+    bool time_;
+};
+
+// Types into the property's editor as the clerk does: the card's page of the properties brought
+// forward, the editor focused, the keys sent to the widget that has the focus.
+inline void TypeIntoProperty(QTabWidget* pages, QWidget* page, TAddPropertiesEditFrame* frame, int link,
+                             const QString& text)
+{
+    ASSERT_TRUE(frame);
+    QWidget* editor = frame->EditorOf(link);
+    ASSERT_TRUE(editor);
+    if (pages && page)
+        pages->setCurrentWidget(page);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window()));
+    editor->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
 inline void StoreTextValue(TIBTransaction& tr, int link, int objectType, int objectId, const QString& value)

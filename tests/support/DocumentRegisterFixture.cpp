@@ -154,11 +154,13 @@ void DocumentRegisterFixture::checkDeletionChecksTheServerAndEndsItsTransaction(
         int rights;
         bool vanished;
         QString message;
+        QMessageBox::Icon icon;
         bool deleted;
     } cases[] = {
-        {"without the delete right", 1 | 4, false, QStringLiteral("Ви не маєте прав на видалення обраного документа."), false},
-        {"deleted by another user", 15, true, QString(Asr::_msgRecordNotExists), false},
-        {"with the delete right: its lists go with it", 15, false, QString(), true},
+        {"without the delete right", 1 | 4, false, QStringLiteral("Ви не маєте прав на видалення обраного документа."),
+         QMessageBox::Critical, false},
+        {"deleted by another user", 15, true, QString(Asr::_msgRecordNotExists), QMessageBox::Warning, false},
+        {"with the delete right: its lists go with it", 15, false, QString(), QMessageBox::NoIcon, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +176,7 @@ void DocumentRegisterFixture::checkDeletionChecksTheServerAndEndsItsTransaction(
         ModalAnswerer answerer;
         act(TDBActionClass(typeid(TDBFDeleteRecord)));
         EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(answerer.Icons(), c.message.isEmpty() ? QList<QMessageBox::Icon>() : QList<QMessageBox::Icon>{c.icon});
         rights(true);
         const int kept = c.deleted || c.vanished ? 0 : 1;
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(p), {doc}), kept);

@@ -13,6 +13,11 @@
 #include "shell/Asr.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "framework/grid/DBExtCellParamsEditor.h"
+#include "framework/grid/DBExtColumnsManager.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "properties/AddPropertyColumnParamsEditForm.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/DocumentRegisterFixture.h"
 #include "support/FormTestSupport.h"
@@ -23,10 +28,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSize>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -375,6 +382,79 @@ protected:
         RegisterWindow(wcDocOriginalsList, {});
         EXPECT_EQ(opened, 1);
         EXPECT_TRUE(this->errors_.isEmpty()) << this->errors_.join(u'\n').toStdString();
+    }
+
+    // A spare column of the documents list bound as the clerk binds it (all columns shown in the
+    // column manager, then the column's title menu, its parameters, "Додатково" and the property
+    // found by its typed name) shows the property of the kind's documents of that object type
+    // once the list is read again, and comes back bound when the register is opened anew.
+    void checkASparePropertyColumnBoundThroughItsDialogsShowsTheProperty(int objectType)
+    {
+        const QString name = QStringLiteral("Номер справи");
+        const int j = this->journal(QStringLiteral("ДР"));
+        const int doc = this->document(j, 1);
+        this->write([&](TIBTransaction& tr) {
+            const int link = proptest::BindTextProperty(tr, j, objectType, QStringLiteral("СП"), name);
+            proptest::StoreTextValue(tr, link, objectType, doc, QStringLiteral("12/3"));
+        });
+        this->storeJournals(j, QString::number(j));
+        this->open();
+        auto& form = this->form_;
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        TDBExtGrid* grid = form->DocumentsGrid;
+        DialogScript<TColumnsManagerForm> manager([](TColumnsManagerForm* dialog) {
+            dialog->MoveAllToRight();
+            dialog->acCommit->trigger();
+        });
+        bool closedByReset = false;
+        ASSERT_EQ(RunColumnsManager(form.data(), QString(), grid, 0, closedByReset), QDialog::Accepted);
+        const auto apIndex = [&] {
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (grid->Columns()[i]->FieldName == QStringLiteral("AP1"))
+                    return i;
+            return -1;
+        };
+        ASSERT_GE(apIndex(), 0);
+
+        DialogScript<TAddPropertyColumnParamsEditForm> properties([&](TAddPropertyColumnParamsEditForm* dialog) {
+            dialog->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_FALSE(dialog->ObjectBox->isVisible()) << "the register admits one kind of object";
+            dialog->PropertyNameEdit->setFocus();
+            // The name's letters are no ASCII keys: each comes as the text of a key press.
+            for (const QChar ch : name) {
+                QKeyEvent press(QEvent::KeyPress, ch == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            dialog->OkButton->click();
+        });
+        DialogScript<TCellParamsForm> cell([](TCellParamsForm* dialog) {
+            EXPECT_TRUE(dialog->AddParamsButton->isVisible() && dialog->AddParamsButton->isEnabled());
+            dialog->AddParamsButton->click();
+            dialog->CommitButton->click();
+        });
+        QMenu* menu = grid->TitleMenu();
+        PrepareGridTitleMenu(grid, menu, apIndex());
+        menu->actions()[8]->trigger(); // the column's parameters
+        formtest::ProcessReleases();
+        ASSERT_EQ(properties.Count, 1) << "the column's parameters offer its property";
+        const auto shown = [&] {
+            EXPECT_EQ(FindExtColumn(form->DocumentsGrid, QStringLiteral("AP1"))->Title.Caption, name);
+            form->FindButton->click();
+            EXPECT_TRUE(this->errors_.isEmpty()) << this->errors_.join(u'\n').toStdString();
+            return this->locate(doc) ? this->documents()->FieldByName(QStringLiteral("AP1")).AsString() : QString();
+        };
+        EXPECT_EQ(shown(), QStringLiteral("12/3"));
+
+        form->close();
+        formtest::ProcessReleases();
+        this->open();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        EXPECT_EQ(shown(), QStringLiteral("12/3")) << "opened anew";
     }
 };
 

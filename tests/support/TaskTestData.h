@@ -138,6 +138,18 @@ inline int AddStage(TIBTransaction& tr, int task, QVariant part, int stage, bool
         .toInt();
 }
 
+// Another user takes the task in his transaction (COMPL$LOCKTASK): the database's refusal, empty
+// when he has it.
+inline QString TakeTaskRefusal(TIBTransaction& tr, int task)
+{
+    try {
+        dbtest::Scalar(tr, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:P1)"), {task});
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
 inline int PartStage(TIBTransaction& tr, int part)
 {
     return dbtest::Scalar(tr, QStringLiteral("SELECT TASK_STAGE_TYPE FROM TASK_PARTS WHERE TASK_PART_ID = :P1"), {part})

@@ -319,12 +319,16 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
                        {QKeySequence(Qt::Key_F12), QStringLiteral("acOriginals")},
                        {QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("acOriginals")}};
         table.push_back(appeal);
-        // Opened from the list of its questions, on its questions' page: the windows of the
-        // tasks' answers and of the tasks, and the closing of all its questions.
+        // Opened from the list of its questions, on its questions' page: the register's keys of
+        // its questions, the windows of the tasks' answers and of the tasks, and the closing of
+        // all its questions.
         TWindowRow questions =
             card("AppealCardOnQuestions", storedAppealCardOnQuestion, kListWindow | kWindowState | wcmActionLog);
         questions.FirstEntry = QStringLiteral("QuestionsGrid");
-        questions.Keys = {{QKeySequence(Qt::Key_F9), QStringLiteral("acTaskDocuments")},
+        questions.Keys = {{QKeySequence(Qt::Key_F6), QStringLiteral("acAddQuestion")},
+                          {QKeySequence(Qt::Key_F4), QStringLiteral("acEditQuestion")},
+                          {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6), QStringLiteral("acDuplicateQuestion")},
+                          {QKeySequence(Qt::Key_F9), QStringLiteral("acTaskDocuments")},
                           {QKeySequence(Qt::CTRL | Qt::Key_F9), QStringLiteral("acTasks")},
                           {QKeySequence(Qt::Key_F7), QStringLiteral("acGroupQuestionsClose")},
                           {QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acMainSheet")}};

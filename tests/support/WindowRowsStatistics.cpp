@@ -4,6 +4,7 @@
 #include "framework/analysis/DBExtAggregatePreview.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "shell/ApplicationSettings.h"
@@ -236,6 +237,8 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
         preview.SelectsRows = true;
         preview.FirstEntry = QStringLiteral("AggregatesGrid");
         preview.MainButtonsRow = 31;
+        // The count of the groups offers every summary.
+        preview.Summaries = {{QStringLiteral("AggregatesGrid.AGGR_0"), kAllSummaries}};
         // The original rows shown and hidden, either grid handed to the export, the report's template.
         preview.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_D), QStringLiteral("acOriginalDataView")},
                         {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E), QStringLiteral("acDataExportAction")},

@@ -3,6 +3,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "originals/images/ImageCorrectionEditorForm.h"
 #include "platform/imaging/ImagingKit.h"
@@ -191,6 +192,9 @@ void registryPeriod(const TWalkPlace& place)
     CreateDBExtForm<TReportPeriodForm>(place.Main, params)->Execute();
 }
 
+// The terms of storage and the overdue days offer every summary but the sum.
+constexpr TColumnSummaryFunctions kAllButTheSum = kAllSummaries & ~SummarySet(csfSum);
+
 std::vector<TWindowRow> makeTable()
 {
     std::vector<TWindowRow> t;
@@ -199,10 +203,15 @@ std::vector<TWindowRow> makeTable()
     {
         TWindowRow incoming = code("IncomingDocumentsAcc", wcIncomingDocumentsAcc, kRegister, true);
         incoming.MainButtonsRow = 31;
+        incoming.Summaries = {{QStringLiteral("DocumentsGrid.PAGES_COUNT"), kAllSummaries}};
         t.push_back(incoming);
     }
     t.push_back(code("OutgoingDocuments", wcOutgoingDocuments, kRegister, true));
-    t.push_back(code("DispositiveDocumentsAcc", wcDispositiveDocumentsAcc, kRegister, true));
+    {
+        TWindowRow dispositive = code("DispositiveDocumentsAcc", wcDispositiveDocumentsAcc, kRegister, true);
+        dispositive.Summaries = {{QStringLiteral("DocumentsGrid.DISPOSITIVE_DOC_COPIES"), kAllSummaries}};
+        t.push_back(dispositive);
+    }
     {
         TWindowRow tasks = code("TasksAcc", wcTasksAcc, kRegister, true);
         tasks.BadFilterField = QStringLiteral("TaskStartEdit");
@@ -210,10 +219,16 @@ std::vector<TWindowRow> makeTable()
         t.push_back(tasks);
     }
     // The pre-records' and the statistical reports' registers: no advanced filter.
-    t.push_back(code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kRegister & ~wcmAdvFilter, true));
+    {
+        TWindowRow prerecords = code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kRegister & ~wcmAdvFilter, true);
+        prerecords.Summaries = {{QStringLiteral("RoradozuroGrid.DECLARANT_COUNT"), kAllSummaries},
+                                {QStringLiteral("RoradozuroGrid.QUESTIONS_COUNT"), kAllSummaries}};
+        t.push_back(prerecords);
+    }
     {
         TWindowRow reports = code("StatReportAccounting", wcStatReportAccounting, kRegister & ~wcmAdvFilter, true);
         reports.MainButtonsRow = 31;
+        reports.Summaries = {{QStringLiteral("StatReportsGrid.ORGANIZATIONS_COUNT"), kAllSummaries}};
         t.push_back(reports);
     }
     // The service windows.
@@ -228,6 +243,8 @@ std::vector<TWindowRow> makeTable()
     {
         TWindowRow appeals = code("RoradozuroExport", wcRoradozuroExport, kExportWindow, true);
         appeals.SelectsRows = true;
+        appeals.Summaries = {{QStringLiteral("ExportGrid.Q_ADD_OVERDUE_DAYS"), kAllButTheSum},
+                             {QStringLiteral("ExportGrid.Q_LAST_OVERDUE_DAYS"), kAllButTheSum}};
         t.push_back(appeals);
     }
     {
@@ -239,6 +256,8 @@ std::vector<TWindowRow> makeTable()
         TWindowRow incoming = code("IncomingDocExport", wcIncomingDocExport, kExportWindow, true);
         incoming.SelectsRows = true;
         incoming.MainButtonsRow = 31;
+        incoming.Summaries = {{QStringLiteral("ExportGrid.AFFAIR_STORAGE_TERM"), kAllButTheSum},
+                              {QStringLiteral("ExportGrid.PAGES_COUNT"), kAllSummaries}};
         t.push_back(incoming);
     }
     {
@@ -383,6 +402,8 @@ std::vector<TWindowRow> makeTable()
                 f.Caption = QStringLiteral("Оригінали листа");
             });
         originals.MainButtonsRow = 31;
+        originals.Summaries = {{QStringLiteral("OriginalsGrid.DOC_ORIGINAL_SIZE"), kAllSummaries},
+                               {QStringLiteral("OriginalsGrid.DOC_ORIGINAL_STORED_SIZE"), kAllSummaries}};
         t.push_back(originals);
     }
 

@@ -101,6 +101,9 @@ struct TWindowRow {
     bool SortManager = true;
     // Its grid has the column manager among its grid commands; a list of one column sorts only.
     bool ColumnManager = true;
+    // The columns of its grids ("Grid.FIELD") whose title menus offer summaries, each with the
+    // set it offers; every other column of its grids offers none.
+    QHash<QString, std::uint8_t> Summaries;
     // The design pixels of its main buttons' row, which hiding them gives back: the window
     // shrinks by them while its lists keep their sizes (a column of buttons at the right gives
     // back 96 in width instead).

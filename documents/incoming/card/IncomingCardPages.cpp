@@ -280,6 +280,8 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     auto* corrLine = new QHBoxLayout;
     corrLine->addWidget(card.CorrespondentEdit, 1);
     corrLine->addWidget(label(card.CorrespondentBox, _strDate, card.OutgoingDateEdit));
+    // Three dates of the card are captioned "Дата"; a check names this one whole, by its hint.
+    card.OutgoingDateEdit->setAccessibleName(card.OutgoingDateEdit->toolTip());
     corrLine->addWidget(card.OutgoingDateEdit);
     corrLine->addWidget(label(card.CorrespondentBox, _strOutgoingNum, card.OutgoingNumEdit));
     corrLine->addWidget(card.OutgoingNumEdit);
@@ -409,6 +411,7 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     card.OutgoingDocNumEdit->setMaxLength(50);
     card.OutgoingDocNumEdit->setAlignment(Qt::AlignCenter);
     out->addWidget(label(outgoing, _strDate, card.OutgoingDocDateEdit));
+    card.OutgoingDocDateEdit->setAccessibleName(card.OutgoingDocDateEdit->toolTip());
     out->addWidget(card.OutgoingDocDateEdit);
     out->addWidget(label(outgoing, _strNumber, card.OutgoingDocNumEdit));
     out->addWidget(card.OutgoingDocNumEdit, 1);

@@ -184,6 +184,9 @@ void TIncomingCardTasks::SetUp()
         queries_[std::size_t(list)] = module->AddQuery(true, true, 0);
         Grid(list)->SetDataSet(Query(list));
     }
+    // The stage commands follow the current part as well as the focus (the tasks' rows reopen
+    // the parts, which asks them again).
+    Query(Executives)->AfterScroll = [this](TIBQuery*) { UpdateStageActions(); };
 }
 
 QString TIncomingCardTasks::BuildQueryText(const QString& fields, bool ordered, std::int32_t kind,
@@ -261,6 +264,7 @@ void TIncomingCardTasks::reopenExecutives()
     SetQueryParams(parts, Executives);
     parts->Open();
     Grid(Executives)->SyncCurrentRecord();
+    UpdateStageActions();
 }
 
 void TIncomingCardTasks::QueryData(int page, const Variant& key, bool rebuild)
@@ -459,13 +463,16 @@ void TIncomingCardTasks::editTask(bool adding)
         else
             task.SetTaskType(ttSubordinate);
     } else {
-        if (!HasTasks() || !LockCurrentTask())
+        // A card that can store nothing only shows the task, and leaves it free for the user who
+        // holds the document.
+        if (!HasTasks() || (!card_.ViewOnly() && !LockCurrentTask()))
             return;
         TIBQuery* tasks = Query(Tasks);
         task.Id = tasks->FieldByName(QStringLiteral("TASK_ID")).Value();
         task.FDocumentsClosed = card_.ClosedCheckBox->isChecked();
         const TField& rights = tasks->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
-        task.ReadOnly = (card_.DocAccessRights() & 0x40u) ? (rights.IsNull() || (rights.AsInteger() & 4) == 0) : true;
+        task.ReadOnly = card_.ViewOnly()
+                        || ((card_.DocAccessRights() & 0x40u) ? (rights.IsNull() || (rights.AsInteger() & 4) == 0) : true);
     }
     task.SaveOriginal();
     // The task card's own failure is taken back to the savepoint before it goes on to be shown.
@@ -482,7 +489,8 @@ void TIncomingCardTasks::editTask(bool adding)
 bool TIncomingCardTasks::ChangeStateAllowed(bool asExecutive, QWidget* focus) const
 {
     const int list = focus == Grid(Tasks) && !asExecutive ? Tasks : focus == Grid(Executives) ? Executives : NoList;
-    if (list == NoList || card_.ClosedCheckBox->isChecked())
+    // A stage written in a card that can store nothing would be lost with it.
+    if (list == NoList || card_.ClosedCheckBox->isChecked() || card_.ViewOnly())
         return false;
     TIBQuery* q = Query(list);
     if (!hasRows(q) || !hasRows(Query(Tasks)) || intOf(q, "IS_LOCKED_BY_CHILD") != 0
@@ -537,7 +545,7 @@ void TIncomingCardTasks::ShowStagesList()
         return;
     TTaskStagesFilter filter(nullptr, false);
     AimStagesFilterAtRow(filter, q);
-    filter.ReadOnly = card_.ClosedCheckBox->isChecked();
+    filter.ReadOnly = card_.ClosedCheckBox->isChecked() || card_.ViewOnly();
     const bool changed = savepoint_.Run(
         [&] {
             OpenWindowByCode(wcTaskStagesList, &card_, true, &filter, work()->Transaction(), nullptr, false);
@@ -553,9 +561,14 @@ void TIncomingCardTasks::ShowStagesList()
 void TIncomingCardTasks::BindCommands()
 {
     TIncomingDocEditorForm* card = &card_;
-    QObject::connect(card_.acChangeStageAsManager, &QAction::triggered, card, [this] { runCommand([this] { ChangeState(false); }); });
-    QObject::connect(card_.acChangeStageAsExecutive, &QAction::triggered, card, [this] { runCommand([this] { ChangeState(true); }); });
-    QObject::connect(card_.acTaskStagesList, &QAction::triggered, card, [this] { runCommand([this] { ShowStagesList(); }); });
+    card_.BindStageCommands(card, [this] { UpdateStageActions(); }, [this](QAction* action) {
+        runCommand([this, action] {
+            if (action == card_.acTaskStagesList)
+                ShowStagesList();
+            else
+                ChangeState(action == card_.acChangeStageAsExecutive);
+        });
+    });
     // The change of stage is not for the late executives.
     QObject::connect(card_.ExecutivesPopupMenu, &QMenu::aboutToShow, card, [this] {
         const bool tasksPage = card_.PageControl->currentWidget() == card_.ExecutionSheet;
@@ -628,7 +641,6 @@ void TIncomingCardTasks::UpdateStageActions()
 // A database error of a task command is shown here; any other failure goes on to the caller's box.
 void TIncomingCardTasks::runCommand(const std::function<void()>& command)
 {
-    UpdateStageActions();
     try {
         command();
     } catch (const EIBError& e) {

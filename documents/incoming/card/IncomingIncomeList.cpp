@@ -94,6 +94,7 @@ void TIncomingIncomeList::Run(TIncomingDocEditorForm& card)
     // The ways are changed as the registration date is: not when it is read-only.
     filter.WaysReadOnly = card.DocDateEdit->isReadOnly();
     filter.TasksReadOnly = !(rights & 0x6u);
+    filter.CardViewOnly = card.ReadOnly();
     d.OBTAIN_WAY_ID.CORR_ID.SetValue(5, Variant(d.RegJournalParams.GetIncCorrByHandbook()));
     OpenWindowByCode(wcObtainWaysAndExtTasksEditor, &card, true, &filter, card.LocalDataModule->GetTransaction(), nullptr,
                      false);

@@ -79,7 +79,7 @@ void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
     ObtainingTypesSelector = HardSelector(box, DocumentFilterSelectors::ObtainingTypes);
     AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", XS(" Додаткова класифікація "),
                                                    XS("Відбір за додатковою класифікацією документів"), "AID_CLASSIFY_VIEW",
-                                                   "ADD_INCOMING_DOC_CLASSIFY_ID", "NAME", false, 2,
+                                                   "ADD_INCOMING_DOC_CLASSIFY_ID", "NAME", TStateBox::None, 2,
                                                    XS("Формування вибірки за додатковою класифікацією документів"), 224, 280});
     NomenclatureSelector = HardSelector(box, DocumentFilterSelectors::Nomenclature);
     DirectToSelector = FlexSelector(box, DocumentFilterSelectors::IncomingDirectTo);

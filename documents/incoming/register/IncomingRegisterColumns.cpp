@@ -1,5 +1,6 @@
 #include "documents/incoming/register/IncomingRegisterColumns.h"
 
+#include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "registers/RegisterColumns.h"
@@ -108,6 +109,7 @@ void DeclareIncomingRegisterColumns(TDBExtGrid* documents, TDBExtGrid* tasks, QH
     rz::grid::DeclareRegisterColumns(tasks, kTaskColumns, tags);
     FindExtColumn(documents, QStringLiteral("INCOMING_DOC_DATE"))->SetCanBeHide(false);
     FindExtColumn(documents, QStringLiteral("FIRST_OFFICIAL"))->Title.TitleButton = false;
+    FindExtColumn(documents, QStringLiteral("PAGES_COUNT"))->SummaryFunctions = kAllSummaries;
     setAlignment(documents, {0, 1, 2, 3, 4, 5, 6, 8, 12, 13, 16, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 32, 34, 35,
                              36, 37, 39, 40, 41, 42, 43});
     setAlignment(tasks, {0, 1, 3, 4, 5, 8, 9, 10, 11, 13, 17});

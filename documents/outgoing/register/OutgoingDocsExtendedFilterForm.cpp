@@ -45,7 +45,13 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
                                          S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
     makeDocumentSelectors(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
                                 S("Відбір за додатковою класифікацією"), "AOD_CLASSIFY_VIEW", "ADD_OUTGOING_DOC_CLASSIFY_ID",
-                                "NAME", false, 2, S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
+                                "NAME", TStateBox::None, 2, S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
+    // Every selector here also offers all values and the empty ones, a handbook the others too.
+    for (TFlexMultiSelector* s : {DocContentSelector, AffirmationSelector, ExecutiveSelector, AdjustmentSelector,
+                                  CorrespondentSelector})
+        ShowEveryValueBoxes(s);
+    for (THardMultiSelector* s : {DocumentTypesSelector, NomenclatureSelector, AddClassificationSelector})
+        ShowEveryValueBoxes(s);
     SendTypesBox = MakeFilterGroup(box, "SendTypesBox", S("Варіанти відправлення документа"),
                                    S("Відбір за варіантами відправлення документа"));
     ByMailBox = AddFilterCheck(SendTypesBox, "ByMailBox", S("Поштою"));

@@ -1,7 +1,6 @@
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
-#include "properties/AddPropertyColumns.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
@@ -97,8 +96,7 @@ void TOutgoingDocumentsForm::buildGrids()
     DocumentsGrid->UseMultiTitle = true;
     DeclareOutgoingDocumentsColumns(DocumentsGrid, SignaturesGrid, MailingListGrid, columnGroups_);
     // The spare columns show properties of the documents of outgoing journals.
-    for (int i = 1; i <= 5; ++i)
-        BindAddPropertyColumn(FindExtColumn(DocumentsGrid, QStringLiteral("AP%1").arg(i)), Database, 16, 4);
+    bindPropertyColumns(16, 4);
 }
 
 void TOutgoingDocumentsForm::buildActions()
@@ -140,9 +138,7 @@ void TOutgoingDocumentsForm::syncQueryState() const
     OutgoingDocumentsQuery& q = *query_;
     q.LastJournals = IntegerListText(LastJournals);
     q.JoinMask = joinMask();
-    for (std::size_t i = 0; i < q.PropertyJoins.size(); ++i)
-        q.PropertyJoins[i] = BuildAddPropertyJoinSQL(DocumentsGrid, QStringLiteral("AP%1").arg(i + 1),
-                                                     QStringLiteral("D.REG_JOURNAL_ID"), QStringLiteral("D.OUTGOING_DOC_ID"));
+    q.PropertyJoins = propertyJoins();
     q.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
     q.SignaturesOrderBy = SignaturesGrid->GetOrderByClause();
     q.MailingListOrderBy = MailingListGrid->GetOrderByClause();

@@ -134,6 +134,23 @@ void TSignedDocumentRegisterForm::makeGrids()
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] { DocumentsGridDblClick(); });
 }
 
+void TSignedDocumentRegisterForm::bindPropertyColumns(std::int32_t objectTypeMask, std::int32_t journalTypeMask)
+{
+    for (int i = 1; i <= 5; ++i)
+        BindAddPropertyColumn(FindExtColumn(DocumentsGrid, QStringLiteral("AP%1").arg(i)), Database, objectTypeMask,
+                              journalTypeMask);
+}
+
+std::array<QString, 5> TSignedDocumentRegisterForm::propertyJoins() const
+{
+    std::array<QString, 5> joins;
+    const QString document = QStringLiteral("D.") + QLatin1String(names_.KeyField);
+    for (std::size_t i = 0; i < joins.size(); ++i)
+        joins[i] = BuildAddPropertyJoinSQL(DocumentsGrid, QStringLiteral("AP%1").arg(i + 1),
+                                           QStringLiteral("D.REG_JOURNAL_ID"), document);
+    return joins;
+}
+
 void TSignedDocumentRegisterForm::buildSignatureTypes(bool affirmationChecked,
                                                       const std::function<std::vector<QAction*>()>& more)
 {

@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -92,6 +93,12 @@ protected:
     bool fillCardsParams(TCardsSelectorParams& params);
     // The printouts of the register.
     virtual TDocumentRegisterPrinter& printer() = 0;
+    // The spare columns AP1 … AP5 of the documents list, each offering the properties of the
+    // kind's objects in the kind's journals (object-type and journal-type masks).
+    void bindPropertyColumns(std::int32_t objectTypeMask, std::int32_t journalTypeMask);
+    // The joins those columns' properties need, as the columns stand now, over the journal and
+    // the key of the list's document.
+    std::array<QString, 5> propertyJoins() const;
 
     // ---- Reading the lists ----
     // The first steps of a read, the details' delay stopped and the chosen rows let go; false

@@ -6,6 +6,7 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
 #include "registers/RegisteredCardFixture.h"
@@ -28,9 +29,13 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
+#include "tasks/stages/TaskStagesWindows.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 #include "framework/foundation/DBExtRegistry.h"
 
 #include <gtest/gtest.h>
@@ -695,6 +700,25 @@ TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
                     {link, added.Id.ToInt()})
                   .toString(),
               QStringLiteral("7/1"));
+}
+
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(ComplaintCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int id = storedAppeal(44);
+    const int link = bindDateTimeProperty(journal_, 1, QStringLiteral("ДЧ%1").arg(journal_));
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
 }
 
 // The questions list joins a property only for a spare column it shows, and that column brings
@@ -1463,6 +1487,99 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
     EXPECT_TRUE(offered);
 }
 
+// The group closing of the questions first finishes the appeal's own open main tasks: asked,
+// "Так" cancels the task's part through the stage editor as its manager, and the closing editor
+// then closes the question. A clerk who may close the control but not change the appeal after
+// its hand-over (0x421) is not offered the closing; one who may change it but not its tasks
+// (0x425) is told so, and the question stays under execution with its task.
+TEST_F(ComplaintCardQuestions, GroupClosingFinishesTheAppealsOwnTasksFirst)
+{
+    RegisterTaskStagesWindows();
+    RegisterBatchQuestionCloseEditor();
+    auto& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+    const TComplQuestionEditorDefaults savedDefaults = defaults;
+    const auto restore = qScopeGuard([&] {
+        defaults = savedDefaults;
+        ShowTaskStageEditor.Register({});
+        ActAs(*database_, 1, true);
+    });
+    const QString code = QString::number(journal_);
+    write(QStringLiteral("INSERT INTO COMPL_CONTROL_TYPES (COMPL_CONTROL_TYPE_CODE, COMPL_CONTROL_TYPE_NAME) VALUES (:C, "
+                         "'Вивчено на місці')"),
+          {code});
+    write(QStringLiteral("INSERT INTO CONSIDERATION_RESULTS (CONSIDERATION_RESULT_CODE, CONSIDERATION_RESULT_NAME) VALUES "
+                         "(:C, 'Вирішено')"),
+          {code});
+    defaults.DefControlType = code;
+    defaults.DefConsiderationResult = code;
+    // The controller who may change the appeal after its hand-over but not its tasks is told so;
+    // the one without that right (0x421) is not offered the closing at all.
+    const tasktest::TClosingClerk clerks[] = {tasktest::ClosingClerks()[0],
+                                              {{"CloseAfterHandOver_0x425", 0x425, false}, false},
+                                              tasktest::ClosingClerks()[1]};
+    int number = 150;
+    for (const tasktest::TClosingClerk& clerk : clerks) {
+        SCOPED_TRACE(clerk.Word.name);
+        const bool offers = (clerk.Word.fullRights || (clerk.Word.rights & 0x4)) != 0;
+        ActAs(*database_, 1, true);
+        const int id = storedAppeal(++number);
+        handOver(id);
+        int part = 0;
+        {
+            auto tr = StartTransaction(*other_);
+            const int task = Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,(SELECT "
+                                                        "COMPL_QUESTION_ID FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A),"
+                                                        "NULL,1,CURRENT_TIMESTAMP,:O,NULL,'Розглянути',NULL,0,NULL,NULL,"
+                                                        "NULL,0,0,0)"),
+                                    {journal_, id, official_})
+                                 .toInt();
+            part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Відділ звернень")));
+            tr->Commit();
+        }
+        auto signIn = StartTransaction(*database_);
+        SignInAsClerk(*signIn, journal_, clerk.Word);
+        signIn->Commit();
+        int editors = 0, closers = 0, phase = -1, stage = -1;
+        bool offered = false;
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        const TRun r = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                toQuestions(card);
+                TDBFCustomAction::UpdateAll();
+                offered = card->acGroupQuestionsClose->isEnabled();
+                const tasktest::TAcceptedStageEditor editor;
+                DialogScript<TBatchQuestionCloseEditorForm> closing([&](TBatchQuestionCloseEditorForm* form) {
+                    ++closers;
+                    form->ReciveDateEdit->setText(DateToStr(Date()));
+                    form->acCommit->trigger();
+                    if (form->isVisible()) {
+                        ADD_FAILURE() << "the closing editor stayed open";
+                        form->acCancel->trigger();
+                    }
+                });
+                if (offered)
+                    card->acGroupQuestionsClose->trigger();
+                editors = editor.Count();
+                phase = question(card, id).Phase;
+                stage = tasktest::PartStage(*card->LocalDataModule->GetTransaction(), part);
+            },
+            QStringLiteral("Так"));
+        EXPECT_EQ(offered, offers);
+        const QString asked = tasktest::UnclosedOwnTasksQuestion();
+        const QStringList expected = !offers          ? QStringList{}
+                                     : clerk.Finishes ? QStringList{asked, Dbesr::_strDiscardDataConfirm.toString()}
+                                                      : QStringList{asked, tasktest::NoRightsAsManager()};
+        EXPECT_EQ(r.messages, expected) << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(closers, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(phase, clerk.Finishes ? 2 : 1);
+        EXPECT_EQ(stage, clerk.Finishes ? 6 : 0);
+        EXPECT_EQ(committedPhase(id), 1) << "the card's Cancel took the closing back";
+    }
+}
+
 TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
 {
     TDBFormFilter* seen = nullptr;
@@ -1992,12 +2109,18 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionsTabAsksAfterTheClickAndTheNextC
     EXPECT_EQ(shown, 1) << "the click after the question adds";
 }
 
-TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionAndTheCopyBack)
+// The clerk works the questions with the register's keys from the list: F6 adds, Ctrl+Alt+F6
+// copies, F4 opens. A question card left without OK takes its own work back: the added question
+// goes, the copy made before it was opened stays and is saved with the appeal; an edit accepted
+// without a change writes nothing.
+TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionBackAndKeepsTheCopy)
 {
     const int id = storedAppeal(92);
     int result = 2;
     bool unchangedAccept = false;
+    QStringList opened;
     questionCard([&](TComplQuestionData& question, TIBTransaction* transaction) {
+        opened << (question.HasId() ? question.COMPL_QUESTION_CONTENT : QStringLiteral("new"));
         if (!question.HasId())
             question.Id = Variant(Scalar(*transaction, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
                                                                       "COMPL_QUESTION_CONTENT) VALUES (:A, 'Скасоване') "
@@ -2010,25 +2133,38 @@ TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionA
     TSimpleDocEditData data;
     asEdit(data, id);
     int inCard = -1;
-    bool changed = true;
-    run(data, [&](TComplaintEditorForm* card) {
-        toQuestions(card);
-        card->acAddQuestion->trigger();
-        card->acDuplicateQuestion->trigger();
-        // An edit accepted without a change writes nothing either.
-        unchangedAccept = true;
-        card->acEditQuestion->trigger();
-        inCard = Scalar(*card->LocalDataModule->GetTransaction(),
-                        QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id})
-                     .toInt();
-        changed = card->WorkingRecord().Changed;
-        card->acCommit->trigger();
-    });
+    bool changed = false;
+    const auto press = [](TComplaintEditorForm* card, QKeyCombination key) {
+        // Without a window manager nothing but the card itself takes the activation back from
+        // the question card.
+        card->activateWindow();
+        QTRY_VERIFY(card->isActiveWindow());
+        card->QuestionsGrid->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == card->QuestionsGrid);
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    };
+    run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            toQuestions(card);
+            press(card, Qt::Key_F6);
+            press(card, Qt::CTRL | Qt::ALT | Qt::Key_F6);
+            // An edit accepted without a change writes nothing either.
+            unchangedAccept = true;
+            press(card, Qt::Key_F4);
+            inCard = Scalar(*card->LocalDataModule->GetTransaction(),
+                            QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id})
+                         .toInt();
+            changed = card->WorkingRecord().Changed;
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
     GetApplicationSettings().Confirmations.DuplicateRecord = true;
-    EXPECT_EQ(inCard, 1) << "the added question and the copy were rolled back to the savepoint";
-    EXPECT_FALSE(changed);
-    EXPECT_EQ(data.RefreshMode, 0) << "nothing to save";
-    EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху"));
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("new"), QStringLiteral("Ремонт даху"), QStringLiteral("Ремонт даху")}));
+    EXPECT_EQ(inCard, 2) << "the added question went back to the savepoint, the copy stayed";
+    EXPECT_TRUE(changed) << "the copy is the appeal's change";
+    EXPECT_EQ(data.RefreshMode, 2);
+    EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху|Ремонт даху"));
 }
 
 TEST_F(ComplaintCardQuestionRecords, ACopiedQuestionStartsAtRegistration)
@@ -2199,6 +2335,93 @@ TEST_F(ComplaintCard, AddressPickListRules)
         EXPECT_FALSE(card->IsAddressPickListShown());
         editor.AddressesAutoPopup = autoPopup;
     });
+}
+
+// Counts the showings of the card's address list, however short: without a window manager a
+// list that took the activation closes at once on the edit's focus out.
+class AddressListShowings : public QObject {
+public:
+    explicit AddressListShowings(QWidget* list) { list->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++Count;
+        return false;
+    }
+};
+
+// A stored address that stands in the handbook is shown as it was saved: no list drops over the
+// card when it opens, the focus stays where the card put it, and an Enter in the address
+// rewrites neither the address nor the base address nor the district.
+TEST_F(ComplaintCard, AStoredAddressOpensNoPickListOverTheCard)
+{
+    const int street = nextKey();
+    const QString address = QStringLiteral("вул. Садова %1").arg(street);
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+          {street, address, unit_});
+    const int id = storedAppeal(97);
+    write(QStringLiteral("UPDATE RORADOZURO SET ADDRESS=:A, ADMIN_UNIT_ID=NULL WHERE COMPLAINT_ID=:I"), {address, id});
+    ASSERT_TRUE(GetApplicationSettings().EditorsSettings.ComplaintEditor.AddressesAutoPopup);
+    // A pause as long as a user's, so that the list could only open once the card is up.
+    const std::int32_t delay = GetApplicationSettings().EditorsSettings.PLUpdateDelay;
+    GetApplicationSettings().EditorsSettings.PLUpdateDelay = 600;
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    int showings = -1;
+    QString focused, text;
+    Variant base, district;
+    run(data, [&](TComplaintEditorForm* card) {
+        AddressListShowings list(card->AddressPickList);
+        card->Beep = [](int, int) {};
+        ASSERT_FALSE(card->IsReadOnly());
+        QTest::qWait(card->AddressRefreshTimer->interval() * 2);
+        showings = list.Count;
+        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        // The clerk goes on with Enter in the address.
+        card->FullAddressEdit->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        text = card->FullAddressEdit->text();
+        base = card->WorkingRecord().ADDRESS_ID.Key;
+        district = card->WorkingRecord().ADMIN_UNIT_ID.Key;
+    });
+    GetApplicationSettings().EditorsSettings.PLUpdateDelay = delay;
+    EXPECT_EQ(showings, 0);
+    EXPECT_NE(focused, QStringLiteral("FullAddressEdit")) << "the card keeps its first entry";
+    EXPECT_EQ(text, address);
+    EXPECT_TRUE(base.IsEmptyOrNull());
+    EXPECT_TRUE(district.IsEmptyOrNull());
+}
+
+// A journal whose base addresses come from the handbook takes the full address as plain text:
+// typing it opens no list, and the edit has no button for one.
+TEST_F(ComplaintCard, AJournalOfHandbookAddressesOffersNoPickList)
+{
+    const int street = nextKey();
+    // Typed key by key: the test's keyboard has Latin letters only.
+    const QString address = QStringLiteral("Kashtanova %1").arg(street);
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+          {street, address, unit_});
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE REG_JOURNAL_ID=:J"), {journal_});
+    TSimpleDocEditData data;
+    asNew(data);
+    int showings = -1;
+    bool button = true;
+    run(data, [&](TComplaintEditorForm* card) {
+        AddressListShowings list(card->AddressPickList);
+        card->Beep = [](int, int) {};
+        card->FullAddressEdit->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == card->FullAddressEdit);
+        QTest::keyClicks(QApplication::focusWidget(), address);
+        QTest::qWait(card->AddressRefreshTimer->interval() * 2 + 300);
+        showings = list.Count;
+        button = card->FullAddressEditButton->isVisible();
+    });
+    write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+    EXPECT_EQ(showings, 0);
+    EXPECT_FALSE(button);
 }
 
 TEST_F(ComplaintCard, Screenshot)

@@ -26,6 +26,7 @@
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -235,7 +236,11 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
             EXPECT_TRUE(editor->DirectlyFromBox->isChecked());
             fillWay(editor, QStringLiteral("05.03.2027"), true, correspondent_);
         });
-        act(TDBActionClass(typeid(TDBFAddRecord)), 0);
+        // The clerk adds a way with the framework's key for adding, from the ways list.
+        form_->activateWindow();
+        form_->WaysGrid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
         EXPECT_EQ(script.Count, 1);
     }
     EXPECT_TRUE(form_->SavepointSet);
@@ -520,6 +525,31 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
     form_->SetCurrentList(1);
     EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_FALSE(form_->acChangeStageAsExecutive->isEnabled());
+}
+
+// Opened from a card that stores nothing (another user holds its document), the window changes
+// no stage of an external task and shows the course of execution only to read.
+TEST_F(ObtainingWays, ACardThatStoresNothingGetsNoStageChange)
+{
+    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+    const int task = AddTask(*tr_, journal_, official_, 0, way);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
+           {appeal_.Id.ToInt(), task});
+    AddPart(*tr_, task, executive_);
+    cardtest::TaskCommandProbe probe;
+    for (const bool viewOnly : {false, true}) {
+        SCOPED_TRACE(viewOnly);
+        filter_.CardViewOnly = viewOnly;
+        open();
+        form_->SetCurrentList(1);
+        EXPECT_EQ(form_->acChangeStageAsManager->isEnabled(), !viewOnly);
+        EXPECT_EQ(form_->acChangeStageAsExecutive->isEnabled(), !viewOnly);
+        form_->acTaskStagesList->trigger();
+        ModalAnswerer answers(QStringLiteral("Так"));
+        closeBy(form_->acCancel);
+    }
+    EXPECT_EQ(probe.StageEditors, 0);
+    EXPECT_EQ(probe.StagesReadOnly, (QList<bool>{false, true}));
 }
 
 TEST_F(ObtainingWays, AnIncomingDocumentNeedsItsDirectWayAndGetsItBack)

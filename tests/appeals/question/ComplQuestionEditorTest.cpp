@@ -14,14 +14,20 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "tasks/stages/Taskstagedata.h"
+#include "filters/Commonlocalfilters.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "appeals/JournalTermLimits.h"
 #include "support/AddPropertyTestData.h"
 #include "support/CardRun.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
 #include "framework/grid/DBExtGrid.h"
@@ -30,6 +36,7 @@
 #include "platform/Format.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/TaskStagesWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "platform/IBQuery.h"
 #include "platform/IBField.h"
@@ -487,6 +494,25 @@ TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
                              {link, question.Id.ToInt()})
                   .toInt(),
               12);
+}
+
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(ComplQuestionCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    dbtest::SignInAs(*tr_, {}, true);
+    const int link = proptest::BindDateTimeProperty(*tr_, journal_, 2, QStringLiteral("ДЧ%1").arg(journal_));
+    TComplQuestionData question;
+    fill(question);
+    const TRun r = run(question, [&](TComplQuestionEditorForm* card) {
+        proptest::TypeIntoProperty(card->QuestionPages, card->AddPropertiesSheet,
+                                   card->findChild<TAddPropertiesEditFrame*>(), link, proptest::kDateAlone);
+    });
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    ASSERT_TRUE(question.HasId());
+    EXPECT_EQ(proptest::StoredTimestamp(*tr_, link, question.Id.ToInt()), proptest::kDateAloneMidnight);
 }
 
 // The additional properties' access follows the question's phase: the frame is given the phase
@@ -1007,6 +1033,18 @@ protected:
         question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 20);
     }
     static void open(TComplQuestionEditorForm* form) { form->QueryData(nullptr, Variant(), nullptr, true); }
+    // The card shown and active with its lists open while the clerk acts; cancelled afterwards.
+    void runActive(TComplQuestionData& question, const std::function<void(TComplQuestionEditorForm*)>& act)
+    {
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+                open(form);
+                act(form);
+            },
+            false);
+    }
     // "Видалити" on the second task of the open card's list.
     static void deleteSecondTask(TComplQuestionEditorForm* form)
     {
@@ -1111,11 +1149,8 @@ TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleCli
     complaint_.ACCESS_RIGHTS = 0x7FF;
     TComplQuestionData question;
     prepare(question);
-    run(question,
+    runActive(question,
         [&](TComplQuestionEditorForm* form) {
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-            open(form);
             const QList<QAction*> menu = form->TasksPopupMenu->actions();
             for (QAction* action : std::initializer_list<QAction*>{
                      form->acAddRecord, form->acEditRecord, form->acDeleteRecord, form->acChangeStageAsManager,
@@ -1157,8 +1192,7 @@ TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleCli
             TDBFCustomAction::UpdateAll();
             EXPECT_EQ(form->CurrentList(), 6);
             EXPECT_FALSE(form->acAddRecord->isEnabled());
-        },
-        false);
+        });
 }
 
 // Both tasks lists join a property only for a spare column they show, which brings each task's value.
@@ -1554,6 +1588,151 @@ TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
             EXPECT_FALSE(form->ChangeStateAllowed(form->acChangeStageAsManager));
         },
         false);
+    ShowTaskStageEditor.Register({});
+}
+
+// The change of stage follows the task the clerk clicks, not the one the focus came to first:
+// a click from a task locked by a child task to an open one gives the key its command, and a
+// click the other way takes it away.
+TEST_F(ComplQuestionTasks, TheStageChangeFollowsTheClickedTaskToItsKey)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_ID=:T"), {second_});
+    for (const bool toLocked : {true, false}) {
+        SCOPED_TRACE(toLocked ? "open to locked" : "locked to open");
+        cardtest::TaskCommandProbe probe;
+        bool offeredAtFirst = false, offeredAfterClick = false;
+        TComplQuestionData question;
+        prepare(question);
+        runActive(question,
+            [&](TComplQuestionEditorForm* form) {
+                TIBQuery* tasks = form->ListQuery(0);
+                const auto rowOf = [tasks](int task) {
+                    EXPECT_TRUE(tasks->Locate(QStringLiteral("TASK_ID"), Variant(task)));
+                    return tasks->RecNo() - 1;
+                };
+                const int lockedRow = rowOf(second_), openRow = rowOf(first_);
+                tasks->SetRecNo((toLocked ? openRow : lockedRow) + 1);
+                form->MainTasksGrid->ShowCurrentRecord();
+                form->MainTasksGrid->setFocus();
+                QApplication::processEvents();
+                offeredAtFirst = form->acChangeStageAsManager->isEnabled();
+                const int clicked = toLocked ? lockedRow : openRow;
+                cardtest::ClickGridRow(form->MainTasksGrid, clicked);
+                QApplication::processEvents();
+                EXPECT_EQ(tasks->RecNo() - 1, clicked);
+                offeredAfterClick = form->acChangeStageAsManager->isEnabled();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+                QApplication::processEvents();
+            });
+        EXPECT_EQ(offeredAtFirst, toLocked);
+        EXPECT_EQ(offeredAfterClick, !toLocked);
+        EXPECT_EQ(probe.StageEditors, toLocked ? 0 : 1);
+    }
+}
+
+// A task that another connection can see, committed before the card's transaction begins, with
+// a journal and an official of its own; the other connection stands for another user.
+class ComplQuestionHeldTask : public ComplQuestionTasks {
+protected:
+    void SetUp() override
+    {
+        other_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        auto tr = dbtest::StartTransaction(*other_);
+        held_ = tasktest::AddTask(*tr, tasktest::AddJournal(*tr), tasktest::AddOfficial(*tr, QStringLiteral("Голова")));
+        tasktest::AddPart(*tr, held_, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 4")));
+        tr->Commit();
+        ComplQuestionTasks::SetUp();
+    }
+    std::unique_ptr<TIBDatabase> other_;
+    int held_ = 0;
+};
+
+// A question card over an appeal that another user holds can store nothing: it offers no change
+// of stage by menu or key, shows the course of execution and the task card only to read, and
+// leaves the task free: another user (a second connection) still takes it while the card is open.
+TEST_F(ComplQuestionHeldTask, AViewOnlyCardOffersNoStageChangeAndLeavesTheTaskFree)
+{
+    auto& other = other_;
+    const int held = held_;
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
+                   {questionId_, held});
+    cardtest::TaskCommandProbe probe;
+    // The appeal card clears every right of change when another user holds the appeal.
+    complaint_.ACCESS_RIGHTS = 0x1;
+    TComplQuestionData question;
+    prepare(question);
+    bool offered = true;
+    QString otherLock;
+    runActive(question,
+        [&](TComplQuestionEditorForm* form) {
+            ASSERT_TRUE(form->ViewOnly());
+            ASSERT_TRUE(form->ListQuery(0)->Locate(QStringLiteral("TASK_ID"), Variant(held)));
+            form->MainTasksGrid->ShowCurrentRecord();
+            offered = cardtest::PressTaskCommands(form->acChangeStageAsManager, form->acChangeStageAsExecutive,
+                                                  {{form->MainTasksGrid, form->ListQuery(0)->RecNo() - 1},
+                                                   {form->MainExecutivesGrid, 0}});
+            auto tr = dbtest::StartTransaction(*other);
+            otherLock = tasktest::TakeTaskRefusal(*tr, held);
+            tr->Rollback();
+        });
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(probe.StageEditors, 0);
+    EXPECT_EQ(probe.StagesReadOnly, QList<bool>{true});
+    EXPECT_EQ(probe.TasksReadOnly, QList<bool>{true});
+    EXPECT_TRUE(otherLock.isEmpty()) << otherLock.toStdString();
+}
+
+// Closing the main control of a question with open own tasks asks to finish them, and "Так"
+// cancels every open part of the question's main tasks through the stage editor as their manager
+// before the question closes; the additional task stays as it is. A clerk who may close the
+// control but not change tasks (0x421) is told so, and the question stays open with its tasks.
+TEST_F(ComplQuestionTasks, ClosingTheMainControlFinishesTheQuestionsOwnTasks)
+{
+    RegisterTaskStagesWindows();
+    const auto parts = [&](const QString& stages) {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM LINKS L JOIN TASK_PARTS_VIEW P ON "
+                                                   "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=105 AND "
+                                                   "L.PARENT_COMPL_QUESTION_ID=:Q AND P.TASK_SUBTYPE=1 AND "
+                                                   "P.TASK_STAGE_TYPE IN (%1)")
+                                        .arg(stages),
+                              {questionId_})
+            .toInt();
+    };
+    for (const tasktest::TClosingClerk& clerk : tasktest::ClosingClerks()) {
+        SCOPED_TRACE(clerk.Word.name);
+        // The appeal card's savepoint around the question card is not here: each clerk starts
+        // from the open tasks again.
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_CLERK"));
+        dbtest::SignInAsClerk(*tr_, journal_, clerk.Word);
+        complaint_.ACCESS_RIGHTS = clerk.Word.fullRights ? 0x7FFu : std::uint32_t(clerk.Word.rights);
+        TComplQuestionData question;
+        prepare(question);
+        int editors = 0, phase = -1, open = -1, cancelled = -1, additional = -1;
+        bool ticked = false;
+        const TRun r = run(
+            question,
+            [&](TComplQuestionEditorForm* form) {
+                ASSERT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kResultsPage));
+                ASSERT_FALSE(form->MainCloseCheckBox->ReadOnly());
+                const tasktest::TAcceptedStageEditor editor;
+                form->MainCloseCheckBox->click();
+                editors = editor.Count();
+                ticked = form->MainCloseCheckBox->isChecked();
+                phase = question.COMPL_QUESTION_FILLING_PHASE;
+                open = parts(QStringLiteral("0,1,2,3,4"));
+                cancelled = parts(QStringLiteral("6"));
+                additional = tasktest::StageRows(*tr_, additional_);
+            },
+            false, QStringLiteral("Так"));
+        tasktest::ExpectAskedAndRefusedUnlessFinished(r.messages, clerk);
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(ticked, clerk.Finishes);
+        EXPECT_EQ(phase, clerk.Finishes ? 2 : 1);
+        EXPECT_EQ(open, clerk.Finishes ? 0 : 3) << "the three parts of the two main tasks";
+        EXPECT_EQ(cancelled, clerk.Finishes ? 3 : 0);
+        EXPECT_EQ(additional, 0);
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_CLERK"));
+    }
     ShowTaskStageEditor.Register({});
 }
 

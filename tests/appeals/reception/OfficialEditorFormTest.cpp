@@ -252,8 +252,8 @@ TEST_F(OfficialCard, ChecksAtOkInTheirOrder)
 }
 
 // A wrong hour or term of the card names its field under the check's own message, the end of a
-// range by the range's whole caption. The term's check leaves the focus in its field; the hours'
-// check changes no page, so the name is what tells the clerk which field it was.
+// range by the range's whole caption; Ctrl+S typed on the main page brings the refused field's
+// page forward and leaves the focus in that field.
 TEST_F(OfficialCard, AWrongHourOrTermIsNamedUnderItsMessage)
 {
     struct TCase {
@@ -261,15 +261,16 @@ TEST_F(OfficialCard, AWrongHourOrTermIsNamedUnderItsMessage)
         QString start, stop, from, to;
         QString message, detail;
         const char* focus;
+        const char* page;
     } cases[] = {
         {"hours typed without a separator", "01.01.2024", "", "1000", "", "Невірний формат часу",
-         "Поле «Години проведення прийому з».", nullptr},
+         "Поле «Години проведення прийому з».", "ReceptionTimeFromEdit", "ReceptionPage"},
         {"an end hour beyond the day", "01.01.2024", "", "10:00", "25:61", "Невірний час",
-         "Поле «Години проведення прийому по».", nullptr},
+         "Поле «Години проведення прийому по».", "ReceptionTimeToEdit", "ReceptionPage"},
         {"no start of the term", "", "", "", "", "Невірний формат дати",
-         "Не заповнено поле «Термін використання даних з».", "StartTermEdit"},
+         "Не заповнено поле «Термін використання даних з».", "StartTermEdit", "MainPage"},
         {"a malformed end of the term", "01.01.2024", "1/2/2019/5", "", "", "Невірний формат дати",
-         "Поле «Термін використання даних по».", "StopTermEdit"},
+         "Поле «Термін використання даних по».", "StopTermEdit", "MainPage"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,6 +278,7 @@ TEST_F(OfficialCard, AWrongHourOrTermIsNamedUnderItsMessage)
         valid(data);
         ModalAnswerer answers;
         QString focus;
+        QString page;
         DialogScript<TOfficialEditorForm> script([&](TOfficialEditorForm* e) {
             e->CodeEdit->setText(QStringLiteral("A1"));
             e->LastnameEdit->setText(QStringLiteral("Петренко"));
@@ -286,9 +288,13 @@ TEST_F(OfficialCard, AWrongHourOrTermIsNamedUnderItsMessage)
             e->StopTermEdit->setText(c.stop);
             e->ReceptionTimeFromEdit->setText(c.from);
             e->ReceptionTimeToEdit->setText(c.to);
-            e->acCommit->trigger();
+            e->activateWindow();
+            QTest::qWaitForWindowActive(e);
+            e->LastnameEdit->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
             if (QWidget* w = e->focusWidget())
                 focus = w->objectName();
+            page = e->PageControl->currentWidget()->objectName();
             if (e->isVisible())
                 e->acCancel->trigger();
         });
@@ -297,8 +303,8 @@ TEST_F(OfficialCard, AWrongHourOrTermIsNamedUnderItsMessage)
         ASSERT_FALSE(answers.Texts().isEmpty());
         EXPECT_EQ(answers.Texts().first(), c.message);
         EXPECT_EQ(answers.Details().first(), c.detail);
-        if (c.focus)
-            EXPECT_EQ(focus, QString::fromLatin1(c.focus));
+        EXPECT_EQ(focus, QString::fromLatin1(c.focus));
+        EXPECT_EQ(page, QString::fromLatin1(c.page));
     }
 }
 

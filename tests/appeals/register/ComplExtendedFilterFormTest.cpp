@@ -199,7 +199,9 @@ TEST_F(ComplExtendedFilterForm, OverdueDaysCheckOnEnter)
     }
 }
 
-TEST_F(ComplExtendedFilterForm, AWrongDateHoldsThePageButNotTheSamePage)
+// A wrong date refuses every change of page and brings forward the page that holds it, not the
+// page asked for; on its page already the page's own command checks nothing.
+TEST_F(ComplExtendedFilterForm, AWrongDateShowsItsPageButNotTheSamePage)
 {
     // Without the mask the date edits take free text and rely on the check alone.
     bool& masked = GetApplicationSettings().DateMaskedEdit;
@@ -209,15 +211,12 @@ TEST_F(ComplExtendedFilterForm, AWrongDateHoldsThePageButNotTheSamePage)
     form->TaskStopEdit->setText(QStringLiteral("abc"));
     {
         ModalAnswerer answers;
-        form->FiltersControl->setCurrentIndex(2);
-        EXPECT_EQ(form->FiltersControl->currentIndex(), 0);
         form->acQuestionsSelect->trigger();
-        EXPECT_EQ(form->FiltersControl->currentIndex(), 0);
+        EXPECT_EQ(form->FiltersControl->currentWidget(), form->TasksFilterSheet);
+        form->FiltersControl->setCurrentIndex(0);
+        EXPECT_EQ(form->FiltersControl->currentWidget(), form->TasksFilterSheet);
         EXPECT_EQ(answers.Texts(), QStringList({"Невірний формат дати", "Невірний формат дати"}));
     }
-    form->TaskStopEdit->clear();
-    form->acTasksSelect->trigger();
-    EXPECT_EQ(form->FiltersControl->currentWidget(), form->TasksFilterSheet);
     form->TaskStopEdit->setText(QStringLiteral("abc"));
     ModalAnswerer answers;
     form->acTasksSelect->trigger();

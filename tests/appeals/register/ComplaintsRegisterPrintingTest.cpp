@@ -1,6 +1,6 @@
 // The register's card printouts over the schema database, printed into PDF files and read back
 // with pdftotext: the affair covers and the additional-control cards with their reverse side
-// (whose template is looked up with the journal as suffix, as the front's), the refusals of
+// (whose template is looked up with the suffix 2, where the front's has the journal), the refusals of
 // appeals that do not qualify, the users' action log written only after a print, and the
 // script functions.
 #include "appeals/register/ComplaintsRegisterPrinting.h"
@@ -153,8 +153,6 @@ TEST_F(RegisterPrinting, AffairCoversOfClosedAppealsAreLoggedAfterThePrint)
     EXPECT_EQ(logged(forming_, QStringLiteral("Обкладинка справи")), 0);
 }
 
-// The cards: only appeals under additional control; the reverse side after the user turned
-// the sheets over, from the journal's own template; no log without a print.
 // A question text of many lines is printed whole in the document information, and what
 // follows it is pushed down, not overprinted.
 TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
@@ -177,6 +175,52 @@ TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
     EXPECT_GT(text.indexOf(QStringLiteral("Термін розгляду")), text.indexOf(QStringLiteral("слово120")));
 }
 
+// The document information and the registration-control card print an executive's term with
+// its hour where the journal keeps the time of day, and as a date where it does not.
+TEST_F(RegisterPrinting, TheExecutivesTermIsPrintedAsTheJournalKeepsIt)
+{
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        const int task = tasktest::AddTask(*tr, journal_, tasktest::AddOfficial(*tr, QStringLiteral("Голова")));
+        const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Відділ друку")));
+        Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE='2026-04-12 15:30' WHERE TASK_PART_ID=:P"), {part});
+        Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
+               {control_, task});
+        tr->Commit();
+    }
+    const struct {
+        int bitParams;
+        const char* term;
+    } cases[] = {{64, "Відділ друку до 12.04.2026 15:30"}, {0, "Відділ друку до 12.04.2026"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        auto tr = dbtest::StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=:B WHERE REG_JOURNAL_ID=:J"),
+               {c.bitParams, journal_});
+        tr->Commit();
+        {
+            ModalAnswerer answers;
+            ASSERT_TRUE(printer_->PrintDocumentInfo(nullptr, kPrint, QString::number(control_)))
+                << answers.Texts().join(QLatin1Char('|')).toStdString();
+        }
+        const QString text = lastPdf().simplified();
+        const qsizetype at = text.indexOf(QString::fromUtf8(c.term));
+        ASSERT_GE(at, 0) << text.toStdString();
+        EXPECT_NE(text.mid(at + QString::fromUtf8(c.term).size(), 3), QStringLiteral(" 15")) << text.toStdString();
+        // The card's list of executives, as its front side prints it.
+        auto read = dbtest::StartTransaction(*database_);
+        const QString card = Scalar(*read, QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCOMPLTOPPRINTDATA(:A,255,NULL,NULL,NULL,NULL)"),
+                                    {control_})
+                                 .toString();
+        read->Commit();
+        EXPECT_TRUE(card.endsWith(QString::fromUtf8(c.term).section(QStringLiteral(" до "), 1).prepend(QStringLiteral(", до "))))
+            << card.toStdString();
+    }
+}
+
+// The cards: only appeals under additional control; the reverse side after the user turned
+// the sheets over, from the template of the suffix 2 even where the journal has one of its own;
+// no log without a print.
 TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
 {
     {
@@ -185,10 +229,17 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
         EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Обране звернення не знаходиться на додатковому контролі.")});
     }
     auto tr = dbtest::StartTransaction(*database_);
-    const QString code = QStringLiteral("ADDC2_%1").arg(journal_);
-    Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Зворот', :T)"),
-           {code, QStringLiteral("<report><page><data name=\"B\" dataSet=\"Pages\" height=\"20\"><text name=\"T\" width=\"500\" "
-                                 "height=\"20\">JOURNAL BACK [&lt;Pages.\"ITEM\"&gt;]</text></data></page></report>")});
+    const auto back = [](const char* title) {
+        return QStringLiteral("<report><page><data name=\"B\" dataSet=\"Pages\" height=\"20\"><text name=\"T\" width=\"500\" "
+                              "height=\"20\">%1 [&lt;Pages.\"ITEM\"&gt;]</text></data></page></report>")
+            .arg(QString::fromLatin1(title));
+    };
+    const QString code = QStringLiteral("ADDC2_2");
+    const QString journalCode = QStringLiteral("ADDC2_%1").arg(journal_);
+    ASSERT_NE(journal_, 2);
+    for (const auto& [c, title] : {std::pair{code, "NUMBERED BACK"}, std::pair{journalCode, "JOURNAL BACK"}})
+        Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Зворот', :T)"),
+               {c, back(title)});
     tr->Commit();
     GetApplicationSettings().ACCPrintSettings.PrintUnderside = true;
     {
@@ -199,7 +250,8 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     }
     EXPECT_EQ(prints_, 2);
     EXPECT_TRUE(testsupport::PdfText(out_.file(QStringLiteral("p1.pdf"))).contains(QStringLiteral("Control Declarant")));
-    EXPECT_TRUE(lastPdf().contains(QStringLiteral("JOURNAL BACK %1").arg(control_))) << lastPdf().toStdString();
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("NUMBERED BACK %1").arg(control_))) << lastPdf().toStdString();
+    EXPECT_FALSE(lastPdf().contains(QStringLiteral("JOURNAL BACK")));
     EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 1);
 
     // Both sides into the one file the front went to: the front first, then the back.
@@ -211,7 +263,7 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     EXPECT_EQ(prints_, 4);
     const QString both = testsupport::PdfText(out_.file(QStringLiteral("p3.pdf")));
     EXPECT_GE(both.indexOf(QStringLiteral("Control Declarant")), 0) << both.toStdString();
-    EXPECT_GT(both.indexOf(QStringLiteral("JOURNAL BACK %1").arg(control_)), both.indexOf(QStringLiteral("Control Declarant")))
+    EXPECT_GT(both.indexOf(QStringLiteral("NUMBERED BACK %1").arg(control_)), both.indexOf(QStringLiteral("Control Declarant")))
         << both.toStdString();
     EXPECT_FALSE(QFile::exists(out_.file(QStringLiteral("p4.pdf"))));
     EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 2);
@@ -221,7 +273,7 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     printer_->ReportPrintNotification(rnSavedToFile, QString(), nullptr, 0, QString());
     EXPECT_FALSE(printer_->ReportPrinted);
     tr = dbtest::StartTransaction(*database_);
-    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
+    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE IN (:C, :J)"), {code, journalCode});
     tr->Commit();
 }
 

@@ -2,15 +2,17 @@
 // register's: a new card takes its journal's tabs (Alt+n by the visible ones) and a free number
 // that is the same for the same year and exchanged for another; the checks stop in order with
 // their message and focus; the first list action inserts the document; the lists are written in
-// the card's transaction, with the copies following the mailing list when the setting asks for
-// it; a card the user may not change passes its checks and fills nothing from a template; OK
-// leaves the held number to the register; a property bound to the journal's documents is checked
-// and saved with the document.
+// the card's transaction, with the copies typed following the mailing list when the setting asks
+// for it; the template fill always shows its list and may be closed unanswered; a card the user
+// may not change passes its checks and fills nothing from a template; OK leaves the held number
+// to the register; a property bound to the journal's documents is checked and saved with the
+// document.
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/ListLookUpForm.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/foundation/Variantservice.h"
 #include "platform/IBQuery.h"
@@ -27,6 +29,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/WrongDateNames.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,19 @@ void press(QWidget* card, QKeyCombination key)
     for (QAction* action : card->actions())
         if (action->shortcut() == QKeySequence(key) && action->isEnabled())
             action->trigger();
+}
+
+// The clerk's answer in the list of a lookup: Enter on its grid takes the current row, the button
+// "Скасувати" closes it. (The offscreen platform leaves the application's focus in the window
+// beneath, whose shortcuts would take the keys.)
+void answerList(TListLookUpForm* list, bool take)
+{
+    if (!take) {
+        QTest::mouseClick(list->CancelButton, Qt::LeftButton);
+        return;
+    }
+    list->DirectoryGrid->setFocus();
+    QTest::keyClick(list->DirectoryGrid, Qt::Key_Return);
 }
 
 // An item editor that takes what the test gives and closes with its result.
@@ -347,6 +363,15 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
     }
 }
 
+// A malformed date typed into either end of the validity and left with Enter is named under
+// its message by the whole range: the end by "Термін дії до", not by its connector alone.
+TEST_F(DispositiveCard, AWrongValidityDateIsNamedByTheWholeRange)
+{
+    TDispositiveDocEditorForm* card = openValid(0);
+    testsupport::ExpectWrongDatesNamed(card, {{card->TermStartEdit, QStringLiteral("Поле «Термін дії з».")},
+                                              {card->TermStopEdit, QStringLiteral("Поле «Термін дії до».")}});
+}
+
 TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCarriesTheCopies)
 {
     TDispositiveDocEditorForm* card = openValid(lists(0, 0, 0, 0, 2));
@@ -384,7 +409,7 @@ TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCar
     EXPECT_EQ(data_.DISPOSITIVE_DOC_COPIES, 4);
 
     // The whole list selected: the several-items question, every row gone, the copies at 0.
-    data_.DISPOSITIVE_DOC_COPIES = 1;
+    card->CopiesEdit->setText(QStringLiteral("1"));
     card->Lists.Grids[4]->SelectAllRows();
     {
         ModalAnswerer answers(QStringLiteral("Так"));
@@ -397,19 +422,9 @@ TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCar
     EXPECT_FALSE(card->SupportedActions.Contains(TDBActionClass(typeid(TDBFDeleteRecord)))) << "an empty list";
     EXPECT_FALSE(card->SupportedActions.Contains(TDBActionClass(typeid(TDBFEditRecord))));
 
-    // No template yet: the fill tells that the templates' handbook is empty instead of doing
-    // nothing, and the list stays empty.
-    {
-        ModalAnswerer answers;
-        card->Lists.acCreateMailingListFromTemplate->trigger();
-        ASSERT_EQ(answers.Texts().size(), 1);
-        EXPECT_TRUE(answers.Texts().front().contains(QStringLiteral("немає жодного запису"))) << answers.Texts().front().toStdString();
-        EXPECT_FALSE(answers.Texts().front().contains(QStringLiteral("«%»"))) << answers.Texts().front().toStdString();
-    }
-    EXPECT_EQ(mailingItems(), 0);
-
-    // A template of two entries fills the list and adds its copies; with the calculation off
-    // the copies stay as they are.
+    // A template of two entries, chosen from the list of templates, fills the list and adds its
+    // copies; with the calculation off the copies stay as they are.
+    DialogScript<TListLookUpForm> templates([](TListLookUpForm* list) { answerList(list, true); });
     const int templateId = write(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES "
                                                 "('Усім відділам') RETURNING MAILING_LIST_TEMPLATE_ID"))
                                .toInt();
@@ -428,6 +443,115 @@ TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCar
     card->Lists.acCreateMailingListFromTemplate->trigger();
     EXPECT_EQ(mailingItems(), 5);
     EXPECT_EQ(data_.DISPOSITIVE_DOC_COPIES, 3);
+    EXPECT_EQ(templates.Count, 2);
+}
+
+// What the clerk typed into "Примірників" is what a change of the mailing list adds to or takes
+// from, on a new card as on a stored one, whatever the record held when the card opened.
+TEST_F(DispositiveCard, AMailingListChangeCountsOnTheCopiesTyped)
+{
+    const int stored = Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                                   "DISPOSITIVE_DOC_NUM, DOC_TYPE_ID, NOMENCLATURE_ID, DOC_CONTENT, "
+                                                   "PAGES_COUNT, DOC_START_DATE, DISPOSITIVE_DOC_COPIES, IS_COMPLITE_RECORD) "
+                                                   "VALUES (:J, '2026-04-02', 7, :T, :N, 'Наказ', 1, '2026-04-02', 1, 1) "
+                                                   "RETURNING DISPOSITIVE_DOC_ID"),
+                              {journal_, type_, case_})
+                           .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID, DISPOSITIVE_DOC_COPIES) "
+                                "VALUES (:D, :E, 1) RETURNING DISPOSITIVE_MAILING_LIST_ID"),
+           {stored, executives_[0]});
+    struct Case {
+        const char* name;
+        bool storedDocument;
+        Qt::Key key;   // the list's command: F6 adds an item of one copy, F8 deletes the item
+        QString shown; // "Примірників" afterwards, 3 having been typed
+    } cases[] = {
+        {"a new card adds to the 3 typed", false, Qt::Key_F6, QStringLiteral("4")},
+        {"a stored card with 1 copy takes from the 3 typed", true, Qt::Key_F8, QStringLiteral("2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_ = TDispositiveDocData();
+        asNew(lists(0, 0, 0, 0, 2));
+        if (c.storedDocument) {
+            data_.Id = Variant(stored);
+            data_.DISPOSITIVE_DOC_NUM = 7;
+            data_.DOC_TYPE_ID.Key = Variant(type_);
+            data_.NOMENCLATURE_ID.Key = Variant(case_);
+            data_.DOC_CONTENT = QStringLiteral("Наказ");
+            data_.DISPOSITIVE_DOC_COPIES = 1;
+            data_.SaveOriginal();
+        }
+        registerEditor<TDispDocSendItemData>(ShowDispListservItemEditor, [this](TDispDocSendItemData& item) {
+            item.EXECUTIVE_ID.Key = Variant(executives_[1]);
+            item.DISPOSITIVE_DOC_COPIES = 1;
+            return 1;
+        });
+        TDispositiveDocEditorForm* card = open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        if (!c.storedDocument)
+            card->ContentMemo->setPlainText(QStringLiteral("Про відпустки"));
+        card->CopiesEdit->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        TDBExtGrid* mailing = card->Lists.Grids[4];
+        mailing->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), mailing);
+        ModalAnswerer answers(QStringLiteral("Так"));
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(card->CopiesEdit->text(), c.shown);
+        EXPECT_EQ(data_.DISPOSITIVE_DOC_COPIES, c.shown.toInt());
+        ModalAnswerer discard(QStringLiteral("Так"));
+        card->close();
+        delete card_.data();
+        formtest::ProcessReleases();
+    }
+}
+
+// "Додати по шаблону" always shows the list of templates, even of one, and closing it fills
+// nothing and tells nothing: no template is required.
+TEST_F(DispositiveCard, TheTemplateFillShowsTheListAndMayBeClosedUnanswered)
+{
+    TDispositiveDocEditorForm* card = openValid(lists(0, 0, 0, 0, 2));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    const auto addTemplate = [&](const QString& name) {
+        const int id = write(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES (:N) "
+                                            "RETURNING MAILING_LIST_TEMPLATE_ID"),
+                             {name})
+                           .toInt();
+        write(QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (MAILING_LIST_TEMPLATE_ID, EXECUTIVE_ID, "
+                             "DISPOSITIVE_DOC_COPIES) VALUES (:T, :E, 1)"),
+              {id, executives_[int(name.size()) % 3]});
+    };
+    bool accept = false;
+    QList<int> listed;
+    DialogScript<TListLookUpForm> templates([&](TListLookUpForm* list) {
+        listed << list->DirectoryGrid->DataSet()->RecordCount();
+        answerList(list, accept);
+    });
+    const auto fill = [&] {
+        card->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        card->Lists.Grids[4]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    };
+    ModalAnswerer answers;
+    fill();
+    addTemplate(QStringLiteral("Усім відділам"));
+    fill();
+    EXPECT_EQ(mailingItems(), 0) << "a single template is not taken unasked";
+    addTemplate(QStringLiteral("Бухгалтерії"));
+    fill();
+    EXPECT_EQ(mailingItems(), 0);
+    EXPECT_EQ(listed, (QList<int>{0, 1, 2}));
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    EXPECT_FALSE(data_.Changed);
+
+    accept = true;
+    fill();
+    EXPECT_EQ(mailingItems(), 1);
+    EXPECT_TRUE(data_.Changed);
+    EXPECT_EQ(templates.Count, 4);
 }
 
 // A row the list still shows that has gone to another document meanwhile: the card's change and
@@ -674,6 +798,29 @@ TEST_F(DispositiveCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     TLazyEdit* edit = value(open());
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->text(), QStringLiteral("12/3"));
+}
+
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(DispositiveCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int link = proptest::BindDateTimeProperty(*tr_, journal_, 5, QStringLiteral("ДЧ%1").arg(journal_));
+    asNew(lists(0, 0, 0, 0, 0));
+    ModalAnswerer answers;
+    DialogScript<TDispositiveDocEditorForm> script([&](TDispositiveDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про відпустки"));
+        card->CopiesEdit->setText(QStringLiteral("1"));
+        proptest::TypeIntoProperty(card->PageControl, card->Lists.AddPropertiesSheet, card->PropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+        if (card->isVisible())
+            card->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowDispositiveDocEditor(data_, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(data_.HasId());
+    EXPECT_EQ(proptest::StoredTimestamp(*tr_, link, data_.Id.ToInt()), proptest::kDateAloneMidnight);
 }
 
 TEST_F(DispositiveCard, Screenshot)

@@ -110,6 +110,11 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
     checkUnlistedCurrentJournalGivesWay(first, second, kTitle + QStringLiteral(" - Журнал Р1"));
 }
 
+TEST_F(DispositiveRegister, ASparePropertyColumnBoundThroughItsDialogsShowsTheProperty)
+{
+    checkASparePropertyColumnBoundThroughItsDialogsShowsTheProperty(5);
+}
+
 TEST_F(DispositiveRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
 {
     checkResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum(QSize(718, 390));

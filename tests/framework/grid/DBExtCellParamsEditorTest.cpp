@@ -66,6 +66,22 @@ protected:
         return std::make_unique<TCellParamsForm>(nullptr, dataSet, column);
     }
 
+    // Picks the item of the colour box as the clerk does: a click opens its list, the arrows go from
+    // the entry shown to the item and Enter takes it, each key sent to the focused widget. The item
+    // shown already is picked again by Enter alone.
+    static void pickColor(TCellParamsForm& form, int item)
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(form.ColorComboBox, Qt::LeftButton);
+        ASSERT_TRUE(form.ColorComboBox->view()->isVisible()) << "the list opens";
+        for (int i = form.ColorComboBox->currentIndex(); i != item; i += i < item ? 1 : -1)
+            QTest::keyClick(QApplication::focusWidget(), i < item ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_FALSE(form.ColorComboBox->view()->isVisible()) << "the list closes";
+    }
+
     static void typeKey(QWidget* w, Qt::Key key, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -180,7 +196,7 @@ TEST_F(CellParamsTest, OtherColourAsksTheColourDialog)
     column->Color = QColor(255, 0, 0);
     auto form = open();
     ColorAnswer dialog(QColor(1, 2, 3));
-    form->ColorComboBox->setCurrentIndex(OtherColorItem);
+    pickColor(*form, OtherColorItem);
     ASSERT_EQ(dialog.initials.size(), 1);
     EXPECT_EQ(dialog.initials[0], QColor(255, 0, 0)) << "a white swatch starts with the colour chosen before";
     EXPECT_EQ(QColorDialog::customColor(0), QColor(255, 0, 0));
@@ -189,18 +205,39 @@ TEST_F(CellParamsTest, OtherColourAsksTheColourDialog)
     EXPECT_EQ(swatchPixel(*form, OtherColorItem), QColor(1, 2, 3));
 
     // Choosing it again starts with the swatch; cancelling goes back to the item before.
-    form->ColorComboBox->setCurrentIndex(WindowColorItem);
+    pickColor(*form, WindowColorItem);
     EXPECT_FALSE(column->Color.isValid());
     dialog.Set(std::nullopt);
-    form->ColorComboBox->setCurrentIndex(OtherColorItem);
+    pickColor(*form, OtherColorItem);
     EXPECT_EQ(dialog.initials.last(), QColor(1, 2, 3));
     EXPECT_EQ(QColorDialog::customColor(0), QPalette().color(QPalette::Base));
     EXPECT_EQ(form->ColorComboBox->currentIndex(), WindowColorItem);
     EXPECT_FALSE(column->Color.isValid());
-    form->ColorComboBox->setCurrentIndex(ToolTipColorItem);
+    pickColor(*form, ToolTipColorItem);
     form->accept();
     EXPECT_EQ(column->Color.alpha(), rz::cellparams::SystemColorAlpha);
     EXPECT_EQ(column->Color.rgb(), QPalette().color(QPalette::ToolTipBase).rgb());
+}
+
+// "Інший" acts on every pick: picked again while it is shown, it asks for another colour, starting
+// from the one it holds; cancelled, the column keeps its own.
+TEST_F(CellParamsTest, OtherColourPickedAgainAsksAgain)
+{
+    column->Color = QColor(10, 20, 30);
+    auto form = open();
+    ASSERT_EQ(form->ColorComboBox->currentIndex(), OtherColorItem);
+    ColorAnswer dialog(QColor(1, 2, 3));
+    pickColor(*form, OtherColorItem);
+    ASSERT_EQ(dialog.initials, QList<QColor>{QColor(10, 20, 30)});
+    EXPECT_EQ(column->Color, QColor(1, 2, 3));
+    EXPECT_EQ(swatchPixel(*form, OtherColorItem), QColor(1, 2, 3));
+    dialog.Set(std::nullopt);
+    pickColor(*form, OtherColorItem);
+    EXPECT_EQ(dialog.initials.size(), 2);
+    EXPECT_EQ(dialog.initials.last(), QColor(1, 2, 3));
+    EXPECT_EQ(form->ColorComboBox->currentIndex(), OtherColorItem);
+    form->acCommit->trigger();
+    EXPECT_EQ(column->Color, QColor(1, 2, 3));
 }
 
 TEST_F(CellParamsTest, ChangesReachTheColumnAndCancelPutsThemBack)
@@ -228,7 +265,7 @@ TEST_F(CellParamsTest, ChangesReachTheColumnAndCancelPutsThemBack)
         auto form = open();
         EXPECT_TRUE(form->acAddParams->isVisible());
         form->AlignmentComboBox->setCurrentIndex(int(taCenter));
-        form->ColorComboBox->setCurrentIndex(9);
+        pickColor(*form, 9);
         form->AutoFitColWidthCheckBox->setChecked(false);
         form->WordWrapCheckBox->setChecked(true);
         form->DisplayFormatEdit->setText(QStringLiteral("dd.mm"));

@@ -6,14 +6,12 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "support/FormTestSupport.h"
-#include "support/TempFolder.h"
+#include "support/ScreenProbe.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
 
 #include <cstdlib>
 #include <iostream>
@@ -147,27 +145,11 @@ TEST(GridScaling, ALayoutMovedBetweenScreensKeepsItsWidths)
     EXPECT_EQ(StoredWidths(kWidenedPath), (std::vector<int>{152, 40, 64}));
 
     // The same hives on a screen of 120 dpi.
-    testsupport::TempFolder folder;
-    const QString config = folder.file(QStringLiteral("screen120.json"));
-    {
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 900,
-                       "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    // The program lays itself out by the screen's resolution; Qt must not scale it as well.
-    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=GridScaling.DISABLED_Probe"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(probe.waitForFinished(60000));
-    ASSERT_EQ(probe.exitCode(), 0);
-    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    const testsupport::TScreenProbe probe =
+        testsupport::RunOnScreen(1600, 900, 120, QStringLiteral("GridScaling.DISABLED_Probe"));
+    ASSERT_TRUE(probe.Finished);
+    ASSERT_EQ(probe.ExitCode, 0);
+    const QString& out = probe.Output;
     ASSERT_TRUE(out.contains(QStringLiteral("PPI 120"))) << out.toStdString();
     // The widened layout at 120 dpi, then a window with no saved layout: 100 shows as 125.
     EXPECT_TRUE(out.contains(QStringLiteral("SHOWN 190,50,80\n"))) << out.toStdString();

@@ -12,6 +12,7 @@
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "platform/IBError.h"
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace dbtest;
 using testsupport::TempFolder;
@@ -526,10 +528,19 @@ TEST_F(Geonyms, TheHandbookPrintsEveryGeonymToPdf)
     });
     printDialog.start(5);
     ModalAnswerer errors;
-    form->acPrint->trigger();
+    // The handbook is no report settings dialog: it stays open after the print even while the
+    // report dialogs close after theirs.
+    GetApplicationSettings().CloseRepSettingsAfterPrint = true;
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->AddressesGrid->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     printDialog.stop();
     EXPECT_TRUE(asked);
     EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form) << "the handbook closed after the print";
+    EXPECT_TRUE(form->isVisible());
     delete form.data();
     formtest::ProcessReleases();
     QProcess pdftotext;

@@ -38,8 +38,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QPointer>
 #include <QProcess>
+#include <QTest>
 
 #include <memory>
 
@@ -465,8 +468,21 @@ TEST_F(ListHandbookWindow, APackPrintsItsGroupsUnderItsName)
         engine.Report()->PrintOptions().OutputFileName = file;
     };
     const int queries = form_->LocalDataModule->QueryCount();
+    // The handbook is no report settings dialog: it stays open after the print even while the
+    // report dialogs close after theirs.
+    GetApplicationSettings().CloseRepSettingsAfterPrint = true;
+    QPointer<TSimpleListHandbooks> window = form_;
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    form_->ListGrid->setFocus();
     ModalAnswerer errors;
-    form_->DoOtherAction(cls<TDBFPrint>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    formtest::ProcessReleases();
+    if (!window)
+        form_ = nullptr;
+    ASSERT_TRUE(window) << "the handbook closed after the print";
+    EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -478,7 +494,7 @@ TEST_F(ListHandbookWindow, APackPrintsItsGroupsUnderItsName)
 
     // Without its template nothing prints and the user is told.
     commit(QStringLiteral("UPDATE REPORTS SET REPORT_SYS_CODE = 'GRPPACK-' WHERE REPORT_SYS_CODE = 'GRPPACK'"));
-    form_->DoOtherAction(cls<TDBFPrint>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     commit(QStringLiteral("UPDATE REPORTS SET REPORT_SYS_CODE = 'GRPPACK' WHERE REPORT_SYS_CODE = 'GRPPACK-'"));
     EXPECT_EQ(errors.Texts(), QStringList{QStringLiteral("Відсутній шаблон звіту.")});
     EXPECT_EQ(form_->LocalDataModule->QueryCount(), queries);

@@ -16,6 +16,7 @@
 #include "platform/imaging/ImageFiles.h"
 #include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
+#include "support/ScreenProbe.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QProgressBar>
 #include <QTest>
 #include <QSplitter>
@@ -186,11 +188,13 @@ TEST_F(DocImagesForm, UndoAndRedoOfAnEffect)
     EXPECT_EQ(form->Pages()[0]->State, psModified);
     EXPECT_TRUE(form->Pages()[0]->RecData->ImageChanged);
     EXPECT_EQ(form->acUndo->text(), "Відмінити: Повернути ліворуч");
+    EXPECT_EQ(form->acUndo->toolTip(), form->acUndo->text()) << "the tool bar's button shows no caption";
     form->acUndo->trigger();
     EXPECT_EQ(form->Pages()[0]->Image.Image.Pixels.size(), before);
     EXPECT_EQ(form->Pages()[0]->State, psUnchanged);
     EXPECT_FALSE(form->Pages()[0]->RecData->ImageChanged);
     EXPECT_EQ(form->acUndo->text(), "Повторити: Повернути ліворуч");
+    EXPECT_EQ(form->acUndo->toolTip(), form->acUndo->text());
     form->acUndo->trigger();
     EXPECT_EQ(form->Pages()[0]->Image.Image.Pixels.size(), before.transposed());
     EXPECT_EQ(form->Pages()[0]->State, psModified);
@@ -495,6 +499,60 @@ TEST_F(DocImagesForm, WithoutStoredSettingsTheWindowTakesTheMainWindowsSize)
     EXPECT_EQ(form->size(), QSize(690, 490));
 }
 
+// What the test below asks of the window, in a run of this program on a screen of 1024 by 768.
+TEST_F(DocImagesForm, DISABLED_ToolBarOnASmallScreen)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+    for (const bool withMain : {true, false}) {
+        SCOPED_TRACE(withMain ? "the main window's size" : "its own size");
+        QWidget main;
+        main.setGeometry(0, 0, 1024, 768);
+        if (withMain) {
+            main.show();
+            SetMainForm(&main);
+        }
+        host.Params.SettingsPath = QStringLiteral("Software\\Viewer\\NeverStored");
+        open();
+        SetMainForm(nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        QApplication::processEvents();
+        EXPECT_EQ(form->size(), withMain ? QSize(1014, 758) : QSize(900, 640));
+        auto* bar = form->findChild<QToolBar*>("ImageToolBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->width(), form->width());
+        EXPECT_LE(bar->sizeHint().width(), bar->width());
+        auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        EXPECT_TRUE(!overflow || !overflow->isVisible()) << "commands in the tool bar's overflow";
+        EXPECT_TRUE(form->ZoomBox->isVisible());
+        const QRect zoom(form->ZoomBox->mapTo(bar, QPoint()), form->ZoomBox->size());
+        EXPECT_TRUE(bar->rect().contains(zoom));
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget* w = bar->widgetForAction(a);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible()) << a->objectName().toStdString();
+            if (auto* button = qobject_cast<QToolButton*>(w)) {
+                EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+                EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << a->objectName().toStdString();
+            }
+        }
+        delete form.data();
+    }
+}
+
+// On a screen of 1024 by 768 the window opens within the screen, whether it takes the main
+// window's size or its own, and its tool bar holds every command and the zoom box at once: none
+// goes to the tool bar's overflow. Its buttons show pictures, their captions being their hints.
+TEST(DocImagesScreen, TheToolBarFitsTheWindowOnAScreenOf1024By768)
+{
+    const testsupport::TScreenProbe probe =
+        testsupport::RunOnScreen(1024, 768, 96, QStringLiteral("DocImagesForm.DISABLED_ToolBarOnASmallScreen"));
+    ASSERT_TRUE(probe.Finished);
+    EXPECT_EQ(probe.ExitCode, 0) << probe.Output.toStdString();
+    EXPECT_TRUE(probe.Output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << probe.Output.toStdString();
+}
+
 TEST_F(DocImagesForm, TheProgressShowsInTheStatusBarAndOnTheMainWindowsBar)
 {
     QWidget main;
@@ -599,20 +657,40 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     EXPECT_EQ(form->ImageBox->Scale(), widthFit());
     EXPECT_EQ(form->ZoomMode(), 2);
     form->acFitToOriginalSize->trigger();
+    // The clerk clicks into the box, selects its text and types: the keys go to the focused widget,
+    // the box itself.
     QLineEdit* edit = form->ZoomBox->lineEdit();
-    edit->clear();
-    QTest::keyClicks(edit, "150%%");
+    // Wide enough for the whole tool bar, the box outside its overflow menu.
+    form->resize(2900, form->height());
+    QCoreApplication::processEvents();
+    const auto typeInBox = [&](const QString& keys) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form->ZoomBox);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    typeInBox("150%%");
     EXPECT_EQ(edit->text(), "150%");
-    edit->clear();
-    QTest::keyClicks(edit, "1700");
+    typeInBox("1700");
     EXPECT_EQ(edit->text(), "170");
     // Left without Enter, the box shows the scale in force again.
     const QString inForce = QString::number(form->ImageBox->Scale()) + "%";
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &leave);
+    form->DescriptionMemo->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(edit->text(), inForce);
-    edit->setText("0");
-    QTest::keyClick(edit, Qt::Key_Return);
+    typeInBox("75");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->ImageBox->Scale(), 75);
+    EXPECT_EQ(form->ZoomMode(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form->ImageBox) << "the picture takes the focus back";
+    // An emptied box and Enter fit the picture to the window again.
+    typeInBox("");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->ZoomMode(), 1);
+    typeInBox("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->ImageBox->Scale(), 1);
     form->UpdateActions();
     EXPECT_FALSE(form->acZoomOut->isEnabled());

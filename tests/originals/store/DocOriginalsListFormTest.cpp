@@ -58,6 +58,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -750,6 +751,131 @@ TEST_F(DocOriginalsList, AnElementThatVanishedIsNotWrittenAndSaysSo)
               QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
     form_->WorkQuery->Rollback(QStringLiteral("OriginalState"), true);
     EXPECT_EQ(storedBytes(id), QByteArray("bytes"));
+}
+
+// Two desks of the same clerk on one original, each list in its own connection: while one renames
+// it or replaces its file, the other's rename or replacement is refused with the lock message (its
+// editor only shows the record), so no write is lost unseen; let go, the other writes again.
+TEST_F(DocOriginalsList, AnOriginalBeingChangedAtOneDeskIsNotOverwrittenFromAnother)
+{
+    open();
+    const int id = addFile(QStringLiteral("Лист"), QByteArray("first"));
+    ASSERT_GT(id, 0);
+    auto otherDatabase = dbtest::Connect(path_);
+    {
+        auto tr = dbtest::StartTransaction(*otherDatabase);
+        dbtest::FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('desk', 2, 'tester', 'roradozuro')"));
+        tr->Commit();
+    }
+    TDocOriginalsFilter otherFilter;
+    otherFilter.DocumentKind = filter_.DocumentKind;
+    otherFilter.DocumentId = filter_.DocumentId;
+    otherFilter.Caption = filter_.Caption;
+    auto* other = CreateDBExtForm<TDocOriginalsListForm>(nullptr, otherDatabase.get(), nullptr, false, &otherFilter);
+    const std::unique_ptr<TDocOriginalsListForm> otherOwner(other);
+    other->RefreshRecords(Variant(id), nullptr, true);
+    ASSERT_EQ(other->GetCurrentRecordId(), id);
+    const QString locked = QStringLiteral("Обраний запис зараз редагує інший користувач системи. Спробуйте виконати "
+                                          "редагування пізніше.");
+    const auto name = [&](int original) {
+        return commit(QStringLiteral("SELECT DOC_ORIGINAL_NAME FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"),
+                      {original})
+            .toString();
+    };
+    const auto changes = [&] {
+        return count(QStringLiteral("SELECT DOC_ORIGINAL_CHANGES FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id});
+    };
+    const int changesBefore = changes();
+
+    // The other desk tries to rename: its editor comes up read-only, or else renames and commits.
+    bool otherEditable = false;
+    const auto otherRenames = [&](const QString& newName) {
+        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+            otherEditable = e->acCommit->isVisible();
+            e->NameEdit->setEditText(newName);
+            if (otherEditable)
+                e->acCommit->trigger();
+            else
+                e->acCancel->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        other->acEditRecord->trigger();
+        EXPECT_EQ(editor.Count, 1);
+    };
+
+    // The first desk's action, while which the other desk's attempt is told that the original is held.
+    const auto heldThrough = [&](QAction* action) {
+        ModalAnswerer answers;
+        TDBFCustomAction::UpdateAll();
+        action->trigger();
+        EXPECT_EQ(answers.Texts(), QStringList{locked});
+    };
+
+    // The first desk's action whose dialog (of the class `tag` points to) is met by the other desk's
+    // rename, refused; then `finish` acts in the dialog.
+    const auto renameRefusedDuring = [&](auto* tag, QAction* action, const auto& finish) {
+        using Dialog = std::remove_pointer_t<decltype(tag)>;
+        DialogScript<Dialog> dialog([&](Dialog* d) {
+            otherRenames(QStringLiteral("Назва другого"));
+            finish(d);
+        });
+        heldThrough(action);
+        EXPECT_EQ(dialog.Count, 1);
+        EXPECT_FALSE(otherEditable);
+    };
+
+    // Rename against rename: the first editor holds the original until it closes.
+    renameRefusedDuring(static_cast<TDocOriginalEditForm*>(nullptr), form_->acEditRecord, [](TDocOriginalEditForm* e) {
+        e->NameEdit->setEditText(QStringLiteral("Лист першого"));
+        e->acCommit->trigger();
+    });
+    EXPECT_EQ(name(id), QStringLiteral("Лист першого"));
+    EXPECT_EQ(changes(), changesBefore + 1) << "one change written, none lost";
+
+    // Rename against a replacement: the original is held from before the file is chosen.
+    const QString next = file(QStringLiteral("next.txt"), QByteArray("replacement"));
+    form_->ChooseOpenFile = [&](const QString&, const QString&) {
+        otherRenames(QStringLiteral("Лист другого"));
+        return next;
+    };
+    heldThrough(form_->acOriginalFileUpdate);
+    EXPECT_FALSE(otherEditable);
+    EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
+    EXPECT_EQ(name(id), QStringLiteral("Лист першого"));
+
+    // A replacement against a rename: refused before any file is asked for.
+    {
+        int asked = 0;
+        other->ChooseOpenFile = [&](const QString&, const QString&) {
+            ++asked;
+            return file(QStringLiteral("other.txt"), QByteArray("other desk"));
+        };
+        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+            e->NameEdit->setEditText(QStringLiteral("Лист утретє"));
+            TDBFCustomAction::UpdateAll();
+            other->acOriginalFileUpdate->trigger();
+            e->acCommit->trigger();
+        });
+        heldThrough(form_->acEditRecord);
+        EXPECT_EQ(asked, 0);
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
+    EXPECT_EQ(name(id), QStringLiteral("Лист утретє"));
+
+    // Let go, the other desk renames.
+    otherRenames(QStringLiteral("Лист другого"));
+    EXPECT_TRUE(otherEditable);
+    EXPECT_EQ(name(id), QStringLiteral("Лист другого"));
+
+    // An image original is held while its pages are open in the viewer to be changed.
+    testsupport::TempFolder pictures;
+    const int scan = addImages(QStringLiteral("Скан"), {grayPage(pictures)}, pictures.path());
+    ASSERT_GT(scan, 0);
+    other->RefreshRecords(Variant(scan), nullptr, true);
+    ASSERT_EQ(other->GetCurrentRecordId(), scan);
+    renameRefusedDuring(static_cast<TDocImagesForm*>(nullptr), form_->acOriginals,
+                        [](TDocImagesForm* v) { v->acCancel->trigger(); });
+    EXPECT_EQ(name(scan), QStringLiteral("Скан"));
 }
 
 TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)

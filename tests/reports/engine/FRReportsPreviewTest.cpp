@@ -84,17 +84,22 @@ protected:
         return form_;
     }
 
+    // A click into the zoom box, its text selected and erased, then the keys typed: each key goes
+    // where the application sends it, to the focused widget, which is the box itself.
     void typeInZoomBox(const QString& text)
     {
-        QLineEdit* edit = form_->ZoomBox->lineEdit();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+        QTest::mouseClick(form_->ZoomBox->lineEdit(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form_->ZoomBox);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
     }
 
     void enter()
     {
-        QTest::keyClick(form_->ZoomBox->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
     }
@@ -134,6 +139,11 @@ TEST_F(PreviewTest, ZoomBoxAndScaleMenus)
     EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("150%"));
     EXPECT_EQ(checkedScales(), (QStringList{QStringLiteral("150%"), QStringLiteral("150%")}));
 
+    typeInZoomBox(QStringLiteral("75"));
+    enter();
+    EXPECT_DOUBLE_EQ(form_->Preview->Zoom(), 0.75);
+    EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("75%"));
+
     typeInZoomBox(QStringLiteral("120"));
     enter();
     EXPECT_DOUBLE_EQ(form_->Preview->Zoom(), 1.2);
@@ -143,10 +153,13 @@ TEST_F(PreviewTest, ZoomBoxAndScaleMenus)
                  || form_->ActualSizeButton->isChecked());
 
     // At most three digits, and "%" only after three.
-    typeInZoomBox(QStringLiteral("1234"));
-    EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("123"));
+    typeInZoomBox(QStringLiteral("1205"));
+    EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("120"));
     typeInZoomBox(QStringLiteral("12%a"));
     EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("12"));
+    // Tab still leaves the box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), form_->ZoomBox);
     typeInZoomBox(QStringLiteral("080%"));
     EXPECT_EQ(form_->ZoomBox->currentText(), QStringLiteral("080%"));
     enter();

@@ -21,9 +21,9 @@ protected:
         : ExportWindowTest(QStringLiteral("IncomingDocsExport"))
     {
     }
-    void document(int journal, int number, const QString& date)
+    int document(int journal, int number, const QString& date)
     {
-        insert(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
+        return insert(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
                               "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, CAST(:D AS TIMESTAMP), :N, 1, 'Лист') "
                               "RETURNING INCOMING_DOC_ID"),
                {journal, date, number});
@@ -94,3 +94,20 @@ TEST_F(IncomingExportWindow, RowsAndCountUnderTheRegistrationPeriod)
 }
 
 TEST_F(IncomingExportWindow, MainButtonsHideAndShow) { expectMainButtonsHideAndShow(); }
+
+// A spare column bound through its dialog to a property of the incoming documents: the dialog
+// offers the documents' and their tasks' properties, the rows carry each document's value, and
+// the statement joins the column it reads.
+TEST_F(IncomingExportWindow, ADocumentsPropertyIsBoundThroughItsDialogAndExported)
+{
+    const int j = journal(QStringLiteral("В5"), 1);
+    const int filed = document(j, 1, QStringLiteral("2026-04-10 10:00"));
+    document(j, 2, QStringLiteral("2026-04-11 10:00"));
+    EXPECT_EQ(openWithPropertyColumn(j, 3, filed, QStringLiteral("Вхідний документ")),
+              (QStringList{QStringLiteral("Вхідний документ"), QStringLiteral("Доручення")}));
+    EXPECT_EQ(exportedValues(QStringLiteral("INCOMING_DOC_NUM"), QStringLiteral("AP1")),
+              (QMap<int, QString>{{1, QStringLiteral("12/3")}, {2, QString()}}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const QString sql = form_->ListQuery->Query()->SQL().join(u' ');
+    EXPECT_TRUE(sql.contains(QStringLiteral(",D.REG_JOURNAL_ID,3,D.INCOMING_DOC_ID) AP1 ON 1=1"))) << sql.toStdString();
+}

@@ -253,6 +253,20 @@ TEST_F(ExportWindow, AnalysisOffersTheJoinedColumnsAndClearsTheColumnFilter)
 
 TEST_F(ExportWindow, MainButtonsHideAndShow) { expectMainButtonsHideAndShow(); }
 
+// A spare column bound through its dialog to a property of the appeals: the dialog offers the
+// appeals', their questions' and their tasks' properties, and the rows carry each appeal's value.
+TEST_F(ExportWindow, AnAppealsPropertyIsBoundThroughItsDialogAndExported)
+{
+    const int j = journal(QStringLiteral("Е7"));
+    const int filed = appeal(j, 1);
+    appeal(j, 2);
+    EXPECT_EQ(openWithPropertyColumn(j, 1, filed, QStringLiteral("Звернення")),
+              (QStringList{QStringLiteral("Звернення"), QStringLiteral("Питання звернення"), QStringLiteral("Доручення")}));
+    EXPECT_EQ(exportedValues(QStringLiteral("COMPLAINT_NUM"), QStringLiteral("AP1")),
+              (QMap<int, QString>{{1, QStringLiteral("12/3")}, {2, QString()}}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 // The window opens in its grid, and a refresh from the grid that finds no rows leaves the
 // caret there rather than on the next button. The analysis command tells what it does.
 TEST_F(ExportWindow, OpensInItsGridAndARefreshKeepsItThere)

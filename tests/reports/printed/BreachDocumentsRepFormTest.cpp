@@ -96,6 +96,10 @@ TEST_F(BreachDocumentsWindow, OpensWithItsOwnDefaultsAndCode)
     EXPECT_FALSE(form->Params.GetExtendedReport());
 }
 
+// A wrong date in either end of the term is named by that end's label, not by the hint the
+// two share.
+TEST_F(BreachDocumentsWindow, AWrongTermIsNamedByItsLabel) { expectTheTermNamedByItsLabels(); }
+
 TEST_F(BreachDocumentsWindow, StoredSwitchesAndChoicesComeBack)
 {
     TBreachDocumentsRepForm* form = open();

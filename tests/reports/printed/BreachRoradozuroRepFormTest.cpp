@@ -81,6 +81,10 @@ TEST_F(BreachWindow, IsRegisteredAndOpensWithTheDefaults)
     EXPECT_EQ(form->Params.Department.Key, Variant(1));
 }
 
+// A wrong date in either end of the term is named by that end's label, not by the hint the
+// two share.
+TEST_F(BreachWindow, AWrongTermIsNamedByItsLabel) { expectTheTermNamedByItsLabels(); }
+
 TEST_F(BreachWindow, ChecksBeforeARun)
 {
     struct Case {

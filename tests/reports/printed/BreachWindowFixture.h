@@ -9,6 +9,7 @@
 #include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
 #include "support/TempRegistry.h"
+#include "support/WrongDateNames.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,15 @@ protected:
     {
         forms_.push_back(CreateDBExtForm<TForm>(nullptr, journal_.Database.get()));
         return forms_.back();
+    }
+    // A malformed date typed into each end of the registration term and left with Enter is
+    // refused under the name of the term's own label.
+    void expectTheTermNamedByItsLabels()
+    {
+        TForm* form = open();
+        form->show();
+        testsupport::ExpectWrongDatesNamed(form, {{form->DateFromEdit, QStringLiteral("Поле «Термін з».")},
+                                                  {form->DateToEdit, QStringLiteral("Поле «Термін по».")}});
     }
     std::unique_ptr<TBaseRegistryController> store() { return store(key_); }
     std::unique_ptr<TBaseRegistryController> store(const QString& key)

@@ -16,6 +16,7 @@
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/CollectedDatabaseErrors.h"
 #include "support/FormTestSupport.h"
@@ -804,6 +805,28 @@ TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
               QStringLiteral("А-17"));
     // The caller keeps what the card wrote only for a changed task: a value alone changes it.
     EXPECT_TRUE(task.IsModified());
+}
+
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(TaskEditor, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int id = storedTaskWithMainExecutive();
+    const int link = proptest::BindDateTimeProperty(*tr_, journal_, 6, QStringLiteral("ДЧ%1").arg(journal_));
+    TTaskData task;
+    task.Id = Variant(id);
+    ModalAnswerer answers;
+    DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+        proptest::TypeIntoProperty(form->PageControl, form->AddPropertiesSheet, form->AddPropertiesFrame, link,
+                                   proptest::kDateAlone);
+        form->acCommit->trigger();
+        if (form->isVisible())
+            form->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    EXPECT_EQ(proptest::StoredTimestamp(*tr_, link, id), proptest::kDateAloneMidnight);
 }
 
 // The properties bound to tasks for a period are those of the task's date, or of its creation

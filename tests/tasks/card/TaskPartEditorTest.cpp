@@ -22,6 +22,7 @@
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -129,22 +130,41 @@ TEST_F(TaskPartEditor, ChecksAtAcceptanceInTheirOrder)
     }
 }
 
-TEST_F(TaskPartEditor, EnterInTheDateShowsTheTaskDateWithoutTime)
+// Enter in "Виконати до" refuses a term before the task: a journal that keeps times names the
+// task's moment with its hour (the task's own day is refused while the time still stands at
+// 0:00:00), any other journal the task's date.
+TEST_F(TaskPartEditor, EnterInTheDateNamesTheTaskDateAsTheJournalKeepsIt)
 {
-    TTaskData task;
-    TTaskPartData part;
-    newPart(part, task, 0x40);
-    QPointer<TTaskPartEditorForm> form = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database_.get(), tr_.get());
-    form->show();
-    form->ExecuteDateEdit->setText(DateToStr(EncodeDate(2026, 3, 10)));
-    bool canSet = true;
-    {
-        ModalAnswerer answers;
-        form->ExecuteDateEdit->OnCanSetNextControl(form->ExecuteDateEdit, canSet);
-        EXPECT_EQ(answers.Texts(), QStringList{Format(Cesr::_strTaskEM6, QStringList{DateToStr(EncodeDate(2026, 3, 11))})});
+    const struct {
+        const char* name;
+        std::uint32_t bitParams; // 0x40: dates with their time of day
+        TDateTime typed;
+        QString bound;
+    } cases[] = {
+        {"on-line: the task's own day", 0x40, EncodeDate(2026, 3, 11),
+         DateTimeToStr(EncodeDate(2026, 3, 11) + EncodeTime(10, 0, 0, 0))},
+        {"dates only: the day before", 0, EncodeDate(2026, 3, 10), DateToStr(EncodeDate(2026, 3, 11))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTaskData task;
+        TTaskPartData part;
+        newPart(part, task, c.bitParams);
+        QPointer<TTaskPartEditorForm> form =
+            CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database_.get(), tr_.get());
+        form->show();
+        form->activateWindow();
+        QTest::qWaitForWindowActive(form);
+        form->ExecuteDateEdit->setFocus();
+        form->ExecuteDateEdit->setText(DateToStr(c.typed));
+        {
+            ModalAnswerer answers;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(answers.Texts(), QStringList{Format(Cesr::_strTaskEM6, QStringList{c.bound})});
+        }
+        EXPECT_EQ(form->focusWidget(), form->ExecuteDateEdit) << "the focus stays in the date";
+        delete form.data();
     }
-    EXPECT_FALSE(canSet);
-    delete form.data();
 }
 
 TEST_F(TaskPartEditor, OptionsWordAndTheManagerBox)

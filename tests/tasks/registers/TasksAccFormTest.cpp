@@ -36,6 +36,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 
 #include <QLabel>
@@ -427,6 +428,28 @@ TEST_F(TasksAcc, FilterBoxRowsAndTheirTabOrder)
     }
 }
 
+// The register at the size it opens with, the one it keeps in the main window at 1024×768:
+// every caption of the filter box shows its whole text beside its field, overlapping none.
+TEST_F(TasksAcc, FilterCaptionsStandClearOfTheirFieldsAt1024)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    QApplication::processEvents();
+    const QList<QWidget*> fields = form_->FilterBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : form_->FilterBox->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->buddy() || !label->isVisible())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        const int needed = label->fontMetrics().horizontalAdvance(label->text().remove(u'&'));
+        EXPECT_GE(label->contentsRect().width(), needed) << "the caption shows whole";
+        const QRect text(label->geometry().topLeft(), QSize(needed, label->height()));
+        for (const QWidget* field : fields)
+            if (field != label && field->isVisible() && !qobject_cast<const QLabel*>(field))
+                EXPECT_FALSE(text.intersects(field->geometry())) << "over " << field->objectName().toStdString();
+    }
+}
+
 // Enter in a date edit of the filter box takes a valid date into the filter and moves on; a
 // wrong one is told and keeps the focus.
 TEST_F(TasksAcc, EnterLeavesADateEditOnlyOverAValidDate)
@@ -657,6 +680,39 @@ TEST_F(TasksAcc, PanelsAndContentScopeSurviveTheSettingsRoundTrip)
     EXPECT_TRUE(form_->acByTasksList->isChecked());
     EXPECT_TRUE(form_->acDescTasksOrder->isChecked());
     EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
+}
+
+// The change of stage is asked again when its key comes: after a click from an open task into
+// its co-executors, of whom one is locked by a child task, the key offers nothing and says nothing.
+TEST_F(TasksAcc, TheStageKeyAsksTheCoExecutorsRowItCameTo)
+{
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {second_});
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->SetAccomplicesVisible(true);
+    ASSERT_TRUE(form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0])));
+    form_->TasksGrid->SyncCurrentRecord();
+    form_->UpdateTasksContent();
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    ASSERT_EQ(listed(form_->AccomplicesQuery()), (std::multiset<int>{second_}));
+    int shown = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        return formtest::ClosedWindow(2);
+    });
+    ModalAnswerer answers;
+    cardtest::ClickGridRow(form_->AccomplicesGrid, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->AccomplicesGrid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
 }
 
 // In the opener's transaction the change runs inside the savepoint "TasksState": a cancelled

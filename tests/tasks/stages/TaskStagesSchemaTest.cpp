@@ -349,7 +349,7 @@ TEST_F(TaskStagesSchema, PartsViewGivesTheJournalParametersWord)
 // the user's restriction, one where his rights word holds a restriction bit above the rights,
 // one without his parameters, none and one that is not there, with full rights, without, and
 // with no user at all; the rights and restrictions are also those of a table of cases, and the
-// maps are his only in the journals whose tasks he may change.
+// maps are his only in the journals whose tasks he may change (none without a user).
 TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
 {
     const std::uint32_t restriction = (1u << 29) | (1u << 15) | (1u << 14) | 2u;
@@ -400,7 +400,7 @@ TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
     check("full rights", {{47, 47, 47, 47, 47}, {0, 0, word, 0, 0}, {true, true, true, true, true}});
     dbtest::SignInAs(*tr_, {}, false);
     dbtest::SignOut(*tr_);
-    check("no user", {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {true, true, true, true, true}});
+    check("no user", {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {false, false, false, false, false}});
 }
 
 namespace {
@@ -526,6 +526,33 @@ TEST_P(TaskStageMovers, OnlyAClerkWhoMayChangeTheTaskMovesItsStage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clerks, TaskStageMovers, ::testing::ValuesIn(ClerkRightsWords()), RightsWordName);
+
+// A session that may not change a journal's tasks changes none of them, whether it is a
+// registered user who only looks at the journal or a session of no registered user at all (any
+// tool on the file): the task, its executive's part and a completing stage refuse its writes.
+TEST_F(TaskStagesSchema, OnlyAUserWhoMayChangeTheTasksWritesThem)
+{
+    const int task = AddTask(*tr_, journal_, official_);
+    const int part = AddPart(*tr_, task, executive_);
+    const int viewer = AddUserWithRights(*tr_, QStringLiteral("viewer"), {{journal_, 0x1}});
+    for (const bool registered : {true, false}) {
+        SCOPED_TRACE(registered ? "a viewer" : "no registered user");
+        if (registered)
+            SignInAs(*tr_, viewer, false);
+        else
+            SignOut(*tr_);
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COMPL$CANCHANGETASKS(:J, 1) FROM RDB$DATABASE"), {journal_}).toInt(), 0);
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT CX_MANAGER_TASK_STAGES_MAP + CX_EXECUTIVE_TASK_STAGES_MAP FROM "
+                                              "COMPL$GETTASKACCESSRIGHTS(:J, NULL, 1, NULL, 0, 0, 0, NULL, NULL, NULL, NULL)"),
+                         {journal_}).toLongLong(), 0);
+        EXPECT_TRUE(WriteRefused(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT = 'Інше' WHERE TASK_ID = :T"), {task}));
+        EXPECT_TRUE(WriteRefused(*tr_, QStringLiteral("DELETE FROM TASK_PARTS WHERE TASK_PART_ID = :P"), {part}));
+        EXPECT_TRUE(refused(QStringLiteral("INSERT INTO TASK_STAGES (TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, "
+                                           "AS_EXECUTIVE) VALUES (:T, :P, 5, CURRENT_TIMESTAMP, 0)"),
+                            {task, part}, "E_TASK_NO_PRIVILEGE"));
+    }
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM TASK_STAGES WHERE TASK_PART_ID = :P AND TASK_STAGE_TYPE = 5"), {part}).toInt(), 0);
+}
 
 // A registered user without parameters in a journal has no right there, and every rule that
 // judges a right says so alike: his rights in the journal and on its documents are none, he may

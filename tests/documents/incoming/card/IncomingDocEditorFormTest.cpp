@@ -35,6 +35,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
+#include "support/OwnTasksClosing.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/Screenshots.h"
@@ -42,8 +43,10 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/forms/DBExtForm.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/TaskStagesWindows.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/card/TaskPartEditorForm.h"
@@ -51,6 +54,8 @@
 #include "tasks/stages/Taskstagedata.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 #include <QAction>
 #include <QApplication>
@@ -543,6 +548,28 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
         EXPECT_EQ(data.RefreshMode, 0) << c.what;
         EXPECT_EQ(documents(), 1) << c.what;
     }
+}
+
+// A malformed correspondent's date left with Enter is named under its message by what it is,
+// not by the caption "Дата" it shares with the registration date beside it.
+TEST_F(IncomingCard, AWrongCorrespondentsDateIsNamedApartFromTheRegistrationDate)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    ModalAnswerer answers(QStringLiteral("Так"));
+    QStringList details;
+    DialogScript<TIncomingDocEditorForm> script([&](TIncomingDocEditorForm* card) {
+        card->activateWindow();
+        QTest::qWaitForWindowActive(card);
+        card->OutgoingDateEdit->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1/2/2019/5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        details = answers.Details();
+        card->acCancel->trigger();
+    });
+    ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(details, QStringList{QStringLiteral("Поле «Вихідна дата документа».")}) << answers.Texts().join(u'|').toStdString();
 }
 
 // A grey "Додати" of the tasks says why no task can be given yet, and says nothing once one can.
@@ -1157,6 +1184,25 @@ TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     EXPECT_EQ(r.result, 1) << r.messages.join(u'|').toStdString();
     ASSERT_FALSE(added.Id.IsEmptyOrNull());
     EXPECT_EQ(stored(added.Id).toString(), QStringLiteral("7/1"));
+}
+
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(IncomingCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int id = storedDocument(9);
+    const int link = bindDateTimeProperty(journal_, 3, QStringLiteral("ДЧ%1").arg(journal_));
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->PropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
 }
 
 // The single fields as the user leaves them with Enter: each one checked into the document with
@@ -1909,6 +1955,117 @@ TEST_F(IncomingCardTasks, AStageChangeReadsTheRowAgainAndTellsAChangeOfAnotherUs
     }
 }
 
+// The change of stage follows the row the clerk clicks, not the one the focus came to first: a
+// click from an open row to one locked by a child task takes the command away from its key, a
+// click back gives it back, in the tasks list and in the executives list alike.
+TEST_F(IncomingCardTasks, TheStageChangeFollowsTheClickedRowToItsKey)
+{
+    struct TCase {
+        const char* what;
+        bool executives;
+        bool toLocked;
+    };
+    const TCase cases[] = {
+        {"tasks, open to locked", false, true},
+        {"tasks, locked to open", false, false},
+        {"parts, open to locked", true, true},
+        {"parts, locked to open", true, false},
+    };
+    int number = 120;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        transferredDocument(++number);
+        const int task = committedTask();
+        auto tr = StartTransaction(*other_);
+        const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        // Locked by a child task: a second task beside the first, or a second part of the first.
+        int lockedTask = task, lockedPart = part;
+        if (c.executives) {
+            lockedPart = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 2")));
+            Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {lockedPart});
+        } else {
+            lockedTask = addTask(*tr, journal_, document_);
+            tasktest::AddPart(*tr, lockedTask, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 2")));
+            Scalar(*tr, QStringLiteral("UPDATE TASKS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_ID=:T"), {lockedTask});
+        }
+        tr->Commit();
+        cardtest::TaskCommandProbe probe;
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool offeredAtFirst = false, offeredAfterClick = false;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            card->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+            openTasksPage(card);
+            TDBExtGrid* grid = c.executives ? card->ExecutivesGrid : card->TasksGrid;
+            TIBQuery* q = card->Tasks().Query(c.executives ? TIncomingCardTasks::Executives : TIncomingCardTasks::Tasks);
+            const QString key = c.executives ? QStringLiteral("TASK_PART_ID") : QStringLiteral("TASK_ID");
+            const Variant locked(c.executives ? lockedPart : lockedTask), open(c.executives ? part : task);
+            const auto rowOf = [&](const Variant& id) {
+                EXPECT_TRUE(q->Locate(key, id));
+                return q->RecNo() - 1;
+            };
+            const int lockedRow = rowOf(locked), openRow = rowOf(open);
+            // The focus comes to the first row, the click goes to the other.
+            const int first = c.toLocked ? openRow : lockedRow, clicked = c.toLocked ? lockedRow : openRow;
+            card->CancelButton->setFocus();
+            q->SetRecNo(first + 1);
+            grid->ShowCurrentRecord();
+            grid->setFocus();
+            QApplication::processEvents();
+            offeredAtFirst = card->acChangeStageAsManager->isEnabled();
+            cardtest::ClickGridRow(grid, clicked);
+            QApplication::processEvents();
+            EXPECT_EQ(q->RecNo() - 1, clicked);
+            offeredAfterClick = card->acChangeStageAsManager->isEnabled();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+            QApplication::processEvents();
+        });
+        EXPECT_EQ(offeredAtFirst, c.toLocked);
+        EXPECT_EQ(offeredAfterClick, !c.toLocked);
+        EXPECT_EQ(probe.StageEditors, c.toLocked ? 0 : 1) << r.messages.join(u'|').toStdString();
+    }
+}
+
+// A card opened for viewing while another user holds the document writes nothing into its
+// transaction and holds no task: no change of stage by menu or key, the course of execution
+// only to read, the task card read-only, and the holder can still take the task.
+TEST_F(IncomingCardTasks, AViewOnlyCardOffersNoStageChangeAndLeavesTheTaskToTheHolder)
+{
+    const int task = committedTask();
+    {
+        auto tr = StartTransaction(*other_);
+        tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        tr->Commit();
+    }
+    TellLockConflictsAsTheApplication();
+    auto holder = StartTransaction(*other_);
+    Scalar(*holder, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
+           {document_});
+    cardtest::TaskCommandProbe probe;
+    TSimpleDocEditData data;
+    asEdit(data, document_, 0x7FF);
+    bool offered = true;
+    QString holderLock;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        card->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        ASSERT_TRUE(card->ViewOnly());
+        openTasksPage(card);
+        offered = cardtest::PressTaskCommands(card->acChangeStageAsManager, card->acChangeStageAsExecutive,
+                                              {{card->TasksGrid, 0}, {card->ExecutivesGrid, 0}});
+        // The holder takes the task while the view card is still open.
+        holderLock = tasktest::TakeTaskRefusal(*holder, task);
+    });
+    holder->Rollback();
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(probe.StageEditors, 0);
+    EXPECT_EQ(probe.StagesReadOnly, QList<bool>{true});
+    EXPECT_EQ(probe.TasksReadOnly, QList<bool>{true});
+    EXPECT_TRUE(holderLock.isEmpty()) << holderLock.toStdString();
+    EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordIsLock.toString()});
+}
+
 // The deletion of tasks names the chosen ones, and without a task there is no statement at all:
 // an empty list must never delete the tasks of every document.
 TEST_F(IncomingCardTasks, TheDeletionStatementNamesOnlyChosenTasks)
@@ -2035,6 +2192,54 @@ TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheN
         EXPECT_EQ(time, c.midnight ? TimeToStr(0) : QStringLiteral("10:15")) << c.what;
     }
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// The "closed" box finishes the document's own open task through the real stage editor as its
+// manager: asked, "Так" cancels the part and the box stays ticked. A clerk who may close the
+// document but not change tasks (0x421) is told so, and the document stays open with its task.
+TEST_F(IncomingCardTasks, ClosingFinishesTheOwnOpenTaskThroughTheStageEditorByTheClerksRights)
+{
+    RegisterTaskStagesWindows();
+    const auto restore = qScopeGuard([&] {
+        ShowTaskStageEditor.Register({});
+        ActAs(*database_, 1, true);
+    });
+    int number = 140;
+    for (const tasktest::TClosingClerk& clerk : tasktest::ClosingClerks()) {
+        SCOPED_TRACE(clerk.Word.name);
+        ActAs(*database_, 1, true);
+        transferredDocument(++number);
+        const int task = committedTask();
+        auto tr = StartTransaction(*other_);
+        const int part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        tr->Commit();
+        auto signIn = StartTransaction(*database_);
+        SignInAsClerk(*signIn, journal_, clerk.Word);
+        signIn->Commit();
+        int editors = 0, stage = -1;
+        bool ticked = false;
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                card->PageControl->setCurrentWidget(card->ResultsSheet);
+                QApplication::processEvents();
+                ASSERT_FALSE(card->ClosedCheckBox->ReadOnly());
+                const tasktest::TAcceptedStageEditor editor;
+                card->ClosedCheckBox->click();
+                editors = editor.Count();
+                ticked = card->ClosedCheckBox->isChecked();
+                stage = tasktest::PartStage(*card->WorkQuery()->Transaction(), part);
+            },
+            QStringLiteral("Так"));
+        tasktest::ExpectAskedAndRefusedUnlessFinished(r.messages, clerk);
+        EXPECT_EQ(editors, clerk.Finishes ? 1 : 0);
+        EXPECT_EQ(ticked, clerk.Finishes);
+        EXPECT_EQ(stage, clerk.Finishes ? 6 : 0);
+        EXPECT_EQ(write(QStringLiteral("SELECT TASK_STAGE_TYPE FROM TASK_PARTS WHERE TASK_PART_ID=:P"), {part}).toInt(), 0)
+            << "the card's Cancel took the stage back";
+    }
 }
 
 // Each clerk of the office works the card as his rights in the journal say: what he may change is

@@ -13,6 +13,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/SelectorFaces.h"
 #include "support/Screenshots.h"
 
 #include <QAction>
@@ -156,6 +157,40 @@ TEST_F(IncomingExtendedFilter, ClearingReachesTheCurrentPageOnlyAndAltKeysChange
                   }),
               1);
     EXPECT_FALSE(filter.IsActive());
+}
+
+// The selectors show their lists and the exclusion (the texts the similar ones too) and no box
+// of all, empty or other values; the types and the nomenclature include the rows no longer
+// used under the handbooks' own words, the persons of the tasks the passive ones.
+TEST_F(IncomingExtendedFilter, SelectorsShowTheirBoxesAndNameTheirUnusedRows)
+{
+    const QStringList texts{QStringLiteral("Виключити"), QStringLiteral("Перелік"), QStringLiteral("Схожі")};
+    const QStringList handbook{QStringLiteral("Виключити"), QStringLiteral("Перелік")};
+    const QString unused = QStringLiteral("Включаючи не використовувані");
+    const QString passive = QStringLiteral("Включаючи пасивні");
+    const struct {
+        const char* selector;
+        const QStringList& boxes;
+        QString stateBox;
+    } cases[] = {
+        {"DocumentTypesSelector", handbook, unused}, {"NomenclatureSelector", handbook, unused},
+        {"ObtainingTypesSelector", handbook, {}},    {"DocContentSelector", texts, {}},
+        {"ManagerSelector", handbook, passive},      {"CuratorSelector", handbook, passive},
+        {"ExecutiveSelector", handbook, passive},
+    };
+    TComplexIncDocFilter filter(nullptr, false);
+    run(filter, [&](TIncomingDocsExtendedFilterForm* d) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.selector);
+            auto* selector = d->findChild<TMultiSelectorBox*>(QString::fromLatin1(c.selector));
+            ASSERT_NE(selector, nullptr);
+            if (!selector->isVisible())
+                d->acTasksSelect->trigger();
+            EXPECT_EQ(selectortest::ShownBoxes(selector), c.boxes);
+            if (auto* hard = qobject_cast<THardMultiSelector*>(selector))
+                EXPECT_EQ(selectortest::StateBoxOfSelection(hard), c.stateBox);
+        }
+    });
 }
 
 TEST_F(IncomingExtendedFilter, Screenshot)

@@ -380,6 +380,27 @@ TEST_F(OutgoingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     EXPECT_EQ(proptest::StoredTextValue(*tr_, link, data.Id.ToInt()).toString(), QStringLiteral("12/4"));
 }
 
+// A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
+// midnight.
+TEST_F(OutgoingCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
+{
+    const proptest::DefaultEntryMasks masks;
+    const int link = proptest::BindDateTimeProperty(*tr_, journal_, 4, QStringLiteral("ДЧ%1").arg(journal_));
+    TOutgoingDocData data;
+    asNew(data);
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    const TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->PropertiesFrame, link,
+                                   proptest::kDateAlone);
+        card->acCommit->trigger();
+    });
+    EXPECT_EQ(r.result, 1) << r.messages.join(u'|').toStdString();
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    ASSERT_TRUE(data.HasId());
+    EXPECT_EQ(proptest::StoredTimestamp(*tr_, link, data.Id.ToInt()), proptest::kDateAloneMidnight);
+}
+
 // "Оригінали" stores a new document first and opens its originals in the card's transaction; a
 // change there marks the document.
 TEST_F(OutgoingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)

@@ -40,6 +40,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/PdfText.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/SelectorFaces.h"
 #include "support/Screenshots.h"
 
 #include <QAction>
@@ -492,6 +493,47 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// Every selector of the extended selection offers all values and the empty ones beside its
+// list, a handbook's the other values too; the types' and the nomenclature's selection windows
+// include the rows no longer used under the handbooks' own words.
+TEST_F(OutgoingRegister, ExtendedSelectorsShowTheirBoxes)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
+    const QStringList texts{QStringLiteral("Виключити"), QStringLiteral("Всі"), QStringLiteral("Перелік"),
+                            QStringLiteral("Порожні"), QStringLiteral("Схожі")};
+    const QStringList handbook{QStringLiteral("Виключити"), QStringLiteral("Всі"), QStringLiteral("Інше"),
+                               QStringLiteral("Перелік"), QStringLiteral("Порожні")};
+    const QString unused = QStringLiteral("Включаючи не використовувані");
+    const struct {
+        const char* selector;
+        const QStringList& boxes;
+        QString stateBox; // of a handbook's selection window
+    } cases[] = {
+        {"DocContentSelector", texts, {}},        {"AffirmationSelector", texts, {}},
+        {"ExecutiveSelector", texts, {}},         {"AdjustmentSelector", texts, {}},
+        {"CorrespondentSelector", texts, {}},     {"DocumentTypesSelector", handbook, unused},
+        {"NomenclatureSelector", handbook, unused}, {"AddClassificationSelector", handbook, {}},
+    };
+    DialogScript<TOutgoingDocsExtendedFilterForm> script([&](TOutgoingDocsExtendedFilterForm* d) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.selector);
+            auto* selector = d->findChild<TMultiSelectorBox*>(QString::fromLatin1(c.selector));
+            ASSERT_NE(selector, nullptr);
+            QStringList boxes = c.boxes;
+            boxes.sort();
+            EXPECT_EQ(selectortest::ShownBoxes(selector), boxes);
+            if (auto* hard = qobject_cast<THardMultiSelector*>(selector))
+                EXPECT_EQ(selectortest::StateBoxOfSelection(hard), c.stateBox);
+        }
+        d->acCancel->trigger();
+    });
+    form_->activateWindow();
+    form_->ShowExtendedFilter();
+    EXPECT_EQ(script.Count, 1);
+    unregisterWindows();
+}
+
 // A correspondent or an official typed by hand, with no handbook record chosen, stays in its
 // edit and in the search.
 TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
@@ -550,6 +592,11 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     EXPECT_EQ(exports.size(), 2);
     form_->TermStartEdit->clear();
     checkAnalysisErrorShown(doubles, QStringLiteral("b015"));
+}
+
+TEST_F(OutgoingRegister, ASparePropertyColumnBoundThroughItsDialogsShowsTheProperty)
+{
+    checkASparePropertyColumnBoundThroughItsDialogsShowsTheProperty(4);
 }
 
 TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
