@@ -131,6 +131,8 @@ void TAddPropertiesEditFrame::construct(QWidget* owner, TIBDatabase* database, T
     scrollArea_->setObjectName(QStringLiteral("ScrollBoxArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidgetResizable(false);
+    // The box only holds the entries: Tab and the window's first entry go to them.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollBox_ = new QWidget;
     scrollBox_->setObjectName(QStringLiteral("ScrollBox"));
     scrollArea_->setWidget(scrollBox_);

@@ -33,6 +33,8 @@ QScrollArea* ScrolledPage(QWidget* page)
     scroller->setObjectName(QStringLiteral("PageScroller") + page->property("Tag").toString());
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // The page only holds the entries: Tab and the dialog's first entry go to them.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(page);
     return scroller;
 }

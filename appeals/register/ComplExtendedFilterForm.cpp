@@ -55,6 +55,8 @@ public:
         auto* scroll = new QScrollArea(box);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        // The box only holds the entries: Tab and the filter's first entry go to them.
+        scroll->setFocusPolicy(Qt::NoFocus);
         boxLayout->addWidget(scroll);
         inner_ = new QWidget;
         grid_ = new QGridLayout(inner_);

@@ -1,4 +1,6 @@
 #include "framework/forms/DBExtForm.h"
+
+#include "framework/forms/FirstEntry.h"
 #include "framework/forms/WindowShortcuts.h"
 #include "framework/forms/EnterMovesOn.h"
 
@@ -27,10 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QToolButton>
 #include <QPushButton>
-#include <QAbstractItemView>
-#include <QTabBar>
 
 #include <algorithm>
 #include <exception>
@@ -1026,8 +1025,9 @@ bool TDBExtForm::event(QEvent* event)
         // What the user types from now on is what closing without storing would lose.
         if (isWindow())
             TTypedChanges::Watch(this);
+        // A modal window opens on its first entry, so that the first keys typed are kept.
         if (Modal)
-            focusFirstEntry();
+            rz::forms::FocusFirstEntry(this);
         // Until a window shows, its hidden controls do not tell its layout their final sizes; they
         // have been shown now, and the layout may make the window larger than it was built. It
         // is centred again by its real size, or kept on the screen.
@@ -1059,46 +1059,6 @@ bool TDBExtForm::event(QEvent* event)
         break;
     }
     return QDialog::event(event);
-}
-
-namespace {
-
-// A control the user types into or chooses with: the page tabs, the command buttons and the
-// lists are passed over, also where a page control hands its focus on to its tabs.
-bool isEntry(const QWidget* w)
-{
-    while (w->focusProxy())
-        w = w->focusProxy();
-    return !qobject_cast<const QTabBar*>(w) && !qobject_cast<const QPushButton*>(w)
-           && !qobject_cast<const QToolButton*>(w) && !qobject_cast<const QAbstractItemView*>(w);
-}
-
-// The focus goes where the control hands it on: the edit inside a combo box that takes no tab
-// stop hands it to its box, and the box is passed over as Tab passes it over.
-bool takesFocusNow(const QWidget* w, const QWidget* window)
-{
-    if (!w || w == window || !window->isAncestorOf(w))
-        return false;
-    const QWidget* taker = w;
-    while (taker->focusProxy())
-        taker = taker->focusProxy();
-    return (w->focusPolicy() & Qt::TabFocus) && (taker->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
-           && w->isEnabled();
-}
-
-} // namespace
-
-void TDBExtForm::focusFirstEntry()
-{
-    // The entry the window named before it showed keeps the focus.
-    if (takesFocusNow(focusWidget(), this))
-        return;
-    // A window of lists and buttons alone is left as the platform focuses it.
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (takesFocusNow(w, this) && isEntry(w)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
 }
 
 void TDBExtForm::setActive(bool active)

@@ -326,9 +326,6 @@ private:
     void runParts(TFormStep step);
     void copySettings(const TDBExtFormSettings& settings);
     void restoreState();
-    // A modal window opens with the focus on the control it named, else on its first entry in
-    // the tab order (a field, not a list or a button), so that the first keys typed are kept.
-    void focusFirstEntry();
     // The frame's place and size and the window's own size as a restore gives them back: while
     // the window is minimised, those it had before.
     bool minimised() const;

@@ -1,6 +1,7 @@
 #include "framework/forms/PageChangeVeto.h"
 
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 TPageChangeVeto::TPageChangeVeto(QTabWidget* pages, TLeaving leaving, TEntered entered)
@@ -53,4 +54,9 @@ void TPageChangeVeto::enter(int index)
     Show(index);
     if (entered_)
         entered_(index);
+    // A page whose entries are all disabled leaves the focus on its bare sheet, where no key
+    // reaches anything: it goes to the page tabs, from which the keys go on.
+    if (pages_->window()->focusWidget() == pages_->currentWidget())
+        if (auto* tabs = pages_->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+            tabs->setFocus(Qt::TabFocusReason);
 }

@@ -5,7 +5,8 @@
 // before anything of the other page runs. The card's own moves (a check that shows the page of
 // its refusal) go through Show, which asks nothing and tells no one: the tab widget's signals
 // are blocked while it moves. Hidden tabs keep their index, so a card's page numbers stay the
-// same whichever pages it hides; Select refuses a hidden tab.
+// same whichever pages it hides; Select refuses a hidden tab. A page entered with no entry that
+// takes the focus hands it to the page tabs.
 #include <QObject>
 
 #include <functional>

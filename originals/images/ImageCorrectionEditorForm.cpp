@@ -163,6 +163,8 @@ TMainImageSettingsEditorForm::TMainImageSettingsEditorForm(QWidget* owner, TImag
     SecondValueEdit->setText(QString::number(SecondEffectBar->value()));
     ThirdEffectBar->setValue(params->ThirdValue);
     ThirdValueEdit->setText(GammaText(ThirdEffectBar->value()));
+    // The pictures above only show the correction: the dialog opens on its first bar.
+    FirstEffectBar->setFocus();
 }
 
 void TMainImageSettingsEditorForm::BarChanged(int row)

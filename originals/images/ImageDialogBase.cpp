@@ -2,6 +2,7 @@
 
 #include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/EnterMovesOn.h"
+#include "framework/forms/FirstEntry.h"
 #include "framework/foundation/Windowservice.h"
 
 #include <QAction>
@@ -94,6 +95,12 @@ void TImageDialogBase::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TImageDialogBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    rz::forms::FocusFirstEntry(this);
 }
 
 void TImageDialogBase::reject()

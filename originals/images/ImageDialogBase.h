@@ -2,12 +2,14 @@
 // What the small dialogs of the image windows share: the two actions acCommit ("Прийняти",
 // Ctrl+S, result 1) and acCancel ("Скасувати", Esc, result 2) with their buttons under the
 // dialog's content, the checks of a commit in FormCloseQuery (the dialog stays open when they
-// fail), Enter that moves on from a value field, and the numeric key filter of their number fields.
+// fail), Enter that moves on from a value field, the numeric key filter of their number fields,
+// and the focus on their first entry when they open, as every card has it.
 #include <QDialog>
 #include <QString>
 
 class QAction;
 class QKeyEvent;
+class QShowEvent;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -54,6 +56,8 @@ protected:
     // Enter in a value field moves on to the next entry, as in every window, instead of
     // pressing the default button.
     void keyPressEvent(QKeyEvent* event) override;
+    // The buttons are made before the content, and would otherwise take the focus first.
+    void showEvent(QShowEvent* event) override;
     // The checks of a commit; false keeps the dialog open. Cancel closes without them.
     virtual bool FormCloseQuery(int modalResult);
     // Shows an input error over the dialog and gives the control the focus.

@@ -1,6 +1,7 @@
 #include "reports/engine/PDFFRExport.h"
 
 #include "framework/forms/EnterMovesOn.h"
+#include "framework/forms/FirstEntry.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
@@ -256,6 +257,12 @@ void TPDFExportDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TPDFExportDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    rz::forms::FocusFirstEntry(this);
 }
 
 void TPDFExportDialog::ChangePageNumbersState()

@@ -95,6 +95,8 @@ protected:
     // Enter in an edit moves on to the next entry, as in the program's own windows; "ОК" is
     // pressed on the button.
     void keyPressEvent(QKeyEvent* event) override;
+    // It opens on the first entry of its first page, not on the page tabs.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void okClicked();

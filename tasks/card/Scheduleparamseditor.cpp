@@ -143,6 +143,8 @@ void TScheduleParamsEditFrame::buildFrame()
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidgetResizable(true);
+    // The box only holds the entries: Tab and the dialog's first entry go to them.
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(ScrollBox);
     auto* inner = new QWidget(ScrollBox);
     ScrollBox->setWidget(inner);

@@ -16,6 +16,7 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "lookups/CardRecordList.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
 #include "platform/Trims.h"
@@ -749,6 +750,19 @@ void TTaskStageEditorForm::SetSettings(const TDBExtFormSettings&)
 {
     Settings.AutoDataQuery = true;
     SaveFlags &= sfSize | sfGridColumns | sfGridSorting;
+}
+
+// The count of the answers the list shows: those of the stage rows as they stand in the editor's
+// transaction, added ones included.
+void TTaskStageEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !WorkQuery)
+        return;
+    rz::lookups::ReportRowCount(this, WorkQuery->Query(), [this](TIBQuery* q) {
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kAnswers),
+                                     TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(q, TQueryKind::FromCode(kAnswers), Variant(), Variant());
+    }, TaskStagesWindowCode, action);
 }
 
 void TTaskStageEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)

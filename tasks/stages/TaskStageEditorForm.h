@@ -88,6 +88,7 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void BeforeAction() override;
     QString GetSettingsPath(bool forSaving) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void AfterAction() override;
     void SetSettings(const TDBExtFormSettings& settings) override;

@@ -17,10 +17,12 @@
 #include "support/FormTestSupport.h"
 #include "support/PrerecordTestData.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/FieldKeys.h"
 #include "support/ShortcutProbe.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 #include "support/WindowRowMakers.h"
+#include "support/WalkTally.h"
 #include "support/WindowTable.h"
 
 #include <QAbstractButton>
@@ -151,6 +153,13 @@ bool TakesFocus(QWidget* w)
     return Showing(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
 
+// A field whose editing claims Ctrl keys of its own: a line edit, a combo box or a spin box
+// (through their line edit) and a memo.
+bool IsTextField(QWidget* w)
+{
+    return kFieldKinds[0].Is(w) || kFieldKinds[1].Is(w) || kFieldKinds[2].Is(w) || kFieldKinds[3].Is(w);
+}
+
 QList<QWidget*> FieldsOfEachKind(QWidget* window)
 {
     QList<QWidget*> fields;
@@ -167,6 +176,31 @@ QList<QWidget*> FieldsOfEachKind(QWidget* window)
 QString FieldName(QWidget* w)
 {
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+// The first field a clerk types or picks a value in, in the order Tab takes through the window:
+// a line edit, combo, spin or date box, memo, or a check box; an editable one, and in a window
+// whose fields are all read-only (a card opened for viewing) the first of those.
+QWidget* FirstFieldInTabOrder(QWidget* window)
+{
+    const auto isField = [](QWidget* w, bool editable) {
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+            return !editable || !memo->isReadOnly();
+        if (auto* memo = qobject_cast<QTextEdit*>(w))
+            return !editable || !memo->isReadOnly();
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !editable && edit->isReadOnly())
+            return !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<QComboBox*>(w->parentWidget());
+        return kFieldKinds[0].Is(w) || kFieldKinds[1].Is(w) || kFieldKinds[2].Is(w) || kFieldKinds[5].Is(w);
+    };
+    for (const bool editable : {true, false}) {
+        QWidget* w = window;
+        do {
+            w = w->nextInFocusChain();
+            if (w != window && window->isAncestorOf(w) && TakesFocus(w) && isField(w, editable))
+                return w;
+        } while (w && w != window);
+    }
+    return nullptr;
 }
 
 // The value fields: single-line entries a clerk types a value into, on every page of the window
@@ -349,10 +383,27 @@ protected:
                                        {kWalkJournal})
                             .toInt();
             tr->Commit();
+            // The incoming document's original, a file, as its list adds it.
+            const QVariant fileFormat = seedStatement(place(), QStringLiteral("SELECT FIRST 1 DOC_ORIGINAL_FORMAT_ID FROM "
+                                                                              "DOC_ORIGINAL_FORMATS WHERE "
+                                                                              "DOC_ORIGINAL_FORMAT_TYPE=1 ORDER BY 1"));
+            write(QStringLiteral("SELECT DOC_ORIGINAL_ID FROM ORIG$INSDOCUMENTORIGINAL(1,NULL,:D,'Лист.pdf',:F,NULL,NULL)"),
+                  {incoming_, fileFormat});
+            // An outgoing and a dispositive document in their journals, each with its log.
+            write(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                                 "DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Відповідь', "
+                                 "5106, 5107)"),
+                  {kOutgoingJournal});
+            write(QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                 "DISPOSITIVE_DOC_NUM, DOC_CONTENT, DOC_TYPE_ID, NOMENCLATURE_ID) VALUES (:J, "
+                                 "CURRENT_TIMESTAMP, 1, 'Розпорядження', 5106, 5107)"),
+                  {kDispositiveJournal});
         }
         {
             // A task of the walk's journal, given by an official to the executive.
-            write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (5108, 'Керівник')"));
+            // Filed under the officials' category, where the data by categories opens.
+            write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME, CATEGORY_ID) VALUES (5108, "
+                                 "'Керівник', 1)"));
             write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=5108, "
                                  "FIRST_OFFICIAL_DATE=CURRENT_TIMESTAMP WHERE COMPL_QUESTION_ID=:Q"),
                   {appealQuestion_});
@@ -365,6 +416,33 @@ protected:
                                                            "VALUES (:T, 5105, 0) RETURNING TASK_PART_ID"),
                                        {task_})
                             .toInt();
+            // The executive took the part into work and answered it with a document of the stage;
+            // another executive shares the task with him.
+            stage_ = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,1,"
+                                                        "CURRENT_TIMESTAMP,NULL,1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
+                                    {task_, taskPart_})
+                         .toInt();
+            const int answer = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_CONTENT, "
+                                                                  "EXECUTIVE_ID) VALUES ('Відповідь', 5105) RETURNING "
+                                                                  "TASK_DOCUMENT_ID"))
+                                   .toInt();
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, "
+                                               "CHILD_TASK_STAGE_ID, PARENT_TASK_DOCUMENT_ID) VALUES (301, :T, :P, :S, :D)"),
+                           {task_, taskPart_, stage_, answer});
+            // The official gave a task on the appeal's question too, to the same executive.
+            const int onQuestion = dbtest::Scalar(*tr, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,NULL,1,"
+                                                                      "CURRENT_TIMESTAMP,5108,NULL,'Усунути протікання',NULL,0,"
+                                                                      "NULL,NULL,NULL,0,0,0)"),
+                                                   {kWalkJournal, appeal_, appealQuestion_})
+                                       .toInt();
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) VALUES "
+                                               "(:T, 5105, 0)"),
+                           {onQuestion});
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5109, "
+                                               "'Юридичний відділ')"));
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) VALUES "
+                                               "(:T, 5109, 0)"),
+                           {task_});
             tr->Commit();
         }
         {
@@ -372,11 +450,27 @@ protected:
             prerecords_.Create(*tr);
             prerecord_ = prerecords_.Prerecord(*tr, prerecords_.Reception, 1, QStringLiteral("Петренко"));
             tr->Commit();
+            // The pre-records' register opens on the reception's department, as it was left.
+            auto store = CreateRegistryController(nullptr, false);
+            if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordAccounting"), true), true))
+                store->WriteInteger(QStringLiteral("LastDepartmentId"), prerecords_.Department);
         }
+        // A template of the windows that have no templates of their own, as the templates' list
+        // opens on its own.
+        write(QStringLiteral("SELECT FORM_TEMPLATE_ID FROM SYS$INSFORMTEMPLATE('Шаблон обходу',NULL,1024,768,0,0)"));
         // What the parts of the table open their own windows on.
         TWalkPlace seeded = place();
+        seeded.Records.insert(QStringLiteral("walk.TaskStage"), stage_);
         SeedWindowRecords(seeded);
         records_ = seeded.Records;
+    }
+
+    // A rule the row names as one its Part gives no way to ask is skipped with the row's reason.
+    void SetUp() override
+    {
+        const QString rule = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).section(u'/', 0, 0);
+        if (const auto reason = row().NotAsked.constFind(rule); reason != row().NotAsked.cend())
+            GTEST_SKIP() << Text(*reason);
     }
 
     const TWindowRow& row() const { return GetParam(); }
@@ -537,6 +631,7 @@ protected:
     static inline dbtest::TPrerecordTestData prerecords_;
     static inline int prerecord_ = 0;
     static inline int taskPart_ = 0;
+    static inline int stage_ = 0;
     static inline QHash<QString, int> records_;
     static inline std::unique_ptr<TIBDatabase> database_;
     static inline std::unique_ptr<TAppDataModule> app_;
@@ -549,6 +644,8 @@ protected:
 // are enabled on its grid.
 TEST_P(WindowWalk, ItsCommandsAreThereAndEnabled)
 {
+    if (RowClasses(row()).empty() && !row().GridCommands)
+        GTEST_SKIP() << "its row gives it no framework command and no grid command";
     withWindow([&](QWidget* window) {
         auto* form = qobject_cast<TDBExtForm*>(window);
         const QList<QAction*> actions = actionsOf(window);
@@ -645,8 +742,10 @@ TEST_P(WindowWalk, ItsChecksNameTheirFieldsByTheirLabels)
 // The column manager of the window's grid is captioned after the window it serves.
 TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
 {
-    if (!row().GridCommands || !row().ColumnManager)
-        return;
+    if (!row().GridCommands)
+        GTEST_SKIP() << "no grid with the grid commands";
+    if (!row().ColumnManager)
+        GTEST_SKIP() << "its grid has the sort manager alone";
     withWindow([&](QWidget* window) {
         ASSERT_TRUE(focusGrid(window)) << where("has a grid");
         for (QAction* a : actionsOf(window))
@@ -668,9 +767,11 @@ TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
 }
 
 // Every key of the window's commands reaches its command, once and unambiguously, with the
-// focus in each kind of field the window has.
+// focus in each kind of field the window has; a text field claims the Ctrl keys for its own
+// editing first, as the X11 line edit does, and the window's own commands must win them back.
 TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
 {
+    bool noKeys = false;
     withWindow([&](QWidget* window) {
         const QList<QAction*> actions = actionsOf(window);
         struct TKey {
@@ -688,10 +789,26 @@ TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
                                     }});
         for (const TWindowKey& k : row().Keys)
             keys.push_back({k.Key, Text(k.Action), [name = k.Action](QObject* o) { return o->objectName() == name; }});
+        if (keys.empty()) {
+            noKeys = true;
+            return;
+        }
+        QList<QKeySequence> claimed;
+        for (const TKey& key : keys)
+            if (key.Key[0].keyboardModifiers() == Qt::ControlModifier)
+                claimed << key.Key;
         ShortcutProbe probe;
         for (QAction* a : actions)
             probe.Watch(a);
-        for (QWidget* field : FieldsOfEachKind(window)) {
+        QList<QWidget*> fields = FieldsOfEachKind(window);
+        // A window of buttons and choices alone is asked from where its focus stands.
+        if (QWidget* focus = QApplication::focusWidget(); fields.isEmpty() && focus && window->isAncestorOf(focus))
+            fields << focus;
+        ASSERT_FALSE(fields.isEmpty()) << where("has a widget that takes the focus");
+        for (QWidget* field : fields) {
+            QPointer<testsupport::FieldKeys> claims;
+            if (IsTextField(field))
+                claims = new testsupport::FieldKeys(field, claimed);
             for (const TKey& key : keys) {
                 field->setFocus();
                 QApplication::processEvents();
@@ -715,40 +832,54 @@ TEST_P(WindowWalk, ItsKeysWorkInEveryKindOfField)
                     << where("key reaches its command ") << Text(key.Key.toString()) << " (" << key.Name
                     << ") from " << Text(FieldName(field)) << " — reached " << reached << (ambiguous ? ", ambiguous" : "") << " " << Text(hits.join(u' '));
             }
+            delete claims.data();
         }
     });
+    if (noKeys)
+        GTEST_SKIP() << "its row gives it no command with a key";
 }
 
-// The keys of the grid commands reach one command, unambiguously, from each of the window's
-// grids, and act on that grid.
+// The keys of the grid commands reach their commands, once and unambiguously, from each of the
+// window's grids.
 TEST_P(WindowWalk, ItsGridKeysWorkInEachGrid)
 {
     if (!row().GridCommands)
-        return;
+        GTEST_SKIP() << "no grid with the grid commands";
     withWindow([&](QWidget* window) {
         const QList<QAction*> actions = actionsOf(window);
         ShortcutProbe probe;
         for (QAction* a : actions)
             probe.Watch(a);
-        const std::pair<QKeyCombination, const char*> keys[] = {
-            {Qt::CTRL | Qt::ALT | Qt::Key_M, "column manager"},
-            {Qt::CTRL | Qt::ALT | Qt::Key_O, "sort manager"},
+        struct TGridKey {
+            QKeyCombination Key;
+            const char* Name;
+            std::function<bool(QObject*)> Is;
         };
+        std::vector<TGridKey> keys;
+        if (row().ColumnManager)
+            keys.push_back({Qt::CTRL | Qt::ALT | Qt::Key_M, "column manager",
+                            [](QObject* a) { return dynamic_cast<TDBGColManagerAction*>(a) != nullptr; }});
+        if (row().SortManager)
+            keys.push_back({Qt::CTRL | Qt::ALT | Qt::Key_O, "sort manager",
+                            [](QObject* a) { return dynamic_cast<TDBGSortManagerAction*>(a) != nullptr; }});
+        int grids = 0;
         for (TDBExtGrid* grid : window->findChildren<TDBExtGrid*>()) {
             BringToFront(grid);
             if (!TakesFocus(grid))
                 continue;
-            for (const auto& [key, name] : keys) {
+            ++grids;
+            for (const TGridKey& key : keys) {
                 grid->setFocus();
                 QApplication::processEvents();
                 TDBFCustomAction::UpdateAll();
                 probe.Hits.clear();
-                QTest::keyClick(grid, key.key(), key.keyboardModifiers());
-                const bool one = probe.Hits.size() == 1 && !probe.Hits.front().ambiguous;
-                EXPECT_TRUE(probe.Hits.empty() || one)
-                    << where("grid key reaches one command ") << name << " from " << Text(grid->objectName());
+                QTest::keyClick(grid, key.Key.key(), key.Key.keyboardModifiers());
+                const bool one = probe.Hits.size() == 1 && !probe.Hits.front().ambiguous && key.Is(probe.Hits.front().action);
+                EXPECT_TRUE(one) << where("grid key reaches its command ") << key.Name << " from "
+                                 << Text(grid->objectName()) << " — hits " << probe.Hits.size();
             }
         }
+        EXPECT_GT(grids, 0) << where("has a grid that takes the focus");
     });
 }
 
@@ -756,6 +887,7 @@ TEST_P(WindowWalk, ItsGridKeysWorkInEachGrid)
 // by sizes given to it (as a stored state gives them); without a least extent, none collapses.
 TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
 {
+    bool none = false;
     withWindow([&](QWidget* window) {
         if (row().Prepare)
             row().Prepare(window);
@@ -803,7 +935,10 @@ TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
         for (const TLeastPanes& p : row().Splitters)
             EXPECT_TRUE(checked.contains(p.Splitter))
                 << where("splitter shows ") << Text(p.Splitter) << " — messages: " << Text(messages_.join(u'|'));
+        none = checked.isEmpty() && row().Splitters.isEmpty();
     });
+    if (none)
+        GTEST_SKIP() << "no splitter";
 }
 
 // The window fits a 1024×768 screen and every button it shows can be reached there; an MDI
@@ -832,12 +967,12 @@ TEST_P(WindowWalk, FitsTheSmallScreenWithItsButtonsReachable)
 TEST_P(WindowWalk, RestoresInsideTheMainWindow)
 {
     if (!mdi())
-        return;
-    QSize normal;
+        GTEST_SKIP() << "not a window of the main window's area";
+    QRect normal;
     ASSERT_EQ(withWindow({[&](QWidget* window) {
                               QMdiSubWindow* sub = qobject_cast<TDBExtForm*>(window)->MdiSubWindow();
                               ASSERT_NE(sub, nullptr);
-                              normal = sub->size();
+                              normal = sub->geometry();
                               sub->showMinimized();
                               QApplication::processEvents();
                           },
@@ -845,7 +980,8 @@ TEST_P(WindowWalk, RestoresInsideTheMainWindow)
                               QMdiSubWindow* sub = qobject_cast<TDBExtForm*>(window)->MdiSubWindow();
                               ASSERT_NE(sub, nullptr);
                               EXPECT_FALSE(sub->isMinimized()) << where("reopens restored");
-                              EXPECT_EQ(sub->size(), normal) << where("reopens at its size");
+                              EXPECT_EQ(sub->size(), normal.size()) << where("reopens at its size");
+                              EXPECT_EQ(sub->pos(), normal.topLeft()) << where("reopens at its place");
                               EXPECT_TRUE(main_->MdiArea->viewport()->rect().contains(sub->geometry()))
                                   << where("reopens inside the main window");
                           }}),
@@ -853,16 +989,23 @@ TEST_P(WindowWalk, RestoresInsideTheMainWindow)
         << where("opens twice");
 }
 
-// A card or a dialog opens with the focus on its first entry.
+// A card or a dialog opens with the focus on its first entry: the one its row names, else its
+// first field in the order Tab takes.
 TEST_P(WindowWalk, OpensWithTheFocusOnItsFirstEntry)
 {
     if (mdi())
-        return;
+        GTEST_SKIP() << "a window of the main window's area opens on its list";
     withWindow([&](QWidget* window) {
         QWidget* focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus && window->isAncestorOf(focus)) << where("opens with the focus on an entry");
-        if (!row().FirstEntry.isEmpty())
+        ASSERT_TRUE(focus && window->isAncestorOf(focus)) << where("opens with the focus in the window");
+        if (!row().FirstEntry.isEmpty()) {
             EXPECT_EQ(Text(focus->objectName()), Text(row().FirstEntry)) << where("opens on its first entry");
+            return;
+        }
+        QWidget* first = FirstFieldInTabOrder(window);
+        ASSERT_NE(first, nullptr) << where("names its first entry or has a field");
+        EXPECT_TRUE(focus == first || first->isAncestorOf(focus))
+            << where("opens on its first field ") << Text(FieldName(first)) << ", not on " << Text(FieldName(focus));
     });
 }
 
@@ -870,7 +1013,8 @@ TEST_P(WindowWalk, OpensWithTheFocusOnItsFirstEntry)
 TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
 {
     if (mdi())
-        return;
+        GTEST_SKIP() << "a window of the main window's area takes Enter in its lists";
+    bool none = false;
     withWindow([&](QWidget* opened) {
         QPointer<QWidget> window = opened;
         int pressed = 0;
@@ -879,6 +1023,7 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
         QList<QPointer<QWidget>> fields;
         for (QWidget* field : ValueFields(window))
             fields << field;
+        none = fields.isEmpty();
         for (const QPointer<QWidget>& field : fields) {
             if (!window || !window->isVisible())
                 break;
@@ -908,26 +1053,52 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
                 << where("Enter in a value field moves on ") << name;
         }
     });
+    if (none)
+        GTEST_SKIP() << "no value field";
 }
 
-// The count of the records reads the filter as the load does: a value the load refuses, the
-// count refuses too, with the same message, instead of counting what the last load read.
+// The count of the records answers how many rows the list holds; and it reads the filter as the
+// load does: a value the load refuses, the count refuses too, with the same message, instead of
+// counting what the last load read.
 TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
 {
-    if (row().BadFilterField.isEmpty())
-        return;
+    if (!(row().Commands & wcmCount))
+        GTEST_SKIP() << "no count of its records";
     withWindow([&](QWidget* window) {
+        const QList<QAction*> actions = actionsOf(window);
+        TDBFCustomAction* refresh = ActionOfClass(actions, typeid(TDBFRefreshRecords));
+        TDBFCustomAction* count = ActionOfClass(actions, typeid(TDBFRecordsCount));
+        ASSERT_NE(count, nullptr) << where("has its count enabled");
+        // What its lists hold once they have read every row.
+        QList<int> held;
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            if (!view->model())
+                continue;
+            while (view->model()->canFetchMore(QModelIndex()))
+                view->model()->fetchMore(QModelIndex());
+            held << view->model()->rowCount();
+        }
+        qsizetype before = messages_.size();
+        count->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(messages_.size(), before) << where("the count answers");
+        const QString answer = messages_.back();
+        const QString prefix = QStringLiteral("Кількість записів: ");
+        ASSERT_TRUE(answer.startsWith(prefix)) << where("the count names the number of records: ") << Text(answer);
+        bool number = false;
+        const int counted = answer.mid(prefix.size()).trimmed().toInt(&number);
+        EXPECT_TRUE(number && held.contains(counted))
+            << where("the count answers the rows its list holds: ") << Text(answer);
+        if (row().BadFilterField.isEmpty())
+            return;
         auto* field = window->findChild<QLineEdit*>(row().BadFilterField);
         ASSERT_NE(field, nullptr) << where("has the filter field ") << Text(row().BadFilterField);
         const QString good = field->text();
         field->setText(row().BadFilterValue);
         // The window closes only on a filter it can read.
         const auto restore = qScopeGuard([&] { field->setText(good); });
-        const QList<QAction*> actions = actionsOf(window);
-        TDBFCustomAction* refresh = ActionOfClass(actions, typeid(TDBFRefreshRecords));
-        TDBFCustomAction* count = ActionOfClass(actions, typeid(TDBFRecordsCount));
-        ASSERT_TRUE(refresh && count) << where("has its refresh and count");
-        const qsizetype before = messages_.size();
+        ASSERT_NE(refresh, nullptr) << where("has its refresh");
+        before = messages_.size();
         refresh->trigger();
         QApplication::processEvents();
         ASSERT_GT(messages_.size(), before) << where("the load refuses the filter value");
@@ -942,16 +1113,21 @@ TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
 // The record action log opens the users' actions log on the current row of a list that has rows.
 TEST_P(WindowWalk, ItsActionLogOpensOnALoggedRow)
 {
-    if (!(row().Commands & wcmActionLog) || !row().GridCommands)
-        return;
+    if (!(row().Commands & wcmActionLog))
+        GTEST_SKIP() << "no record action log";
+    if (!row().GridCommands)
+        GTEST_SKIP() << "no grid whose rows are logged";
     withWindow([&](QWidget* window) {
         // The first of its lists that has rows on the seeded database.
         TDBExtGrid* grid = nullptr;
+        QStringList empty;
         for (TDBExtGrid* g : window->findChildren<TDBExtGrid*>())
             if (!grid && g->model() && g->model()->rowCount() > 0)
                 grid = g;
-        if (!grid)
-            return;
+            else if (!grid)
+                empty << g->objectName();
+        ASSERT_NE(grid, nullptr) << where("has a logged row on the seeded database") << ", its lists all empty: "
+                                 << Text(empty.join(u' '));
         BringToFront(grid);
         grid->setFocus();
         if (!grid->currentIndex().isValid())
@@ -998,7 +1174,7 @@ void WindowWalk::expectRoomGivenBack(TDBExtForm* form, const TButtonsRoom& shown
 TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
 {
     if (!(row().Commands & wcmMainButtons))
-        return;
+        GTEST_SKIP() << "no main buttons command";
     QStringList hidden;
     const auto toggle = [&](QWidget* window) {
         TDBFCustomAction* action = ActionOfClass(actionsOf(window), typeid(TDBFMainButtonsState));
@@ -1059,8 +1235,10 @@ TEST_P(WindowWalk, ItsMainButtonsHideComeBackAndAreKept)
 // shown again at once, an MDI child opens anew; hidden main buttons show again.
 TEST_P(WindowWalk, ResetRestoresTheFirstState)
 {
-    if (!(row().Commands & wcmReset) || !row().KeepsState)
-        return;
+    if (!(row().Commands & wcmReset))
+        GTEST_SKIP() << "no reset of its state";
+    if (!row().KeepsState)
+        GTEST_SKIP() << "keeps no state of its own";
     const bool buttons = row().Commands & wcmMainButtons;
     const auto trigger = [&](QWidget* window, const TDBActionClass& c) {
         TDBFCustomAction* action = ActionOfClass(actionsOf(window), c);
@@ -1113,6 +1291,7 @@ std::vector<TWindowRow> PartRows(const char* part)
 std::string RowName(const ::testing::TestParamInfo<TWindowRow>& info) { return RowTestName(info.param); }
 
 // Each part is a suite of its own, so that the parts run side by side.
+const bool kTallied = (testsupport::WalkTally::Install("/WindowWalk"), true);
 INSTANTIATE_TEST_SUITE_P(Windows, WindowWalk, ::testing::ValuesIn(PartRows("Windows")), RowName);
 INSTANTIATE_TEST_SUITE_P(Cards, WindowWalk, ::testing::ValuesIn(PartRows("Cards")), RowName);
 INSTANTIATE_TEST_SUITE_P(Printed, WindowWalk, ::testing::ValuesIn(PartRows("Printed")), RowName);

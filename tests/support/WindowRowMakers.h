@@ -14,6 +14,13 @@
 
 namespace windowtable {
 
+// A new record's lists start empty: nothing of them is logged until the clerk adds a row.
+inline void newRecordListsLogNothing(TWindowRow& row)
+{
+    row.NotAsked.insert(QStringLiteral("ItsActionLogOpensOnALoggedRow"),
+                        QStringLiteral("a new record's lists start empty, with no logged row"));
+}
+
 // The commit of a card or a dialog, which must reach it from every field.
 inline const TWindowKey kCommitKey{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
 
@@ -22,6 +29,14 @@ TWindowRow code(const char* name, TWindowCode windowCode, std::uint32_t commands
 
 // A row of a card or a dialog that its Open shows.
 TWindowRow card(const char* name, std::function<void(const TWalkPlace&)> open, std::uint32_t commands);
+
+// The row with the entry its window opens on, where that is not its first field in tab order (a
+// list, a choice, the image, the one button of a message).
+inline TWindowRow onEntry(TWindowRow row, const char* entry)
+{
+    row.FirstEntry = QString::fromLatin1(entry);
+    return row;
+}
 
 // A window of one record, opened modally with the filter that names its record, as the window
 // showing the record opens it.

@@ -279,11 +279,13 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
         TWindowRow chooser = card("DeclarantAutoComplite", declarantChooser, kWindowState | wcmActivateGrid);
         chooser.GridCommands = true;
         chooser.SortManager = false;
+        chooser.FirstEntry = QStringLiteral("ListGrid");
         chooser.Keys = {{QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M), QStringLiteral("acColManager")}};
         table.push_back(chooser);
     }
     table.push_back(card("NewObtainingWay", newObtainingWay, 0));
-    table.push_back(card("ViewedObtainingWay", viewedObtainingWay, 0));
+    // The organisation and the rest are read-only; the date stands first in tab order.
+    table.push_back(onEntry(card("ViewedObtainingWay", viewedObtainingWay, 0), "DateEdit"));
     table.push_back(card("NewIncomingObtainingWay", newIncomingObtainingWay, 0));
     {
         // Its search, its filter's clearing, its state and its lists.
@@ -350,8 +352,8 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
         viewed.Open = viewedOfficialCard;
         table.push_back(viewed);
     }
-    table.push_back(card("About", about, 0));
-    table.push_back(card("AdditionalModulesInfo", modulesInfo, 0));
+    table.push_back(onEntry(card("About", about, 0), "CloseButton"));
+    table.push_back(onEntry(card("AdditionalModulesInfo", modulesInfo, 0), "ModulesInfo"));
     table.push_back(card("MessageEditor", messageEditor, 0));
     {
         TWindowRow notice = card("TopMessages", {}, 0);

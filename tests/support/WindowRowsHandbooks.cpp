@@ -323,10 +323,11 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
     t.push_back(dialog("DataGroupCard", [](const TWalkPlace& p) { dataGroupCard(p, true); }));
     {
         // Its pages and the list of the bindings of properties with their log; it keeps no state of
-        // its own, so the commands of the window state stay off.
+        // its own, so the commands of the window state stay off. The bindings are counted only on
+        // their own page: on every other page the count answers nothing.
         for (const TJournalRow& kind : kJournals) {
             TWindowRow journal = card(kind.Name, [&kind](const TWalkPlace& p) { regJournalCard(p, kind); },
-                                      kListWindow | wcmAdd | wcmActionLog);
+                                      wcmRefresh | wcmAdd | wcmActionLog);
             journal.GridCommands = true;
             journal.Keys = {kCommitKey, {kCancel, QStringLiteral("acCancel")}};
             const char* const sheets[] = {"acFirstSheet", "acSecondSheet", "acThirdSheet",
@@ -336,21 +337,38 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             // The preview of the properties' editor.
             journal.Keys << TWindowKey{QKeySequence(Qt::Key_F7), QStringLiteral("acAddPropertiesEditPreview")};
             // The type of a stored journal stays as it is.
-            if (!kind.Record)
+            if (!kind.Record) {
                 journal.FirstEntry = QStringLiteral("TypeBox");
+                newRecordListsLogNothing(journal);
+            }
             t.push_back(journal);
         }
-        // The pages past the first of the stored journal of appeals, as its keys bring them.
-        const std::pair<const char*, const char*> pages[] = {{"RegJournalAccountingPage", "acSecondSheet"},
-                                                              {"RegJournalOfficialsPage", "acThirdSheet"},
-                                                              {"RegJournalExchangePage", "acFourthSheet"},
-                                                              {"RegJournalPropertiesPage", "acFifthSheet"},
-                                                              {"RegJournalRestrictionsPage", "acSixthSheet"}};
+        // The pages past the first of the stored journal of appeals, as its keys bring them; the
+        // page of the properties counts its bindings.
+        struct TPage {
+            const char* Name;
+            const char* Command;
+            bool Counts;
+        };
+        const TPage pages[] = {{"RegJournalAccountingPage", "acSecondSheet", false},
+                               {"RegJournalOfficialsPage", "acThirdSheet", false},
+                               {"RegJournalExchangePage", "acFourthSheet", false},
+                               {"RegJournalPropertiesPage", "acFifthSheet", true},
+                               {"RegJournalRestrictionsPage", "acSixthSheet", false}};
         const TWindowRow& stored = t[t.size() - std::size(kJournals) + 1];
-        for (const auto& [name, command] : pages) {
+        for (const TPage& p : pages) {
             TWindowRow page = stored;
-            page.Name = QString::fromLatin1(name);
-            page.Open = thenCommand(stored.Open, command);
+            page.Name = QString::fromLatin1(p.Name);
+            page.Open = thenCommand(stored.Open, p.Command);
+            if (p.Counts)
+                page.Commands |= wcmCount;
+            // The page of restrictions holds only the buttons of its lists.
+            if (page.Name == QLatin1String("RegJournalRestrictionsPage"))
+                page.FirstEntry = QStringLiteral("ObtainTypesButton");
+            // A journal of appeals keeps no officials of documents: every entry of that page is
+            // disabled, and the focus stays on the page tabs.
+            if (page.Name == QLatin1String("RegJournalOfficialsPage"))
+                page.FirstEntry = QStringLiteral("qt_tabwidget_tabbar");
             t.push_back(page);
         }
     }
@@ -366,8 +384,11 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
                                                  std::tuple{TStoredAs::ReadOnly, "ReadOnly", "Card"}}) {
             TWindowRow row = dialog("", [open, as](const TWalkPlace& p) { open(p, as); });
             row.Name = QString::fromLatin1(prefix) + kind + QString::fromLatin1(suffix);
-            if (as == TStoredAs::ReadOnly)
+            // A record only seen opens, as every one, on its category, first in tab order.
+            if (as == TStoredAs::ReadOnly) {
                 row.Keys = {{kCancel, QStringLiteral("acCancel")}};
+                row.FirstEntry = QStringLiteral("CategoryEdit");
+            }
             t.push_back(row);
         }
     }
@@ -445,6 +466,17 @@ void SeedHandbooksRecords(TWalkPlace& place)
               {p.Id == kProperty ? kPropertyLink : p.Id + 20, kJournal, kObjectAppeal, p.Id, name, order,
                (p.Attributes & 0x200) ? 3 : 1});
     }
+    // The journals of documents bind the free text to their documents too, so that each of their
+    // cards lists a binding.
+    for (const TJournalRow& journal : kJournals)
+        if (journal.Record && journal.Type) {
+            // The documents of an incoming, outgoing and dispositive journal are objects 3, 4 and 5.
+            write(QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, "
+                                 "ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, SORT_ORDER, "
+                                 "ADD_PROPERTY_EDIT_LINES, USED_START_DATE) VALUES (:I, :J, :O, :P, :N, 1, 1, CURRENT_DATE)"),
+                  {kPropertyLink + 40 + journal.Type, kDocumentJournals + journal.Type, journal.Type + 2, kProperty,
+                   QStringLiteral("Номер справи")});
+        }
     write(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_ID, GROUP_PACK_NAME) VALUES (:I, 'Пакет обходу')"),
           {kGroupPack});
     write(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_ID, GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, "

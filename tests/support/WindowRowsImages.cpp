@@ -231,6 +231,8 @@ void AddImagesRows(std::vector<TWindowRow>& table)
     {
         TWindowRow images = card("DocImages", [](const TWalkPlace& p) { imagesWindow(p, false); }, kWindowState);
         TWindowRow viewed = card("DocImagesReadOnly", [](const TWalkPlace& p) { imagesWindow(p, true); }, kWindowState);
+        // The viewer opens on its page.
+        images.FirstEntry = viewed.FirstEntry = QStringLiteral("ImageBox");
         // Its commands of the pages, the effects and the acceptance; a read-only opening keeps
         // those that change no stored page.
         const std::pair<QKeyCombination, const char*> changing[] = {
@@ -259,15 +261,17 @@ void AddImagesRows(std::vector<TWindowRow>& table)
     }
     table.push_back(dialogRow("DocImagesSettings", settingsDialog));
     table.push_back(dialogRow("ExtCodecParams", codecDialog));
-    table.push_back(dialogRow("CodecWait", codecWait, {}));
+    table.push_back(onEntry(dialogRow("CodecWait", codecWait, {}), "AbortButton"));
     table.push_back(dialogRow("ImagePrint", printDialog, {{QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("acPrint")}}));
     // Tags 14 and 12 of the viewer's effects: the free rotation and the size.
-    table.push_back(dialogRow("ImageRotate", [](const TWalkPlace& p) { effectDialog(p, 14); }));
+    // The rotation opens on its choice of the direction, first in its group.
+    table.push_back(
+        onEntry(dialogRow("ImageRotate", [](const TWalkPlace& p) { effectDialog(p, 14); }), "RotateLeftButton"));
     table.push_back(dialogRow("ImageSize", [](const TWalkPlace& p) { effectDialog(p, 12); }));
-    table.push_back(dialogRow("JPEGParams", jpegDialog));
-    table.push_back(dialogRow("NextImageScan", nextScanCountdown));
+    table.push_back(onEntry(dialogRow("JPEGParams", jpegDialog), "QualityBar"));
+    table.push_back(onEntry(dialogRow("NextImageScan", nextScanCountdown), "OkButton"));
     table.push_back(dialogRow("ScannerSettings", scannerSettings));
-    table.push_back(dialogRow("TIFFParams", tiffDialog));
+    table.push_back(onEntry(dialogRow("TIFFParams", tiffDialog), "UncompressedButton"));
     {
         TWindowRow added = dialogRow("NewDocOriginalCard", [](const TWalkPlace& p) { originalCard(p, false); });
         added.FirstEntry = QStringLiteral("NameEdit");

@@ -102,11 +102,16 @@ void AddPrintedRows(std::vector<TWindowRow>& table)
                       {QKeySequence(Qt::ALT | Qt::Key_5), QStringLiteral("acFull")}};
         table.push_back(cards);
     }
-    table.push_back(card("AddControlCardRep", fromRegister(wcComplaintAccounting, QStringLiteral("acMakeAddControlCards")),
-                         wcmPrint));
-    table.push_back(card("CardsSelector", fromRegister(wcComplaintAccounting, QStringLiteral("acMakeAffair")), wcmPrint));
+    // The printing selectors open on their choice of the records to print.
+    table.push_back(onEntry(card("AddControlCardRep",
+                                 fromRegister(wcComplaintAccounting, QStringLiteral("acMakeAddControlCards")), wcmPrint),
+                            "CurrentButton"));
+    table.push_back(onEntry(
+        card("CardsSelector", fromRegister(wcComplaintAccounting, QStringLiteral("acMakeAffair")), wcmPrint),
+        "CurrentButton"));
     {
         TWindowRow incoming = card("IncomingRegisterCard", fromRegister(wcIncomingDocumentsAcc, typeid(TDBFPrint)), wcmPrint);
+        incoming.FirstEntry = QStringLiteral("CurrentButton");
         incoming.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acForming")},
                          {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acExecuting")},
                          {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acFull")}};
@@ -141,7 +146,7 @@ void AddPrintedRows(std::vector<TWindowRow>& table)
         info.FirstEntry = QStringLiteral("CloseButton");
         table.push_back(info);
     }
-    table.push_back(card("PDFExport", pdfExport, 0));
+    table.push_back(onEntry(card("PDFExport", pdfExport, 0), "AllPagesButton"));
     {
         TWindowRow templates = card("ReportTemplateSelector", templateSelector, kListWindow | kWindowState | wcmActivateGrid);
         templates.GridCommands = true;

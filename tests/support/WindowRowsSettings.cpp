@@ -210,8 +210,9 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
     }
     table.push_back(over("EMailSendParams", wcDeclarantCategories, eMailSendParams, kWindowState));
     for (const bool mayWrite : {true, false})
-        table.push_back(accepted(card(mayWrite ? "TaskStagesMap" : "TaskStagesMapViewOnly",
-                                      [mayWrite](const TWalkPlace& p) { taskStagesMap(p, mayWrite); }, 0)));
+        table.push_back(onEntry(accepted(card(mayWrite ? "TaskStagesMap" : "TaskStagesMapViewOnly",
+                                              [mayWrite](const TWalkPlace& p) { taskStagesMap(p, mayWrite); }, 0)),
+                                "StagesGrid"));
     table.push_back(accepted(over("TemplateEditor", wcComplaintAccounting, templateEditor, 0)));
 
     // The lookups of a card's edits: a list, a list beside its categories, a tree of categories.
@@ -263,6 +264,7 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         TWindowRow items = card("MultiListSelector", searchItems, wcmAdd | wcmCount | wcmActivateGrid);
         items.GridCommands = true;
         items.ColumnManager = false;
+        items.FirstEntry = QStringLiteral("ItemsGrid");
         items.Keys = {kCommitKey, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), QStringLiteral("acClearList")}};
         table.push_back(items);
     }

@@ -3,6 +3,7 @@
 #include "filters/Localfilters.h"
 #include "framework/analysis/DBExtAggregatePreview.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/grid/ColumnSummaries.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -210,6 +211,7 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
         added.Name = QStringLiteral("NewRegisteredStatReportCard");
         added.Open = newRegisteredReportCard;
         added.Keys.clear();
+        newRecordListsLogNothing(added);
         table.push_back(added);
     }
     {
@@ -221,7 +223,7 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
     table.push_back(card("AnalysisColumnParams", exportColumnParams("AN01"), 0));
     table.push_back(card("ManagersListParams", exportColumnParams("MANAGERS_LIST"), 0));
     table.push_back(card("ExecutivesListParams", exportColumnParams("EXECUTIVES_LIST"), 0));
-    table.push_back(card("ExportedColumns", exportedColumns, 0));
+    table.push_back(onEntry(card("ExportedColumns", exportedColumns, 0), "FieldsGrid"));
     {
         // Its column search on either page, and the state of the dialog.
         TWindowRow params = card("AggregateParams", analyseAppeals, wcmRefresh | wcmClearFilters | kWindowState);
@@ -276,6 +278,10 @@ void SeedStatisticsRecords(TWalkPlace& place)
     write(QStringLiteral("INSERT INTO REGISTRED_STAT_REPORT_STRS (STAT_REPORT_STRING_ID, REGISTRED_STAT_REPORT_ID, "
                          "NOT_IDENTIFY, ACCOUNTABLE_ORGANIZATION_ID, DEP_CATEGORY_ID, ORGANIZATIONS_IN_STRING) "
                          "VALUES (5305, 5304, 0, 5301, 5300, 1)"));
+    // The reports' register opens on that department, as it was left.
+    const std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(nullptr, false);
+    if (store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("RegistredStatReports"), true), true))
+        store->WriteInteger(QStringLiteral("LastDepartmentId"), place.Department);
     place.Records.insert(kCategory, 5300);
     place.Records.insert(kOrganization, 5301);
     place.Records.insert(kStatReport, 5302);

@@ -231,6 +231,7 @@ void addRows(std::vector<TWindowRow>& table)
                          {QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("acResolutionTemplate")},
                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_1), QStringLiteral("acInsExecutive_1")}};
         question.Splitters = TaskCardSplitters();
+        newRecordListsLogNothing(question);
         table.push_back(question);
         TWindowRow incoming = question;
         incoming.Name = QStringLiteral("NewIncomingTaskCard");
@@ -249,7 +250,8 @@ void addRows(std::vector<TWindowRow>& table)
         TWindowRow viewed = external;
         viewed.Name = QStringLiteral("ViewedExternalTaskCard");
         viewed.Open = viewedExternalTask;
-        viewed.FirstEntry.clear();
+        // Its correspondent is read-only and out of the tab order.
+        viewed.FirstEntry = QStringLiteral("TaskDateEdit");
         table.push_back(viewed);
     }
     table.push_back(card("NextTasksSchedule", nextTasksSchedule, 0));

@@ -61,10 +61,14 @@ void storedTaskCard(const TWalkPlace& place)
     showOnCardTransaction(ShowTaskEditor, task, place);
 }
 
-// The executive's change of the seeded task's part to "in work", as a register prepares it.
+// The executive's stage "in work" of the seeded task's part, with its answer, as the stages
+// list opens a stored stage to edit it.
 void taskStageEditor(const TWalkPlace& place)
 {
     TTaskStageData stage;
+    stage.Id = Variant(place.Records.value(QStringLiteral("walk.TaskStage")));
+    stage.FNewStageIds = QString::number(place.Records.value(QStringLiteral("walk.TaskStage")));
+    stage.FStageDate = Now();
     stage.FAsExecutive = true;
     stage.FStagesMap = 0x0E;
     stage.FStageType = 1;
@@ -74,6 +78,7 @@ void taskStageEditor(const TWalkPlace& place)
     stage.FTaskIds = QString::number(place.Task);
     stage.FTaskPartIds = QString::number(place.TaskPart);
     stage.FRegJournalIds = QString::number(place.Journal);
+    stage.SaveOriginal();
     showOnCardTransaction(ShowTaskStageEditor, stage, place);
 }
 
@@ -271,6 +276,7 @@ std::vector<TWindowRow> makeTable()
             code("FormTemplates", wcFormTemplates, kListWindow | kWindowState | wcmActionLog | wcmMainButtons, true);
         templates.SelectsRows = true;
         templates.MainButtonsRow = 31;
+        templates.FirstEntry = QStringLiteral("TemplatesGrid");
         t.push_back(templates);
     }
     t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
@@ -288,6 +294,7 @@ std::vector<TWindowRow> makeTable()
                                                         });
         // The stages above the documents of the current stage.
         stages.Splitters = {{QStringLiteral("Splitter"), 198, 110}};
+        stages.FirstEntry = QStringLiteral("StagesGrid");
         t.push_back(stages);
     }
     {
@@ -302,11 +309,15 @@ std::vector<TWindowRow> makeTable()
         t.push_back(documents);
     }
     {
-        // Opened as the stage editor opens it, on every task's documents.
+        // Opened on the documents of the seeded executive.
         TWindowRow registry = ofRecord<TTaskDocumentsRegFilter>(
             "TaskDocumentsRegistry", wcTaskDocumentsRegistry,
             kListWindow | kWindowState | wcmClearFilters | wcmActionLog | wcmMainButtons | wcmActivateGrid,
-            [](TTaskDocumentsRegFilter&, const TWalkPlace&) {});
+            [](TTaskDocumentsRegFilter& f, const TWalkPlace& p) {
+                // The executive's own documents, as the stage editor lists them for his own link.
+                f.LinkTargetKind = 0;
+                f.LinkTarget.Key = Variant(p.Executive);
+            });
         // The task documents above the documents linked to the current one.
         registry.Splitters = {{QStringLiteral("Splitter"), 208, 110}};
         registry.MainButtonsRow = 31;
@@ -320,6 +331,7 @@ std::vector<TWindowRow> makeTable()
         ways.Open = appealObtainingWays;
         // The ways above the tasks.
         ways.Splitters = {{QStringLiteral("Splitter"), 148, 144}};
+        ways.FirstEntry = QStringLiteral("WaysGrid");
         t.push_back(ways);
     }
     {
@@ -329,6 +341,7 @@ std::vector<TWindowRow> makeTable()
                                                                  f.Key = Variant(p.TaskPart);
                                                              });
         accomplices.MainButtonsRow = 31;
+        accomplices.FirstEntry = QStringLiteral("AccomplicesGrid");
         t.push_back(accomplices);
     }
     // The list handbooks.
@@ -433,16 +446,20 @@ std::vector<TWindowRow> makeTable()
         outgoing.FirstEntry = QStringLiteral("DocDateEdit");
         // The content above the lists of the signatures and the mailing list.
         outgoing.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
+        newRecordListsLogNothing(outgoing);
         t.push_back(outgoing);
         TWindowRow dispositive =
             card("NewDispositiveCard", fromRegister(wcDispositiveDocumentsAcc, typeid(TDBFAddRecord)), kDocumentCard);
         dispositive.GridCommands = true;
         dispositive.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
+        newRecordListsLogNothing(dispositive);
         t.push_back(dispositive);
     }
     {
         TWindowRow task = card("TaskCard", storedTaskCard, kListWindow | kWindowState | wcmActionLog | wcmActivateGrid);
         task.GridCommands = true;
+        // A stored task opens on its executives.
+        task.FirstEntry = QStringLiteral("ExecutivesGrid");
         // Its sheets: the executives, the grounds, the linked documents, the next tasks.
         task.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acExecutives")},
                      {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acAdjustment")},
@@ -463,6 +480,7 @@ std::vector<TWindowRow> makeTable()
         TWindowRow prerecord = card("NewPrerecordCard", newPrerecordCard,
                                     kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
         prerecord.GridCommands = true;
+        newRecordListsLogNothing(prerecord);
         t.push_back(prerecord);
         // Its list of the question's executives.
         TWindowRow question = prerecord;
@@ -523,7 +541,7 @@ std::vector<TWindowRow> makeTable()
         exportDialog.Keys = {{QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("acExport")}};
         t.push_back(exportDialog);
     }
-    t.push_back(card("ImageCorrection", imageCorrection, 0));
+    t.push_back(onEntry(card("ImageCorrection", imageCorrection, 0), "FirstEffectBar"));
     {
         TWindowRow period = card("RegistryPeriod", registryPeriod, wcmPrint);
         period.FirstEntry = QStringLiteral("DateFromEdit");

@@ -129,6 +129,9 @@ struct TWindowRow {
     QString FirstEntry;
     // Why the walk cannot open it; empty: it can.
     QString NotOpened;
+    // The rules (by the walk's test name) its Part gives it no way to be asked, each with why:
+    // the walk reports them as skipped for that reason.
+    QHash<QString, QString> NotAsked;
 };
 
 // The table, in the order the walk takes it.
