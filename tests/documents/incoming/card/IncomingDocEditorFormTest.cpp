@@ -2487,8 +2487,8 @@ TEST_F(IncomingCard, Screenshots)
 
 // The record commands belong to the lists: on the main page, and on the results page of a
 // document that is not closed, F6 gives no task and Shift+F3 counts nothing, also after the
-// clerk has worked in the tasks list. (Fails today: the owner enables it with the mend.)
-TEST_F(IncomingCardTasks, DISABLED_RecordCommandsAreOnlyThoseOfTheListsPage)
+// clerk has worked in the tasks list.
+TEST_F(IncomingCardTasks, RecordCommandsAreOnlyThoseOfTheListsPage)
 {
     transferredDocument(61);
     int cards = 0;
@@ -2522,8 +2522,8 @@ TEST_F(IncomingCardTasks, DISABLED_RecordCommandsAreOnlyThoseOfTheListsPage)
 }
 
 // A desired date past a journal's warning term is asked about with the warning icon, No the
-// default. (Fails today: the question icon is shown; the owner enables it with the mend.)
-TEST_F(IncomingCardTasks, DISABLED_ADesiredDatePastTheWarningTermAsksWithTheWarningIcon)
+// default.
+TEST_F(IncomingCardTasks, ADesiredDatePastTheWarningTermAsksWithTheWarningIcon)
 {
     transferredDocument(62);
     TSimpleDocEditData data;
@@ -2551,9 +2551,8 @@ TEST_F(IncomingCardTasks, DISABLED_ADesiredDatePastTheWarningTermAsksWithTheWarn
 }
 
 
-// The list of the guilty offers the executives' menu, with both changes of a stage. (Fails
-// today: it has a menu of its own without them; the owner enables it with the mend.)
-TEST_F(IncomingCardTasks, DISABLED_TheGuiltyListOffersTheExecutivesMenu)
+// The list of the guilty offers the executives' menu, with both changes of a stage.
+TEST_F(IncomingCardTasks, TheGuiltyListOffersTheExecutivesMenu)
 {
     transferredDocument(63);
     write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=2, CLOSE_DATE=TIMESTAMP '2026-03-12 10:00' "
