@@ -372,14 +372,6 @@ bool TComplaintAccountingForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFo
     return TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
-// Closing never waits on the quick filter: a date that does not read is dropped silently, so the
-// filter saved with the window holds no bound the user did not mean.
-bool TComplaintAccountingForm::CloseQuery()
-{
-    QuickFilter.DropUnreadDates(*RoradozuroFilter);
-    return TDBExtForm::CloseQuery();
-}
-
 bool TComplaintAccountingForm::ValidateFilters(TDBFormFilter*)
 {
     return QuickFilter.Read(*RoradozuroFilter);

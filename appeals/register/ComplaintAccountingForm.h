@@ -271,7 +271,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool CloseQuery() override;
     TDBExtGrid* mainGrid() const override;
     TEXIBQuery* workQuery() const override;
     QList<QPushButton*> mainButtons() const override;

@@ -105,19 +105,6 @@ void TComplaintsFilterBox::build()
     };
 }
 
-void TComplaintsFilterBox::DropUnreadDates(TRoradozuroFilter& filter)
-{
-    for (auto [edit, date] : {std::pair{TermStartEdit, &filter.Registration.StartTerm},
-                              std::pair{TermStopEdit, &filter.Registration.StopTerm},
-                              std::pair{ConsiderationStartEdit, &filter.Consideration.StartTerm},
-                              std::pair{ConsiderationStopEdit, &filter.Consideration.StopTerm}}) {
-        if (!checkDate(edit, *date, true)) {
-            edit->clear();
-            *date = 0;
-        }
-    }
-}
-
 bool TComplaintsFilterBox::Read(TRoradozuroFilter& f)
 {
     readTexts({{DeclarantEdit, &f.Declarant}, {AddressEdit, &f.Address}, {ComplNumEdit, &f.Number},

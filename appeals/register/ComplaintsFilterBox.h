@@ -43,8 +43,6 @@ public:
     bool Read(TRoradozuroFilter& filter);
     // The filter into the box.
     void Show(const TRoradozuroFilter& filter);
-    // Dates that do not read are cleared from the box and the filter without a word.
-    void DropUnreadDates(TRoradozuroFilter& filter);
 
 private:
     void build();

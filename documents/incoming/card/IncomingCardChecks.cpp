@@ -93,7 +93,7 @@ bool TIncomingCardChecks::CheckDesiredDateTerm()
         Variant((journal.GetTermUnitsFlag() ? _strTermInHours : _strTermInDays).toString())};
     bool passes = false;
     if (journal.GetTermLimitationType() == 1)
-        passes = ShowMessageBox(&card_, Format(_strIncomingDocEM28, args), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        passes = ShowMessageBox(&card_, Format(_strIncomingDocEM28, args), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
                  == IDYES;
     else
         ShowMessageBox(&card_, Format(_strIncomingDocEM27, args), MB_OK | MB_ICONERROR);

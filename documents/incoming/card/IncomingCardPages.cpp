@@ -179,10 +179,16 @@ void TIncomingCardPages::Build(TIncomingDocEditorForm& card)
     // The fonts may want more room than the designed size: the rows are never squeezed.
     card.setMinimumSize(card.minimumSize().expandedTo(layout->minimumSize()));
     card.resize(QSize(card.ScaleValue(670), card.ScaleValue(487)).expandedTo(card.minimumSize()));
-    card.pageVeto_ = new TPageChangeVeto(card.PageControl, [&card](int left) {
-        const TIncomingDocEditorForm::TStepRange range = TIncomingDocEditorForm::PageStepRanges[std::clamp(left, 0, 3)];
-        return card.refused_ || card.ValidateCardData(range.First, range.Last);
-    });
+    card.pageVeto_ = new TPageChangeVeto(
+        card.PageControl,
+        [&card](int left) {
+            const TIncomingDocEditorForm::TStepRange range = TIncomingDocEditorForm::PageStepRanges[std::clamp(left, 0, 3)];
+            return card.refused_ || card.ValidateCardData(range.First, range.Last);
+        },
+        [&card](int page) {
+            if (card.tasks_)
+                card.tasks_->PageEntered(page);
+        });
     // Alt+1 ... Alt+4 change the page as its tab does; the first entry of the new page takes the focus.
     int page = 0;
     for (QAction** action : {&card.acMain, &card.acExecution, &card.acResults, &card.acAddProperties}) {

@@ -595,21 +595,27 @@ void TIncomingCardTasks::BindCommands()
             card_.TaskDeleteButton->setEnabled(card_.acDeleteRecord->isEnabled());
         });
     }
+    // The guilty are executives late with their parts: their list takes the executives' menu.
     for (auto [grid, popup] : {std::pair{card_.TasksGrid, card_.TasksPopupMenu}, std::pair{card_.ExecutivesGrid, card_.ExecutivesPopupMenu},
-                               std::pair{card_.MainGuiltiesGrid, card_.GuiltiesPopupMenu}}) {
+                               std::pair{card_.MainGuiltiesGrid, card_.ExecutivesPopupMenu}}) {
         card->BindListCommands(card, grid, popup, grid != card_.MainGuiltiesGrid, [this](TDBExtGrid* focused) { FocusMoved(focused); });
     }
     QObject::connect(qApp, &QApplication::focusChanged, card, [this](QWidget*, QWidget* now) { FocusMoved(now); });
-    QObject::connect(card_.PageControl, &QTabWidget::currentChanged, card, [this](int page) {
-        if (card_.Refused())
-            return;
-        if (card_.PageControl->widget(page) == card_.ExecutionSheet)
-            SetActiveGridMode(Tasks);
-        else if (card_.PageControl->widget(page) == card_.ResultsSheet)
-            SetActiveGridMode(Guilties);
-        card_.RefreshRecords(Variant(), nullptr, true);
-        card_.UpdateControlStates();
-    });
+}
+
+// The page entered offers the record commands of its list: the main page has none.
+void TIncomingCardTasks::PageEntered(int page)
+{
+    if (card_.Refused())
+        return;
+    if (card_.PageControl->widget(page) == card_.MainSheet)
+        SetActiveGridMode(NoList);
+    else if (card_.PageControl->widget(page) == card_.ExecutionSheet)
+        SetActiveGridMode(Tasks);
+    else if (card_.PageControl->widget(page) == card_.ResultsSheet)
+        SetActiveGridMode(Guilties);
+    card_.RefreshRecords(Variant(), nullptr, true);
+    card_.UpdateControlStates();
 }
 
 // The record commands follow the list that holds the focus; the task buttons stand for the tasks.

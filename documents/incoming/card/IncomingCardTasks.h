@@ -42,6 +42,8 @@ public:
     void BindCommands();
     // The record commands follow the list that holds the focus; the task buttons stand for the tasks.
     void FocusMoved(QWidget* now);
+    // After every allowed change of the page, by a tab, the keys or the card's page commands.
+    void PageEntered(int page);
     // The change of stage and the course of a part, enabled as the focused list's row allows.
     void UpdateStageActions();
     TDBExtGrid* Grid(int list) const;

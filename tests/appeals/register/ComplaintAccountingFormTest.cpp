@@ -723,12 +723,29 @@ TEST_F(ComplaintsRegister, FilterButtonsShowTheirCommandsPicturesAndHints)
         });
 }
 
-TEST_F(ComplaintsRegister, ClosesWithAWrongDateDroppingIt)
+// A date that does not read keeps the register open, told, with the focus on it; emptied, the
+// register closes.
+TEST_F(ComplaintsRegister, AWrongDateKeepsTheRegisterOpenUntilItIsEmptied)
 {
     const int j = journal(QStringLiteral("Ж1"));
     openOver(j);
     form_->show();
-    form_->ConsiderationStopEdit->setText(QStringLiteral("31.02.2026"));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form_->ConsiderationStartEdit);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.02.2026"));
+    {
+        ModalAnswerer answerer;
+        form_->close();
+        formtest::ProcessReleases();
+        ASSERT_FALSE(form_.isNull());
+        EXPECT_TRUE(form_->isVisible());
+        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Невірна дата")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->ConsiderationStartEdit; }, 1000));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     ModalAnswerer answerer;
     form_->close();
     formtest::ProcessReleases();
@@ -1117,6 +1134,33 @@ TEST_F(RegisterInTheMainWindow, TheListKeepsTheFocusOverItsExportDialog)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main_.get(); }));
     EXPECT_EQ(QApplication::focusWidget(), form_->RoradozuroGrid);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form_->acTaskDocuments->isEnabled(); }, 500));
+}
+
+// Ending the work with a wrong date in the register: the register says so and stays open, and the
+// program with it; with the date emptied the work ends.
+TEST_F(RegisterInTheMainWindow, EndingTheWorkOverAWrongDateKeepsTheRegisterOpen)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form_->TermStartEdit);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.02.2026"));
+    TApplicationSettings& settings = GetApplicationSettings();
+    const auto restore = qScopeGuard([&settings, asked = settings.Confirmations.Exit] { settings.Confirmations.Exit = asked; });
+    settings.Confirmations.Exit = false;
+    ModalAnswerer answerer;
+    EXPECT_FALSE(main_->close());
+    formtest::ProcessReleases();
+    EXPECT_TRUE(main_->isVisible());
+    ASSERT_FALSE(form_.isNull());
+    EXPECT_TRUE(form_->MdiSubWindow()->isVisible());
+    EXPECT_TRUE(answerer.Texts().contains(QStringLiteral("Невірна дата"))) << answerer.Texts().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->TermStartEdit; }, 1000));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_TRUE(main_->close());
+    formtest::ProcessReleases();
+    EXPECT_TRUE(form_.isNull());
+    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Невірна дата")});
 }
 
 // An appeal another client registers shows in the register when the clerk comes back to it from

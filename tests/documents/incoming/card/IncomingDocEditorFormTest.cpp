@@ -63,6 +63,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -2480,6 +2482,103 @@ TEST_F(IncomingCard, Screenshots)
     run(data, [&](TIncomingDocEditorForm* card) {
         screenshot::ShootPages(card, card->PageControl, QStringLiteral("incoming-card"));
     });
+}
+
+
+// The record commands belong to the lists: on the main page, and on the results page of a
+// document that is not closed, F6 gives no task and Shift+F3 counts nothing, also after the
+// clerk has worked in the tasks list.
+TEST_F(IncomingCardTasks, RecordCommandsAreOnlyThoseOfTheListsPage)
+{
+    transferredDocument(61);
+    int cards = 0;
+    ShowTaskEditor.Register([&](TTaskData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++cards;
+        return nullptr;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        const auto press = [card](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QApplication::processEvents();
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : card, Qt::Key(key), modifiers);
+            QApplication::processEvents();
+        };
+        press(Qt::Key_2, Qt::AltModifier);
+        QTest::mouseClick(card->TasksGrid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QApplication::processEvents();
+        for (const int page : {0, 2}) {
+            SCOPED_TRACE(page);
+            press(Qt::Key_1 + page, Qt::AltModifier);
+            ASSERT_EQ(card->PageControl->currentIndex(), page);
+            press(Qt::Key_F6);
+            EXPECT_EQ(cards, 0);
+            EXPECT_EQ(card->PageControl->currentIndex(), page);
+            press(Qt::Key_F3, Qt::ShiftModifier);
+        }
+    });
+    EXPECT_FALSE(r.messages.contains(QStringLiteral("Кількість записів: 0"))) << r.messages.join(u'|').toStdString();
+}
+
+// A desired date past a journal's warning term is asked about with the warning icon, No the
+// default.
+TEST_F(IncomingCardTasks, ADesiredDatePastTheWarningTermAsksWithTheWarningIcon)
+{
+    transferredDocument(62);
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    ModalAnswerer answers(QStringLiteral("Ні"));
+    DialogScript<TIncomingDocEditorForm> script([&](TIncomingDocEditorForm* card) {
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        QApplication::processEvents();
+        card->CardData().RegJournalParams.FTermLimits = 1u | (9u << 3); // warning, 10 days
+        card->DesiredExecuteDateEdit->setFocus();
+        card->DesiredExecuteDateEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30.03.2026"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), card->DesiredExecuteDateEdit);
+        answers.SetButton(QStringLiteral("Так"));
+        card->acCancel->trigger();
+    });
+    ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr);
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_TRUE(answers.Texts().first().startsWith(QStringLiteral("Бажана дата вирішення пізніша за 20.03.2026 (10 діб")));
+    EXPECT_EQ(answers.Icons().first(), QMessageBox::Warning);
+    EXPECT_EQ(answers.Defaults().first(), QStringLiteral("Ні"));
+}
+
+
+// The list of the guilty offers the executives' menu, with both changes of a stage.
+TEST_F(IncomingCardTasks, TheGuiltyListOffersTheExecutivesMenu)
+{
+    transferredDocument(63);
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=2, CLOSE_DATE=TIMESTAMP '2026-03-12 10:00' "
+                         "WHERE INCOMING_DOC_ID=:D"),
+          {document_});
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    QStringList items;
+    run(data, [&](TIncomingDocEditorForm* card) {
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::AltModifier);
+        QApplication::processEvents();
+        QWidget* list = card->MainGuiltiesGrid->viewport();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list, &menu);
+        QApplication::processEvents();
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        for (QAction* action : popup->actions())
+            if (!action->isSeparator())
+                items << action->text();
+        popup->close();
+    });
+    EXPECT_EQ(items.mid(0, 3), (QStringList{QStringLiteral("Хід виконання доручення"), QStringLiteral("Змінити етап - керівник"),
+                                            QStringLiteral("Змінити етап - виконавець")}))
+        << items.join(u'|').toStdString();
 }
 
 } // namespace
