@@ -1,5 +1,6 @@
 -- The server's own guard of the system's tables that the scripts before fill: the program units
--- (one of them marked obsolete stops every start of its program) are written by a user with
+-- (one of them marked obsolete stops every start of its program) and the system's handbooks of
+-- user groups and of transferred data types, which no window writes, are written by a user with
 -- full rights only; the report templates, which every registered user may design, by a
 -- connection with an application user; the users' action log takes the entries of a registered
 -- user, each as his own and of the moment it is made, and only a user with full rights writes
@@ -9,6 +10,20 @@
 SET TERM ^ ;
 
 CREATE TRIGGER SYS_PROGRAM_UNITS_BIUD_RIGHTS FOR SYS_PROGRAM_UNITS
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREFULLRIGHTS;
+END^
+
+CREATE TRIGGER SYS_USER_GROUPS_BIUD_RIGHTS FOR SYS_USER_GROUPS
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREFULLRIGHTS;
+END^
+
+CREATE TRIGGER SYS_TRANSFERRED_DT_BIUD_RIGHTS FOR SYS_TRANSFERRED_DATA_TYPES
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
 AS
 BEGIN
