@@ -207,7 +207,10 @@ TEST_F(Startup, EveryRefusalEndsTheStartWithItsOwnMessage)
          {QStringLiteral("UPDATE SYS_USERS SET USER_LOGIN = USER_LOGIN || '-former'")},
          QString(Asr::_msgNoUser).replace(QStringLiteral("%s"), user), MB_OK | MB_ICONERROR},
         {"user disabled (-3)",
-         {QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0")},
+         // The database keeps an active user with full rights: another one is made first.
+         {QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                         "VALUES ('start.keeper', 'Адміністратор', 1)"),
+          QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0 WHERE USER_LOGIN <> 'start.keeper'")},
          QString(Asr::_msgUserInactive).replace(QStringLiteral("%s"), user), MB_OK | MB_ICONERROR},
         {"not at this time (-5)",
          {QStringLiteral("UPDATE SYS_USERS SET ACCESS_TIME_BEGIN = DATEADD(2 HOUR TO CURRENT_TIME), "
@@ -453,9 +456,12 @@ TEST_F(Startup, DatabaseErrorsBecomeTheirMessages)
     ASSERT_TRUE(connect());
     ASSERT_TRUE(bool(DatabaseErrorHandler));
 
-    // A user row still referenced by its connection.
+    // A user row still referenced by its connection (beside another user with full rights, whom
+    // the database keeps).
+    execute(*module_->AppDatabase, QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                                                  "VALUES ('start.keeper', 'Адміністратор', 1)"));
     try {
-        execute(*module_->AppDatabase, QStringLiteral("DELETE FROM SYS_USERS"));
+        execute(*module_->AppDatabase, QStringLiteral("DELETE FROM SYS_USERS WHERE USER_LOGIN <> 'start.keeper'"));
         FAIL() << "the delete was not refused";
     } catch (const EIBError& e) {
         EXPECT_FALSE(DatabaseErrorHandler(e, 0x1F00A, nullptr, {}, true));
