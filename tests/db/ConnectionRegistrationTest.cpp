@@ -288,8 +288,9 @@ bool refusedWrite(TIBTransaction& tr, const QString& sql, const QVariantList& va
 }
 
 // The system's tables that the schema fills take the writes of their own writers only: the
-// program units, the user groups, the transferred data types, the schema's version and list of
-// tables and the log's entries as they stand of a user with full rights; the templates, the
+// program units, the user groups, the transferred data types, the kinds of statistical reports,
+// the schema's version and list of tables and the log's entries as they stand of a user with
+// full rights; the templates, the
 // obtaining types, the categories of organisations, the declarants' search names and new log
 // entries of a registered user.
 // A session of no registered user (any tool on the file) writes none of them.
@@ -311,6 +312,7 @@ TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
          "VALUES ('ZZ9', 'Голубина пошта', 1)", false},
         {"INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME) VALUES ('Категорія проби')", false},
         {"INSERT INTO SYS_USER_GROUPS (SYS_USERS_GROUP_NAME) VALUES ('Група проби')", true},
+        {"INSERT INTO STAT_REPORTS_INFO (STAT_REPORT_NUM, STAT_REPORT_COMMENT) VALUES ('Проба-1', 'Звіт проби')", true},
         {"INSERT INTO SYS_TRANSFERRED_DATA_TYPES (TRANSFERRED_DATA_TYPE_NAME) VALUES ('Дані проби')", true},
         {"UPDATE SYS_SCHEMA_VERSION SET SCHEMA_VERSION = SCHEMA_VERSION + 1", true},
         {"UPDATE SYS_PHISICAL_OBJECTS SET PHIS_OBJECT_DESCRIPTION = 'Інше' WHERE PHIS_OBJECT_NAME = 'POPULATION'", true},
