@@ -291,8 +291,8 @@ bool refusedWrite(TIBTransaction& tr, const QString& sql, const QVariantList& va
 // program units, the user groups, the transferred data types, the kinds of statistical reports,
 // the schema's version and list of tables and the log's entries as they stand of a user with
 // full rights; the templates, the
-// obtaining types, the categories of organisations, the declarants' search names and new log
-// entries of a registered user.
+// obtaining types, the categories of organisations, the declarants' search names, the settings
+// kept in the database and new log entries of a registered user.
 // A session of no registered user (any tool on the file) writes none of them.
 TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
 {
@@ -319,6 +319,8 @@ TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
         {"INSERT INTO DECLARANT_CATEGORY_NAMES (DECLARANT_CATEGORY_ID, CATEGORY_SHORT_NAME) VALUES (-1, 'Проба')", false},
         {"INSERT INTO DECLARANT_STATUS_NAMES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_NAME) VALUES (-1, 'Проба')", false},
         {"INSERT INTO ADMIN_UNIT_NAMES (ADMIN_UNIT_ID, ADMIN_UNIT_NAME) VALUES (-1, 'Проба')", false},
+        {"INSERT INTO SYS_REG_KEYS (REG_KEY_NAME) VALUES ('Проба')", false},
+        {"INSERT INTO SYS_REG_VALUES (REG_VALUE_NAME) VALUES ('Проба')", false},
     };
     auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);

@@ -74,6 +74,16 @@ std::unique_ptr<TIBDatabase> attach(const QString& path)
     return database;
 }
 
+// Registers the connection in the transaction as the account that made the database.
+void registerAsTheAccount(TIBDatabase& database, TIBTransaction& transaction)
+{
+    TIBSQL statement(&database, &transaction);
+    statement.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('tests', 0, :LOGIN, 'tests')"));
+    statement.ParamByName(QStringLiteral("LOGIN")).SetAsString(platform::LocalUserName());
+    statement.ExecQuery();
+    statement.Close();
+}
+
 void execute(TIBDatabase& database, const QString& sql)
 {
     TIBTransaction transaction(&database);
@@ -83,12 +93,8 @@ void execute(TIBDatabase& database, const QString& sql)
     TIBSQL statement(&database, &transaction);
     // The users and the program units take writes from a user with full rights: the account
     // that made the database.
-    if (sql.contains(QLatin1String("SYS_USERS")) || sql.contains(QLatin1String("SYS_PROGRAM_UNITS"))) {
-        statement.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('tests', 0, :LOGIN, 'tests')"));
-        statement.ParamByName(QStringLiteral("LOGIN")).SetAsString(platform::LocalUserName());
-        statement.ExecQuery();
-        statement.Close();
-    }
+    if (sql.contains(QLatin1String("SYS_USERS")) || sql.contains(QLatin1String("SYS_PROGRAM_UNITS")))
+        registerAsTheAccount(database, transaction);
     statement.SetSQLText(sql);
     statement.ExecQuery();
     statement.Close();
@@ -523,6 +529,13 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
                                           QStringLiteral("QMdiArea { background: #d0d8e0; }")};
     {
         auto database = attach(path_);
+        // The settings in the database are written by a registered user's client.
+        {
+            TIBTransaction transaction(database.get());
+            transaction.StartTransaction();
+            registerAsTheAccount(*database, transaction);
+            transaction.Commit();
+        }
         TFBRegistryController store(database.get());
         ASSERT_TRUE(store.OpenKey(GetSettingsRegistryPath(true, QStringLiteral("AppSettings"), false), true));
         const QByteArray stream = chosen.ToStream();
