@@ -1,8 +1,10 @@
 -- The users and their rights in the journals are written by users with full rights only, as
 -- the journals themselves are: a user without them could otherwise give himself full rights or
 -- a journal's rights. A database without an active user with full rights (a new one, whose
--- first administrator is being registered) takes the writes that make one. The connections,
--- which give a session its user, are guarded here as well.
+-- first administrator is being registered) takes the writes that make one; so no write may
+-- leave a database that has one without any, or disabling the last administrator would open
+-- the users to everyone. The connections, which give a session its user, are guarded here as
+-- well.
 
 SET TERM ^ ;
 
@@ -21,6 +23,13 @@ ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
 AS
 BEGIN
   IF (SYS$MAYWRITEUSERS() = 0) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  -- The last active user with full rights stays one: he is neither removed, nor disabled, nor
+  -- stripped of his rights (the administrator gives them to another first).
+  IF (NOT INSERTING AND OLD.FULL_RIGHTS = 1 AND OLD.IS_ACTIVE = 1
+      AND (DELETING OR NEW.FULL_RIGHTS IS DISTINCT FROM 1 OR NEW.IS_ACTIVE IS DISTINCT FROM 1)
+      AND NOT EXISTS (SELECT 1 FROM SYS_USERS WHERE FULL_RIGHTS = 1 AND IS_ACTIVE = 1
+                        AND USER_ID IS DISTINCT FROM OLD.USER_ID)) THEN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
 END^
 

@@ -116,8 +116,17 @@ END^
 
 SET TERM ; ^
 
--- The kinds of statistical reports log their changes as the registered reports do.
+-- The kinds of statistical reports come with the database: the client never writes one, and
+-- only a user with full rights changes them. They log their changes as the registered reports
+-- do.
 SET TERM ^ ;
+
+CREATE TRIGGER STAT_REPORTS_INFO_BIUD_RIGHTS FOR STAT_REPORTS_INFO
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREFULLRIGHTS;
+END^
 
 CREATE TRIGGER STAT_REPORTS_INFO_AIUD_LOG FOR STAT_REPORTS_INFO
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20

@@ -1,5 +1,6 @@
 -- The server's own guard of the system's tables that the scripts before fill: the program units
--- (one of them marked obsolete stops every start of its program) are written by a user with
+-- (one of them marked obsolete stops every start of its program) and the system's handbooks of
+-- user groups and of transferred data types, which no window writes, are written by a user with
 -- full rights only; the report templates, which every registered user may design, by a
 -- connection with an application user; the users' action log takes the entries of a registered
 -- user, each as his own and of the moment it is made, and only a user with full rights writes
@@ -13,6 +14,36 @@ ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
 AS
 BEGIN
   EXECUTE PROCEDURE SYS$REQUIREFULLRIGHTS;
+END^
+
+CREATE TRIGGER SYS_USER_GROUPS_BIUD_RIGHTS FOR SYS_USER_GROUPS
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREFULLRIGHTS;
+END^
+
+CREATE TRIGGER SYS_TRANSFERRED_DT_BIUD_RIGHTS FOR SYS_TRANSFERRED_DATA_TYPES
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREFULLRIGHTS;
+END^
+
+-- The settings kept in the database are written by the clients of registered users (the
+-- windows' and the form templates' states); a session of no registered user changes none.
+CREATE TRIGGER SYS_REG_KEYS_BIUD_USER FOR SYS_REG_KEYS
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREAPPLICATIONUSER;
+END^
+
+CREATE TRIGGER SYS_REG_VALUES_BIUD_USER FOR SYS_REG_VALUES
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE SYS$REQUIREAPPLICATIONUSER;
 END^
 
 CREATE TRIGGER REPORTS_BIUD_USER FOR REPORTS

@@ -27,6 +27,10 @@ protected:
     {
         auto database = ConnectWithoutUser(SharedSchemaDatabase());
         auto tr = StartTransaction(*database);
+        // Users are written as an administrator, once the program's other tests made one.
+        Scalar(*tr, QStringLiteral("INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) SELECT FIRST 1 "
+                                   "USER_ID, CURRENT_CONNECTION, CURRENT_TIMESTAMP FROM SYS_USERS "
+                                   "WHERE FULL_RIGHTS = 1 AND IS_ACTIVE = 1 ORDER BY USER_ID"));
         const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
         const QString insert = QStringLiteral(
             "UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, ACCESS_TIME_BEGIN, "
@@ -284,8 +288,11 @@ bool refusedWrite(TIBTransaction& tr, const QString& sql, const QVariantList& va
 }
 
 // The system's tables that the schema fills take the writes of their own writers only: the
-// program units and the log's entries as they stand of a user with full rights, the templates,
-// the obtaining types, the categories of organisations and new log entries of a registered user.
+// program units, the user groups, the transferred data types, the kinds of statistical reports,
+// the schema's version and list of tables and the log's entries as they stand of a user with
+// full rights; the templates, the
+// obtaining types, the categories of organisations, the declarants' search names, the settings
+// kept in the database and new log entries of a registered user.
 // A session of no registered user (any tool on the file) writes none of them.
 TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
 {
@@ -304,6 +311,16 @@ TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
         {"INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
          "VALUES ('ZZ9', 'Голубина пошта', 1)", false},
         {"INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME) VALUES ('Категорія проби')", false},
+        {"INSERT INTO SYS_USER_GROUPS (SYS_USERS_GROUP_NAME) VALUES ('Група проби')", true},
+        {"INSERT INTO STAT_REPORTS_INFO (STAT_REPORT_NUM, STAT_REPORT_COMMENT) VALUES ('Проба-1', 'Звіт проби')", true},
+        {"INSERT INTO SYS_TRANSFERRED_DATA_TYPES (TRANSFERRED_DATA_TYPE_NAME) VALUES ('Дані проби')", true},
+        {"UPDATE SYS_SCHEMA_VERSION SET SCHEMA_VERSION = SCHEMA_VERSION + 1", true},
+        {"UPDATE SYS_PHISICAL_OBJECTS SET PHIS_OBJECT_DESCRIPTION = 'Інше' WHERE PHIS_OBJECT_NAME = 'POPULATION'", true},
+        {"INSERT INTO DECLARANT_CATEGORY_NAMES (DECLARANT_CATEGORY_ID, CATEGORY_SHORT_NAME) VALUES (-1, 'Проба')", false},
+        {"INSERT INTO DECLARANT_STATUS_NAMES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_NAME) VALUES (-1, 'Проба')", false},
+        {"INSERT INTO ADMIN_UNIT_NAMES (ADMIN_UNIT_ID, ADMIN_UNIT_NAME) VALUES (-1, 'Проба')", false},
+        {"INSERT INTO SYS_REG_KEYS (REG_KEY_NAME) VALUES ('Проба')", false},
+        {"INSERT INTO SYS_REG_VALUES (REG_VALUE_NAME) VALUES ('Проба')", false},
     };
     auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
@@ -334,6 +351,40 @@ TEST_F(ConnectionRegistration, SystemTablesTakeTheWritesOfTheirWritersOnly)
     for (const Write& write : writes) {
         SCOPED_TRACE(std::string("reg.admin: ") + write.sql);
         EXPECT_FALSE(attempt(write));
+    }
+    tr->Rollback();
+}
+
+// The database keeps an active user with full rights: the last one is neither disabled, nor
+// stripped of his rights, nor removed, whoever asks, he himself too; with another one beside him
+// he may be, and the other one goes as freely.
+TEST_F(ConnectionRegistration, TheLastActiveAdministratorStays)
+{
+    const char* lastOnes[] = {
+        "UPDATE SYS_USERS SET IS_ACTIVE = 0 WHERE USER_LOGIN = 'reg.admin'",
+        "UPDATE SYS_USERS SET FULL_RIGHTS = 0 WHERE USER_LOGIN = 'reg.admin'",
+        "DELETE FROM SYS_USERS WHERE USER_LOGIN = 'reg.admin'",
+    };
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    registerAs(*tr, QStringLiteral("reg.admin"));
+    // Whatever other tests of the program made, reg.admin is the only one here.
+    Scalar(*tr, QStringLiteral("UPDATE SYS_USERS SET FULL_RIGHTS = 0 WHERE FULL_RIGHTS = 1 AND USER_LOGIN <> 'reg.admin'"));
+    for (const char* login : {"reg.unknown", "reg.active", "reg.admin"}) {
+        registerAs(*tr, QString::fromLatin1(login));
+        for (const char* sql : lastOnes) {
+            SCOPED_TRACE(std::string(login) + ": " + sql);
+            EXPECT_TRUE(refusedWrite(*tr, QString::fromLatin1(sql)));
+        }
+    }
+    Scalar(*tr, QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                               "VALUES ('reg.second', 'reg.second', 1)"));
+    for (const char* sql : {"UPDATE SYS_USERS SET IS_ACTIVE = 0 WHERE USER_LOGIN = 'reg.second'",
+                            "UPDATE SYS_USERS SET FULL_RIGHTS = 0 WHERE USER_LOGIN = 'reg.second'",
+                            "DELETE FROM SYS_USERS WHERE USER_LOGIN = 'reg.second'",
+                            "UPDATE SYS_USERS SET IS_ACTIVE = 0 WHERE USER_LOGIN = 'reg.admin'"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_FALSE(refusedWrite(*tr, QString::fromLatin1(sql)));
     }
     tr->Rollback();
 }

@@ -334,4 +334,68 @@ TEST_F(PrerecordsSchema, UsersWithoutTheDepartmentsRightsAreRefused)
     EXPECT_EQ(stage(p), 0);
 }
 
+
+// The link of a pre-record to its appeal and the numbers reserved for pre-records take the writes
+// of a user with the right to write pre-records of the department; a card's reservation takes
+// any registered user's; a session of no registered user writes none of them.
+TEST_F(PrerecordsSchema, TheAppealLinkAndTheReservedNumbersTakeTheirWritersOnly)
+{
+    const int made = insert(1);
+    const int held = insert(2, QStringLiteral("Зарезервований"));
+    ASSERT_EQ(change(kReserve, made, journal_), 1);
+    ASSERT_EQ(change(kCopy, made, QVariant()), 1);
+    ASSERT_EQ(change(kReserve, held, journal_), 1);
+    const int viewer = dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, "
+                                                     "COMPOSITE_NAME) VALUES ('prerecord-reader', 'Читач') RETURNING USER_ID"))
+                           .toInt();
+    dbtest::ScalarAsAdministrator(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, "
+                                                       "ACCESS_RIGHTS) VALUES (:U,:J,1)"),
+                                  {viewer, journal_});
+    struct Write {
+        const char* sql;
+        bool refusedToTheViewer;
+    };
+    const Write writes[] = {
+        {"UPDATE PRERECORDED_COMPLAINTS SET PRERECORD_ID = :HELD WHERE PRERECORD_ID = :MADE", true},
+        {"DELETE FROM PRERECORDED_COMPLAINTS WHERE PRERECORD_ID = :MADE", true},
+        {"INSERT INTO SYS_COMPL_NUMBER_RESERVING (REG_JOURNAL_ID, RESERVED_YEAR, RESERVED_COMPLAINT_NUM, PRERECORD_ID) "
+         "VALUES (:J, 2027, 900, :HELD)", true},
+        {"DELETE FROM SYS_COMPL_NUMBER_RESERVING WHERE PRERECORD_ID = :HELD", true},
+        {"UPDATE SYS_COMPL_NUMBER_RESERVING SET RESERVED_COMPLAINT_NUM = 950 WHERE PRERECORD_ID = :HELD", true},
+        {"INSERT INTO SYS_COMPL_NUMBER_RESERVING (REG_JOURNAL_ID, RESERVED_YEAR, RESERVED_COMPLAINT_NUM) "
+         "VALUES (:J, 2027, 901)", false},
+    };
+    const auto refused = [&](const Write& write) {
+        QString sql = QString::fromUtf8(write.sql);
+        QVariantList values;
+        for (const auto& [name, value] : {std::pair{QStringLiteral(":MADE"), made}, std::pair{QStringLiteral(":HELD"), held},
+                                          std::pair{QStringLiteral(":J"), journal_}})
+            sql.replace(name, QString::number(value));
+        Scalar(*tr_, QStringLiteral("SAVEPOINT TRIED"));
+        bool refusal = false;
+        try {
+            Scalar(*tr_, sql);
+        } catch (const EIBError& e) {
+            refusal = e.HasGdsCode(335544352);
+            EXPECT_TRUE(refusal) << e.Message().toStdString();
+        }
+        Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT TRIED"));
+        return refusal;
+    };
+    dbtest::SignOut(*tr_);
+    for (const Write& write : writes) {
+        SCOPED_TRACE(std::string("no user: ") + write.sql);
+        EXPECT_TRUE(refused(write));
+    }
+    actAs(viewer, false);
+    for (const Write& write : writes) {
+        SCOPED_TRACE(std::string("reader: ") + write.sql);
+        EXPECT_EQ(refused(write), write.refusedToTheViewer);
+    }
+    actAs(1, true);
+    for (const Write& write : writes) {
+        SCOPED_TRACE(std::string("full rights: ") + write.sql);
+        EXPECT_FALSE(refused(write));
+    }
+}
 }

@@ -69,8 +69,15 @@ protected:
     // The card's editor settings the test changes.
     static Defaults& editorSettings() { return GetApplicationSettings().EditorsSettings.*Field; }
 
-    // A statement of the other user, committed at once.
-    QVariant write(const QString& sql, const QVariantList& values = {}) { return WriteCommitted(*other_, sql, values); }
+    // A statement of the other user, committed at once. He sets up the rows as an administrator
+    // would, the users' rights among them, whatever rights the card's user holds meanwhile.
+    QVariant write(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = dbtest::StartTransaction(*other_);
+        const QVariant result = dbtest::ScalarAsAdministrator(*tr, sql, values);
+        tr->Commit();
+        return result;
+    }
 
     // A text property bound to the journal's records of the object type, and a record's value
     // of it, written by the other user.

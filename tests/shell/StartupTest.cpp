@@ -74,6 +74,16 @@ std::unique_ptr<TIBDatabase> attach(const QString& path)
     return database;
 }
 
+// Registers the connection in the transaction as the account that made the database.
+void registerAsTheAccount(TIBDatabase& database, TIBTransaction& transaction)
+{
+    TIBSQL statement(&database, &transaction);
+    statement.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('tests', 0, :LOGIN, 'tests')"));
+    statement.ParamByName(QStringLiteral("LOGIN")).SetAsString(platform::LocalUserName());
+    statement.ExecQuery();
+    statement.Close();
+}
+
 void execute(TIBDatabase& database, const QString& sql)
 {
     TIBTransaction transaction(&database);
@@ -83,12 +93,8 @@ void execute(TIBDatabase& database, const QString& sql)
     TIBSQL statement(&database, &transaction);
     // The users and the program units take writes from a user with full rights: the account
     // that made the database.
-    if (sql.contains(QLatin1String("SYS_USERS")) || sql.contains(QLatin1String("SYS_PROGRAM_UNITS"))) {
-        statement.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('tests', 0, :LOGIN, 'tests')"));
-        statement.ParamByName(QStringLiteral("LOGIN")).SetAsString(platform::LocalUserName());
-        statement.ExecQuery();
-        statement.Close();
-    }
+    if (sql.contains(QLatin1String("SYS_USERS")) || sql.contains(QLatin1String("SYS_PROGRAM_UNITS")))
+        registerAsTheAccount(database, transaction);
     statement.SetSQLText(sql);
     statement.ExecQuery();
     statement.Close();
@@ -207,7 +213,10 @@ TEST_F(Startup, EveryRefusalEndsTheStartWithItsOwnMessage)
          {QStringLiteral("UPDATE SYS_USERS SET USER_LOGIN = USER_LOGIN || '-former'")},
          QString(Asr::_msgNoUser).replace(QStringLiteral("%s"), user), MB_OK | MB_ICONERROR},
         {"user disabled (-3)",
-         {QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0")},
+         // The database keeps an active user with full rights: another one is made first.
+         {QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                         "VALUES ('start.keeper', 'Адміністратор', 1)"),
+          QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0 WHERE USER_LOGIN <> 'start.keeper'")},
          QString(Asr::_msgUserInactive).replace(QStringLiteral("%s"), user), MB_OK | MB_ICONERROR},
         {"not at this time (-5)",
          {QStringLiteral("UPDATE SYS_USERS SET ACCESS_TIME_BEGIN = DATEADD(2 HOUR TO CURRENT_TIME), "
@@ -453,9 +462,12 @@ TEST_F(Startup, DatabaseErrorsBecomeTheirMessages)
     ASSERT_TRUE(connect());
     ASSERT_TRUE(bool(DatabaseErrorHandler));
 
-    // A user row still referenced by its connection.
+    // A user row still referenced by its connection (beside another user with full rights, whom
+    // the database keeps).
+    execute(*module_->AppDatabase, QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                                                  "VALUES ('start.keeper', 'Адміністратор', 1)"));
     try {
-        execute(*module_->AppDatabase, QStringLiteral("DELETE FROM SYS_USERS"));
+        execute(*module_->AppDatabase, QStringLiteral("DELETE FROM SYS_USERS WHERE USER_LOGIN <> 'start.keeper'"));
         FAIL() << "the delete was not refused";
     } catch (const EIBError& e) {
         EXPECT_FALSE(DatabaseErrorHandler(e, 0x1F00A, nullptr, {}, true));
@@ -517,6 +529,13 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
                                           QStringLiteral("QMdiArea { background: #d0d8e0; }")};
     {
         auto database = attach(path_);
+        // The settings in the database are written by a registered user's client.
+        {
+            TIBTransaction transaction(database.get());
+            transaction.StartTransaction();
+            registerAsTheAccount(*database, transaction);
+            transaction.Commit();
+        }
         TFBRegistryController store(database.get());
         ASSERT_TRUE(store.OpenKey(GetSettingsRegistryPath(true, QStringLiteral("AppSettings"), false), true));
         const QByteArray stream = chosen.ToStream();

@@ -36,6 +36,15 @@ protected:
         tr->Commit();
         return v;
     }
+    // The same, written as an administrator writes it: the users take no other writer once the
+    // database has one.
+    QVariant commitAsAdministrator(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        const QVariant v = dbtest::ScalarAsAdministrator(*tr, sql, values);
+        tr->Commit();
+        return v;
+    }
     int count(const QString& sql, const QVariantList& values = {})
     {
         auto tr = dbtest::StartTransaction(*database_);

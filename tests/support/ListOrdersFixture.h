@@ -34,11 +34,11 @@ protected:
         tr->Commit();
     }
     // Full rights, or only the user's own in the journals.
-    // The rights are the user's own row's: an administrator writes them there.
+    // The rights are the user's own row's: the sign-in writes them there as an administrator, and
+    // keeps another one when it takes them from the last.
     void session(TIBTransaction& tr, bool fullRights)
     {
-        ScalarAsAdministrator(tr, QStringLiteral("UPDATE SYS_USERS SET FULL_RIGHTS = :F WHERE USER_ID = :U"),
-                              {fullRights ? 1 : 0, user_});
+        SignInAs(tr, user_, fullRights ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     testsupport::TempFolder folder_;

@@ -147,8 +147,15 @@ int signIn(TIBTransaction& transaction, const QVariant& userId, const QVariant& 
                       "    INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
                       "      VALUES (:U, COALESCE(:L, 'user-' || :U), COALESCE(:L, 'Користувач ' || :U), COALESCE(:R, 0)) "
                       "      RETURNING USER_ID INTO :U; "
-                      "  ELSE IF (R IS NOT NULL) THEN "
+                      "  ELSE IF (R IS NOT NULL) THEN BEGIN "
+                      // The database keeps an active user with full rights: when the one whose
+                      // rights are taken is the last, a keeper takes his place first.
+                      "    IF (R = 0 AND NOT EXISTS (SELECT 1 FROM SYS_USERS WHERE FULL_RIGHTS = 1 AND IS_ACTIVE = 1 "
+                      "        AND USER_ID <> :U)) THEN "
+                      "      UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, FULL_RIGHTS) "
+                      "        VALUES ('tests.keeper', 'Адміністратор тестів', 1, 1) MATCHING (USER_LOGIN); "
                       "    UPDATE SYS_USERS SET FULL_RIGHTS = :R WHERE USER_ID = :U AND FULL_RIGHTS IS DISTINCT FROM :R; "
+                      "  END "
                       "  INSERT INTO SYS_CONNECTIONS (USER_ID, ATTACHMENT_ID, CONNECT_TIME) "
                       "    VALUES (:U, CURRENT_CONNECTION, CURRENT_TIMESTAMP); "
                       "  USER_ID = U; "

@@ -33,7 +33,7 @@ protected:
         GetApplicationSettings().Confirmations.DeleteRecord = false;
         GetApplicationSettings().Confirmations.DuplicateRecord = false;
         GetApplicationSettings().Confirmations.DataChanging = false;
-        commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
+        commitAsAdministrator(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
                               "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
         auto tr = dbtest::StartTransaction(*database_);
         dbtest::FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));

@@ -72,7 +72,7 @@ protected:
     {
         OriginalsDatabaseTest::SetUp();
         GetApplicationSettings().Confirmations.DataChanging = false;
-        commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) VALUES "
+        commitAsAdministrator(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) VALUES "
                               "('tester', 'Тестер', 0) MATCHING (USER_LOGIN)"));
         auto tr = dbtest::StartTransaction(*database_);
         dbtest::FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
