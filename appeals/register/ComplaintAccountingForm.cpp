@@ -727,7 +727,8 @@ void TComplaintAccountingForm::RefreshDetails()
 
 void TComplaintAccountingForm::DetailDataAfterScroll(TIBQuery* dataSet)
 {
-    if (dataSet == TasksQuery->Query())
+    // The hand-over follows the current appeal, the stage changes the current task.
+    if (dataSet == TasksQuery->Query() || dataSet == AppealsQuery->Query())
         TaskActionsUpdate();
     // The detail lists follow their master a moment after it stops moving.
     if (DetailPanel->isVisible() && (dataSet == AppealsQuery->Query() || dataSet == QuestionsQuery->Query())) {

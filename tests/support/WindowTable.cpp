@@ -190,32 +190,80 @@ std::vector<TWindowRow> makeTable()
 {
     std::vector<TWindowRow> t;
     // The registers.
-    t.push_back(code("ComplaintAccounting", wcComplaintAccounting, kRegister | wcmAdd, true));
+    // The list above its details.
+    // The documents above their details, the signatures beside the mailing list.
+    const QList<TLeastPanes> documentDetails = {
+        {QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acDetailsView")},
+        {QStringLiteral("ExecutivesSplitter"), 300, 300}};
+    {
+        // The appeals above their questions, the questions beside the tasks; the questions'
+        // list above the tasks' content has no least heights of its own in its Part.
+        TWindowRow appeals = code("ComplaintAccounting", wcComplaintAccounting, kRegister | wcmAdd, true);
+        appeals.Splitters = {{QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acQuestionsView")},
+                             {QStringLiteral("ExecutivesSplitter"), 350, 100},
+                             {QStringLiteral("ResolutionsSplitter")}};
+        t.push_back(appeals);
+    }
     {
         TWindowRow incoming = code("IncomingDocumentsAcc", wcIncomingDocumentsAcc, kRegister, true);
         incoming.MainButtonsRow = 31;
+        // The documents above their content, the content beside the executives.
+        incoming.Splitters = {{QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acDetailsView")},
+                              {QStringLiteral("ExecutivesSplitter"), 350, 100}};
         t.push_back(incoming);
     }
-    t.push_back(code("OutgoingDocuments", wcOutgoingDocuments, kRegister, true));
-    t.push_back(code("DispositiveDocumentsAcc", wcDispositiveDocumentsAcc, kRegister, true));
+    for (const auto& [name, c] : {std::pair{"OutgoingDocuments", wcOutgoingDocuments},
+                                  std::pair{"DispositiveDocumentsAcc", wcDispositiveDocumentsAcc}}) {
+        TWindowRow documents = code(name, c, kRegister, true);
+        documents.Splitters = documentDetails;
+        t.push_back(documents);
+    }
     {
         TWindowRow tasks = code("TasksAcc", wcTasksAcc, kRegister, true);
+        // The tasks above their details: the content beside the accomplices, above the documents.
+        tasks.Splitters = {{QStringLiteral("DetailSplitter"), 258, 95, true, QStringLiteral("acTaskContentView")},
+                           {QStringLiteral("DocumentsSplitter"), 95, 95},
+                           {QStringLiteral("AccomplicesSplitter"), 300, 300}};
         tasks.BadFilterField = QStringLiteral("TaskStartEdit");
         tasks.BadFilterValue = QStringLiteral("99.99.9999");
         t.push_back(tasks);
     }
     // The pre-records' and the statistical reports' registers: no advanced filter.
-    t.push_back(code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kRegister & ~wcmAdvFilter, true));
+    {
+        // Its Part gives its list and details no least heights of their own.
+        TWindowRow prerecords = code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kRegister & ~wcmAdvFilter, true);
+        prerecords.Splitters = {{QStringLiteral("DetailSplitter"), 0, 0, true, QStringLiteral("acQuestionsView")},
+                                {QStringLiteral("ExecutivesSplitter")}};
+        t.push_back(prerecords);
+    }
     {
         TWindowRow reports = code("StatReportAccounting", wcStatReportAccounting, kRegister & ~wcmAdvFilter, true);
         reports.MainButtonsRow = 31;
+        reports.Splitters = {{QStringLiteral("Splitter"), 198, 110, true, QStringLiteral("acReportStringsView")}};
         t.push_back(reports);
     }
     // The service windows.
-    t.push_back(code("UserActions", wcUserActions, 0));
-    t.push_back(code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState));
-    t.push_back(code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true));
-    t.push_back(code("ReportParams", wcReportParams, kListWindow | kWindowState));
+    {
+        TWindowRow actions = code("UserActions", wcUserActions, 0);
+        actions.Splitters = {{QStringLiteral("Splitter"), 227, 99}};
+        t.push_back(actions);
+    }
+    {
+        // The parameters' list keeps 210 above their comment.
+        TWindowRow params = code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState);
+        params.Splitters = {{QStringLiteral("Splitter"), 210, 0}};
+        t.push_back(params);
+    }
+    {
+        TWindowRow settings = code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true);
+        settings.Splitters = {{QStringLiteral("Splitter"), 100, 76}};
+        t.push_back(settings);
+    }
+    {
+        TWindowRow params = code("ReportParams", wcReportParams, kListWindow | kWindowState);
+        params.Splitters = {{QStringLiteral("Splitter"), 210, 0}};
+        t.push_back(params);
+    }
     t.push_back(code("ParamReportSettings", wcParamReportSettings, kListWindow | kWindowState));
     // The export windows: a list of a journal's records with its filters, its buttons and its templates.
     constexpr std::uint32_t kExportWindow = kListWindow | kWindowState | wcmClearFilters | wcmAdvFilter | wcmMainButtons
@@ -256,7 +304,14 @@ std::vector<TWindowRow> makeTable()
     }
     t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
     t.push_back(code("StatReport", wcStatReport, 0));
-    t.push_back(code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters));
+    {
+        // The tree of the pages beside the page shown; neither collapses.
+        TWindowRow settings = code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters);
+        settings.Splitters = {{QStringLiteral("Splitter"), 0, 0}};
+        // The active editor's colour: "Інший" asks for a colour at every pick, the one shown too.
+        settings.RepeatedPicks = {{QStringLiteral("ActiveEditorColorBox"), QStringLiteral("Інший"), QStringLiteral("QColorDialog")}};
+        t.push_back(settings);
+    }
     // The windows of one record, opened from the window that shows it.
     // The lists of one task's records with their log, their buttons and the keys to the list.
     constexpr std::uint32_t kTaskLists = kListWindow | kWindowState | wcmActionLog | wcmMainButtons | wcmActivateGrid;
@@ -355,9 +410,15 @@ std::vector<TWindowRow> makeTable()
     for (const auto& [name, c] : trees)
         t.push_back(code(name, c, kTreeHandbook));
     // The other handbooks.
-    t.push_back(code("CategoryItems", wcCategoryItems,
-                     kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons | wcmPrint,
-                     true));
+    {
+        TWindowRow items = code("CategoryItems", wcCategoryItems,
+                                kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons
+                                    | wcmPrint,
+                                true);
+        // The tree and the list widen past their least widths for the captions they show.
+        items.Splitters = {{QStringLiteral("Splitter"), 140, 353, false}};
+        t.push_back(items);
+    }
     t.push_back(code("AddressesHB", wcAddressesHB, wcmRefresh | wcmSave | wcmMainButtons));
     t.push_back(code("DocOriginalFormatsHB", wcDocOriginalFormatsHB, 0));
     {
@@ -380,6 +441,8 @@ std::vector<TWindowRow> makeTable()
         TWindowRow incoming = card("NewIncomingCard", [](const TWalkPlace& p) { newDocumentCard(ShowIncomingDocEditor, p); },
                                    wcmRefresh | wcmSave | wcmActionLog);
         incoming.FirstEntry = QStringLiteral("DocDateEdit");
+        // The execution page: the tasks beside their executives, the task's content below them.
+        incoming.Splitters = {{QStringLiteral("GridsSplitter"), 322, 292}, {QStringLiteral("Splitter"), 169, 71}};
         t.push_back(incoming);
         TWindowRow stored = card("IncomingCard",
                                  [](const TWalkPlace& p) {
@@ -446,6 +509,8 @@ std::vector<TWindowRow> makeTable()
         // Its list of the question's executives.
         TWindowRow question = prerecord;
         question.Name = QStringLiteral("NewPrerecordQuestionCard");
+        // Its executives above the errands.
+        question.Splitters = {{QStringLiteral("ResolutionSplitter"), 146, 71}};
         question.Open = newPrerecordQuestionCard;
         t.push_back(question);
     }
@@ -457,6 +522,11 @@ std::vector<TWindowRow> makeTable()
         // Its pages, the hand-over and the acceptance.
         question.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acSetFormingTab")},
                          {QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("acSetToExecuteState")}};
+        // Its pages' question above its tasks, the tasks beside their executives, their content
+        // below them; its Part gives the panes no least sizes of their own.
+        for (const char* name : {"MainPageSplitter", "MainGridsSplitter", "MainTasksGridsPanel", "AddGridsSplitter",
+                                 "AddTasksGridsPanel"})
+            question.Splitters << TLeastPanes{QString::fromLatin1(name)};
         t.push_back(question);
     }
     t.push_back(card("NewTaskDocumentCard", newTaskDocument, 0));
