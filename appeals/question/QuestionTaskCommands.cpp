@@ -20,6 +20,7 @@
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QTabWidget>
 
@@ -228,6 +229,12 @@ void TQuestionTaskCommands::SetUpStageActions()
     QObject::connect(qApp, &QApplication::focusChanged, &guard_, [this](QWidget*, QWidget* now) {
         focusMoved(now);
         UpdateStageActions();
+    });
+    // A click on another row of the focused list moves no focus: the stage commands follow the
+    // current row with the framework's update pass, as the generic commands do.
+    TDBFCustomAction::AddUpdatePass([guard = QPointer<QObject>(&guard_), this] {
+        if (guard)
+            UpdateStageActions();
     });
     UpdateStageActions();
 }

@@ -1085,11 +1085,13 @@ TEST_P(WindowWalk, ItsCommandsFollowTheCurrentRow)
         };
         int clicked = 0;
         int grids = 0;
+        QStringList seen;
         for (TDBExtGrid* grid : window->findChildren<TDBExtGrid*>()) {
             BringToFront(grid);
             if (!TakesFocus(grid) || !grid->model())
                 continue;
             ++grids;
+            seen << QStringLiteral("%1 of %2 rows").arg(grid->objectName()).arg(grid->model()->rowCount());
             grid->setFocus();
             QApplication::processEvents();
             if (QApplication::focusWidget() != grid)
@@ -1162,7 +1164,7 @@ TEST_P(WindowWalk, ItsCommandsFollowTheCurrentRow)
         }
         noGrid = grids == 0;
         if (!noGrid)
-            EXPECT_GT(clicked, 0) << where("has a seeded row in a grid that takes the focus");
+            EXPECT_GT(clicked, 0) << where("has a seeded row in a grid that takes the focus: ") << Text(seen.join(u','));
     });
     if (noGrid)
         GTEST_SKIP() << "no grid whose current row its commands follow";

@@ -260,7 +260,7 @@ void AddImagesRows(std::vector<TWindowRow>& table)
         for (TWindowRow* row : {&images, &viewed}) {
             row->ComboTyping = {{QStringLiteral("ZoomBox"), QStringLiteral("2a5"), QStringLiteral("25"), true,
                                  QStringLiteral("25%"), 25},
-                                {QStringLiteral("ZoomBox"), QStringLiteral("20%%"), QStringLiteral("20%")},
+                                {QStringLiteral("ZoomBox"), QStringLiteral("20%%"), QStringLiteral("20%"), false, {}, -1},
                                 {QStringLiteral("ZoomBox"), QStringLiteral("2000"), QStringLiteral("200"), true,
                                  QStringLiteral("200%"), 200}};
             row->Scale = [](QWidget* window) {

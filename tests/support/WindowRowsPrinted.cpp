@@ -141,7 +141,7 @@ void AddPrintedRows(std::vector<TWindowRow>& table)
         // an empty box shows the page at 100 %.
         preview.ComboTyping = {{QStringLiteral("ZoomBox"), QStringLiteral("1a2b34"), QStringLiteral("123"), true,
                                 QStringLiteral("123%"), 123},
-                               {QStringLiteral("ZoomBox"), QStringLiteral("12%"), QStringLiteral("12")},
+                               {QStringLiteral("ZoomBox"), QStringLiteral("12%"), QStringLiteral("12"), false, {}, -1},
                                {QStringLiteral("ZoomBox"), QString(), QString(), true, QStringLiteral("100%"), 100}};
         preview.Scale = [](QWidget* window) {
             auto* view = window->findChild<TReportPreview*>();

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -457,6 +458,11 @@ std::vector<TWindowRow> makeTable()
         stored.Prepare = [](QWidget* window) {
             if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("ExecutionCheckBox")); box && !box->isChecked())
                 box->click();
+            // Its tab chosen as the clerk chooses it, which reads the document's tasks.
+            auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl"));
+            if (auto* sheet = window->findChild<QWidget*>(QStringLiteral("ExecutionSheet")); pages && sheet)
+                pages->setCurrentWidget(sheet);
+            QApplication::processEvents();
         };
         // The execution page: the tasks beside their executives, the task's content below them.
         stored.Splitters = {{QStringLiteral("GridsSplitter"), 322, 292}, {QStringLiteral("Splitter"), 169, 71}};
@@ -602,8 +608,37 @@ const std::vector<TWindowRow>& WindowTable()
     return table;
 }
 
+namespace {
+
+// A task of the walk's journal, given by its official on the appeal's question, to two
+// executives: one still at work, the other's part executed; the commands of the question card's
+// lists differ on the two.
+void seedTaskOfTwoExecutives(const TWalkPlace& place, int appeal, int question)
+{
+    const int task = seedStatement(place,
+                                   QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,NULL,1,CURRENT_TIMESTAMP,"
+                                                  "5108,NULL,'Розглянути та відповісти',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                                   {place.Journal, appeal, question})
+                         .toInt();
+    const auto part = [&](int executive) {
+        return seedStatement(place,
+                             QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) VALUES (:T, :E, 0) "
+                                            "RETURNING TASK_PART_ID"),
+                             {task, executive})
+            .toInt();
+    };
+    part(place.Executive);
+    seedStatement(place, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,3,CURRENT_TIMESTAMP,"
+                                        "NULL,1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
+                  {task, part(5191)});
+}
+
+} // namespace
+
 void SeedWindowRecords(TWalkPlace& place)
 {
+    seedStatement(place, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5191, 'Юридичний відділ')"));
+    seedTaskOfTwoExecutives(place, place.Appeal, place.AppealQuestion);
     SeedPrintedRecords(place);
     SeedStatisticsRecords(place);
     SeedImagesRecords(place);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -58,6 +59,10 @@ struct TWindowKey {
 // only never collapses. A drag of its handle stops at exactly them, unless the window widens
 // its panes past them to fit their captions in the font it is shown in.
 struct TLeastPanes {
+    TLeastPanes(QString splitter, int first = 0, int second = 0, bool exact = true, QString shows = {})
+        : Splitter(std::move(splitter)), First(first), Second(second), Exact(exact), Shows(std::move(shows))
+    {
+    }
     QString Splitter;
     int First = 0;
     int Second = 0;
