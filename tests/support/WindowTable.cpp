@@ -639,6 +639,24 @@ void SeedWindowRecords(TWalkPlace& place)
 {
     seedStatement(place, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5191, 'Юридичний відділ')"));
     seedTaskOfTwoExecutives(place, place.Appeal, place.AppealQuestion);
+    // Two entries in each of the plain handbooks whose lists were empty.
+    const char* const handbooks[][3] = {
+        {"DECLARANT_SOCIAL_STATUSES", "DECLARANT_SOCIAL_STATUS_ID", "SOCIAL_STATUS"},
+        {"COMPL_CONTROL_TYPES", "COMPL_CONTROL_TYPE_ID", "COMPL_CONTROL_TYPE"},
+        {"CONSIDERATION_RESULTS", "CONSIDERATION_RESULT_ID", "CONSIDERATION_RESULT"},
+        {"ADD_COMPL_CLASSIFY", "ADD_COMPL_CLASSIFY_ID", "ADD_COMPL_CLASSIFY"},
+        {"ADD_COMPL_QUESTION_CLASSIFY", "ADD_CQ_CLASSIFY_ID", "ADD_CQ_CLASSIFY"},
+        {"ADD_INCOMING_DOC_CLASSIFY", "ADD_INCOMING_DOC_CLASSIFY_ID", "ADD_INCOMING_DOC_CLASSIFY"},
+        {"ADD_OUTGOING_DOC_CLASSIFY", "ADD_OUTGOING_DOC_CLASSIFY_ID", "ADD_OUTGOING_DOC_CLASSIFY"},
+        {"ADD_DISPOSITIVE_DOC_CLASSIFY", "ADD_DISP_DOC_CLASSIFY_ID", "ADD_DISP_DOC_CLASSIFY"},
+    };
+    int key = 5193;
+    for (const auto& [table, id, prefix] : handbooks)
+        for (const char* entry : {"Перший", "Другий"})
+            seedStatement(place,
+                          QStringLiteral("INSERT INTO %1 (%2, %3_CODE, %3_NAME) VALUES (:I, :C, :N)")
+                              .arg(QLatin1String(table), QLatin1String(id), QLatin1String(prefix)),
+                          {key++, QString::number(key), QString::fromUtf8(entry)});
     SeedPrintedRecords(place);
     SeedStatisticsRecords(place);
     SeedImagesRecords(place);
