@@ -3,6 +3,7 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
 #include "reports/engine/FRReportInfo.h"
 #include "reports/engine/FRReportsPreview.h"
 #include "reports/engine/PDFFRExport.h"
@@ -11,6 +12,8 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "support/WindowRowMakers.h"
+
+#include <cmath>
 
 namespace windowtable {
 
@@ -139,6 +142,18 @@ void AddPrintedRows(std::vector<TWindowRow>& table)
                         {QKeySequence(Qt::Key_F8), QStringLiteral("acDelPage")}};
         // Its preview component hands the focus on to its page area.
         preview.FirstEntry = QStringLiteral("PageArea");
+        // The zoom box: three digits at most, "%" only after them; Enter applies the scale, and
+        // an empty box shows the page at 100 %.
+        preview.ComboTyping = {{QStringLiteral("ZoomBox"), QStringLiteral("1a2b34"), QStringLiteral("123"), true,
+                                QStringLiteral("123%"), 123},
+                               {QStringLiteral("ZoomBox"), QStringLiteral("12%"), QStringLiteral("12"), false, {}, -1},
+                               {QStringLiteral("ZoomBox"), QString(), QString(), true, QStringLiteral("100%"), 100}};
+        preview.Scale = [](QWidget* window) {
+            auto* view = window->findChild<TReportPreview*>();
+            return view ? int(std::lround(view->Zoom() * 100)) : -1;
+        };
+        // The outline or the thumbnails beside the pages, hidden until asked for; neither collapses.
+        preview.Splitters = {{QStringLiteral("OutlineSplitter"), 0, 0}};
         table.push_back(preview);
     }
     {

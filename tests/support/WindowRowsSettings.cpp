@@ -185,7 +185,12 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         twoTexts.FirstEntry = QStringLiteral("FirstTextEdit");
         table.push_back(twoTexts);
     }
-    table.push_back(accepted(over("CellParams", wcDeclarantCategories, cellParams, 0)));
+    {
+        // "Інший" asks for a colour at every pick, the one shown too.
+        TWindowRow cell = accepted(over("CellParams", wcDeclarantCategories, cellParams, 0));
+        cell.RepeatedPicks = {{QStringLiteral("ColorComboBox"), QStringLiteral("Інший"), QStringLiteral("QColorDialog")}};
+        table.push_back(cell);
+    }
     {
         // The managers of a list's columns and of its sorting: the hidden list filtered by its
         // search text, the two lists' moves.
@@ -236,7 +241,8 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         // Ctrl+C, the categories view's own key, copies in the search text as it does in every field.
         category.Keys << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("acActivateTree")};
         // The categories beside their records.
-        category.Splitters = {{QStringLiteral("Splitter"), 140, 191}};
+        // The list keeps the width of its state box and 28 more, past its least 191.
+        category.Splitters = {{QStringLiteral("Splitter"), 140, 191, false}};
         category.FirstEntry = QStringLiteral("CategoriesTree");
         table.push_back(category);
     }
