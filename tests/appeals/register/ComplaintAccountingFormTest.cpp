@@ -1577,12 +1577,26 @@ TEST_F(RegisterHandOver, TermUnderOneDayCountsAndOkHandsTheQuestionsOver)
               1);
     EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
 
-    // Nothing left in registration: refused, the lock released.
+    // The appeal handed over is in registration no more: the hand-over is withdrawn.
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     form_->RoradozuroGrid->setFocus();
+    form_->TaskActionsUpdate();
+    EXPECT_FALSE(form_->acToExecute->isEnabled());
+
+    // Handed over at another desk while this list still shows it in registration: refused
+    // by the check of what is stored, the lock released.
+    scalar(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=0 WHERE COMPLAINT_ID=:A"), {appeal_});
+    form_->RefreshRecords(Variant(), nullptr, true);
+    scalar(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1 WHERE COMPLAINT_ID=:A"), {appeal_});
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->RoradozuroGrid->setFocus();
+    form_->TaskActionsUpdate();
+    ASSERT_TRUE(form_->acToExecute->isEnabled()) << "the list still shows the appeal in registration";
     ModalAnswerer answer;
-    form_->acToExecuteExecute();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QApplication::processEvents();
     EXPECT_EQ(answer.Texts(), QStringList{QStringLiteral("З обраних питань жодне питання не знаходиться на стадії реєстрації.")});
     EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
 }
