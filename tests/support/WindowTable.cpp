@@ -465,8 +465,12 @@ std::vector<TWindowRow> makeTable()
     }
 
     // The cards.
-    t.push_back(card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
-                     kListWindow | kWindowState));
+    {
+        TWindowRow appeal = card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
+                                 kListWindow | kWindowState);
+        newRecordListsStartEmpty(appeal);
+        t.push_back(appeal);
+    }
     {
         TWindowRow incoming = card("NewIncomingCard", [](const TWalkPlace& p) { newDocumentCard(ShowIncomingDocEditor, p); },
                                    wcmRefresh | wcmSave | wcmActionLog);
@@ -510,13 +514,13 @@ std::vector<TWindowRow> makeTable()
         outgoing.FirstEntry = QStringLiteral("DocDateEdit");
         // The content above the lists of the signatures and the mailing list.
         outgoing.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
-        newRecordListsLogNothing(outgoing);
+        newRecordListsStartEmpty(outgoing);
         t.push_back(outgoing);
         TWindowRow dispositive =
             card("NewDispositiveCard", fromRegister(wcDispositiveDocumentsAcc, typeid(TDBFAddRecord)), kDocumentCard);
         dispositive.GridCommands = true;
         dispositive.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
-        newRecordListsLogNothing(dispositive);
+        newRecordListsStartEmpty(dispositive);
         t.push_back(dispositive);
     }
     {
@@ -544,7 +548,7 @@ std::vector<TWindowRow> makeTable()
         TWindowRow prerecord = card("NewPrerecordCard", newPrerecordCard,
                                     kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
         prerecord.GridCommands = true;
-        newRecordListsLogNothing(prerecord);
+        newRecordListsStartEmpty(prerecord);
         t.push_back(prerecord);
         // Its list of the question's executives.
         TWindowRow question = prerecord;
@@ -588,9 +592,14 @@ std::vector<TWindowRow> makeTable()
                          {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acDeputyPage")},
                          {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acReceptionPage")},
                          {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acSchedulePage")}};
+        newRecordListsStartEmpty(official);
         t.push_back(official);
     }
-    t.push_back(card("NewAdminUnitCard", newRecordCard(ShowAdminUnitEditor), 0));
+    {
+        TWindowRow unit = card("NewAdminUnitCard", newRecordCard(ShowAdminUnitEditor), 0);
+        newRecordListsStartEmpty(unit);
+        t.push_back(unit);
+    }
     t.push_back(card("NewAccountableOrgCard", newRecordCard(ShowAccountableOrgEditor), 0));
     // The extended filters of the registers, as their command opens them.
     {
