@@ -14,6 +14,7 @@
 #include "support/WindowRowMakers.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace windowtable {
 
@@ -194,6 +195,15 @@ void SeedPrintedRecords(TWalkPlace& place)
     // A template the journals may keep a copy of their own of.
     dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_ID, REPORT_SYS_CODE, REPORT_NAME, PERSONALIZABLE) "
                                        "VALUES (5202, 'WALKRCC', 'Картка обходу', 1)"));
+    // Two reports whose parameters the settings of the parametrised reports list.
+    for (const auto& [report, code, name] : {std::tuple{5203, "WALKPR1", "Звіт з параметром"},
+                                             std::tuple{5204, "WALKPR2", "Другий звіт з параметром"}}) {
+        dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_ID, REPORT_SYS_CODE, REPORT_NAME) VALUES (:I, :C, :N)"),
+                       {report, QString::fromLatin1(code), QString::fromUtf8(name)});
+        dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORT_PARAMS_INFO (REPORT_ID, ORDINAL_PARAM_NUM, REPORT_PARAM_TYPE, "
+                                           "PARAM_NAME) VALUES (:R, 1, 0, 'Підписант')"),
+                       {report});
+    }
     // A journal of incoming documents with a document, whose card the incoming register prints.
     dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                        "REG_JOURNAL_TYPE) VALUES (:I, 'ДВХ', 'Вхідні друку', 1)"),

@@ -261,12 +261,18 @@ std::vector<TWindowRow> makeTable()
     // The service windows.
     {
         TWindowRow actions = code("UserActions", wcUserActions, 0);
+        actions.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
+                                QStringLiteral("opened by its code alone it logs no record: its rows are the actions "
+                                               "on the record its caller names"));
         actions.Splitters = {{QStringLiteral("Splitter"), 227, 99}};
         t.push_back(actions);
     }
     {
         // The parameters' list keeps 210 above their comment.
         TWindowRow params = code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState);
+        params.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
+                               QStringLiteral("opened by its code alone it has no report's string: its rows are the "
+                                              "parameters of the string its card names"));
         params.Splitters = {{QStringLiteral("Splitter"), 210, 0}};
         t.push_back(params);
     }
@@ -277,6 +283,9 @@ std::vector<TWindowRow> makeTable()
     }
     {
         TWindowRow params = code("ReportParams", wcReportParams, kListWindow | kWindowState);
+        params.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
+                               QStringLiteral("opened by its code alone it has no report: its rows are the parameters "
+                                              "of the report its caller names"));
         params.Splitters = {{QStringLiteral("Splitter"), 210, 0}};
         t.push_back(params);
     }
@@ -422,6 +431,10 @@ std::vector<TWindowRow> makeTable()
         TWindowRow list = code(name, c, kListHandbook, true);
         // The groups of a pack and the mailing list of a template keep only their size and grid.
         list.KeepsMainButtons = c != wcAnalysisDataGroups && c != wcDispositiveMailingList;
+        // Their rows are those of the pack or the template their handbook opens them on.
+        if (c == wcAnalysisDataGroups || c == wcDispositiveMailingList)
+            list.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
+                                 QStringLiteral("opened by its code alone it has no pack or template whose rows it lists"));
         t.push_back(list);
     }
     // The category trees.
