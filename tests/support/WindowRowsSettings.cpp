@@ -30,6 +30,8 @@
 #include "support/WindowRowMakers.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 namespace windowtable {
 
@@ -244,6 +246,12 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         // The list keeps the width of its state box and 28 more, past its least 191.
         category.Splitters = {{QStringLiteral("Splitter"), 140, 191, false}};
         category.FirstEntry = QStringLiteral("CategoriesTree");
+        // The records of the chosen category come a moment after the choice, as the clerk waits for them.
+        category.Prepare = [](QWidget* window) {
+            if (auto* pause = window->findChild<QTimer*>(QStringLiteral("TreeChangeTimer")))
+                QTest::qWaitFor([pause] { return !pause->isActive(); }, 2000);
+            QApplication::processEvents();
+        };
         table.push_back(category);
     }
     {
@@ -340,6 +348,14 @@ void SeedSettingsRecords(TWalkPlace& place)
     place.Records[kTreeGroup] = write(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_NAME, GROUPING_SESSION) "
                                                      "VALUES ('Житлові питання', 5) RETURNING DATA_GROUP_ID"))
                                     .toInt();
+    // Two questions of the housing category in that group, as the selector's move puts them there.
+    for (const char* content : {"Ремонт під'їзду", "Заміна ліфта"}) {
+        const QVariant question = write(QStringLiteral("INSERT INTO QUESTIONS (QUESTION_CODE, QUESTION_CONTENT, CATEGORY_ID) "
+                                                       "VALUES ('02.1', :C, :K) RETURNING QUESTION_ID"),
+                                        {QString::fromUtf8(content), kHousingCategory});
+        write(QStringLiteral("INSERT INTO TEST_BY_QUESTIONS_VIEW (DATA_GROUP_ID,QUESTION_ID) VALUES(:G,:DATA_ID)"),
+              {place.Records.value(kTreeGroup), question});
+    }
 }
 
 } // namespace windowtable
