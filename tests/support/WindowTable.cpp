@@ -666,15 +666,16 @@ const std::vector<TWindowRow>& WindowTable()
 
 namespace {
 
-// A task of the walk's journal, given by its official on the appeal's question, to two
-// executives: one still at work, the other's part executed; the commands of the question card's
-// lists differ on the two.
-void seedTaskOfTwoExecutives(const TWalkPlace& place, int appeal, int question)
+// A task of the walk's journal, given by its official on the appeal's question or on the
+// incoming document, to two executives: one still at work, the other's part executed; the
+// commands of the cards' lists differ on the two.
+void seedTaskOfTwoExecutives(const TWalkPlace& place, const QVariant& appeal, const QVariant& question,
+                             const QVariant& document)
 {
     const int task = seedStatement(place,
-                                   QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,NULL,1,CURRENT_TIMESTAMP,"
+                                   QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,:D,1,CURRENT_TIMESTAMP,"
                                                   "5108,NULL,'Розглянути та відповісти',NULL,0,NULL,NULL,NULL,0,0,0)"),
-                                   {place.Journal, appeal, question})
+                                   {place.Journal, appeal, question, document})
                          .toInt();
     const auto part = [&](int executive) {
         return seedStatement(place,
@@ -694,7 +695,16 @@ void seedTaskOfTwoExecutives(const TWalkPlace& place, int appeal, int question)
 void SeedWindowRecords(TWalkPlace& place)
 {
     seedStatement(place, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5191, 'Юридичний відділ')"));
-    seedTaskOfTwoExecutives(place, place.Appeal, place.AppealQuestion);
+    seedTaskOfTwoExecutives(place, place.Appeal, place.AppealQuestion, QVariant());
+    // The incoming document received by post and handed to the official, its task beside the
+    // question's: its execution page opens on them.
+    seedStatement(place, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET OBTAIN_TYPE_ID=5103, PAGES_COUNT=2, FIRST_OFFICIAL_ID=5108, "
+                                        "FIRST_OFFICIAL_DATE=CURRENT_TIMESTAMP WHERE INCOMING_DOC_ID=:D"),
+                  {place.Incoming});
+    seedStatement(place, QStringLiteral("SELECT OBTAIN_WAY_ID FROM COMPL$INSOBTAININGWAY(NULL,:D,CURRENT_DATE,'7/1',NULL,"
+                                        "'Міська рада','вул. Шевченка, 1',0,NULL)"),
+                  {place.Incoming});
+    seedTaskOfTwoExecutives(place, QVariant(), QVariant(), place.Incoming);
     // Two entries in each of the plain handbooks whose lists were empty.
     const char* const handbooks[][3] = {
         {"DECLARANT_SOCIAL_STATUSES", "DECLARANT_SOCIAL_STATUS_ID", "SOCIAL_STATUS"},
