@@ -25,6 +25,14 @@ inline void newRecordListsStartEmpty(TWindowRow& row)
                             QStringLiteral("a new record's lists start empty, with no logged row"));
 }
 
+// A list whose rows are those of the record its caller names: opened by its code alone, as the
+// walk opens it, it has none to click.
+inline void listsForItsCaller(TWindowRow& row, const char* rows)
+{
+    row.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
+                        QStringLiteral("opened by its code alone it has no rows: they are %1").arg(QString::fromUtf8(rows)));
+}
+
 // The commit of a card or a dialog, which must reach it from every field.
 inline const TWindowKey kCommitKey{QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("acCommit")};
 

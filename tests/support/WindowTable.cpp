@@ -261,34 +261,24 @@ std::vector<TWindowRow> makeTable()
     // The service windows.
     {
         TWindowRow actions = code("UserActions", wcUserActions, 0);
-        actions.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
-                                QStringLiteral("opened by its code alone it logs no record: its rows are the actions "
-                                               "on the record its caller names"));
+        listsForItsCaller(actions, "the actions on the record its caller names");
         actions.Splitters = {{QStringLiteral("Splitter"), 227, 99}};
         t.push_back(actions);
     }
-    {
-        // The parameters' list keeps 210 above their comment.
-        TWindowRow params = code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState);
-        params.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
-                               QStringLiteral("opened by its code alone it has no report's string: its rows are the "
-                                              "parameters of the string its card names"));
+    // The parameters' lists keep 210 above their comment.
+    const auto paramsRow = [&t](const char* name, TWindowCode windowCode, const char* rows) {
+        TWindowRow params = code(name, windowCode, kListWindow | kWindowState);
+        listsForItsCaller(params, rows);
         params.Splitters = {{QStringLiteral("Splitter"), 210, 0}};
         t.push_back(params);
-    }
+    };
+    paramsRow("RegistredStatRepParams", wcRegistredStatRepParams, "the parameters of the report's string its card names");
     {
         TWindowRow settings = code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true);
         settings.Splitters = {{QStringLiteral("Splitter"), 100, 76}};
         t.push_back(settings);
     }
-    {
-        TWindowRow params = code("ReportParams", wcReportParams, kListWindow | kWindowState);
-        params.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
-                               QStringLiteral("opened by its code alone it has no report: its rows are the parameters "
-                                              "of the report its caller names"));
-        params.Splitters = {{QStringLiteral("Splitter"), 210, 0}};
-        t.push_back(params);
-    }
+    paramsRow("ReportParams", wcReportParams, "the parameters of the report its caller names");
     t.push_back(code("ParamReportSettings", wcParamReportSettings, kListWindow | kWindowState));
     // The export windows: a list of a journal's records with its filters, its buttons and its templates.
     constexpr std::uint32_t kExportWindow = kListWindow | kWindowState | wcmClearFilters | wcmAdvFilter | wcmMainButtons
@@ -431,10 +421,8 @@ std::vector<TWindowRow> makeTable()
         TWindowRow list = code(name, c, kListHandbook, true);
         // The groups of a pack and the mailing list of a template keep only their size and grid.
         list.KeepsMainButtons = c != wcAnalysisDataGroups && c != wcDispositiveMailingList;
-        // Their rows are those of the pack or the template their handbook opens them on.
         if (c == wcAnalysisDataGroups || c == wcDispositiveMailingList)
-            list.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
-                                 QStringLiteral("opened by its code alone it has no pack or template whose rows it lists"));
+            listsForItsCaller(list, "those of the pack or the template its handbook opens it on");
         t.push_back(list);
     }
     // The category trees.
