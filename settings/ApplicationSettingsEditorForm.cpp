@@ -121,6 +121,7 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
 
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter"));
     rz::forms::KeepPanes(splitter);
     auto* treeBox = new QGroupBox(_strTreeBox, splitter);
     treeBox->setMinimumWidth(ScaleValue(250));

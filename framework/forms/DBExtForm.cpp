@@ -984,6 +984,11 @@ void TDBExtForm::keyPressEvent(QKeyEvent* event)
     // A window inside the main window gets its F1 from the main window's help command.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && isWindow()) {
         event->accept();
+        // A window with a help command of its own gives F1 to it alone: the key only comes
+        // here while that command is disabled (no topic to show), and then does nothing.
+        for (const QAction* action : findChildren<QAction*>())
+            if (action->shortcuts().contains(QKeySequence(Qt::Key_F1)))
+                return;
         RunUserAction(this, [this] { ShowHelpTopic(HelpContext, this); });
         return;
     }

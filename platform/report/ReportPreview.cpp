@@ -257,6 +257,7 @@ TReportPreview::TReportPreview(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("OutlineSplitter"));
     // A pane dragged shut would come back as nothing: the divider stops at its least width.
     splitter_->setChildrenCollapsible(false);
     layout->addWidget(splitter_);

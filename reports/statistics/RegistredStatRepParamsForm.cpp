@@ -81,7 +81,8 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
     CommentMemo->setToolTip(QStringLiteral("Додаткова інформація про параметр звіту"));
     splitter->addWidget(Params.Box);
     splitter->addWidget(CommentMemo);
-    rz::forms::KeepPanes(splitter);
+    // The list keeps room for a few parameters however far the comment is pulled up.
+    rz::forms::KeepPanes(splitter, {ScaleValue(210)});
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({ScaleValue(260), ScaleValue(50)});

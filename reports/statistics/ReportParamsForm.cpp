@@ -87,6 +87,7 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
                         QStringLiteral("Назва параметра"), false);
     ParamsGrid->ColumnsChanged(true);
     auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("Splitter"));
     CommentMemo = new QPlainTextEdit(this);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
     CommentMemo->setReadOnly(true);
@@ -94,7 +95,8 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     CommentMemo->setToolTip(Stsr::_strParamCommentHint);
     splitter->addWidget(List.Box);
     splitter->addWidget(CommentMemo);
-    rz::forms::KeepPanes(splitter);
+    // The list keeps room for a few parameters however far the comment is pulled up.
+    rz::forms::KeepPanes(splitter, {ScaleValue(210)});
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({ScaleValue(340), ScaleValue(60)});

@@ -6,6 +6,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/SplitterExtents.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "platform/IBDatabase.h"
@@ -40,12 +41,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -621,6 +624,18 @@ protected:
         return false;
     }
 
+    // The window's combo box of that name, shown as the user reaches it (after the row's first
+    // steps, its page in front); null when there is none.
+    QComboBox* comboOf(QWidget* window, const QString& name) const
+    {
+        if (row().Prepare)
+            row().Prepare(window);
+        auto* box = window->findChild<QComboBox*>(name);
+        if (box)
+            BringToFront(box);
+        return box;
+    }
+
     static inline std::unique_ptr<testsupport::TempRegistry> registry_;
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
     static inline QByteArray home_;
@@ -897,12 +912,34 @@ TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
             if (!Showing(splitter) || splitter->count() < 2)
                 continue;
             checked << splitter->objectName();
-            int least[2] = {1, 1};
+            // Each splitter is named in its row with the least extents its window gives it.
+            const TLeastPanes* named = nullptr;
             for (const TLeastPanes& p : row().Splitters)
-                if (p.Splitter == splitter->objectName()) {
-                    least[0] = std::max(1, p.First);
-                    least[1] = std::max(1, p.Second);
+                if (!splitter->objectName().isEmpty() && p.Splitter == splitter->objectName())
+                    named = &p;
+            EXPECT_NE(named, nullptr) << where("names its splitter with its least sizes ") << "'"
+                                      << Text(splitter->objectName()) << "' of "
+                                      << Text(FieldName(splitter->parentWidget())) << " (its panes "
+                                      << Text(splitter->widget(0)->objectName()) << " and "
+                                      << Text(splitter->widget(splitter->count() - 1)->objectName())
+                                      << " keep " << rz::forms::LeastPaneExtent(splitter, 0) << " and "
+                                      << rz::forms::LeastPaneExtent(splitter, splitter->count() - 1) << ")";
+            // A pane hidden until asked for is shown as the user shows it.
+            if (named && !named->Shows.isEmpty() && !splitter->widget(splitter->count() - 1)->isVisibleTo(splitter)) {
+                auto* show = window->findChild<QAction*>(named->Shows);
+                EXPECT_TRUE(show && show->isEnabled()) << where("has the command that shows its pane ") << Text(named->Shows);
+                if (show && show->isEnabled()) {
+                    show->trigger();
+                    QApplication::processEvents();
                 }
+                EXPECT_TRUE(splitter->widget(splitter->count() - 1)->isVisibleTo(splitter))
+                    << where("its command shows the pane of ") << Text(splitter->objectName());
+            }
+            // Where either end pane is hidden (details not shown) the drag has nothing to stop at.
+            const bool stops = named && named->Exact && splitter->widget(0)->isVisibleTo(splitter)
+                               && splitter->widget(splitter->count() - 1)->isVisibleTo(splitter);
+            const int exact[2] = {stops ? named->First : 0, stops ? named->Second : 0};
+            const int least[2] = {std::max(1, named ? named->First : 0), std::max(1, named ? named->Second : 0)};
             const auto check = [&](const char* route) {
                 QApplication::processEvents();
                 const QList<int> sizes = splitter->sizes();
@@ -919,8 +956,18 @@ TEST_P(WindowWalk, NoSplitterPaneGoesBelowItsLeastSize)
             for (int handle = 1; handle < splitter->count(); ++handle) {
                 static_cast<DraggedSplitter*>(splitter)->moveSplitter(0, handle);
                 check("dragged to the start");
+                // A least extent the window gives is where the drag stops, not a pane's own
+                // minimum that happens to lie above it.
+                if (handle == 1 && exact[0] > 0)
+                    EXPECT_EQ(splitter->sizes().front(), exact[0])
+                        << where("splitter pane stops at its least size ") << Text(splitter->objectName())
+                        << " pane 0 dragged to the start";
                 static_cast<DraggedSplitter*>(splitter)->moveSplitter(whole, handle);
                 check("dragged to the end");
+                if (handle == splitter->count() - 1 && exact[1] > 0)
+                    EXPECT_EQ(splitter->sizes().back(), exact[1])
+                        << where("splitter pane stops at its least size ") << Text(splitter->objectName())
+                        << " last pane dragged to the end";
             }
             QList<int> given(splitter->count(), 0);
             given.back() = whole;
@@ -1142,6 +1189,193 @@ TEST_P(WindowWalk, ItsActionLogOpensOnALoggedRow)
         ASSERT_GT(messages_.size(), before) << where("the record action log opens a window");
         EXPECT_TRUE(messages_.back().startsWith(QStringLiteral("[TUserActionsForm]")))
             << where("the record action log opens the users' actions log: ") << Text(messages_.back());
+    });
+}
+
+// A click on a row of a grid gives the window's commands the enabling that opening on that row
+// gives them: right after the click and the framework's update pass they stand as they stand
+// once the focus has left the grid and come back; and the key of a command left disabled does
+// nothing there, neither runs the command nor opens a window.
+TEST_P(WindowWalk, ItsCommandsFollowTheCurrentRow)
+{
+    bool noGrid = false;
+    withWindow([&](QWidget* window) {
+        if (row().Prepare)
+            row().Prepare(window);
+        const QList<QAction*> actions = actionsOf(window);
+        const auto enabling = [&] {
+            QStringList states;
+            for (QAction* a : actions)
+                if (!a->objectName().isEmpty())
+                    states << a->objectName() + (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+            return states;
+        };
+        int clicked = 0;
+        int grids = 0;
+        QStringList seen;
+        for (TDBExtGrid* grid : window->findChildren<TDBExtGrid*>()) {
+            BringToFront(grid);
+            if (!TakesFocus(grid) || !grid->model())
+                continue;
+            ++grids;
+            seen << QStringLiteral("%1 of %2 rows").arg(grid->objectName()).arg(grid->model()->rowCount());
+            grid->setFocus();
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != grid)
+                continue;
+            // Somewhere else in the window for the focus to go to and come back from.
+            QWidget* elsewhere = nullptr;
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (!elsewhere && w != grid && !grid->isAncestorOf(w) && TakesFocus(w))
+                    elsewhere = w;
+            const int rows = std::min(grid->model()->rowCount(), 4);
+            for (int r = 0; r < rows; ++r) {
+                QRect at;
+                for (int c = 0; c < grid->model()->columnCount() && at.isEmpty(); ++c) {
+                    const QModelIndex index = grid->model()->index(r, c);
+                    grid->scrollTo(index);
+                    at = grid->visualRect(index);
+                }
+                if (at.isEmpty())
+                    continue;
+                ++clicked;
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+                QApplication::processEvents();
+                TDBFCustomAction::UpdateAll();
+                const QStringList afterClick = enabling();
+                if (elsewhere)
+                    elsewhere->setFocus();
+                else
+                    grid->clearFocus();
+                QApplication::processEvents();
+                grid->setFocus();
+                QApplication::processEvents();
+                TDBFCustomAction::UpdateAll();
+                const QStringList reopened = enabling();
+                EXPECT_EQ(Text(afterClick.join(u',')), Text(reopened.join(u',')))
+                    << where("a click on a row gives its commands their enabling on that row ")
+                    << Text(grid->objectName()) << " row " << r;
+                // The keys that only disabled commands hold.
+                QList<QKeySequence> held;
+                for (QAction* a : actions)
+                    if (a->isEnabled())
+                        held << a->shortcuts();
+                for (QAction* a : window->findChildren<QAction*>()) {
+                    if (a->isEnabled() || a->shortcuts().isEmpty())
+                        continue;
+                    for (const QKeySequence& key : a->shortcuts()) {
+                        if (held.contains(key))
+                            continue;
+                        int runs = 0;
+                        const QMetaObject::Connection counted =
+                            QObject::connect(a, &QAction::triggered, [&runs] { ++runs; });
+                        const qsizetype before = messages_.size();
+                        grid->setFocus();
+                        QApplication::processEvents();
+                        QTest::keyClick(QApplication::focusWidget(), key[0].key(), key[0].keyboardModifiers());
+                        QApplication::processEvents();
+                        QObject::disconnect(counted);
+                        if (QWidget* popup = QApplication::activePopupWidget())
+                            popup->close();
+                        EXPECT_EQ(runs, 0) << where("the key of a disabled command does not run it ")
+                                           << Text(a->objectName()) << " " << Text(key.toString()) << " on "
+                                           << Text(grid->objectName()) << " row " << r;
+                        EXPECT_EQ(messages_.size(), before)
+                            << where("the key of a disabled command opens no window ") << Text(a->objectName()) << " "
+                            << Text(key.toString()) << " — " << Text(messages_.mid(before).join(u'|'));
+                        if (!window->isVisible())
+                            return;
+                    }
+                }
+            }
+        }
+        noGrid = grids == 0;
+        if (!noGrid)
+            EXPECT_GT(clicked, 0) << where("has a seeded row in a grid that takes the focus: ") << Text(seen.join(u','));
+    });
+    if (noGrid)
+        GTEST_SKIP() << "no grid whose current row its commands follow";
+}
+
+// An editable combo box takes the keyboard with the focus where a click into it puts it, on the
+// box itself: what is typed passes its key rules, and Enter does what its Part says.
+TEST_P(WindowWalk, ItsEditableComboBoxesTakeTheKeyboard)
+{
+    if (row().ComboTyping.isEmpty())
+        GTEST_SKIP() << "its Part gives no editable combo box key rules of its own";
+    withWindow([&](QWidget* window) {
+        for (const TComboTyping& c : row().ComboTyping) {
+            const std::string typed = Text(c.Box) + " '" + Text(c.Keys) + "'";
+            QComboBox* box = comboOf(window, c.Box);
+            ASSERT_NE(box, nullptr) << where("has the combo box ") << Text(c.Box);
+            ASSERT_TRUE(box->isEditable() && box->lineEdit()) << where("the combo box is editable ") << Text(c.Box);
+            ASSERT_TRUE(Showing(box)) << where("shows the combo box ") << Text(c.Box)
+                                      << (qobject_cast<QToolBar*>(box->parentWidget())
+                                              ? " (its tool bar is too narrow for it at the window's size)"
+                                              : "");
+            ASSERT_TRUE(box->isEnabled()) << where("the combo box is enabled ") << Text(c.Box);
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus == box || box->isAncestorOf(focus)) << where("a click gives the box the focus ") << typed;
+            // Cleared as the clerk clears it: the whole text selected and taken back.
+            QTest::keyClick(focus, Qt::Key_End);
+            QTest::keyClick(focus, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClick(focus, Qt::Key_Backspace);
+            QTest::keyClicks(QApplication::focusWidget(), c.Keys);
+            QApplication::processEvents();
+            EXPECT_EQ(Text(box->currentText()), Text(c.Shown)) << where("the box keeps what its rules let through ") << typed;
+            if (!c.Enter)
+                continue;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_TRUE(window->isVisible()) << where("Enter in the combo box leaves the window open ") << typed;
+            if (!c.Entered.isEmpty())
+                EXPECT_EQ(Text(box->currentText()), Text(c.Entered)) << where("Enter in the combo box shows ") << typed;
+            if (c.Scale >= 0) {
+                ASSERT_TRUE(row().Scale) << where("names how its scale is read");
+                EXPECT_EQ(row().Scale(window), c.Scale) << where("Enter in the combo box applies the scale ") << typed;
+            }
+        }
+    });
+}
+
+// A choice whose Part acts on every pick acts when the entry already shown is picked again
+// through its popup.
+TEST_P(WindowWalk, APickOfTheEntryShownIsAPick)
+{
+    if (row().RepeatedPicks.isEmpty())
+        GTEST_SKIP() << "its Part gives no choice that acts on every pick";
+    withWindow([&](QWidget* window) {
+        for (const TRepeatedPick& p : row().RepeatedPicks) {
+            const std::string picked = Text(p.Box) + " '" + Text(p.Entry) + "'";
+            QComboBox* box = comboOf(window, p.Box);
+            ASSERT_NE(box, nullptr) << where("has the choice ") << Text(p.Box);
+            ASSERT_TRUE(Showing(box) && box->isEnabled()) << where("shows the choice ") << Text(p.Box);
+            const int entry = box->findText(p.Entry);
+            ASSERT_GE(entry, 0) << where("the choice has the entry ") << picked;
+            {
+                // Shown as the window shows it when it opens on it.
+                const QSignalBlocker quiet(box);
+                box->setCurrentIndex(entry);
+            }
+            box->setFocus();
+            QApplication::processEvents();
+            const qsizetype before = messages_.size();
+            box->showPopup();
+            QApplication::processEvents();
+            QAbstractItemView* list = box->view();
+            ASSERT_TRUE(list && list->isVisible()) << where("the choice opens its list ") << picked;
+            list->setCurrentIndex(list->model()->index(entry, box->modelColumn()));
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::qWaitFor([&] { return messages_.size() > before; }, 500);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            ASSERT_GT(messages_.size(), before) << where("a pick of the entry shown opens its window ") << picked;
+            EXPECT_TRUE(messages_.at(before).startsWith(QLatin1Char('[') + p.Opens + QLatin1Char(']')))
+                << where("a pick of the entry shown opens ") << Text(p.Opens) << " " << picked << ": "
+                << Text(messages_.at(before));
+        }
     });
 }
 

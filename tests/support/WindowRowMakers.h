@@ -14,11 +14,23 @@
 
 namespace windowtable {
 
-// A new record's lists start empty: nothing of them is logged until the clerk adds a row.
-inline void newRecordListsLogNothing(TWindowRow& row)
+// A new record's lists start empty: no row of them is there to click, nor logged, until the
+// clerk adds one.
+inline void newRecordListsStartEmpty(TWindowRow& row)
 {
-    row.NotAsked.insert(QStringLiteral("ItsActionLogOpensOnALoggedRow"),
-                        QStringLiteral("a new record's lists start empty, with no logged row"));
+    row.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
+                        QStringLiteral("a new record's lists start empty, with no row to click"));
+    if (row.Commands & wcmActionLog)
+        row.NotAsked.insert(QStringLiteral("ItsActionLogOpensOnALoggedRow"),
+                            QStringLiteral("a new record's lists start empty, with no logged row"));
+}
+
+// A list whose rows are those of the record its caller names: opened by its code alone, as the
+// walk opens it, it has none to click.
+inline void listsForItsCaller(TWindowRow& row, const char* rows)
+{
+    row.NotAsked.insert(QStringLiteral("ItsCommandsFollowTheCurrentRow"),
+                        QStringLiteral("opened by its code alone it has no rows: they are %1").arg(QString::fromUtf8(rows)));
 }
 
 // The commit of a card or a dialog, which must reach it from every field.

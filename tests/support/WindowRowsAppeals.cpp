@@ -17,8 +17,10 @@
 #include "shell/Receptionrecords.h"
 #include "support/WindowRowMakers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace windowtable {
@@ -346,6 +348,14 @@ void AddAppealsRows(std::vector<TWindowRow>& table)
                          {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acDeputyPage")},
                          {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acReceptionPage")},
                          {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acSchedulePage")}};
+        // The schedule's tab chosen as the clerk chooses it, which reads the seeded official's
+        // receptions.
+        official.Prepare = [](QWidget* window) {
+            auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl"));
+            if (auto* page = window->findChild<QWidget*>(QStringLiteral("SchedulePage")); pages && page)
+                pages->setCurrentWidget(page);
+            QApplication::processEvents();
+        };
         table.push_back(official);
         TWindowRow viewed = official;
         viewed.Name = QStringLiteral("ViewedOfficialCard");

@@ -339,7 +339,7 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             // The type of a stored journal stays as it is.
             if (!kind.Record) {
                 journal.FirstEntry = QStringLiteral("TypeBox");
-                newRecordListsLogNothing(journal);
+                newRecordListsStartEmpty(journal);
             }
             t.push_back(journal);
         }

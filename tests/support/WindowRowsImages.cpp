@@ -5,6 +5,7 @@
 #include "originals/images/DocImagesSettings.h"
 #include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/ExtCodecParams.h"
+#include "originals/images/ImageBox.h"
 #include "originals/images/ExtCodecParamsEditorForm.h"
 #include "originals/images/ImageEffectDialogs.h"
 #include "originals/images/ImagePrintForm.h"
@@ -256,6 +257,22 @@ void AddImagesRows(std::vector<TWindowRow>& table)
             images.Keys.push_back({QKeySequence(key), QString::fromLatin1(action)});
             viewed.Keys.push_back({QKeySequence(key), QString::fromLatin1(action)});
         }
+        // The zoom box: digits, one "%" at the end, a scale of 1600 at most; Enter applies it
+        // and gives the image box the focus, whose leaving shows the scale.
+        for (TWindowRow* row : {&images, &viewed}) {
+            row->ComboTyping = {{QStringLiteral("ZoomBox"), QStringLiteral("2a5"), QStringLiteral("25"), true,
+                                 QStringLiteral("25%"), 25},
+                                {QStringLiteral("ZoomBox"), QStringLiteral("20%%"), QStringLiteral("20%"), false, {}, -1},
+                                {QStringLiteral("ZoomBox"), QStringLiteral("2000"), QStringLiteral("200"), true,
+                                 QStringLiteral("200%"), 200}};
+            row->Scale = [](QWidget* window) {
+                auto* box = window->findChild<TImageBox*>();
+                return box ? box->Scale() : -1;
+            };
+        }
+        // The thumbnails beside the page and its comment; their Part gives them no least sizes.
+        for (TWindowRow* row : {&images, &viewed})
+            row->Splitters = {{QStringLiteral("ImageSplitter")}, {QStringLiteral("DescriptionSplitter")}};
         table.push_back(images);
         table.push_back(viewed);
     }

@@ -3,6 +3,7 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
 #include "reports/engine/FRReportInfo.h"
 #include "reports/engine/FRReportsPreview.h"
 #include "reports/engine/PDFFRExport.h"
@@ -11,6 +12,9 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "support/WindowRowMakers.h"
+
+#include <cmath>
+#include <tuple>
 
 namespace windowtable {
 
@@ -139,6 +143,18 @@ void AddPrintedRows(std::vector<TWindowRow>& table)
                         {QKeySequence(Qt::Key_F8), QStringLiteral("acDelPage")}};
         // Its preview component hands the focus on to its page area.
         preview.FirstEntry = QStringLiteral("PageArea");
+        // The zoom box: three digits at most, "%" only after them; Enter applies the scale, and
+        // an empty box shows the page at 100 %.
+        preview.ComboTyping = {{QStringLiteral("ZoomBox"), QStringLiteral("1a2b34"), QStringLiteral("123"), true,
+                                QStringLiteral("123%"), 123},
+                               {QStringLiteral("ZoomBox"), QStringLiteral("12%"), QStringLiteral("12"), false, {}, -1},
+                               {QStringLiteral("ZoomBox"), QString(), QString(), true, QStringLiteral("100%"), 100}};
+        preview.Scale = [](QWidget* window) {
+            auto* view = window->findChild<TReportPreview*>();
+            return view ? int(std::lround(view->Zoom() * 100)) : -1;
+        };
+        // The outline or the thumbnails beside the pages, hidden until asked for; neither collapses.
+        preview.Splitters = {{QStringLiteral("OutlineSplitter"), 0, 0}};
         table.push_back(preview);
     }
     {
@@ -179,6 +195,15 @@ void SeedPrintedRecords(TWalkPlace& place)
     // A template the journals may keep a copy of their own of.
     dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_ID, REPORT_SYS_CODE, REPORT_NAME, PERSONALIZABLE) "
                                        "VALUES (5202, 'WALKRCC', 'Картка обходу', 1)"));
+    // Two reports whose parameters the settings of the parametrised reports list.
+    for (const auto& [report, code, name] : {std::tuple{5203, "WALKPR1", "Звіт з параметром"},
+                                             std::tuple{5204, "WALKPR2", "Другий звіт з параметром"}}) {
+        dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_ID, REPORT_SYS_CODE, REPORT_NAME) VALUES (:I, :C, :N)"),
+                       {report, QString::fromLatin1(code), QString::fromUtf8(name)});
+        dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORT_PARAMS_INFO (REPORT_ID, ORDINAL_PARAM_NUM, REPORT_PARAM_TYPE, "
+                                           "PARAM_NAME) VALUES (:R, 1, 0, 'Підписант')"),
+                       {report});
+    }
     // A journal of incoming documents with a document, whose card the incoming register prints.
     dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                        "REG_JOURNAL_TYPE) VALUES (:I, 'ДВХ', 'Вхідні друку', 1)"),

@@ -30,6 +30,8 @@
 #include "support/WindowRowMakers.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 namespace windowtable {
 
@@ -185,7 +187,12 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         twoTexts.FirstEntry = QStringLiteral("FirstTextEdit");
         table.push_back(twoTexts);
     }
-    table.push_back(accepted(over("CellParams", wcDeclarantCategories, cellParams, 0)));
+    {
+        // "Інший" asks for a colour at every pick, the one shown too.
+        TWindowRow cell = accepted(over("CellParams", wcDeclarantCategories, cellParams, 0));
+        cell.RepeatedPicks = {{QStringLiteral("ColorComboBox"), QStringLiteral("Інший"), QStringLiteral("QColorDialog")}};
+        table.push_back(cell);
+    }
     {
         // The managers of a list's columns and of its sorting: the hidden list filtered by its
         // search text, the two lists' moves.
@@ -236,8 +243,15 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         // Ctrl+C, the categories view's own key, copies in the search text as it does in every field.
         category.Keys << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("acActivateTree")};
         // The categories beside their records.
-        category.Splitters = {{QStringLiteral("Splitter"), 140, 191}};
+        // The list keeps the width of its state box and 28 more, past its least 191.
+        category.Splitters = {{QStringLiteral("Splitter"), 140, 191, false}};
         category.FirstEntry = QStringLiteral("CategoriesTree");
+        // The records of the chosen category come a moment after the choice, as the clerk waits for them.
+        category.Prepare = [](QWidget* window) {
+            if (auto* pause = window->findChild<QTimer*>(QStringLiteral("TreeChangeTimer")))
+                QTest::qWaitFor([pause] { return !pause->isActive(); }, 2000);
+            QApplication::processEvents();
+        };
         table.push_back(category);
     }
     {
@@ -334,6 +348,14 @@ void SeedSettingsRecords(TWalkPlace& place)
     place.Records[kTreeGroup] = write(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_NAME, GROUPING_SESSION) "
                                                      "VALUES ('Житлові питання', 5) RETURNING DATA_GROUP_ID"))
                                     .toInt();
+    // Two questions of the housing category in that group, as the selector's move puts them there.
+    for (const char* content : {"Ремонт під'їзду", "Заміна ліфта"}) {
+        const QVariant question = write(QStringLiteral("INSERT INTO QUESTIONS (QUESTION_CODE, QUESTION_CONTENT, CATEGORY_ID) "
+                                                       "VALUES ('02.1', :C, :K) RETURNING QUESTION_ID"),
+                                        {QString::fromUtf8(content), kHousingCategory});
+        write(QStringLiteral("INSERT INTO TEST_BY_QUESTIONS_VIEW (DATA_GROUP_ID,QUESTION_ID) VALUES(:G,:DATA_ID)"),
+              {place.Records.value(kTreeGroup), question});
+    }
 }
 
 } // namespace windowtable

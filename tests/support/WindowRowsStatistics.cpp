@@ -211,7 +211,7 @@ void AddStatisticsRows(std::vector<TWindowRow>& table)
         added.Name = QStringLiteral("NewRegisteredStatReportCard");
         added.Open = newRegisteredReportCard;
         added.Keys.clear();
-        newRecordListsLogNothing(added);
+        newRecordListsStartEmpty(added);
         table.push_back(added);
     }
     {

@@ -231,7 +231,7 @@ void addRows(std::vector<TWindowRow>& table)
                          {QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("acResolutionTemplate")},
                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_1), QStringLiteral("acInsExecutive_1")}};
         question.Splitters = TaskCardSplitters();
-        newRecordListsLogNothing(question);
+        newRecordListsStartEmpty(question);
         table.push_back(question);
         TWindowRow incoming = question;
         incoming.Name = QStringLiteral("NewIncomingTaskCard");

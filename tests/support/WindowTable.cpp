@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -199,43 +200,85 @@ std::vector<TWindowRow> makeTable()
 {
     std::vector<TWindowRow> t;
     // The registers.
-    t.push_back(code("ComplaintAccounting", wcComplaintAccounting, kRegister | wcmAdd, true));
+    // The list above its details.
+    // The documents above their details, the signatures beside the mailing list.
+    const QList<TLeastPanes> documentDetails = {
+        {QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acDetailsView")},
+        {QStringLiteral("ExecutivesSplitter"), 300, 300}};
+    {
+        // The appeals above their questions, the questions beside the tasks; the questions'
+        // list above the tasks' content has no least heights of its own in its Part.
+        TWindowRow appeals = code("ComplaintAccounting", wcComplaintAccounting, kRegister | wcmAdd, true);
+        appeals.Splitters = {{QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acQuestionsView")},
+                             {QStringLiteral("ExecutivesSplitter"), 350, 100},
+                             {QStringLiteral("ResolutionsSplitter")}};
+        t.push_back(appeals);
+    }
     {
         TWindowRow incoming = code("IncomingDocumentsAcc", wcIncomingDocumentsAcc, kRegister, true);
         incoming.MainButtonsRow = 31;
         incoming.Summaries = {{QStringLiteral("DocumentsGrid.PAGES_COUNT"), kAllSummaries}};
+        // The documents above their content, the content beside the executives.
+        incoming.Splitters = {{QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acDetailsView")},
+                              {QStringLiteral("ExecutivesSplitter"), 350, 100}};
         t.push_back(incoming);
     }
-    t.push_back(code("OutgoingDocuments", wcOutgoingDocuments, kRegister, true));
-    {
-        TWindowRow dispositive = code("DispositiveDocumentsAcc", wcDispositiveDocumentsAcc, kRegister, true);
-        dispositive.Summaries = {{QStringLiteral("DocumentsGrid.DISPOSITIVE_DOC_COPIES"), kAllSummaries}};
-        t.push_back(dispositive);
+    for (const auto& [name, c] : {std::pair{"OutgoingDocuments", wcOutgoingDocuments},
+                                  std::pair{"DispositiveDocumentsAcc", wcDispositiveDocumentsAcc}}) {
+        TWindowRow documents = code(name, c, kRegister, true);
+        documents.Splitters = documentDetails;
+        if (c == wcDispositiveDocumentsAcc)
+            documents.Summaries = {{QStringLiteral("DocumentsGrid.DISPOSITIVE_DOC_COPIES"), kAllSummaries}};
+        t.push_back(documents);
     }
     {
         TWindowRow tasks = code("TasksAcc", wcTasksAcc, kRegister, true);
+        // The tasks above their details: the content beside the accomplices, above the documents.
+        tasks.Splitters = {{QStringLiteral("DetailSplitter"), 258, 95, true, QStringLiteral("acTaskContentView")},
+                           {QStringLiteral("DocumentsSplitter"), 95, 95},
+                           {QStringLiteral("AccomplicesSplitter"), 300, 300}};
         tasks.BadFilterField = QStringLiteral("TaskStartEdit");
         tasks.BadFilterValue = QStringLiteral("99.99.9999");
         t.push_back(tasks);
     }
     // The pre-records' and the statistical reports' registers: no advanced filter.
     {
+        // Its Part gives its list and details no least heights of their own.
         TWindowRow prerecords = code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kRegister & ~wcmAdvFilter, true);
         prerecords.Summaries = {{QStringLiteral("RoradozuroGrid.DECLARANT_COUNT"), kAllSummaries},
                                 {QStringLiteral("RoradozuroGrid.QUESTIONS_COUNT"), kAllSummaries}};
+        prerecords.Splitters = {{QStringLiteral("DetailSplitter"), 0, 0, true, QStringLiteral("acQuestionsView")},
+                                {QStringLiteral("ExecutivesSplitter")}};
         t.push_back(prerecords);
     }
     {
         TWindowRow reports = code("StatReportAccounting", wcStatReportAccounting, kRegister & ~wcmAdvFilter, true);
         reports.MainButtonsRow = 31;
         reports.Summaries = {{QStringLiteral("StatReportsGrid.ORGANIZATIONS_COUNT"), kAllSummaries}};
+        reports.Splitters = {{QStringLiteral("Splitter"), 198, 110, true, QStringLiteral("acReportStringsView")}};
         t.push_back(reports);
     }
     // The service windows.
-    t.push_back(code("UserActions", wcUserActions, 0));
-    t.push_back(code("RegistredStatRepParams", wcRegistredStatRepParams, kListWindow | kWindowState));
-    t.push_back(code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true));
-    t.push_back(code("ReportParams", wcReportParams, kListWindow | kWindowState));
+    {
+        TWindowRow actions = code("UserActions", wcUserActions, 0);
+        listsForItsCaller(actions, "the actions on the record its caller names");
+        actions.Splitters = {{QStringLiteral("Splitter"), 227, 99}};
+        t.push_back(actions);
+    }
+    // The parameters' lists keep 210 above their comment.
+    const auto paramsRow = [&t](const char* name, TWindowCode windowCode, const char* rows) {
+        TWindowRow params = code(name, windowCode, kListWindow | kWindowState);
+        listsForItsCaller(params, rows);
+        params.Splitters = {{QStringLiteral("Splitter"), 210, 0}};
+        t.push_back(params);
+    };
+    paramsRow("RegistredStatRepParams", wcRegistredStatRepParams, "the parameters of the report's string its card names");
+    {
+        TWindowRow settings = code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true);
+        settings.Splitters = {{QStringLiteral("Splitter"), 100, 76}};
+        t.push_back(settings);
+    }
+    paramsRow("ReportParams", wcReportParams, "the parameters of the report its caller names");
     t.push_back(code("ParamReportSettings", wcParamReportSettings, kListWindow | kWindowState));
     // The export windows: a list of a journal's records with its filters, its buttons and its templates.
     constexpr std::uint32_t kExportWindow = kListWindow | kWindowState | wcmClearFilters | wcmAdvFilter | wcmMainButtons
@@ -281,7 +324,14 @@ std::vector<TWindowRow> makeTable()
     }
     t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
     t.push_back(code("StatReport", wcStatReport, 0));
-    t.push_back(code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters));
+    {
+        // The tree of the pages beside the page shown; neither collapses.
+        TWindowRow settings = code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters);
+        settings.Splitters = {{QStringLiteral("Splitter"), 0, 0}};
+        // The active editor's colour: "Інший" asks for a colour at every pick, the one shown too.
+        settings.RepeatedPicks = {{QStringLiteral("ActiveEditorColorBox"), QStringLiteral("Інший"), QStringLiteral("QColorDialog")}};
+        t.push_back(settings);
+    }
     // The windows of one record, opened from the window that shows it.
     // The lists of one task's records with their log, their buttons and the keys to the list.
     constexpr std::uint32_t kTaskLists = kListWindow | kWindowState | wcmActionLog | wcmMainButtons | wcmActivateGrid;
@@ -371,6 +421,8 @@ std::vector<TWindowRow> makeTable()
         TWindowRow list = code(name, c, kListHandbook, true);
         // The groups of a pack and the mailing list of a template keep only their size and grid.
         list.KeepsMainButtons = c != wcAnalysisDataGroups && c != wcDispositiveMailingList;
+        if (c == wcAnalysisDataGroups || c == wcDispositiveMailingList)
+            listsForItsCaller(list, "those of the pack or the template its handbook opens it on");
         t.push_back(list);
     }
     // The category trees.
@@ -387,9 +439,15 @@ std::vector<TWindowRow> makeTable()
     for (const auto& [name, c] : trees)
         t.push_back(code(name, c, kTreeHandbook));
     // The other handbooks.
-    t.push_back(code("CategoryItems", wcCategoryItems,
-                     kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons | wcmPrint,
-                     true));
+    {
+        TWindowRow items = code("CategoryItems", wcCategoryItems,
+                                kListWindow | kWindowState | wcmClearFilters | wcmAdd | wcmActionLog | wcmMainButtons
+                                    | wcmPrint,
+                                true);
+        // The tree and the list widen past their least widths for the captions they show.
+        items.Splitters = {{QStringLiteral("Splitter"), 140, 353, false}};
+        t.push_back(items);
+    }
     t.push_back(code("AddressesHB", wcAddressesHB, wcmRefresh | wcmSave | wcmMainButtons));
     t.push_back(code("DocOriginalFormatsHB", wcDocOriginalFormatsHB, 0));
     {
@@ -408,12 +466,18 @@ std::vector<TWindowRow> makeTable()
     }
 
     // The cards.
-    t.push_back(card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
-                     kListWindow | kWindowState));
+    {
+        TWindowRow appeal = card("NewAppealCard", [](const TWalkPlace& p) { newDocumentCard(ShowComplaintEditor, p); },
+                                 kListWindow | kWindowState);
+        newRecordListsStartEmpty(appeal);
+        t.push_back(appeal);
+    }
     {
         TWindowRow incoming = card("NewIncomingCard", [](const TWalkPlace& p) { newDocumentCard(ShowIncomingDocEditor, p); },
                                    wcmRefresh | wcmSave | wcmActionLog);
         incoming.FirstEntry = QStringLiteral("DocDateEdit");
+        // The execution page: the tasks beside their executives, the task's content below them.
+        incoming.Splitters = {{QStringLiteral("GridsSplitter"), 322, 292}, {QStringLiteral("Splitter"), 169, 71}};
         t.push_back(incoming);
         TWindowRow stored = card("IncomingCard",
                                  [](const TWalkPlace& p) {
@@ -428,6 +492,11 @@ std::vector<TWindowRow> makeTable()
         stored.Prepare = [](QWidget* window) {
             if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("ExecutionCheckBox")); box && !box->isChecked())
                 box->click();
+            // Its tab chosen as the clerk chooses it, which reads the document's tasks.
+            auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl"));
+            if (auto* sheet = window->findChild<QWidget*>(QStringLiteral("ExecutionSheet")); pages && sheet)
+                pages->setCurrentWidget(sheet);
+            QApplication::processEvents();
         };
         // The execution page: the tasks beside their executives, the task's content below them.
         stored.Splitters = {{QStringLiteral("GridsSplitter"), 322, 292}, {QStringLiteral("Splitter"), 169, 71}};
@@ -446,13 +515,13 @@ std::vector<TWindowRow> makeTable()
         outgoing.FirstEntry = QStringLiteral("DocDateEdit");
         // The content above the lists of the signatures and the mailing list.
         outgoing.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
-        newRecordListsLogNothing(outgoing);
+        newRecordListsStartEmpty(outgoing);
         t.push_back(outgoing);
         TWindowRow dispositive =
             card("NewDispositiveCard", fromRegister(wcDispositiveDocumentsAcc, typeid(TDBFAddRecord)), kDocumentCard);
         dispositive.GridCommands = true;
         dispositive.Splitters = {{QStringLiteral("Splitter"), 113, 189}};
-        newRecordListsLogNothing(dispositive);
+        newRecordListsStartEmpty(dispositive);
         t.push_back(dispositive);
     }
     {
@@ -480,11 +549,13 @@ std::vector<TWindowRow> makeTable()
         TWindowRow prerecord = card("NewPrerecordCard", newPrerecordCard,
                                     kListWindow | kWindowState | wcmAdd | wcmActionLog | wcmActivateGrid);
         prerecord.GridCommands = true;
-        newRecordListsLogNothing(prerecord);
+        newRecordListsStartEmpty(prerecord);
         t.push_back(prerecord);
         // Its list of the question's executives.
         TWindowRow question = prerecord;
         question.Name = QStringLiteral("NewPrerecordQuestionCard");
+        // Its executives above the errands.
+        question.Splitters = {{QStringLiteral("ResolutionSplitter"), 146, 71}};
         question.Open = newPrerecordQuestionCard;
         t.push_back(question);
     }
@@ -496,6 +567,11 @@ std::vector<TWindowRow> makeTable()
         // Its pages, the hand-over and the acceptance.
         question.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acSetFormingTab")},
                          {QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("acSetToExecuteState")}};
+        // Its pages' question above its tasks, the tasks beside their executives, their content
+        // below them; its Part gives the panes no least sizes of their own.
+        for (const char* name : {"MainPageSplitter", "MainGridsSplitter", "MainTasksGridsPanel", "AddGridsSplitter",
+                                 "AddTasksGridsPanel"})
+            question.Splitters << TLeastPanes{QString::fromLatin1(name)};
         t.push_back(question);
     }
     t.push_back(card("NewTaskDocumentCard", newTaskDocument, 0));
@@ -517,9 +593,14 @@ std::vector<TWindowRow> makeTable()
                          {QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("acDeputyPage")},
                          {QKeySequence(Qt::ALT | Qt::Key_3), QStringLiteral("acReceptionPage")},
                          {QKeySequence(Qt::ALT | Qt::Key_4), QStringLiteral("acSchedulePage")}};
+        newRecordListsStartEmpty(official);
         t.push_back(official);
     }
-    t.push_back(card("NewAdminUnitCard", newRecordCard(ShowAdminUnitEditor), 0));
+    {
+        TWindowRow unit = card("NewAdminUnitCard", newRecordCard(ShowAdminUnitEditor), 0);
+        newRecordListsStartEmpty(unit);
+        t.push_back(unit);
+    }
     t.push_back(card("NewAccountableOrgCard", newRecordCard(ShowAccountableOrgEditor), 0));
     // The extended filters of the registers, as their command opens them.
     {
@@ -571,8 +652,65 @@ const std::vector<TWindowRow>& WindowTable()
     return table;
 }
 
+namespace {
+
+// A task of the walk's journal, given by its official on the appeal's question or on the
+// incoming document, to two executives: one still at work, the other's part executed; the
+// commands of the cards' lists differ on the two.
+void seedTaskOfTwoExecutives(const TWalkPlace& place, const QVariant& appeal, const QVariant& question,
+                             const QVariant& document)
+{
+    const int task = seedStatement(place,
+                                   QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,:D,1,CURRENT_TIMESTAMP,"
+                                                  "5108,NULL,'Розглянути та відповісти',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                                   {place.Journal, appeal, question, document})
+                         .toInt();
+    const auto part = [&](int executive) {
+        return seedStatement(place,
+                             QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, TASK_PART_PARAMS) VALUES (:T, :E, 0) "
+                                            "RETURNING TASK_PART_ID"),
+                             {task, executive})
+            .toInt();
+    };
+    part(place.Executive);
+    seedStatement(place, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,3,CURRENT_TIMESTAMP,"
+                                        "NULL,1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
+                  {task, part(5191)});
+}
+
+} // namespace
+
 void SeedWindowRecords(TWalkPlace& place)
 {
+    seedStatement(place, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (5191, 'Юридичний відділ')"));
+    seedTaskOfTwoExecutives(place, place.Appeal, place.AppealQuestion, QVariant());
+    // The incoming document received by post and handed to the official, its task beside the
+    // question's: its execution page opens on them.
+    seedStatement(place, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET OBTAIN_TYPE_ID=5103, PAGES_COUNT=2, FIRST_OFFICIAL_ID=5108, "
+                                        "FIRST_OFFICIAL_DATE=CURRENT_TIMESTAMP WHERE INCOMING_DOC_ID=:D"),
+                  {place.Incoming});
+    seedStatement(place, QStringLiteral("SELECT OBTAIN_WAY_ID FROM COMPL$INSOBTAININGWAY(NULL,:D,CURRENT_DATE,'7/1',NULL,"
+                                        "'Міська рада','вул. Шевченка, 1',0,NULL)"),
+                  {place.Incoming});
+    seedTaskOfTwoExecutives(place, QVariant(), QVariant(), place.Incoming);
+    // Two entries in each of the plain handbooks whose lists were empty.
+    const char* const handbooks[][3] = {
+        {"DECLARANT_SOCIAL_STATUSES", "DECLARANT_SOCIAL_STATUS_ID", "SOCIAL_STATUS"},
+        {"COMPL_CONTROL_TYPES", "COMPL_CONTROL_TYPE_ID", "COMPL_CONTROL_TYPE"},
+        {"CONSIDERATION_RESULTS", "CONSIDERATION_RESULT_ID", "CONSIDERATION_RESULT"},
+        {"ADD_COMPL_CLASSIFY", "ADD_COMPL_CLASSIFY_ID", "ADD_COMPL_CLASSIFY"},
+        {"ADD_COMPL_QUESTION_CLASSIFY", "ADD_CQ_CLASSIFY_ID", "ADD_CQ_CLASSIFY"},
+        {"ADD_INCOMING_DOC_CLASSIFY", "ADD_INCOMING_DOC_CLASSIFY_ID", "ADD_INCOMING_DOC_CLASSIFY"},
+        {"ADD_OUTGOING_DOC_CLASSIFY", "ADD_OUTGOING_DOC_CLASSIFY_ID", "ADD_OUTGOING_DOC_CLASSIFY"},
+        {"ADD_DISPOSITIVE_DOC_CLASSIFY", "ADD_DISP_DOC_CLASSIFY_ID", "ADD_DISP_DOC_CLASSIFY"},
+    };
+    int key = 5193;
+    for (const auto& [table, id, prefix] : handbooks)
+        for (const char* entry : {"Перший", "Другий"})
+            seedStatement(place,
+                          QStringLiteral("INSERT INTO %1 (%2, %3_CODE, %3_NAME) VALUES (:I, :C, :N)")
+                              .arg(QLatin1String(table), QLatin1String(id), QLatin1String(prefix)),
+                          {key++, QString::number(key), QString::fromUtf8(entry)});
     SeedPrintedRecords(place);
     SeedStatisticsRecords(place);
     SeedImagesRecords(place);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -55,11 +56,40 @@ struct TWindowKey {
 };
 
 // A splitter (by object name) whose panes never go below these extents, in pixels; 0: the pane
-// only never collapses.
+// only never collapses. A drag of its handle stops at exactly them, unless the window widens
+// its panes past them to fit their captions in the font it is shown in.
 struct TLeastPanes {
+    TLeastPanes(QString splitter, int first = 0, int second = 0, bool exact = true, QString shows = {})
+        : Splitter(std::move(splitter)), First(first), Second(second), Exact(exact), Shows(std::move(shows))
+    {
+    }
     QString Splitter;
     int First = 0;
     int Second = 0;
+    bool Exact = true;
+    // The command (by object name) that shows a pane hidden until the user asks for it.
+    QString Shows;
+};
+
+// What a clerk types into an editable combo box (by object name), with the focus where a click
+// into it puts it, after its text is cleared; what the box shows then; and what Enter does.
+struct TComboTyping {
+    QString Box;
+    QString Keys;
+    QString Shown;
+    bool Enter = false;
+    // The box's text after Enter; empty: not asked.
+    QString Entered;
+    // The scale the window shows after Enter, in per cent; -1: not asked.
+    int Scale = -1;
+};
+
+// A choice (a combo box by object name) that acts on every pick: its entry picked again through
+// the popup while it is the one shown opens the window of that class.
+struct TRepeatedPick {
+    QString Box;
+    QString Entry;
+    QString Opens;
 };
 
 // What a card or a dialog is opened on.
@@ -125,6 +155,12 @@ struct TWindowRow {
     // as the load does.
     QString BadFilterField;
     QString BadFilterValue;
+    // The editable combo boxes whose Part gives them key rules, and what typing in them does.
+    QList<TComboTyping> ComboTyping;
+    // The scale the window shows its page or image at, in per cent.
+    std::function<int(QWidget*)> Scale;
+    // The choices that act on every pick.
+    QList<TRepeatedPick> RepeatedPicks;
     // The object name of the entry that has the focus when it opens; empty: any of its entries.
     QString FirstEntry;
     // Why the walk cannot open it; empty: it can.

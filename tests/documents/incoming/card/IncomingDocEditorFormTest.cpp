@@ -1344,8 +1344,16 @@ TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
 
     // Neither a drag past the lists nor sizes stored from such a drag collapse the task content
     // or the executives: each comes back at least at its least size.
-    const auto panes = [](TIncomingDocEditorForm* card) {
-        return std::pair{card->TaskContentMemo->parentWidget()->height(), card->ExecutivesGrid->parentWidget()->width()};
+    // Measured in the splitters' own sizes: a pane moved out of sight keeps its widget's size.
+    const auto paneOf = [](QSplitter* splitter, QWidget* inside) {
+        for (int i = 0; i < splitter->count(); ++i)
+            if (splitter->widget(i) == inside || splitter->widget(i)->isAncestorOf(inside))
+                return splitter->sizes().at(i);
+        ADD_FAILURE() << "no pane of " << splitter->objectName().toStdString() << " holds the widget";
+        return 0;
+    };
+    const auto panes = [&](TIncomingDocEditorForm* card) {
+        return std::pair{paneOf(card->Splitter, card->TaskContentMemo), paneOf(card->GridsSplitter, card->ExecutivesGrid)};
     };
     save(
         [&](TIncomingDocEditorForm* card) {
