@@ -8,6 +8,8 @@ TComboBoxKeys::TComboBoxKeys(QComboBox* box, TKeyHandler onKey, TLeaveHandler on
     : QObject(box), box_(box), onKey_(std::move(onKey)), onLeave_(std::move(onLeave))
 {
     box_->installEventFilter(this);
+    if (box_->isEditable())
+        box_->setCompleter(nullptr);
 }
 
 bool TComboBoxKeys::eventFilter(QObject* watched, QEvent* event)

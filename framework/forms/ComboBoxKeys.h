@@ -4,7 +4,8 @@
 // direct call, past any filter installed on the edit: a filter there sees nothing the user types.
 // TComboBoxKeys watches the box itself, so its handler sees each key press before the text takes it
 // and answers whether the key is spent; the leave handler runs when the focus goes elsewhere
-// (not into the box's own list).
+// (not into the box's own list). The box keeps what its rules let through: no completion from its
+// list fills in the rest of what is typed ("2" into "200%").
 #include <QObject>
 
 #include <functional>

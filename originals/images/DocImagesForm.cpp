@@ -143,9 +143,6 @@ void TDocImagesForm::BuildControls()
     ZoomBox->setObjectName(QStringLiteral("ZoomBox"));
     ZoomBox->setEditable(true);
     ZoomBox->setInsertPolicy(QComboBox::NoInsert);
-    // The box keeps what is typed: a completion from the list ("2" into "200%") would put a
-    // scale the clerk did not type in front of Enter.
-    ZoomBox->setCompleter(nullptr);
     ZoomBox->addItems(Disr::_strZoomItems.Lines());
     ZoomBox->setToolTip(Disr::_strZoomBoxHint);
     ZoomBox->lineEdit()->setMaxLength(5);

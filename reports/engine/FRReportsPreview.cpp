@@ -410,7 +410,6 @@ void TFRPreviewForm::buildWindow()
     ZoomBox->setObjectName(QStringLiteral("ZoomBox"));
     ZoomBox->setEditable(true);
     ZoomBox->setInsertPolicy(QComboBox::NoInsert);
-    ZoomBox->setCompleter(nullptr);
     ZoomBox->setToolTip(_strZoomHint);
     ZoomBox->setFocusPolicy(Qt::ClickFocus);
     ZoomBox->setMaxVisibleItems(12);
