@@ -807,6 +807,35 @@ TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
     EXPECT_TRUE(task.IsModified());
 }
 
+// A viewed task leaves its properties' editors to their own access: one editable in the task's
+// state, though not in a record the user only views, still takes the clerk's typing, and since
+// the card cannot be confirmed nothing of it is saved.
+TEST_F(TaskEditor, AViewedTaskLeavesItsPropertiesToTheirOwnAccess)
+{
+    const int id = storedTaskWithMainExecutive();
+    const int link = proptest::BindProperty(*tr_, journal_, 6, QStringLiteral("Ш%1").arg(journal_),
+                                            QStringLiteral("Номер справи"), 4, 2);
+    proptest::StoreTextValue(*tr_, link, 6, id, QStringLiteral("А-1"));
+    TTaskData task;
+    task.Id = Variant(id);
+    task.ReadOnly = true;
+    QString typed;
+    ModalAnswerer answers(QStringLiteral("Так"));
+    DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+        EXPECT_EQ(form->windowTitle(), Cesr::_strTaskView.toString());
+        proptest::TypeIntoProperty(form->PageControl, form->AddPropertiesSheet, form->AddPropertiesFrame, link,
+                                   QStringLiteral("7"));
+        if (auto* edit = qobject_cast<TLazyEdit*>(QApplication::focusWidget()))
+            typed = edit->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (form->isVisible())
+            form->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 2);
+    EXPECT_EQ(typed, QStringLiteral("А-17"));
+    EXPECT_EQ(proptest::StoredTextValue(*tr_, link, id).toString(), QStringLiteral("А-1"));
+}
+
 // A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
 // midnight.
 TEST_F(TaskEditor, ADateAloneInADateAndTimePropertyIsItsMidnight)
