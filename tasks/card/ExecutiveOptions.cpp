@@ -154,7 +154,10 @@ bool TExecutiveOptions::CheckExecuteDate(bool showingTime) const
     const TExecutiveTerm term = Term();
     if (!CheckDateEdit(dialog_, ExecuteDateEdit, term.ExecuteDate, TAllowEmpty::No, nullptr, TClearTime::No))
         return false;
-    if (!term.Journal || Trunc(term.TaskDate) == 0 || !TaskDateLater(*term.Journal, term.TaskDate, *term.ExecuteDate))
+    if (!term.Journal || Trunc(term.TaskDate) == 0)
+        return true;
+    if (term.Moments ? !ExecuteDateBeforeTask(term.TaskDate, *term.ExecuteDate)
+                     : !TaskDateLater(*term.Journal, term.TaskDate, *term.ExecuteDate))
         return true;
     // A journal that keeps times compares the moments: the task's moment names the bound, since
     // its date alone may be the very date typed.

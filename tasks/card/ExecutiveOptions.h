@@ -4,9 +4,9 @@
 // time, then "Хід виконання" (may refuse, manages the co-executives) and "Результати виконання"
 // (a text report, documents), each a check box toggled by Alt+1 ... Alt+4. Only the responsible
 // executive manages co-executives: for the other types the box is disabled, keeps its tick on
-// screen, and its bit is not stored. The term is checked the same way on both cards: the date is
-// required and may not lie before the task's date (as whole days without on-line accounting),
-// the time is required only with on-line accounting.
+// screen, and its bit is not stored. The term is checked in one place for both cards: the date is
+// required and may not lie before the task's date (as whole days without on-line accounting,
+// unless the card compares the moments), the time is required only with on-line accounting.
 #include "platform/SysUtils.h"
 
 #include <QString>
@@ -36,6 +36,8 @@ struct TExecutiveTerm {
     const TRegJournalWorkParams* Journal = nullptr;
     TDateTime TaskDate = 0;
     TDateTime* ExecuteDate = nullptr;
+    // The task's moment is the bound even where the journal keeps no times.
+    bool Moments = false;
 };
 
 class TExecutiveOptions {

@@ -639,8 +639,9 @@ TEST_F(TaskEditor, ANewExecutiveIsOfferedATermTheExecutiveCardAccepts)
     const TDateTime march12 = EncodeDate(2026, 3, 12), at10 = EncodeTime(10, 0, 0, 0);
     const Case cases[] = {
         {"a desired date after the task", 0, EncodeDate(2026, 4, 10), EncodeDate(2026, 4, 10)},
-        {"a desired date on the task's day", 0, march12, march12},
-        {"a desired date already past", 0, EncodeDate(2026, 3, 5), march12},
+        // The executive card compares the moments, so the task's day alone would lie before it.
+        {"a desired date on the task's day", 0, march12, march12 + at10},
+        {"a desired date already past", 0, EncodeDate(2026, 3, 5), march12 + at10},
         {"on-line: a desired date already past", 0x40, EncodeDate(2026, 3, 5), march12 + at10},
     };
     for (const Case& c : cases) {
