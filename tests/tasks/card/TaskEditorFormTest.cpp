@@ -498,6 +498,95 @@ TEST_F(TaskEditor, CheckRefusals)
     }
 }
 
+// OK on a stored task checks whom its executives make responsible, then their terms against the
+// question's desired date, the journal's term (counted from the appeal's registration, 10.03.2026
+// 14:00) and the base task's term; a warning answered No and a refusal both leave the card on
+// the executives.
+TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
+{
+    const QString suffix = Esr::_strConfirmEnteredData.toString();
+    struct Case {
+        const char* name;
+        std::uint32_t type;
+        int termLimits; // control kind, unit (4: hours) and term - 1 from bit 3
+        const char* executeDate;
+        std::vector<int> partTypes; // 0: responsible
+        QString message;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {"no responsible executive", ttMain, 2, "2026-03-25 00:00", {1},
+         QStringLiteral("Не вказано жодного виконавця, відповідального за виконання доручення.") + suffix,
+         QMessageBox::Warning},
+        {"two responsible executives", ttMain, 2, "2026-03-25 00:00", {0, 0},
+         QStringLiteral("За дорученням призначений більш ніж один відповідальний виконавець.") + suffix,
+         QMessageBox::Warning},
+        {"beyond the desired date", ttMain, 2, "2026-04-15 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує максимальний бажаний термін "
+                        "виконання, встановлений по пов’язаних документах (до 10.04.2026).")
+             + suffix,
+         QMessageBox::Warning},
+        {"beyond the journal's term of days, warned", ttMain, 1 | (9 << 3), "2026-03-25 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує максимальний термін виконання, "
+                        "встановлений для документів поточного реєстраційного журналу (10 діб, до 20.03.2026).")
+             + suffix,
+         QMessageBox::Warning},
+        {"beyond the journal's term of hours, refused", ttMain, 0 | 4 | (47 << 3), "2026-03-13 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує максимальний термін виконання, "
+                        "встановлений для документів поточного реєстраційного журналу (48 годин, до 12.03.2026)."),
+         QMessageBox::Critical},
+        {"beyond the base task's term", ttSubordinate, 2, "2026-03-25 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує термін виконання, встановлений у "
+                        "базових дорученнях (до 20.03.2026)."),
+         QMessageBox::Critical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT TERM_CASE"));
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS = :P1 WHERE REG_JOURNAL_ID = :P2"),
+                       {c.termLimits, journal_});
+        const int id = storedTask(int(c.type));
+        for (const int partType : c.partTypes) {
+            const int part = AddPart(*tr_, id, AddExecutive(*tr_, QStringLiteral("Відділ %1").arg(NextKey())));
+            dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = :P1, EXECUTE_DATE = CAST(:P2 AS TIMESTAMP) "
+                                                "WHERE TASK_PART_ID = :P3"),
+                           {partType, QString::fromLatin1(c.executeDate), part});
+        }
+        if (c.type == ttSubordinate) {
+            // The base task, given on the same question, due on 20 March.
+            const int base = storedTask(ttMain, AddOfficial(*tr_, QStringLiteral("Заступник")));
+            dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-03-20 00:00' WHERE TASK_ID = :P1"),
+                           {base});
+            dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (202, :P1, :P2)"),
+                           {base, id});
+        }
+        TTaskData task;
+        task.Id = Variant(id);
+        ModalAnswerer answers(QStringLiteral("Ні"));
+        int sheet = -1;
+        QString focus;
+        bool open = false;
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+            form->PageControl->setCurrentIndex(TTaskEditorForm::DocumentsTag);
+            form->acCommit->trigger();
+            open = form->isVisible();
+            sheet = form->PageControl->currentIndex();
+            focus = form->focusWidget() ? form->focusWidget()->objectName() : QString();
+            answers.SetButton(QStringLiteral("Так"));
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 2);
+        ASSERT_FALSE(answers.Texts().isEmpty());
+        EXPECT_EQ(answers.Texts().first(), c.message);
+        EXPECT_EQ(answers.Icons().first(), c.icon);
+        EXPECT_TRUE(open);
+        EXPECT_EQ(sheet, int(TTaskEditorForm::ExecutivesTag));
+        EXPECT_EQ(focus, QStringLiteral("ExecutivesGrid"));
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT TERM_CASE"));
+    }
+}
+
 // The user leaves the next-tasks sheet by its tabs only past its check; Enter on the executives
 // goes on to the content.
 TEST_F(TaskEditor, NextTasksSheetIsLeftPastItsCheckAndEnterGoesToTheContent)
