@@ -459,6 +459,9 @@ TEST_F(TaskEditor, CheckRefusals)
              f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 9)));
          },
          1, Cesr::_strTaskEM7, 2, "TaskDateEdit"},
+        {"before the transfer to consideration", [](TTaskData& t) { t.FDocFirstOfficialDate = EncodeDate(2026, 3, 11); },
+         [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 10))); }, 1,
+         Cesr::_strTaskEM15, 2, "TaskDateEdit"},
         {"no executive", {}, [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12))); }, 3,
          Cesr::_strTaskEM8, 0, "ExecutivesGrid"},
         {"subordinate without grounds", [](TTaskData& t) { t.SetTaskType(ttSubordinate); },
@@ -513,6 +516,8 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
         std::vector<int> partTypes; // 0: responsible
         QString message;
         QMessageBox::Icon icon;
+        const char* focus = "ExecutivesGrid";
+        const char* baseDate = "2026-03-11 09:00"; // of the base task of a subordinate one
     };
     const Case cases[] = {
         {"no responsible executive", ttMain, 2, "2026-03-25 00:00", {1},
@@ -539,6 +544,9 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
          QStringLiteral("Термін виконання по одному з виконавців доручення перевищує термін виконання, встановлений у "
                         "базових дорученнях (до 20.03.2026)."),
          QMessageBox::Critical},
+        {"a base task of a later day", ttSubordinate, 2, "2026-03-18 00:00", {0},
+         QStringLiteral("Дата доручення не може бути раніш за дату останнього з попередніх доручень."),
+         QMessageBox::Critical, "TaskDateEdit", "2026-03-12 08:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -555,8 +563,9 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
         if (c.type == ttSubordinate) {
             // The base task, given on the same question, due on 20 March.
             const int base = storedTask(ttMain, AddOfficial(*tr_, QStringLiteral("Заступник")));
-            dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-03-20 00:00' WHERE TASK_ID = :P1"),
-                           {base});
+            dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-03-20 00:00', "
+                                                "TASK_DATE = CAST(:P1 AS TIMESTAMP) WHERE TASK_ID = :P2"),
+                           {QString::fromLatin1(c.baseDate), base});
             dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (202, :P1, :P2)"),
                            {base, id});
         }
@@ -582,7 +591,7 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
         EXPECT_EQ(answers.Icons().first(), c.icon);
         EXPECT_TRUE(open);
         EXPECT_EQ(sheet, int(TTaskEditorForm::ExecutivesTag));
-        EXPECT_EQ(focus, QStringLiteral("ExecutivesGrid"));
+        EXPECT_EQ(focus, QString::fromLatin1(c.focus));
         dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT TERM_CASE"));
     }
 }
@@ -666,6 +675,33 @@ TEST_F(TaskEditor, RegistrationDayCutFollowsTheJournal)
         EXPECT_EQ(answers.Texts(), online ? QStringList{Cesr::_strTaskEM7.toString()} : QStringList()) << online;
         delete form;
     }
+}
+
+// A lower limit of 36 hours on the task's date, in a journal without times of day, counts two
+// whole days back from the day the task is created; OK refuses a date before them and names it.
+TEST_F(TaskEditor, ALowerTaskDateLimitInHoursCountsWholeDays)
+{
+    TTaskData task;
+    fillNew(task);
+    task.FJournal.FTaskDateRestriction = TDateRestriction(36u | (1u << 12) | (1u << 14));
+    QStringList passed, refused;
+    TDateTime created = 0;
+    DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+        created = Trunc(form->Task().FCreationDate);
+        // The checks run up to the header's: with no executive the card then stops at EM8.
+        for (const auto& [days, texts] : {std::pair{2, &passed}, std::pair{3, &refused}}) {
+            form->TaskDateEdit->setText(DateToStr(created - days));
+            ModalAnswerer answers;
+            form->acCommit->trigger();
+            *texts = answers.Texts();
+        }
+        ModalAnswerer discard(QStringLiteral("Так"));
+        if (form->isVisible())
+            form->acCancel->trigger();
+    });
+    ShowTaskEditor(task, nullptr, database_.get(), tr_.get());
+    EXPECT_EQ(passed, QStringList{Cesr::_strTaskEM8.toString()});
+    EXPECT_EQ(refused, QStringList{Format(Cesr::_strTaskEM2.toString(), {Variant(DateToStr(created - 2))})});
 }
 
 TEST_F(TaskEditor, NewTaskStoredWithItsExecutives)
