@@ -78,12 +78,18 @@ public:
     // The word of the ticked boxes; other bits are 0.
     std::int32_t Params(std::int32_t executiveType) const;
 
-    // The date entered, written into the term's value; a date before the task's is refused with
-    // the task's date (with its time where showingTime and the journal keeps times, the edit then
-    // focused). The time entered, written the same way.
-    bool CheckExecuteDate(bool showingTime) const;
+    // Enter in the date: the date entered, written into the term's value; a date before the
+    // task's is refused with the task's date (with its time where the journal keeps times). Enter
+    // in the time: the time entered, written the same way.
+    bool CheckExecuteDate() const;
     bool CheckExecuteTime() const;
+    // At acceptance: the date, then the time, and only then the whole term against the task, so
+    // that a time typed over an earlier one is compared as typed; the date edit is focused on a
+    // refusal.
+    bool CheckTerm() const;
 
 private:
+    bool notBeforeTask(const TExecutiveTerm& term, bool focusDate) const;
+
     TDBExtForm* dialog_;
 };
