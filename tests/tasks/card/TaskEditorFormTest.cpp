@@ -518,6 +518,8 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
         QMessageBox::Icon icon;
         const char* focus = "ExecutivesGrid";
         const char* baseDate = "2026-03-11 09:00"; // of the base task of a subordinate one
+        bool baseOnTheQuestion = true;
+        int sheet = TTaskEditorForm::ExecutivesTag;
     };
     const Case cases[] = {
         {"no responsible executive", ttMain, 2, "2026-03-25 00:00", {1},
@@ -547,6 +549,10 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
         {"a base task of a later day", ttSubordinate, 2, "2026-03-18 00:00", {0},
          QStringLiteral("Дата доручення не може бути раніш за дату останнього з попередніх доручень."),
          QMessageBox::Critical, "TaskDateEdit", "2026-03-12 08:00"},
+        {"a base task given on another question", ttSubordinate, 2, "2026-03-18 00:00", {0},
+         QStringLiteral("Не встановлене посилання на жодне базове або попереднє доручення що відповідає контексту "
+                        "поточного доручення."),
+         QMessageBox::Critical, "ParentTasksGrid", "2026-03-11 09:00", false, TTaskEditorForm::GroundsTag},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -561,8 +567,16 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
                            {partType, QString::fromLatin1(c.executeDate), part});
         }
         if (c.type == ttSubordinate) {
-            // The base task, given on the same question, due on 20 March.
-            const int base = storedTask(ttMain, AddOfficial(*tr_, QStringLiteral("Заступник")));
+            // The base task, given on the same question or on another one, due on 20 March.
+            int question = question_;
+            if (!c.baseOnTheQuestion)
+                question = scalar(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM) "
+                                                 "VALUES (:P1, 2) RETURNING COMPL_QUESTION_ID"),
+                                  {appeal_});
+            const int base = scalar(QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,NULL,1,"
+                                                   "TIMESTAMP '2026-03-11 09:00',:O,NULL,'Розглянути',NULL,0,NULL,NULL,"
+                                                   "NULL,0,0,0)"),
+                                    {journal_, appeal_, question, AddOfficial(*tr_, QStringLiteral("Заступник"))});
             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-03-20 00:00', "
                                                 "TASK_DATE = CAST(:P1 AS TIMESTAMP) WHERE TASK_ID = :P2"),
                            {QString::fromLatin1(c.baseDate), base});
@@ -590,7 +604,7 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
         EXPECT_EQ(answers.Texts().first(), c.message);
         EXPECT_EQ(answers.Icons().first(), c.icon);
         EXPECT_TRUE(open);
-        EXPECT_EQ(sheet, int(TTaskEditorForm::ExecutivesTag));
+        EXPECT_EQ(sheet, c.sheet);
         EXPECT_EQ(focus, QString::fromLatin1(c.focus));
         dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT TERM_CASE"));
     }
