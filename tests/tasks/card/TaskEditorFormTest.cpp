@@ -520,8 +520,12 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
         const char* baseDate = "2026-03-11 09:00"; // of the base task of a subordinate one
         bool baseOnTheQuestion = true;
         int sheet = TTaskEditorForm::ExecutivesTag;
+        bool cancelled = false; // every executive's task part cancelled
     };
     const Case cases[] = {
+        {"every executive cancelled", ttMain, 2, "2026-03-25 00:00", {0},
+         QStringLiteral("Не вказано жодного діючого виконавця доручення."), QMessageBox::Critical, "ExecutivesGrid",
+         "2026-03-11 09:00", true, TTaskEditorForm::ExecutivesTag, true},
         {"no responsible executive", ttMain, 2, "2026-03-25 00:00", {1},
          QStringLiteral("Не вказано жодного виконавця, відповідального за виконання доручення.") + suffix,
          QMessageBox::Warning},
@@ -565,6 +569,8 @@ TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = :P1, EXECUTE_DATE = CAST(:P2 AS TIMESTAMP) "
                                                 "WHERE TASK_PART_ID = :P3"),
                            {partType, QString::fromLatin1(c.executeDate), part});
+            if (c.cancelled)
+                AddStage(*tr_, id, part, 6, false);
         }
         if (c.type == ttSubordinate) {
             // The base task, given on the same question or on another one, due on 20 March.
