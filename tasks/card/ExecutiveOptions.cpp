@@ -87,7 +87,7 @@ TExecutiveOptions::TExecutiveOptions(TDBExtForm* dialog, QWidget* parent, bool k
 
     // Enter moves on only past a valid term; a read-only edit is left as it is.
     ExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = !Term || ExecuteDateEdit->isReadOnly() || CheckExecuteDate(false);
+        canSet = !Term || ExecuteDateEdit->isReadOnly() || CheckExecuteDate();
     };
     ExecuteTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = !Term || ExecuteTimeEdit->isReadOnly() || CheckExecuteTime();
@@ -149,18 +149,32 @@ std::int32_t TExecutiveOptions::Params(std::int32_t executiveType) const
     return params;
 }
 
-bool TExecutiveOptions::CheckExecuteDate(bool showingTime) const
+bool TExecutiveOptions::CheckExecuteDate() const
 {
     const TExecutiveTerm term = Term();
-    if (!CheckDateEdit(dialog_, ExecuteDateEdit, term.ExecuteDate, TAllowEmpty::No, nullptr, TClearTime::No))
-        return false;
-    if (!term.Journal || Trunc(term.TaskDate) == 0 || !TaskDateLater(*term.Journal, term.TaskDate, *term.ExecuteDate))
+    return CheckDateEdit(dialog_, ExecuteDateEdit, term.ExecuteDate, TAllowEmpty::No, nullptr, TClearTime::No)
+           && notBeforeTask(term, false);
+}
+
+bool TExecutiveOptions::CheckTerm() const
+{
+    const TExecutiveTerm term = Term();
+    return CheckDateEdit(dialog_, ExecuteDateEdit, term.ExecuteDate, TAllowEmpty::No, nullptr, TClearTime::No)
+           && CheckExecuteTime() && notBeforeTask(term, true);
+}
+
+bool TExecutiveOptions::notBeforeTask(const TExecutiveTerm& term, bool focusDate) const
+{
+    if (!term.Journal || Trunc(term.TaskDate) == 0)
+        return true;
+    if (term.Moments ? !ExecuteDateBeforeTask(term.TaskDate, *term.ExecuteDate)
+                     : !TaskDateLater(*term.Journal, term.TaskDate, *term.ExecuteDate))
         return true;
     // A journal that keeps times compares the moments: the task's moment names the bound, since
     // its date alone may be the very date typed.
     const QString when = TaskDateText(*term.Journal, term.TaskDate);
     ShowMessageBox(dialog_, Format(Cesr::_strTaskEM6, QStringList{when}), MB_OK | MB_ICONERROR,
-                   showingTime ? ExecuteDateEdit : nullptr);
+                   focusDate ? ExecuteDateEdit : nullptr);
     return false;
 }
 

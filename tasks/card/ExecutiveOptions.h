@@ -4,9 +4,9 @@
 // time, then "Хід виконання" (may refuse, manages the co-executives) and "Результати виконання"
 // (a text report, documents), each a check box toggled by Alt+1 ... Alt+4. Only the responsible
 // executive manages co-executives: for the other types the box is disabled, keeps its tick on
-// screen, and its bit is not stored. The term is checked the same way on both cards: the date is
-// required and may not lie before the task's date (as whole days without on-line accounting),
-// the time is required only with on-line accounting.
+// screen, and its bit is not stored. The term is checked in one place for both cards: the date is
+// required and may not lie before the task's date (as whole days without on-line accounting,
+// unless the card compares the moments), the time is required only with on-line accounting.
 #include "platform/SysUtils.h"
 
 #include <QString>
@@ -36,6 +36,8 @@ struct TExecutiveTerm {
     const TRegJournalWorkParams* Journal = nullptr;
     TDateTime TaskDate = 0;
     TDateTime* ExecuteDate = nullptr;
+    // The task's moment is the bound even where the journal keeps no times.
+    bool Moments = false;
 };
 
 class TExecutiveOptions {
@@ -76,12 +78,18 @@ public:
     // The word of the ticked boxes; other bits are 0.
     std::int32_t Params(std::int32_t executiveType) const;
 
-    // The date entered, written into the term's value; a date before the task's is refused with
-    // the task's date (with its time where showingTime and the journal keeps times, the edit then
-    // focused). The time entered, written the same way.
-    bool CheckExecuteDate(bool showingTime) const;
+    // Enter in the date: the date entered, written into the term's value; a date before the
+    // task's is refused with the task's date (with its time where the journal keeps times). Enter
+    // in the time: the time entered, written the same way.
+    bool CheckExecuteDate() const;
     bool CheckExecuteTime() const;
+    // At acceptance: the date, then the time, and only then the whole term against the task, so
+    // that a time typed over an earlier one is compared as typed; the date edit is focused on a
+    // refusal.
+    bool CheckTerm() const;
 
 private:
+    bool notBeforeTask(const TExecutiveTerm& term, bool focusDate) const;
+
     TDBExtForm* dialog_;
 };

@@ -402,7 +402,7 @@ bool TExternalTaskEditorForm::takeOver()
         return false;
     }
     task_.FExecutiveType = ExecutiveTypeBox->currentIndex();
-    if (!Options->CheckExecuteDate(true) || !Options->CheckExecuteTime())
+    if (!Options->CheckTerm())
         return false;
     task_.FExecutiveParams = Options->Params(task_.FExecutiveType);
     return true;

@@ -98,8 +98,7 @@ void TTaskCardLists::AddExecutive()
     TTaskPartData part;
     part.Task = &w_.task_;
     if (w_.task_.GetControlKind() == TaskMainControl)
-        part.EXECUTE_DATE = OfferedExecuteDate(w_.task_.FJournal, w_.task_.FTaskDate,
-                                               w_.ContextDateBounds[cdbMinDesiredConsDate]);
+        part.EXECUTE_DATE = OfferedExecuteDate(w_.task_.FTaskDate, w_.ContextDateBounds[cdbMinDesiredConsDate]);
     const int responsible = countOverTask(TTaskEditorForm::ExecutivesTag, QStringLiteral("EXECUTIVES_CNT"),
                                           QStringLiteral("P.TASK_EXECUTIVE_TYPE=0"));
     if (responsible > 0)

@@ -7,11 +7,14 @@ bool TaskDateLater(const TRegJournalWorkParams& journal, TDateTime a, TDateTime 
     return journal.DateLater(a, b);
 }
 
-TDateTime OfferedExecuteDate(const TRegJournalWorkParams& journal, TDateTime taskDate, TDateTime wished)
+bool ExecuteDateBeforeTask(TDateTime taskDate, TDateTime executeDate)
 {
-    if (Trunc(wished) == 0 || Trunc(taskDate) == 0 || !TaskDateLater(journal, taskDate, wished))
-        return wished;
-    return journal.UseOnLineAccounting() ? taskDate : TDateTime(Trunc(taskDate));
+    return Trunc(taskDate) != 0 && taskDate > executeDate;
+}
+
+TDateTime OfferedExecuteDate(TDateTime taskDate, TDateTime wished)
+{
+    return Trunc(wished) != 0 && ExecuteDateBeforeTask(taskDate, wished) ? taskDate : wished;
 }
 
 QString TaskDateText(const TRegJournalWorkParams& journal, TDateTime value)

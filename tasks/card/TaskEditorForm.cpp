@@ -190,8 +190,8 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
                                                   : Date(),
          .ObjectId = task_.HasId() ? task_.Id : Null(), .CancelAction = acCancel,
          .ErrorWindowCode = TaskEditorWindowCode});
-    if (AddPropertiesFrame)
-        AddPropertiesFrame->SetReadOnly(task_.ReadOnly);
+    // The properties' own access codes alone decide which of them can be edited: a viewed task
+    // cannot be confirmed, so nothing typed there is saved.
 
     SetCardCaption(task_.HasId() ? Cesr::_strTaskEdit : Cesr::_strTaskAdd,
                    task_.HasId() ? Cesr::_strTaskView.toString() : QString());

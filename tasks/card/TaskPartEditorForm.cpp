@@ -72,7 +72,7 @@ TTaskPartEditorForm::TTaskPartEditorForm(TTaskPartData& data, QWidget* owner, TI
     Options->Locked = [this] { return data_.ReadOnly; };
     Options->Term = [this] {
         const TTaskData* task = data_.Task;
-        return TExecutiveTerm{task ? &task->FJournal : nullptr, task ? task->FTaskDate : 0, &data_.EXECUTE_DATE};
+        return TExecutiveTerm{task ? &task->FJournal : nullptr, task ? task->FTaskDate : 0, &data_.EXECUTE_DATE, true};
     };
     if (GetApplicationSettings().DateMaskedEdit)
         ExecuteDateEdit->SetEditMask(DateEditMask);
@@ -259,7 +259,7 @@ bool TTaskPartEditorForm::takeOver()
         || !Options->CheckExecuteTime())
         return false;
     const TTaskData* task = data_.Task;
-    if (task && Trunc(task->FTaskDate) != 0 && TaskDateLater(task->FJournal, task->FTaskDate, data_.EXECUTE_DATE)) {
+    if (task && ExecuteDateBeforeTask(task->FTaskDate, data_.EXECUTE_DATE)) {
         ShowMessageBox(this, Format(Cesr::_strTaskEM6, QStringList{DateTimeToStr(task->FTaskDate)}), MB_OK | MB_ICONERROR,
                        ExecuteDateEdit);
         return false;

@@ -21,9 +21,10 @@
 namespace proptest {
 
 // The binding's key: a property of that code (new) and attributes bound to the journal for the
-// object type, in force whatever the date, editable in every state.
+// object type, in force whatever the date, with the access codes of states (two bits a state; -1:
+// editable in every state).
 inline int BindProperty(TIBTransaction& tr, int journal, int objectType, const QString& code, const QString& name,
-                        int attributes)
+                        int attributes, int states = -1)
 {
     const int info = dbtest::Scalar(tr,
                             QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
@@ -31,9 +32,9 @@ inline int BindProperty(TIBTransaction& tr, int journal, int objectType, const Q
                             {name, code, attributes})
                          .toInt();
     return dbtest::Scalar(tr,
-                  QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,:T,:I,0,0,-1,NULL,NULL,"
+                  QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,:T,:I,0,0,:S,NULL,NULL,"
                                  "NULL,0,0,0,0,1,NULL,NULL)"),
-                  {journal, objectType, info})
+                  {journal, objectType, info, states})
         .toInt();
 }
 

@@ -128,6 +128,13 @@ TEST_F(ExternalTaskEditor, ChecksAtAcceptanceInTheirOrder)
              f->ExecuteTimeEdit->setText(QStringLiteral("09:00:00"));
          },
          Format(Cesr::_strTaskEM6, QStringList{DateTimeToStr(march11At10())})},
+        {"on-line: an hour before the task typed over a later one", 0x40,
+         [&](TTaskData& t, TExternalTaskEditorForm* f) {
+             t.FExecuteDate = march10() + 1 + EncodeTime(12, 0, 0, 0);
+             date(f->ExecuteDateEdit, march10() + 1);
+             f->ExecuteTimeEdit->setText(QStringLiteral("09:00:00"));
+         },
+         Format(Cesr::_strTaskEM6, QStringList{DateTimeToStr(march11At10())})},
         {"on-line: no execution time", 0x40, [](TTaskData&, TExternalTaskEditorForm* f) { f->ExecuteTimeEdit->clear(); },
          Dbesr::_strTimeFormatError},
     };

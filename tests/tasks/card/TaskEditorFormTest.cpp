@@ -459,6 +459,9 @@ TEST_F(TaskEditor, CheckRefusals)
              f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 9)));
          },
          1, Cesr::_strTaskEM7, 2, "TaskDateEdit"},
+        {"before the transfer to consideration", [](TTaskData& t) { t.FDocFirstOfficialDate = EncodeDate(2026, 3, 11); },
+         [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 10))); }, 1,
+         Cesr::_strTaskEM15, 2, "TaskDateEdit"},
         {"no executive", {}, [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12))); }, 3,
          Cesr::_strTaskEM8, 0, "ExecutivesGrid"},
         {"subordinate without grounds", [](TTaskData& t) { t.SetTaskType(ttSubordinate); },
@@ -495,6 +498,121 @@ TEST_F(TaskEditor, CheckRefusals)
         EXPECT_EQ(form->focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.name;
         delete form;
         dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT CHECK_CASE"));
+    }
+}
+
+// OK on a stored task checks whom its executives make responsible, then their terms against the
+// question's desired date, the journal's term (counted from the appeal's registration, 10.03.2026
+// 14:00) and the base task's term; a warning answered No and a refusal both leave the card on
+// the executives.
+TEST_F(TaskEditor, ExecutivesAndTheirTermsAreCheckedAtOk)
+{
+    const QString suffix = Esr::_strConfirmEnteredData.toString();
+    struct Case {
+        const char* name;
+        std::uint32_t type;
+        int termLimits; // control kind, unit (4: hours) and term - 1 from bit 3
+        const char* executeDate;
+        std::vector<int> partTypes; // 0: responsible
+        QString message;
+        QMessageBox::Icon icon;
+        const char* focus = "ExecutivesGrid";
+        const char* baseDate = "2026-03-11 09:00"; // of the base task of a subordinate one
+        bool baseOnTheQuestion = true;
+        int sheet = TTaskEditorForm::ExecutivesTag;
+        bool cancelled = false; // every executive's task part cancelled
+    };
+    const Case cases[] = {
+        {"every executive cancelled", ttMain, 2, "2026-03-25 00:00", {0},
+         QStringLiteral("Не вказано жодного діючого виконавця доручення."), QMessageBox::Critical, "ExecutivesGrid",
+         "2026-03-11 09:00", true, TTaskEditorForm::ExecutivesTag, true},
+        {"no responsible executive", ttMain, 2, "2026-03-25 00:00", {1},
+         QStringLiteral("Не вказано жодного виконавця, відповідального за виконання доручення.") + suffix,
+         QMessageBox::Warning},
+        {"two responsible executives", ttMain, 2, "2026-03-25 00:00", {0, 0},
+         QStringLiteral("За дорученням призначений більш ніж один відповідальний виконавець.") + suffix,
+         QMessageBox::Warning},
+        {"beyond the desired date", ttMain, 2, "2026-04-15 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує максимальний бажаний термін "
+                        "виконання, встановлений по пов’язаних документах (до 10.04.2026).")
+             + suffix,
+         QMessageBox::Warning},
+        {"beyond the journal's term of days, warned", ttMain, 1 | (9 << 3), "2026-03-25 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує максимальний термін виконання, "
+                        "встановлений для документів поточного реєстраційного журналу (10 діб, до 20.03.2026).")
+             + suffix,
+         QMessageBox::Warning},
+        {"beyond the journal's term of hours, refused", ttMain, 0 | 4 | (47 << 3), "2026-03-13 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує максимальний термін виконання, "
+                        "встановлений для документів поточного реєстраційного журналу (48 годин, до 12.03.2026)."),
+         QMessageBox::Critical},
+        {"beyond the base task's term", ttSubordinate, 2, "2026-03-25 00:00", {0},
+         QStringLiteral("Термін виконання по одному з виконавців доручення перевищує термін виконання, встановлений у "
+                        "базових дорученнях (до 20.03.2026)."),
+         QMessageBox::Critical},
+        {"a base task of a later day", ttSubordinate, 2, "2026-03-18 00:00", {0},
+         QStringLiteral("Дата доручення не може бути раніш за дату останнього з попередніх доручень."),
+         QMessageBox::Critical, "TaskDateEdit", "2026-03-12 08:00"},
+        {"a base task given on another question", ttSubordinate, 2, "2026-03-18 00:00", {0},
+         QStringLiteral("Не встановлене посилання на жодне базове або попереднє доручення що відповідає контексту "
+                        "поточного доручення."),
+         QMessageBox::Critical, "ParentTasksGrid", "2026-03-11 09:00", false, TTaskEditorForm::GroundsTag},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT TERM_CASE"));
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS = :P1 WHERE REG_JOURNAL_ID = :P2"),
+                       {c.termLimits, journal_});
+        const int id = storedTask(int(c.type));
+        for (const int partType : c.partTypes) {
+            const int part = AddPart(*tr_, id, AddExecutive(*tr_, QStringLiteral("Відділ %1").arg(NextKey())));
+            dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = :P1, EXECUTE_DATE = CAST(:P2 AS TIMESTAMP) "
+                                                "WHERE TASK_PART_ID = :P3"),
+                           {partType, QString::fromLatin1(c.executeDate), part});
+            if (c.cancelled)
+                AddStage(*tr_, id, part, 6, false);
+        }
+        if (c.type == ttSubordinate) {
+            // The base task, given on the same question or on another one, due on 20 March.
+            int question = question_;
+            if (!c.baseOnTheQuestion)
+                question = scalar(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM) "
+                                                 "VALUES (:P1, 2) RETURNING COMPL_QUESTION_ID"),
+                                  {appeal_});
+            const int base = scalar(QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,NULL,1,"
+                                                   "TIMESTAMP '2026-03-11 09:00',:O,NULL,'Розглянути',NULL,0,NULL,NULL,"
+                                                   "NULL,0,0,0)"),
+                                    {journal_, appeal_, question, AddOfficial(*tr_, QStringLiteral("Заступник"))});
+            dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-03-20 00:00', "
+                                                "TASK_DATE = CAST(:P1 AS TIMESTAMP) WHERE TASK_ID = :P2"),
+                           {QString::fromLatin1(c.baseDate), base});
+            dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (202, :P1, :P2)"),
+                           {base, id});
+        }
+        TTaskData task;
+        task.Id = Variant(id);
+        ModalAnswerer answers(QStringLiteral("Ні"));
+        int sheet = -1;
+        QString focus;
+        bool open = false;
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+            form->PageControl->setCurrentIndex(TTaskEditorForm::DocumentsTag);
+            form->acCommit->trigger();
+            open = form->isVisible();
+            sheet = form->PageControl->currentIndex();
+            focus = form->focusWidget() ? form->focusWidget()->objectName() : QString();
+            answers.SetButton(QStringLiteral("Так"));
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 2);
+        ASSERT_FALSE(answers.Texts().isEmpty());
+        EXPECT_EQ(answers.Texts().first(), c.message);
+        EXPECT_EQ(answers.Icons().first(), c.icon);
+        EXPECT_TRUE(open);
+        EXPECT_EQ(sheet, c.sheet);
+        EXPECT_EQ(focus, QString::fromLatin1(c.focus));
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT TERM_CASE"));
     }
 }
 
@@ -579,6 +697,33 @@ TEST_F(TaskEditor, RegistrationDayCutFollowsTheJournal)
     }
 }
 
+// A lower limit of 36 hours on the task's date, in a journal without times of day, counts two
+// whole days back from the day the task is created; OK refuses a date before them and names it.
+TEST_F(TaskEditor, ALowerTaskDateLimitInHoursCountsWholeDays)
+{
+    TTaskData task;
+    fillNew(task);
+    task.FJournal.FTaskDateRestriction = TDateRestriction(36u | (1u << 12) | (1u << 14));
+    QStringList passed, refused;
+    TDateTime created = 0;
+    DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+        created = Trunc(form->Task().FCreationDate);
+        // The checks run up to the header's: with no executive the card then stops at EM8.
+        for (const auto& [days, texts] : {std::pair{2, &passed}, std::pair{3, &refused}}) {
+            form->TaskDateEdit->setText(DateToStr(created - days));
+            ModalAnswerer answers;
+            form->acCommit->trigger();
+            *texts = answers.Texts();
+        }
+        ModalAnswerer discard(QStringLiteral("Так"));
+        if (form->isVisible())
+            form->acCancel->trigger();
+    });
+    ShowTaskEditor(task, nullptr, database_.get(), tr_.get());
+    EXPECT_EQ(passed, QStringList{Cesr::_strTaskEM8.toString()});
+    EXPECT_EQ(refused, QStringList{Format(Cesr::_strTaskEM2.toString(), {Variant(DateToStr(created - 2))})});
+}
+
 TEST_F(TaskEditor, NewTaskStoredWithItsExecutives)
 {
     TTaskData task;
@@ -639,8 +784,9 @@ TEST_F(TaskEditor, ANewExecutiveIsOfferedATermTheExecutiveCardAccepts)
     const TDateTime march12 = EncodeDate(2026, 3, 12), at10 = EncodeTime(10, 0, 0, 0);
     const Case cases[] = {
         {"a desired date after the task", 0, EncodeDate(2026, 4, 10), EncodeDate(2026, 4, 10)},
-        {"a desired date on the task's day", 0, march12, march12},
-        {"a desired date already past", 0, EncodeDate(2026, 3, 5), march12},
+        // The executive card compares the moments, so the task's day alone would lie before it.
+        {"a desired date on the task's day", 0, march12, march12 + at10},
+        {"a desired date already past", 0, EncodeDate(2026, 3, 5), march12 + at10},
         {"on-line: a desired date already past", 0x40, EncodeDate(2026, 3, 5), march12 + at10},
     };
     for (const Case& c : cases) {
@@ -805,6 +951,35 @@ TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
               QStringLiteral("А-17"));
     // The caller keeps what the card wrote only for a changed task: a value alone changes it.
     EXPECT_TRUE(task.IsModified());
+}
+
+// A viewed task leaves its properties' editors to their own access: one editable in the task's
+// state, though not in a record the user only views, still takes the clerk's typing, and since
+// the card cannot be confirmed nothing of it is saved.
+TEST_F(TaskEditor, AViewedTaskLeavesItsPropertiesToTheirOwnAccess)
+{
+    const int id = storedTaskWithMainExecutive();
+    const int link = proptest::BindProperty(*tr_, journal_, 6, QStringLiteral("Ш%1").arg(journal_),
+                                            QStringLiteral("Номер справи"), 4, 2);
+    proptest::StoreTextValue(*tr_, link, 6, id, QStringLiteral("А-1"));
+    TTaskData task;
+    task.Id = Variant(id);
+    task.ReadOnly = true;
+    QString typed;
+    ModalAnswerer answers(QStringLiteral("Так"));
+    DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+        EXPECT_EQ(form->windowTitle(), Cesr::_strTaskView.toString());
+        proptest::TypeIntoProperty(form->PageControl, form->AddPropertiesSheet, form->AddPropertiesFrame, link,
+                                   QStringLiteral("7"));
+        if (auto* edit = qobject_cast<TLazyEdit*>(QApplication::focusWidget()))
+            typed = edit->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (form->isVisible())
+            form->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 2);
+    EXPECT_EQ(typed, QStringLiteral("А-17"));
+    EXPECT_EQ(proptest::StoredTextValue(*tr_, link, id).toString(), QStringLiteral("А-1"));
 }
 
 // A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its

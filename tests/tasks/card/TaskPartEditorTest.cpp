@@ -110,7 +110,9 @@ TEST_F(TaskPartEditor, ChecksAtAcceptanceInTheirOrder)
         {"the manager as his own curator", 0, 1, -1, march12, {}, Esr::_strTaskPartEM7},
         {"an executive already assigned, from the database", 0, 0, assigned, march12, {}, Esr::_strTaskPartEM2},
         {"no date", 0, 0, executive_, {}, {}, Dbesr::_strDateFormatError},
-        {"the task's own day without on-line accounting", 0, 0, executive_, march11, {}, {}},
+        // The moments are compared whether or not the journal keeps times.
+        {"the task's own day, before its hour", 0, 0, executive_, march11, {}, Format(Cesr::_strTaskEM6, QStringList{taskDateTime})},
+        {"the task's own moment without on-line accounting", 0, 0, executive_, march11, QStringLiteral("10:00:00"), {}},
         {"the day before", 0, 0, executive_, march10, {}, Format(Cesr::_strTaskEM6, QStringList{taskDateTime})},
         {"on-line: an earlier hour of the task's day", 0x40, 0, executive_, march11, QStringLiteral("09:00:00"),
          Format(Cesr::_strTaskEM6, QStringList{taskDateTime})},
@@ -130,9 +132,9 @@ TEST_F(TaskPartEditor, ChecksAtAcceptanceInTheirOrder)
     }
 }
 
-// Enter in "Виконати до" refuses a term before the task: a journal that keeps times names the
-// task's moment with its hour (the task's own day is refused while the time still stands at
-// 0:00:00), any other journal the task's date.
+// Enter in "Виконати до" refuses a term before the task's moment (the task's own day is refused
+// while the time still stands at 0:00:00): a journal that keeps times names that moment with its
+// hour, any other journal the task's date.
 TEST_F(TaskPartEditor, EnterInTheDateNamesTheTaskDateAsTheJournalKeepsIt)
 {
     const struct {
@@ -144,6 +146,7 @@ TEST_F(TaskPartEditor, EnterInTheDateNamesTheTaskDateAsTheJournalKeepsIt)
         {"on-line: the task's own day", 0x40, EncodeDate(2026, 3, 11),
          DateTimeToStr(EncodeDate(2026, 3, 11) + EncodeTime(10, 0, 0, 0))},
         {"dates only: the day before", 0, EncodeDate(2026, 3, 10), DateToStr(EncodeDate(2026, 3, 11))},
+        {"dates only: the task's own day", 0, EncodeDate(2026, 3, 11), DateToStr(EncodeDate(2026, 3, 11))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
