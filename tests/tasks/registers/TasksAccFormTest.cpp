@@ -715,6 +715,45 @@ TEST_F(TasksAcc, TheStageKeyAsksTheCoExecutorsRowItCameTo)
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
 }
 
+// Several tasks chosen enable both changes of stage at once, though the current task alone
+// refuses them: the whole list by Ctrl+A, or a Ctrl+click onto that task (the click moves the
+// current row before it marks the row).
+TEST_F(TasksAcc, SeveralTasksChosenEnableTheStageChangesAtOnce)
+{
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {parts_[0]});
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    TIBQuery* list = form_->TaskPartsQuery()->Query();
+    // The row of the locked task and of a free one, as the clerk finds them by clicking.
+    int lockedRow = -1, freeRow = -1;
+    for (int row = 0; row < form_->TasksGrid->model()->rowCount(); ++row) {
+        cardtest::ClickGridRow(form_->TasksGrid, row);
+        QApplication::processEvents();
+        (list->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger() == parts_[0] ? lockedRow : freeRow) = row;
+    }
+    ASSERT_GE(lockedRow, 0);
+    const auto bothEnabled = [&] {
+        return form_->acChangeStageAsManager->isEnabled() && form_->acChangeStageAsExecutive->isEnabled();
+    };
+
+    cardtest::ClickGridRow(form_->TasksGrid, lockedRow);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
+    ASSERT_FALSE(form_->acChangeStageAsManager->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(form_->TasksGrid->SelectionType(), gstAll);
+    EXPECT_TRUE(bothEnabled());
+
+    cardtest::ClickGridRow(form_->TasksGrid, freeRow);
+    cardtest::ClickGridRow(form_->TasksGrid, lockedRow, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(list->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger(), parts_[0]);
+    ASSERT_EQ(form_->TasksGrid->SelectedRows().size(), 2);
+    EXPECT_TRUE(bothEnabled());
+}
+
 // In the opener's transaction the change runs inside the savepoint "TasksState": a cancelled
 // editor rolls back to it, so the task locked for the change is free for another user at once.
 TEST_F(TasksAcc, CancelledChangeOfStageLeavesNoLockInTheOpenersTransaction)
