@@ -362,6 +362,44 @@ TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
     EXPECT_TRUE(form_->IsExtendedFilterActive());
 }
 
+// The directory request (Ctrl+Alt+H) of the executive and manager edits opens the handbook of
+// data by categories on the edit's record: officials for the curators and the managers,
+// executives for the other classes.
+TEST_F(TasksAcc, TheExecutiveAndManagerEditsOpenTheirHandbookOnRequest)
+{
+    open();
+    auto* directory = new TDBLRelDirectory(form_.get());
+    form_->addAction(directory);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QList<std::pair<std::int32_t, int>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.IsEmptyOrNull() ? 0 : f->Key.ToInt()});
+        return formtest::ClosedWindow();
+    });
+    const auto request = [&](TLookUpEdit* edit) {
+        edit->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+    };
+    for (int executiveClass : {0, 1}) {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        form_->ExecutiveClassBox->setCurrentIndex(executiveClass);
+        form_->Filter->Executive.Key = Variant(executive_);
+        request(form_->ExecutiveEdit);
+    }
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->Filter->Manager.Key = Variant(official_);
+    request(form_->ManagerEdit);
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{2, executive_}, {1, executive_}, {1, official_}}));
+}
+
 // Each stage box stands without a caption beside its stage's picture, both named by the stage;
 // a click on the picture toggles the box, unless the box is not offered.
 TEST_F(TasksAcc, StagePicturesToggleTheirBoxes)
