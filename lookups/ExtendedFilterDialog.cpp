@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -80,6 +81,15 @@ QGridLayout* TExtendedFilterDialog::MakeConditionsGrid(QWidget* parent, const ch
     auto* grid = new QGridLayout(box);
     grid->setSpacing(4);
     return grid;
+}
+
+void TExtendedFilterDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!look_.EscapeCancels && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    TDBExtForm::keyPressEvent(event);
 }
 
 void TExtendedFilterDialog::LayOutButtons(QWidget* panel)

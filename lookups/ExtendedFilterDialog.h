@@ -86,6 +86,8 @@ protected:
     void BindDateEdits(const QList<std::pair<TLazyEdit*, TDateTime*>>& edits);
 
     bool CloseQuery() override;
+    // A dialog whose Cancel has no key keeps Esc from the dialog's own closing on it.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // The copy takes the caller's conditions: false when params is not of the dialog's kind.
     virtual bool TakeCallerConditions(TDBFormFilter* params) = 0;

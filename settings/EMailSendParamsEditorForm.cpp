@@ -10,6 +10,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/IBError.h"
 #include "platform/ResourceString.h"
@@ -134,6 +135,7 @@ void TEMailSendParamsEditorForm::ReceiverTypeBoxChange()
         ReceiverEdit->SetButtonWidth(0);
         ReceiverEdit->SetDefaultText(QString());
         ReceiverEdit->OnSelectData = nullptr;
+        ReceiverEdit->OnLookUpDirectory = nullptr;
     } else {
         ReceiverEdit->SetButtonWidth(ScaleValue(15));
         ReceiverEdit->SetDefaultText(QStringLiteral("%"));
@@ -149,6 +151,12 @@ void TEMailSendParamsEditorForm::ReceiverTypeBoxChange()
             }
             default: break;
             }
+        };
+        // The handbook stands on the receiver shown; nothing is taken back from it.
+        ReceiverEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+            const int type = ReceiverTypeBox->currentIndex();
+            OpenCategoryItemsHandbook(this, type == rtCorrespondent ? 6 : type == rtExecutive ? 2 : 1,
+                                      data ? data->Key : Variant());
         };
     }
     FReceiverData->Clear(true);

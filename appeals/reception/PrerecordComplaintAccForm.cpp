@@ -286,6 +286,8 @@ void TPrerecordComplaintAccForm::buildMenus()
     QMenu* stages = RoradozuroPopupMenu->addMenu(QStringLiteral("Етапи обробки"));
     stages->addActions({acToReception, acToWork, acToDiscard, acToRegister});
     connect(stages, &QMenu::aboutToShow, this, [this] { updateStageCommands(); });
+    // Several rows chosen enable the stage commands whatever the current row's stage.
+    connect(RoradozuroGrid, &TDBExtGrid::ChosenRowsChanged, this, [this] { updateStageCommands(); });
     RoradozuroPopupMenu->addSeparator();
     RoradozuroPopupMenu->addActions({acPrint, acPrintPreview});
     RoradozuroPopupMenu->addSeparator();

@@ -302,6 +302,8 @@ void TComplaintAccountingForm::buildGrids()
                      "AR.EXECUTIVE_TS_DATE_RESTRICTION,P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS",
                      true);
     SetComponentTag(TasksGrid, 2);
+    // Several tasks chosen enable the stage commands whatever the current task.
+    connect(TasksGrid, &TDBExtGrid::ChosenRowsChanged, this, [this] { TaskActionsUpdate(); });
 
     DeclareComplaintsRegisterColumns(RoradozuroGrid, QuestionsGrid, TasksGrid, columnTags_);
     // The spare columns show additional properties of the appeals, their questions and tasks.

@@ -392,8 +392,10 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
         });
         connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SyncCurrentRecord(); });
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-            if (!applying_)
-                allSelected_ = false;
+            if (applying_)
+                return;
+            allSelected_ = false;
+            emit ChosenRowsChanged();
         });
     }
     sourceModel_ = std::move(source);
@@ -1053,6 +1055,7 @@ void TDBExtGrid::SelectAllRows()
     QTableView::selectAll();
     applying_ = false;
     allSelected_ = true;
+    emit ChosenRowsChanged();
 }
 
 QString TDBExtGrid::GetSelectedValues(const QString& item, const QString& separator)

@@ -186,6 +186,12 @@ public:
     void ColumnAppending();
     void ColumnAppended();
 
+Q_SIGNALS:
+    // The rows chosen changed: a row marked or unmarked, the whole list chosen, the marks
+    // cleared. A click that moves the current row marks its row after the move, so commands
+    // enabled by what is chosen are set again here, not only where the current row moves.
+    void ChosenRowsChanged();
+
 protected:
     // Ctrl+End goes to the last record of the query, fetching the rows not yet fetched.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

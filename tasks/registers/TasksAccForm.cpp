@@ -192,6 +192,9 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
         AccomplicesGrid->SetDataSet(accomplices_->Query());
         // The stage commands of the co-executors follow their current row.
         accomplices_->Query()->AfterScroll = [this](TIBQuery*) { UpdateActions(); };
+        // ... and, in either list, the rows chosen, which enable them whatever the current row.
+        for (TDBExtGrid* grid : {TasksGrid, AccomplicesGrid})
+            connect(grid, &TDBExtGrid::ChosenRowsChanged, this, [this] { UpdateActions(); });
         linkedDocs_ = LocalDataModule->AddQuery(true, true, 2);
         linkedDocs_->Query()->ShowWaitCursor = false;
         DocumentsGrid->SetDataSet(linkedDocs_->Query());

@@ -1,5 +1,6 @@
 #include "tasks/registers/TasksFilterBox.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -97,6 +98,14 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
             executives->AccessMask = 148;
             lookUp = std::move(executives);
         }
+    };
+    // The handbook of data by categories stands on the edit's record: officials for the curators
+    // and the managers, executives for the others.
+    ExecutiveEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        OpenCategoryItemsHandbook(form_, ExecutiveClassBox->currentIndex() == 1 ? 1 : 2, data ? data->Key : Variant());
+    };
+    ManagerEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        OpenCategoryItemsHandbook(form_, 1, data ? data->Key : Variant());
     };
     ManagerEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto officials = std::make_unique<TOfficialsLookUp>(form_, form_->Database, e);

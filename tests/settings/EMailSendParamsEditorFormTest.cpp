@@ -2,11 +2,15 @@
 // open, the addresses and names it hands on, and the receiver type that clears the receiver.
 #include "settings/EMailSendParamsEditorForm.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "shell/ApplicationSettings.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
 #include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -165,6 +169,35 @@ TEST_F(EMailSendParamsTest, SwitchingTheReceiverTypeClearsTheReceiver)
     form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtExecutive);
     EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("%"));
     EXPECT_TRUE(bool(form->ReceiverEdit->OnSelectData));
+    form->acCancel->trigger();
+}
+
+// The directory request (Ctrl+Alt+H) of the receiver opens the handbook of data by categories
+// on the receiver shown, of the receiver type's kind; a typed address has none.
+TEST_F(EMailSendParamsTest, TheReceiverOpensTheHandbookOfItsTypeOnRequest)
+{
+    QPointer<TEMailSendParamsEditorForm> form = open();
+    form->addAction(new TDBLRelDirectory(form.data()));
+    QList<std::pair<std::int32_t, int>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.IsEmptyOrNull() ? 0 : f->Key.ToInt()});
+        return formtest::ClosedWindow();
+    });
+    using F = TEMailSendParamsEditorForm;
+    for (int type : {F::rtCorrespondent, F::rtExecutive, F::rtOfficial, F::rtAnyAddress}) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        form->ReceiverTypeBox->setCurrentIndex(type);
+        form->FReceiverData->Key = Variant(990101);
+        form->ReceiverEdit->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->ReceiverEdit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+    }
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{6, 990101}, {2, 990101}, {1, 990101}}));
+    ModalAnswerer answerer(QStringLiteral("Так"));
     form->acCancel->trigger();
 }
 

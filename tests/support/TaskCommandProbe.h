@@ -52,14 +52,14 @@ struct TaskCommandProbe {
     TaskCommandProbe& operator=(const TaskCommandProbe&) = delete;
 };
 
-// A left click on the row, in the first column the list shows.
-inline void ClickGridRow(TDBExtGrid* grid, int row)
+// A left click on the row, in the first column the list shows, with the keys held.
+inline void ClickGridRow(TDBExtGrid* grid, int row, Qt::KeyboardModifiers keys = {})
 {
     int column = 0;
     while (column < grid->model()->columnCount() - 1 && grid->isColumnHidden(column))
         ++column;
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys, cell.center());
 }
 
 // The clerk's road over a card's task lists: a click on the row of each list and both keys of the

@@ -407,6 +407,8 @@ void TIncomingDocumentsAccForm::buildMenus()
 {
     BuildIncomingRegisterMenus(*this);
     TasksGrid->viewport()->installEventFilter(this);
+    // Several tasks chosen enable the stage commands whatever the current task.
+    connect(TasksGrid, &TDBExtGrid::ChosenRowsChanged, this, [this] { TaskActionsUpdate(); });
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
         grid->installEventFilter(this);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, popup = popup](const QPoint& at) {

@@ -32,6 +32,7 @@
 #include "support/TempRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QMessageBox>
@@ -208,6 +209,64 @@ TEST_F(PrerecordsRegister, StageCommandsFollowTheCurrentRowAndChangeIt)
         form_->ChangeProcessingStage(rz::reception::TStageTransition::ToRegister);
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// Several rows chosen enable the stage commands whatever the current row's stage, and at once:
+// the whole list by Ctrl+A, or a Ctrl+click onto a row whose stage alone refuses the command
+// (the click moves the current row before it marks the row). F7 then asks about several records.
+TEST_F(PrerecordsRegister, SeveralRowsChosenEnableTheStageCommandsAtOnce)
+{
+    const int registered = prerecord(1);
+    const int prepared = prerecord(2, QStringLiteral("Іваненко"));
+    write([&](TIBTransaction& tr) {
+        dbtest::Scalar(tr, QStringLiteral("UPDATE PRERECORDED_RORADOZURO SET PRERECORD_STATE=1 WHERE PRERECORD_ID=:P "
+                                          "RETURNING PRERECORD_ID"), {prepared});
+    });
+    rememberDepartment(data_.Department);
+    open();
+    form_->show();
+    QApplication::setActiveWindow(form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    TDBExtGrid* grid = form_->RoradozuroGrid;
+    grid->setFocus();
+    int column = 0;
+    while (grid->isColumnHidden(column))
+        ++column;
+    const auto click = [&](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys, grid->visualRect(grid->model()->index(row, column)).center());
+        QApplication::processEvents();
+    };
+    const auto pluralAskedByF7 = [&] {
+        ModalAnswerer answerer(QStringLiteral("Ні"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+        QApplication::processEvents();
+        return answerer.Texts() == QStringList{QStringLiteral("Ви дійсно бажаєте змінити етап обробки обраних попередніх записів?")};
+    };
+    // The row of each pre-record, as the clerk finds it by clicking.
+    int registeredRow = -1, preparedRow = -1;
+    for (int row : {0, 1}) {
+        click(row, Qt::NoModifier);
+        (list()->FieldByName(QStringLiteral("PRERECORD_ID")).AsInteger() == registered ? registeredRow : preparedRow) = row;
+    }
+    ASSERT_EQ(registeredRow + preparedRow, 1);
+
+    click(preparedRow, Qt::NoModifier);
+    ASSERT_EQ(list()->FieldByName(QStringLiteral("PRERECORD_ID")).AsInteger(), prepared);
+    EXPECT_FALSE(form_->acToReception->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(grid->SelectionType(), gstAll);
+    for (QAction* a : {form_->acToReception, form_->acToWork, form_->acToDiscard, form_->acToRegister})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(pluralAskedByF7());
+
+    click(registeredRow, Qt::NoModifier);
+    click(preparedRow, Qt::ControlModifier);
+    ASSERT_EQ(list()->FieldByName(QStringLiteral("PRERECORD_ID")).AsInteger(), prepared);
+    ASSERT_EQ(grid->SelectedRows().size(), 2);
+    EXPECT_TRUE(form_->acToReception->isEnabled());
+    EXPECT_TRUE(pluralAskedByF7());
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 

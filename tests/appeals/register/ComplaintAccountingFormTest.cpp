@@ -1753,6 +1753,32 @@ TEST_F(RegisterTasks, AFailingStageEditorRollsTheLocksBack)
     ShowTaskStageEditor.Register({});
 }
 
+// The whole tasks list chosen (Ctrl+A) offers both changes of stage at once, though the current
+// task alone refuses them: the stage test is left to the change itself.
+TEST_F(RegisterTasks, TheWholeTasksListChosenOffersTheStageChangesAtOnce)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {part});
+    });
+    form_->RefreshDetails();
+    ShowTaskStageEditor.Register([](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        return nullptr;
+    });
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    form_->TaskActionsUpdate();
+    ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
+    ASSERT_FALSE(form_->acChangeStageAsManager->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(form_->TasksGrid->SelectionType(), gstAll);
+    EXPECT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    EXPECT_TRUE(form_->acChangeStageAsExecutive->isEnabled());
+    ShowTaskStageEditor.Register({});
+}
+
 // Ctrl with the double click shows the task of the row in its card, read-only, over the
 // register's transaction, which ends unchanged; the stage hint adds the stage's content.
 TEST_F(RegisterTasks, CtrlDoubleClickShowsTheTaskReadOnly)

@@ -362,6 +362,44 @@ TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
     EXPECT_TRUE(form_->IsExtendedFilterActive());
 }
 
+// The directory request (Ctrl+Alt+H) of the executive and manager edits opens the handbook of
+// data by categories on the edit's record: officials for the curators and the managers,
+// executives for the other classes.
+TEST_F(TasksAcc, TheExecutiveAndManagerEditsOpenTheirHandbookOnRequest)
+{
+    open();
+    auto* directory = new TDBLRelDirectory(form_.get());
+    form_->addAction(directory);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QList<std::pair<std::int32_t, int>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.IsEmptyOrNull() ? 0 : f->Key.ToInt()});
+        return formtest::ClosedWindow();
+    });
+    const auto request = [&](TLookUpEdit* edit) {
+        edit->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+    };
+    for (int executiveClass : {0, 1}) {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        form_->ExecutiveClassBox->setCurrentIndex(executiveClass);
+        form_->Filter->Executive.Key = Variant(executive_);
+        request(form_->ExecutiveEdit);
+    }
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->Filter->Manager.Key = Variant(official_);
+    request(form_->ManagerEdit);
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{2, executive_}, {1, executive_}, {1, official_}}));
+}
+
 // Each stage box stands without a caption beside its stage's picture, both named by the stage;
 // a click on the picture toggles the box, unless the box is not offered.
 TEST_F(TasksAcc, StagePicturesToggleTheirBoxes)
@@ -713,6 +751,45 @@ TEST_F(TasksAcc, TheStageKeyAsksTheCoExecutorsRowItCameTo)
     EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
+}
+
+// Several tasks chosen enable both changes of stage at once, though the current task alone
+// refuses them: the whole list by Ctrl+A, or a Ctrl+click onto that task (the click moves the
+// current row before it marks the row).
+TEST_F(TasksAcc, SeveralTasksChosenEnableTheStageChangesAtOnce)
+{
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {parts_[0]});
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    TIBQuery* list = form_->TaskPartsQuery()->Query();
+    // The row of the locked task and of a free one, as the clerk finds them by clicking.
+    int lockedRow = -1, freeRow = -1;
+    for (int row = 0; row < form_->TasksGrid->model()->rowCount(); ++row) {
+        cardtest::ClickGridRow(form_->TasksGrid, row);
+        QApplication::processEvents();
+        (list->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger() == parts_[0] ? lockedRow : freeRow) = row;
+    }
+    ASSERT_GE(lockedRow, 0);
+    const auto bothEnabled = [&] {
+        return form_->acChangeStageAsManager->isEnabled() && form_->acChangeStageAsExecutive->isEnabled();
+    };
+
+    cardtest::ClickGridRow(form_->TasksGrid, lockedRow);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
+    ASSERT_FALSE(form_->acChangeStageAsManager->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(form_->TasksGrid->SelectionType(), gstAll);
+    EXPECT_TRUE(bothEnabled());
+
+    cardtest::ClickGridRow(form_->TasksGrid, freeRow);
+    cardtest::ClickGridRow(form_->TasksGrid, lockedRow, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(list->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger(), parts_[0]);
+    ASSERT_EQ(form_->TasksGrid->SelectedRows().size(), 2);
+    EXPECT_TRUE(bothEnabled());
 }
 
 // In the opener's transaction the change runs inside the savepoint "TasksState": a cancelled

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
@@ -146,6 +147,19 @@ TEST_F(TasksExtendedFilterForm, CancellingClosesOverAWrongDateAndChangesNothing)
             [](TTasksExtendedFilterForm* f) { f->close(); },
         });
     masked = saved;
+}
+
+// Esc, bound to no command, closes nothing: the dialog stays open, and what was set in it with it.
+TEST_F(TasksExtendedFilterForm, EscKeepsTheDialogWithWhatWasSet)
+{
+    open();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ProcessReleases();
+    ASSERT_FALSE(form.isNull()) << "Esc closed the dialog";
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(TasksExtendedFilterForm, AWrongDateHoldsThePageAndTheAcceptance)

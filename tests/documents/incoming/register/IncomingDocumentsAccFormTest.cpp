@@ -764,6 +764,15 @@ TEST_P(IncomingRegisterClerks, StageChangesAreOfferedToAClerkWhoMayChangeTheTask
         EXPECT_EQ(shown, may ? 1 : 0);
         EXPECT_EQ(answers.Texts(), may ? QStringList{} : QStringList{c.refusal});
     }
+    // The whole list chosen offers both at once, the refusal left to the change itself.
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    form_->TaskActionsUpdate();
+    ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
+    ASSERT_EQ(form_->acChaneStageAsManager->isEnabled(), may);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.action->isEnabled()) << c.action->text().toStdString();
     ShowTaskStageEditor.Register({});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
