@@ -54,8 +54,11 @@ void TComplaintCardEntries::WireLookUps()
     card_.SocialStatusEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TSocialStatusLookUp>(&card_, card_.Database, edit);
     };
+    // A base address is offered only from the geonyms the cards may still take.
     card_.AddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAddressesLookUp>(&card_, card_.Database, edit);
+        auto addresses = std::make_unique<TAddressesLookUp>(&card_, card_.Database, edit);
+        addresses->UsePopupView = true;
+        lookUp = std::move(addresses);
     };
     // The handbook of geonyms opens on the card's geonym; nothing is taken back from it.
     card_.AddressEdit->OnLookUpDirectory = [this](TLookUpEditData*) {

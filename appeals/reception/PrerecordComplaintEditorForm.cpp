@@ -327,8 +327,11 @@ void TPrerecordComplaintEditorForm::wireLookUps()
         lookUp = std::make_unique<TSocialStatusLookUp>(this, Database, edit);
     };
     SocialStatusEdit->OnLookUpDirectory = listHandbook(wcDeclarantSocialStatuses);
+    // A base address is offered only from the geonyms the cards may still take.
     AddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAddressesLookUp>(this, Database, edit);
+        auto addresses = std::make_unique<TAddressesLookUp>(this, Database, edit);
+        addresses->UsePopupView = true;
+        lookUp = std::move(addresses);
     };
     AddressEdit->OnLookUpDirectory = listHandbook(wcAddressesHB);
     // A base address chosen for a new pre-record begins its full address and gives its unit.
