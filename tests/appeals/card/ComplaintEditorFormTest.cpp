@@ -1151,6 +1151,58 @@ TEST_F(ComplaintCard, TheBaseAddressIsNotTakenFromARetiredDistrict)
     EXPECT_EQ(taken[1], living);
 }
 
+// A read-only card shows its boxes as a clerk may open them, and each goes back to the stored value.
+TEST_F(ComplaintCard, TheBoxesOfAReadOnlyCardGoBackToTheStoredValues)
+{
+    const int id = handedOverUnderRegisteredRights(93);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QStringList changed;
+    run(data, [&](TComplaintEditorForm* card) {
+        for (QComboBox* box : {card->ComplKindBox, card->ComplTypeBox, card->ComplModeBox, card->DeclarantSexBox}) {
+            const int stored = box->currentIndex();
+            box->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), stored == 0 ? Qt::Key_Down : Qt::Key_Up);
+            if (QApplication::focusWidget() != box || box->currentIndex() != stored)
+                changed << box->objectName();
+        }
+    });
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(u',').toStdString();
+}
+
+// With the addressee fixed by the hand-over, another kind is taken only when he considers it:
+// his mask 2 (written) refuses the oral kind and takes the telegram (kind index + 1 = 3).
+TEST_F(ComplaintCard, AFixedAddresseeKeepsTheKindsHeDoesNotConsider)
+{
+    write(QStringLiteral("UPDATE CITIZEN_PICKUPS SET WHAT_CONSIDER=2 WHERE CITIZEN_PICKUP_ID=:P"), {official_});
+    const int id = storedAppeal(94);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    const struct {
+        Qt::Key key;
+        int kind;
+    } cases[] = {{Qt::Key_Up, 1}, {Qt::Key_Down, 2}};
+    for (const auto& c : cases) {
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        bool fixed = false, kept = false;
+        int kind = -1;
+        run(data, [&](TComplaintEditorForm* card) {
+            fixed = card->FirstOfficialEdit->isReadOnly();
+            card->ComplKindBox->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            kind = card->ComplKindBox->currentIndex();
+            kept = card->WorkingRecord().FIRST_OFFICIAL_ID.HasValue();
+        }, QStringLiteral("Так"));
+        EXPECT_TRUE(fixed);
+        EXPECT_EQ(kind, c.kind) << "key " << c.key;
+        EXPECT_TRUE(kept);
+    }
+}
+
 // A journal that registers at the current time: the card starts at the server's day and its
 // date is not typed.
 TEST_F(ComplaintCard, ARegistrationDateFixedToTheCurrentTimeIsNotTyped)
