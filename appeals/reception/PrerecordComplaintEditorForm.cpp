@@ -11,6 +11,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -441,8 +442,7 @@ bool TPrerecordComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
             ComputeNumber(handled);
             return handled;
         }
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit()))
+        if (TypesNonDigit(key))
             return true;
     }
     return TDBExtForm::eventFilter(watched, event);

@@ -518,6 +518,31 @@ TEST_F(PrerecordComplaintEditor, CancelAfterTypingAsksBeforeTheTypingIsLost)
     }
 }
 
+// The number, the count of declarants and the sort order take the digits 0 to 9 only, not
+// those of other scripts.
+TEST_F(PrerecordComplaintEditor, TheNumberFieldsTakeOnlyTheDigitsZeroToNine)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    form_->activateWindow();
+    form_->ComplTypeBox->setFocus();
+    QTest::qWaitFor([this] { return QApplication::focusWidget() == form_->ComplTypeBox; }, 1000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);   // "Колективне": the count opens
+    QStringList texts;
+    for (TLazyEdit* e : {form_->NumberEdit, form_->CitizenNumEdit, form_->SortOrderEdit}) {
+        e->clear();
+        e->setFocus();
+        QTest::qWaitFor([e] { return QApplication::focusWidget() == e; }, 1000);
+        testsupport::TypeIntoFocus(QStringLiteral("-a7") + testsupport::kOtherScriptDigits + QStringLiteral("2"));
+        texts << e->objectName() + u'=' + e->text();
+    }
+    EXPECT_EQ(texts.join(u' ').toStdString(), "NumberEdit=72 CitizenNumEdit=72 SortOrderEdit=72");
+    GetApplicationSettings().Confirmations.DataChanging = false;
+    form_->acCancel->trigger();
+    formtest::ProcessReleases();
+}
+
 // The base address is looked up among the geonyms the cards may take: one of a retired district
 // is never taken, whatever the lookup then offers; one of a district in use is.
 TEST_F(PrerecordComplaintEditor, TheBaseAddressIsNotTakenFromARetiredDistrict)
