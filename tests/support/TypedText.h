@@ -4,8 +4,13 @@
 // (Arabic-Indic, fullwidth) must reach a field's key filter as a typed character too.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace testsupport {
 
@@ -27,6 +32,26 @@ inline void TypeIntoFocus(const QString& text)
 {
     if (QWidget* focus = QApplication::focusWidget())
         TypeInto(focus, text);
+}
+
+// The widget focused as a clerk clicks into it; false when it never took the focus.
+inline bool FocusOn(QWidget* widget)
+{
+    widget->setFocus();
+    return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, 1000);
+}
+
+// Each field emptied, focused and typed into; what each then shows, as "name=text" joined by spaces.
+inline QString TypedIntoEach(std::initializer_list<QLineEdit*> fields, const QString& text)
+{
+    QStringList shown;
+    for (QLineEdit* field : fields) {
+        field->clear();
+        FocusOn(field);
+        TypeIntoFocus(text);
+        shown << field->objectName() + u'=' + field->text();
+    }
+    return shown.join(u' ');
 }
 
 } // namespace testsupport

@@ -526,18 +526,11 @@ TEST_F(PrerecordComplaintEditor, TheNumberFieldsTakeOnlyTheDigitsZeroToNine)
     complete(p);
     open(p);
     form_->activateWindow();
-    form_->ComplTypeBox->setFocus();
-    QTest::qWaitFor([this] { return QApplication::focusWidget() == form_->ComplTypeBox; }, 1000);
+    ASSERT_TRUE(testsupport::FocusOn(form_->ComplTypeBox));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);   // "Колективне": the count opens
-    QStringList texts;
-    for (TLazyEdit* e : {form_->NumberEdit, form_->CitizenNumEdit, form_->SortOrderEdit}) {
-        e->clear();
-        e->setFocus();
-        QTest::qWaitFor([e] { return QApplication::focusWidget() == e; }, 1000);
-        testsupport::TypeIntoFocus(QStringLiteral("-a7") + testsupport::kOtherScriptDigits + QStringLiteral("2"));
-        texts << e->objectName() + u'=' + e->text();
-    }
-    EXPECT_EQ(texts.join(u' ').toStdString(), "NumberEdit=72 CitizenNumEdit=72 SortOrderEdit=72");
+    const QString typed = QStringLiteral("-a7") + testsupport::kOtherScriptDigits + QStringLiteral("2");
+    EXPECT_EQ(testsupport::TypedIntoEach({form_->NumberEdit, form_->CitizenNumEdit, form_->SortOrderEdit}, typed).toStdString(),
+              "NumberEdit=72 CitizenNumEdit=72 SortOrderEdit=72");
     GetApplicationSettings().Confirmations.DataChanging = false;
     form_->acCancel->trigger();
     formtest::ProcessReleases();
@@ -567,8 +560,7 @@ TEST_F(PrerecordComplaintEditor, TheBaseAddressIsNotTakenFromARetiredDistrict)
         complete(p);
         open(p);
         form_->activateWindow();
-        form_->AddressEdit->setFocus();
-        QTest::qWaitFor([this] { return QApplication::focusWidget() == form_->AddressEdit; }, 1000);
+        testsupport::FocusOn(form_->AddressEdit);
         {
             ModalAnswerer answers;
             testsupport::TypeIntoFocus(QString::fromUtf8(typed));

@@ -745,18 +745,13 @@ TEST_F(OutgoingCard, TheNumberFieldsTakeOnlyTheDigitsZeroToNine)
 {
     TOutgoingDocData data;
     asNew(data);
-    QStringList texts;
+    QString shown;
     run(data, [&](TOutgoingDocEditorForm* card) {
         card->activateWindow();
-        for (TLazyEdit* e : {card->DocNumberEdit, card->PagesEdit, card->PageNumEdit}) {
-            e->clear();
-            e->setFocus();
-            QTest::qWaitFor([e] { return QApplication::focusWidget() == e; }, 1000);
-            testsupport::TypeIntoFocus(QStringLiteral("-a7") + testsupport::kOtherScriptDigits + QStringLiteral("2"));
-            texts << e->objectName() + u'=' + e->text();
-        }
+        shown = testsupport::TypedIntoEach({card->DocNumberEdit, card->PagesEdit, card->PageNumEdit},
+                                           QStringLiteral("-a7") + testsupport::kOtherScriptDigits + QStringLiteral("2"));
     }, QStringLiteral("Так"));
-    EXPECT_EQ(texts.join(u' ').toStdString(), "DocNumberEdit=72 PagesEdit=72 PageNumEdit=72");
+    EXPECT_EQ(shown.toStdString(), "DocNumberEdit=72 PagesEdit=72 PageNumEdit=72");
 }
 
 // The twelve list buttons: while a command of the card runs (here the signature editor is open)
