@@ -54,8 +54,11 @@ void TComplaintCardEntries::WireLookUps()
     card_.SocialStatusEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TSocialStatusLookUp>(&card_, card_.Database, edit);
     };
+    // A base address is offered only from the geonyms the cards may still take.
     card_.AddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAddressesLookUp>(&card_, card_.Database, edit);
+        auto addresses = std::make_unique<TAddressesLookUp>(&card_, card_.Database, edit);
+        addresses->UsePopupView = true;
+        lookUp = std::move(addresses);
     };
     // The handbook of geonyms opens on the card's geonym; nothing is taken back from it.
     card_.AddressEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
@@ -199,6 +202,31 @@ void TComplaintCardEntries::WireEntry()
     page("acAddPropertiesSheet", "Alt+3", 2);
 }
 
+void TComplaintCardEntries::WireBoxes()
+{
+    // On a read-only card the boxes still open, and each goes back to the stored value.
+    TComplaintEditorForm& card = card_;
+    QObject::connect(card.ComplTypeBox, &QComboBox::currentIndexChanged, &guard_, [&card] {
+        if (card.readOnly_) {
+            card.ComplTypeBox->setCurrentIndex(card.complaint_->COMPLAINT_TYPE);
+            return;
+        }
+        card.undeterminedSexAccepted_ = false;
+        card.ApplyRoradozurOubjectType();
+    });
+    QObject::connect(card.DeclarantSexBox, &QComboBox::currentIndexChanged, &guard_, [&card] {
+        if (card.readOnly_)
+            card.DeclarantSexBox->setCurrentIndex(card.complaint_->DECLARANT_SEX);
+        else
+            card.undeterminedSexAccepted_ = false;
+    });
+    QObject::connect(card.ComplModeBox, &QComboBox::currentIndexChanged, &guard_, [&card] {
+        if (card.readOnly_)
+            card.ComplModeBox->setCurrentIndex(card.complaint_->COMPLAINT_MODE);
+    });
+    QObject::connect(card.ComplKindBox, &QComboBox::activated, &guard_, [this](int kind) { KindChanged(kind); });
+}
+
 void TComplaintCardEntries::KindChanged(int kind)
 {
     TComplaintData& c = *card_.complaint_;
@@ -206,12 +234,17 @@ void TComplaintCardEntries::KindChanged(int kind)
         card_.ComplKindBox->setCurrentIndex(c.COMPLAINT_KIND);
         return;
     }
-    // An addressee who does not consider this kind of appeal no longer fits it; one the questions
-    // were handed over with stays.
-    if (c.FIRST_OFFICIAL_ID.HasValue() && !card_.FirstOfficialEdit->isReadOnly()) {
-        const Variant consider = c.FIRST_OFFICIAL_ID.GetValue(2);
-        if (!consider.IsEmptyOrNull() && !(consider.ToInt() & (kind + 1)))
-            c.FIRST_OFFICIAL_ID.Clear(true);
+    // An addressee who does not consider this kind of appeal no longer fits it. One the questions
+    // were handed over with stays, and so the kind may only become one that he considers.
+    const Variant consider = c.FIRST_OFFICIAL_ID.HasValue() ? c.FIRST_OFFICIAL_ID.GetValue(2) : Variant();
+    const bool considered = consider.IsEmptyOrNull() || (consider.ToInt() & (kind + 1)) != 0;
+    if (card_.FirstOfficialEdit->isReadOnly()) {
+        if (!c.FIRST_OFFICIAL_ID.HasValue() || !considered) {
+            card_.ComplKindBox->setCurrentIndex(c.COMPLAINT_KIND);
+            return;
+        }
+    } else if (!considered) {
+        c.FIRST_OFFICIAL_ID.Clear(true);
     }
     if (!c.OBTAIN_TYPE_ID.HasValue())
         return;

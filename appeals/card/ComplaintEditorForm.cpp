@@ -242,12 +242,7 @@ void TComplaintEditorForm::buildWindow()
         row->insertWidget(0, OriginalsButton);
     resize(ScaleValue(760), ScaleValue(560));
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
-    connect(ComplTypeBox, &QComboBox::currentIndexChanged, this, [this] {
-        undeterminedSexAccepted_ = false;
-        ApplyRoradozurOubjectType();
-    });
-    connect(DeclarantSexBox, &QComboBox::currentIndexChanged, this, [this] { undeterminedSexAccepted_ = false; });
-    connect(ComplKindBox, &QComboBox::activated, this, [this](int kind) { entries_->KindChanged(kind); });
+    entries_->WireBoxes();
     entries_->WireLookUps();
     entries_->WireEntry();
     buildQuestionActions();
@@ -678,7 +673,7 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
     for (QWidget* control : MainSheet->findChildren<QWidget*>()) {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->setReadOnly(edit == AffairPagesEdit ? !(rights_ & 6u) : readOnly_ || edit == CorrDocumentEdit);
-        else if (qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control))
+        else if (qobject_cast<QCheckBox*>(control))
             control->setEnabled(control == ObtainedFromBox
                                     ? IsWindowRegistered(wcObtainWaysAndExtTasksEditor)
                                     : !readOnly_ && (control != HighControlBox || complaint_->HIGHER_ORG_COUNT > 0));

@@ -11,6 +11,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -327,8 +328,11 @@ void TPrerecordComplaintEditorForm::wireLookUps()
         lookUp = std::make_unique<TSocialStatusLookUp>(this, Database, edit);
     };
     SocialStatusEdit->OnLookUpDirectory = listHandbook(wcDeclarantSocialStatuses);
+    // A base address is offered only from the geonyms the cards may still take.
     AddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAddressesLookUp>(this, Database, edit);
+        auto addresses = std::make_unique<TAddressesLookUp>(this, Database, edit);
+        addresses->UsePopupView = true;
+        lookUp = std::move(addresses);
     };
     AddressEdit->OnLookUpDirectory = listHandbook(wcAddressesHB);
     // A base address chosen for a new pre-record begins its full address and gives its unit.
@@ -438,8 +442,7 @@ bool TPrerecordComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
             ComputeNumber(handled);
             return handled;
         }
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit()))
+        if (TypesNonDigit(key))
             return true;
     }
     return TDBExtForm::eventFilter(watched, event);

@@ -2,8 +2,12 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
+bool IsDecimalDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 bool TypesNonDigit(const QKeyEvent* key)
 {
     const QString text = key->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9');
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() && !IsDecimalDigit(c); });
 }

@@ -1,6 +1,7 @@
 #include "originals/images/ScannerSettingsEditorForm.h"
 
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
 #include "platform/scanning/ScanSources.h"
@@ -310,7 +311,7 @@ bool TScannerSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const QChar typed = TypedCharacter(key);
-    return !typed.isNull() && !IsDeletion(typed) && !typed.isDigit();
+    return !typed.isNull() && !IsDeletion(typed) && !IsDecimalDigit(typed);
 }
 
 bool TScannerSettingsEditorForm::FormCloseQuery(int modalResult)

@@ -14,6 +14,7 @@
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/SplitterExtents.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DigitKeys.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -793,9 +794,8 @@ bool TOutgoingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
             RunUserAction(this, [this, &pass] { pass = DocNumberEditCtrlEnter(); });
             return !pass;
         }
-        // Only digits are typed into the numbers.
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit()))
+        // Only the digits 0 to 9 are typed into the numbers.
+        if (TypesNonDigit(key))
             return true;
     }
     return TDBExtForm::eventFilter(watched, event);

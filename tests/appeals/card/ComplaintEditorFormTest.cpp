@@ -34,6 +34,9 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
+#include "support/TypedText.h"
+#include "support/FieldTexts.h"
+#include "framework/pickers/ListLookUpForm.h"
 #include "tasks/stages/TaskStagesWindows.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -1107,6 +1110,97 @@ TEST_F(ComplaintCard, TheDistrictOfTheBaseAddressIsAskedOnceInEveryShowingOfTheC
         EXPECT_EQ(again.messages.contains(units), c.asked) << c.what << ": " << again.messages.join(u'|').toStdString();
     }
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// The base address is looked up among the geonyms the cards may take: one of a retired district
+// is never taken, whatever the lookup then offers; one of a district in use is.
+TEST_F(ComplaintCard, TheBaseAddressIsNotTakenFromARetiredDistrict)
+{
+    const int retired = nextKey();
+    write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME, USED_STOP_DATE) "
+                         "VALUES (:I, :C, 'Скасований район', DATE '2020-01-01')"),
+          {retired, QString::number(retired)});
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, 'Закрита вулиця', :U)"),
+          {retired, retired});
+    const int living = nextKey();
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, 'Жива вулиця', :U)"),
+          {living, unit_});
+    // Where nothing matches, the lookup offers its whole list: the clerk reads it and cancels.
+    QStringList offered;
+    DialogScript<TListLookUpForm> list([&](TListLookUpForm* window) {
+        offered << testsupport::FieldTexts(window->DirectoryGrid->DataSet(), QStringLiteral("ADDRESS"));
+        window->acCancel->trigger();
+    });
+    std::vector<int> taken;
+    for (const char* typed : {"Закрита", "Жива"}) {
+        TSimpleDocEditData data;
+        asNew(data);
+        run(data, [&](TComplaintEditorForm* card) {
+            card->AddressEdit->setFocus();
+            QApplication::processEvents();
+            testsupport::TypeIntoFocus(QString::fromUtf8(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            const Variant key = card->WorkingRecord().ADDRESS_ID.Key;
+            taken.push_back(key.IsEmptyOrNull() ? 0 : key.ToInt());
+        }, QStringLiteral("Так"));
+    }
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_NE(taken[0], retired) << "the geonym of the retired district";
+    EXPECT_FALSE(offered.contains(QStringLiteral("Закрита вулиця"))) << offered.join(u'|').toStdString();
+    EXPECT_EQ(taken[1], living);
+}
+
+// A read-only card shows its boxes as a clerk may open them, and each goes back to the stored value.
+TEST_F(ComplaintCard, TheBoxesOfAReadOnlyCardGoBackToTheStoredValues)
+{
+    const int id = handedOverUnderRegisteredRights(93);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QStringList changed;
+    run(data, [&](TComplaintEditorForm* card) {
+        for (QComboBox* box : {card->ComplKindBox, card->ComplTypeBox, card->ComplModeBox, card->DeclarantSexBox}) {
+            const int stored = box->currentIndex();
+            box->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), stored == 0 ? Qt::Key_Down : Qt::Key_Up);
+            if (QApplication::focusWidget() != box || box->currentIndex() != stored)
+                changed << box->objectName();
+        }
+    });
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(u',').toStdString();
+}
+
+// With the addressee fixed by the hand-over, another kind is taken only when he considers it:
+// his mask 2 (written) refuses the oral kind and takes the telegram (kind index + 1 = 3).
+TEST_F(ComplaintCard, AFixedAddresseeKeepsTheKindsHeDoesNotConsider)
+{
+    write(QStringLiteral("UPDATE CITIZEN_PICKUPS SET WHAT_CONSIDER=2 WHERE CITIZEN_PICKUP_ID=:P"), {official_});
+    const int id = storedAppeal(94);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    const struct {
+        Qt::Key key;
+        int kind;
+    } cases[] = {{Qt::Key_Up, 1}, {Qt::Key_Down, 2}};
+    for (const auto& c : cases) {
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        bool fixed = false, kept = false;
+        int kind = -1;
+        run(data, [&](TComplaintEditorForm* card) {
+            fixed = card->FirstOfficialEdit->isReadOnly();
+            card->ComplKindBox->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            kind = card->ComplKindBox->currentIndex();
+            kept = card->WorkingRecord().FIRST_OFFICIAL_ID.HasValue();
+        }, QStringLiteral("Так"));
+        EXPECT_TRUE(fixed);
+        EXPECT_EQ(kind, c.kind) << "key " << c.key;
+        EXPECT_TRUE(kept);
+    }
 }
 
 // A journal that registers at the current time: the card starts at the server's day and its

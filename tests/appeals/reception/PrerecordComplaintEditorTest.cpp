@@ -29,6 +29,7 @@
 #include "support/PrerecordTestData.h"
 #include "appeals/card/AddressPickList.h"
 #include "support/TempRegistry.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QPointer>
@@ -515,6 +516,67 @@ TEST_F(PrerecordComplaintEditor, CancelAfterTypingAsksBeforeTheTypingIsLost)
         formtest::ProcessReleases();
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_COMPLAINTS")), before) << c.name;
     }
+}
+
+// The number, the count of declarants and the sort order take the digits 0 to 9 only, not
+// those of other scripts.
+TEST_F(PrerecordComplaintEditor, TheNumberFieldsTakeOnlyTheDigitsZeroToNine)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    form_->activateWindow();
+    ASSERT_TRUE(testsupport::FocusOn(form_->ComplTypeBox));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);   // "Колективне": the count opens
+    const QString typed = QStringLiteral("-a7") + testsupport::kOtherScriptDigits + QStringLiteral("2");
+    EXPECT_EQ(testsupport::TypedIntoEach({form_->NumberEdit, form_->CitizenNumEdit, form_->SortOrderEdit}, typed).toStdString(),
+              "NumberEdit=72 CitizenNumEdit=72 SortOrderEdit=72");
+    GetApplicationSettings().Confirmations.DataChanging = false;
+    form_->acCancel->trigger();
+    formtest::ProcessReleases();
+}
+
+// The base address is looked up among the geonyms the cards may take: one of a retired district
+// is never taken, whatever the lookup then offers; one of a district in use is.
+TEST_F(PrerecordComplaintEditor, TheBaseAddressIsNotTakenFromARetiredDistrict)
+{
+    const int retired = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_CODE, ADMIN_UNIT_NAME, "
+                                                    "USED_STOP_DATE) VALUES ('Р9', 'Скасований', DATE '2020-01-01') "
+                                                    "RETURNING ADMIN_UNIT_ID"))
+                            .toInt();
+    const int closed = Scalar(*tr_, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES ('Закрита вулиця', "
+                                                   ":U) RETURNING ADDRESS_ID"),
+                              {retired})
+                           .toInt();
+    const int living = Scalar(*tr_, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES ('Жива вулиця', :U) "
+                                                   "RETURNING ADDRESS_ID"),
+                              {unit_})
+                           .toInt();
+    // The lookup reads in a transaction of its own.
+    tr_->CommitRetaining();
+    std::vector<int> taken;
+    for (const char* typed : {"Закрита", "Жива"}) {
+        TPrerecordComplaintData p;
+        complete(p);
+        open(p);
+        form_->activateWindow();
+        testsupport::FocusOn(form_->AddressEdit);
+        {
+            ModalAnswerer answers;
+            testsupport::TypeIntoFocus(QString::fromUtf8(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            formtest::ProcessReleases();
+        }
+        taken.push_back(p.ADDRESS_ID.Key.IsEmptyOrNull() ? 0 : p.ADDRESS_ID.Key.ToInt());
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        form_->acCancel->trigger();
+        formtest::ProcessReleases();
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_NE(taken[0], closed) << "the geonym of the retired district";
+    EXPECT_EQ(taken[1], living);
 }
 
 // Each clerk of the office: the card takes what he types, and "Прийняти" stores the pre-record

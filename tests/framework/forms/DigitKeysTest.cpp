@@ -21,6 +21,9 @@ TEST(DigitKeys, OnlyKeysTypingAnotherCharacterThanZeroToNineAreRefused)
         {Qt::Key_Space, QStringLiteral(" "), true},
         {Qt::Key_Minus, QStringLiteral("-"), true},
         {Qt::Key_unknown, QString(QChar(0x0663)), true}, // a digit of another script
+        {Qt::Key_unknown, QString(QChar(0xFF15)), true}, // a fullwidth digit
+        {Qt::Key_unknown, QStringLiteral("7a"), true},   // a text of several characters, one no digit
+        {Qt::Key_unknown, QStringLiteral("42"), false},
         {Qt::Key_Backspace, QStringLiteral("\b"), false},
         {Qt::Key_Left, QString(), false},
     };

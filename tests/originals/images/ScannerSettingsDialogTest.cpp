@@ -4,6 +4,7 @@
 
 #include "platform/scanning/ScanSources.h"
 #include "support/ModalAnswerer.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -97,7 +98,9 @@ TEST_F(ScannerSettingsDialog, ASizeOfOnesOwnAndThePageDelay)
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_DOUBLE_EQ(settings.PaperHeight, 10);   // landscape: the width field is the height
     dialog.TopEdit->setText("x");
-    dialog.PageDelayEdit->setText("7");
+    dialog.PageDelayEdit->clear();
+    testsupport::TypeInto(dialog.PageDelayEdit, "a" + testsupport::kOtherScriptDigits + "7");   // 0 to 9 only
+    EXPECT_EQ(dialog.PageDelayEdit->text(), "7");
     dialog.acCommit->trigger();   // a length that is no number: refused without a word
     EXPECT_EQ(answers.Texts().size(), 1);
     EXPECT_EQ(dialog.result(), 0);

@@ -32,6 +32,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
+#include "support/TypedText.h"
 
 #include <gtest/gtest.h>
 
@@ -736,6 +737,21 @@ TEST_F(OutgoingCard, FieldsCheckThemselvesOnLeavingAndChooseTheNextField)
     EXPECT_EQ(r.messages.join('|').toStdString(), expected.join('|').toStdString()) << "each refusal told once, in order";
     EXPECT_EQ(r.result, 2);
     EXPECT_EQ(reservations(), 0) << "the cancelled card gave its number back";
+}
+
+// The number, the pages and the sheet number take the digits 0 to 9 only, not those of other
+// scripts, which no number check reads.
+TEST_F(OutgoingCard, TheNumberFieldsTakeOnlyTheDigitsZeroToNine)
+{
+    TOutgoingDocData data;
+    asNew(data);
+    QString shown;
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        card->activateWindow();
+        shown = testsupport::TypedIntoEach({card->DocNumberEdit, card->PagesEdit, card->PageNumEdit},
+                                           QStringLiteral("-a7") + testsupport::kOtherScriptDigits + QStringLiteral("2"));
+    }, QStringLiteral("Так"));
+    EXPECT_EQ(shown.toStdString(), "DocNumberEdit=72 PagesEdit=72 PageNumEdit=72");
 }
 
 // The twelve list buttons: while a command of the card runs (here the signature editor is open)

@@ -1,0 +1,57 @@
+#pragma once
+// Text typed key by key into the focused widget, each character as the key event a keyboard of
+// its script sends: QTest's clicks know only the Latin-1 keys, and a digit of another script
+// (Arabic-Indic, fullwidth) must reach a field's key filter as a typed character too.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace testsupport {
+
+// An Arabic-Indic three and a fullwidth five: digits, but none of 0 to 9.
+inline const QString kOtherScriptDigits = QString(QChar(0x0663)) + QChar(0xFF15);
+
+inline void TypeInto(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// As a clerk types: into whichever widget has the focus.
+inline void TypeIntoFocus(const QString& text)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        TypeInto(focus, text);
+}
+
+// The widget focused as a clerk clicks into it; false when it never took the focus.
+inline bool FocusOn(QWidget* widget)
+{
+    widget->setFocus();
+    return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, 1000);
+}
+
+// Each field emptied, focused and typed into; what each then shows, as "name=text" joined by spaces.
+inline QString TypedIntoEach(std::initializer_list<QLineEdit*> fields, const QString& text)
+{
+    QStringList shown;
+    for (QLineEdit* field : fields) {
+        field->clear();
+        FocusOn(field);
+        TypeIntoFocus(text);
+        shown << field->objectName() + u'=' + field->text();
+    }
+    return shown.join(u' ');
+}
+
+} // namespace testsupport
