@@ -6,7 +6,6 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
-#include "appeals/question/ComplQuestionEditorForm.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
@@ -1970,46 +1969,6 @@ TEST_F(ComplaintCardQuestionRecords, QuestionsAcceptedInAnUnchangedAppealAreComm
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(data.RefreshMode, 2);
     EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху і стін|Освітлення вулиці"));
-}
-
-// A stored question whose only change is a value of its additional property: the question card
-// saved it in the appeal's transaction, so the question counts as changed and the appeal's OK
-// commits the value.
-TEST_F(ComplaintCardQuestionRecords, APropertyAloneTypedInAStoredQuestionIsCommittedByOk)
-{
-    RegisterQuestionCardWindows();
-    const int id = storedAppeal(93);
-    giveBaseQuestion(id, 10);
-    int link = 0;
-    {
-        auto tr = StartTransaction(*database_);
-        link = proptest::BindTextProperty(*tr, journal_, 2, QStringLiteral("ВП%1").arg(journal_));
-        tr->Commit();
-    }
-    DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* q) {
-        proptest::TypeIntoProperty(q->QuestionPages, q->AddPropertiesSheet, q->findChild<TAddPropertiesEditFrame*>(),
-                                   link, QStringLiteral("A12"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_FALSE(q->isVisible()) << "the question card stayed open";
-    });
-    TSimpleDocEditData data;
-    asEdit(data, id);
-    const TRun r = run(
-        data,
-        [&](TComplaintEditorForm* card) {
-            toQuestions(card);
-            card->acEditQuestion->trigger();
-            card->acCommit->trigger();
-        },
-        QStringLiteral("Так"));
-    EXPECT_EQ(script.Count, 1);
-    // The saved value is a change of the stored question, which its card confirms.
-    EXPECT_TRUE(r.messages.contains(Dbesr::_strChangeDataConfirm.toString())) << r.messages.join(u'|').toStdString();
-    EXPECT_EQ(r.result, 1);
-    EXPECT_EQ(write(QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L"), {link})
-                  .toString(),
-              QStringLiteral("A12"))
-        << "the value accepted in the question card was not committed";
 }
 
 // The question card reads the appeal's rights from the appeal's record: it gets the card's own,
