@@ -97,6 +97,19 @@ protected:
                       {appeal_.Id.ToInt(), date, number, correspondent_, direct ? 1 : 0})
             .toInt();
     }
+    // An external task of the appeal set through its direct way, with one part.
+    struct TExternalTask {
+        int task = 0;
+        int part = 0;
+    };
+    TExternalTask addExternalTask()
+    {
+        const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+        const int task = AddTask(*tr_, journal_, official_, 0, way);
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
+               {appeal_.Id.ToInt(), task});
+        return {task, AddPart(*tr_, task, executive_)};
+    }
     int ways() { return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OBTAINING_WAYS WHERE COMPLAINT_ID = :P1"), {appeal_.Id.ToInt()}).toInt(); }
     int tasksOfWays()
     {
@@ -340,11 +353,7 @@ TEST_F(ObtainingWays, TitleBarCloseLeavesTheWritesToTheCard)
 // stage whose editor was not accepted write nothing: Esc then asks nothing and closes.
 TEST_F(ObtainingWays, TaskCommandsThatWroteNothingLeaveCancelNothingToAsk)
 {
-    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
-    const int task = AddTask(*tr_, journal_, official_, 0, way);
-    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
-           {appeal_.Id.ToInt(), task});
-    AddPart(*tr_, task, executive_);
+    addExternalTask();
     const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
     GetApplicationSettings().Confirmations.DataChanging = true;
     cardtest::TaskCommandProbe probe;
@@ -531,11 +540,7 @@ TEST_F(ObtainingWays, AWayThatBroughtAnImportedTaskIsNotDeleted)
 
 TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
 {
-    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
-    const int task = AddTask(*tr_, journal_, official_, 0, way);
-    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
-           {appeal_.Id.ToInt(), task});
-    const int part = AddPart(*tr_, task, executive_);
+    const auto [task, part] = addExternalTask();
     int editorCalls = 0;
     ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
         ++editorCalls;
@@ -588,11 +593,7 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
 // no stage of an external task and shows the course of execution only to read.
 TEST_F(ObtainingWays, ACardThatStoresNothingGetsNoStageChange)
 {
-    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
-    const int task = AddTask(*tr_, journal_, official_, 0, way);
-    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
-           {appeal_.Id.ToInt(), task});
-    AddPart(*tr_, task, executive_);
+    addExternalTask();
     cardtest::TaskCommandProbe probe;
     for (const bool viewOnly : {false, true}) {
         SCOPED_TRACE(viewOnly);
