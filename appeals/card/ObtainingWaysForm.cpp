@@ -1050,21 +1050,28 @@ void TObtainWaysAndExtTasksEditorForm::SaveSettings(std::uint8_t flags, TBaseReg
 
 // ---- Closing ----------------------------------------------------------------------------------
 
-// Every close that is not an accepted OK takes the window's writes back, the title bar's close
-// as well: the card then learns of no change that is not in its transaction.
+// Cancel takes back what the window wrote; the title bar's close leaves it to the card, whose
+// transaction commits or rolls back the whole of it.
 bool TObtainWaysAndExtTasksEditorForm::CloseQuery()
 {
+    if (ExecResult == 0) {
+        ExecResult = 2;
+        return true;
+    }
     if (ExecResult != 1) {
-        // The ways entered, changed or deleted here (each write under the window's savepoint) are
-        // rolled back only when the user says so.
-        if (!ConfirmDiscardChanges(this, SavepointSet || TTypedChanges::Typed(this)))
+        // Every write of the window raises Changed; the savepoint alone, set before a look at a
+        // task's course or a stage change that was not accepted, stands for nothing written.
+        const bool written = OpenWaysParams->Changed;
+        if (!ConfirmDiscardChanges(this, written || TTypedChanges::Typed(this))) {
+            ExecResult = 0;
             return false;
-        if (SavepointSet) {
+        }
+        if (written && SavepointSet) {
             WorkQuery->Query()->Close();
             WorkQuery->Rollback(kSavepoint, false);
             SavepointSet = false;
+            OpenWaysParams->Changed = false;
         }
-        OpenWaysParams->Changed = false;
         ExecResult = 2;
         return true;
     }

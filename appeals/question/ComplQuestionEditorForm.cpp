@@ -677,10 +677,15 @@ bool TComplQuestionEditorForm::serviceStep(const std::function<void(TIBQuery&)>&
 
 bool TComplQuestionEditorForm::CloseQuery()
 {
+    // The values are saved before the question of changes: a value changed there is a change of
+    // the question, which the appeal card keeps only then.
     return AcceptCardClosing(
-               this, ExecResult, [this] { return CheckQuestionData(1, 7); },
-               [this] { return question_.HasOriginalId() && question_.IsModified(); })
-           && (ExecResult != 1 || !question_.HasId() || SaveAddProperties(addProperties_, question_.Id));
+        this, ExecResult,
+        [this] {
+            return CheckQuestionData(1, 7)
+                   && (!question_.HasId() || SaveAddProperties(addProperties_, question_.Id, question_.Changed));
+        },
+        [this] { return question_.HasOriginalId() && question_.IsModified(); });
 }
 
 // ---------------------------------------------------------------------------------------------

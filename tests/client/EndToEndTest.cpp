@@ -49,6 +49,8 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "properties/AddPropertiesEditFrame.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -797,6 +799,42 @@ TEST_F(EndToEnd, CancelOnTheQuestionCardKeepsNoQuestionAndOnTheAppealCardNothing
     EXPECT_EQ(appeals(), 0) << r.messages.join(u'|').toStdString();
     EXPECT_EQ(questions(), 0);
     EXPECT_EQ(reservations(), 0);
+}
+
+// The clerk opens a question already stored again and fills in only its additional property:
+// what the question card accepted is committed with the appeal, not taken back with the
+// question card's savepoint as an unchanged question.
+TEST_F(EndToEnd, APropertyAloneTypedInAStoredQuestionIsCommittedWithTheAppeal)
+{
+    int link = 0;
+    {
+        auto tr = StartTransaction(*database_);
+        link = proptest::BindTextProperty(*tr, kJournal, 2, QStringLiteral("ЕП"));
+        tr->Commit();
+    }
+    QVariant questionId;
+    int edited = 0;
+    const TAppealRun r = registerAppeal(
+        [&](TComplaintEditorForm* card) {
+            questionId = addQuestion(card, handOver, true).id;
+            DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* form) {
+                proptest::TypeIntoProperty(form->QuestionPages, form->AddPropertiesSheet,
+                                           form->findChild<TAddPropertiesEditFrame*>(), link, QStringLiteral("A12"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+                EXPECT_FALSE(form->isVisible()) << "the question card stayed open";
+            });
+            card->acEditQuestion->trigger();
+            edited = script.Count;
+        },
+        true);
+    EXPECT_EQ(edited, 1);
+    ASSERT_TRUE(questionId.isValid()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(write(QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:P1 AND "
+                                   "ADD_PROPERTY_OBJECT_ID=:P2"),
+                    {link, questionId})
+                  .toString(),
+              QStringLiteral("A12"))
+        << r.messages.join(u'|').toStdString();
 }
 
 TEST_F(EndToEnd, TaskGivenOnTheQuestionIsCommittedWithItsExecutiveAndLinks)

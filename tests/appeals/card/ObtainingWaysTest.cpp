@@ -97,6 +97,19 @@ protected:
                       {appeal_.Id.ToInt(), date, number, correspondent_, direct ? 1 : 0})
             .toInt();
     }
+    // An external task of the appeal set through its direct way, with one part.
+    struct TExternalTask {
+        int task = 0;
+        int part = 0;
+    };
+    TExternalTask addExternalTask()
+    {
+        const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+        const int task = AddTask(*tr_, journal_, official_, 0, way);
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
+               {appeal_.Id.ToInt(), task});
+        return {task, AddPart(*tr_, task, executive_)};
+    }
     int ways() { return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OBTAINING_WAYS WHERE COMPLAINT_ID = :P1"), {appeal_.Id.ToInt()}).toInt(); }
     int tasksOfWays()
     {
@@ -315,17 +328,70 @@ TEST_F(ObtainingWays, AFailedWriteTakesBackOnlyItselfBeforeItIsShown)
     EXPECT_TRUE(tr_->InTransaction());
 }
 
-TEST_F(ObtainingWays, TitleBarCloseTakesTheWritesBackToo)
+// The title bar's close is not Cancel: no check, no question, nothing rolled back or released;
+// the ways entered stay in the card's transaction, and the card learns of them.
+TEST_F(ObtainingWays, TitleBarCloseLeavesTheWritesToTheCard)
 {
     open();
     addDirectWay();
     ASSERT_EQ(ways(), 1);
+    QStringList shown;
     {
         ModalAnswerer answers(QStringLiteral("Так"));
         ASSERT_TRUE(closeBy(nullptr));
+        shown = answers.Texts();
     }
-    EXPECT_EQ(ways(), 0);
-    EXPECT_FALSE(filter_.Changed);
+    EXPECT_EQ(shown, QStringList{}) << shown.join('|').toStdString();
+    EXPECT_EQ(ways(), 1);
+    EXPECT_TRUE(filter_.Changed);
+    EXPECT_EQ(filter_.WaysCount, 1);
+    // Neither released nor rolled back: the savepoint is still there.
+    EXPECT_NO_THROW(Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT ObtainingWaysState")));
+}
+
+// Looking at the course of a task (its stages window closed without a change) and a change of
+// stage whose editor was not accepted write nothing: Esc then asks nothing and closes.
+TEST_F(ObtainingWays, TaskCommandsThatWroteNothingLeaveCancelNothingToAsk)
+{
+    addExternalTask();
+    const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    cardtest::TaskCommandProbe probe;
+    const std::pair<const char*, QKeyCombination> commands[] = {
+        {"course of the task", QKeyCombination(Qt::Key_F7)},
+        {"stage change not accepted", Qt::SHIFT | Qt::CTRL | Qt::Key_M},
+    };
+    for (const auto& [name, key] : commands) {
+        SCOPED_TRACE(name);
+        open();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+        cardtest::ClickGridRow(form_->TasksGrid, 0);
+        ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
+        {
+            ModalAnswerer answers(QStringLiteral("ОК"));
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        }
+        EXPECT_TRUE(form_->SavepointSet);
+        EXPECT_FALSE(filter_.Changed);
+        // Without a window manager nothing gives the activation back after the child window.
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+        form_->TasksGrid->setFocus();
+        QStringList shown;
+        {
+            ModalAnswerer answers(QStringLiteral("Так"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            shown = answers.Texts();
+        }
+        EXPECT_EQ(shown, QStringList{}) << shown.join('|').toStdString();
+        ASSERT_FALSE(form_->isVisible());
+        form_ = nullptr;
+        formtest::ProcessReleases();
+    }
+    EXPECT_EQ(probe.StagesReadOnly.size(), 1);
+    EXPECT_EQ(probe.StageEditors, 1);
+    GetApplicationSettings().Confirmations.DataChanging = confirmations;
 }
 
 // Cancel after a way was entered asks before the writes are taken back; "Ні" keeps the window
@@ -474,11 +540,7 @@ TEST_F(ObtainingWays, AWayThatBroughtAnImportedTaskIsNotDeleted)
 
 TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
 {
-    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
-    const int task = AddTask(*tr_, journal_, official_, 0, way);
-    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
-           {appeal_.Id.ToInt(), task});
-    const int part = AddPart(*tr_, task, executive_);
+    const auto [task, part] = addExternalTask();
     int editorCalls = 0;
     ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
         ++editorCalls;
@@ -531,11 +593,7 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
 // no stage of an external task and shows the course of execution only to read.
 TEST_F(ObtainingWays, ACardThatStoresNothingGetsNoStageChange)
 {
-    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
-    const int task = AddTask(*tr_, journal_, official_, 0, way);
-    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
-           {appeal_.Id.ToInt(), task});
-    AddPart(*tr_, task, executive_);
+    addExternalTask();
     cardtest::TaskCommandProbe probe;
     for (const bool viewOnly : {false, true}) {
         SCOPED_TRACE(viewOnly);

@@ -847,6 +847,34 @@ TEST_F(ComplQuestionCard, ChangedStoredQuestionAsksBeforeClosing)
     }
 }
 
+// A stored question whose only change is a value of its additional properties: the value is
+// saved before the question of changes and makes the question count as changed, which is what
+// makes the appeal card keep it.
+TEST_F(ComplQuestionCard, APropertyAloneChangedMakesAStoredQuestionChanged)
+{
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    const int link = proptest::BindTextProperty(*tr_, journal_, 2, QStringLiteral("ВП%1").arg(journal_));
+    TComplQuestionData question;
+    fill(question);
+    ASSERT_EQ(run(question, [](TComplQuestionEditorForm*) {}).result, 1);
+    ASSERT_TRUE(question.HasId());
+    // As the appeal card reads a stored question for its card.
+    question.Changed = false;
+    question.SaveOriginal();
+    const TRun r = run(
+        question,
+        [&](TComplQuestionEditorForm* card) {
+            proptest::TypeIntoProperty(card->QuestionPages, card->AddPropertiesSheet,
+                                       card->findChild<TAddPropertiesEditFrame*>(), link, QStringLiteral("A12"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        },
+        true, QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(question.IsModified()) << "the saved value did not mark the question";
+    EXPECT_EQ(proptest::StoredTextValue(*tr_, link, question.Id.ToInt()).toString(), QStringLiteral("A12"));
+}
+
 // Closing a control without open own tasks of the question goes on at once.
 TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
 {
