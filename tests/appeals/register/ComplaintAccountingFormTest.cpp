@@ -2031,6 +2031,37 @@ TEST_F(ComplaintsRegister, ResizeKeepsTheAppealsListAndTheQuestionsAtTheirMinimu
 
 // The task lists and the answers are disabled until their windows register, then enable with
 // the rows and open those windows for the current appeal (doubles stand for them).
+// The answer numbering is offered only while the register is the active window: another window
+// over it withdraws the command, and the register's activation gives it back.
+TEST_F(ComplaintsRegister, AnswerNumberingFollowsTheRegistersActivation)
+{
+    const int j = journal(QStringLiteral("ДН"));
+    const int a = appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    QList<int> numbered;
+    ShowComplAnswerNumbering.Register([&](QWidget*, const Variant& id, TIBDatabase*) -> TDBExtForm* {
+        numbered << id.ToQVariant().toInt();
+        return nullptr;
+    });
+    ASSERT_NO_FATAL_FAILURE(openActive());
+    EXPECT_TRUE(form_->acAnswerNumber->isEnabled());
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form_->acAnswerNumber->isEnabled()) << "another window is active";
+    }
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form_->acAnswerNumber->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::AltModifier);
+    EXPECT_EQ(numbered, QList<int>{a});
+    ShowComplAnswerNumbering.Register({});
+}
+
 TEST_F(ComplaintsRegister, TaskListsAndAnswersEnableOnceTheirWindowsRegister)
 {
     const int j = journal(QStringLiteral("ТР"));
