@@ -612,6 +612,19 @@ TEST_F(IncomingRegister, AnswersAndTheReadOnlyTaskCard)
         EXPECT_EQ(opened.key, c.key);
         EXPECT_TRUE(opened.title.contains(QString::fromUtf8(c.title))) << opened.title.toStdString();
     }
+    // Only the active register offers the answers: another window over it withdraws them.
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form_->acTaskDocuments->isEnabled()) << "another window is active";
+    }
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form_->acTaskDocuments->isEnabled());
     RegisterWindow(wcTaskDocuments, {});
 
     // Ctrl with a double click on the task row: its part's card, read-only, in the register's
