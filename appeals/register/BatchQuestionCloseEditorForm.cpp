@@ -122,7 +122,9 @@ void TBatchQuestionCloseEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);
-    TakeCommitCancel(this, AddCommitCancel(this, layout));
+    const TCommitCancelParts buttons = AddCommitCancel(this, layout);
+    SetCommitCancelImages(buttons);
+    TakeCommitCancel(this, buttons);
     resize(ScaleValue(316), ScaleValue(250));
 
     ControlTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {

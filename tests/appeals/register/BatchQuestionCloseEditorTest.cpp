@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QAction>
 #include <QTest>
 
@@ -164,6 +166,22 @@ TEST_F(BatchQuestionClose, CancelSkipsTheChecks)
     EXPECT_DOUBLE_EQ(data.CLOSE_DATE, 0);
 }
 
+
+// "Прийняти" and "Скасувати" carry their pictures beside their captions.
+TEST_F(BatchQuestionClose, ButtonsCarryTheirPictures)
+{
+    TBatchQuestionCloseData data;
+    prepare(data, true);
+    QStringList buttons;
+    run(
+        data,
+        [&](TBatchQuestionCloseEditorForm* form) {
+            for (QPushButton* b : {form->OkButton, form->CancelButton})
+                buttons << b->text() + (b->icon().isNull() ? QString() : QStringLiteral(" +"));
+        },
+        false);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
+}
 
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
 TEST_F(BatchQuestionClose, Screenshot)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QAction>
 #include <QTest>
 
@@ -196,6 +198,22 @@ TEST_F(BatchQuestionToExecute, CancelSkipsTheChecks)
     EXPECT_TRUE(r.messages.isEmpty());
 }
 
+
+// "Прийняти" and "Скасувати" carry their pictures beside their captions.
+TEST_F(BatchQuestionToExecute, ButtonsCarryTheirPictures)
+{
+    TBatchQuestionToExecuteData data;
+    prepare(data);
+    QStringList buttons;
+    run(
+        data,
+        [&](TBatchQuestionToExecuteEditorForm* form) {
+            for (QPushButton* b : {form->OkButton, form->CancelButton})
+                buttons << b->text() + (b->icon().isNull() ? QString() : QStringLiteral(" +"));
+        },
+        false);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
+}
 
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
 TEST_F(BatchQuestionToExecute, Screenshot)
