@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-
 #include <QAction>
 #include <QTest>
 
@@ -177,13 +175,7 @@ TEST_F(BatchQuestionClose, ButtonsCarryTheirPictures)
     TBatchQuestionCloseData data;
     prepare(data, true);
     QStringList buttons;
-    run(
-        data,
-        [&](TBatchQuestionCloseEditorForm* form) {
-            for (QPushButton* b : {form->OkButton, form->CancelButton})
-                buttons << b->text() + (b->icon().isNull() ? QString() : QStringLiteral(" +"));
-        },
-        false);
+    run(data, [&](TBatchQuestionCloseEditorForm* form) { buttons = commitCancelFaces(form); }, false);
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
 }
 

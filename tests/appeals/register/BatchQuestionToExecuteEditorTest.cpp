@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-
 #include <QAction>
 #include <QTest>
 
@@ -205,13 +203,7 @@ TEST_F(BatchQuestionToExecute, ButtonsCarryTheirPictures)
     TBatchQuestionToExecuteData data;
     prepare(data);
     QStringList buttons;
-    run(
-        data,
-        [&](TBatchQuestionToExecuteEditorForm* form) {
-            for (QPushButton* b : {form->OkButton, form->CancelButton})
-                buttons << b->text() + (b->icon().isNull() ? QString() : QStringLiteral(" +"));
-        },
-        false);
+    run(data, [&](TBatchQuestionToExecuteEditorForm* form) { buttons = commitCancelFaces(form); }, false);
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
 }
 

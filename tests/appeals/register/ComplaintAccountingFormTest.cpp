@@ -31,6 +31,7 @@
 #include "support/RegisterWindowFixture.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/OtherActiveWindow.h"
 #include "support/ModalAnswerer.h"
 #include "support/ShortcutProbe.h"
 #include "support/SchemaTestDatabase.h"
@@ -2045,17 +2046,8 @@ TEST_F(ComplaintsRegister, AnswerNumberingFollowsTheRegistersActivation)
     });
     ASSERT_NO_FATAL_FAILURE(openActive());
     EXPECT_TRUE(form_->acAnswerNumber->isEnabled());
-    {
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(form_->acAnswerNumber->isEnabled()) << "another window is active";
-    }
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(formtest::WhileAnotherWindowIsActive(
+        form_.data(), [&] { EXPECT_FALSE(form_->acAnswerNumber->isEnabled()) << "another window is active"; }));
     EXPECT_TRUE(form_->acAnswerNumber->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::AltModifier);
     EXPECT_EQ(numbered, QList<int>{a});
