@@ -2,6 +2,7 @@
 
 #include "configurator/Cfsr.h"
 #include "configurator/Connectionsettings.h"
+#include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/EntryControls.h"
@@ -17,8 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -26,30 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The button images of the window's image list, by name: "tick" and "cross". The disabled
-// state is drawn grey by the icon itself.
-QIcon ButtonImage(const QString& name)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (name == QLatin1String("tick")) {
-        painter.setPen(QPen(QColor(0x2E, 0x8B, 0x2E), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPainterPath path;
-        path.moveTo(3, 8.5);
-        path.lineTo(6.5, 12);
-        path.lineTo(13, 4);
-        painter.drawPath(path);
-    } else {
-        painter.setPen(QPen(QColor(0xC8, 0x28, 0x28), 2.6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
-        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
-    }
-    painter.end();
-    return QIcon(pixmap);
-}
 
 QString RunDialog(QFileDialog& dialog)
 {

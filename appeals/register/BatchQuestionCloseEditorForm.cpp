@@ -122,7 +122,9 @@ void TBatchQuestionCloseEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);
-    TakeCommitCancel(this, AddCommitCancel(this, layout));
+    const TCommitCancelParts buttons = AddCommitCancel(this, layout);
+    SetCommitCancelImages(buttons);
+    TakeCommitCancel(this, buttons);
     resize(ScaleValue(316), ScaleValue(250));
 
     ControlTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
@@ -211,15 +213,15 @@ bool TBatchQuestionCloseEditorForm::HighOrgSendDateEditCanSetNextControl()
                          underHighControl() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearTime::Yes);
 }
 
-// The answer's time is read before it is compared with the hand-over, so that under times of
-// day an answer given later on the day of the hand-over passes and one given earlier does not.
+// A journal of days compares the answer's day with the hand-over before the time is read. Under
+// times of day the time is read first, so that the answer's full moment is compared: one given
+// later on the day of the hand-over passes and one given earlier does not.
 bool TBatchQuestionCloseEditorForm::takeOver()
 {
     if (!CheckDateEdit(this, ReciveDateEdit, &data_.CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::Yes))
         return false;
-    if (!ReciveTimeEditCanSetNextControl())
-        return false;
-    if (answerBeforeHandOver())
+    if (usesTimes() ? !ReciveTimeEditCanSetNextControl() || answerBeforeHandOver()
+                    : answerBeforeHandOver() || !ReciveTimeEditCanSetNextControl())
         return false;
     if (!data_.COMPL_CONTROL_TYPE_ID.HasValue()) {
         ShowMessageBox(this, _strComplQuestionEM17, MB_OK | MB_ICONERROR, ControlTypeEdit);

@@ -148,7 +148,9 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ParamsGroupBox);
-    TakeCommitCancel(this, AddCommitCancelRow(this, layout));
+    const TCommitCancelParts buttons = AddCommitCancelRow(this, layout);
+    SetCommitCancelImages(buttons);
+    TakeCommitCancel(this, buttons);
     connect(acCommit, &QAction::triggered, this, [this] { done(1); });
     connect(acCancel, &QAction::triggered, this, [this] { done(2); });
     // Designed at 96 pixels per inch, as the data windows are.

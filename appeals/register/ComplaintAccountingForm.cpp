@@ -493,6 +493,22 @@ void TComplaintAccountingForm::acAnswerNumberExecute()
     ShowComplAnswerNumbering(this, id, Database);
 }
 
+void TComplaintAccountingForm::acAnswerNumberUpdate()
+{
+    acAnswerNumber->setEnabled(isActiveWindow() && HasRows(AppealsQuery) && ShowComplAnswerNumbering.IsRegistered());
+}
+
+// The commands that only the active register offers follow the activation.
+void TComplaintAccountingForm::Activate()
+{
+    TaskActionsUpdate();
+}
+
+void TComplaintAccountingForm::Deactivate()
+{
+    TaskActionsUpdate();
+}
+
 void TComplaintAccountingForm::GridDataAggregate(TDBExtGrid* grid)
 {
     if (!grid || !ValidateFilters(Filters))
@@ -567,7 +583,10 @@ void TComplaintAccountingForm::updateRecordGroup(bool present)
     acMakeAffair->setEnabled(present);
     // The cover's followers, each only once the window or dialog it opens is there.
     acMakeAddControlCards->setEnabled(present && ShowAddControlCardReport.IsRegistered());
-    acAnswerNumber->setEnabled(present && ShowComplAnswerNumbering.IsRegistered());
+    if (present)
+        acAnswerNumberUpdate();
+    else
+        acAnswerNumber->setEnabled(false);
     const bool tasks = present && IsWindowRegistered(wcTasksAcc);
     for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
         a->setEnabled(tasks);
@@ -950,6 +969,7 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
 void TComplaintAccountingForm::TaskActionsUpdate()
 {
     taskOperations_.UpdateActions();
+    acAnswerNumberUpdate();
 }
 
 void TComplaintAccountingForm::acTaskStagesListExecute()

@@ -186,6 +186,8 @@ public:
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void Activate() override;
+    void Deactivate() override;
     bool ShowExtendedFilter() override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
@@ -220,6 +222,8 @@ public:
     void acMakeAddControlCardsExecute();
     // The answer numbers of the current appeal.
     void acAnswerNumberExecute();
+    // Offered only while this register is the active window and lists appeals.
+    void acAnswerNumberUpdate();
     // The data analysis of a list (the export its preview asks for goes to the data export).
     void GridDataAggregate(TDBExtGrid* grid);
     // The move of the chosen appeals into another journal.

@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QDialog>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <tuple>
@@ -35,6 +39,34 @@ TCommitCancelParts CreateCommitCancel(QWidget* dialog, const TCommitCancelKeys& 
     BindActionButton(parts.CommitButton, parts.Commit);
     BindActionButton(parts.CancelButton, parts.Cancel);
     return parts;
+}
+
+QIcon ButtonImage(const QString& name)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (name == QLatin1String("tick")) {
+        painter.setPen(QPen(QColor(0x2E, 0x8B, 0x2E), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath path;
+        path.moveTo(3, 8.5);
+        path.lineTo(6.5, 12);
+        path.lineTo(13, 4);
+        painter.drawPath(path);
+    } else {
+        painter.setPen(QPen(QColor(0xC8, 0x28, 0x28), 2.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+void SetCommitCancelImages(const TCommitCancelParts& parts)
+{
+    parts.Commit->setIcon(ButtonImage(QStringLiteral("tick")));
+    parts.Cancel->setIcon(ButtonImage(QStringLiteral("cross")));
 }
 
 QHBoxLayout* PlaceCommitCancel(QBoxLayout* layout, const TCommitCancelParts& parts)

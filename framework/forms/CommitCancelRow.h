@@ -11,6 +11,7 @@
 #include <utility>
 
 class QAction;
+class QIcon;
 class QBoxLayout;
 class QDialog;
 class QHBoxLayout;
@@ -48,6 +49,12 @@ TCommitCancelParts CreateCommitCancel(QWidget* dialog, const TCommitCancelKeys& 
 QHBoxLayout* PlaceCommitCancel(QBoxLayout* layout, const TCommitCancelParts& parts);
 // Both at once.
 TCommitCancelParts AddCommitCancelRow(QWidget* dialog, QBoxLayout* layout, const TCommitCancelKeys& keys = {});
+// The images of the image buttons by name: "tick" (accept) and "cross" (cancel). A disabled
+// button draws its own grey.
+QIcon ButtonImage(const QString& name);
+// For a dialog whose two buttons carry pictures: the actions, and so their buttons, take "tick"
+// and "cross".
+void SetCommitCancelImages(const TCommitCancelParts& parts);
 // For a dialog whose actions only close it: acCommit ends it accepted (its done() may still
 // refuse), acCancel rejected.
 void CloseOnCommitCancel(QDialog* dialog, const TCommitCancelParts& parts);

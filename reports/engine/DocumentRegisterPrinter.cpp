@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/HRTimer.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -18,6 +19,17 @@
 #include "reports/engine/Rsr.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// A stopwatch started before a report's data is prepared, where the counter can be read.
+struct TPreparationTime {
+    THRTimer timer;
+    bool started = timer.Available && timer.StartTimer();
+    double Elapsed() { return started ? timer.ReadTimer() : -1.0; }
+};
+
+}
 
 bool LoadRegisterTemplate(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix,
                           int mode)
@@ -167,11 +179,11 @@ bool TDocumentRegisterPrinter::loaded(TRoradozuroReportEngine& engine, QWidget* 
     return LoadRegisterTemplate(engine, dialog, code, suffix, mode);
 }
 
-bool TDocumentRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass)
+bool TDocumentRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass, double elapsed)
 {
     if (context_.PrepareEngine)
         context_.PrepareEngine(engine);
-    return engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+    return engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, elapsed);
 }
 
 bool TDocumentRegisterPrinter::PrintTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass,
@@ -345,6 +357,7 @@ bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass
             details.push_back(run.add(detail.Sql));
         TIBQuery* user = run.add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
         addEveryPrintoutFunctions(run);
+        TPreparationTime preparation;
         for (const auto& q : run.queries)
             q->Prepare();
         user->Open();
@@ -361,7 +374,7 @@ bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass
         const Variant journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
         bool result = false;
         if (loaded(*engine, dialog, reports_.InfoCode, journal, DefaultTemplateMode))
-            result = execute(*engine, actionClass);
+            result = execute(*engine, actionClass, preparation.Elapsed());
         engine.reset();
         pages.Close();
         CommitIfActive(context_.WriteQuery->Transaction());
@@ -404,6 +417,7 @@ bool TDocumentRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBAction
         addEveryPrintoutFunctions(run);
         for (std::size_t i = before; i < run.queries.size(); ++i)
             prepared.push_back(run.queries[i].get());
+        TPreparationTime preparation;
         for (TIBQuery* q : prepared)
             q->Prepare();
         data->Open();
@@ -428,7 +442,7 @@ bool TDocumentRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBAction
             return false;
         engine->Report()->Variables().Set(QStringLiteral("StartDate"), Variant(TDateTime(Trunc(start))));
         engine->Report()->Variables().Set(QStringLiteral("StopDate"), Variant(TDateTime(Trunc(stop))));
-        return execute(*engine, actionClass);
+        return execute(*engine, actionClass, preparation.Elapsed());
     } catch (const EIBError& error) {
         RollbackIfActive(&run.transaction);
         ProcessDatabaseError(context_.DataModule, error, reports_.WindowCode, dialog, {}, true);

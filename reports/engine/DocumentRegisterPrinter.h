@@ -162,7 +162,9 @@ protected:
     // The one-journal rule over the documents of the condition: false (the message shown) when
     // they belong to more than one journal. Runs in the write query.
     bool journalsOf(QWidget* dialog, const QString& condition, bool withFilters);
-    bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
+    // Runs the chosen action; elapsed: the milliseconds the data's preparation took, from which the
+    // preview counts its build time on (-1: not measured).
+    bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass, double elapsed = -1.0);
     void databaseError(QWidget* dialog, const EIBError& error, std::int32_t code = 0);
     // The register's cards over the pages of the write query (the cards' list, named pagesName in
     // the templates) and their data (Data, following the pages): prints them, then closes the

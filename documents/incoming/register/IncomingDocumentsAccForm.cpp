@@ -380,10 +380,23 @@ void TIncomingDocumentsAccForm::TaskActionsUpdate()
     const rz::tasks::TRegisterTaskList tasks = taskList();
     acChaneStageAsExecutive->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_EXECUTIVE_TASK_STAGES_MAP"));
     acChaneStageAsManager->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_MANAGER_TASK_STAGES_MAP"));
-    // The answers of the focused list's row, once their window is there.
-    const bool answers = IsWindowRegistered(wcTaskDocuments) && (isFocused(TasksGrid) ? HasRows(TasksQuery) : HasRows(DocumentsQuery));
+    // The answers of the focused list's row, while this register is the active window and once
+    // their window is there.
+    const bool answers = isActiveWindow() && IsWindowRegistered(wcTaskDocuments) &&
+                         (isFocused(TasksGrid) ? HasRows(TasksQuery) : HasRows(DocumentsQuery));
     acTaskDocuments->setEnabled(answers);
     acTaskDocumentsII->setEnabled(answers && isFocused(TasksGrid));
+}
+
+// The answers, which only the active register offers, follow the activation.
+void TIncomingDocumentsAccForm::Activate()
+{
+    TaskActionsUpdate();
+}
+
+void TIncomingDocumentsAccForm::Deactivate()
+{
+    TaskActionsUpdate();
 }
 
 void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)

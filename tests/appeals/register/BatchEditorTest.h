@@ -8,6 +8,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,16 @@ protected:
         r.result = show();
         r.messages = answers.Texts();
         return r;
+    }
+
+    // The captions of the dialog's OK and Cancel buttons, each followed by " +" where it carries a
+    // picture.
+    static QStringList commitCancelFaces(Form* form)
+    {
+        QStringList faces;
+        for (QPushButton* b : {form->OkButton, form->CancelButton})
+            faces << b->text() + (b->icon().isNull() ? QString() : QStringLiteral(" +"));
+        return faces;
     }
 
     TApplicationSettings saved_ = GetApplicationSettings();

@@ -89,11 +89,15 @@ TEST_F(BatchQuestionClose, ChecksInTheirOrder)
         {"day mode, an earlier hour of that day", false, false, true, true, handOverDay, QStringLiteral("09:00:00"),
          {}, {}},
         {"day mode, the day before", false, false, true, true, dayBefore, {}, {}, kBeforeHandOver},
+        {"day mode, the day before with a wrong time", false, false, true, true, dayBefore, QStringLiteral("ab"), {},
+         kBeforeHandOver},
         {"times, before the hand-over's hour", true, false, true, true, handOverDay, QStringLiteral("13:00:00"), {},
          kBeforeHandOver},
         {"times, after the hand-over's hour", true, false, true, true, handOverDay, QStringLiteral("15:00:00"), {},
          {}},
         {"times, no time", true, false, true, true, handOverDay, {}, {}, Dbesr::_strTimeFormatError},
+        {"times, the day before with a wrong time", true, false, true, true, dayBefore, QStringLiteral("ab"), {},
+         Dbesr::_strTimeError},
         {"no control type, no result", false, false, false, false, handOverDay, {}, {}, kNoControlType},
         {"no result", false, false, true, false, handOverDay, {}, {}, kNoResult},
         {"higher control without the sending date", false, true, true, true, handOverDay, {}, {},
@@ -164,6 +168,16 @@ TEST_F(BatchQuestionClose, CancelSkipsTheChecks)
     EXPECT_DOUBLE_EQ(data.CLOSE_DATE, 0);
 }
 
+
+// "Прийняти" and "Скасувати" carry their pictures beside their captions.
+TEST_F(BatchQuestionClose, ButtonsCarryTheirPictures)
+{
+    TBatchQuestionCloseData data;
+    prepare(data, true);
+    QStringList buttons;
+    run(data, [&](TBatchQuestionCloseEditorForm* form) { buttons = commitCancelFaces(form); }, false);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
+}
 
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
 TEST_F(BatchQuestionClose, Screenshot)

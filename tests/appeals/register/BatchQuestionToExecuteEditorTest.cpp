@@ -197,6 +197,16 @@ TEST_F(BatchQuestionToExecute, CancelSkipsTheChecks)
 }
 
 
+// "Прийняти" and "Скасувати" carry their pictures beside their captions.
+TEST_F(BatchQuestionToExecute, ButtonsCarryTheirPictures)
+{
+    TBatchQuestionToExecuteData data;
+    prepare(data);
+    QStringList buttons;
+    run(data, [&](TBatchQuestionToExecuteEditorForm* form) { buttons = commitCancelFaces(form); }, false);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
+}
+
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
 TEST_F(BatchQuestionToExecute, Screenshot)
 {

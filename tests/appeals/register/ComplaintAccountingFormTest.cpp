@@ -31,6 +31,7 @@
 #include "support/RegisterWindowFixture.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/OtherActiveWindow.h"
 #include "support/ModalAnswerer.h"
 #include "support/ShortcutProbe.h"
 #include "support/SchemaTestDatabase.h"
@@ -2057,6 +2058,28 @@ TEST_F(ComplaintsRegister, ResizeKeepsTheAppealsListAndTheQuestionsAtTheirMinimu
 
 // The task lists and the answers are disabled until their windows register, then enable with
 // the rows and open those windows for the current appeal (doubles stand for them).
+// The answer numbering is offered only while the register is the active window: another window
+// over it withdraws the command, and the register's activation gives it back.
+TEST_F(ComplaintsRegister, AnswerNumberingFollowsTheRegistersActivation)
+{
+    const int j = journal(QStringLiteral("ДН"));
+    const int a = appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    QList<int> numbered;
+    ShowComplAnswerNumbering.Register([&](QWidget*, const Variant& id, TIBDatabase*) -> TDBExtForm* {
+        numbered << id.ToQVariant().toInt();
+        return nullptr;
+    });
+    ASSERT_NO_FATAL_FAILURE(openActive());
+    EXPECT_TRUE(form_->acAnswerNumber->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(formtest::WhileAnotherWindowIsActive(
+        form_.data(), [&] { EXPECT_FALSE(form_->acAnswerNumber->isEnabled()) << "another window is active"; }));
+    EXPECT_TRUE(form_->acAnswerNumber->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::AltModifier);
+    EXPECT_EQ(numbered, QList<int>{a});
+    ShowComplAnswerNumbering.Register({});
+}
+
 TEST_F(ComplaintsRegister, TaskListsAndAnswersEnableOnceTheirWindowsRegister)
 {
     const int j = journal(QStringLiteral("ТР"));

@@ -9,8 +9,10 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/report/Report.h"
+#include "reports/engine/FRReportsPreview.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
+#include "support/DialogScript.h"
 #include "support/PdfText.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -173,6 +175,26 @@ TEST_F(RegisterPrinting, TheDocumentInformationPrintsALongQuestionWhole)
     for (const char* word : {"слово1 ", "слово60 ", "слово120"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
     EXPECT_GT(text.indexOf(QStringLiteral("Термін розгляду")), text.indexOf(QStringLiteral("слово120")));
+}
+
+// The preview of the document information and of the registry counts its build time on from the
+// time their data took to prepare; the affair covers are not timed.
+TEST_F(RegisterPrinting, ThePreviewOfTheDocumentReportsCountsTheirBuildTime)
+{
+    const TDBActionClass preview{typeid(TDBFPrintPreview)};
+    QList<bool> timed;
+    DialogScript<TFRPreviewForm> script([&](TFRPreviewForm* form) {
+        timed << form->BuildTimerEnabled();
+        form->close();
+    });
+    ModalAnswerer answers;
+    ASSERT_TRUE(printer_->PrintDocumentInfo(nullptr, preview, QString::number(control_)))
+        << answers.Texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(printer_->PrintDocumentsRegistry(nullptr, preview, EncodeDate(2026, 4, 10), EncodeDate(2026, 4, 11)))
+        << answers.Texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(printer_->PrintAffairCovers(nullptr, preview, QString::number(closed_)))
+        << answers.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(timed, (QList<bool>{true, true, false}));
 }
 
 // The document information and the registration-control card print an executive's term with

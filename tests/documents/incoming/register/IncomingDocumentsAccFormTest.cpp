@@ -5,6 +5,7 @@
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
 #include "support/FormTestSupport.h"
+#include "support/OtherActiveWindow.h"
 #include "support/JournalRights.h"
 #include "support/OpenedByCode.h"
 #include "support/AddPropertyTestData.h"
@@ -612,6 +613,10 @@ TEST_F(IncomingRegister, AnswersAndTheReadOnlyTaskCard)
         EXPECT_EQ(opened.key, c.key);
         EXPECT_TRUE(opened.title.contains(QString::fromUtf8(c.title))) << opened.title.toStdString();
     }
+    // Only the active register offers the answers: another window over it withdraws them.
+    ASSERT_NO_FATAL_FAILURE(formtest::WhileAnotherWindowIsActive(
+        form_.data(), [&] { EXPECT_FALSE(form_->acTaskDocuments->isEnabled()) << "another window is active"; }));
+    EXPECT_TRUE(form_->acTaskDocuments->isEnabled());
     RegisterWindow(wcTaskDocuments, {});
 
     // Ctrl with a double click on the task row: its part's card, read-only, in the register's
