@@ -2424,6 +2424,57 @@ TEST_F(ComplaintCard, AJournalOfHandbookAddressesOffersNoPickList)
     EXPECT_FALSE(button);
 }
 
+// The list shown over the address in the card the clerk works in (its window active): Esc
+// closes the list alone, and the card neither asks nor closes; a click on a row takes that row
+// as Enter does.
+TEST_F(ComplaintCard, TheShownPickListTakesEscAndAClickBeforeTheCard)
+{
+    const int street = nextKey();
+    const QString tag = QString::number(street);
+    for (int i : {0, 100000})
+        write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+              {street + i, QStringLiteral("vul Yasenova %1%2").arg(tag, i ? QStringLiteral(" bichna") : QString()), unit_});
+    TSimpleDocEditData data;
+    asNew(data);
+    bool listAfterEsc = true, cardAfterEsc = false, listAfterClick = true;
+    QString text;
+    Variant taken;
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            card->Beep = [](int, int) {};
+            QLineEdit* edit = card->FullAddressEdit;
+            card->PageControl->setCurrentWidget(card->MainSheet);
+            card->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+            edit->setFocus();
+            QTRY_VERIFY(QApplication::focusWidget() == edit);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("vul Yasenova %1").arg(tag));
+            card->FullAddressEditButton->trigger();
+            ASSERT_TRUE(card->IsAddressPickListShown());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            listAfterEsc = card->IsAddressPickListShown();
+            cardAfterEsc = card->isVisible();
+            if (!cardAfterEsc)
+                return;
+            card->FullAddressEditButton->trigger();
+            ASSERT_TRUE(card->IsAddressPickListShown());
+            QTableView* list = card->AddressPickList;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+            QApplication::processEvents();
+            listAfterClick = card->IsAddressPickListShown();
+            taken = card->WorkingRecord().ADDRESS_ID.Key;
+            text = edit->text();
+        },
+        QStringLiteral("Ні"));
+    EXPECT_FALSE(listAfterEsc);
+    EXPECT_TRUE(cardAfterEsc);
+    EXPECT_TRUE(r.messages.size() <= 1) << "only the test's own closing asks: " << r.messages.join(u'|').toStdString();
+    EXPECT_FALSE(listAfterClick);
+    EXPECT_EQ(taken.IsEmptyOrNull() ? 0 : taken.ToInt(), street + 100000);
+    EXPECT_EQ(text, QStringLiteral("vul Yasenova %1 bichna, ").arg(tag));
+}
+
 TEST_F(ComplaintCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
