@@ -159,7 +159,10 @@ bool TAddressPickList::Refresh(const QString& text)
         query_ = std::make_unique<TIBSQL>(database_, transaction_.get());
         query_->SetSQLText(QStringLiteral("SELECT ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, ADMIN_UNIT_NAME, COMMENT FROM "
                                           "ADDRESSES_POPUP_VIEW WHERE ADDRESS LIKE :ADDRESS ORDER BY ADDRESS"));
-        query_->ParamByName(QStringLiteral("ADDRESS")).SetAsString(ResolutionTemplatesSearchText(text.trimmed()));
+        // Only a text of spaces alone lists everything; otherwise every space, a leading one too,
+        // stands for any run of characters.
+        query_->ParamByName(QStringLiteral("ADDRESS"))
+            .SetAsString(ResolutionTemplatesSearchText(text.trimmed().isEmpty() ? QString() : text));
         query_->ExecQuery();
         // More than a screenful tells the count is neither none nor one; the rest follows.
         if (fetchRows(Rows * 4))
