@@ -68,6 +68,7 @@ QWidget* TComplaintQuestionsPage::Build()
     card_.QuestionsGrid->DefaultSettingsPath = QStringLiteral("QuestionsGrid");
     // The same columns as the register's questions list, with their codes and pictures.
     DeclareComplaintQuestionColumns(card_.QuestionsGrid);
+    ShowEveryQuestionDateAsDay(card_.QuestionsGrid);
     // The comment area and the titles of the linked windows read the question's content.
     FindExtColumn(card_.QuestionsGrid, QStringLiteral("COMPL_QUESTION_CONTENT"))->SetCanBeHide(false);
     // The spare columns show properties of the questions of appeals' journals.

@@ -44,6 +44,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QDir>
 #include <QMenu>
@@ -53,6 +54,7 @@
 #include <QWindow>
 #include <QDialog>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -2257,6 +2259,35 @@ TEST_F(ComplaintCard, LayoutValuesComeBackAsSaved)
     });
     EXPECT_GE(panel, least);
     EXPECT_GT(least, 1);
+}
+
+// Every date of the questions list shows the day alone, also where the question holds a time.
+TEST_F(ComplaintCard, EveryDateOfTheQuestionsShowsTheDayAlone)
+{
+    const int id = storedAppeal(47);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 09:30', DESIRED_CONSIDERATION_DATE=TIMESTAMP "
+                         "'2026-05-20 00:00', HIGH_ORG_SEND_DATE=TIMESTAMP '2026-05-06 11:15' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QHash<QString, QString> shown;
+    run(data, [&](TComplaintEditorForm* card) {
+        TDBExtGrid* grid = card->QuestionsGrid;
+        const TDBExtGridColumns& columns = grid->Columns();
+        for (int i = 0; i < columns.Count(); ++i)
+            columns[i]->SetVisible(true);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        for (int i = 0; i < columns.Count(); ++i)
+            if (columns[i]->FieldName.endsWith(QLatin1String("_DATE")))
+                shown.insert(columns[i]->FieldName, grid->model()->index(0, i).data(Qt::DisplayRole).toString());
+    });
+    EXPECT_EQ(shown.size(), 8);
+    const QRegularExpression day(QStringLiteral("^(\\d\\d\\.\\d\\d\\.\\d{4})?$"));
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        EXPECT_TRUE(day.match(it.value()).hasMatch()) << it.key().toStdString() << ": " << it.value().toStdString();
+    EXPECT_EQ(shown.value(QStringLiteral("FIRST_OFFICIAL_DATE")), QStringLiteral("05.05.2026"));
+    EXPECT_EQ(shown.value(QStringLiteral("HIGH_ORG_SEND_DATE")), QStringLiteral("06.05.2026"));
 }
 
 // ---- Address pick list ----------------------------------------------------------------------------
