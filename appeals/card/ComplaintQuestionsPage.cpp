@@ -65,7 +65,7 @@ QWidget* TComplaintQuestionsPage::Build()
     // state's code) is shown or not.
     card_.QuestionsGrid->DefaultQueriedFields =
         QStringLiteral("Q.DIRECTLY_BY_PERSONAL_RECEPTION,Q.COMPL_QUESTION_STATE AS QUESTION_STATE");
-    card_.QuestionsGrid->DefaultSettingsPath = QStringLiteral("QuestionsGrid");
+    card_.QuestionsGrid->DefaultSettingsPath = QStringLiteral("Grid");
     // The same columns as the register's questions list, with their codes and pictures.
     DeclareComplaintQuestionColumns(card_.QuestionsGrid);
     ShowEveryQuestionDateAsDay(card_.QuestionsGrid);

@@ -2290,6 +2290,25 @@ TEST_F(ComplaintCard, EveryDateOfTheQuestionsShowsTheDayAlone)
     EXPECT_EQ(shown.value(QStringLiteral("HIGH_ORG_SEND_DATE")), QStringLiteral("06.05.2026"));
 }
 
+// The questions list keeps its columns under the card's key, in "Grid".
+TEST_F(ComplaintCard, TheQuestionsListKeepsItsColumnsInGrid)
+{
+    testsupport::TempRegistry registry;
+    const int id = storedAppeal(48);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool grid = false, other = true;
+    run(data, [&](TComplaintEditorForm* card) {
+        std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
+        ASSERT_TRUE(store && store->OpenKey(card->GetSettingsPath(true), true));
+        card->SaveSettings(sfGridColumns, store.get());
+        grid = store->KeyExists(QStringLiteral("Grid"));
+        other = store->KeyExists(QStringLiteral("QuestionsGrid"));
+    });
+    EXPECT_TRUE(grid);
+    EXPECT_FALSE(other);
+}
+
 // ---- Address pick list ----------------------------------------------------------------------------
 
 TEST_F(ComplaintCard, AddressPickListRules)
