@@ -1,6 +1,7 @@
 #include "appeals/card/AddressPickList.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/forms/WindowShortcuts.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "shell/Editorssettings.h"
@@ -49,7 +50,6 @@ void TAddressPickList::Attach(QLineEdit* edit, TIBDatabase* database, TLocalData
     List->setToolTipDuration(0);
     List->setModel(rows_);
     List->hide();
-    connect(List, &QAbstractItemView::activated, this, [this] { Close(true); });
 
     RefreshTimer = new QTimer(this);
     RefreshTimer->setObjectName(QStringLiteral("AddressRefreshTimer"));
@@ -67,6 +67,7 @@ void TAddressPickList::Attach(QLineEdit* edit, TIBDatabase* database, TLocalData
             Show();
     });
     edit_->installEventFilter(this);
+    rz::forms::SetFieldPopup(edit_, List, [this] { Close(true); });
 }
 
 bool TAddressPickList::IsShown() const
@@ -158,7 +159,10 @@ bool TAddressPickList::Refresh(const QString& text)
         query_ = std::make_unique<TIBSQL>(database_, transaction_.get());
         query_->SetSQLText(QStringLiteral("SELECT ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, ADMIN_UNIT_NAME, COMMENT FROM "
                                           "ADDRESSES_POPUP_VIEW WHERE ADDRESS LIKE :ADDRESS ORDER BY ADDRESS"));
-        query_->ParamByName(QStringLiteral("ADDRESS")).SetAsString(ResolutionTemplatesSearchText(text.trimmed()));
+        // Only a text of spaces alone lists everything; otherwise every space, a leading one too,
+        // stands for any run of characters.
+        query_->ParamByName(QStringLiteral("ADDRESS"))
+            .SetAsString(ResolutionTemplatesSearchText(text.trimmed().isEmpty() ? QString() : text));
         query_->ExecQuery();
         // More than a screenful tells the count is neither none nor one; the rest follows.
         if (fetchRows(Rows * 4))
@@ -222,17 +226,6 @@ bool TAddressPickList::eventFilter(QObject* watched, QEvent* event)
     if (watched != edit_)
         return QObject::eventFilter(watched, event);
     if (IsShown()) {
-        // The list's keys outrank the card's shortcuts (Esc, Enter) while it is shown.
-        if (event->type() == QEvent::ShortcutOverride) {
-            switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Escape: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Up: case Qt::Key_Down:
-            case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-                event->accept();
-                return true;
-            default:
-                break;
-            }
-        }
         if (event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event)))
             return true;
         if (event->type() == QEvent::FocusOut)

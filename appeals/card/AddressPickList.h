@@ -1,11 +1,12 @@
 #pragma once
 // The pick list of base addresses under a card's full-address edit: a window of its own that
 // never takes the focus, steered from the edit while it is shown (Up, Down, the pages, Ctrl+Home
-// and Ctrl+End move in it, Enter takes the row, Esc closes it). A pause in the typing refreshes
-// it, or opens it from the fourth letter when the automatic opening is on; deleting never opens
-// it. A tone tells the narrowing: 660 Hz when one address is left, 440 Hz when none. The first
-// rows fill the list at once and the rest follow in batches between events, so that a short
-// beginning typed over a large handbook shows at once.
+// and Ctrl+End move in it, Enter or a click takes the row, Esc closes it, all before the card's
+// shortcuts see the keys). A pause in the typing refreshes it, or opens it from the fourth
+// letter when the automatic opening is on; deleting never opens it. A tone tells the narrowing:
+// 660 Hz when one address is left, 440 Hz when none. The first rows fill the list at once and
+// the rest follow in batches between events, so that a short beginning typed over a large
+// handbook shows at once.
 #include "platform/Variants.h"
 
 #include <QObject>

@@ -65,9 +65,10 @@ QWidget* TComplaintQuestionsPage::Build()
     // state's code) is shown or not.
     card_.QuestionsGrid->DefaultQueriedFields =
         QStringLiteral("Q.DIRECTLY_BY_PERSONAL_RECEPTION,Q.COMPL_QUESTION_STATE AS QUESTION_STATE");
-    card_.QuestionsGrid->DefaultSettingsPath = QStringLiteral("QuestionsGrid");
+    card_.QuestionsGrid->DefaultSettingsPath = QStringLiteral("Grid");
     // The same columns as the register's questions list, with their codes and pictures.
     DeclareComplaintQuestionColumns(card_.QuestionsGrid);
+    ShowEveryQuestionDateAsDay(card_.QuestionsGrid);
     // The comment area and the titles of the linked windows read the question's content.
     FindExtColumn(card_.QuestionsGrid, QStringLiteral("COMPL_QUESTION_CONTENT"))->SetCanBeHide(false);
     // The spare columns show properties of the questions of appeals' journals.

@@ -197,6 +197,13 @@ void SetUpDocumentTaskGrids(TDBExtGrid* tasks, const QString& tasksQueried, TDBE
     guilties->FindColumn(QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
     guilties->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUpCodedColumns(tasks, executives, guilties);
+    // The stage's hint adds the stage's content below its name.
+    for (TDBExtGrid* grid : {tasks, executives, guilties})
+        if (TDBExtGridColumn* stage = grid->FindColumn(QStringLiteral("TASK_STAGE_TYPE")))
+            stage->OnDataHintShow = [](TDBExtGrid* owner, TDBExtGridColumn* column, int row, TDataHintParams& params,
+                                       bool& processed) {
+                processed = AppendFieldToDataHint(owner, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
+            };
 }
 
 TQuestionTaskLists::TQuestionTaskLists(const TComplQuestionData& question, const std::array<TDBExtGrid*, 6>& grids,

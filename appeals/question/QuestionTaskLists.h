@@ -22,8 +22,9 @@ class TTaskStagesFilter;
 class Variant;
 
 // The columns of a document's tasks list, the executives of its current task and its late
-// executives, with the letters and pictures of their coded values; the executives' columns read
-// their view by the prefix when their statement joins others.
+// executives, with the letters and pictures of their coded values and the stage's content in the
+// stage's hint; the executives' columns read their view by the prefix when their statement joins
+// others.
 void SetUpDocumentTaskGrids(TDBExtGrid* tasks, const QString& tasksQueried, TDBExtGrid* executives,
                             const QString& executivesQueried, const char* executivesPrefix, TDBExtGrid* guilties);
 

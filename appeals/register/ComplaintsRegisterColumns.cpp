@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <span>
+
 namespace {
 
 #define RS(text) ResourceString("ComplaintAccounting", text)
@@ -78,6 +80,18 @@ TDBExtGridColumn* declareColumn(TDBExtGrid* grid, const Col& c, QHash<const TDBE
     return column;
 }
 
+// The date columns of the questions: the first four show the day alone wherever the list
+// stands, the others keep their time of day in the register.
+const char* const kQuestionDates[] = {"MAIN_CONSIDERATION_DATE", "MAIN_CLOSE_DATE",          "FINAL_CLOSE_DATE",
+                                      "ADD_CONSIDERATION_DATE",  "HIGH_ORG_SEND_DATE",       "FIRST_CONSIDERATION_DATE",
+                                      "FIRST_OFFICIAL_DATE",     "EXECUTE_DATE"};
+
+void showDays(TDBExtGrid* questions, std::span<const char* const> fields)
+{
+    for (const char* field : fields)
+        FindExtColumn(questions, QString::fromLatin1(field))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+}
+
 } // namespace
 
 void DeclareComplaintQuestionColumns(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags)
@@ -130,8 +144,12 @@ void DeclareComplaintQuestionColumns(TDBExtGrid* questions, QHash<const TDBExtGr
         images_(f, 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
     images_("MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
     images_("ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
-    for (const char* field : {"MAIN_CONSIDERATION_DATE", "MAIN_CLOSE_DATE", "FINAL_CLOSE_DATE", "ADD_CONSIDERATION_DATE"})
-        FindExtColumn(questions, QString::fromLatin1(field))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    showDays(questions, std::span(kQuestionDates).first(4));
+}
+
+void ShowEveryQuestionDateAsDay(TDBExtGrid* questions)
+{
+    showDays(questions, kQuestionDates);
 }
 
 void DeclareComplaintQuestionOfficialColumn(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags)

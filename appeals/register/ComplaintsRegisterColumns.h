@@ -15,4 +15,6 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
 // tags into tags when given), with the codes and pictures of their coded columns; the spare
 // property columns are the list's own, and the official who considered goes after them.
 void DeclareComplaintQuestionColumns(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags = nullptr);
+// Every date column of the questions shows the day alone, as the appeal card's list has them.
+void ShowEveryQuestionDateAsDay(TDBExtGrid* questions);
 void DeclareComplaintQuestionOfficialColumn(TDBExtGrid* questions, QHash<const TDBExtGridColumn*, int>* tags = nullptr);

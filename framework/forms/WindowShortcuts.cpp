@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtEditActions.h"
 #include "framework/forms/DBExtForm.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -56,6 +58,55 @@ bool reachesFromWindow(const QAction* action, const QWidget* window)
     return false;
 }
 
+// Ties a field to the list shown over it; it goes with the field.
+class TFieldPopup : public QObject {
+public:
+    TFieldPopup(QWidget* field, QAbstractItemView* list, std::function<void()> take)
+        : QObject(field), Popup(list), take_(std::move(take))
+    {
+        list->viewport()->installEventFilter(this);
+    }
+    QPointer<QAbstractItemView> Popup;
+
+protected:
+    // The press itself takes the row: the list may lose the screen (and the field its focus)
+    // before the button comes up.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!Popup || watched != Popup->viewport() || event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex row = Popup->indexAt(press->position().toPoint());
+        if (press->button() != Qt::LeftButton || !row.isValid())
+            return false;
+        Popup->setCurrentIndex(row);
+        take_();
+        return true;
+    }
+
+private:
+    std::function<void()> take_;
+};
+
+bool isListKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool listShownOver(const QObject* field)
+{
+    for (const QObject* child : field->children())
+        if (const auto* link = dynamic_cast<const TFieldPopup*>(child); link && link->Popup && link->Popup->isVisible())
+            return true;
+    return false;
+}
+
 // Turns the field's claim on the key down, so that the key is tried as a shortcut. The panes and
 // the window above a field take no keys of their own.
 class TShortcutClaim : public QObject {
@@ -67,6 +118,11 @@ protected:
     {
         if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
             return false;
+        // The list over the field comes first: its keys reach the field as they are.
+        if (isListKey(static_cast<QKeyEvent*>(event)->key()) && listShownOver(watched)) {
+            event->accept();
+            return true;
+        }
         if (!WindowActionForKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event)))
             return false;
         event->ignore();
@@ -106,6 +162,12 @@ void ClaimWindowShortcuts()
         return;
     claim = new TShortcutClaim(qApp);
     qApp->installEventFilter(claim);
+}
+
+void SetFieldPopup(QWidget* field, QAbstractItemView* list, std::function<void()> take)
+{
+    ClaimWindowShortcuts();
+    new TFieldPopup(field, list, std::move(take));
 }
 
 } // namespace rz::forms

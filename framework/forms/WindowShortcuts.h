@@ -7,6 +7,9 @@
 // keys and the edit commands, which work on the field itself.
 #include <QKeySequence>
 
+#include <functional>
+
+class QAbstractItemView;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -19,5 +22,11 @@ void ClaimWindowShortcuts();
 // The enabled action of the field's window whose shortcut the key is, when the key is one a
 // window may take from its fields; null otherwise.
 QAction* WindowActionForKey(const QWidget* field, const QKeyEvent& key);
+
+// A list that drops down over a field and leaves the focus in it (a pick list) is steered with
+// the field's keys: while it is shown, Esc, Enter and the keys that move in a list go to the
+// field, where the list takes them, and no shortcut of the window sees them. A click on one of
+// its rows makes that row the current one and takes it, as Enter does.
+void SetFieldPopup(QWidget* field, QAbstractItemView* list, std::function<void()> take);
 
 } // namespace rz::forms

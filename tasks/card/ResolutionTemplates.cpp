@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/WindowShortcuts.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/IBDatabase.h"
@@ -92,7 +93,6 @@ TResolutionTemplates::TResolutionTemplates(TLazyMemo* memo, TResolutionTemplates
     list_ = ResolutionList;
     memo_ = memo;
     ListWidth = ScaleByScreenPPI(350, 96);
-    connect(ResolutionList, &QListView::activated, this, [this] { HideResolutionList(true); });
 
     ResolutionsRefreshTimer = new QTimer(this);
     ResolutionsRefreshTimer->setObjectName(QStringLiteral("ResolutionsRefreshTimer"));
@@ -105,6 +105,7 @@ TResolutionTemplates::TResolutionTemplates(TLazyMemo* memo, TResolutionTemplates
             ResolutionsRefreshTimer->start();
     });
     memo->installEventFilter(this);
+    rz::forms::SetFieldPopup(memo, ResolutionList, [this] { RunUserAction(Memo, [this] { HideResolutionList(true); }); });
 }
 
 TResolutionTemplates::~TResolutionTemplates()

@@ -169,13 +169,6 @@ void TIncomingCardTasks::SetUp()
         kind->PickList = {QStringLiteral("О"), QStringLiteral("Д")};
     // The tasks' spare columns show properties of the tasks of incoming documents' journals.
     AddAddPropertyColumns(Grid(Tasks), 3, card_.LocalDataModule ? card_.LocalDataModule->Database() : nullptr, 64, 2);
-    // The stage's hint adds the stage's content below its name.
-    for (int list = 0; list < 3; ++list)
-        if (TDBExtGridColumn* stage = Grid(list)->FindColumn(QStringLiteral("TASK_STAGE_TYPE")))
-            stage->OnDataHintShow = [](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params,
-                                       bool& processed) {
-                processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
-            };
     savepoint_.SetQuery(work());
     TLocalDataModule* module = card_.LocalDataModule;
     if (!module)

@@ -79,6 +79,31 @@ TEST_F(AddressPickListTest, TheFirstRowsShowAtOnceAndTheRestFollowBetweenEvents)
     EXPECT_TRUE(errors_.isEmpty());
 }
 
+// Every space typed stands for any run of characters, a leading one too; the words otherwise
+// match from the start of the address.
+TEST_F(AddressPickListTest, EverySpaceTypedStandsForAnyCharacters)
+{
+    const QString tag = QString::number(tag_);
+    const std::pair<QString, int> cases[] = {
+        {QStringLiteral(" Кленова %1").arg(tag), 10},
+        {QStringLiteral(" Кленова %1 05").arg(tag), 1},
+        {QStringLiteral("  Кленова  %1 1").arg(tag), 2},
+        {QStringLiteral("Кленова %1").arg(tag), 0},
+        {QStringLiteral("Вул Кленова %1 1").arg(tag), 2},
+    };
+    for (const auto& [text, rows] : cases) {
+        ASSERT_TRUE(list_.Refresh(text));
+        QElapsedTimer waited;
+        waited.start();
+        while (listed() < rows && waited.elapsed() < 5000)
+            QApplication::processEvents();
+        EXPECT_EQ(listed(), rows) << text.toStdString();
+    }
+    // Spaces alone are no text: everything is listed.
+    ASSERT_TRUE(list_.Refresh(QStringLiteral("   ")));
+    EXPECT_GT(listed(), 0);
+}
+
 TEST_F(AddressPickListTest, TheRowTakenReachesTheCardWithItsUnit)
 {
     edit_->setText(typed());

@@ -47,6 +47,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QDir>
 #include <QMenu>
@@ -56,6 +57,7 @@
 #include <QWindow>
 #include <QDialog>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -2353,6 +2355,54 @@ TEST_F(ComplaintCard, LayoutValuesComeBackAsSaved)
     EXPECT_GT(least, 1);
 }
 
+// Every date of the questions list shows the day alone, also where the question holds a time.
+TEST_F(ComplaintCard, EveryDateOfTheQuestionsShowsTheDayAlone)
+{
+    const int id = storedAppeal(47);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 09:30', DESIRED_CONSIDERATION_DATE=TIMESTAMP "
+                         "'2026-05-20 00:00', HIGH_ORG_SEND_DATE=TIMESTAMP '2026-05-06 11:15' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QHash<QString, QString> shown;
+    run(data, [&](TComplaintEditorForm* card) {
+        TDBExtGrid* grid = card->QuestionsGrid;
+        const TDBExtGridColumns& columns = grid->Columns();
+        for (int i = 0; i < columns.Count(); ++i)
+            columns[i]->SetVisible(true);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        for (int i = 0; i < columns.Count(); ++i)
+            if (columns[i]->FieldName.endsWith(QLatin1String("_DATE")))
+                shown.insert(columns[i]->FieldName, grid->model()->index(0, i).data(Qt::DisplayRole).toString());
+    });
+    EXPECT_EQ(shown.size(), 8);
+    const QRegularExpression day(QStringLiteral("^(\\d\\d\\.\\d\\d\\.\\d{4})?$"));
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        EXPECT_TRUE(day.match(it.value()).hasMatch()) << it.key().toStdString() << ": " << it.value().toStdString();
+    EXPECT_EQ(shown.value(QStringLiteral("FIRST_OFFICIAL_DATE")), QStringLiteral("05.05.2026"));
+    EXPECT_EQ(shown.value(QStringLiteral("HIGH_ORG_SEND_DATE")), QStringLiteral("06.05.2026"));
+}
+
+// The questions list keeps its columns under the card's key, in "Grid".
+TEST_F(ComplaintCard, TheQuestionsListKeepsItsColumnsInGrid)
+{
+    testsupport::TempRegistry registry;
+    const int id = storedAppeal(48);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool grid = false, other = true;
+    run(data, [&](TComplaintEditorForm* card) {
+        std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
+        ASSERT_TRUE(store && store->OpenKey(card->GetSettingsPath(true), true));
+        card->SaveSettings(sfGridColumns, store.get());
+        grid = store->KeyExists(QStringLiteral("Grid"));
+        other = store->KeyExists(QStringLiteral("QuestionsGrid"));
+    });
+    EXPECT_TRUE(grid);
+    EXPECT_FALSE(other);
+}
+
 // ---- Address pick list ----------------------------------------------------------------------------
 
 TEST_F(ComplaintCard, AddressPickListRules)
@@ -2516,6 +2566,57 @@ TEST_F(ComplaintCard, AJournalOfHandbookAddressesOffersNoPickList)
     write(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0 WHERE REG_JOURNAL_ID=:J"), {journal_});
     EXPECT_EQ(showings, 0);
     EXPECT_FALSE(button);
+}
+
+// The list shown over the address in the card the clerk works in (its window active): Esc
+// closes the list alone, and the card neither asks nor closes; a click on a row takes that row
+// as Enter does.
+TEST_F(ComplaintCard, TheShownPickListTakesEscAndAClickBeforeTheCard)
+{
+    const int street = nextKey();
+    const QString tag = QString::number(street);
+    for (int i : {0, 100000})
+        write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+              {street + i, QStringLiteral("vul Yasenova %1%2").arg(tag, i ? QStringLiteral(" bichna") : QString()), unit_});
+    TSimpleDocEditData data;
+    asNew(data);
+    bool listAfterEsc = true, cardAfterEsc = false, listAfterClick = true;
+    QString text;
+    Variant taken;
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            card->Beep = [](int, int) {};
+            QLineEdit* edit = card->FullAddressEdit;
+            card->PageControl->setCurrentWidget(card->MainSheet);
+            card->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+            edit->setFocus();
+            QTRY_VERIFY(QApplication::focusWidget() == edit);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("vul Yasenova %1").arg(tag));
+            card->FullAddressEditButton->trigger();
+            ASSERT_TRUE(card->IsAddressPickListShown());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            listAfterEsc = card->IsAddressPickListShown();
+            cardAfterEsc = card->isVisible();
+            if (!cardAfterEsc)
+                return;
+            card->FullAddressEditButton->trigger();
+            ASSERT_TRUE(card->IsAddressPickListShown());
+            QTableView* list = card->AddressPickList;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+            QApplication::processEvents();
+            listAfterClick = card->IsAddressPickListShown();
+            taken = card->WorkingRecord().ADDRESS_ID.Key;
+            text = edit->text();
+        },
+        QStringLiteral("Ні"));
+    EXPECT_FALSE(listAfterEsc);
+    EXPECT_TRUE(cardAfterEsc);
+    EXPECT_TRUE(r.messages.size() <= 1) << "only the test's own closing asks: " << r.messages.join(u'|').toStdString();
+    EXPECT_FALSE(listAfterClick);
+    EXPECT_EQ(taken.IsEmptyOrNull() ? 0 : taken.ToInt(), street + 100000);
+    EXPECT_EQ(text, QStringLiteral("vul Yasenova %1 bichna, ").arg(tag));
 }
 
 TEST_F(ComplaintCard, Screenshot)

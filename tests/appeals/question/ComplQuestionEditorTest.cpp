@@ -55,7 +55,9 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTimer>
 
 #include <algorithm>
@@ -1546,6 +1548,49 @@ TEST_F(ComplQuestionCard, LayoutValuesRoundTrip)
 
 // From the tasks grid only the manager changes a stage, for every part of the task at once; what
 // a failing stage editor wrote is taken back with the task savepoint before its error is told.
+// The hint of an executive's stage, as the hover shows it: the stage's full name, and below it
+// the stage's content, kept up twice as long as a hint without it.
+TEST_F(ComplQuestionTasks, TheStageHintAddsTheStagesContent)
+{
+    const int part = dbtest::Scalar(*tr_, QStringLiteral("SELECT FIRST 1 TASK_PART_ID FROM TASK_PARTS WHERE TASK_ID=:T "
+                                                         "ORDER BY TASK_PART_ID"),
+                                    {first_})
+                         .toInt();
+    const int stage = tasktest::AddStage(*tr_, first_, part, 1, true);
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT='Зміст етапу' WHERE TASK_STAGE_ID=:S"),
+                   {stage});
+    TComplQuestionData question;
+    prepare(question);
+    QString hint;
+    int timeout = 0, plainTimeout = 0;
+    runActive(question, [&](TComplQuestionEditorForm* form) {
+        TDBExtGrid* grid = form->MainExecutivesGrid;
+        FindExtColumn(grid, QStringLiteral("TASK_STAGE_TYPE"))->SetVisible(true);
+        open(form);
+        TIBQuery* parts = form->ListQuery(1);
+        int row = 0;
+        for (parts->First(); !parts->Eof() && parts->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger() != part;
+             parts->Next())
+            ++row;
+        ASSERT_FALSE(parts->Eof());
+        const int column = grid->Columns().IndexOf(FindExtColumn(grid, QStringLiteral("TASK_STAGE_TYPE")));
+        const auto hover = [&](int r, int c, int& shownFor) {
+            const QPoint at = grid->visualRect(grid->model()->index(r, c)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &help);
+            TDataHintParams params;
+            grid->DataHintAt(at, params);
+            shownFor = params.HideTimeout;
+            return QToolTip::isVisible() ? QToolTip::text() : params.HintStr;
+        };
+        hint = hover(row, column, timeout);
+        hover(row, grid->Columns().IndexOf(FindExtColumn(grid, QStringLiteral("TASK_EXECUTIVE_NAME"))), plainTimeout);
+        QToolTip::hideText();
+    });
+    EXPECT_EQ(hint, QStringLiteral("В роботі\nЗміст етапу"));
+    EXPECT_EQ(timeout, 2 * plainTimeout);
+}
+
 TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
 {
     QString taskIds;

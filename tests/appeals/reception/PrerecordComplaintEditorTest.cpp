@@ -32,6 +32,7 @@
 #include "support/TypedText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -395,6 +396,38 @@ TEST_F(PrerecordComplaintEditor, ThePickListKeepsItsRowsAndWidth)
     open(again);
     EXPECT_EQ(form_->AddressPickList->Rows, 9);
     EXPECT_EQ(form_->AddressPickList->Width, form_->ScaleValue(333));
+}
+
+// The address list shown in the card the clerk works in (its window active): Esc closes the
+// list alone, and the card neither asks nor closes.
+TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
+{
+    QString street;
+    {
+        auto tr = StartTransaction(*database_);
+        street = QStringLiteral("vul Vyshneva %1").arg(data_.Reception);
+        Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:A, NULL)"), {street});
+        tr->Commit();
+    }
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    form_->AddressPickList->Beep = [](int, int) {};
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    form_->FullAddressEdit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->FullAddressEdit; }, 1000));
+    QTest::keyClicks(QApplication::focusWidget(), street);
+    form_->AddressPickList->EditButton->trigger();
+    ASSERT_TRUE(form_->AddressPickList->IsShown());
+    ModalAnswerer answers(QStringLiteral("Так"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    formtest::ProcessReleases();
+    ASSERT_FALSE(form_.isNull());
+    EXPECT_FALSE(form_->AddressPickList->IsShown());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
 }
 
 // The directory buttons of the official and the unit open the handbook of data by categories

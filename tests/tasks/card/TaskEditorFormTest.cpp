@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QListView>
 #include <QTest>
 #include <QMessageBox>
 #include <QPushButton>
@@ -677,6 +678,48 @@ TEST_F(TaskEditor, ShortcutsInsertTheHeadsOfTheExecutives)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ExecutivesGrid->hasFocus(); }, 1000));
     form->acResolutionTemplate->trigger();
     EXPECT_TRUE(form->ExecutivesGrid->hasFocus());
+    delete form;
+}
+
+// The templates list over the content of the card the clerk works in (its window active): Esc
+// closes the list alone and the card stays open; a click on a row puts that template in.
+TEST_F(TaskEditor, TheShownTemplatesListTakesEscAndAClickBeforeTheCard)
+{
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        dbtest::SignInAs(*tr, 1);
+        dbtest::Scalar(*tr, QStringLiteral("INSERT INTO RESOLUTION_TEMPLATES (RES_TEMPLATE_CONTENT) VALUES (:C)"),
+                       {QStringLiteral("Вжити заходів")});
+        tr->Commit();
+    }
+    TTaskData task;
+    task.Id = Variant(storedTaskWithMainExecutive());
+    TTaskEditorForm* form = make(task);
+    auto* templates = form->findChild<TResolutionTemplates*>();
+    ASSERT_NE(templates, nullptr);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->TaskContentMemo->setPlainText(QString());
+    form->TaskContentMemo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->TaskContentMemo; }, 1000));
+    ModalAnswerer answers(QStringLiteral("Ні"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(templates->IsListVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(templates->IsListVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->TaskContentMemo; }, 1000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(templates->IsListVisible());
+    QListView* list = templates->ResolutionList;
+    const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
+    const QString chosen = last.data().toString();
+    list->scrollTo(last);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(last).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(templates->IsListVisible());
+    EXPECT_EQ(form->TaskContentMemo->toPlainText(), chosen);
     delete form;
 }
 
