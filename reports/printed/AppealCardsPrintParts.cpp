@@ -6,7 +6,6 @@
 #include "platform/IBQuery.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/printed/Prsr.h"
-#include "tasks/registers/CardTasksFilterForm.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -48,12 +47,6 @@ QPushButton* AddCardTasksFilterButton(TDBExtForm* dialog, QWidget* parent, QBoxL
     row->addStretch();
     layout->addLayout(row);
     return button;
-}
-
-void ShowCardTasksFilter(QWidget* owner, TTerm& period, std::int32_t& typesMask, std::int32_t& stagesMask)
-{
-    auto* filter = new TCardTasksFilterForm(owner, &period, &typesMask, &stagesMask);
-    filter->exec();
 }
 
 void ReadCardTasksMasks(TBaseRegistryController& store, std::int32_t& stagesMask, std::int32_t& typesMask)

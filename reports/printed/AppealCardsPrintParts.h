@@ -14,7 +14,6 @@ class QBoxLayout;
 class QPushButton;
 class TLazyCheckBox;
 class TBaseRegistryController;
-class TTerm;
 
 // A check box of the dialog's group of what is printed, on a row of the group's layout indented
 // (design pixels) under the box it details, checked or not; `changed` runs on each toggle.
@@ -25,7 +24,6 @@ TLazyCheckBox* AddIndentedCheckBox(TDBExtForm* dialog, QWidget* group, QBoxLayou
 // boxes it belongs to.
 QPushButton* AddCardTasksFilterButton(TDBExtForm* dialog, QWidget* parent, QBoxLayout* layout,
                                       std::function<void()> clicked);
-void ShowCardTasksFilter(QWidget* owner, TTerm& period, std::int32_t& typesMask, std::int32_t& stagesMask);
 // The masks under "TaskStagesFilter" and "TaskTypesFilter" (127 and 14 by default).
 void ReadCardTasksMasks(TBaseRegistryController& store, std::int32_t& stagesMask, std::int32_t& typesMask);
 void WriteCardTasksMasks(TBaseRegistryController& store, std::int32_t stagesMask, std::int32_t typesMask);

@@ -21,6 +21,7 @@
 #include "reports/printed/AppealCardsPrintParts.h"
 #include "reports/printed/Prsr.h"
 #include "shell/ApplicationSettings.h"
+#include "tasks/registers/CardTasksFilterForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -142,3 +142,9 @@ void TCardTasksFilterForm::done(int result)
     }
     QDialog::done(result);
 }
+
+void ShowCardTasksFilter(QWidget* owner, TTerm& period, std::int32_t& typesMask, std::int32_t& stagesMask)
+{
+    auto* filter = new TCardTasksFilterForm(owner, &period, &typesMask, &stagesMask);
+    filter->exec();
+}

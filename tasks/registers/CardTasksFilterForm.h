@@ -53,3 +53,7 @@ private:
     std::int32_t types_ = DefaultTaskTypes;
     std::int32_t stages_ = DefaultTaskStages;
 };
+
+// Shows the dialog modally over the caller's period and masks, which it overwrites only when
+// accepted. The dialog frees itself on closing, so it is made here on the heap, never on a stack.
+void ShowCardTasksFilter(QWidget* owner, TTerm& period, std::int32_t& typesMask, std::int32_t& stagesMask);

@@ -652,9 +652,9 @@ void TTasksAnalysisForm::LoadSettings(TBaseRegistryController* store)
     orderingBoxes_.ShowEntry();
 }
 
-void TTasksAnalysisForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+void TTasksAnalysisForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
 {
-    TDBExtForm::SaveSettings(flags, store);
+    // Only the report's parameters are kept, never the window's own state.
     if (!GetApplicationSettings().SaveReportSettings)
         return;
     std::unique_ptr<TBaseRegistryController> own;

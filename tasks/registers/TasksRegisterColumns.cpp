@@ -168,6 +168,9 @@ void DeclareTasksRegisterColumns(TDBExtGrid* tasks, TDBExtGrid* accomplices, TDB
         originals->KeyList = keys(7, 1, 1);
         SetLookupColumnLists(originals, QStringLiteral("√"), _strTaskDocumentsHaveOriginals, false, images);
         originals->ImageList = images;
+        // The task parts' guilt and originals marks keep their width.
+        if (g == tasks)
+            guilt->AutoFitColWidth = originals->AutoFitColWidth = false;
         for (const char* date : {"EXECUTE_DATE", "EXECUTED", "TASK_STAGE_DATE"})
             FindExtColumn(g, QString::fromLatin1(date))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
     }

@@ -9,6 +9,7 @@
 #include "tasks/card/NextTasksParams.h"
 #include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
+#include "tasks/registers/CardTasksFilterForm.h"
 #include "tasks/registers/RegisterTaskStages.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"

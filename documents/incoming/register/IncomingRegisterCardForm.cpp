@@ -128,20 +128,7 @@ void TIncomingRegisterCardForm::SetPhase(std::int32_t phase)
 
 void TIncomingRegisterCardForm::editTasksFilter()
 {
-    TTerm period = TaskPeriod;
-    std::int32_t types = TaskTypesMask, stages = TaskStagesMask;
-    bool accepted = false;
-    if (OnEditTasksFilter) {
-        accepted = OnEditTasksFilter(period, types, stages);
-    } else {
-        TCardTasksFilterForm dialog(this, &period, &types, &stages);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (accepted) {
-        TaskPeriod = period;
-        TaskTypesMask = types;
-        TaskStagesMask = stages;
-    }
+    ShowCardTasksFilter(this, TaskPeriod, TaskTypesMask, TaskStagesMask);
 }
 
 void TIncomingRegisterCardForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)

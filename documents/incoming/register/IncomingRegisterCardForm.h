@@ -43,8 +43,6 @@ public:
     // The ticked components: bit 0 the blank, bit 1 the general data, bit 2 the resolutions.
     std::int32_t Phase() const;
     void SetPhase(std::int32_t phase);
-    // The tasks' filter dialog over the masks and the period; empty: TCardTasksFilterForm.
-    std::function<bool(TTerm& period, std::int32_t& types, std::int32_t& stages)> OnEditTasksFilter;
 
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     QString GetSettingsPath(bool forSaving) override;

@@ -1332,6 +1332,18 @@ TEST_F(TasksAcc, TheColumnManagerListsTheTaskColumnsInTheRegistersOrder)
     formtest::ProcessReleases();
 }
 
+// The coded and marked columns of the task list keep their width: none fits its text.
+TEST_F(TasksAcc, CodedAndMarkedTaskColumnsHaveAFixedWidth)
+{
+    open();
+    for (const char* field : {"TASK_TYPE", "TASK_SUBTYPE", "EXECUTIVE_CLASS_FOR_GRID", "TASK_EXECUTIVE_TYPE",
+                              "GRID_TASK_STAGE_TYPE", "IS_GUILT", "ORIGINALS"}) {
+        const TDBExtGridColumn* column = FindExtColumn(form_->TasksGrid, QString::fromLatin1(field));
+        ASSERT_NE(column, nullptr) << field;
+        EXPECT_FALSE(column->AutoFitColWidth) << field;
+    }
+}
+
 TEST_F(TasksAcc, EachColumnOfEitherModeCanBeAnalysed)
 {
     for (const bool byDocument : {false, true}) {

@@ -198,6 +198,9 @@ TEST_F(TasksAnalysisWindow, ParametersRoundTripOnlyWhenReportSettingsAreKept)
         for (const char* name : {"JournalType", "ReportType", "TargetType", "TargetVolume", "BinaryParams", "StartDate"})
             EXPECT_FALSE(s->ValueExists(QString::fromLatin1(name))) << name;
         EXPECT_EQ(s->GetDataSize(QStringLiteral("Ordering")), 16);
+        // The window's own state never goes with the parameters.
+        for (const char* name : {"ClientWidth", "ClientHeight", "ShowMainButtons", "Left", "Top"})
+            EXPECT_FALSE(s->ValueExists(QString::fromLatin1(name))) << name;
     }
     TTasksAnalysisForm* form = open();
     form->ReportTypeBox->setCurrentIndex(1);
@@ -259,6 +262,8 @@ TEST_F(TasksAnalysisWindow, ParametersRoundTripOnlyWhenReportSettingsAreKept)
         auto s = store();
         unkept->SaveSettings(0xFF, s.get());
         EXPECT_EQ(s->ReadInteger(QStringLiteral("ReportType")), 1);
+        for (const char* name : {"ClientWidth", "ClientHeight", "ShowMainButtons"})
+            EXPECT_FALSE(s->ValueExists(QString::fromLatin1(name))) << name;
     }
 }
 

@@ -12,10 +12,12 @@
 #include "support/DialogScript.h"
 #include "support/PdfText.h"
 #include "support/RegistryPeriodDialog.h"
+#include "tasks/registers/CardTasksFilterForm.h"
 
 #include <QLineEdit>
 #include <QDialog>
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
@@ -416,7 +418,8 @@ TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideStillLogs
 }
 
 // The dialog as it opens on a document past its forming stage: the resolutions alone with the
-// task filter; the phase shortcuts; the task masks kept in the report settings.
+// task filter; the phase shortcuts; the real task filter, cancelled and then accepted, with the
+// masks it gave kept in the report settings.
 TEST_F(IncomingCards, DialogPhasesShortcutsAndSettings)
 {
     GetApplicationSettings().RCCIncPrintSettings.AutoDetectPrintPhase = true;
@@ -429,6 +432,7 @@ TEST_F(IncomingCards, DialogPhasesShortcutsAndSettings)
         bool filter = false;
         QList<int> shortcuts;
         int stages = 0, types = 0;
+        int stagesAfter = 0, typesAfter = 0;
     };
     const auto run = [&](const std::function<void(TIncomingRegisterCardForm*)>& act) {
         Seen seen;
@@ -447,6 +451,8 @@ TEST_F(IncomingCards, DialogPhasesShortcutsAndSettings)
                 }
                 if (act)
                     act(d);
+                seen.stagesAfter = d->TaskStagesMask;
+                seen.typesAfter = d->TaskTypesMask;
                 if (const char* dir = std::getenv("RZ_SCREENSHOT_DIR"))
                     d->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("incoming-cards-dialog.png"));
                 d->Actions.acCancel->trigger();
@@ -457,22 +463,37 @@ TEST_F(IncomingCards, DialogPhasesShortcutsAndSettings)
         form_->acPrint->trigger();
         return seen;
     };
-    const Seen first = run([](TIncomingRegisterCardForm* d) {
-        d->OnEditTasksFilter = [](TTerm&, std::int32_t& types, std::int32_t& stages) {
-            types = 2;
-            stages = 3;
-            return true;
+    // The clerk leaves only the main type and the first two stages ticked, then closes the filter
+    // by the given button; the filter frees itself as it closes.
+    int filters = 0;
+    const auto filterBy = [&filters](bool accept) {
+        return [&filters, accept](TIncomingRegisterCardForm* d) {
+            DialogScript<TCardTasksFilterForm> filter([accept](TCardTasksFilterForm* f) {
+                for (int i : {1, 2})
+                    f->TaskTypesBox->SetChecked(i, false);
+                for (int i = 2; i < 7; ++i)
+                    f->TaskStagesBox->SetChecked(i, false);
+                QTest::mouseClick(accept ? f->OkButton : f->CancelButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(d->TasksFilterButton, Qt::LeftButton);
+            filters += filter.Count;
         };
-        d->TasksFilterButton->click();
-    });
+    };
+    const Seen first = run(filterBy(false));
     EXPECT_EQ(first.phase, 4);
     EXPECT_TRUE(first.filter);
     EXPECT_EQ(first.shortcuts, (QList<int>{3, 4, 7}));
     EXPECT_EQ(first.stages, 127);
-    const Seen second = run({});
-    EXPECT_EQ(second.phase, 4);
-    EXPECT_EQ(second.stages, 3);
-    EXPECT_EQ(second.types, 2);
+    EXPECT_EQ(first.stagesAfter, 127);
+    EXPECT_EQ(first.typesAfter, 14);
+    const Seen second = run(filterBy(true));
+    EXPECT_EQ(second.stagesAfter, 3);
+    EXPECT_EQ(second.typesAfter, 2);
+    EXPECT_EQ(filters, 2);
+    const Seen third = run({});
+    EXPECT_EQ(third.phase, 4);
+    EXPECT_EQ(third.stages, 3);
+    EXPECT_EQ(third.types, 2);
 }
 
 TEST(IncomingTasksListType, OwnExternalAndAbortedBits)
