@@ -675,14 +675,17 @@ TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
     asEdit(cancelled, id);
     run(cancelled, [&](TComplaintEditorForm* card) { enter(card, QStringLiteral("12/3")); });
     EXPECT_FALSE(write(value, {link}).isValid());
-    // OK on an appeal whose own fields stand stores the value with it.
+    // OK on an appeal whose own fields stand stores the value with it, once the change is agreed.
     TSimpleDocEditData accepted;
     asEdit(accepted, id);
-    const TRun r = run(accepted, [&](TComplaintEditorForm* card) {
-        enter(card, QStringLiteral("12/3"));
-        card->acCommit->trigger();
-    });
-    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    const TRun r = run(
+        accepted,
+        [&](TComplaintEditorForm* card) {
+            enter(card, QStringLiteral("12/3"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(write(value, {link}).toString(), QStringLiteral("12/3"));
     EXPECT_TRUE(accepted.Changed);
@@ -705,6 +708,51 @@ TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
               QStringLiteral("7/1"));
 }
 
+// A value typed into a property of a stored appeal is a change of the appeal: Ctrl+S asks before
+// it is kept; No closes the card without it, Cancel keeps the card open with it.
+TEST_F(ComplaintCard, APropertyAloneTypedIsAskedAboutAsAChangeOfTheAppeal)
+{
+    const int id = storedAppeal(45);
+    const int link = bindTextProperty(journal_, 1, QStringLiteral("ЗВ%1").arg(journal_));
+    const struct {
+        const char* answer;
+        bool stays;
+        int refreshMode;
+        QVariant stored;
+    } cases[] = {
+        {"Ні", false, 0, QVariant()},
+        {"Скасувати", true, 0, QVariant()},
+        {"Так", false, 2, QStringLiteral("12/3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        bool stays = false;
+        const TRun r = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
+                                           QStringLiteral("12/3"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+                stays = card->isVisible();
+                if (stays) {
+                    // Given up unasked this time: the close of the card is not what is tested here.
+                    GetApplicationSettings().Confirmations.DataChanging = false;
+                    card->acCancel->trigger();
+                    GetApplicationSettings().Confirmations.DataChanging = true;
+                }
+            },
+            QString::fromUtf8(c.answer));
+        ASSERT_FALSE(r.messages.isEmpty());
+        EXPECT_EQ(r.messages.first(), Dbesr::_strChangeDataConfirm.toString());
+        EXPECT_EQ(stays, c.stays);
+        EXPECT_EQ(data.RefreshMode, c.refreshMode);
+        auto read = StartTransaction(*other_);
+        EXPECT_EQ(proptest::StoredTextValue(*read, link, id), c.stored);
+    }
+}
+
 // A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
 // midnight.
 TEST_F(ComplaintCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
@@ -714,12 +762,15 @@ TEST_F(ComplaintCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
     const int link = bindDateTimeProperty(journal_, 1, QStringLiteral("ДЧ%1").arg(journal_));
     TSimpleDocEditData data;
     asEdit(data, id);
-    const TRun r = run(data, [&](TComplaintEditorForm* card) {
-        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
-                                   proptest::kDateAlone);
-        card->acCommit->trigger();
-    });
-    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
+                                       proptest::kDateAlone);
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
 }
