@@ -21,6 +21,7 @@
 #include "appeals/JournalTermLimits.h"
 #include "support/AddPropertyTestData.h"
 #include "support/CardRun.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
@@ -1355,6 +1356,26 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
     EXPECT_EQ(tasksOfQuestion(), 2);
     EXPECT_TRUE(question.Changed);
     GetApplicationSettings().Confirmations.DeleteRecord = true;
+}
+
+// A delete that the server refuses after the card's checks passed (the task is also bound to an
+// incoming document that is not open for changes) is told with the code of a question already
+// stored, though not by this card, and the tasks are kept.
+TEST_F(ComplQuestionTasks, ARefusedDeleteOfAStoredQuestionsTaskIsToldAsSuch)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID, CHILD_TASK_ID) "
+                                        "VALUES (103, -1, :T)"),
+                   {second_});
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.WithoutDeleteConfirmation();
+    QList<std::int32_t> codes;
+    collected.Collect(codes);
+    TComplQuestionData question;
+    prepare(question);
+    const TRun r = run(question, [&](TComplQuestionEditorForm* form) { deleteSecondTask(form); }, false);
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B000}) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(tasksOfQuestion(), 3);
+    EXPECT_FALSE(question.Changed);
 }
 
 // Editing a task that is gone tells so and opens no task card; a task card that is cancelled
