@@ -714,43 +714,13 @@ TEST_F(ComplaintCard, APropertyAloneTypedIsAskedAboutAsAChangeOfTheAppeal)
 {
     const int id = storedAppeal(45);
     const int link = bindTextProperty(journal_, 1, QStringLiteral("ЗВ%1").arg(journal_));
-    const struct {
-        const char* answer;
-        bool stays;
-        int refreshMode;
-        QVariant stored;
-    } cases[] = {
-        {"Ні", false, 0, QVariant()},
-        {"Скасувати", true, 0, QVariant()},
-        {"Так", false, 2, QStringLiteral("12/3")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
-        TSimpleDocEditData data;
-        asEdit(data, id);
-        bool stays = false;
-        const TRun r = run(
-            data,
-            [&](TComplaintEditorForm* card) {
-                proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
-                                           QStringLiteral("12/3"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-                stays = card->isVisible();
-                if (stays) {
-                    // Given up unasked this time: the close of the card is not what is tested here.
-                    GetApplicationSettings().Confirmations.DataChanging = false;
-                    card->acCancel->trigger();
-                    GetApplicationSettings().Confirmations.DataChanging = true;
-                }
-            },
-            QString::fromUtf8(c.answer));
-        ASSERT_FALSE(r.messages.isEmpty());
-        EXPECT_EQ(r.messages.first(), Dbesr::_strChangeDataConfirm.toString());
-        EXPECT_EQ(stays, c.stays);
-        EXPECT_EQ(data.RefreshMode, c.refreshMode);
-        auto read = StartTransaction(*other_);
-        EXPECT_EQ(proptest::StoredTextValue(*read, link, id), c.stored);
-    }
+    expectAPropertyAloneAskedAbout<TComplaintEditorForm>(
+        id, link,
+        [&](const std::function<void(TComplaintEditorForm*)>& act, const QString& answer, TSimpleDocEditData& data) {
+            asEdit(data, id);
+            return run(data, act, answer);
+        },
+        [](auto* card) -> TAddPropertiesEditFrame* { return card->AddPropertiesFrame; });
 }
 
 // A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
