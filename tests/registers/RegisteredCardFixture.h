@@ -7,7 +7,6 @@
 // the settings of their own.
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "properties/AddPropertiesEditFrame.h"
 #include "registers/ActingUser.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
