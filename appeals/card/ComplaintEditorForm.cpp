@@ -997,12 +997,10 @@ bool TComplaintEditorForm::CloseQuery()
         return *decided;
     if (!CheckComplaintData(1, 4))
         return false;
+    // Property values written count as a change of the appeal, asked about and stored with it.
+    if (existing_ && !SaveAddProperties(AddPropertiesFrame, complaint_->Id, complaint_->Changed))
+        return false;
     if (existing_ && !complaint_->IsModified()) {
-        // The appeal stands as it was; its additional properties may still have changed.
-        if (rz::cards::StoreUnchangedDocumentProperties(*this, AddPropertiesFrame, complaint_->Id, ownWork(),
-                                                        kAddPropertiesContext, data_)
-            == rz::cards::TPropertiesOutcome::Refused)
-            return false;
         dropWork();
         ExecResult = 1;
         return true;

@@ -2,13 +2,9 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/TypedChanges.h"
-#include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/FreeNumberReservation.h"
-#include "platform/IBError.h"
 #include "platform/IBTransaction.h"
-#include "properties/AddPropertiesEditFrame.h"
 #include "properties/AddPropertiesPage.h"
-#include "shell/Appealrecords.h"
 #include "shell/Cardclosing.h"
 
 namespace rz::cards {
@@ -38,27 +34,6 @@ bool StoreWithAddProperties(TAddPropertiesEditFrame* frame, const Variant& id, T
         own->Commit();
     }
     return true;
-}
-
-TPropertiesOutcome StoreUnchangedDocumentProperties(TDBExtForm& card, TAddPropertiesEditFrame* frame, const Variant& id,
-                                                    TIBTransaction* own, std::int32_t errorContext,
-                                                    TSimpleDocEditData& data)
-{
-    if (!SaveAddProperties(frame, id))
-        return TPropertiesOutcome::Refused;
-    if (!frame || !frame->Modified())
-        return TPropertiesOutcome::Unchanged;
-    try {
-        if (own)
-            own->Commit();
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(card.LocalDataModule, e, errorContext, &card, {}, true);
-        return TPropertiesOutcome::Refused;
-    }
-    data.Id = id;
-    data.RefreshMode = 2;
-    data.Changed = true;
-    return TPropertiesOutcome::Stored;
 }
 
 } // namespace rz::cards

@@ -1,13 +1,12 @@
 #pragma once
 // The closing of the card of a registered document that holds a free number of its journal (an
 // appeal, an incoming document), beside the store step of OK it ends with: the close that is
-// decided before the entries are checked, the additional properties stored with a document being
-// written, and those of a stored document that stands as it was.
+// decided before the entries are checked, and the additional properties stored with a document
+// being written.
 //
 // Guarantees: a card that owns its transaction commits it, with the held number given back in
 // it, only after the properties were stored; a refusal of the properties keeps the card open
 // with its work; nothing is committed in the caller's transaction.
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -15,7 +14,6 @@ class TAddPropertiesEditFrame;
 class TDBExtForm;
 class TFreeNumberReservation;
 class TIBTransaction;
-class TSimpleDocEditData;
 class Variant;
 
 namespace rz::cards {
@@ -32,12 +30,5 @@ std::optional<bool> DecideRegisteredCardClose(TDBExtForm& card, bool refused, bo
 // when the properties refused; a database error passes to the caller.
 bool StoreWithAddProperties(TAddPropertiesEditFrame* frame, const Variant& id, TFreeNumberReservation& number,
                             const Variant& journal, TIBTransaction* own);
-
-// An existing document unchanged on OK: its properties are stored and, when they changed,
-// committed in the own transaction and the document handed to the register as changed (2).
-enum class TPropertiesOutcome { Refused, Unchanged, Stored };
-TPropertiesOutcome StoreUnchangedDocumentProperties(TDBExtForm& card, TAddPropertiesEditFrame* frame, const Variant& id,
-                                                    TIBTransaction* own, std::int32_t errorContext,
-                                                    TSimpleDocEditData& data);
 
 } // namespace rz::cards

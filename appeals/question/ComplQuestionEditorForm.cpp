@@ -194,6 +194,11 @@ std::int32_t TComplQuestionEditorForm::errorCode() const
     return inserted_ ? kInsertedCode : kNotInsertedCode;
 }
 
+std::int32_t TComplQuestionEditorForm::storedErrorCode() const
+{
+    return question_.HasId() ? kInsertedCode : kNotInsertedCode;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The window.
 

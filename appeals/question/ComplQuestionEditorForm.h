@@ -158,6 +158,9 @@ private:
     const TRegJournalWorkParams& journal() const { return terms_->Journal(); }
     bool usesTimes() const { return terms_->UsesTimes(); }
     std::int32_t errorCode() const;
+    // The code of a write on the question's own rows: whether the question stands in the
+    // database, however it came there.
+    std::int32_t storedErrorCode() const;
     void focusPage(QWidget* page);
     // A refusal, on its page and with the focus on `edit`, of a value that must be chosen.
     bool chosen(bool present, QWidget* page, const QString& message, QWidget* edit);

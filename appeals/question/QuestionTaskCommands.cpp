@@ -135,7 +135,7 @@ void TQuestionTaskCommands::deleteTasks(int list)
         q->Close();
     } catch (const EIBError& e) {
         q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, e, card_.errorCode(), &card_, {}, true);
+        ProcessDatabaseError(card_.LocalDataModule, e, card_.storedErrorCode(), &card_, {}, true);
         return;
     }
     card_.question_.Changed = true;

@@ -532,8 +532,10 @@ bool TRepeatedlyRoradozuroLookUp::Execute(bool)
 {
     if (!Question || !Question->Complaint)
         return false;
+    // The index filter starts with the edit's text however the clerk asked for the list: asking
+    // for the whole list puts the wildcard into the search text, which this window does not search.
     for (;;) {
-        auto* form = CreateDBExtForm<TRepeatedlyRoradozuroSelectorForm>(OwnerForm, Question, Data, SearchText,
+        auto* form = CreateDBExtForm<TRepeatedlyRoradozuroSelectorForm>(OwnerForm, Question, Data, EditText,
                                                                         DataModule() ? DataModule()->Database() : nullptr,
                                                                         DataModule() ? DataModule()->GetTransaction()
                                                                                      : nullptr);

@@ -5,15 +5,19 @@
 // without masks; and the card's editor settings, the confirmation of lost changes and the date
 // and time masks given back as they were after each test. Each card's tests write the rows and
 // the settings of their own.
+#include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "registers/ActingUser.h"
+#include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "support/AddPropertyTestData.h"
 #include "support/CardRun.h"
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
 
+#include <QApplication>
 #include <QString>
+#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -102,6 +106,52 @@ protected:
     {
         auto tr = dbtest::StartTransaction(*other_);
         return proptest::StoredTimestamp(*tr, link, record);
+    }
+
+    // A value typed into the text property `link` of the stored record `id`, nothing else changed,
+    // then Ctrl+S: the change is asked about; No closes the card without it, Cancel keeps the card
+    // open with it, Yes stores it and hands the record to the register as changed. `run` shows the
+    // card of a request opened for editing the record, answering its boxes with the button given.
+    template <class Card>
+    void expectAPropertyAloneAskedAbout(
+        int id, int link, const std::function<TCardRun(const std::function<void(Card*)>&, const QString&, TSimpleDocEditData&)>& run,
+        const std::function<TAddPropertiesEditFrame*(Card*)>& frame)
+    {
+        const struct {
+            const char* answer;
+            bool stays;
+            int refreshMode;
+            QVariant stored;
+        } cases[] = {
+            {"Ні", false, 0, QVariant()},
+            {"Скасувати", true, 0, QVariant()},
+            {"Так", false, 2, QStringLiteral("12/3")},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.answer);
+            TSimpleDocEditData data;
+            bool stays = false;
+            const TCardRun r = run(
+                [&](Card* card) {
+                    proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, frame(card), link,
+                                               QStringLiteral("12/3"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+                    stays = card->isVisible();
+                    if (stays) {
+                        // Given up unasked this time: the close of the card is not what is tested here.
+                        GetApplicationSettings().Confirmations.DataChanging = false;
+                        card->acCancel->trigger();
+                        GetApplicationSettings().Confirmations.DataChanging = true;
+                    }
+                },
+                QString::fromUtf8(c.answer), data);
+            ASSERT_FALSE(r.messages.isEmpty());
+            EXPECT_EQ(r.messages.first(), Dbesr::_strChangeDataConfirm.toString());
+            EXPECT_EQ(stays, c.stays);
+            EXPECT_EQ(data.RefreshMode, c.refreshMode);
+            auto read = dbtest::StartTransaction(*other_);
+            EXPECT_EQ(proptest::StoredTextValue(*read, link, id), c.stored);
+        }
     }
 
     std::unique_ptr<TIBDatabase> database_;

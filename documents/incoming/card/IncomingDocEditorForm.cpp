@@ -941,18 +941,11 @@ bool TIncomingDocEditorForm::CloseQuery()
         return *decided;
     if (!ValidateCardData(1, 7))
         return false;
+    // Property values written count as a change of the document, asked about and stored with it.
+    if (existing_ && !SaveAddProperties(PropertiesFrame, card_->Id, card_->Changed))
+        return false;
     if (existing_ && !card_->IsModified() && !tasks_->Changed()) {
-        // The document stands as it was; its additional properties may still have changed.
-        switch (rz::cards::StoreUnchangedDocumentProperties(*this, PropertiesFrame, card_->Id, ownWork(), kChangeContext, data_)) {
-        case rz::cards::TPropertiesOutcome::Refused:
-            return false;
-        case rz::cards::TPropertiesOutcome::Unchanged:
-            dropWork();
-            return true;
-        case rz::cards::TPropertiesOutcome::Stored:
-            break;
-        }
-        ExecResult = 1;
+        dropWork();
         return true;
     }
     return rz::lookups::StoreRegisteredCard({.Card = this, .Number = &number_, .JournalId = &card_->RegJournalParams.Id,

@@ -677,14 +677,17 @@ TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
     asEdit(cancelled, id);
     run(cancelled, [&](TComplaintEditorForm* card) { enter(card, QStringLiteral("12/3")); });
     EXPECT_FALSE(write(value, {link}).isValid());
-    // OK on an appeal whose own fields stand stores the value with it.
+    // OK on an appeal whose own fields stand stores the value with it, once the change is agreed.
     TSimpleDocEditData accepted;
     asEdit(accepted, id);
-    const TRun r = run(accepted, [&](TComplaintEditorForm* card) {
-        enter(card, QStringLiteral("12/3"));
-        card->acCommit->trigger();
-    });
-    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    const TRun r = run(
+        accepted,
+        [&](TComplaintEditorForm* card) {
+            enter(card, QStringLiteral("12/3"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(write(value, {link}).toString(), QStringLiteral("12/3"));
     EXPECT_TRUE(accepted.Changed);
@@ -707,6 +710,21 @@ TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
               QStringLiteral("7/1"));
 }
 
+// A value typed into a property of a stored appeal is a change of the appeal: Ctrl+S asks before
+// it is kept; No closes the card without it, Cancel keeps the card open with it.
+TEST_F(ComplaintCard, APropertyAloneTypedIsAskedAboutAsAChangeOfTheAppeal)
+{
+    const int id = storedAppeal(45);
+    const int link = bindTextProperty(journal_, 1, QStringLiteral("ЗВ%1").arg(journal_));
+    expectAPropertyAloneAskedAbout<TComplaintEditorForm>(
+        id, link,
+        [&](const std::function<void(TComplaintEditorForm*)>& act, const QString& answer, TSimpleDocEditData& data) {
+            asEdit(data, id);
+            return run(data, act, answer);
+        },
+        [](auto* card) -> TAddPropertiesEditFrame* { return card->AddPropertiesFrame; });
+}
+
 // A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
 // midnight.
 TEST_F(ComplaintCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
@@ -716,12 +734,15 @@ TEST_F(ComplaintCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
     const int link = bindDateTimeProperty(journal_, 1, QStringLiteral("ДЧ%1").arg(journal_));
     TSimpleDocEditData data;
     asEdit(data, id);
-    const TRun r = run(data, [&](TComplaintEditorForm* card) {
-        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
-                                   proptest::kDateAlone);
-        card->acCommit->trigger();
-    });
-    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->AddPropertiesFrame, link,
+                                       proptest::kDateAlone);
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
 }

@@ -21,6 +21,7 @@
 #include "appeals/JournalTermLimits.h"
 #include "support/AddPropertyTestData.h"
 #include "support/CardRun.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
@@ -1359,6 +1360,26 @@ TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
     GetApplicationSettings().Confirmations.DeleteRecord = true;
 }
 
+// A delete that the server refuses after the card's checks passed (the task is also bound to an
+// incoming document that is not open for changes) is told with the code of a question already
+// stored, though not by this card, and the tasks are kept.
+TEST_F(ComplQuestionTasks, ARefusedDeleteOfAStoredQuestionsTaskIsToldAsSuch)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID, CHILD_TASK_ID) "
+                                        "VALUES (103, -1, :T)"),
+                   {second_});
+    testsupport::TCollectedDatabaseErrors collected;
+    collected.WithoutDeleteConfirmation();
+    QList<std::int32_t> codes;
+    collected.Collect(codes);
+    TComplQuestionData question;
+    prepare(question);
+    const TRun r = run(question, [&](TComplQuestionEditorForm* form) { deleteSecondTask(form); }, false);
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B000}) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(tasksOfQuestion(), 3);
+    EXPECT_FALSE(question.Changed);
+}
+
 // Editing a task that is gone tells so and opens no task card; a task card that is cancelled
 // takes back what it wrote; an accepted one keeps it and the list stands on the task.
 TEST_F(ComplQuestionTasks, TaskCardUnderTheSavepoint)
@@ -1893,6 +1914,57 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
     EXPECT_TRUE(title.startsWith(QStringLiteral("Попередні звернення: Іваненко Петро, "))) << title.toStdString();
     EXPECT_EQ(previous.Key, Variant(february));
     EXPECT_FALSE(previous.GetValue(0).ToString().isEmpty());
+}
+
+// However the clerk asks for the list (the edit's button, a double click, Ctrl+Enter), the
+// selector's index filter starts with the edit's text, not with the wildcard of the whole list.
+TEST_F(ComplQuestionCard, SelectorStartsWithTheEditsText)
+{
+    const int earlier = storeAppeal(7, QStringLiteral("2027-02-10 09:00"), QStringLiteral("Іваненко Петро"));
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, "
+                                        "COMPL_QUESTION_CONTENT, REPEATEDLY) VALUES (:A, :Q, 'Ремонт', 0)"),
+                   {earlier, kBaseQuestion});
+    const QString index = dbtest::Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_INDEX FROM RORADOZURO_VIEW WHERE "
+                                                              "COMPLAINT_ID=:A"),
+                                         {earlier})
+                              .toString();
+    ASSERT_FALSE(index.isEmpty());
+    const std::vector<std::pair<const char*, std::function<void(TLookUpEdit*)>>> ways = {
+        {"button",
+         [](TLookUpEdit* edit) {
+             for (QAbstractButton* b : edit->findChildren<QAbstractButton*>())
+                 if (b->isVisible())
+                     QTest::mouseClick(b, Qt::LeftButton);
+         }},
+        {"double click", [](TLookUpEdit* edit) { QTest::mouseDClick(edit, Qt::LeftButton); }},
+        {"Ctrl+Enter",
+         [](TLookUpEdit*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier); }},
+    };
+    for (const auto& [way, ask] : ways) {
+        SCOPED_TRACE(way);
+        TComplQuestionData question;
+        fill(question);
+        question.REPEATEDLY = 1;
+        question.FIRST_COMPLAINT_ID.Key = Variant(earlier);
+        question.FIRST_COMPLAINT_ID.SetValue(0, Variant(index));
+        QStringList patterns;
+        DialogScript<TRepeatedlyRoradozuroSelectorForm> script([&](TRepeatedlyRoradozuroSelectorForm* form) {
+            patterns << form->ComplNumEdit->text();
+            form->acCancel->trigger();
+        });
+        QString shown;
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                form->PreviousComplaintEdit->setFocus();
+                QApplication::processEvents();
+                shown = form->PreviousComplaintEdit->text();
+                ask(form->PreviousComplaintEdit);
+                QTest::qWait(50);
+            },
+            false);
+        EXPECT_EQ(shown, index);
+        EXPECT_EQ(patterns, QStringList{index});
+    }
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card's pages are saved as

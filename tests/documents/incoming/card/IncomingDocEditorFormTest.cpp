@@ -10,6 +10,7 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
@@ -1134,7 +1135,8 @@ TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWith
 }
 
 // A property bound to the journal's incoming documents: its page shows, Cancel keeps no value,
-// OK stores it with an unchanged document and with a new one after its insert.
+// OK stores it with an otherwise unchanged document once the change is agreed, and with a new one
+// after its insert.
 TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
 {
     const int id = storedDocument(8);
@@ -1165,11 +1167,14 @@ TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
 
     TSimpleDocEditData accepted;
     asEdit(accepted, id);
-    TRun r = run(accepted, [&](TIncomingDocEditorForm* card) {
-        enter(card, QStringLiteral("12/3"));
-        card->acCommit->trigger();
-    });
-    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    TRun r = run(
+        accepted,
+        [&](TIncomingDocEditorForm* card) {
+            enter(card, QStringLiteral("12/3"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(accepted.RefreshMode, 2);
     EXPECT_EQ(stored(Variant(id)).toString(), QStringLiteral("12/3"));
@@ -1188,6 +1193,21 @@ TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     EXPECT_EQ(stored(added.Id).toString(), QStringLiteral("7/1"));
 }
 
+// A value typed into a property of a stored document is a change of the document: Ctrl+S asks
+// before it is kept; No closes the card without it, Cancel keeps the card open with it.
+TEST_F(IncomingCard, APropertyAloneTypedIsAskedAboutAsAChangeOfTheDocument)
+{
+    const int id = storedDocument(10);
+    const int link = bindTextProperty(journal_, 3, QStringLiteral("ЗД%1").arg(journal_));
+    expectAPropertyAloneAskedAbout<TIncomingDocEditorForm>(
+        id, link,
+        [&](const std::function<void(TIncomingDocEditorForm*)>& act, const QString& answer, TSimpleDocEditData& data) {
+            asEdit(data, id);
+            return run(data, act, answer);
+        },
+        [](auto* card) -> TAddPropertiesEditFrame* { return card->PropertiesFrame; });
+}
+
 // A date typed alone in a date-and-time property, with the clerk's usual masks, is taken at its
 // midnight.
 TEST_F(IncomingCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
@@ -1197,12 +1217,15 @@ TEST_F(IncomingCard, ADateAloneInADateAndTimePropertyIsItsMidnight)
     const int link = bindDateTimeProperty(journal_, 3, QStringLiteral("ДЧ%1").arg(journal_));
     TSimpleDocEditData data;
     asEdit(data, id);
-    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
-        proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->PropertiesFrame, link,
-                                   proptest::kDateAlone);
-        card->acCommit->trigger();
-    });
-    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            proptest::TypeIntoProperty(card->PageControl, card->AddPropertiesSheet, card->PropertiesFrame, link,
+                                       proptest::kDateAlone);
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(storedTimestamp(link, id), proptest::kDateAloneMidnight);
 }
