@@ -2,6 +2,7 @@
 
 #include "framework/forms/CommitCancelRow.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGroupHeader.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>
@@ -50,10 +51,10 @@ constexpr int kLastNextStage = 7;
 // The title row of the matrix: the stage column's title across the whole height, the next
 // stages' names written upwards under their common upper title, the reverse move's name written
 // upwards across the whole height.
-class TStagesMapHeader : public QHeaderView {
+class TStagesMapHeader : public rz::grid::TDBExtGroupHeader {
 public:
     TStagesMapHeader(QString upperTitle, QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent), upperTitle_(std::move(upperTitle))
+        : TDBExtGroupHeader(parent), upperTitle_(std::move(upperTitle))
     {
     }
 
@@ -102,20 +103,6 @@ private:
     QString caption(int logicalIndex) const
     {
         return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
-    }
-    void paintPart(QPainter* painter, const QRect& rect, const QRect& clip, int logicalIndex, const QString& text) const
-    {
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.rect = rect;
-        option.section = logicalIndex;
-        option.text = text;
-        option.textAlignment = Qt::AlignCenter;
-        option.position = QStyleOptionHeader::Middle;
-        painter->save();
-        painter->setClipRect(clip);
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
-        painter->restore();
     }
 
     QString upperTitle_;
