@@ -269,10 +269,11 @@ void TTaskDocumentsRegFilter::Clear(std::uint8_t groups, bool reload)
     LastOnly = true;
     LinkedDocContent = AnyText;
     LinkedDocCorr = AnyText;
-    LinkedDocNum = AnyText;
+    // A number is sought as typed: its edit starts empty, not with the pattern of any text.
+    LinkedDocNum.clear();
     LinkedDocTerm.Clear();
     TaskDocContent = AnyText;
-    TaskDocNum = AnyText;
+    TaskDocNum.clear();
     TaskDocTerm.Clear();
     TaskDocType = 0;
     TDBFormFilter::Clear(groups, reload);

@@ -3,8 +3,8 @@
 // boxes, a row per current stage, a column per next stage and one for the reverse move. The
 // caller hands it the caption, a default map, the cells that may not be changed and the map; on
 // "Прийняти" the edited map goes back into the record, fixed cells and byte 7 as 0. Cancelling
-// leaves the record's map as it was. Fixed cells are shown empty and cannot be ticked; when the
-// reverse move is fixed in every row its column is not shown.
+// leaves the record's map as it was. Fixed cells show neither a tick nor a cross and cannot be
+// ticked; when the reverse move is fixed in every row its column is not shown.
 #include "shell/Taskstagesmap.h"
 
 #include <QDialog>
@@ -37,7 +37,7 @@ public:
     QAction* acForbidAll = nullptr;
     QAction* acSetDefaultActions = nullptr;
 
-    // Writes a map into the matrix; fixed cells stay empty.
+    // Writes a map into the matrix; fixed cells keep their undecided look.
     void SetMap(TTaskStagesMap value);
     // The matrix as a map; fixed cells and byte 7 are 0.
     TTaskStagesMap GetMap() const;

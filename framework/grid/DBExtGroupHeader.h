@@ -28,6 +28,9 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // One part of a title: the section's face over `rect`, painted within `clip`, with the text
+    // centred on it.
+    void paintPart(QPainter* painter, const QRect& rect, const QRect& clip, int logicalIndex, const QString& text) const;
     // The size of a title as Qt measures it, kept by its text for all the grids' title rows of
     // one font and style: Qt measures every title again whenever the grid's rows are read anew or
     // the grid is laid out. A title row styled by a style sheet, or whose model gives its titles a
@@ -40,7 +43,6 @@ private:
     QString caption(int logicalIndex) const;
     // The caption's parts: a grid without multi-level titles shows its captions whole.
     TTitleParts parts(int logicalIndex) const;
-    void paintPart(QPainter* painter, const QRect& rect, const QRect& clip, int logicalIndex, const QString& text) const;
 
     mutable QString signature_; // the font and the style of the kept sizes; empty: not yet known
 };

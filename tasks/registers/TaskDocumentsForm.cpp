@@ -332,12 +332,15 @@ void TTaskDocumentsForm::buildDocumentsGrid()
                              QStringLiteral("P.DOC_TASK_STAGE_ID,P.IS_LAST_STAGE,P.TASK_CONTENT,P.TASK_DOCUMENT_CONTENT,"
                                             "P.DOC_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,P.IS_CLOSED_DOCS,"
                                             "P.CX_MANAGER_TASK_STAGES_MAP,P.CX_EXECUTIVE_TASK_STAGES_MAP"));
+    // Each title shows its group above its own caption: the task's and the document's columns
+    // share captions such as "Дата" and "Керівник".
+    DocumentsGrid->UseMultiTitle = true;
     for (const TColumnText& c : kDocumentColumns) {
         const QString field = QString::fromLatin1(c.field);
         TDBExtGridColumn* column = DocumentsGrid->AddColumn(
-            field, c.caption,
+            field, c.group.toString() + QLatin1Char('|') + c.caption.toString(),
             field == QStringLiteral("ORIGINALS") ? QStringLiteral("O.ORIGINALS") : QStringLiteral("P.") + field, 80);
-        column->Title.Hint = c.group.toString() + QStringLiteral(": ") + c.hint.toString();
+        column->Title.Hint = c.hint;
         column->SetVisible(c.visible);
     }
     const auto col = [this](const char* field) { return FindExtColumn(DocumentsGrid, QString::fromLatin1(field)); };

@@ -77,8 +77,9 @@ TTaskDocumentEditorForm::TTaskDocumentEditorForm(TTaskDocumentData& data, QWidge
 {
     setObjectName(QStringLiteral("TaskDocumentEditorForm"));
     buildWindow();
+    // The creation time is shown even at midnight, which DateTimeToStr leaves out.
     setWindowTitle((data_.HasId() ? Cesr::_strExecutiveAnswerEdit : Cesr::_strExecutiveAnswerAdd).toString()
-                   + QLatin1Char(' ') + DateTimeToStr(data_.FCreationDate));
+                   + QLatin1Char(' ') + FormatDateTime(QStringLiteral("ddddd tt"), data_.FCreationDate));
     const bool readOnly = data_.ReadOnly;
     if (readOnly) {
         acCommit->setEnabled(false);

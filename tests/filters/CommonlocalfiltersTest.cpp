@@ -57,7 +57,8 @@ TEST_F(FilterKeyTest, TheTaskFiltersCarryTheirOpeningParametersOverClearingAndLo
     EXPECT_EQ(documents.ObjectType, 4);
 
     TTaskDocumentsRegFilter registry(nullptr, false);
-    EXPECT_EQ(registry.LinkedDocNum, QStringLiteral("%"));
+    EXPECT_EQ(std::tuple(registry.LinkedDocNum, registry.TaskDocNum, registry.LinkedDocCorr, registry.TaskDocContent),
+              std::tuple(QString(), QString(), QStringLiteral("%"), QStringLiteral("%")));
     registry.LinkMode = 1;
     registry.LinkTargetKind = 3;
     registry.LinkTexts = {QStringLiteral("1,2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -51,6 +55,66 @@ TEST(TaskStagesMapEditForm, CommandsFillTheMatrixAndOnlyAcceptingHandsItBack)
     editor.acForbidAll->trigger();
     editor.acCommit->trigger();
     EXPECT_EQ(params.Map, TTaskStagesMap(0));
+}
+
+// The dialog's fixed client area, narrower by a column and a pixel without the reverse move; the
+// stage column 95 wide and each move column 27, none of them resizable; the next stages' common
+// title above their names, out of the box's caption.
+TEST(TaskStagesMapEditForm, FixedLayoutOfTheMatrix)
+{
+    for (const auto& [fixed, width] : {std::pair{std::uint64_t(0), 358}, std::pair{std::uint64_t(0x8080808080808080ULL), 330}}) {
+        TTaskStagesMapParams params;
+        params.FixedCells = fixed;
+        TTaskStagesMapEditForm editor(nullptr, &params);
+        editor.show();
+        QApplication::processEvents();
+        EXPECT_EQ(editor.size(), QSize(width, 322));
+        EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
+        EXPECT_EQ(editor.MapBox->title(), QStringLiteral("Карта дозволених дій"));
+        QHeaderView* titles = editor.StagesGrid->horizontalHeader();
+        for (int c = 0; c < editor.StagesGrid->columnCount(); ++c) {
+            if (editor.StagesGrid->isColumnHidden(c))
+                continue;
+            EXPECT_EQ(titles->sectionSize(c), c == 0 ? 95 : 27) << c;
+            EXPECT_EQ(titles->sectionResizeMode(c), QHeaderView::Fixed) << c;
+        }
+        // The names stand upwards: the title row is as high as the longest name is long.
+        EXPECT_GT(titles->height(), titles->fontMetrics().horizontalAdvance(QStringLiteral("Доопрацювання")));
+        // Every row is seen without scrolling.
+        EXPECT_GE(editor.StagesGrid->viewport()->height(), 7 * 18);
+    }
+}
+
+// A fixed cell shows neither a tick nor a cross and stays so under a click, the space key and
+// the commands; an editable cell is ticked by a click in the middle of its cell.
+TEST(TaskStagesMapEditForm, FixedCellsLookUndecidedAndStaySo)
+{
+    TTaskStagesMapParams params;
+    params.FixedCells = ~DefaultManagerStagesMap;
+    TTaskStagesMapEditForm editor(nullptr, &params);
+    editor.show();
+    editor.activateWindow();
+    QApplication::processEvents();
+    QTableWidget* grid = editor.StagesGrid;
+    const auto click = [grid](int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+    };
+    // Stage 0 may move to stage 5 in the manager's map; stage 6 ends every move.
+    ASSERT_TRUE((DefaultManagerStagesMap >> 5) & 1);
+    ASSERT_FALSE((DefaultManagerStagesMap >> 48) & 1);
+    click(0, 6);
+    EXPECT_EQ(grid->item(0, 6)->checkState(), Qt::Checked);
+    EXPECT_EQ(editor.GetMap(), TTaskStagesMap(1) << 5);
+    click(6, 1);
+    grid->setFocus();
+    grid->setCurrentCell(6, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    editor.acPermitAll->trigger();
+    EXPECT_EQ(grid->item(6, 1)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(editor.GetMap(), DefaultManagerStagesMap & 0x00FFFFFFFFFFFFFFULL);
+    editor.acForbidAll->trigger();
+    EXPECT_EQ(grid->item(6, 1)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(grid->item(0, 6)->checkState(), Qt::Unchecked);
 }
 
 } // namespace

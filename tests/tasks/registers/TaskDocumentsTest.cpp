@@ -10,6 +10,8 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DBExtGroupHeader.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -26,10 +28,13 @@
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -438,6 +443,61 @@ TEST_F(TaskDocuments, SettingsOfEachModeUnderItsOwnKey)
     EXPECT_EQ(registry_->Filter->TaskDocNum, QStringLiteral("15")) << "saved conditions load despite the parameters";
     openRegistry(3, task_);
     EXPECT_NE(registry_->Filter->TaskDocNum, QStringLiteral("15")) << "the child documents keep their own";
+}
+
+// The task's and the document's columns share captions ("Дата", "Керівник"): each title shows
+// its group above its caption, the hint only what the column holds.
+TEST_F(TaskDocuments, EachTitleShowsItsGroupAboveItsCaption)
+{
+    openDocuments(1, part_);
+    documents_->show();
+    QCoreApplication::processEvents();
+    TDBExtGrid* grid = documents_->DocumentsGrid;
+    EXPECT_TRUE(grid->UseMultiTitle);
+    const struct {
+        const char* field;
+        QString shared, own, hint;
+    } cases[] = {
+        {"TASK_DATE", QStringLiteral("Доручення"), QStringLiteral("Дата"), QStringLiteral("Дата та час формування доручення")},
+        {"TASK_OFFICIAL", QStringLiteral("Доручення"), QStringLiteral("Керівник"), QStringLiteral("Керівник доручення")},
+        {"TASK_DOCUMENT_DATE", QStringLiteral("Документ"), QStringLiteral("Дата"), QStringLiteral("Дата документа")},
+        {"DOC_EXECUTIVE_OFFICIAL", QStringLiteral("Документ"), QStringLiteral("Керівник"),
+         QStringLiteral("Прізвище та ініціали керівника виконавця документа")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(c.field));
+        const rz::grid::TTitleParts title = rz::grid::SplitTitle(column->Title.Caption);
+        EXPECT_EQ(std::tuple(title.Shared, title.Own, column->Title.Hint), std::tuple(c.shared, c.own, c.hint));
+    }
+    EXPECT_GE(grid->horizontalHeader()->height(), 2 * grid->horizontalHeader()->fontMetrics().height())
+        << "two lines of title";
+    documents_->hide();
+}
+
+// The number edits start empty and are empty again after the conditions are cleared; the
+// content and the correspondent show the pattern of any text.
+TEST_F(TaskDocuments, TheRegistrysNumberEditsStartAndClearEmpty)
+{
+    openRegistry(0, executive_);
+    registry_->show();
+    registry_->activateWindow();
+    QCoreApplication::processEvents();
+    const auto shown = [this] {
+        return QStringList{registry_->TaskDocNumEdit->text(), registry_->LinkedDocNumEdit->text(),
+                           registry_->TaskDocContentEdit->text(), registry_->LinkedDocCorrEdit->text()};
+    };
+    const QStringList cleared{QString(), QString(), QStringLiteral("%"), QStringLiteral("%")};
+    EXPECT_EQ(shown(), cleared);
+    registry_->TaskDocNumEdit->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    registry_->LinkedDocNumEdit->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(shown()[0] + shown()[1], QStringLiteral("127"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), cleared);
+    registry_->hide();
 }
 
 // The filter's search and clearing buttons carry no caption: both windows show their pictures,

@@ -113,6 +113,28 @@ TEST_F(TaskDocumentEditor, ChecksInTheirOrder)
     }
 }
 
+// The caption carries the creation date and its time of day, a creation at midnight included.
+TEST_F(TaskDocumentEditor, CaptionCarriesTheCreationTime)
+{
+    const struct {
+        bool existing;
+        TDateTime created;
+        QString caption;
+    } cases[] = {
+        {false, EncodeDate(2027, 3, 10) + EncodeTime(9, 30, 5, 0),
+         Cesr::_strExecutiveAnswerAdd.toString() + QStringLiteral(" 10.03.2027 9:30:05")},
+        {true, EncodeDate(2027, 3, 10), Cesr::_strExecutiveAnswerEdit.toString() + QStringLiteral(" 10.03.2027 0:00:00")},
+    };
+    for (const auto& c : cases) {
+        TTaskDocumentData data;
+        answer(data);
+        data.FCreationDate = c.created;
+        if (c.existing)
+            data.Id = Variant(7);
+        EXPECT_EQ(run(data, [](TTaskDocumentEditorForm*) {}).caption, c.caption);
+    }
+}
+
 TEST_F(TaskDocumentEditor, TakesOverTrimmedEntries)
 {
     TTaskDocumentData data;
@@ -127,7 +149,7 @@ TEST_F(TaskDocumentEditor, TakesOverTrimmedEntries)
         form->CommentEdit->setText(QStringLiteral(" поштою \x7F"));
     });
     ASSERT_EQ(r.result, 1);
-    EXPECT_EQ(r.caption, Cesr::_strExecutiveAnswerAdd.toString() + QStringLiteral(" ") + DateTimeToStr(data.FCreationDate));
+    EXPECT_EQ(r.caption, Cesr::_strExecutiveAnswerAdd.toString() + QStringLiteral(" 10.03.2027 9:30:00"));
     EXPECT_EQ(data.FDocDate, EncodeDate(2027, 3, 9));
     EXPECT_EQ(data.FDocNumber, QStringLiteral("12/3"));
     EXPECT_EQ(data.FContent, QStringLiteral("Надано\tвідповідь"));
