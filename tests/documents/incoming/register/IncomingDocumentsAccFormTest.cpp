@@ -295,6 +295,43 @@ TEST_F(IncomingRegister, StoredContentKindLoadsWithTheDefaultScope)
     }
 }
 
+// The stored height of the details and width of the tasks come back when the window opens, shown
+// or hidden, and closing writes back what the clerk left.
+TEST_F(IncomingRegister, StoredDetailSizesComeBackAndAreKept)
+{
+    const int j = journal(QStringLiteral("С1"));
+    for (int n = 1; n <= 3; ++n)
+        document(j, n);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        {
+            auto store = CreateRegistryController(nullptr, false);
+            ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+            store->WriteBool(QStringLiteral("ShowDetails"), shown);
+            store->WriteInteger(QStringLiteral("DetailsHeight"), 140);
+            store->WriteInteger(QStringLiteral("ExecutivesWidth"), 160);
+        }
+        openOver(j);
+        form_->resize(900, 600);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        QTest::qWait(50);
+        if (shown) {
+            ASSERT_TRUE(form_->DetailPanel->isVisible());
+            EXPECT_NEAR(form_->DetailPanel->height(), form_->ScaleValue(140), 2);
+            EXPECT_NEAR(form_->TasksPanel->width(), form_->ScaleValue(160), 2);
+        } else {
+            ASSERT_FALSE(form_->DetailPanel->isVisible());
+        }
+        form_->close();
+        formtest::ProcessReleases();
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
+        EXPECT_NEAR(store->ReadInteger(QStringLiteral("DetailsHeight")), 140, 1);
+        EXPECT_NEAR(store->ReadInteger(QStringLiteral("ExecutivesWidth")), 160, 1);
+    }
+}
+
 // A window without settings of its own looks for the screen's default template; a template
 // without a stored key is only read, never made.
 TEST_F(IncomingRegister, TheTemplateStoreIsOpenedNotMade)
