@@ -4,6 +4,7 @@
 // opens, the content following the row, the filter box, the settings of the content and the
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
+#include "support/FilterButtons.h"
 #include "support/FormTestSupport.h"
 #include "support/OtherActiveWindow.h"
 #include "support/JournalRights.h"
@@ -15,6 +16,7 @@
 #include "properties/AddPropertyColumns.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QTimer>
 
 using namespace dbtest;
@@ -345,6 +347,25 @@ TEST_F(IncomingRegister, TheTemplateStoreIsOpenedNotMade)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_REG_KEYS")), keys);
     EXPECT_EQ(form_->ContentType, TIncomingDocumentsAccForm::kDefaultContentType);
+}
+
+// The state boxes stand in a raised frame, each without a caption and before the picture of its
+// state.
+TEST_F(IncomingRegister, TheStateBoxesStandBeforeTheirPictures)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TIncomingFilterBox& box = form_->FilterPanel;
+    registertest::CheckStateBoxesBeforeTheirPictures({{box.DefinitionBox, QStringLiteral("Формування")},
+                                                      {box.ExecutionBox, QStringLiteral("Виконання")},
+                                                      {box.ClosedBox, QStringLiteral("Зачинені")}},
+                                                     form_->ScaleValue(15));
+    const auto* frame = qobject_cast<const QFrame*>(box.DefinitionBox->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->frameShadow(), QFrame::Raised);
+    for (QWidget* state : {box.ExecutionBox, box.ClosedBox})
+        EXPECT_EQ(state->parentWidget(), frame);
 }
 
 TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
