@@ -123,8 +123,7 @@ void TIncomingFilterBox::build()
     CorrDocNumEdit = edit("CorrDocNumEdit",
                           QStringLiteral("Ctrl+Shift+D – фільтр за вихідним номером документа кореспондента"), 120,
                           QStringLiteral("%"));
-    // The hint names the key with the Latin letter the shortcut has.
-    ContentEdit = edit("ContentEdit", QStringLiteral("Ctrl+Shift+C – фільтр за змістом документа"), 400,
+    ContentEdit = edit("ContentEdit", QStringLiteral("Ctrl+Shift+С – фільтр за змістом документа"), 400,
                        QStringLiteral("%"));
     DefinitionBox = makeStateBox("DefinitionBox", QStringLiteral("Формування"), "stage-formed");
     ExecutionBox = makeStateBox("ExecutionBox", QStringLiteral("Виконання"), "stage-executing");

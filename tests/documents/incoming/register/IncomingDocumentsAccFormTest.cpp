@@ -749,6 +749,8 @@ TEST_F(IncomingRegister, FilterShortcutsFocusTheirEdits)
         QTest::keyClick(form_->DocumentsGrid, k.key, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), k.edit);
     }
+    // The hint writes the letter in Cyrillic as the other registers' content hints do; the key is Latin.
+    EXPECT_EQ(box.ContentEdit->toolTip(), QStringLiteral("Ctrl+Shift+\u0421 – фільтр за змістом документа"));
 }
 
 TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
