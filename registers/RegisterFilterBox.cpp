@@ -5,7 +5,9 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/EntryControls.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
+#include "shell/Mainimages.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,16 +63,29 @@ void TRegisterFilterBox::addDateAndNumberRow(QGridLayout* grid, TLazyEdit* start
     addLabelled(grid, QStringLiteral("Номер"), number, 0, 4);
 }
 
-TLazyCheckBox* TRegisterFilterBox::makeStateBox(const char* name, const QString& hint, bool captioned)
+TLazyCheckBox* TRegisterFilterBox::makeStateBox(const char* name, const QString& hint, const char* picture)
 {
     auto* b = new TLazyCheckBox(Box);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
-    if (captioned)
-        b->setText(hint);
     QObject::connect(b, &QCheckBox::clicked, &window_, [this, b] { stateBoxClicked(b); });
     ring_ << b;
+    auto* image = new QLabel(Box);
+    image->setObjectName(QString::fromLatin1(name) + QStringLiteral("Image"));
+    const int side = window_.ScaleValue(15);
+    image->setFixedSize(side, side);
+    image->setPixmap(ShellPicture(QString::fromLatin1(picture)).pixmap(side, side));
+    image->setToolTip(hint);
+    pictures_.insert(b, image);
     return b;
+}
+
+void TRegisterFilterBox::addStateBoxes(QBoxLayout* row, std::initializer_list<TLazyCheckBox*> boxes) const
+{
+    for (TLazyCheckBox* b : boxes) {
+        row->addWidget(b);
+        row->addWidget(pictures_.value(b));
+    }
 }
 
 TLazyCheckBox* TRegisterFilterBox::makeOnlyCurrentDocumentsBox()

@@ -8,12 +8,14 @@
 #include "framework/grid/DBExtFwd.h"
 #include "platform/SysUtils.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <initializer_list>
 #include <utility>
 
+class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -45,9 +47,12 @@ protected:
     void addLabelled(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span = 1);
     // The first row of the grid: "Дата з" start "по" stop "Номер" number.
     void addDateAndNumberRow(QGridLayout* grid, TLazyEdit* start, TLazyEdit* stop, TLazyEdit* number);
-    // A state box of the ring, the ring in the order they are made; captioned shows the hint as
-    // its text too.
-    TLazyCheckBox* makeStateBox(const char* name, const QString& hint, bool captioned = false);
+    // A state box of the ring, the ring in the order they are made: no caption, its hint naming
+    // the state, and the picture of that state (a name of the shell's pictures) with the same
+    // hint to go after it.
+    TLazyCheckBox* makeStateBox(const char* name, const QString& hint, const char* picture);
+    // Each state box followed by its picture.
+    void addStateBoxes(QBoxLayout* row, std::initializer_list<TLazyCheckBox*> boxes) const;
     // The box of the documents sent for execution or decision only.
     TLazyCheckBox* makeOnlyCurrentDocumentsBox();
     QToolButton* makeTool(const char* name);
@@ -66,4 +71,5 @@ private:
 
     QList<TLazyEdit*> dateEdits_;
     QList<TLazyCheckBox*> ring_;
+    QHash<const TLazyCheckBox*, QLabel*> pictures_;
 };

@@ -66,10 +66,10 @@ void TPrerecordsFilterBox::build()
     AddressEdit = makeEdit("AddressEdit", QStringLiteral("Ctrl+Shift+A – фільтр за адресою"), 400);
     DeclarantEdit->setText(QStringLiteral("%"));
     AddressEdit->setText(QStringLiteral("%"));
-    RegisteredBox = makeStateBox("RegisteredBox", QStringLiteral("Зареєстровані"), true);
-    PreparedBox = makeStateBox("PreparedBox", QStringLiteral("Підготовка"), true);
-    InWorkBox = makeStateBox("InWorkBox", QStringLiteral("В роботі"), true);
-    DiscardedBox = makeStateBox("DiscardedBox", QStringLiteral("Скасовані"), true);
+    RegisteredBox = makeStateBox("RegisteredBox", QStringLiteral("Зареєстровані"), "stage-formed");
+    PreparedBox = makeStateBox("PreparedBox", QStringLiteral("Підготовка"), "stage-executing");
+    InWorkBox = makeStateBox("InWorkBox", QStringLiteral("В роботі"), "stage-closed");
+    DiscardedBox = makeStateBox("DiscardedBox", QStringLiteral("Скасовані"), "mark-overdue");
 
     addDateAndNumberRow(grid, TermStartEdit, TermStopEdit, PrerecordNumEdit);
     addLabelled(grid, QStringLiteral("Адресоване"), OfficialEdit, 1, 0, 3);
@@ -77,8 +77,7 @@ void TPrerecordsFilterBox::build()
     addLabelled(grid, QStringLiteral("Заявник"), DeclarantEdit, 2, 0, 5);
     addLabelled(grid, QStringLiteral("Адреса"), AddressEdit, 3, 0, 5);
     auto* states = new QHBoxLayout;
-    for (TLazyCheckBox* b : {RegisteredBox, PreparedBox, InWorkBox, DiscardedBox})
-        states->addWidget(b);
+    addStateBoxes(states, {RegisteredBox, PreparedBox, InWorkBox, DiscardedBox});
     states->addStretch();
     grid->addLayout(states, 0, 6, 1, 2);
 

@@ -263,7 +263,7 @@ void TComplaintAccountingForm::buildWindow()
     DetailPanel->setMinimumHeight(ScaleValue(110));
     DetailPanel->setVisible(false);
     // The room under the questions decides whether the task contents may be shown.
-    DetailPanel->installEventFilter(this);
+    rz::forms::FollowResizes(DetailPanel, [this] { panes_.UpdateContentsSwitch(); });
 
     QSplitter* detailSplitter =
         rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", RoradozuroPanel, DetailPanel, 3);
@@ -325,8 +325,6 @@ void TComplaintAccountingForm::buildGrids()
 
 bool TComplaintAccountingForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DetailPanel && event->type() == QEvent::Resize)
-        panes_.UpdateContentsSwitch();
     if (watched == RoradozuroGrid || watched == QuestionsGrid || watched == TasksGrid) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });

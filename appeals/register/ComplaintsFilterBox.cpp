@@ -45,10 +45,10 @@ void TComplaintsFilterBox::build()
     const QString considerationHint = QStringLiteral("Ctrl+Shift+C – фільтр за терміном розгляду");
     ConsiderationStartEdit = makeDateEdit("ConsiderationStartEdit", considerationHint);
     ConsiderationStopEdit = makeDateEdit("ConsiderationStopEdit", considerationHint);
-    DefinitionBox = makeStateBox("DefinitionBox", QStringLiteral("Формування"));
-    ConsiderationBox = makeStateBox("ConsiderationBox", QStringLiteral("Виконання"));
-    AddControlBox = makeStateBox("AddControlBox", QStringLiteral("Дадатковий контроль"));
-    ClosedBox = makeStateBox("ClosedBox", QStringLiteral("Зачинені"));
+    DefinitionBox = makeStateBox("DefinitionBox", QStringLiteral("Формування"), "stage-formed");
+    ConsiderationBox = makeStateBox("ConsiderationBox", QStringLiteral("Виконання"), "stage-executing");
+    AddControlBox = makeStateBox("AddControlBox", QStringLiteral("Дадатковий контроль"), "stage-done");
+    ClosedBox = makeStateBox("ClosedBox", QStringLiteral("Зачинені"), "stage-closed");
     OnlyCurrentDocumentsBox = makeOnlyCurrentDocumentsBox();
 
     addDateAndNumberRow(grid, TermStartEdit, TermStopEdit, ComplNumEdit);
@@ -56,8 +56,7 @@ void TComplaintsFilterBox::build()
     addLabelled(grid, QStringLiteral("Адреса"), AddressEdit, 2, 0, 5);
     addLabelled(grid, QStringLiteral("Документ з в/с орг"), HighOrgDocNumberEdit, 0, 6);
     auto* states = new QHBoxLayout;
-    for (TLazyCheckBox* b : {DefinitionBox, ConsiderationBox, AddControlBox, ClosedBox})
-        states->addWidget(b);
+    addStateBoxes(states, {DefinitionBox, ConsiderationBox, AddControlBox, ClosedBox});
     states->addStretch();
     grid->addLayout(states, 1, 6, 1, 2);
     auto* consideration = new QHBoxLayout;

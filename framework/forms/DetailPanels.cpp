@@ -3,6 +3,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/SplitterExtents.h"
 
+#include <QEvent>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,6 +79,34 @@ QSplitter* MakePanelSplitter(Qt::Orientation orientation, const char* name, QWid
 bool FitsBelow(const QWidget& master, int minimumHeight, int handleWidth)
 {
     return master.height() - master.minimumHeight() >= minimumHeight + handleWidth;
+}
+
+namespace {
+
+class TResizeFollower : public QObject {
+public:
+    TResizeFollower(QWidget* widget, std::function<void()> react) : QObject(widget), react_(std::move(react))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parent())
+            react_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> react_;
+};
+
+} // namespace
+
+void FollowResizes(QWidget* widget, std::function<void()> react)
+{
+    new TResizeFollower(widget, std::move(react));
 }
 
 TRowFollower::TRowFollower(QWidget* window, int delayMs, std::function<void()> refresh)

@@ -56,6 +56,10 @@ QSplitter* MakePanelSplitter(Qt::Orientation orientation, const char* name, QWid
 // height stays its floor), a splitter handle of handleWidth between them.
 bool FitsBelow(const QWidget& master, int minimumHeight, int handleWidth);
 
+// Runs react after every resize of widget, for as long as the widget lives: whatever is offered
+// by the room a part has follows the part's size, not only the moves and queries of the window.
+void FollowResizes(QWidget* widget, std::function<void()> react);
+
 class TRowFollower : public QObject {
 public:
     TRowFollower(QWidget* window, int delayMs, std::function<void()> refresh);

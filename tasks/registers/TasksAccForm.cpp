@@ -246,6 +246,11 @@ void TTasksAccForm::buildWindow()
     TasksPanel = new QWidget;
     TasksPanel->setObjectName(QStringLiteral("TasksPanel"));
     TasksPanel->setMinimumHeight(ScaleValue(TTasksRegisterDetails::TasksMinHeight));
+    // The room left under the task list decides which parts the view actions offer.
+    rz::forms::FollowResizes(TasksPanel, [this] {
+        if (details_)
+            details_->UpdateViewActions();
+    });
 
     // The detail area starts hidden; the view actions and the saved state show its parts. Each
     // part is hidden before a splitter takes it, and the task list's panel is filled after its
@@ -1056,9 +1061,7 @@ void TTasksAccForm::UpdateActions()
 {
     if (!acTaskStagesList || !taskParts_)
         return;
-    for (QAction* a : {acTaskContentView, acAccomplicesView})
-        a->setEnabled(DetailPartFits(false));
-    acLinkedDocsView->setEnabled(DetailPartFits(true));
+    details_->UpdateViewActions();
     TIBQuery* docs = linkedDocs_->Query();
     const bool documents = docs->Active() && !docs->IsEmpty();
     // The originals window may not be there yet: the command waits for it.

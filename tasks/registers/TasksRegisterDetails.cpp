@@ -134,6 +134,15 @@ bool TTasksRegisterDetails::PartFits(bool documents) const
                                    handle + (w_.LinkedDocsArea.Shown() ? 1 : 0));
 }
 
+void TTasksRegisterDetails::UpdateViewActions()
+{
+    if (!w_.acLinkedDocsView)
+        return;
+    for (QAction* a : {w_.acTaskContentView, w_.acAccomplicesView})
+        a->setEnabled(PartFits(false));
+    w_.acLinkedDocsView->setEnabled(PartFits(true));
+}
+
 void TTasksRegisterDetails::SetTaskContentVisible(bool show)
 {
     if (show == !w_.TaskContentPanel->isHidden())

@@ -22,6 +22,8 @@ public:
     // Whether a hidden part (the content area with the co-executors, or the linked documents) has
     // room below the task list, which keeps its minimum height; a shown part always "fits".
     bool PartFits(bool documents) const;
+    // The view actions offer the parts that are shown or have room.
+    void UpdateViewActions();
     // After every move of the task list: the parts follow once the moves pause.
     void FollowCurrentRow();
     // The content, co-executors and linked documents of the current row, at once.

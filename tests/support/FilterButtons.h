@@ -3,11 +3,16 @@
 #include "framework/forms/DBExtActions.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QSet>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -45,6 +50,36 @@ void CheckFilterButtonsShowTheirCommands(Form* form, const std::vector<std::pair
     form->acRefreshRecords->setEnabled(true);
     check();
     EXPECT_NE(form->AdvFilteringButton->icon().cacheKey(), passive);
+}
+
+// The state boxes of a shown filter box carry no caption, their hints name their states, and
+// each is followed, before the next box, by a picture side by side pixels square with the same
+// hint, a picture of its own.
+inline void CheckStateBoxesBeforeTheirPictures(const std::vector<std::pair<QCheckBox*, QString>>& boxes, int side)
+{
+    QSet<qint64> pictures;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QCheckBox* box = boxes[i].first;
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->text().isEmpty()) << box->text().toStdString();
+        EXPECT_EQ(box->toolTip(), boxes[i].second);
+        QList<QLabel*> beside;
+        for (QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->toolTip() == box->toolTip())
+                beside << label;
+        ASSERT_EQ(beside.size(), 1);
+        const QLabel* picture = beside.first();
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_FALSE(picture->pixmap().isNull());
+        EXPECT_EQ(picture->size(), QSize(side, side));
+        pictures << picture->pixmap().toImage().cacheKey();
+        EXPECT_GE(picture->x(), box->geometry().right());
+        if (i + 1 < boxes.size())
+            EXPECT_LT(picture->geometry().right(), boxes[i + 1].first->x());
+        EXPECT_LT(std::abs(picture->geometry().center().y() - box->geometry().center().y()), side);
+    }
+    EXPECT_EQ(std::size_t(pictures.size()), boxes.size()) << "each state its own picture";
 }
 
 } // namespace registertest

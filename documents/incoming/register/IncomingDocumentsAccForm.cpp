@@ -215,6 +215,8 @@ void TIncomingDocumentsAccForm::buildWindow()
     DetailPanel->setVisible(false);
     QSplitter* detail = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", DocumentsPanel, DetailPanel, 3);
     detail->setSizes({ScaleValue(260), ScaleValue(110)});
+    details_ = rz::forms::TDetailPanel(detail, DetailPanel, ScaleValue(110));
+    tasksPane_ = rz::forms::TDetailPanel(executives, TasksPanel, ScaleValue(239));
     makeMainPanel(detail);
 
     DocumentsGrid = makeListGrid(DocumentsBox, "DocumentsGrid", "D.INCOMING_DOC_ID AS INCOMING_DOC_ID",
@@ -708,8 +710,10 @@ void TIncomingDocumentsAccForm::SetDetailsVisible(bool show)
 {
     if (DetailPanel->isVisible() == show && isVisible())
         return;
-    DetailPanel->setVisible(show);
+    details_.SetShown(show);
     acDetailsView->setChecked(show);
+    if (show)
+        details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
     if (!show) {
         ContentUpdateTimer->stop();
         if (ContentQuery)
@@ -921,10 +925,15 @@ void TIncomingDocumentsAccForm::readRegisterSettings(TBaseRegistryController& st
 {
     store.ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
     if (SaveFlags & sfSize) {
-        if (store.ValueExists(QStringLiteral("DetailsHeight")))
-            DetailPanel->resize(DetailPanel->width(), ScaleValue(store.ReadInteger(QStringLiteral("DetailsHeight"))));
-        if (store.ValueExists(QStringLiteral("ExecutivesWidth")))
-            TasksPanel->resize(ScaleValue(store.ReadInteger(QStringLiteral("ExecutivesWidth"))), TasksPanel->height());
+        if (store.ValueExists(QStringLiteral("DetailsHeight"))) {
+            details_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("DetailsHeight")));
+            if (details_.Shown())
+                details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
+        }
+        if (store.ValueExists(QStringLiteral("ExecutivesWidth"))) {
+            tasksPane_.Extent = ScaleValue(store.ReadInteger(QStringLiteral("ExecutivesWidth")));
+            tasksPane_.Place(tasksPane_.Extent, ContentPanel->minimumWidth());
+        }
     }
     if (SaveFlags & sfElements) {
         if (store.ValueExists(QStringLiteral("ShowDetails"))
@@ -946,8 +955,8 @@ void TIncomingDocumentsAccForm::writeRegisterSettings(std::uint8_t flags, TBaseR
 {
     store.WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
     if (flags & sfSize) {
-        store.WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(DetailPanel->height()));
-        store.WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(TasksPanel->width()));
+        store.WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
+        store.WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(tasksPane_.Size()));
     }
     if (flags & sfElements) {
         store.WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());

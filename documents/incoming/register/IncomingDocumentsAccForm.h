@@ -13,6 +13,7 @@
 // runs one statement, not one per row passed.
 #include "documents/incoming/register/IncomingFilterBox.h"
 #include "documents/incoming/register/IncomingRegisterQuery.h"
+#include "framework/forms/DetailPanels.h"
 #include "framework/grid/DBExtFwd.h"
 #include "registers/JournalRegisterForm.h"
 #include "registers/RegisterTaskFilter.h"
@@ -213,4 +214,8 @@ private:
     int contentReads_ = 0;
     bool ctrlDoubleClick_ = false;
     std::optional<bool> originalsModule_;
+    // The details under the list and the tasks beside the content keep their extents while
+    // hidden and until the window first lays them out.
+    rz::forms::TDetailPanel details_{nullptr, nullptr};
+    rz::forms::TDetailPanel tasksPane_{nullptr, nullptr};
 };

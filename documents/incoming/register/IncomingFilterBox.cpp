@@ -123,12 +123,11 @@ void TIncomingFilterBox::build()
     CorrDocNumEdit = edit("CorrDocNumEdit",
                           QStringLiteral("Ctrl+Shift+D – фільтр за вихідним номером документа кореспондента"), 120,
                           QStringLiteral("%"));
-    // The hint names the key with the Latin letter the shortcut has.
-    ContentEdit = edit("ContentEdit", QStringLiteral("Ctrl+Shift+C – фільтр за змістом документа"), 400,
+    ContentEdit = edit("ContentEdit", QStringLiteral("Ctrl+Shift+С – фільтр за змістом документа"), 400,
                        QStringLiteral("%"));
-    DefinitionBox = makeStateBox("DefinitionBox", QStringLiteral("Формування"));
-    ExecutionBox = makeStateBox("ExecutionBox", QStringLiteral("Виконання"));
-    ClosedBox = makeStateBox("ClosedBox", QStringLiteral("Зачинені"));
+    DefinitionBox = makeStateBox("DefinitionBox", QStringLiteral("Формування"), "stage-formed");
+    ExecutionBox = makeStateBox("ExecutionBox", QStringLiteral("Виконання"), "stage-executing");
+    ClosedBox = makeStateBox("ClosedBox", QStringLiteral("Зачинені"), "stage-closed");
     OnlyCurrentDocumentsBox = makeOnlyCurrentDocumentsBox();
 
     FindButton = makeTool("FindButton");
@@ -165,8 +164,7 @@ void TIncomingFilterBox::build()
     states->setFrameShadow(QFrame::Raised);
     auto* statesLayout = new QHBoxLayout(states);
     statesLayout->setContentsMargins(4, 0, 4, 0);
-    for (TLazyCheckBox* b : {DefinitionBox, ExecutionBox, ClosedBox})
-        statesLayout->addWidget(b);
+    addStateBoxes(statesLayout, {DefinitionBox, ExecutionBox, ClosedBox});
     auto* second = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{makeLabel(QStringLiteral("Кореспондент")), CorrespondentEdit,
                                                       makeLabel(QStringLiteral("Документ кор-та")), CorrDocNumEdit,

@@ -24,6 +24,7 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/OpenedByCode.h"
+#include "support/FilterButtons.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
@@ -141,6 +142,21 @@ TEST_F(PrerecordsRegister, TheFilterBoxKeepsAStageAndAsksForTheOfficialFirst)
     form_->PrerecordsFilter->Official.Key = Variant(data_.Official);
     box.ReceptionEdit->OnSelectData(box.ReceptionEdit, lookUp);
     EXPECT_NE(lookUp, nullptr);
+}
+
+// The state boxes show no caption: each stands before the picture of its state.
+TEST_F(PrerecordsRegister, TheStateBoxesStandBeforeTheirPictures)
+{
+    rememberDepartment(data_.Department);
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TPrerecordsFilterBox& box = form_->QuickFilter;
+    registertest::CheckStateBoxesBeforeTheirPictures({{box.RegisteredBox, QStringLiteral("Зареєстровані")},
+                                                      {box.PreparedBox, QStringLiteral("Підготовка")},
+                                                      {box.InWorkBox, QStringLiteral("В роботі")},
+                                                      {box.DiscardedBox, QStringLiteral("Скасовані")}},
+                                                     form_->ScaleValue(15));
 }
 
 TEST_F(PrerecordsRegister, CountsOfRecordsQuestionsAndDeclarants)

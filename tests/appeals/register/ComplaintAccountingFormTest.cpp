@@ -724,6 +724,19 @@ TEST_F(ComplaintsRegister, FilterButtonsShowTheirCommandsPicturesAndHints)
         });
 }
 
+// The state boxes show no caption: each stands before the picture of its state.
+TEST_F(ComplaintsRegister, TheStateBoxesStandBeforeTheirPictures)
+{
+    openOver(journal(QStringLiteral("ФС")));
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    registertest::CheckStateBoxesBeforeTheirPictures({{form_->DefinitionBox, QStringLiteral("Формування")},
+                                                      {form_->ConsiderationBox, QStringLiteral("Виконання")},
+                                                      {form_->AddControlBox, QStringLiteral("Дадатковий контроль")},
+                                                      {form_->ClosedBox, QStringLiteral("Зачинені")}},
+                                                     form_->ScaleValue(15));
+}
+
 // A date that does not read keeps the register open, told, with the focus on it; emptied, the
 // register closes.
 TEST_F(ComplaintsRegister, AWrongDateKeepsTheRegisterOpenUntilItIsEmptied)

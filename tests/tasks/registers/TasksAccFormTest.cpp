@@ -1299,6 +1299,35 @@ TEST_F(TasksAcc, HiddenPartsAreOfferedOnlyWithRoomBelowTheTaskList)
     EXPECT_FALSE(form_->DocumentsPanel->isHidden());
 }
 
+// A part refused for want of room is offered again as soon as the clerk enlarges the window, with
+// no move of the row, and its key shows it; made small again, the window refuses it once more.
+TEST_F(TasksAcc, APartRefusedForWantOfRoomIsOfferedOnceTheWindowGrows)
+{
+    open();
+    form_->resize(form_->width(), form_->minimumSizeHint().height());
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->TasksGrid->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(form_->TaskContentPanel->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::qWait(50);
+    ASSERT_FALSE(form_->acLinkedDocsView->isEnabled()) << "no room at the least height";
+
+    form_->resize(form_->width(), form_->ScaleValue(900));
+    QTest::qWait(50);
+    EXPECT_TRUE(form_->acLinkedDocsView->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FALSE(form_->DocumentsPanel->isHidden()) << "Ctrl+D shows the linked documents";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(form_->DocumentsPanel->isHidden());
+    form_->resize(form_->width(), form_->minimumSizeHint().height());
+    QTest::qWait(50);
+    EXPECT_FALSE(form_->acLinkedDocsView->isEnabled());
+}
+
 } // namespace
 
 // The data analysis groups the list by any of its columns, in the journals' mode and in the

@@ -4,6 +4,7 @@
 // opens, the content following the row, the filter box, the settings of the content and the
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
+#include "support/FilterButtons.h"
 #include "support/FormTestSupport.h"
 #include "support/OtherActiveWindow.h"
 #include "support/JournalRights.h"
@@ -15,6 +16,7 @@
 #include "properties/AddPropertyColumns.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QTimer>
 
 using namespace dbtest;
@@ -295,6 +297,43 @@ TEST_F(IncomingRegister, StoredContentKindLoadsWithTheDefaultScope)
     }
 }
 
+// The stored height of the details and width of the tasks come back when the window opens, shown
+// or hidden, and closing writes back what the clerk left.
+TEST_F(IncomingRegister, StoredDetailSizesComeBackAndAreKept)
+{
+    const int j = journal(QStringLiteral("С1"));
+    for (int n = 1; n <= 3; ++n)
+        document(j, n);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        {
+            auto store = CreateRegistryController(nullptr, false);
+            ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+            store->WriteBool(QStringLiteral("ShowDetails"), shown);
+            store->WriteInteger(QStringLiteral("DetailsHeight"), 140);
+            store->WriteInteger(QStringLiteral("ExecutivesWidth"), 160);
+        }
+        openOver(j);
+        form_->resize(900, 600);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        QTest::qWait(50);
+        if (shown) {
+            ASSERT_TRUE(form_->DetailPanel->isVisible());
+            EXPECT_NEAR(form_->DetailPanel->height(), form_->ScaleValue(140), 2);
+            EXPECT_NEAR(form_->TasksPanel->width(), form_->ScaleValue(160), 2);
+        } else {
+            ASSERT_FALSE(form_->DetailPanel->isVisible());
+        }
+        form_->close();
+        formtest::ProcessReleases();
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
+        EXPECT_NEAR(store->ReadInteger(QStringLiteral("DetailsHeight")), 140, 1);
+        EXPECT_NEAR(store->ReadInteger(QStringLiteral("ExecutivesWidth")), 160, 1);
+    }
+}
+
 // A window without settings of its own looks for the screen's default template; a template
 // without a stored key is only read, never made.
 TEST_F(IncomingRegister, TheTemplateStoreIsOpenedNotMade)
@@ -308,6 +347,25 @@ TEST_F(IncomingRegister, TheTemplateStoreIsOpenedNotMade)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_REG_KEYS")), keys);
     EXPECT_EQ(form_->ContentType, TIncomingDocumentsAccForm::kDefaultContentType);
+}
+
+// The state boxes stand in a raised frame, each without a caption and before the picture of its
+// state.
+TEST_F(IncomingRegister, TheStateBoxesStandBeforeTheirPictures)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TIncomingFilterBox& box = form_->FilterPanel;
+    registertest::CheckStateBoxesBeforeTheirPictures({{box.DefinitionBox, QStringLiteral("Формування")},
+                                                      {box.ExecutionBox, QStringLiteral("Виконання")},
+                                                      {box.ClosedBox, QStringLiteral("Зачинені")}},
+                                                     form_->ScaleValue(15));
+    const auto* frame = qobject_cast<const QFrame*>(box.DefinitionBox->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->frameShadow(), QFrame::Raised);
+    for (QWidget* state : {box.ExecutionBox, box.ClosedBox})
+        EXPECT_EQ(state->parentWidget(), frame);
 }
 
 TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
@@ -691,6 +749,8 @@ TEST_F(IncomingRegister, FilterShortcutsFocusTheirEdits)
         QTest::keyClick(form_->DocumentsGrid, k.key, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), k.edit);
     }
+    // The hint writes the letter in Cyrillic as the other registers' content hints do; the key is Latin.
+    EXPECT_EQ(box.ContentEdit->toolTip(), QStringLiteral("Ctrl+Shift+\u0421 – фільтр за змістом документа"));
 }
 
 TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
