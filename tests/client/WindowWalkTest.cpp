@@ -1071,6 +1071,14 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
         for (QWidget* field : ValueFields(window))
             fields << field;
         none = fields.isEmpty();
+        // What the rule typed is taken back before the window closes, so that the conditions it
+        // keeps for its next opening are not the rule's "1".
+        QList<QPointer<QLineEdit>> typed;
+        const auto untype = qScopeGuard([&typed] {
+            for (const QPointer<QLineEdit>& edit : typed)
+                if (edit)
+                    edit->setText(QString());
+        });
         for (const QPointer<QWidget>& field : fields) {
             if (!window || !window->isVisible())
                 break;
@@ -1084,8 +1092,10 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
             if (QApplication::focusWidget() != field && !field->isAncestorOf(QApplication::focusWidget()))
                 continue;
             // A field left empty may keep the focus by the window's check of its value.
-            if (auto* edit = qobject_cast<QLineEdit*>(field.data()); edit && edit->text().trimmed().isEmpty())
+            if (auto* edit = qobject_cast<QLineEdit*>(field.data()); edit && edit->text().trimmed().isEmpty()) {
                 QTest::keyClicks(edit, QStringLiteral("1"));
+                typed << edit;
+            }
             pressed = 0;
             const qsizetype told = messages_.size();
             QTest::keyClick(field, Qt::Key_Return);
