@@ -268,9 +268,20 @@ void TDBExtForm::centre()
     centredAt_ = QPoint(Left(), Top());
 }
 
+void TDBExtForm::SetActiveControl(QWidget* control)
+{
+    // The control a base window named gives the focus it was to have back.
+    if (activeControl_ && activeControl_ != control)
+        activeControl_->clearFocus();
+    activeControl_ = control;
+    // Named before the window shows, it is the entry a modal window opens on.
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void TDBExtForm::becomeMdiChild(QMdiArea* area)
 {
-    QWidget* focused = focusWidget();
+    QWidget* focused = activeControl_ ? activeControl_.data() : focusWidget();
     const TFormBorderStyle style = borderStyle_;
     const QPoint position(Left(), Top());
     const QSize client = size();
@@ -284,6 +295,18 @@ void TDBExtForm::becomeMdiChild(QMdiArea* area)
     area->window()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         const bool mine = active && active == MdiSubWindow();
+        // The window opens on the active control it names, or on its first entry, whatever the
+        // sub window's activation or the first query left the focus on.
+        if (mine && !std::exchange(activatedOnce_, true)) {
+            if (activeControl_ && activeControl_->isVisibleTo(this) && activeControl_->isEnabled())
+                activeControl_->setFocus(Qt::OtherFocusReason);
+            else
+                rz::forms::FocusFirstEntry(this, false);
+            // A window of lists and buttons alone opens on the first of them in tab order.
+            for (QWidget* w = nextInFocusChain(); !focusWidget() && w && w != this; w = w->nextInFocusChain())
+                if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled())
+                    w->setFocus(Qt::OtherFocusReason);
+        }
         // Left for another window of the area (not for a dialog of its own).
         if (!mine && active && active_)
             awayUnread_ = isVisible();

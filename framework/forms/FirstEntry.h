@@ -7,7 +7,8 @@ class QWidget;
 
 namespace rz::forms {
 
-// Called as the window shows.
-void FocusFirstEntry(QWidget* window);
+// Called as the window shows. A window of the main window's area that names no active control
+// opens on its first entry whatever its sub window's activation focused: it passes false.
+void FocusFirstEntry(QWidget* window, bool keepFocused = true);
 
 } // namespace rz::forms
