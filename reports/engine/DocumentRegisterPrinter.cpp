@@ -247,9 +247,10 @@ bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActio
         report.PrintOptions().ShowDialog = false;
         return true;
     };
-    // Every exit after a side that reached a printer writes the log.
+    // A run that completed writes the log of what reached a printer; one whose underside could
+    // not be loaded or printed logs nothing, its front printed or not.
     const auto finish = [&](bool result) {
-        if (printed && cards.Log)
+        if (result && printed && cards.Log)
             cards.Log();
         return result;
     };
