@@ -274,14 +274,11 @@ void TDBExtForm::SetActiveControl(QWidget* control)
     if (activeControl_ && activeControl_ != control)
         activeControl_->clearFocus();
     activeControl_ = control;
-    // Named before the window shows, it is the entry a modal window opens on.
-    if (control)
-        control->setFocus(Qt::OtherFocusReason);
 }
 
 void TDBExtForm::becomeMdiChild(QMdiArea* area)
 {
-    QWidget* focused = activeControl_ ? activeControl_.data() : focusWidget();
+    QWidget* focused = focusWidget();
     const TFormBorderStyle style = borderStyle_;
     const QPoint position(Left(), Top());
     const QSize client = size();
@@ -295,22 +292,15 @@ void TDBExtForm::becomeMdiChild(QMdiArea* area)
     area->window()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         const bool mine = active && active == MdiSubWindow();
-        // The window opens on the active control it names, or on its first entry, whatever the
-        // sub window's activation or the first query left the focus on.
-        if (mine && !std::exchange(activatedOnce_, true)) {
-            if (activeControl_ && activeControl_->isVisibleTo(this) && activeControl_->isEnabled())
-                activeControl_->setFocus(Qt::OtherFocusReason);
-            else
-                rz::forms::FocusFirstEntry(this, false);
-            // A window of lists and buttons alone opens on the first of them in tab order.
-            for (QWidget* w = nextInFocusChain(); !focusWidget() && w && w != this; w = w->nextInFocusChain())
-                if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled())
-                    w->setFocus(Qt::OtherFocusReason);
-        }
         // Left for another window of the area (not for a dialog of its own).
         if (!mine && active && active_)
             awayUnread_ = isVisible();
         setActive(mine);
+        // The sub window's first activation focuses what comes first; the window opens on the
+        // active control it names instead.
+        if (mine && !std::exchange(activatedOnce_, true) && activeControl_ && activeControl_->isVisibleTo(this)
+            && activeControl_->isEnabled())
+            activeControl_->setFocus(Qt::OtherFocusReason);
     });
     if (focused)
         focused->setFocus();
@@ -1053,8 +1043,11 @@ bool TDBExtForm::event(QEvent* event)
         // What the user types from now on is what closing without storing would lose.
         if (isWindow())
             TTypedChanges::Watch(this);
-        // A modal window opens on its first entry, so that the first keys typed are kept.
-        if (Modal)
+        // A modal window opens on the active control it names, or else on its first entry, so
+        // that the first keys typed are kept.
+        if (Modal && activeControl_ && activeControl_->isVisibleTo(this) && activeControl_->isEnabled())
+            activeControl_->setFocus(Qt::OtherFocusReason);
+        else if (Modal)
             rz::forms::FocusFirstEntry(this);
         // Until a window shows, its hidden controls do not tell its layout their final sizes; they
         // have been shown now, and the layout may make the window larger than it was built. It

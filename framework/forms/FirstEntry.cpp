@@ -35,10 +35,10 @@ bool takesFocusNow(const QWidget* w, const QWidget* window)
 
 } // namespace
 
-void FocusFirstEntry(QWidget* window, bool keepFocused)
+void FocusFirstEntry(QWidget* window)
 {
     // The entry the window named before it showed keeps the focus.
-    if (keepFocused && takesFocusNow(window->focusWidget(), window))
+    if (takesFocusNow(window->focusWidget(), window))
         return;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         if (takesFocusNow(w, window) && isEntry(w)) {

@@ -7,8 +7,7 @@ class QWidget;
 
 namespace rz::forms {
 
-// Called as the window shows. A window of the main window's area that names no active control
-// opens on its first entry whatever its sub window's activation focused: it passes false.
-void FocusFirstEntry(QWidget* window, bool keepFocused = true);
+// Called as the window shows.
+void FocusFirstEntry(QWidget* window);
 
 } // namespace rz::forms

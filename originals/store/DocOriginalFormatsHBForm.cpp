@@ -50,8 +50,6 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     : TSimpleListHandbookForm(owner, database, transaction, -1, kWindowCode, modal, openParams)
 {
     setObjectName(QStringLiteral("DocOriginalFormatsHBForm"));
-    // Unlike the handbooks whose list it shows, it opens on the first field of its filter.
-    SetActiveControl(nullptr);
     setWindowTitle(QStringLiteral("Формати зберігання оригіналів документів "));
     Filters = new TDocOriginalFormatsFilter(LocalDataModule, Settings.StoreKind != 0);
     ListGrid->setObjectName(QStringLiteral("FormatsGrid"));
@@ -61,6 +59,8 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     ListBox->setToolTip(QStringLiteral("Перелік форматів оригіналів"));
 
     NameEdit = FindEdit;
+    // Unlike the handbooks whose list it shows, it opens on the first field of its filter.
+    SetActiveControl(NameEdit);
     const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва формата для пошуку"));
     TypeLabel = type.Label;
     TypeBox = type.Box;
