@@ -247,10 +247,10 @@ bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActio
         report.PrintOptions().ShowDialog = false;
         return true;
     };
-    // A run that completed writes the log of what reached a printer; one whose underside could
-    // not be loaded or printed logs nothing, its front printed or not.
+    // Every exit after a side that reached a printer writes the log, or only a completed run
+    // where the cards ask so.
     const auto finish = [&](bool result) {
-        if (result && printed && cards.Log)
+        if (printed && cards.Log && (result || !cards.LogOnlyCompleted))
             cards.Log();
         return result;
     };
