@@ -2812,10 +2812,10 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
         TSimpleDocEditData refused;
         asEdit(refused, registered);
         const TRun r = run(refused, [](TComplaintEditorForm*) {});
-        // The database shows him no such appeal.
+        // He is told he may not view it.
         EXPECT_EQ(r.shown, 0);
-        EXPECT_EQ(refused.RefreshMode, -2);
-        EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordNotExists.toString()});
+        EXPECT_EQ(refused.RefreshMode, -3);
+        EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")});
     }
     signIn(word.rights | 1);
     const std::uint32_t r = word.fullRights ? 0x7FFu : std::uint32_t(word.rights | 1);
