@@ -16,7 +16,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridActions.h"
+#include "support/GridManagerProbe.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/Appealrecords.h"
@@ -1176,20 +1176,7 @@ TEST_F(ComplaintCard, AnAppealTheUserMayNotViewShowsNoCard)
 TEST_F(ComplaintCard, TheQuestionsListHasItsColumnAndSortManagers)
 {
     const int id = storedAppeal(47);
-    QList<int> columns, sorts;
-    const TGridManagerRunner savedColumns = ShowColumnsManager, savedSorts = ShowSortManager;
-    const auto restore = qScopeGuard([&] {
-        ShowColumnsManager = savedColumns;
-        ShowSortManager = savedSorts;
-    });
-    ShowColumnsManager = [&](QWidget*, const QString&, TDBExtGrid*, int help, bool&) {
-        columns << help;
-        return 0;
-    };
-    ShowSortManager = [&](QWidget*, const QString&, TDBExtGrid*, int help, bool&) {
-        sorts << help;
-        return 0;
-    };
+    GridManagerProbe managers;
     TSimpleDocEditData edit;
     asEdit(edit, id);
     run(edit, [&](TComplaintEditorForm* card) {
@@ -1200,8 +1187,8 @@ TEST_F(ComplaintCard, TheQuestionsListHasItsColumnAndSortManagers)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
     });
-    EXPECT_EQ(columns, QList<int>{1013});
-    EXPECT_EQ(sorts, QList<int>{1023});
+    EXPECT_EQ(managers.Columns, QList<int>{1013});
+    EXPECT_EQ(managers.Sorts, QList<int>{1023});
 }
 
 TEST_F(ComplaintCard, FieldEntry)

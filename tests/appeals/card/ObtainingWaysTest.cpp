@@ -3,7 +3,6 @@
 // direct-way rule of the way editor, the checks before OK, the summary handed back, and every
 // close that is not OK (Cancel and the title bar) taking the writes back. The tasks list of a
 // document through its procedure: manual and imported tasks, the document's own left out.
-#include "framework/grid/DBExtGridActions.h"
 #include "appeals/card/ObtainingWayEditorForm.h"
 #include "appeals/card/ObtainingWaysForm.h"
 #include "appeals/card/ObtainingWaysWindows.h"
@@ -23,6 +22,7 @@
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
+#include "support/GridManagerProbe.h"
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
@@ -33,7 +33,6 @@
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -232,28 +231,15 @@ TEST_F(ObtainingWays, EditorRefusesAnAppealWayWithoutNumberOrCorrespondent)
 TEST_F(ObtainingWays, TheGridManagersOpenWithTheirHelpTopics)
 {
     open();
-    QList<int> columns, sorts;
-    const TGridManagerRunner savedColumns = ShowColumnsManager, savedSorts = ShowSortManager;
-    const auto restore = qScopeGuard([&] {
-        ShowColumnsManager = savedColumns;
-        ShowSortManager = savedSorts;
-    });
-    ShowColumnsManager = [&](QWidget*, const QString&, TDBExtGrid*, int help, bool&) {
-        columns << help;
-        return 0;
-    };
-    ShowSortManager = [&](QWidget*, const QString&, TDBExtGrid*, int help, bool&) {
-        sorts << help;
-        return 0;
-    };
+    GridManagerProbe managers;
     form_->activateWindow();
     form_->WaysGrid->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), form_->WaysGrid);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(columns, QList<int>{1013});
-    EXPECT_EQ(sorts, QList<int>{1023});
+    EXPECT_EQ(managers.Columns, QList<int>{1013});
+    EXPECT_EQ(managers.Sorts, QList<int>{1023});
 }
 
 TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTakesThemBack)
