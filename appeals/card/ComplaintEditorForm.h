@@ -20,6 +20,8 @@
 
 class EIBError;
 class QAction;
+class TDBGColManagerAction;
+class TDBGSortManagerAction;
 class TAddressPickList;
 class TComplaintChecks;
 class TComplaintLinkedWindows;
@@ -133,6 +135,9 @@ public:
     TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBFSaveSettings* acSaveSettings = nullptr;
     TDBFResetSettings* acResetSettings = nullptr;
+    // The questions list's column and sort managers.
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
     QAction* acShowComplNote = nullptr;
     QAction* acShowCurrentQuestion = nullptr;
     QAction* acNumber = nullptr;

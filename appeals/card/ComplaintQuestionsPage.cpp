@@ -17,6 +17,8 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "lookups/ListLookUps.h"
@@ -110,6 +112,9 @@ QWidget* TComplaintQuestionsPage::Build()
         action->SetTargetForm(&card_);
         card_.addAction(action);
     }
+    rz::pickers::NewGridActions(&card_, card_.QuestionsGrid, card_.acColManager, card_.acSortManager);
+    card_.acColManager->HelpContext = 1013;
+    card_.acSortManager->HelpContext = 1023;
     BindActionButton(card_.AddButton, card_.acAddQuestion);
     BindActionButton(card_.EditButton, card_.acEditQuestion);
     BindActionButton(card_.DeleteButton, card_.acDeleteQuestion);

@@ -291,6 +291,8 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
     rz::pickers::NewGridActions(this, nullptr, acColManager, acSortManager);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
 
     std::tie(acCommit, acCancel) = CreateCommitCancelActions(this);
     CloseWithResults(this, acCommit, acCancel);

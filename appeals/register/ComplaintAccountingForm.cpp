@@ -134,6 +134,7 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
     TaskContentTemplate = DefaultTaskContentTemplate();
 
     buildWindow();
+    SetActiveControl(RoradozuroGrid);
     BuildComplaintsRegisterActions(*this);
     BuildComplaintsRegisterMenus(*this);
 

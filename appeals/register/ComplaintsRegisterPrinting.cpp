@@ -137,6 +137,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
                 report.Variables().Set(QStringLiteral("PrintToExecuteDates"), Variant((choice.Flags & 4) != 0));
             }
         };
+        cards.LogOnlyCompleted = true;
         if (given)
             cards.Log = [&] {
                 WritePrintedCardsLog(*data, pages, openPages,

@@ -5,8 +5,10 @@
 
 SET TERM ^ ;
 
--- One row for an appeal the application user may see, none otherwise. The correspondent's
--- maximum execution term is that of the appeal's latest correspondent.
+-- One row for an appeal that exists, none otherwise. An appeal the application user may not
+-- see gives only its key, journal and registration date, from which the card reads his rights
+-- and tells him why it shows nothing; none of its data. The correspondent's maximum execution
+-- term is that of the appeal's latest correspondent.
 CREATE PROCEDURE COMPL$GETFULLCOMPLAINTINFO (
   COMPLAINTID INTEGER
 )
@@ -59,6 +61,15 @@ RETURNS (
 )
 AS
 BEGIN
+  SELECT COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE FROM RORADOZURO WHERE COMPLAINT_ID = :COMPLAINTID
+    INTO :COMPLAINT_ID, :REG_JOURNAL_ID, :COMPLAINT_DATE;
+  IF (COMPLAINT_ID IS NULL) THEN
+    EXIT;
+  IF (BIN_AND(COMPL$GETAPPEALRIGHTS(REG_JOURNAL_ID, COMPLAINT_DATE), 1) = 0) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
   FOR SELECT C.COMPLAINT_ID, C.REG_JOURNAL_ID, C.CREATION_DATE, C.COMPLAINT_DATE, C.COMPLAINT_NUM,
       C.COMPLAINT_TALLY_NUM, C.COMPLAINT_KIND, C.COMPLAINT_TYPE, C.DECLARANT_COUNT, C.COMPLAINT_MODE,
       C.OBTAIN_TYPE_ID, OT.OBTAIN_TYPE_NAME, OT.COMPLAINT_KINDS, C.CITIZEN_PICKUP_ID, P.NAME, P.WHAT_CONSIDER,

@@ -268,6 +268,14 @@ void TDBExtForm::centre()
     centredAt_ = QPoint(Left(), Top());
 }
 
+void TDBExtForm::SetActiveControl(QWidget* control)
+{
+    // The control a base window named gives the focus it was to have back.
+    if (activeControl_ && activeControl_ != control)
+        activeControl_->clearFocus();
+    activeControl_ = control;
+}
+
 void TDBExtForm::becomeMdiChild(QMdiArea* area)
 {
     QWidget* focused = focusWidget();
@@ -288,6 +296,11 @@ void TDBExtForm::becomeMdiChild(QMdiArea* area)
         if (!mine && active && active_)
             awayUnread_ = isVisible();
         setActive(mine);
+        // The sub window's first activation focuses what comes first; the window opens on the
+        // active control it names instead.
+        if (mine && !std::exchange(activatedOnce_, true) && activeControl_ && activeControl_->isVisibleTo(this)
+            && activeControl_->isEnabled())
+            activeControl_->setFocus(Qt::OtherFocusReason);
     });
     if (focused)
         focused->setFocus();
@@ -1030,8 +1043,11 @@ bool TDBExtForm::event(QEvent* event)
         // What the user types from now on is what closing without storing would lose.
         if (isWindow())
             TTypedChanges::Watch(this);
-        // A modal window opens on its first entry, so that the first keys typed are kept.
-        if (Modal)
+        // A modal window opens on the active control it names, or else on its first entry, so
+        // that the first keys typed are kept.
+        if (Modal && activeControl_ && activeControl_->isVisibleTo(this) && activeControl_->isEnabled())
+            activeControl_->setFocus(Qt::OtherFocusReason);
+        else if (Modal)
             rz::forms::FocusFirstEntry(this);
         // Until a window shows, its hidden controls do not tell its layout their final sizes; they
         // have been shown now, and the layout may make the window larger than it was built. It

@@ -181,6 +181,10 @@ public:
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
     TFormStyle FormStyle() const;
+    // The control that has the focus when the window opens, modally or in the main window's
+    // area; none named: its first entry in tab order.
+    QWidget* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(QWidget* control);
     TSizeConstraints Constraints;
     bool Scaled = true;
     int PixelsPerInch = 96; // the resolution the window was laid out at
@@ -349,6 +353,8 @@ private:
     std::unique_ptr<TDBFormFilter> ownOpenParams_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     QPointer<QWidget> ownerForm_;
+    QPointer<QWidget> activeControl_;
+    bool activatedOnce_ = false;
     bool created_ = false;
     bool inModalLoop_ = false;
     int mainButtonsStripGiven_ = -1; // none measured

@@ -1,5 +1,7 @@
 #include "framework/foundation/Windowservice.h"
 
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBError.h"
 #include "platform/SysUtils.h"
 
 #include <QAbstractButton>
@@ -169,6 +171,12 @@ QString ErrorMessage(const std::exception& error)
 
 void ShowErrorMessage(QWidget* owner, const std::exception& error)
 {
+    // A database error is told as the application tells every database error: a lock conflict,
+    // a missing right or a lost connection in the system's own words, not the server's text.
+    if (const auto* database = dynamic_cast<const EIBError*>(&error)) {
+        ProcessDatabaseError(nullptr, *database, 0, owner, {}, true);
+        return;
+    }
     ShowMessageBox(owner, ErrorMessage(error), MB_ICONERROR);
 }
 

@@ -89,7 +89,8 @@ int ShowMessageBox(QWidget* owner, const QString& text, unsigned flags,
 // The text of an error as the user reads it: the message of the system's own exceptions, the
 // description of any other.
 QString ErrorMessage(const std::exception& error);
-// Shows an error that ended what the user began: the message box with the error icon.
+// Shows an error that ended what the user began: the message box with the error icon; a
+// database error goes to ProcessDatabaseError, shown over the owner.
 void ShowErrorMessage(QWidget* owner, const std::exception& error);
 
 // Runs what a user's key, click or timer began. An exception it raises is shown over the owner

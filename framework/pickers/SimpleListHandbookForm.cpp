@@ -116,6 +116,7 @@ void TSimpleListHandbookForm::buildWindow()
     ListGrid->DynamicQueryFields = true;
     ListGrid->viewport()->installEventFilter(this);
     setFocusProxy(ListGrid);
+    SetActiveControl(ListGrid);
     SetDataBox(ListBox, ListGrid);
 }
 

@@ -92,6 +92,7 @@ void TSimpleTreeHandbookForm::buildWindow()
     ListTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ListTree->OnChange = [this](QObject*, TDBTreeNode* node) { ListTreeChange(node); };
     setFocusProxy(ListTree);
+    SetActiveControl(ListTree);
     SetDataBox(TreeBox, ListTree);
 }
 

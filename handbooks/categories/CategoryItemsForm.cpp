@@ -179,6 +179,7 @@ void TCategoryItemsForm::buildWindow()
     CategoriesBox->setObjectName(QStringLiteral("CategoriesBox"));
     CategoriesTree = new TCategoryItemsTree(CategoriesBox);
     CategoriesTree->setObjectName(QStringLiteral("CategoriesTree"));
+    SetActiveControl(CategoriesTree);
     CategoriesTree->setToolTip(Shsr::_strCategoriesTreeHint);
     CategoriesTree->setHeaderHidden(true);
     // Every node is one line with its picture: the view need not measure each row.

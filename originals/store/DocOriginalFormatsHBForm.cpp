@@ -59,6 +59,8 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     ListBox->setToolTip(QStringLiteral("Перелік форматів оригіналів"));
 
     NameEdit = FindEdit;
+    // Unlike the handbooks whose list it shows, it opens on the first field of its filter.
+    SetActiveControl(NameEdit);
     const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва формата для пошуку"));
     TypeLabel = type.Label;
     TypeBox = type.Box;

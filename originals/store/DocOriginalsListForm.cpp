@@ -76,6 +76,8 @@ TDocOriginalsListForm::TDocOriginalsListForm(QWidget* owner, TIBDatabase* databa
     : TSimpleListHandbookForm(owner, database, transaction, -1, kWindowCode, modal, openParams)
 {
     setObjectName(QStringLiteral("DocOriginalsListForm"));
+    // Unlike the handbooks whose list it shows, it opens on the first field of its filter.
+    SetActiveControl(nullptr);
     ownTransaction_ = transaction == nullptr;
     MainButtonsRow = 31;
     // The window's filter is never stored: only the opener's values and the user's search.

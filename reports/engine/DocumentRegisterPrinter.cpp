@@ -259,9 +259,10 @@ bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActio
         report.PrintOptions().ShowDialog = false;
         return true;
     };
-    // Every exit after a side that reached a printer writes the log.
+    // Every exit after a side that reached a printer writes the log, or only a completed run
+    // where the cards ask so.
     const auto finish = [&](bool result) {
-        if (printed && cards.Log)
+        if (printed && cards.Log && (result || !cards.LogOnlyCompleted))
             cards.Log();
         return result;
     };

@@ -115,8 +115,11 @@ struct TTwoSidedCards {
     // Told of each side that reached a printer; may be empty.
     std::function<void(bool back)> SidePrinted;
     // Writes the printed cards' log; runs on every exit after a front side that reached a
-    // printer, whatever became of the underside.
+    // printer, whatever became of the underside, unless LogOnlyCompleted.
     std::function<void()> Log;
+    // The log is written only after a completed run: a reverse side that could not be loaded
+    // or printed leaves the printed fronts unlogged.
+    bool LogOnlyCompleted = false;
 };
 
 // Runs the cards over the engine with their data sets: false when the front did not run or the

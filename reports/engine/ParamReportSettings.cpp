@@ -80,6 +80,7 @@ TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* 
         CountQuery->Transaction()->Params() = rzreports::ReadTransactionParams();
     }
     setFocusProxy(ReportsGrid);
+    SetActiveControl(ReportsGrid);
 }
 
 TParamReportSettingsForm::~TParamReportSettingsForm()

@@ -216,6 +216,7 @@ void TDataExportForm::buildWindow()
     FitMainButtonsRow(buttons, layout, ScaleValue(traits_.MainButtonsHeight));
     // The window opens in its grid, not in the first period edit.
     setFocusProxy(ExportGrid);
+    SetActiveControl(ExportGrid);
 }
 
 void TDataExportForm::buildActions()

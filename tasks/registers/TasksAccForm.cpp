@@ -157,6 +157,8 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
     ApplyParamsToFilters(OpenParams, Filter);
 
     buildWindow();
+    // It opens on the first field of its filter, whatever its first query focuses.
+    SetActiveControl(TaskStartEdit);
     buildActions();
 
     if (Filter->OpenMode == 1) {

@@ -1040,8 +1040,6 @@ TEST_P(WindowWalk, RestoresInsideTheMainWindow)
 // first field in the order Tab takes.
 TEST_P(WindowWalk, OpensWithTheFocusOnItsFirstEntry)
 {
-    if (mdi())
-        GTEST_SKIP() << "a window of the main window's area opens on its list";
     withWindow([&](QWidget* window) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus && window->isAncestorOf(focus)) << where("opens with the focus in the window");
@@ -1050,6 +1048,11 @@ TEST_P(WindowWalk, OpensWithTheFocusOnItsFirstEntry)
             return;
         }
         QWidget* first = FirstFieldInTabOrder(window);
+        // A window of the main window's area with lists and buttons alone opens on the first of
+        // them in tab order.
+        for (QWidget* w = window->nextInFocusChain(); !first && mdi() && w && w != window; w = w->nextInFocusChain())
+            if (window->isAncestorOf(w) && TakesFocus(w))
+                first = w;
         ASSERT_NE(first, nullptr) << where("names its first entry or has a field");
         EXPECT_TRUE(focus == first || first->isAncestorOf(focus))
             << where("opens on its first field ") << Text(FieldName(first)) << ", not on " << Text(FieldName(focus));

@@ -176,7 +176,17 @@ TEST_F(AppealCardSchema, WritesBeyondTheRightsAreRefused)
     EXPECT_THROW(save(id, 1, QStringLiteral("Змінений")), EIBError);
     EXPECT_THROW(Scalar(*tr_, QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_}),
                  EIBError);
-    EXPECT_TRUE(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id}).isEmpty());
+    // An appeal he may not see gives the card only what it reads his rights by, none of its data;
+    // a key that is not there gives no row.
+    const QVariantList unseen = FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID, REG_JOURNAL_ID, DECLARANT_NAME, "
+                                                              "ADDRESS FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"),
+                                         {id});
+    ASSERT_EQ(unseen.size(), 4);
+    EXPECT_EQ(unseen[0].toInt(), id);
+    EXPECT_EQ(unseen[1].toInt(), journal_);
+    EXPECT_TRUE(unseen[2].isNull() && unseen[3].isNull());
+    EXPECT_TRUE(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id + 100000})
+                    .isEmpty());
     EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"), {id}).isNull());
     // With the right to view only, the appeal is read but not changed.
     grant(2, journal_, 1, QStringLiteral("card-tests"), QStringLiteral("Перевірка картки"));

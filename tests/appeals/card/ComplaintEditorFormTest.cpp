@@ -16,6 +16,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "support/GridManagerProbe.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/Appealrecords.h"
@@ -1269,6 +1270,42 @@ TEST_F(ComplaintCard, AnAppealDeletedMeanwhileShowsNoCard)
     TSimpleDocEditData edit;
     asEdit(edit, deleted);
     expectNoCard(edit, -2, QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним."));
+}
+
+// An appeal the user may not view: the card is not shown, he is told so, and the register
+// learns it by -3.
+TEST_F(ComplaintCard, AnAppealTheUserMayNotViewShowsNoCard)
+{
+    const int id = storedAppeal(46);
+    signInAsClerk(0x7FE);
+    TSimpleDocEditData edit;
+    asEdit(edit, id);
+    expectNoCard(edit, -3, QStringLiteral("Ви не маєте прав на перегляд даних про цей документ."));
+    ModalAnswerer answers;
+    TSimpleDocEditData again;
+    asEdit(again, id);
+    ShowComplaintEditor(again, nullptr, database_.get(), nullptr);
+    EXPECT_EQ(answers.Icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+}
+
+// The column and sort managers of the questions list, by their keys in the focused list, each
+// with its help topic.
+TEST_F(ComplaintCard, TheQuestionsListHasItsColumnAndSortManagers)
+{
+    const int id = storedAppeal(47);
+    GridManagerProbe managers;
+    TSimpleDocEditData edit;
+    asEdit(edit, id);
+    run(edit, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        card->QuestionsGrid->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), card->QuestionsGrid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    });
+    EXPECT_EQ(managers.Columns, QList<int>{1013});
+    EXPECT_EQ(managers.Sorts, QList<int>{1023});
 }
 
 TEST_F(ComplaintCard, FieldEntry)
@@ -2978,10 +3015,10 @@ TEST_P(ComplaintCardRights, EachClerkDoesWhatHisRightsAllowAndLosesNothing)
         TSimpleDocEditData refused;
         asEdit(refused, registered);
         const TRun r = run(refused, [](TComplaintEditorForm*) {});
-        // The database shows him no such appeal.
+        // He is told he may not view it.
         EXPECT_EQ(r.shown, 0);
-        EXPECT_EQ(refused.RefreshMode, -2);
-        EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordNotExists.toString()});
+        EXPECT_EQ(refused.RefreshMode, -3);
+        EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")});
     }
     signIn(word.rights | 1);
     const std::uint32_t r = word.fullRights ? 0x7FFu : std::uint32_t(word.rights | 1);

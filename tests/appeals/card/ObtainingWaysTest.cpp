@@ -22,6 +22,7 @@
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
+#include "support/GridManagerProbe.h"
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
@@ -237,6 +238,21 @@ TEST_F(ObtainingWays, EditorRefusesAnAppealWayWithoutNumberOrCorrespondent)
     EXPECT_EQ(answers.Texts(), (QStringList{QStringLiteral("Не вказано номер документа."),
                                             QStringLiteral("Не вказана організація, з якої надійшло звернення.")}));
     formtest::ProcessReleases();
+}
+
+// The column and sort managers of the focused list, by their keys, each with its help topic.
+TEST_F(ObtainingWays, TheGridManagersOpenWithTheirHelpTopics)
+{
+    open();
+    GridManagerProbe managers;
+    form_->activateWindow();
+    form_->WaysGrid->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->WaysGrid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(managers.Columns, QList<int>{1013});
+    EXPECT_EQ(managers.Sorts, QList<int>{1023});
 }
 
 TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTakesThemBack)

@@ -1070,6 +1070,26 @@ TEST_F(RegisterInTheMainWindow, RecordKeysReachTheRegistersOwnActions)
 
 // Enter in the last edit of the quick filter searches, with the main window round the register,
 // when there is no state box to go on to.
+// Opened by the menu command's dispatcher, the register opens on its appeals list, not on the
+// first field of its filter.
+TEST_F(RegisterInTheMainWindow, TheDispatcherOpensTheRegisterOnItsList)
+{
+    form_->close();
+    delete form_.data();
+    formtest::ProcessReleases();
+    RegisterComplaintsRegisterWindows();
+    const auto unregister = qScopeGuard([] { RegisterWindow(wcComplaintAccounting, {}); });
+    QWidget* opened = nullptr;
+    OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, &opened, false);
+    form_ = qobject_cast<TComplaintAccountingForm*>(opened);
+    ASSERT_TRUE(form_);
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form_->RoradozuroGrid)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
 TEST_F(RegisterInTheMainWindow, EnterInTheLastFilterEditSearches)
 {
     ASSERT_EQ(appeals()->RecordCount(), 1);

@@ -299,6 +299,28 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     tr->Commit();
 }
 
+// A reverse side that cannot be printed ends the cards with false, and the fronts already
+// printed are not logged as cards that were made.
+TEST_F(RegisterPrinting, AReverseSideThatFailsLogsNoCards)
+{
+    const QString code = QStringLiteral("ADDC2_2");
+    auto tr = dbtest::StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Зворот', "
+                               "'no report')"),
+           {code});
+    tr->Commit();
+    GetApplicationSettings().ACCPrintSettings.PrintUnderside = true;
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(printer_->PrintAddControlCards(nullptr, kPrint, {}, QString::number(control_)));
+    }
+    EXPECT_EQ(prints_, 1);
+    EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 0);
+    tr = dbtest::StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
+    tr->Commit();
+}
+
 // The blank card, for no appeal, is a form to fill in by hand: every caption stands in a frame
 // of its own, with a line between it and the room left blank for its value.
 TEST_F(RegisterPrinting, TheBlankAdditionalControlCardFramesEveryField)

@@ -334,6 +334,25 @@ TEST_F(DatabaseErrorTest, WithoutHandlerAndMessageTheErrorIsRaisedAgain)
     }
 }
 
+// A database error that ends what the user began is told by the application's handler, over
+// the window where it began, not as the server's text.
+TEST_F(DatabaseErrorTest, AUserActionsDatabaseErrorGoesToTheHandler)
+{
+    QWidget owner;
+    QObject* told = nullptr;
+    bool shown = false;
+    DatabaseErrorHandler = [&](const EIBError&, std::int32_t, QObject* o, const TDatabaseErrorRaiseProc&, bool show) {
+        told = o;
+        shown = show;
+        return true;
+    };
+    ModalAnswerer answerer;
+    EXPECT_FALSE(RunUserAction(&owner, [&] { throw error; }));
+    EXPECT_EQ(told, &owner);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DatabaseErrorTest, TheInstalledHandlerGetsEverythingAndAnswers)
 {
     QWidget owner;
