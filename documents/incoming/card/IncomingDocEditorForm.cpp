@@ -1081,5 +1081,5 @@ void TIncomingDocEditorForm::acOriginalsExecute()
     }
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, workQuery_->Transaction(), nullptr, false);
     if (filter.OriginalsChanged)
-        data_.Changed = true;
+        card_->Changed = true;
 }

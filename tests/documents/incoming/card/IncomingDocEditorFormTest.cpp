@@ -289,10 +289,9 @@ TEST_F(IncomingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
         card->PagesEdit->setText(QStringLiteral("1"));
         card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
         ASSERT_TRUE(card->acOriginals->isEnabled());
-        data.Changed = false;
         card->acOriginals->trigger();
         EXPECT_TRUE(card->DocumentInserted());
-        EXPECT_TRUE(data.Changed);
+        EXPECT_TRUE(card->CardData().Changed);
         card->acCancel->trigger();
     });
     RegisterWindow(wcDocOriginalsList, {});
@@ -302,6 +301,38 @@ TEST_F(IncomingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
     EXPECT_TRUE(opened[0].Caption.endsWith(QStringLiteral(", ТОВ Світанок - оригінали"))) << opened[0].Caption.toStdString();
     EXPECT_FALSE(opened[0].ReadOnly);
     EXPECT_TRUE(opened[0].CardsTransaction);
+}
+
+// What the originals window wrote for a stored document is the card's change: OK asks and
+// commits it with the document, though nothing else of the card was touched.
+TEST_F(IncomingCard, AnOriginalsOnlyChangeOfAStoredDocumentIsCommittedByOk)
+{
+    const int id = storedDocument(19);
+    const QString code = QStringLiteral("O%1").arg(journal_).right(10);
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        // What the originals window writes, in the transaction it was given.
+        Scalar(*a.Transaction,
+               QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Оригінал') "
+                              "RETURNING DOC_TYPE_ID"),
+               {code});
+        static_cast<TDocOriginalsFilter*>(a.OpenParams)->OriginalsChanged = true;
+        return formtest::ClosedWindow(1);
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            ASSERT_TRUE(card->acOriginals->isEnabled());
+            card->acOriginals->trigger();
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    RegisterWindow(wcDocOriginalsList, {});
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
+    EXPECT_EQ(data.RefreshMode, 2);
+    EXPECT_EQ(write(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_TYPES WHERE DOC_TYPE_CODE=:C"), {code}).toInt(), 1)
+        << "the originals' work was rolled back";
 }
 
 // The way's fields are named as the office reads them, the address takes 80 characters of new
