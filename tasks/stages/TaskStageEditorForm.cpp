@@ -399,7 +399,8 @@ void TTaskStageEditorForm::UpdateControls()
     // An executive never changes the term, nor does anyone in close mode.
     const bool term = !data_.FAsExecutive && !data_.FCloseMode && stage >= 0 && ((data_.FTermChangesMap >> stage) & 1u);
     paintEnabled(ExecuteDateEdit, term);
-    if (!term && data_.FNewExecuteDate != 0) {
+    // A term typed and not yet checked is in the edits only, and goes with the stored one.
+    if (!term) {
         data_.FNewExecuteDate = 0;
         ExecuteDateEdit->clear();
         ExecuteTimeEdit->clear();

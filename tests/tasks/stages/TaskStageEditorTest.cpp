@@ -271,6 +271,42 @@ TEST_F(TaskStageEditor, TermEditsFollowTheStage)
     delete form;
 }
 
+// A term typed but not yet checked with Enter goes too when the manager moves the stage box,
+// by keys, to a stage whose move keeps the term; back on the first the edits are empty.
+TEST_F(TaskStageEditor, TypedTermGoesWithAStageThatKeepsTheTerm)
+{
+    TTaskStageData manager;
+    prepare(manager, false);
+    manager.FStagesMap = 0x18;      // stages 3 and 4
+    manager.FTermChangesMap = 0x10; // the move to 4 may change the term
+    manager.FStageType = 4;
+    bool enabledOutside = true, enabledBack = false;
+    QString outside = QStringLiteral("unseen"), back = QStringLiteral("unseen");
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::mouseClick(form->ExecuteDateEdit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form->ExecuteDateEdit);
+        QTest::keyClicks(QApplication::focusWidget(), DateToStr(EncodeDate(2030, 5, 1)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), form->StageBox);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // "Виконане"
+        outside = form->ExecuteDateEdit->text();
+        enabledOutside = form->ExecuteDateEdit->isEnabled();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // "Доопрацювання"
+        back = form->ExecuteDateEdit->text();
+        enabledBack = form->ExecuteDateEdit->isEnabled();
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form->acCancel->trigger();
+    });
+    ShowTaskStageEditor(manager, nullptr, database_.get(), tr_.get());
+    EXPECT_FALSE(enabledOutside);
+    EXPECT_EQ(outside, QString());
+    EXPECT_TRUE(enabledBack);
+    EXPECT_EQ(back, QString());
+    EXPECT_EQ(manager.FNewExecuteDate, 0);
+}
+
 // The first answer stores the stage rows of both parts, the answer is linked to each, edited and
 // removed again; OK rewrites the rows with the final entries.
 TEST_F(TaskStageEditor, AnswersOfEveryPartAndTheFinalRewrite)
