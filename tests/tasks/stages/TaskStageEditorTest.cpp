@@ -684,6 +684,7 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
         DialogScript<TTaskStageEditorForm> withoutRegistry([](TTaskStageEditorForm* form) {
             EXPECT_FALSE(form->acAddLinkToSelf->isEnabled());
             EXPECT_FALSE(form->acAddLinkToChild->isEnabled());
+            EXPECT_FALSE(form->LinksMenu->actions().value(1)->isEnabled()) << "the menu entry follows its action";
             form->acCancel->trigger();
         });
         ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get());
@@ -710,13 +711,21 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
         // The documents' menu offers both under its submenu "Додати посилання".
         EXPECT_TRUE(form->DocumentsGrid->actions().contains(form->LinksMenu->menuAction()));
         EXPECT_FALSE(form->DocumentsGrid->actions().contains(form->acAddLinkToSelf));
-        EXPECT_EQ(form->LinksMenu->actions(), (QList<QAction*>{form->acAddLinkToSelf, form->acAddLinkToChild}));
+        // The menu names the second more fully than its action does; its entry runs the action.
+        QStringList entries;
+        for (const QAction* a : form->LinksMenu->actions())
+            entries << a->text();
+        EXPECT_EQ(entries, (QStringList{QStringLiteral("На власний документ"), QStringLiteral("На документ з підлеглих доручень")}));
+        ASSERT_EQ(form->LinksMenu->actions().size(), 2);
+        EXPECT_EQ(form->LinksMenu->actions().at(0), form->acAddLinkToSelf);
+        QAction* childEntry = form->LinksMenu->actions().at(1);
+        EXPECT_TRUE(childEntry->isEnabled());
         EXPECT_EQ(form->LinksMenu->menuAction()->toolTip(), QStringLiteral("Додання посилань на існуючі документи"));
         EXPECT_EQ(form->acAddLinkToChild->text(), QStringLiteral("На документ підлеглих доручень"));
         EXPECT_TRUE(form->acAddLinkToSelf->isEnabled());
         EXPECT_TRUE(form->acAddLinkToChild->isEnabled()) << "one task";
         form->acAddLinkToSelf->trigger();
-        form->acAddLinkToChild->trigger();
+        childEntry->trigger();
         form->acCancel->trigger();
     });
     ShowTaskStageEditor(one, nullptr, database_.get(), tr_.get());
