@@ -610,13 +610,7 @@ TEST_F(ObtainingWays, AClickedTaskGoneIsNamedInTheSingular)
     ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
     ASSERT_TRUE(form_->acChangeStageAsManager->isEnabled());
     Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD = 1 WHERE TASK_PART_ID = :P1"), {part});
-    QStringList texts;
-    {
-        ModalAnswerer answers;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
-        QApplication::processEvents();
-        texts = answers.Texts();
-    }
+    const QStringList texts = cardtest::PressChangeStageAsManager();
     ShowTaskStageEditor.Register({});
     EXPECT_EQ(editorCalls, 0);
     EXPECT_EQ(texts, QStringList{Asr::_msgRecordNotExists.toString()});

@@ -1777,13 +1777,7 @@ TEST_F(RegisterTasks, AClickedTaskGoneIsNamedInTheSingular)
     write([&](TIBTransaction& tr) {
         Scalar(tr, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {part});
     });
-    QStringList texts;
-    {
-        ModalAnswerer answers;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
-        QApplication::processEvents();
-        texts = answers.Texts();
-    }
+    const QStringList texts = cardtest::PressChangeStageAsManager();
     ShowTaskStageEditor.Register({});
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(texts, QStringList{Asr::_msgRecordNotExists.toString()});
