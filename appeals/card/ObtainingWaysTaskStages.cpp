@@ -112,7 +112,8 @@ void TObtainingWaysTaskStages::ChangeStage(QAction* sender)
     const QString condition = data.GetSelectedTaskPartsCondition(w_.TasksGrid, QStringLiteral("P"));
     if (condition.isEmpty())
         return;
-    const bool several = w_.TasksGrid->SelectionType() == gstAll || !w_.TasksGrid->SelectedRows().isEmpty();
+    // A click chooses the row it lands on: one chosen row is the current one, not a selection.
+    const bool several = w_.TasksGrid->SelectionType() == gstAll || w_.TasksGrid->SelectedRows().size() > 1;
     const auto build = [this](const QString& fields, const QString& extra, std::int32_t kind, bool) {
         return w_.BuildText(fields, false, kind, extra);
     };

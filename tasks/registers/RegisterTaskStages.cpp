@@ -18,11 +18,21 @@
 
 namespace rz::tasks {
 
+namespace {
+
+// A click chooses the row it lands on: one chosen row is the current one, not a selection.
+bool SeveralChosen(const TDBExtGrid* grid)
+{
+    return grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
+}
+
+}
+
 bool CanChangeTaskStage(const TRegisterTaskList& list, const char* map)
 {
     if (!HasRows(list.Tasks) || !ShowTaskStageEditor.IsRegistered())
         return false;
-    if (list.Grid->SelectionType() == gstAll || list.Grid->SelectedRows().size() > 1)
+    if (SeveralChosen(list.Grid))
         return true;
     TIBQuery* t = list.Tasks->Query();
     return IntOf(t, "IS_LOCKED_BY_CHILD") == 0 && IntOf(t, "IS_CLOSED_DOCS") == 0 && IntOf(t, map) != 0;
@@ -53,7 +63,7 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive)
     const QString condition = data.GetSelectedTaskPartsCondition(list.Grid, QStringLiteral("P"));
     if (condition.isEmpty())
         return;
-    const bool several = list.Grid->SelectionType() != gstNon;
+    const bool several = SeveralChosen(list.Grid);
     const int index = w->LocalDataModule->IndexOfQuery(list.WriteQuery);
     const auto build = [w](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
         return w->BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),

@@ -70,6 +70,7 @@ const ResourceString _strLinkToSelf{"TaskStageEditor", "На власний до
 const ResourceString _strLinkToSelfHint{"TaskStageEditor", "Додати посилання на власний існуючий документ"};
 const ResourceString _strLinkToChild{"TaskStageEditor", "На документ підлеглих доручень"};
 const ResourceString _strLinkToChildHint{"TaskStageEditor", "Додати посилання на документ з підлеглих доручень"};
+const ResourceString _strLinkToChildMenu{"TaskStageEditor", "На документ з підлеглих доручень"};
 const ResourceString _strLinksMenu{"TaskStageEditor", "Додати посилання"};
 const ResourceString _strLinksMenuHint{"TaskStageEditor", "Додання посилань на існуючі документи"};
 
@@ -299,7 +300,22 @@ void TTaskStageEditorForm::buildDocumentsGrid()
     LinksMenu = new QMenu(_strLinksMenu, this);
     LinksMenu->setObjectName(QStringLiteral("LinksMenu"));
     LinksMenu->setToolTipsVisible(true);
-    LinksMenu->addActions({acAddLinkToSelf, acAddLinkToChild});
+    LinksMenu->addAction(acAddLinkToSelf);
+    // The menu names the subordinate tasks' documents more fully than the action does; its
+    // entry runs the action and follows its state.
+    QAction* linkToChildEntry = LinksMenu->addAction(_strLinkToChildMenu);
+    linkToChildEntry->setObjectName(QStringLiteral("LinkToChildMenuEntry"));
+    linkToChildEntry->setShortcut(acAddLinkToChild->shortcut());
+    linkToChildEntry->setShortcutContext(Qt::WidgetShortcut);
+    const auto followLinkToChild = [this, linkToChildEntry] {
+        linkToChildEntry->setEnabled(acAddLinkToChild->isEnabled());
+        linkToChildEntry->setVisible(acAddLinkToChild->isVisible());
+        linkToChildEntry->setToolTip(acAddLinkToChild->toolTip());
+        linkToChildEntry->setStatusTip(acAddLinkToChild->statusTip());
+    };
+    followLinkToChild();
+    connect(acAddLinkToChild, &QAction::changed, linkToChildEntry, followLinkToChild);
+    connect(linkToChildEntry, &QAction::triggered, acAddLinkToChild, [this] { acAddLinkToChild->trigger(); });
     LinksMenu->menuAction()->setToolTip(_strLinksMenuHint);
     LinksMenu->menuAction()->setStatusTip(_strLinksMenuHint);
     DocumentsGrid->addActions({acAddRecord, LinksMenu->menuAction(), acEditRecord, acDeleteRecord, separator(),
@@ -399,7 +415,8 @@ void TTaskStageEditorForm::UpdateControls()
     // An executive never changes the term, nor does anyone in close mode.
     const bool term = !data_.FAsExecutive && !data_.FCloseMode && stage >= 0 && ((data_.FTermChangesMap >> stage) & 1u);
     paintEnabled(ExecuteDateEdit, term);
-    if (!term && data_.FNewExecuteDate != 0) {
+    // A term typed and not yet checked is in the edits only, and goes with the stored one.
+    if (!term) {
         data_.FNewExecuteDate = 0;
         ExecuteDateEdit->clear();
         ExecuteTimeEdit->clear();

@@ -97,7 +97,9 @@ TStageEntryCheck CheckStageDate(const TTaskStageData& data)
     if (r.HasUpperLimit()) {
         const TDateTime bound = withTime ? data.FServerTime + r.UpperLimitDays()
                                          : day(data.FServerTime) + std::ceil(r.UpperLimitDays());
-        if (withTime ? date > bound : day(date) > bound)
+        // Without times the bound is midnight at the start of its day, and a later hour of
+        // that day is already past it.
+        if (date > bound)
             return refusal(Cesr::_strTaskStageEM2, bound, withTime);
     }
     return {};

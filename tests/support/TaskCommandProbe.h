@@ -8,6 +8,7 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QList>
+#include <QStringList>
 #include <QTest>
 
 #include <initializer_list>
@@ -80,6 +82,16 @@ inline bool PressTaskCommands(QAction* asManager, QAction* asExecutive,
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
     QApplication::processEvents();
     return offered;
+}
+
+// The change of stage as manager by its key (Ctrl+Shift+M) to the focused widget: the texts of
+// the message boxes it showed.
+inline QStringList PressChangeStageAsManager()
+{
+    ModalAnswerer answers;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+    QApplication::processEvents();
+    return answers.Texts();
 }
 
 } // namespace cardtest

@@ -18,6 +18,7 @@
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "shell/Appealrecords.h"
+#include "shell/Asr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
@@ -603,6 +604,32 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
     form_->SetCurrentList(1);
     EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_FALSE(form_->acChangeStageAsExecutive->isEnabled());
+}
+
+// The external task clicked in the tasks list, locked by a subordinate task before the change:
+// the current record alone has vanished, in the singular; the click chose no rows.
+TEST_F(ObtainingWays, AClickedTaskGoneIsNamedInTheSingular)
+{
+    const auto [task, part] = addExternalTask();
+    (void)task;
+    int editorCalls = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++editorCalls;
+        return formtest::ClosedWindow(2);
+    });
+    open();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    form_->TasksGrid->setFocus();
+    cardtest::ClickGridRow(form_->TasksGrid, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
+    ASSERT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD = 1 WHERE TASK_PART_ID = :P1"), {part});
+    const QStringList texts = cardtest::PressChangeStageAsManager();
+    ShowTaskStageEditor.Register({});
+    EXPECT_EQ(editorCalls, 0);
+    EXPECT_EQ(texts, QStringList{Asr::_msgRecordNotExists.toString()});
 }
 
 // Opened from a card that stores nothing (another user holds its document), the window changes

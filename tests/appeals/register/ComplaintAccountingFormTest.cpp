@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBQuery.h"
+#include "shell/Asr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Mainappform.h"
 #include "shell/Clientactions.h"
@@ -33,6 +34,7 @@
 #include "support/FormTestSupport.h"
 #include "support/OtherActiveWindow.h"
 #include "support/ModalAnswerer.h"
+#include "support/TaskCommandProbe.h"
 #include "support/ShortcutProbe.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
@@ -1785,6 +1787,33 @@ TEST_F(RegisterTasks, AFailingStageEditorRollsTheLocksBack)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
     ShowTaskStageEditor.Register({});
+}
+
+// The task clicked in the tasks list, locked by a subordinate task before the change: the current
+// record alone has vanished, in the singular; the click chose no rows.
+TEST_F(RegisterTasks, AClickedTaskGoneIsNamedInTheSingular)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    int shown = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        return nullptr;
+    });
+    form_->TasksGrid->setFocus();
+    cardtest::ClickGridRow(form_->TasksGrid, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
+    form_->TaskActionsUpdate();
+    ASSERT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P"), {part});
+    });
+    const QStringList texts = cardtest::PressChangeStageAsManager();
+    ShowTaskStageEditor.Register({});
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(texts, QStringList{Asr::_msgRecordNotExists.toString()});
 }
 
 // The whole tasks list chosen (Ctrl+A) offers both changes of stage at once, though the current

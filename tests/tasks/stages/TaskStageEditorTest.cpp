@@ -271,6 +271,42 @@ TEST_F(TaskStageEditor, TermEditsFollowTheStage)
     delete form;
 }
 
+// A term typed but not yet checked with Enter goes too when the manager moves the stage box,
+// by keys, to a stage whose move keeps the term; back on the first the edits are empty.
+TEST_F(TaskStageEditor, TypedTermGoesWithAStageThatKeepsTheTerm)
+{
+    TTaskStageData manager;
+    prepare(manager, false);
+    manager.FStagesMap = 0x18;      // stages 3 and 4
+    manager.FTermChangesMap = 0x10; // the move to 4 may change the term
+    manager.FStageType = 4;
+    bool enabledOutside = true, enabledBack = false;
+    QString outside = QStringLiteral("unseen"), back = QStringLiteral("unseen");
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::mouseClick(form->ExecuteDateEdit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form->ExecuteDateEdit);
+        QTest::keyClicks(QApplication::focusWidget(), DateToStr(EncodeDate(2030, 5, 1)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), form->StageBox);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // "Виконане"
+        outside = form->ExecuteDateEdit->text();
+        enabledOutside = form->ExecuteDateEdit->isEnabled();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // "Доопрацювання"
+        back = form->ExecuteDateEdit->text();
+        enabledBack = form->ExecuteDateEdit->isEnabled();
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form->acCancel->trigger();
+    });
+    ShowTaskStageEditor(manager, nullptr, database_.get(), tr_.get());
+    EXPECT_FALSE(enabledOutside);
+    EXPECT_EQ(outside, QString());
+    EXPECT_TRUE(enabledBack);
+    EXPECT_EQ(back, QString());
+    EXPECT_EQ(manager.FNewExecuteDate, 0);
+}
+
 // The first answer stores the stage rows of both parts, the answer is linked to each, edited and
 // removed again; OK rewrites the rows with the final entries.
 TEST_F(TaskStageEditor, AnswersOfEveryPartAndTheFinalRewrite)
@@ -648,6 +684,7 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
         DialogScript<TTaskStageEditorForm> withoutRegistry([](TTaskStageEditorForm* form) {
             EXPECT_FALSE(form->acAddLinkToSelf->isEnabled());
             EXPECT_FALSE(form->acAddLinkToChild->isEnabled());
+            EXPECT_FALSE(form->LinksMenu->actions().value(1)->isEnabled()) << "the menu entry follows its action";
             form->acCancel->trigger();
         });
         ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get());
@@ -674,13 +711,21 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
         // The documents' menu offers both under its submenu "Додати посилання".
         EXPECT_TRUE(form->DocumentsGrid->actions().contains(form->LinksMenu->menuAction()));
         EXPECT_FALSE(form->DocumentsGrid->actions().contains(form->acAddLinkToSelf));
-        EXPECT_EQ(form->LinksMenu->actions(), (QList<QAction*>{form->acAddLinkToSelf, form->acAddLinkToChild}));
+        // The menu names the second more fully than its action does; its entry runs the action.
+        QStringList entries;
+        for (const QAction* a : form->LinksMenu->actions())
+            entries << a->text();
+        EXPECT_EQ(entries, (QStringList{QStringLiteral("На власний документ"), QStringLiteral("На документ з підлеглих доручень")}));
+        ASSERT_EQ(form->LinksMenu->actions().size(), 2);
+        EXPECT_EQ(form->LinksMenu->actions().at(0), form->acAddLinkToSelf);
+        QAction* childEntry = form->LinksMenu->actions().at(1);
+        EXPECT_TRUE(childEntry->isEnabled());
         EXPECT_EQ(form->LinksMenu->menuAction()->toolTip(), QStringLiteral("Додання посилань на існуючі документи"));
         EXPECT_EQ(form->acAddLinkToChild->text(), QStringLiteral("На документ підлеглих доручень"));
         EXPECT_TRUE(form->acAddLinkToSelf->isEnabled());
         EXPECT_TRUE(form->acAddLinkToChild->isEnabled()) << "one task";
         form->acAddLinkToSelf->trigger();
-        form->acAddLinkToChild->trigger();
+        childEntry->trigger();
         form->acCancel->trigger();
     });
     ShowTaskStageEditor(one, nullptr, database_.get(), tr_.get());

@@ -45,7 +45,7 @@ TEST(TaskStageChecks, StageDateAgainstItsLimits)
         {"before the day before", false, 0, 0, lowerTwoHours, at(-2, 23), &Cesr::_strTaskStageEM1, at(-1, 0)},
         {"with time, two hours", true, 0, 0, lowerTwoHours, at(0, 9), &Cesr::_strTaskStageEM1, at(0, 10)},
         {"upper day D+1 at midnight", false, 0, 0, upperOneDay, at(1, 0), nullptr, 0},
-        {"upper day D+1 later that day", false, 0, 0, upperOneDay, at(1, 10), nullptr, 0},
+        {"upper day D+1 later that day", false, 0, 0, upperOneDay, at(1, 10), &Cesr::_strTaskStageEM2, at(1, 0)},
         {"upper day D+2", false, 0, 0, upperOneDay, at(2, 0), &Cesr::_strTaskStageEM2, at(1, 0)},
         {"with time, upper one day", true, 0, 0, upperOneDay, at(1, 12, 1), &Cesr::_strTaskStageEM2, at(1, 12)},
         {"no limits", false, 0, 0, 0, at(-300, 0), nullptr, 0},
