@@ -135,6 +135,11 @@ void DeclareIncomingRegisterColumns(TDBExtGrid* documents, TDBExtGrid* tasks, QH
     SetPictureColumn(documents, "SELF_IS_OVERDUE", 1, 1, 2, tick, Csr::_strTaskSelfExecutionOverdue, images);
     SetPictureColumn(documents, "PARENT_IS_OVERDUE", 1, 1, 2, tick, Csr::_strTaskExtExecutionOverdue, images);
     SetPictureColumn(documents, "ORIGINALS", 1, 1, 7, tick, Csr::_strDocumentHasOriginals, images);
+    // Fields the grid queries always are not queried again through their columns: a second
+    // copy under the same name would hide the first, and the stage column keeps its keys.
+    FindExtColumn(documents, QStringLiteral("DOC_CONTROL_TYPE"))->DontQueriedField = true;
+    for (const char* always : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
+        FindExtColumn(tasks, QString::fromLatin1(always))->DontQueriedField = true;
     for (const char* field : {"DOC_CONTROL_TYPE", "VENALITY_INFO"}) {
         TDBExtGridColumn* column = FindExtColumn(documents, QString::fromLatin1(field));
         column->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};

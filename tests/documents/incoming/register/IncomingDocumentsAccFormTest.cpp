@@ -12,9 +12,13 @@
 #include "support/Screenshots.h"
 
 #include "framework/grid/DBExtColumnsManager.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "properties/AddPropertyColumns.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QTimer>
 
 using namespace dbtest;
@@ -488,6 +492,49 @@ TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBac
         EXPECT_EQ(content, QString::fromUtf8(c.content));
     }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// Columns over fields the grids always query, once the clerk shows them: each field stands once
+// in the statement, and the task's stage column shows the stage with its picture and names it
+// in its hint ahead of the stage's content.
+TEST_F(IncomingRegister, ShownColumnsOfAlwaysQueriedFieldsReadTheirValues)
+{
+    const int j = journal(QStringLiteral("Н1"));
+    const int d = document(j, 1);
+    const auto own = ownTask(j, d);
+    write([&](TIBTransaction& tr) { tasktest::AddStage(tr, own.task, own.part, 1, true); });
+    scalar(QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT='Прийнято до уваги' WHERE TASK_STAGE_ID="
+                          "(SELECT CURRENT_TASK_STAGE_ID FROM TASK_PARTS WHERE TASK_PART_ID=:P) RETURNING TASK_STAGE_ID"),
+           {own.part});
+    openOver(j);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->SetDetailsVisible(true);
+    FindExtColumn(form_->DocumentsGrid, QStringLiteral("DOC_CONTROL_TYPE"))->SetVisible(true);
+    for (const char* field : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
+        FindExtColumn(form_->TasksGrid, QString::fromLatin1(field))->SetVisible(true);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+
+    const auto times = [](const QString& fields, const char* field) {
+        return fields.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromLatin1(field))));
+    };
+    EXPECT_EQ(times(form_->DocumentsGrid->GetQueryFields(), "DOC_CONTROL_TYPE"), 1);
+    for (const char* field : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
+        EXPECT_EQ(times(form_->TasksGrid->GetQueryFields(), field), 1) << field;
+
+    TDBExtGrid* g = form_->TasksGrid;
+    ASSERT_EQ(form_->TasksQuery->Query()->RecordCount(), 1);
+    TDBExtGridColumn* stage = FindExtColumn(g, QStringLiteral("TASK_STAGE_TYPE"));
+    const QModelIndex cell = g->model()->index(0, g->Columns().IndexOf(stage));
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), QStringLiteral("В роботі"));
+    EXPECT_EQ(stage->KeyList.indexOf(cell.data(Qt::EditRole).toString()), 9) << "stage 1 takes the picture at 9";
+    g->scrollTo(cell);
+    const QPoint at = g->visualRect(cell).center();
+    QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(g->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("В роботі\nПрийнято до уваги"));
+    QToolTip::hideText();
 }
 
 // The tasks register opens over the current document, with the kind of tasks of the command,
