@@ -18,11 +18,23 @@
 
 namespace rz::tasks {
 
+namespace {
+
+// Two or more task rows chosen: the whole list chosen counts by its rows.
+bool severalChosen(const TRegisterTaskList& list)
+{
+    if (list.Grid->SelectionType() == gstAll)
+        return list.Tasks->Query()->RecordCount() > 1;
+    return list.Grid->SelectedRows().size() > 1;
+}
+
+} // namespace
+
 bool CanChangeTaskStage(const TRegisterTaskList& list, const char* map)
 {
     if (!HasRows(list.Tasks) || !ShowTaskStageEditor.IsRegistered())
         return false;
-    if (list.Grid->SelectionType() == gstAll || list.Grid->SelectedRows().size() > 1)
+    if (list.ThroughRegisterStatement && (list.Grid->SelectionType() == gstAll || list.Grid->SelectedRows().size() > 1))
         return true;
     TIBQuery* t = list.Tasks->Query();
     return IntOf(t, "IS_LOCKED_BY_CHILD") == 0 && IntOf(t, "IS_CLOSED_DOCS") == 0 && IntOf(t, map) != 0;
@@ -53,7 +65,7 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive)
     const QString condition = data.GetSelectedTaskPartsCondition(list.Grid, QStringLiteral("P"));
     if (condition.isEmpty())
         return;
-    const bool several = list.Grid->SelectionType() != gstNon;
+    const bool several = list.ThroughRegisterStatement ? list.Grid->SelectionType() != gstNon : severalChosen(list);
     const int index = w->LocalDataModule->IndexOfQuery(list.WriteQuery);
     const auto build = [w](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
         return w->BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),
@@ -71,8 +83,12 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive)
         else
             transaction->Rollback();
     };
-    if (!data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, list.CallerCode, index, build, params, list.TasksKind,
-                                             true, false, condition, several)) {
+    const bool prepared =
+        list.ThroughRegisterStatement
+            ? data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, list.CallerCode, index, build, params,
+                                                  list.TasksKind, true, false, condition, several)
+            : data.PrepareTaskStageChange(condition, several, w->LocalDataModule, index, w, list.CallerCode);
+    if (!prepared) {
         list.WriteQuery->Query()->Close();
         end(true);
         return;

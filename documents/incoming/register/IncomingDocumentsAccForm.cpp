@@ -420,7 +420,7 @@ void TIncomingDocumentsAccForm::buildMenus()
 {
     BuildIncomingRegisterMenus(*this);
     TasksGrid->viewport()->installEventFilter(this);
-    // Several tasks chosen enable the stage commands whatever the current task.
+    // The stage commands are judged again as the chosen tasks change.
     connect(TasksGrid, &TDBExtGrid::ChosenRowsChanged, this, [this] { TaskActionsUpdate(); });
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
         grid->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include "framework/grid/DBExtColumnsManager.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "properties/AddPropertyColumns.h"
+#include "shell/Asr.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -535,6 +536,82 @@ TEST_F(IncomingRegister, ShownColumnsOfAlwaysQueriedFieldsReadTheirValues)
     QApplication::sendEvent(g->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("В роботі\nПрийнято до уваги"));
     QToolTip::hideText();
+}
+
+// The change of stage follows the clicked task row: a row locked by a child task refuses it,
+// also when it is current among two chosen rows; one clicked row is changed alone and as one row.
+TEST_F(IncomingRegister, StageChangeFollowsTheClickedTaskRow)
+{
+    const int j = journal(QStringLiteral("Л1"));
+    const int d = document(j, 1);
+    const auto free = ownTask(j, d);
+    const auto locked = ownTask(j, d);
+    scalar(QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P RETURNING TASK_PART_ID"),
+           {locked.part});
+    openOver(j);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->resize(1000, 740);
+    form_->acDetailsView->trigger();
+    QTest::qWait(50);
+    TIBQuery* tasks = form_->TasksQuery->Query();
+    ASSERT_EQ(tasks->RecordCount(), 2);
+    const int partField = tasks->FieldByName(QStringLiteral("TASK_PART_ID")).Index();
+    const int lockedRow = tasks->RowValue(0, partField).ToInt() == locked.part ? 0 : 1;
+    const int freeRow = 1 - lockedRow;
+    bool opened = false;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        opened = true;
+        return formtest::CardClosedWith(2);
+    });
+    TDBExtGrid* g = form_->TasksGrid;
+    const auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
+        int visible = 0;
+        while (g->isColumnHidden(visible))
+            ++visible;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->visualRect(g->model()->index(row, visible)).center());
+        QApplication::processEvents();
+    };
+    click(freeRow);
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    EXPECT_TRUE(form_->acChaneStageAsManager->isEnabled());
+    click(lockedRow);
+    EXPECT_FALSE(form_->acChaneStageAsManager->isEnabled());
+    click(freeRow);
+    click(lockedRow, Qt::ControlModifier);
+    ASSERT_EQ(g->SelectedRows().size(), 2);
+    EXPECT_FALSE(form_->acChaneStageAsManager->isEnabled()) << "the current row's lock decides";
+
+    // The clicked row alone is changed, though another task of the document could be too.
+    scalar(QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=0 WHERE TASK_PART_ID=:P RETURNING TASK_PART_ID"),
+           {locked.part});
+    QString parts;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        parts = data.FTaskPartIds;
+        return formtest::CardClosedWith(2);
+    });
+    click(freeRow);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(parts, QString::number(free.part));
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        opened = true;
+        return formtest::CardClosedWith(2);
+    });
+
+    // One clicked row is changed as one row: locked meanwhile by another user's child task, it
+    // is refused in the words for one record.
+    click(lockedRow);
+    click(freeRow);
+    ASSERT_TRUE(form_->acChaneStageAsManager->isEnabled());
+    scalar(QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P RETURNING TASK_PART_ID"),
+           {free.part});
+    ModalAnswerer answerer;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(answerer.Texts(), QStringList{Asr::_msgRecordNotExists.toString()});
+    EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
+    ShowTaskStageEditor.Register({});
 }
 
 // The tasks register opens over the current document, with the kind of tasks of the command,
