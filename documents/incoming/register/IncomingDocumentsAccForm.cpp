@@ -102,7 +102,7 @@ QString TIncomingDocumentsAccForm::DefaultTaskContentTemplate()
 TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                      bool modal, TDBFormFilter* openParams)
     : TJournalRegisterForm(owner, database, transaction, 56, modal, openParams, kSettingsName,
-                           {_strIncomingTitle, QStringLiteral("1"), false}),
+                           {_strIncomingTitle, QStringLiteral("1"), true}),
       FilterPanel(*this, [this]() -> TIncomeDocumentsFilter& { return *Filter; })
 {
     SavesAsForSaving = true;

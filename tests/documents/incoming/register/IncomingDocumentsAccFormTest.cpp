@@ -134,6 +134,23 @@ TEST_F(IncomingRegister, ASparePropertyColumnBoundInTheColumnManagerIsReadAtOnce
     EXPECT_EQ(documents()->FieldByName(QStringLiteral("AP1")).AsString(), QStringLiteral("перший"));
 }
 
+// The current journal must stand among the saved list: one saved outside it gives way to the
+// first listed journal, and the list stays as it was.
+TEST_F(IncomingRegister, ASavedCurrentJournalOutsideTheListGivesWay)
+{
+    const int outside = journal(QStringLiteral("А"));
+    const int listed = journal(QStringLiteral("Б"));
+    document(outside, 1);
+    document(listed, 1);
+    storeJournals(outside, QString::number(listed));
+    open();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), listed);
+    EXPECT_EQ(form_->AdditionalJournals, QString::number(listed));
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Вхідні Б"));
+    EXPECT_EQ(documents()->RecordCount(), 1);
+}
+
 TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
 {
     const int first = journal(QStringLiteral("Ж1"));
@@ -893,15 +910,16 @@ TEST_P(IncomingRegisterClerks, StageChangesAreOfferedToAClerkWhoMayChangeTheTask
         EXPECT_EQ(shown, may ? 1 : 0);
         EXPECT_EQ(answers.Texts(), may ? QStringList{} : QStringList{c.refusal});
     }
-    // The whole list chosen offers both at once, the refusal left to the change itself.
+    // The whole list chosen changes nothing: the current task decides.
     form_->TasksGrid->setFocus();
     QApplication::processEvents();
     form_->TaskActionsUpdate();
     ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
     ASSERT_EQ(form_->acChaneStageAsManager->isEnabled(), may);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(form_->TasksGrid->SelectionType(), gstAll);
     for (const auto& c : cases)
-        EXPECT_TRUE(c.action->isEnabled()) << c.action->text().toStdString();
+        EXPECT_EQ(c.action->isEnabled(), may) << c.action->text().toStdString();
     ShowTaskStageEditor.Register({});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
