@@ -11,6 +11,7 @@
 #include "support/AddPropertyTestData.h"
 #include "support/Screenshots.h"
 
+#include "framework/analysis/AggregateQuery.h"
 #include "framework/grid/DBExtColumnsManager.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "properties/AddPropertyColumns.h"
@@ -149,6 +150,48 @@ TEST_F(IncomingRegister, ASavedCurrentJournalOutsideTheListGivesWay)
     EXPECT_EQ(form_->AdditionalJournals, QString::number(listed));
     EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Вхідні Б"));
     EXPECT_EQ(documents()->RecordCount(), 1);
+}
+
+// Data analysis groups a code or name column of the documents by the identifier behind it: two
+// journals of one name stay two groups, and every such column can be analysed.
+TEST_F(IncomingRegister, AnalysisKeepsNamesakesApartByTheirIdentifiers)
+{
+    const int a = journal(QStringLiteral("Н1"));
+    const int b = journal(QStringLiteral("Н2"));
+    for (int j : {a, b})
+        scalar(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Вхідні' WHERE REG_JOURNAL_ID=:J "
+                              "RETURNING REG_JOURNAL_ID"),
+               {j});
+    document(a, 1);
+    document(b, 1);
+    storeJournals(a, QStringLiteral("%1,%2").arg(a).arg(b));
+    open();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const auto groups = [&](const char* field) {
+        const TGroupingColumns grouping{FindExtColumn(form_->DocumentsGrid, QString::fromLatin1(field))};
+        TDBExtGrid result;
+        result.SelectIDFields = true;
+        QString groupBy;
+        BuildAggregateColumns(&result, grouping, {}, nullptr, groupBy);
+        const QString source = form_->BuildQueryText(DerivedSourceFields(grouping, {}), TOrderBy::Without,
+                                                     TQueryKind::FromCode(0), TFilterConditions::With, TJoins::All, QString());
+        int rows = 0;
+        write([&](TIBTransaction& tr) {
+            TIBQuery q(tr.DefaultDatabase(), &tr);
+            q.SetSQLText(AggregateQueryText(result.GetQueryFields(), source, groupBy, false, QString()));
+            form_->SetQueryParams(&q, TQueryKind::FromCode(0), Variant(), Variant());
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                ++rows;
+        });
+        return rows;
+    };
+    for (const char* field : {"REG_JOURNAL_CODE", "REG_JOURNAL_NAME"})
+        EXPECT_EQ(groups(field), 2) << field;
+    for (const char* field : {"DOC_TYPE_CODE", "DOC_TYPE_NAME", "OBTAIN_TYPE_CODE", "OBTAIN_TYPE_NAME",
+                              "ADD_INCOMING_DOC_CLASSIFY_CODE", "ADD_INCOMING_DOC_CLASSIFY_NAME", "NOMENCLATURE_CODE",
+                              "NOMENCLATURE_NAME"})
+        EXPECT_EQ(groups(field), 1) << field;
 }
 
 TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
