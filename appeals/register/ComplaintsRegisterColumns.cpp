@@ -52,6 +52,9 @@ void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* tasks)
     images_(appeals, "MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
     images_(appeals, "ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
     images_(appeals, "ORIGINALS", 1, 1, 7, tick, _strComplaintHasOriginals);
+    // The tasks grid queries the stage always: a second, decoded copy under the same name would
+    // hide it, so the column keeps its keys and reads that field.
+    FindExtColumn(tasks, QStringLiteral("TASK_STAGE_TYPE"))->DontQueriedField = true;
     images_(tasks, "TASK_STAGE_TYPE", 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
     images_(tasks, "IS_GUILT", 1, 1, 2, tick, Csr::_strTaskExecutionOverdue);
     images_(tasks, "ORIGINALS", 1, 1, 7, tick, Csr::_strTaskDocumentsHaveOriginals);

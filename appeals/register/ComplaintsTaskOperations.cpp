@@ -71,7 +71,7 @@ void TComplaintsTaskOperations::UpdateActions()
 rz::tasks::TRegisterTaskList TComplaintsTaskOperations::taskList() const
 {
     TComplaintAccountingForm* const w = &w_;
-    return {w, w->TasksGrid, w->TasksQuery, w->QuestionsQuery, w->WriteQuery, ComplaintsCallerCode, 2};
+    return {w, w->TasksGrid, w->TasksQuery, w->QuestionsQuery, w->WriteQuery, ComplaintsCallerCode, 2, true};
 }
 
 void TComplaintsTaskOperations::ShowStagesList()

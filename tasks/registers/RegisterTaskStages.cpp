@@ -20,19 +20,22 @@ namespace rz::tasks {
 
 namespace {
 
-// A click chooses the row it lands on: one chosen row is the current one, not a selection.
-bool SeveralChosen(const TDBExtGrid* grid)
+// Two or more task rows chosen. A click chooses the row it lands on, so one chosen row is the
+// current one, not a selection; the whole list chosen counts by its rows.
+bool severalChosen(const TRegisterTaskList& list)
 {
-    return grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
+    if (list.Grid->SelectionType() == gstAll)
+        return list.Tasks->Query()->RecordCount() > 1;
+    return list.Grid->SelectedRows().size() > 1;
 }
 
-}
+} // namespace
 
 bool CanChangeTaskStage(const TRegisterTaskList& list, const char* map)
 {
     if (!HasRows(list.Tasks) || !ShowTaskStageEditor.IsRegistered())
         return false;
-    if (SeveralChosen(list.Grid))
+    if (list.ThroughRegisterStatement && severalChosen(list))
         return true;
     TIBQuery* t = list.Tasks->Query();
     return IntOf(t, "IS_LOCKED_BY_CHILD") == 0 && IntOf(t, "IS_CLOSED_DOCS") == 0 && IntOf(t, map) != 0;
@@ -63,7 +66,7 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive)
     const QString condition = data.GetSelectedTaskPartsCondition(list.Grid, QStringLiteral("P"));
     if (condition.isEmpty())
         return;
-    const bool several = SeveralChosen(list.Grid);
+    const bool several = severalChosen(list);
     const int index = w->LocalDataModule->IndexOfQuery(list.WriteQuery);
     const auto build = [w](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
         return w->BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),
@@ -81,8 +84,12 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive)
         else
             transaction->Rollback();
     };
-    if (!data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, list.CallerCode, index, build, params, list.TasksKind,
-                                             true, false, condition, several)) {
+    const bool prepared =
+        list.ThroughRegisterStatement
+            ? data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, list.CallerCode, index, build, params,
+                                                  list.TasksKind, true, false, condition, several)
+            : data.PrepareTaskStageChange(condition, several, w->LocalDataModule, index, w, list.CallerCode);
+    if (!prepared) {
         list.WriteQuery->Query()->Close();
         end(true);
         return;

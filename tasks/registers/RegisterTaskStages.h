@@ -22,11 +22,16 @@ struct TRegisterTaskList {
     TEXIBQuery* WriteQuery = nullptr; // the register's query with the write transaction
     std::int32_t CallerCode = 0;
     std::int32_t TasksKind = 2;       // the register's statement kind of the tasks list
+    // The appeals register offers the change for two or more chosen rows whatever the current
+    // row, prepares it over its own tasks statement and takes any chosen row for a batch; the
+    // incoming register follows the current row, reads the chosen task parts themselves and
+    // takes a batch from two rows on.
+    bool ThroughRegisterStatement = false;
 };
 
 // Whether a change of stage with the map (CX_EXECUTIVE_TASK_STAGES_MAP or
-// CX_MANAGER_TASK_STAGES_MAP) may be offered: the stage editor is there and the rows are tasks;
-// several chosen rows are each judged by the preparation.
+// CX_MANAGER_TASK_STAGES_MAP) may be offered: the stage editor is there and the current row
+// allows it (or, through the register's statement, two or more rows are chosen).
 bool CanChangeTaskStage(const TRegisterTaskList& list, const char* map);
 
 // The course of execution of the current task; the register is re-read when it changed there.

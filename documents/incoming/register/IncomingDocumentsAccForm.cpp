@@ -102,7 +102,7 @@ QString TIncomingDocumentsAccForm::DefaultTaskContentTemplate()
 TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                      bool modal, TDBFormFilter* openParams)
     : TJournalRegisterForm(owner, database, transaction, 56, modal, openParams, kSettingsName,
-                           {_strIncomingTitle, QStringLiteral("1"), false}),
+                           {_strIncomingTitle, QStringLiteral("1"), true}),
       FilterPanel(*this, [this]() -> TIncomeDocumentsFilter& { return *Filter; })
 {
     SavesAsForSaving = true;
@@ -422,7 +422,7 @@ void TIncomingDocumentsAccForm::buildMenus()
 {
     BuildIncomingRegisterMenus(*this);
     TasksGrid->viewport()->installEventFilter(this);
-    // Several tasks chosen enable the stage commands whatever the current task.
+    // The stage commands are judged again as the chosen tasks change.
     connect(TasksGrid, &TDBExtGrid::ChosenRowsChanged, this, [this] { TaskActionsUpdate(); });
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
         grid->installEventFilter(this);

@@ -183,6 +183,6 @@ void TIncomingRegisterCardForm::SaveSettings(std::uint8_t, TBaseRegistryControll
     store = SettingsStoreAt(store, GetSettingsPath(true), true, own);
     if (!store)
         return;
-    store->WriteInteger(QStringLiteral("TaskStagesFilter"), TaskStagesMask);
-    store->WriteInteger(QStringLiteral("TaskTypesFilter"), TaskTypesMask);
+    store->WriteIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
+    store->WriteIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
 }

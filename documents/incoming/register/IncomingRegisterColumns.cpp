@@ -9,6 +9,8 @@
 
 #include <QIcon>
 
+#include <utility>
+
 namespace {
 
 using rz::grid::TRegisterColumn;
@@ -135,6 +137,20 @@ void DeclareIncomingRegisterColumns(TDBExtGrid* documents, TDBExtGrid* tasks, QH
     SetPictureColumn(documents, "SELF_IS_OVERDUE", 1, 1, 2, tick, Csr::_strTaskSelfExecutionOverdue, images);
     SetPictureColumn(documents, "PARENT_IS_OVERDUE", 1, 1, 2, tick, Csr::_strTaskExtExecutionOverdue, images);
     SetPictureColumn(documents, "ORIGINALS", 1, 1, 7, tick, Csr::_strDocumentHasOriginals, images);
+    // A code and a name group by the identifier they stand for, so that two namesakes stay apart.
+    for (const auto& [id, fields] : {std::pair{"D.DOC_TYPE_ID", std::pair{"DOC_TYPE_CODE", "DOC_TYPE_NAME"}},
+                                     std::pair{"D.OBTAIN_TYPE_ID", std::pair{"OBTAIN_TYPE_CODE", "OBTAIN_TYPE_NAME"}},
+                                     std::pair{"D.ADD_INCOMING_DOC_CLASSIFY_ID",
+                                               std::pair{"ADD_INCOMING_DOC_CLASSIFY_CODE", "ADD_INCOMING_DOC_CLASSIFY_NAME"}},
+                                     std::pair{"D.NOMENCLATURE_ID", std::pair{"NOMENCLATURE_CODE", "NOMENCLATURE_NAME"}},
+                                     std::pair{"D.REG_JOURNAL_ID", std::pair{"REG_JOURNAL_CODE", "REG_JOURNAL_NAME"}}})
+        for (const char* field : {fields.first, fields.second})
+            FindExtColumn(documents, QString::fromLatin1(field))->IdFieldName = QString::fromLatin1(id);
+    // Fields the grid queries always are not queried again through their columns: a second
+    // copy under the same name would hide the first, and the stage column keeps its keys.
+    FindExtColumn(documents, QStringLiteral("DOC_CONTROL_TYPE"))->DontQueriedField = true;
+    for (const char* always : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
+        FindExtColumn(tasks, QString::fromLatin1(always))->DontQueriedField = true;
     for (const char* field : {"DOC_CONTROL_TYPE", "VENALITY_INFO"}) {
         TDBExtGridColumn* column = FindExtColumn(documents, QString::fromLatin1(field));
         column->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};

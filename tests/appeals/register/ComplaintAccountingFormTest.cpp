@@ -12,6 +12,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBQuery.h"
@@ -1840,6 +1841,25 @@ TEST_F(RegisterTasks, TheWholeTasksListChosenOffersTheStageChangesAtOnce)
     EXPECT_TRUE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_TRUE(form_->acChangeStageAsExecutive->isEnabled());
     ShowTaskStageEditor.Register({});
+}
+
+// The task's stage column, once the clerk shows it, shows the stage of the row with its
+// picture: the grid queries the stage always and the column keeps its keys.
+TEST_F(RegisterTasks, TheShownStageColumnShowsTheTasksStage)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    write([&](TIBTransaction& tr) { tasktest::AddStage(tr, task, part, 1, true); });
+    TDBExtGrid* g = form_->TasksGrid;
+    TDBExtGridColumn* stage = FindExtColumn(g, QStringLiteral("TASK_STAGE_TYPE"));
+    stage->SetVisible(true);
+    form_->RefreshDetails();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    ASSERT_EQ(form_->TasksQuery->Query()->RecordCount(), 1);
+    const QModelIndex cell = g->model()->index(0, g->Columns().IndexOf(stage));
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), QStringLiteral("В роботі"));
+    EXPECT_EQ(stage->KeyList.indexOf(cell.data(Qt::EditRole).toString()), 9) << "stage 1 takes the picture at 9";
 }
 
 // Ctrl with the double click shows the task of the row in its card, read-only, over the

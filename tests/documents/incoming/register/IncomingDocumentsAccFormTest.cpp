@@ -12,11 +12,17 @@
 #include "support/AddPropertyTestData.h"
 #include "support/Screenshots.h"
 
+#include "framework/analysis/AggregateQuery.h"
 #include "framework/grid/DBExtColumnsManager.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "properties/AddPropertyColumns.h"
+#include "shell/Asr.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QTimer>
 
 using namespace dbtest;
@@ -129,6 +135,65 @@ TEST_F(IncomingRegister, ASparePropertyColumnBoundInTheColumnManagerIsReadAtOnce
     EXPECT_EQ(FindExtColumn(grid, QStringLiteral("AP1"))->Title.Caption, QStringLiteral("Номер справи"));
     ASSERT_TRUE(locate(first));
     EXPECT_EQ(documents()->FieldByName(QStringLiteral("AP1")).AsString(), QStringLiteral("перший"));
+}
+
+// The current journal must stand among the saved list: one saved outside it gives way to the
+// first listed journal, and the list stays as it was.
+TEST_F(IncomingRegister, ASavedCurrentJournalOutsideTheListGivesWay)
+{
+    const int outside = journal(QStringLiteral("А"));
+    const int listed = journal(QStringLiteral("Б"));
+    document(outside, 1);
+    document(listed, 1);
+    storeJournals(outside, QString::number(listed));
+    open();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), listed);
+    EXPECT_EQ(form_->AdditionalJournals, QString::number(listed));
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Вхідні Б"));
+    EXPECT_EQ(documents()->RecordCount(), 1);
+}
+
+// Data analysis groups a code or name column of the documents by the identifier behind it: two
+// journals of one name stay two groups, and every such column can be analysed.
+TEST_F(IncomingRegister, AnalysisKeepsNamesakesApartByTheirIdentifiers)
+{
+    const int a = journal(QStringLiteral("Н1"));
+    const int b = journal(QStringLiteral("Н2"));
+    for (int j : {a, b})
+        scalar(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Вхідні' WHERE REG_JOURNAL_ID=:J "
+                              "RETURNING REG_JOURNAL_ID"),
+               {j});
+    document(a, 1);
+    document(b, 1);
+    storeJournals(a, QStringLiteral("%1,%2").arg(a).arg(b));
+    open();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const auto groups = [&](const char* field) {
+        const TGroupingColumns grouping{FindExtColumn(form_->DocumentsGrid, QString::fromLatin1(field))};
+        TDBExtGrid result;
+        result.SelectIDFields = true;
+        QString groupBy;
+        BuildAggregateColumns(&result, grouping, {}, nullptr, groupBy);
+        const QString source = form_->BuildQueryText(DerivedSourceFields(grouping, {}), TOrderBy::Without,
+                                                     TQueryKind::FromCode(0), TFilterConditions::With, TJoins::All, QString());
+        int rows = 0;
+        write([&](TIBTransaction& tr) {
+            TIBQuery q(tr.DefaultDatabase(), &tr);
+            q.SetSQLText(AggregateQueryText(result.GetQueryFields(), source, groupBy, false, QString()));
+            form_->SetQueryParams(&q, TQueryKind::FromCode(0), Variant(), Variant());
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                ++rows;
+        });
+        return rows;
+    };
+    for (const char* field : {"REG_JOURNAL_CODE", "REG_JOURNAL_NAME"})
+        EXPECT_EQ(groups(field), 2) << field;
+    for (const char* field : {"DOC_TYPE_CODE", "DOC_TYPE_NAME", "OBTAIN_TYPE_CODE", "OBTAIN_TYPE_NAME",
+                              "ADD_INCOMING_DOC_CLASSIFY_CODE", "ADD_INCOMING_DOC_CLASSIFY_NAME", "NOMENCLATURE_CODE",
+                              "NOMENCLATURE_NAME"})
+        EXPECT_EQ(groups(field), 1) << field;
 }
 
 TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
@@ -548,6 +613,125 @@ TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBac
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// Columns over fields the grids always query, once the clerk shows them: each field stands once
+// in the statement, and the task's stage column shows the stage with its picture and names it
+// in its hint ahead of the stage's content.
+TEST_F(IncomingRegister, ShownColumnsOfAlwaysQueriedFieldsReadTheirValues)
+{
+    const int j = journal(QStringLiteral("Н1"));
+    const int d = document(j, 1);
+    const auto own = ownTask(j, d);
+    write([&](TIBTransaction& tr) { tasktest::AddStage(tr, own.task, own.part, 1, true); });
+    scalar(QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT='Прийнято до уваги' WHERE TASK_STAGE_ID="
+                          "(SELECT CURRENT_TASK_STAGE_ID FROM TASK_PARTS WHERE TASK_PART_ID=:P) RETURNING TASK_STAGE_ID"),
+           {own.part});
+    openOver(j);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->SetDetailsVisible(true);
+    FindExtColumn(form_->DocumentsGrid, QStringLiteral("DOC_CONTROL_TYPE"))->SetVisible(true);
+    for (const char* field : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
+        FindExtColumn(form_->TasksGrid, QString::fromLatin1(field))->SetVisible(true);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+
+    const auto times = [](const QString& fields, const char* field) {
+        return fields.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromLatin1(field))));
+    };
+    EXPECT_EQ(times(form_->DocumentsGrid->GetQueryFields(), "DOC_CONTROL_TYPE"), 1);
+    for (const char* field : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
+        EXPECT_EQ(times(form_->TasksGrid->GetQueryFields(), field), 1) << field;
+
+    TDBExtGrid* g = form_->TasksGrid;
+    ASSERT_EQ(form_->TasksQuery->Query()->RecordCount(), 1);
+    TDBExtGridColumn* stage = FindExtColumn(g, QStringLiteral("TASK_STAGE_TYPE"));
+    const QModelIndex cell = g->model()->index(0, g->Columns().IndexOf(stage));
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), QStringLiteral("В роботі"));
+    EXPECT_EQ(stage->KeyList.indexOf(cell.data(Qt::EditRole).toString()), 9) << "stage 1 takes the picture at 9";
+    g->scrollTo(cell);
+    const QPoint at = g->visualRect(cell).center();
+    QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(g->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("В роботі\nПрийнято до уваги"));
+    QToolTip::hideText();
+}
+
+// The change of stage follows the clicked task row: a row locked by a child task refuses it,
+// also when it is current among two chosen rows; one clicked row is changed alone and as one row.
+TEST_F(IncomingRegister, StageChangeFollowsTheClickedTaskRow)
+{
+    const int j = journal(QStringLiteral("Л1"));
+    const int d = document(j, 1);
+    const auto free = ownTask(j, d);
+    const auto locked = ownTask(j, d);
+    scalar(QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P RETURNING TASK_PART_ID"),
+           {locked.part});
+    openOver(j);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->resize(1000, 740);
+    form_->acDetailsView->trigger();
+    QTest::qWait(50);
+    TIBQuery* tasks = form_->TasksQuery->Query();
+    ASSERT_EQ(tasks->RecordCount(), 2);
+    const int partField = tasks->FieldByName(QStringLiteral("TASK_PART_ID")).Index();
+    const int lockedRow = tasks->RowValue(0, partField).ToInt() == locked.part ? 0 : 1;
+    const int freeRow = 1 - lockedRow;
+    bool opened = false;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        opened = true;
+        return formtest::CardClosedWith(2);
+    });
+    TDBExtGrid* g = form_->TasksGrid;
+    const auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
+        int visible = 0;
+        while (g->isColumnHidden(visible))
+            ++visible;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->visualRect(g->model()->index(row, visible)).center());
+        QApplication::processEvents();
+    };
+    click(freeRow);
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    EXPECT_TRUE(form_->acChaneStageAsManager->isEnabled());
+    click(lockedRow);
+    EXPECT_FALSE(form_->acChaneStageAsManager->isEnabled());
+    click(freeRow);
+    click(lockedRow, Qt::ControlModifier);
+    ASSERT_EQ(g->SelectedRows().size(), 2);
+    EXPECT_FALSE(form_->acChaneStageAsManager->isEnabled()) << "the current row's lock decides";
+
+    // The clicked row alone is changed, though another task of the document could be too.
+    scalar(QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=0 WHERE TASK_PART_ID=:P RETURNING TASK_PART_ID"),
+           {locked.part});
+    QString parts;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        parts = data.FTaskPartIds;
+        return formtest::CardClosedWith(2);
+    });
+    click(freeRow);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(parts, QString::number(free.part));
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        opened = true;
+        return formtest::CardClosedWith(2);
+    });
+
+    // One clicked row is changed as one row: locked meanwhile by another user's child task, it
+    // is refused in the words for one record.
+    click(lockedRow);
+    click(freeRow);
+    ASSERT_TRUE(form_->acChaneStageAsManager->isEnabled());
+    scalar(QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD=1 WHERE TASK_PART_ID=:P RETURNING TASK_PART_ID"),
+           {free.part});
+    ModalAnswerer answerer;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(answerer.Texts(), QStringList{Asr::_msgRecordNotExists.toString()});
+    EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
+    ShowTaskStageEditor.Register({});
+}
+
 // The tasks register opens over the current document, with the kind of tasks of the command,
 // once its window is there.
 TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
@@ -829,15 +1013,16 @@ TEST_P(IncomingRegisterClerks, StageChangesAreOfferedToAClerkWhoMayChangeTheTask
         EXPECT_EQ(shown, may ? 1 : 0);
         EXPECT_EQ(answers.Texts(), may ? QStringList{} : QStringList{c.refusal});
     }
-    // The whole list chosen offers both at once, the refusal left to the change itself.
+    // The whole list chosen changes nothing: the current task decides.
     form_->TasksGrid->setFocus();
     QApplication::processEvents();
     form_->TaskActionsUpdate();
     ASSERT_EQ(QApplication::focusWidget(), form_->TasksGrid);
     ASSERT_EQ(form_->acChaneStageAsManager->isEnabled(), may);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(form_->TasksGrid->SelectionType(), gstAll);
     for (const auto& c : cases)
-        EXPECT_TRUE(c.action->isEnabled()) << c.action->text().toStdString();
+        EXPECT_EQ(c.action->isEnabled(), may) << c.action->text().toStdString();
     ShowTaskStageEditor.Register({});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }

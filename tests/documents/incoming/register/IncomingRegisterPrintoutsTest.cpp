@@ -494,6 +494,28 @@ TEST_F(IncomingCards, DialogPhasesShortcutsAndSettings)
     EXPECT_EQ(third.phase, 4);
     EXPECT_EQ(third.stages, 3);
     EXPECT_EQ(third.types, 2);
+    const auto stored = [](const char* name) {
+        auto store = CreateRegistryController(nullptr, false);
+        return store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ReportParams\\IncomingRCC"), false),
+                              false)
+               && store->ValueExists(QString::fromLatin1(name));
+    };
+    EXPECT_TRUE(stored("TaskStagesFilter"));
+    // Everything ticked again is the default: nothing of the filter stays stored.
+    const Seen fourth = run([](TIncomingRegisterCardForm* d) {
+        DialogScript<TCardTasksFilterForm> filter([](TCardTasksFilterForm* f) {
+            for (int i : {1, 2})
+                f->TaskTypesBox->SetChecked(i, true);
+            for (int i = 2; i < 7; ++i)
+                f->TaskStagesBox->SetChecked(i, true);
+            QTest::mouseClick(f->OkButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->TasksFilterButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(fourth.stagesAfter, 127);
+    EXPECT_EQ(fourth.typesAfter, 14);
+    for (const char* name : {"TaskStagesFilter", "TaskTypesFilter"})
+        EXPECT_FALSE(stored(name)) << name;
 }
 
 TEST(IncomingTasksListType, OwnExternalAndAbortedBits)
