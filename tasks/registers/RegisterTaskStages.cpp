@@ -20,13 +20,11 @@ namespace rz::tasks {
 
 namespace {
 
-// Two or more task rows chosen. A click chooses the row it lands on, so one chosen row is the
-// current one, not a selection; the whole list chosen counts by its rows.
+// The whole list or two or more task rows chosen. A click chooses the row it lands on, so one
+// chosen row is the current one, not a selection.
 bool severalChosen(const TRegisterTaskList& list)
 {
-    if (list.Grid->SelectionType() == gstAll)
-        return list.Tasks->Query()->RecordCount() > 1;
-    return list.Grid->SelectedRows().size() > 1;
+    return list.Grid->SelectionType() == gstAll || list.Grid->SelectedRows().size() > 1;
 }
 
 } // namespace
