@@ -515,7 +515,6 @@ void TIncomingDocEditorForm::updateTransferStates()
     const bool transferred = ExecutionCheckBox->isChecked();
     const bool fixed = (rights_ & 0x20u) == 0 || ClosedCheckBox->isChecked() || (transferred && hasTasks_);
     ExecutionCheckBox->SetReadOnly(fixed);
-    ExecutionCheckBox->setEnabled(!fixed || transferred);
     const bool toCurrent = card_->RegJournalParams.FToExecuteDateRestriction.IsFixedToCurrent();
     FirstOfficialEdit->setEnabled(transferred);
     FirstOfficialEdit->setReadOnly(fixed);

@@ -703,9 +703,13 @@ TEST_F(IncomingCard, TheTransferIsChangedWithItsRightOnADocumentNeitherClosedNor
         }
         TSimpleDocEditData data;
         asEdit(data, id, c.rights);
-        bool changeable = !c.changeable;
-        run(data, [&](TIncomingDocEditorForm* card) { changeable = !card->ExecutionCheckBox->ReadOnly(); });
+        bool changeable = !c.changeable, enabled = false;
+        run(data, [&](TIncomingDocEditorForm* card) {
+            changeable = !card->ExecutionCheckBox->ReadOnly();
+            enabled = card->ExecutionCheckBox->isEnabled();
+        });
         EXPECT_EQ(changeable, c.changeable) << c.what;
+        EXPECT_TRUE(enabled) << c.what << ": a box that cannot be changed is read-only, not greyed out";
     }
 }
 
