@@ -685,7 +685,7 @@ void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
         TDateTime now = 0;
         if (!ReadServerTime(now)) {
             setBox(false);
-            updateTransferStates();
+            UpdateControlStates();
             return;
         }
         d.FIRST_OFFICIAL_CREATION_DATE = now;
@@ -709,6 +709,9 @@ void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
                 d.FIRST_OFFICIAL_ID.UpdateEditors(nullptr);
         }
         setBox(true);
+        // The tasks list offers its record commands at once, wherever the focus is.
+        if (tasks_)
+            tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
         ProposeDesiredDate();
     } else {
         d.FIRST_OFFICIAL_ID.Clear(true);
@@ -718,8 +721,10 @@ void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
         for (TLazyEdit* e : {FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit, DesiredExecuteTimeEdit})
             e->clear();
         setBox(false);
+        if (tasks_)
+            tasks_->SetActiveGridMode(TIncomingCardTasks::NoList);
     }
-    updateTransferStates();
+    UpdateControlStates();
     if (ExecutionCheckBox->isEnabled())
         ExecutionCheckBox->setFocus();
 }

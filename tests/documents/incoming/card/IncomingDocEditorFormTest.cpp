@@ -2616,4 +2616,44 @@ TEST_F(IncomingCardTasks, TheGuiltyListOffersTheExecutivesMenu)
         << items.join(u'|').toStdString();
 }
 
+// The transfer offers the tasks' record commands at once, and its withdrawal takes them away at
+// once: the focus stays on the box, never entering the tasks list.
+TEST_F(IncomingCardTasks, TheTransferOffersAndWithdrawsTheTaskCommandsAtOnce)
+{
+    struct Case {
+        const char* what;
+        int phase;
+        bool offered;
+    };
+    int number = 180;
+    for (const Case& c : {Case{"switched on", 0, true}, Case{"switched off", 1, false}}) {
+        transferredDocument(++number);
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=:P WHERE INCOMING_DOC_ID=:D"), {c.phase, document_});
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool ticked = !c.offered, action = !c.offered, button = !c.offered, inList = true;
+        run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                const auto press = [](int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                    QApplication::processEvents();
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), m);
+                    QApplication::processEvents();
+                };
+                press(Qt::Key_2, Qt::AltModifier);
+                press(Qt::Key_E, Qt::ControlModifier);
+                ticked = card->ExecutionCheckBox->isChecked();
+                inList = QApplication::focusWidget() == card->TasksGrid;
+                action = card->acAddRecord->isEnabled();
+                button = card->TaskAddButton->isEnabled();
+                card->acCancel->trigger();
+            },
+            QStringLiteral("Так"));
+        EXPECT_EQ(ticked, c.offered) << c.what;
+        EXPECT_FALSE(inList) << c.what;
+        EXPECT_EQ(action, c.offered) << c.what;
+        EXPECT_EQ(button, c.offered) << c.what;
+    }
+}
+
 } // namespace
