@@ -2656,4 +2656,75 @@ TEST_F(IncomingCardTasks, TheTransferOffersAndWithdrawsTheTaskCommandsAtOnce)
     }
 }
 
+// The late executives' menu hides its changes of stage, not the commands: after it was shown,
+// Shift+Ctrl+M still changes the stage of a task in the tasks list.
+TEST_F(IncomingCardTasks, TheGuiltyMenuLeavesTheStageShortcuts)
+{
+    const int task = committedTask();
+    int part = 0;
+    {
+        auto tr = StartTransaction(*other_);
+        part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        tr->Commit();
+    }
+    int editors = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget* owner, TIBDatabase*, TIBTransaction* work) -> TDBExtForm* {
+        if (stage.FCloseMode) {
+            tasktest::AddStage(*work, task, part, 5, false);
+            auto* form = new formtest::SampleForm(owner, true, nullptr, false);
+            form->setObjectName(QStringLiteral("StageEditorDouble"));
+            return form;
+        }
+        ++editors;
+        return nullptr;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    bool hidden = false;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            const auto press = [](int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                QApplication::processEvents();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), m);
+                QApplication::processEvents();
+            };
+            press(Qt::Key_3, Qt::AltModifier);
+            {
+                DialogScript<TDBExtForm> accept([](TDBExtForm* dialog) {
+                    if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
+                        dialog->ExecResult = 1;
+                        dialog->close();
+                    }
+                });
+                card->ClosedCheckBox->click();
+            }
+            ASSERT_TRUE(card->ClosedCheckBox->isChecked());
+            // The stage editor gone, the card is the active window again.
+            card->activateWindow();
+            QApplication::processEvents();
+            QWidget* list = card->MainGuiltiesGrid->viewport();
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(list, &menu);
+            QApplication::processEvents();
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            hidden = true;
+            for (QAction* item : popup->actions())
+                if (item->isVisible() && item->text() == card->acChangeStageAsManager->text())
+                    hidden = false;
+            QTest::keyClick(popup, Qt::Key_Escape);
+            QApplication::processEvents();
+            card->ClosedCheckBox->click(); // reopened
+            ASSERT_FALSE(card->ClosedCheckBox->isChecked());
+            press(Qt::Key_2, Qt::AltModifier);
+            QTest::mouseClick(card->TasksGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+            press(Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+            card->acCancel->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_TRUE(hidden) << "the late executives' menu offers the change of stage";
+    EXPECT_EQ(editors, 1) << r.messages.join(u'|').toStdString();
+}
+
 } // namespace
