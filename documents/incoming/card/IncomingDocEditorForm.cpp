@@ -500,8 +500,8 @@ void TIncomingDocEditorForm::updateRegistrationStates()
         e->Button()->setEnabled(registration);
     }
     ContentMemo->setReadOnly(!registration);
-    ControlTypeBox->setEnabled(registration);
-    VenalityInfoBox->setEnabled(registration);
+    ControlTypeBox->SetReadOnly(!registration);
+    VenalityInfoBox->SetReadOnly(!registration);
     if (PropertiesFrame)
         PropertiesFrame->SetReadOnly(!registration);
 }

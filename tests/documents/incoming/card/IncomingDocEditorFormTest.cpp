@@ -738,8 +738,15 @@ TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
         TSimpleDocEditData data;
         asEdit(data, storedDocument(++number, c.phase), c.rights);
         bool shownOpen = !c.open;
-        run(data, [&](TIncomingDocEditorForm* card) { shownOpen = open(card); });
+        // The check boxes are closed as the edits are, read-only and not greyed out.
+        std::vector<bool> boxes;
+        run(data, [&](TIncomingDocEditorForm* card) {
+            shownOpen = open(card);
+            for (TLazyCheckBox* box : {card->ControlTypeBox, card->VenalityInfoBox})
+                boxes.insert(boxes.end(), {!box->ReadOnly(), box->isEnabled()});
+        });
         EXPECT_EQ(shownOpen, c.open) << c.what;
+        EXPECT_EQ(boxes, (std::vector<bool>{c.open, true, c.open, true})) << c.what;
     }
     // Who may register but not change closes the data by the transfer and opens it by taking it back.
     TSimpleDocEditData data;
