@@ -171,6 +171,14 @@ protected:
         return RunCard<TIncomingDocEditorForm>([&] { return ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
+    // A key of the clerk, to the widget that holds the focus.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QApplication::processEvents();
+    }
+
     int obtainType_ = 0;
 };
 
@@ -1671,6 +1679,24 @@ protected:
                              "DESIRED_CONSIDERATION_DATE=DATEADD(1 DAY TO CURRENT_DATE) WHERE INCOMING_DOC_ID=:D"),
               {document_});
     }
+    // The stage editor of the closing, as a window the closing waits for.
+    static TDBExtForm* stageEditorDouble(QWidget* owner)
+    {
+        auto* form = new formtest::SampleForm(owner, true, nullptr, false);
+        form->setObjectName(QStringLiteral("StageEditorDouble"));
+        return form;
+    }
+    // Ticks the closing and accepts its stage editor.
+    static void closeAccepted(TIncomingDocEditorForm* card)
+    {
+        DialogScript<TDBExtForm> accept([](TDBExtForm* dialog) {
+            if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
+                dialog->ExecResult = 1;
+                dialog->close();
+            }
+        });
+        card->ClosedCheckBox->click();
+    }
     int official_ = 0;
     int document_ = 0;
 };
@@ -2193,9 +2219,7 @@ TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheN
             ++editors;
             EXPECT_TRUE(stage.FCloseMode);
             tasktest::AddStage(*work, task, part, 6, false);
-            auto* form = new formtest::SampleForm(owner, true, nullptr, false);
-            form->setObjectName(QStringLiteral("StageEditorDouble"));
-            return form;
+            return stageEditorDouble(owner);
         });
         TSimpleDocEditData data;
         asEdit(data, document_);
@@ -2211,13 +2235,7 @@ TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheN
                     card->Tasks().SetActiveGridMode(TIncomingCardTasks::Tasks);
                     card->CloseDateEdit->setText(QStringLiteral("01.04.2026"));
                     card->CloseTimeEdit->setText(QStringLiteral("10:15"));
-                    DialogScript<TDBExtForm> accept([](TDBExtForm* dialog) {
-                        if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
-                            dialog->ExecResult = 1;
-                            dialog->close();
-                        }
-                    });
-                    card->ClosedCheckBox->click();
+                    closeAccepted(card);
                     ticked = card->ClosedCheckBox->isChecked();
                     mode = card->Tasks().ActiveGridMode();
                     date = card->CloseDateEdit->text();
@@ -2642,11 +2660,6 @@ TEST_F(IncomingCardTasks, TheTransferOffersAndWithdrawsTheTaskCommandsAtOnce)
         run(
             data,
             [&](TIncomingDocEditorForm* card) {
-                const auto press = [](int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
-                    QApplication::processEvents();
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), m);
-                    QApplication::processEvents();
-                };
                 press(Qt::Key_2, Qt::AltModifier);
                 press(Qt::Key_E, Qt::ControlModifier);
                 ticked = card->ExecutionCheckBox->isChecked();
@@ -2678,9 +2691,7 @@ TEST_F(IncomingCardTasks, TheGuiltyMenuLeavesTheStageShortcuts)
     ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget* owner, TIBDatabase*, TIBTransaction* work) -> TDBExtForm* {
         if (stage.FCloseMode) {
             tasktest::AddStage(*work, task, part, 5, false);
-            auto* form = new formtest::SampleForm(owner, true, nullptr, false);
-            form->setObjectName(QStringLiteral("StageEditorDouble"));
-            return form;
+            return stageEditorDouble(owner);
         }
         ++editors;
         return nullptr;
@@ -2691,21 +2702,8 @@ TEST_F(IncomingCardTasks, TheGuiltyMenuLeavesTheStageShortcuts)
     const TRun r = run(
         data,
         [&](TIncomingDocEditorForm* card) {
-            const auto press = [](int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
-                QApplication::processEvents();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), m);
-                QApplication::processEvents();
-            };
             press(Qt::Key_3, Qt::AltModifier);
-            {
-                DialogScript<TDBExtForm> accept([](TDBExtForm* dialog) {
-                    if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
-                        dialog->ExecResult = 1;
-                        dialog->close();
-                    }
-                });
-                card->ClosedCheckBox->click();
-            }
+            closeAccepted(card);
             ASSERT_TRUE(card->ClosedCheckBox->isChecked());
             // The stage editor gone, the card is the active window again.
             card->activateWindow();
