@@ -282,7 +282,8 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     ObtainedFromBox->setEnabled(IsWindowRegistered(wcObtainWaysAndExtTasksEditor));
     CorrDocumentEdit = lazyEdit(sheet, "CorrDocumentEdit");
     CorrDocumentEdit->setReadOnly(true);
-    HighControlBox = new QCheckBox(_strHighControl, sheet);
+    HighControlBox = new TLazyCheckBox(sheet);
+    HighControlBox->setText(_strHighControl);
     HighControlBox->setObjectName(QStringLiteral("HighControlBox"));
     AddInfoEdit = lazyEdit(sheet, "AddInfoEdit");
     AddInfoEdit->setMaxLength(25);
@@ -673,11 +674,12 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
     for (QWidget* control : MainSheet->findChildren<QWidget*>()) {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->setReadOnly(edit == AffairPagesEdit ? !(rights_ & 6u) : readOnly_ || edit == CorrDocumentEdit);
-        else if (qobject_cast<QCheckBox*>(control))
-            control->setEnabled(control == ObtainedFromBox
-                                    ? IsWindowRegistered(wcObtainWaysAndExtTasksEditor)
-                                    : !readOnly_ && (control != HighControlBox || complaint_->HIGHER_ORG_COUNT > 0));
+        else if (qobject_cast<QCheckBox*>(control) && control != HighControlBox)
+            control->setEnabled(control == ObtainedFromBox ? IsWindowRegistered(wcObtainWaysAndExtTasksEditor) : !readOnly_);
     }
+    // The higher control needs a higher organisation; an appeal the user may not change shows it read-only.
+    HighControlBox->setEnabled(complaint_->HIGHER_ORG_COUNT > 0);
+    HighControlBox->SetReadOnly(readOnly_);
     for (TLookUpEdit* edit : MainSheet->findChildren<TLookUpEdit*>())
         edit->SetButtonEnabled(!readOnly_);
     // The addressee stays as the questions were handed over with it, and a registration date

@@ -28,6 +28,7 @@ class TComplaintLinkedWindows;
 class TComplaintQuestionBatches;
 class TDeclarantSearch;
 class QCheckBox;
+class TLazyCheckBox;
 class QGroupBox;
 class QShowEvent;
 class QLabel;
@@ -105,7 +106,7 @@ public:
     QWidget* CorrespondentPanel = nullptr;
     QCheckBox* ObtainedFromBox = nullptr;
     TLazyEdit* CorrDocumentEdit = nullptr;
-    QCheckBox* HighControlBox = nullptr;
+    TLazyCheckBox* HighControlBox = nullptr;
     TLazyEdit* AddInfoEdit = nullptr;
     QLabel* AddClassificationLabel = nullptr;
     TLookUpEdit* AddClassificationEdit = nullptr;

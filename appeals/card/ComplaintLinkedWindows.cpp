@@ -4,6 +4,7 @@
 
 #include "appeals/card/Acsr.h"
 #include "appeals/card/ComplaintCardStatements.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -90,7 +91,7 @@ void TComplaintLinkedWindows::ReceivedFrom()
     if (ways && !card_.readOnly_ && (!c.IS_COMPLITE_RECORD || !card_.HighControlBox->isEnabled())
         && GetApplicationSettings().EditorsSettings.ComplaintEditor.AutoSetHighControl)
         card_.HighControlBox->setChecked(true);
-    card_.HighControlBox->setEnabled(!card_.readOnly_ && ways);
+    card_.HighControlBox->setEnabled(ways);
     card_.CorrDocumentEdit->setText(c.CORR_DOC_NAME);
     card_.paintCorrDocument();
     card_.waysBusy_ = false;

@@ -12,6 +12,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
@@ -562,14 +563,20 @@ void TIncomingCardTasks::BindCommands()
                 ChangeState(action == card_.acChangeStageAsExecutive);
         });
     });
-    // The change of stage is not for the late executives.
+    // The change of stage is not for the late executives: their menu hides its items, while the
+    // commands keep their keys (a hidden command would be a disabled one).
+    const auto item = [this](QAction* command) {
+        QAction* it = rz::pickers::AddMenuItem(card_.ExecutivesPopupMenu, command);
+        card_.ExecutivesPopupMenu->insertAction(command, it);
+        card_.ExecutivesPopupMenu->removeAction(command);
+        return it;
+    };
+    card_.pmnuManagerTPS = item(card_.acChangeStageAsManager);
+    card_.pmnuExecutiveTPS = item(card_.acChangeStageAsExecutive);
     QObject::connect(card_.ExecutivesPopupMenu, &QMenu::aboutToShow, card, [this] {
         const bool tasksPage = card_.PageControl->currentWidget() == card_.ExecutionSheet;
-        card_.acChangeStageAsManager->setVisible(tasksPage);
-        card_.acChangeStageAsExecutive->setVisible(tasksPage);
-    });
-    QObject::connect(card_.TasksPopupMenu, &QMenu::aboutToShow, card, [this] {
-        card_.acChangeStageAsManager->setVisible(true);
+        card_.pmnuManagerTPS->setVisible(tasksPage);
+        card_.pmnuExecutiveTPS->setVisible(tasksPage);
     });
     // The transfer and the closing change the reason at once, before the commands follow them.
     for (QCheckBox* box : {card_.ExecutionCheckBox, card_.ClosedCheckBox})

@@ -500,8 +500,8 @@ void TIncomingDocEditorForm::updateRegistrationStates()
         e->Button()->setEnabled(registration);
     }
     ContentMemo->setReadOnly(!registration);
-    ControlTypeBox->setEnabled(registration);
-    VenalityInfoBox->setEnabled(registration);
+    ControlTypeBox->SetReadOnly(!registration);
+    VenalityInfoBox->SetReadOnly(!registration);
     if (PropertiesFrame)
         PropertiesFrame->SetReadOnly(!registration);
 }
@@ -515,7 +515,6 @@ void TIncomingDocEditorForm::updateTransferStates()
     const bool transferred = ExecutionCheckBox->isChecked();
     const bool fixed = (rights_ & 0x20u) == 0 || ClosedCheckBox->isChecked() || (transferred && hasTasks_);
     ExecutionCheckBox->SetReadOnly(fixed);
-    ExecutionCheckBox->setEnabled(!fixed || transferred);
     const bool toCurrent = card_->RegJournalParams.FToExecuteDateRestriction.IsFixedToCurrent();
     FirstOfficialEdit->setEnabled(transferred);
     FirstOfficialEdit->setReadOnly(fixed);
@@ -686,7 +685,7 @@ void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
         TDateTime now = 0;
         if (!ReadServerTime(now)) {
             setBox(false);
-            updateTransferStates();
+            UpdateControlStates();
             return;
         }
         d.FIRST_OFFICIAL_CREATION_DATE = now;
@@ -710,6 +709,9 @@ void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
                 d.FIRST_OFFICIAL_ID.UpdateEditors(nullptr);
         }
         setBox(true);
+        // The tasks list offers its record commands at once, wherever the focus is.
+        if (tasks_)
+            tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
         ProposeDesiredDate();
     } else {
         d.FIRST_OFFICIAL_ID.Clear(true);
@@ -719,8 +721,10 @@ void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
         for (TLazyEdit* e : {FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit, DesiredExecuteTimeEdit})
             e->clear();
         setBox(false);
+        if (tasks_)
+            tasks_->SetActiveGridMode(TIncomingCardTasks::NoList);
     }
-    updateTransferStates();
+    UpdateControlStates();
     if (ExecutionCheckBox->isEnabled())
         ExecutionCheckBox->setFocus();
 }

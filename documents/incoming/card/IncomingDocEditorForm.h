@@ -110,6 +110,9 @@ public:
     QAction* acResults = nullptr;
     QAction* acAddProperties = nullptr;
     QAction* acSetExecution = nullptr;
+    // The executives' menu items of the two changes of stage, hidden on the late executives' page.
+    QAction* pmnuManagerTPS = nullptr;
+    QAction* pmnuExecutiveTPS = nullptr;
     QAction* acIncomeList = nullptr;
     QAction* acOriginals = nullptr;
     QToolButton* ImportRoradozuroButton = nullptr;

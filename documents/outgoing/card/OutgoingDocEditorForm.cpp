@@ -391,7 +391,7 @@ void TOutgoingDocEditorForm::ApplyEditRights()
     for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit})
         e->setReadOnly(!canEdit);
     ContentMemo->setReadOnly(!canEdit);
-    VenalityInfoBox->setEnabled(canEdit);
+    VenalityInfoBox->SetReadOnly(!canEdit);
     acCommit->setEnabled(canEdit);
     OkButton->setEnabled(canEdit);
     if (PropertiesFrame)

@@ -1796,13 +1796,17 @@ TEST_F(ComplaintCard, AViewerSeesTheHigherControlAsStoredAfterTheWays)
     TSimpleDocEditData data;
     asEdit(data, id);
     data.ACCESS_RIGHTS = 0x001;
-    bool before = false, after = true, stored = false;
+    bool before = false, after = true, stored = false, enabled = false;
     run(data, [&](TComplaintEditorForm* card) {
         before = card->HighControlBox->isChecked();
         card->ObtainedFromBox->click();
+        // The box is read-only, not greyed out: a click leaves it as stored.
+        enabled = card->HighControlBox->isEnabled();
+        QTest::mouseClick(card->HighControlBox, Qt::LeftButton);
         after = card->HighControlBox->isChecked();
         stored = card->WorkingRecord().HIGH_CONTROL != 0;
     });
+    EXPECT_TRUE(enabled);
     RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
     EXPECT_TRUE(waysReadOnly);
     EXPECT_TRUE(before);

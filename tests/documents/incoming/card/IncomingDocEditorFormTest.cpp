@@ -171,6 +171,14 @@ protected:
         return RunCard<TIncomingDocEditorForm>([&] { return ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr); }, act, button);
     }
 
+    // A key of the clerk, to the widget that holds the focus.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QApplication::processEvents();
+    }
+
     int obtainType_ = 0;
 };
 
@@ -734,9 +742,13 @@ TEST_F(IncomingCard, TheTransferIsChangedWithItsRightOnADocumentNeitherClosedNor
         }
         TSimpleDocEditData data;
         asEdit(data, id, c.rights);
-        bool changeable = !c.changeable;
-        run(data, [&](TIncomingDocEditorForm* card) { changeable = !card->ExecutionCheckBox->ReadOnly(); });
+        bool changeable = !c.changeable, enabled = false;
+        run(data, [&](TIncomingDocEditorForm* card) {
+            changeable = !card->ExecutionCheckBox->ReadOnly();
+            enabled = card->ExecutionCheckBox->isEnabled();
+        });
         EXPECT_EQ(changeable, c.changeable) << c.what;
+        EXPECT_TRUE(enabled) << c.what << ": a box that cannot be changed is read-only, not greyed out";
     }
 }
 
@@ -765,8 +777,15 @@ TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
         TSimpleDocEditData data;
         asEdit(data, storedDocument(++number, c.phase), c.rights);
         bool shownOpen = !c.open;
-        run(data, [&](TIncomingDocEditorForm* card) { shownOpen = open(card); });
+        // The check boxes are closed as the edits are, read-only and not greyed out.
+        std::vector<bool> boxes;
+        run(data, [&](TIncomingDocEditorForm* card) {
+            shownOpen = open(card);
+            for (TLazyCheckBox* box : {card->ControlTypeBox, card->VenalityInfoBox})
+                boxes.insert(boxes.end(), {!box->ReadOnly(), box->isEnabled()});
+        });
         EXPECT_EQ(shownOpen, c.open) << c.what;
+        EXPECT_EQ(boxes, (std::vector<bool>{c.open, true, c.open, true})) << c.what;
     }
     // Who may register but not change closes the data by the transfer and opens it by taking it back.
     TSimpleDocEditData data;
@@ -1691,6 +1710,24 @@ protected:
                              "DESIRED_CONSIDERATION_DATE=DATEADD(1 DAY TO CURRENT_DATE) WHERE INCOMING_DOC_ID=:D"),
               {document_});
     }
+    // The stage editor of the closing, as a window the closing waits for.
+    static TDBExtForm* stageEditorDouble(QWidget* owner)
+    {
+        auto* form = new formtest::SampleForm(owner, true, nullptr, false);
+        form->setObjectName(QStringLiteral("StageEditorDouble"));
+        return form;
+    }
+    // Ticks the closing and accepts its stage editor.
+    static void closeAccepted(TIncomingDocEditorForm* card)
+    {
+        DialogScript<TDBExtForm> accept([](TDBExtForm* dialog) {
+            if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
+                dialog->ExecResult = 1;
+                dialog->close();
+            }
+        });
+        card->ClosedCheckBox->click();
+    }
     int official_ = 0;
     int document_ = 0;
 };
@@ -2213,9 +2250,7 @@ TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheN
             ++editors;
             EXPECT_TRUE(stage.FCloseMode);
             tasktest::AddStage(*work, task, part, 6, false);
-            auto* form = new formtest::SampleForm(owner, true, nullptr, false);
-            form->setObjectName(QStringLiteral("StageEditorDouble"));
-            return form;
+            return stageEditorDouble(owner);
         });
         TSimpleDocEditData data;
         asEdit(data, document_);
@@ -2231,13 +2266,7 @@ TEST_F(IncomingCardTasks, ClosingWithItsOwnOpenTaskCancelsThePartsAndFollowsTheN
                     card->Tasks().SetActiveGridMode(TIncomingCardTasks::Tasks);
                     card->CloseDateEdit->setText(QStringLiteral("01.04.2026"));
                     card->CloseTimeEdit->setText(QStringLiteral("10:15"));
-                    DialogScript<TDBExtForm> accept([](TDBExtForm* dialog) {
-                        if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
-                            dialog->ExecResult = 1;
-                            dialog->close();
-                        }
-                    });
-                    card->ClosedCheckBox->click();
+                    closeAccepted(card);
                     ticked = card->ClosedCheckBox->isChecked();
                     mode = card->Tasks().ActiveGridMode();
                     date = card->CloseDateEdit->text();
@@ -2641,6 +2670,97 @@ TEST_F(IncomingCardTasks, TheGuiltyListOffersTheExecutivesMenu)
     EXPECT_EQ(items.mid(0, 3), (QStringList{QStringLiteral("Хід виконання доручення"), QStringLiteral("Змінити етап - керівник"),
                                             QStringLiteral("Змінити етап - виконавець")}))
         << items.join(u'|').toStdString();
+}
+
+// The transfer offers the tasks' record commands at once, and its withdrawal takes them away at
+// once: the focus stays on the box, never entering the tasks list.
+TEST_F(IncomingCardTasks, TheTransferOffersAndWithdrawsTheTaskCommandsAtOnce)
+{
+    struct Case {
+        const char* what;
+        int phase;
+        bool offered;
+    };
+    int number = 180;
+    for (const Case& c : {Case{"switched on", 0, true}, Case{"switched off", 1, false}}) {
+        transferredDocument(++number);
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=:P WHERE INCOMING_DOC_ID=:D"), {c.phase, document_});
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool ticked = !c.offered, action = !c.offered, button = !c.offered, inList = true;
+        run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                press(Qt::Key_2, Qt::AltModifier);
+                press(Qt::Key_E, Qt::ControlModifier);
+                ticked = card->ExecutionCheckBox->isChecked();
+                inList = QApplication::focusWidget() == card->TasksGrid;
+                action = card->acAddRecord->isEnabled();
+                button = card->TaskAddButton->isEnabled();
+                card->acCancel->trigger();
+            },
+            QStringLiteral("Так"));
+        EXPECT_EQ(ticked, c.offered) << c.what;
+        EXPECT_FALSE(inList) << c.what;
+        EXPECT_EQ(action, c.offered) << c.what;
+        EXPECT_EQ(button, c.offered) << c.what;
+    }
+}
+
+// The late executives' menu hides its changes of stage, not the commands: after it was shown,
+// Shift+Ctrl+M still changes the stage of a task in the tasks list.
+TEST_F(IncomingCardTasks, TheGuiltyMenuLeavesTheStageShortcuts)
+{
+    const int task = committedTask();
+    int part = 0;
+    {
+        auto tr = StartTransaction(*other_);
+        part = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        tr->Commit();
+    }
+    int editors = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget* owner, TIBDatabase*, TIBTransaction* work) -> TDBExtForm* {
+        if (stage.FCloseMode) {
+            tasktest::AddStage(*work, task, part, 5, false);
+            return stageEditorDouble(owner);
+        }
+        ++editors;
+        return nullptr;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    bool hidden = false;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            press(Qt::Key_3, Qt::AltModifier);
+            closeAccepted(card);
+            ASSERT_TRUE(card->ClosedCheckBox->isChecked());
+            // The stage editor gone, the card is the active window again.
+            card->activateWindow();
+            QApplication::processEvents();
+            QWidget* list = card->MainGuiltiesGrid->viewport();
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(list, &menu);
+            QApplication::processEvents();
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            hidden = true;
+            for (QAction* item : popup->actions())
+                if (item->isVisible() && item->text() == card->acChangeStageAsManager->text())
+                    hidden = false;
+            QTest::keyClick(popup, Qt::Key_Escape);
+            QApplication::processEvents();
+            card->ClosedCheckBox->click(); // reopened
+            ASSERT_FALSE(card->ClosedCheckBox->isChecked());
+            press(Qt::Key_2, Qt::AltModifier);
+            QTest::mouseClick(card->TasksGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+            press(Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+            card->acCancel->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_TRUE(hidden) << "the late executives' menu offers the change of stage";
+    EXPECT_EQ(editors, 1) << r.messages.join(u'|').toStdString();
 }
 
 } // namespace

@@ -194,6 +194,9 @@ TEST_F(OutgoingCard, AStoredDocumentWithoutTheRightToEditOpensReadOnlyAndPassesI
                                                           card->PagesEdit, card->FileNumEdit})
             EXPECT_TRUE(static_cast<TLazyEdit*>(w)->isReadOnly()) << w->objectName().toStdString();
         EXPECT_TRUE(card->DocTypeEdit->isReadOnly());
+        // The corruption box too is read-only, not greyed out.
+        EXPECT_TRUE(card->VenalityInfoBox->ReadOnly());
+        EXPECT_TRUE(card->VenalityInfoBox->isEnabled());
         EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("7"));
         EXPECT_EQ(card->HeldYear(), 0) << "a stored document takes no number";
         EXPECT_TRUE(card->CheckOutgoingDocData(3));
