@@ -781,6 +781,27 @@ TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
     });
 }
 
+// The column and sort managers of the window open their own help pages.
+TEST_P(WindowWalk, ItsGridManagersOpenTheirHelpPages)
+{
+    if (!row().ManagersHelp)
+        GTEST_SKIP() << "its Part gives its managers no help pages";
+    withWindow([&](QWidget* window) {
+        // The window's own commands; a grid's title menu has managers of its own.
+        int columns = 0, sorting = 0;
+        for (QAction* a : window->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto* manager = dynamic_cast<TDBGColManagerAction*>(a)) {
+                ++columns;
+                EXPECT_EQ(manager->HelpContext, 1013) << where("column manager's help page");
+            } else if (auto* manager = dynamic_cast<TDBGSortManagerAction*>(a)) {
+                ++sorting;
+                EXPECT_EQ(manager->HelpContext, 1023) << where("sort manager's help page");
+            }
+        }
+        EXPECT_TRUE(columns > 0 && sorting > 0) << where("has the column and the sort manager");
+    });
+}
+
 // Every key of the window's commands reaches its command, once and unambiguously, with the
 // focus in each kind of field the window has; a text field claims the Ctrl keys for its own
 // editing first, as the X11 line edit does, and the window's own commands must win them back.

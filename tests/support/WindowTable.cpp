@@ -213,6 +213,7 @@ std::vector<TWindowRow> makeTable()
                              {QStringLiteral("ExecutivesSplitter"), 350, 100},
                              {QStringLiteral("ResolutionsSplitter")}};
         appeals.FirstEntry = QStringLiteral("RoradozuroGrid");
+        appeals.ManagersHelp = true;
         t.push_back(appeals);
     }
     {
@@ -222,6 +223,7 @@ std::vector<TWindowRow> makeTable()
         // The documents above their content, the content beside the executives.
         incoming.Splitters = {{QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acDetailsView")},
                               {QStringLiteral("ExecutivesSplitter"), 350, 100}};
+        incoming.ManagersHelp = true;
         t.push_back(incoming);
     }
     for (const auto& [name, c] : {std::pair{"OutgoingDocuments", wcOutgoingDocuments},
@@ -230,6 +232,7 @@ std::vector<TWindowRow> makeTable()
         documents.Splitters = documentDetails;
         if (c == wcDispositiveDocumentsAcc)
             documents.Summaries = {{QStringLiteral("DocumentsGrid.DISPOSITIVE_DOC_COPIES"), kAllSummaries}};
+        documents.ManagersHelp = true;
         t.push_back(documents);
     }
     {
@@ -240,6 +243,7 @@ std::vector<TWindowRow> makeTable()
                            {QStringLiteral("AccomplicesSplitter"), 300, 300}};
         tasks.BadFilterField = QStringLiteral("TaskStartEdit");
         tasks.BadFilterValue = QStringLiteral("99.99.9999");
+        tasks.ManagersHelp = true;
         t.push_back(tasks);
     }
     // The pre-records' and the statistical reports' registers: no advanced filter.
@@ -250,6 +254,7 @@ std::vector<TWindowRow> makeTable()
                                 {QStringLiteral("RoradozuroGrid.QUESTIONS_COUNT"), kAllSummaries}};
         prerecords.Splitters = {{QStringLiteral("DetailSplitter"), 0, 0, true, QStringLiteral("acQuestionsView")},
                                 {QStringLiteral("ExecutivesSplitter")}};
+        prerecords.ManagersHelp = true;
         t.push_back(prerecords);
     }
     {

@@ -131,6 +131,8 @@ struct TWindowRow {
     bool SortManager = true;
     // Its grid has the column manager among its grid commands; a list of one column sorts only.
     bool ColumnManager = true;
+    // Its column and sort managers open the help pages of the managers (1013 and 1023).
+    bool ManagersHelp = false;
     // The columns of its grids ("Grid.FIELD") whose title menus offer summaries, each with the
     // set it offers; every other column of its grids offers none.
     QHash<QString, std::uint8_t> Summaries;
