@@ -802,6 +802,29 @@ TEST_P(WindowWalk, ItsGridManagersOpenTheirHelpPages)
     });
 }
 
+// A drop-down list takes no typed text: what the clerk types picks one of its entries or none.
+TEST_P(WindowWalk, ItsDropDownListsTakeNoTypedText)
+{
+    if (row().ListBoxes.isEmpty())
+        GTEST_SKIP() << "its Part gives no drop-down list that the walk asks";
+    withWindow([&](QWidget* window) {
+        for (const QString& name : row().ListBoxes) {
+            QComboBox* box = comboOf(window, name);
+            ASSERT_NE(box, nullptr) << where("has the combo box ") << Text(name);
+            EXPECT_FALSE(box->isEditable()) << where("the combo box is a drop-down list ") << Text(name);
+            if (!Showing(box) || !box->isEnabled())
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+            QApplication::processEvents();
+            EXPECT_GE(box->findText(box->currentText(), Qt::MatchExactly), 0)
+                << where("the box shows one of its entries after typing ") << Text(name) << " «"
+                << Text(box->currentText()) << "»";
+        }
+    });
+}
+
 // Every key of the window's commands reaches its command, once and unambiguously, with the
 // focus in each kind of field the window has; a text field claims the Ctrl keys for its own
 // editing first, as the X11 line edit does, and the window's own commands must win them back.

@@ -233,6 +233,7 @@ std::vector<TWindowRow> makeTable()
         if (c == wcDispositiveDocumentsAcc)
             documents.Summaries = {{QStringLiteral("DocumentsGrid.DISPOSITIVE_DOC_COPIES"), kAllSummaries}};
         documents.ManagersHelp = true;
+        documents.ListBoxes = {QStringLiteral("SignTypeBox")};
         t.push_back(documents);
     }
     {
@@ -244,6 +245,7 @@ std::vector<TWindowRow> makeTable()
         tasks.BadFilterField = QStringLiteral("TaskStartEdit");
         tasks.BadFilterValue = QStringLiteral("99.99.9999");
         tasks.ManagersHelp = true;
+        tasks.ListBoxes = {QStringLiteral("DirectFromBox"), QStringLiteral("ExecutiveClassBox")};
         t.push_back(tasks);
     }
     // The pre-records' and the statistical reports' registers: no advanced filter.
@@ -591,7 +593,11 @@ std::vector<TWindowRow> makeTable()
     // The items of the documents' lists.
     t.push_back(card("NewOutgoingMailingItem", newOutgoingMailingItem, 0));
     t.push_back(card("NewSignatureItem", newSignatureItem, 0));
-    t.push_back(card("NewDispositiveMailingItem", newDispositiveMailingItem, 0));
+    {
+        TWindowRow addressee = card("NewDispositiveMailingItem", newDispositiveMailingItem, 0);
+        addressee.ListBoxes = {QStringLiteral("CorrespondentTypeBox")};
+        t.push_back(addressee);
+    }
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));
     t.push_back(card("NewExecutiveCard", newRecordCard(ShowExecutiveEditor), 0));

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -161,6 +162,9 @@ struct TWindowRow {
     QList<TComboTyping> ComboTyping;
     // The scale the window shows its page or image at, in per cent.
     std::function<int(QWidget*)> Scale;
+    // The combo boxes (by object name) its Part makes drop-down lists: typing picks an entry of
+    // theirs or nothing, never a text of its own.
+    QStringList ListBoxes;
     // The choices that act on every pick.
     QList<TRepeatedPick> RepeatedPicks;
     // The object name of the entry that has the focus when it opens; empty: any of its entries.
