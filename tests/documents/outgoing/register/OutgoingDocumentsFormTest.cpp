@@ -276,7 +276,10 @@ TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 
 TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
 {
-    checkTransferMovesRenumbersAndRefuses();
+    // One document renumbered is told its new number alone, as a warning.
+    checkTransferMovesRenumbersAndRefuses(
+        QStringLiteral("реєстраційний номер документа у цільовому реєстраційному журналі змінено на 6"),
+        QMessageBox::Warning);
 }
 
 // The list of several renumbered documents is titled as every register's transfer titles it.
