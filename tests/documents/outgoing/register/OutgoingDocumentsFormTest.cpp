@@ -377,15 +377,18 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
     const QString ids = QStringLiteral("%1,%2").arg(first).arg(second);
     const TDBActionClass print(typeid(TDBFPrint));
     {
-        SCOPED_TRACE("the selector the command opens, named by its hint");
+        SCOPED_TRACE("the selector the command opens, named by its hint, with its help page");
         QStringList captions;
+        QList<int> helpPages;
         DialogScript<TCardsSelectorForm> selector([&](TCardsSelectorForm* dialog) {
             captions.append(dialog->windowTitle());
+            helpPages.append(dialog->HelpContext);
             dialog->Actions.acCancel->trigger();
         });
         for (QAction* command : {static_cast<QAction*>(form_->acPrint), static_cast<QAction*>(form_->acPrintPreview)})
             command->trigger();
         EXPECT_EQ(captions, QStringList(2, QStringLiteral("Друк реєстраційно-контрольної картки")));
+        EXPECT_EQ(helpPages, QList<int>(2, 20));
         EXPECT_EQ(form_->acPrintPreview->toolTip(), QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
     }
     {
