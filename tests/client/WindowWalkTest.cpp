@@ -785,7 +785,7 @@ TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
 TEST_P(WindowWalk, ItsGridManagersOpenTheirHelpPages)
 {
     if (!row().ManagersHelp)
-        GTEST_SKIP() << "its Part gives its managers no help pages";
+        GTEST_SKIP() << "its managers have no help pages of their own";
     withWindow([&](QWidget* window) {
         // The window's own commands; a grid's title menu has managers of its own.
         int columns = 0, sorting = 0;
@@ -806,7 +806,7 @@ TEST_P(WindowWalk, ItsGridManagersOpenTheirHelpPages)
 TEST_P(WindowWalk, ItsDropDownListsTakeNoTypedText)
 {
     if (row().ListBoxes.isEmpty())
-        GTEST_SKIP() << "its Part gives no drop-down list that the walk asks";
+        GTEST_SKIP() << "no drop-down list asked of it";
     withWindow([&](QWidget* window) {
         for (const QString& name : row().ListBoxes) {
             QComboBox* box = comboOf(window, name);

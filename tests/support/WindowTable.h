@@ -162,7 +162,7 @@ struct TWindowRow {
     QList<TComboTyping> ComboTyping;
     // The scale the window shows its page or image at, in per cent.
     std::function<int(QWidget*)> Scale;
-    // The combo boxes (by object name) its Part makes drop-down lists: typing picks an entry of
+    // The combo boxes (by object name) that are drop-down lists: typing picks an entry of
     // theirs or nothing, never a text of its own.
     QStringList ListBoxes;
     // The choices that act on every pick.
