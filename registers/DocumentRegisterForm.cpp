@@ -115,6 +115,8 @@ void TDocumentRegisterForm::buildCommands()
                                       acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
                                       acCommonDocInfo, acDocumentsRegistry});
     rz::pickers::NewGridActions(w, nullptr, acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
 
     acClose = plainAction("acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));

@@ -91,6 +91,8 @@ void TRegisterForm::makePrintCommands(const QString& print, const QString& print
 void TRegisterForm::makeGridCommands()
 {
     rz::pickers::NewGridActions(this, nullptr, acSelRowsCount, acSortManager, acColManager);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
 }
 
 void TRegisterForm::makeCloseCommand()

@@ -86,7 +86,7 @@ void TSignedDocumentsFilterBox::makeOfficialEdit()
 
 void TSignedDocumentsFilterBox::makeSignTypeBox(const QStringList& types)
 {
-    SignTypeBox = named(new TLazyComboBox(Box), "SignTypeBox", QStringLiteral("Підпис"), 110);
+    SignTypeBox = named(new TLazyComboBox(Box, TComboStyle::DropDownList), "SignTypeBox", QStringLiteral("Підпис"), 110);
     SignTypeBox->addItems(types);
     SignTypeBox->setCurrentIndex(0);
 }

@@ -68,7 +68,7 @@ TEMailSendParamsEditorForm::TEMailSendParamsEditorForm(QWidget* owner, TIBDataba
     SenderEdit->SetData(FSenderData.get());
     form->addRow(_strSender, SenderEdit);
 
-    ReceiverTypeBox = new TLazyComboBox(group);
+    ReceiverTypeBox = new TLazyComboBox(group, TComboStyle::DropDownList);
     ReceiverTypeBox->setObjectName(QStringLiteral("ReceiverTypeBox"));
     ReceiverTypeBox->setToolTip(_strReceiverTypeHint);
     ReceiverTypeBox->addItems(_strReceiverTypes.toString().split(u'\n'));

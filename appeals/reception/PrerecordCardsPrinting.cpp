@@ -108,6 +108,8 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
         sides.Underside = settings.ACCPrintSettings.PrintUnderside;
         sides.BackReverse = settings.RevercePrintingBottomCards ? 1 : 0;
         sides.OpenCards = openCards;
+        // A back side that fails leaves the printed fronts unlogged.
+        sides.LogOnlyCompleted = true;
         // The underside has data of its own.
         sides.SetVariables = [&](TReport&, bool back) {
             if (back) {

@@ -97,7 +97,7 @@ void TDispListservItemEditorForm::buildWindow()
     SetBorderStyle(bsDialog);
     GroupBox = new QGroupBox(_strGroupBox, this);
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
-    CorrespondentTypeBox = new TLazyComboBox(GroupBox);
+    CorrespondentTypeBox = new TLazyComboBox(GroupBox, TComboStyle::DropDownList);
     CorrespondentTypeBox->setObjectName(QStringLiteral("CorrespondentTypeBox"));
     CorrespondentTypeBox->addItems({_strExecutiveType, _strHeadType});
     CorrespondentTypeBox->setToolTip(_strTypeHint);

@@ -242,6 +242,8 @@ void TDispositiveDocLists::MakeActions()
     rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
                                       acRecordsCount, acRefreshRecords, acActivateDataGrid});
     rz::pickers::NewGridActions(w, nullptr, acSortManager, acColManager);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
     acCreateMailingListFromTemplate = new QAction(_strFromTemplate, w);
     acCreateMailingListFromTemplate->setObjectName(QStringLiteral("acCreateMailingListFromTemplate"));
     acCreateMailingListFromTemplate->setToolTip(_strFromTemplateHint);

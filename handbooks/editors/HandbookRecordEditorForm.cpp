@@ -110,7 +110,7 @@ void THandbookRecordEditorForm::MakeExecuteTerm()
 {
     MaxExecuteTermEdit = AddEdit("MaxExecuteTermEdit", Esr::_strRecordMaxTermHint, 9, true);
     AcceptDigitsOnly(MaxExecuteTermEdit);
-    TermUnitsBox = new TLazyComboBox(RecordBox);
+    TermUnitsBox = new TLazyComboBox(RecordBox, TComboStyle::DropDownList);
     TermUnitsBox->setObjectName(QStringLiteral("TermUnitsBox"));
     TermUnitsBox->setToolTip(Esr::_strRecordTermUnitsHint);
     TermUnitsBox->addItems(Esr::_strRecordTermUnits.Lines());

@@ -70,7 +70,7 @@ constexpr TTypeDefaults kTypeDefaults[4] = {
 
 TLazyComboBox* comboBox(QWidget* parent, const char* name, std::initializer_list<const ResourceString*> items)
 {
-    auto* box = new TLazyComboBox(parent);
+    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
     for (const ResourceString* item : items)
         box->addItem(*item);

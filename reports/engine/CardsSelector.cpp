@@ -38,7 +38,7 @@ TCardsSelectorForm::TCardsSelectorForm(QWidget* owner, TIBDatabase* database, TC
 {
     setObjectName(QStringLiteral("CardsSelectorForm"));
     setWindowTitle(params.Caption);
-    setProperty("HelpContext", params.HelpContext);
+    HelpContext = params.HelpContext;
     SetBorderStyle(bsDialog);
     setFont(SmallFormFont(font()));
     auto* layout = new QVBoxLayout(this);

@@ -72,11 +72,11 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* e : {DocStartEdit, DocStopEdit, ExecutionStartEdit, ExecutionStopEdit, TaskStartEdit, TaskStopEdit})
             e->SetEditMask(DateEditMask);
-    DirectFromBox = new TLazyComboBox(this);
+    DirectFromBox = new TLazyComboBox(this, TComboStyle::DropDownList);
     DirectFromBox->setObjectName(QStringLiteral("DirectFromBox"));
     DirectFromBox->addItems(_strDirectFromItems.Lines());
     DirectFromBox->setToolTip(_strDirectFromHint);
-    ExecutiveClassBox = new TLazyComboBox(this);
+    ExecutiveClassBox = new TLazyComboBox(this, TComboStyle::DropDownList);
     ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
     ExecutiveClassBox->addItems(_strExecutiveClasses.Lines());
     ExecutiveEdit = new TLookUpEdit(this);

@@ -57,6 +57,8 @@ void BuildTasksRegisterActions(TTasksAccForm& window)
     SetSearchCommandPictures(w->acRefreshRecords, w->acClearFilters, w->acAdvFiltering);
     rz::pickers::NewGridActions(w, nullptr, w->acSort, w->acVisible, w->acSortManager, w->acColManager,
                                 w->acSelRowsCount, w->acDataExport, w->acDataAggregate);
+    w->acColManager->HelpContext = 1013;
+    w->acSortManager->HelpContext = 1023;
     rz::pickers::NewWindowActions(w, w->acCommonDocInfo);
 
     w->acClose = CreateDialogAction(w, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));

@@ -781,6 +781,50 @@ TEST_P(WindowWalk, ItsColumnManagerIsCaptionedAfterIt)
     });
 }
 
+// The column and sort managers of the window open their own help pages.
+TEST_P(WindowWalk, ItsGridManagersOpenTheirHelpPages)
+{
+    if (!row().ManagersHelp)
+        GTEST_SKIP() << "its managers have no help pages of their own";
+    withWindow([&](QWidget* window) {
+        // The window's own commands; a grid's title menu has managers of its own.
+        int columns = 0, sorting = 0;
+        for (QAction* a : window->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto* manager = dynamic_cast<TDBGColManagerAction*>(a)) {
+                ++columns;
+                EXPECT_EQ(manager->HelpContext, 1013) << where("column manager's help page");
+            } else if (auto* manager = dynamic_cast<TDBGSortManagerAction*>(a)) {
+                ++sorting;
+                EXPECT_EQ(manager->HelpContext, 1023) << where("sort manager's help page");
+            }
+        }
+        EXPECT_TRUE(columns > 0 && sorting > 0) << where("has the column and the sort manager");
+    });
+}
+
+// A drop-down list takes no typed text: what the clerk types picks one of its entries or none.
+TEST_P(WindowWalk, ItsDropDownListsTakeNoTypedText)
+{
+    if (row().ListBoxes.isEmpty())
+        GTEST_SKIP() << "no drop-down list asked of it";
+    withWindow([&](QWidget* window) {
+        for (const QString& name : row().ListBoxes) {
+            QComboBox* box = comboOf(window, name);
+            ASSERT_NE(box, nullptr) << where("has the combo box ") << Text(name);
+            EXPECT_FALSE(box->isEditable()) << where("the combo box is a drop-down list ") << Text(name);
+            if (!Showing(box) || !box->isEnabled())
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+            QApplication::processEvents();
+            EXPECT_GE(box->findText(box->currentText(), Qt::MatchExactly), 0)
+                << where("the box shows one of its entries after typing ") << Text(name) << " «"
+                << Text(box->currentText()) << "»";
+        }
+    });
+}
+
 // Every key of the window's commands reaches its command, once and unambiguously, with the
 // focus in each kind of field the window has; a text field claims the Ctrl keys for its own
 // editing first, as the X11 line edit does, and the window's own commands must win them back.

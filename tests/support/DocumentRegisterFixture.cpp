@@ -226,7 +226,9 @@ void DocumentRegisterFixture::checkTransferMovesRenumbersAndRefuses(const QStrin
             return true;
         };
         ModalAnswerer answerer(QStringLiteral("Так"));
-        form->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        TDBFCustomAction::UpdateAll();
+        ASSERT_TRUE(form->acChangeDocRegJournal->isEnabled());
+        form->acChangeDocRegJournal->trigger();
         ASSERT_GE(answerer.Texts().size(), 1);
         EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("«Журнал Т2»")));
         if (c.told.isEmpty()) {

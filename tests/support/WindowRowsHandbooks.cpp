@@ -329,6 +329,7 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
             TWindowRow journal = card(kind.Name, [&kind](const TWalkPlace& p) { regJournalCard(p, kind); },
                                       wcmRefresh | wcmAdd | wcmActionLog);
             journal.GridCommands = true;
+            journal.ListBoxes = {QStringLiteral("TypeBox"), QStringLiteral("TermUnitsBox")};
             journal.Keys = {kCommitKey, {kCancel, QStringLiteral("acCancel")}};
             const char* const sheets[] = {"acFirstSheet", "acSecondSheet", "acThirdSheet",
                                           "acFourthSheet", "acFifthSheet", "acSixthSheet"};
@@ -384,6 +385,8 @@ void AddHandbooksRows(std::vector<TWindowRow>& t)
                                                  std::tuple{TStoredAs::ReadOnly, "ReadOnly", "Card"}}) {
             TWindowRow row = dialog("", [open, as](const TWalkPlace& p) { open(p, as); });
             row.Name = QString::fromLatin1(prefix) + kind + QString::fromLatin1(suffix);
+            if (as == TStoredAs::Edit && kind != QLatin1String("Executive"))
+                row.ListBoxes = {QStringLiteral("TermUnitsBox")};
             // A record only seen opens, as every one, on its category, first in tab order.
             if (as == TStoredAs::ReadOnly) {
                 row.Keys = {{kCancel, QStringLiteral("acCancel")}};

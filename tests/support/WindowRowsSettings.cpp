@@ -215,7 +215,11 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
         sorting.Keys = across;
         table.push_back(sorting);
     }
-    table.push_back(over("EMailSendParams", wcDeclarantCategories, eMailSendParams, kWindowState));
+    {
+        TWindowRow send = over("EMailSendParams", wcDeclarantCategories, eMailSendParams, kWindowState);
+        send.ListBoxes = {QStringLiteral("ReceiverTypeBox")};
+        table.push_back(send);
+    }
     for (const bool mayWrite : {true, false})
         table.push_back(onEntry(accepted(card(mayWrite ? "TaskStagesMap" : "TaskStagesMapViewOnly",
                                               [mayWrite](const TWalkPlace& p) { taskStagesMap(p, mayWrite); }, 0)),

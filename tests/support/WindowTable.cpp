@@ -213,6 +213,7 @@ std::vector<TWindowRow> makeTable()
                              {QStringLiteral("ExecutivesSplitter"), 350, 100},
                              {QStringLiteral("ResolutionsSplitter")}};
         appeals.FirstEntry = QStringLiteral("RoradozuroGrid");
+        appeals.ManagersHelp = true;
         t.push_back(appeals);
     }
     {
@@ -222,6 +223,7 @@ std::vector<TWindowRow> makeTable()
         // The documents above their content, the content beside the executives.
         incoming.Splitters = {{QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acDetailsView")},
                               {QStringLiteral("ExecutivesSplitter"), 350, 100}};
+        incoming.ManagersHelp = true;
         t.push_back(incoming);
     }
     for (const auto& [name, c] : {std::pair{"OutgoingDocuments", wcOutgoingDocuments},
@@ -230,6 +232,8 @@ std::vector<TWindowRow> makeTable()
         documents.Splitters = documentDetails;
         if (c == wcDispositiveDocumentsAcc)
             documents.Summaries = {{QStringLiteral("DocumentsGrid.DISPOSITIVE_DOC_COPIES"), kAllSummaries}};
+        documents.ManagersHelp = true;
+        documents.ListBoxes = {QStringLiteral("SignTypeBox")};
         t.push_back(documents);
     }
     {
@@ -240,6 +244,8 @@ std::vector<TWindowRow> makeTable()
                            {QStringLiteral("AccomplicesSplitter"), 300, 300}};
         tasks.BadFilterField = QStringLiteral("TaskStartEdit");
         tasks.BadFilterValue = QStringLiteral("99.99.9999");
+        tasks.ManagersHelp = true;
+        tasks.ListBoxes = {QStringLiteral("DirectFromBox"), QStringLiteral("ExecutiveClassBox")};
         t.push_back(tasks);
     }
     // The pre-records' and the statistical reports' registers: no advanced filter.
@@ -250,6 +256,7 @@ std::vector<TWindowRow> makeTable()
                                 {QStringLiteral("RoradozuroGrid.QUESTIONS_COUNT"), kAllSummaries}};
         prerecords.Splitters = {{QStringLiteral("DetailSplitter"), 0, 0, true, QStringLiteral("acQuestionsView")},
                                 {QStringLiteral("ExecutivesSplitter")}};
+        prerecords.ManagersHelp = true;
         t.push_back(prerecords);
     }
     {
@@ -586,7 +593,11 @@ std::vector<TWindowRow> makeTable()
     // The items of the documents' lists.
     t.push_back(card("NewOutgoingMailingItem", newOutgoingMailingItem, 0));
     t.push_back(card("NewSignatureItem", newSignatureItem, 0));
-    t.push_back(card("NewDispositiveMailingItem", newDispositiveMailingItem, 0));
+    {
+        TWindowRow addressee = card("NewDispositiveMailingItem", newDispositiveMailingItem, 0);
+        addressee.ListBoxes = {QStringLiteral("CorrespondentTypeBox")};
+        t.push_back(addressee);
+    }
     // The handbook editors over a new record.
     t.push_back(card("NewQuestionCard", newRecordCard(ShowQuestionEditor), 0));
     t.push_back(card("NewExecutiveCard", newRecordCard(ShowExecutiveEditor), 0));

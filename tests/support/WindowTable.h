@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -131,6 +132,8 @@ struct TWindowRow {
     bool SortManager = true;
     // Its grid has the column manager among its grid commands; a list of one column sorts only.
     bool ColumnManager = true;
+    // Its column and sort managers open the help pages of the managers (1013 and 1023).
+    bool ManagersHelp = false;
     // The columns of its grids ("Grid.FIELD") whose title menus offer summaries, each with the
     // set it offers; every other column of its grids offers none.
     QHash<QString, std::uint8_t> Summaries;
@@ -159,6 +162,9 @@ struct TWindowRow {
     QList<TComboTyping> ComboTyping;
     // The scale the window shows its page or image at, in per cent.
     std::function<int(QWidget*)> Scale;
+    // The combo boxes (by object name) that are drop-down lists: typing picks an entry of
+    // theirs or nothing, never a text of its own.
+    QStringList ListBoxes;
     // The choices that act on every pick.
     QList<TRepeatedPick> RepeatedPicks;
     // The object name of the entry that has the focus when it opens; empty: any of its entries.

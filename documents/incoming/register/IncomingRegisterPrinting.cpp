@@ -118,6 +118,8 @@ bool TIncomingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         cards.Underside = (phase & 1) && print.PrintUnderside;
         cards.BackReverse = settings.RevercePrintingBottomCards ? 1 : 0;
         cards.StopUnlessPrinted = true;
+        // A back side that fails leaves the printed fronts unlogged.
+        cards.LogOnlyCompleted = true;
         cards.OpenCards = openCards;
         if (phase & 6)
             cards.Log = [&] {

@@ -239,6 +239,7 @@ void TOutgoingDocumentsForm::showCardsSelector(const QString& caption,
     if (!fillCardsParams(params))
         return;
     params.Caption = caption;
+    params.HelpContext = 20;
     params.PrintRoutine = std::move(print);
     CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
 }

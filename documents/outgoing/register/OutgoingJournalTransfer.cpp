@@ -38,6 +38,7 @@ const TJournalTransferDescription& OutgoingJournalTransfer()
         d.ChangeCode = 0x1B016;
         // The questions, the messages and the report's title are every document transfer's.
         SetDocumentTransferTexts(d);
+        d.RenumberedNumberAlone = true;
         return d;
     }();
     return described;

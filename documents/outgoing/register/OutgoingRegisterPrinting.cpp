@@ -99,6 +99,8 @@ bool TOutgoingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         sides.Underside = print.PrintUnderside;
         sides.BackReverse = settings.RevercePrintingBottomCards ? 1 : 0;
         sides.StopUnlessPrinted = true;
+        // A back side that fails leaves the printed fronts unlogged.
+        sides.LogOnlyCompleted = true;
         sides.UnprintedResult = settings.CloseRepSettingsAfterPrint;
         sides.KeptOptions = &cardPrintOptions_;
         sides.OpenCards = openCards;

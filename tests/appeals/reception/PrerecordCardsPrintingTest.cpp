@@ -199,6 +199,17 @@ TEST_F(PrerecordCards, PreparedOnesPrintBothSidesInTheChosenOrderAndAreLoggedOnc
     EXPECT_EQ(logged(registered_), 0);
 }
 
+TEST_F(PrerecordCards, AMissingBackSideLeavesTheFrontPrintedAndNothingLogged)
+{
+    GetApplicationSettings().ACCPrintSettings.PrintUnderside = true;
+    write([](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE='RCC2'")); });
+    ModalAnswerer answerer;
+    EXPECT_FALSE(print(ids({first_})));
+    EXPECT_EQ(prints_, 1) << "the front side printed";
+    EXPECT_TRUE(answerer.Texts().contains(QStringLiteral("Відсутній шаблон звіту."))) << answerer.Texts().join(u'\n').toStdString();
+    EXPECT_EQ(logged(first_), 0);
+}
+
 TEST_F(PrerecordCards, TheJournalsOwnTemplateWins)
 {
     write([&](TIBTransaction& tr) {

@@ -226,6 +226,8 @@ TEST_F(DispositiveCard, ANewCardTakesItsJournalsTabsDefaultsAndOneNumberPerYear)
     asNew(lists(1, 2, 1, 0, 3));
     TDispositiveDocEditorForm* card = open();
     EXPECT_EQ(card->windowTitle(), QStringLiteral("Додавання даних про розпорядчий документ - Накази"));
+    EXPECT_EQ(card->Lists.acColManager->HelpContext, 1013);
+    EXPECT_EQ(card->Lists.acSortManager->HelpContext, 1023);
     EXPECT_EQ(card->PageMap, (std::array<int, 6>{0, 2, 3, 4, -1, -1}));
     EXPECT_FALSE(card->PageControl->isTabVisible(1));
     press(card, Qt::ALT | Qt::Key_3);

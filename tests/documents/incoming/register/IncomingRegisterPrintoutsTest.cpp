@@ -398,9 +398,9 @@ TEST_F(IncomingCards, BothSidesPrintEveryFactInItsField)
         EXPECT_TRUE(back.contains(QString::fromUtf8(fact))) << fact << "\n" << back.toStdString();
 }
 
-// Mended: the one card selected takes its journal's own template; once cards reached the
-// printer they are logged though the underside failed.
-TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideStillLogs)
+// The one card selected takes its journal's own template; an underside that fails leaves the
+// fronts that reached the printer unlogged.
+TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideLogsNothing)
 {
     const int j = journal(QStringLiteral("ВЛ"));
     const int d = document(j, 7, QStringLiteral("Єдиний"));
@@ -414,7 +414,7 @@ TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideStillLogs
     EXPECT_TRUE(lastPdf().contains(QStringLiteral("Картка журналу ВЛ"))) << lastPdf().toStdString();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.at(1), QStringLiteral("Відсутній шаблон звіту."));
-    EXPECT_EQ(logged(d, kFormingLog), 1);
+    EXPECT_EQ(logged(d, kFormingLog), 0);
 }
 
 // The dialog as it opens on a document past its forming stage: the resolutions alone with the

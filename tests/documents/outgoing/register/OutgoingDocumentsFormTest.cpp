@@ -276,7 +276,10 @@ TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 
 TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
 {
-    checkTransferMovesRenumbersAndRefuses();
+    // One document renumbered is told its new number alone, as a warning.
+    checkTransferMovesRenumbersAndRefuses(
+        QStringLiteral("реєстраційний номер документа у цільовому реєстраційному журналі змінено на 6"),
+        QMessageBox::Warning);
 }
 
 // The list of several renumbered documents is titled as every register's transfer titles it.
@@ -374,15 +377,18 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
     const QString ids = QStringLiteral("%1,%2").arg(first).arg(second);
     const TDBActionClass print(typeid(TDBFPrint));
     {
-        SCOPED_TRACE("the selector the command opens, named by its hint");
+        SCOPED_TRACE("the selector the command opens, named by its hint, with its help page");
         QStringList captions;
+        QList<int> helpPages;
         DialogScript<TCardsSelectorForm> selector([&](TCardsSelectorForm* dialog) {
             captions.append(dialog->windowTitle());
+            helpPages.append(dialog->HelpContext);
             dialog->Actions.acCancel->trigger();
         });
         for (QAction* command : {static_cast<QAction*>(form_->acPrint), static_cast<QAction*>(form_->acPrintPreview)})
             command->trigger();
         EXPECT_EQ(captions, QStringList(2, QStringLiteral("Друк реєстраційно-контрольної картки")));
+        EXPECT_EQ(helpPages, QList<int>(2, 20));
         EXPECT_EQ(form_->acPrintPreview->toolTip(), QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
     }
     {
@@ -410,13 +416,13 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
         EXPECT_EQ(logged(second), 1);
     }
     {
-        SCOPED_TRACE("the back side's template gone: the printed front is logged");
+        SCOPED_TRACE("the back side's template gone: the printed front is not logged");
         write([](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE='RCC6'")); });
         ModalAnswerer answerer(QStringLiteral("ОК"));
         EXPECT_FALSE(form_->Reports().PrintRegisterCards(form_.data(), print, QString::number(first)));
         EXPECT_EQ(prints, 4);
         EXPECT_EQ(answerer.Texts().size(), 2) << answerer.Texts().join(u'\n').toStdString();
-        EXPECT_EQ(logged(first), 3);
+        EXPECT_EQ(logged(first), 2);
     }
     {
         SCOPED_TRACE("two copies of the front side only");
