@@ -468,7 +468,7 @@ protected:
         records_ = seeded.Records;
     }
 
-    // A rule the row names as one its Part gives no way to ask is skipped with the row's reason.
+    // A rule the row names as one its design gives no way to ask is skipped with the row's reason.
     void SetUp() override
     {
         const QString rule = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).section(u'/', 0, 0);
@@ -1355,11 +1355,11 @@ TEST_P(WindowWalk, ItsCommandsFollowTheCurrentRow)
 }
 
 // An editable combo box takes the keyboard with the focus where a click into it puts it, on the
-// box itself: what is typed passes its key rules, and Enter does what its Part says.
+// box itself: what is typed passes its key rules, and Enter does what its design says.
 TEST_P(WindowWalk, ItsEditableComboBoxesTakeTheKeyboard)
 {
     if (row().ComboTyping.isEmpty())
-        GTEST_SKIP() << "its Part gives no editable combo box key rules of its own";
+        GTEST_SKIP() << "its design gives no editable combo box key rules of its own";
     withWindow([&](QWidget* window) {
         for (const TComboTyping& c : row().ComboTyping) {
             const std::string typed = Text(c.Box) + " '" + Text(c.Keys) + "'";
@@ -1397,12 +1397,12 @@ TEST_P(WindowWalk, ItsEditableComboBoxesTakeTheKeyboard)
     });
 }
 
-// A choice whose Part acts on every pick acts when the entry already shown is picked again
+// A choice whose design acts on every pick acts when the entry already shown is picked again
 // through its popup.
 TEST_P(WindowWalk, APickOfTheEntryShownIsAPick)
 {
     if (row().RepeatedPicks.isEmpty())
-        GTEST_SKIP() << "its Part gives no choice that acts on every pick";
+        GTEST_SKIP() << "its design gives no choice that acts on every pick";
     withWindow([&](QWidget* window) {
         for (const TRepeatedPick& p : row().RepeatedPicks) {
             const std::string picked = Text(p.Box) + " '" + Text(p.Entry) + "'";
@@ -1437,7 +1437,7 @@ TEST_P(WindowWalk, APickOfTheEntryShownIsAPick)
 }
 
 // Hiding the main buttons gives their room back: no button of their row or column is left
-// standing, and the window (an MDI child's frame) shrinks by the row its Part gives (by 96 in
+// standing, and the window (an MDI child's frame) shrinks by the row its design gives (by 96 in
 // width for a column) while its list keeps its size; as far as its least size lets it.
 void WindowWalk::expectRoomGivenBack(TDBExtForm* form, const TButtonsRoom& shown, const TButtonsRoom& gone) const
 {

@@ -270,7 +270,7 @@ void AddImagesRows(std::vector<TWindowRow>& table)
                 return box ? box->Scale() : -1;
             };
         }
-        // The thumbnails beside the page and its comment; their Part gives them no least sizes.
+        // The thumbnails beside the page and its comment; their design gives them no least sizes.
         for (TWindowRow* row : {&images, &viewed})
             row->Splitters = {{QStringLiteral("ImageSplitter")}, {QStringLiteral("DescriptionSplitter")}};
         table.push_back(images);

@@ -207,7 +207,7 @@ std::vector<TWindowRow> makeTable()
         {QStringLiteral("ExecutivesSplitter"), 300, 300}};
     {
         // The appeals above their questions, the questions beside the tasks; the questions'
-        // list above the tasks' content has no least heights of its own in its Part.
+        // list above the tasks' content has no least heights of its own in its design.
         TWindowRow appeals = code("ComplaintAccounting", wcComplaintAccounting, kRegister | wcmAdd, true);
         appeals.Splitters = {{QStringLiteral("DetailSplitter"), 206, 110, true, QStringLiteral("acQuestionsView")},
                              {QStringLiteral("ExecutivesSplitter"), 350, 100},
@@ -250,7 +250,7 @@ std::vector<TWindowRow> makeTable()
     }
     // The pre-records' and the statistical reports' registers: no advanced filter.
     {
-        // Its Part gives its list and details no least heights of their own.
+        // Its design gives its list and details no least heights of their own.
         TWindowRow prerecords = code("PrerecordComplaintAcc", wcPrerecordComplaintAcc, kRegister & ~wcmAdvFilter, true);
         prerecords.Summaries = {{QStringLiteral("RoradozuroGrid.DECLARANT_COUNT"), kAllSummaries},
                                 {QStringLiteral("RoradozuroGrid.QUESTIONS_COUNT"), kAllSummaries}};
@@ -583,7 +583,7 @@ std::vector<TWindowRow> makeTable()
         question.Keys = {{QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("acSetFormingTab")},
                          {QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("acSetToExecuteState")}};
         // Its pages' question above its tasks, the tasks beside their executives, their content
-        // below them; its Part gives the panes no least sizes of their own.
+        // below them; its design gives the panes no least sizes of their own.
         for (const char* name : {"MainPageSplitter", "MainGridsSplitter", "MainTasksGridsPanel", "AddGridsSplitter",
                                  "AddTasksGridsPanel"})
             question.Splitters << TLeastPanes{QString::fromLatin1(name)};

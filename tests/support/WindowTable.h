@@ -127,7 +127,7 @@ struct TWindowRow {
     // count too where its grid selects rows.
     bool GridCommands = false;
     bool SelectsRows = false;
-    // The sort manager is among its grid commands; false where its Part gives its grid the
+    // The sort manager is among its grid commands; false where its design gives its grid the
     // column manager alone.
     bool SortManager = true;
     // Its grid has the column manager among its grid commands; a list of one column sorts only.
@@ -144,7 +144,7 @@ struct TWindowRow {
     // The shown or hidden main buttons are kept with the window state (its save flags keep its
     // elements).
     bool KeepsMainButtons = true;
-    // It keeps a state of its own that its reset brings back; false where its Part gives it an
+    // It keeps a state of its own that its reset brings back; false where its design gives it an
     // empty settings path, so that its reset has nothing to remove and leaves it open.
     bool KeepsState = true;
     // A window of a code the caller may open either way that shows itself modally.
@@ -158,7 +158,7 @@ struct TWindowRow {
     // as the load does.
     QString BadFilterField;
     QString BadFilterValue;
-    // The editable combo boxes whose Part gives them key rules, and what typing in them does.
+    // The editable combo boxes whose design gives them key rules, and what typing in them does.
     QList<TComboTyping> ComboTyping;
     // The scale the window shows its page or image at, in per cent.
     std::function<int(QWidget*)> Scale;
@@ -171,7 +171,7 @@ struct TWindowRow {
     QString FirstEntry;
     // Why the walk cannot open it; empty: it can.
     QString NotOpened;
-    // The rules (by the walk's test name) its Part gives it no way to be asked, each with why:
+    // The rules (by the walk's test name) its design gives it no way to be asked, each with why:
     // the walk reports them as skipped for that reason.
     QHash<QString, QString> NotAsked;
 };
