@@ -434,6 +434,23 @@ TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
     unregisterWindows();
 }
 
+// Ctrl+Enter in the official's edit looks up what the clerk typed; a list closed without a
+// choice leaves the typed text.
+TEST_F(DispositiveRegister, TheQuickFilterLooksUpTheTypedOfficial)
+{
+    const int j = journal(QStringLiteral("РД"));
+    document(j, 1);
+    write([&](TIBTransaction& tr) {
+        dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Петренко', 'Петро')"), {});
+        dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Іваненко', 'Іван')"), {});
+    });
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
+    form_->activateWindow();
+    checkTypedTextLookUp(form_->OfficialEdit, QStringLiteral("Петр"), QStringLiteral("Петренко"));
+    unregisterWindows();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 // The selection windows of the handbook selectors: their sources, searches and columns.
 TEST_F(DispositiveRegister, TheQuickFilterLooksUpTypesAndOfficialsWithinTheRegistersRights)
 {
