@@ -266,11 +266,10 @@ void TDocumentRegisterForm::refreshJournals()
     ApplyRegJournals();
 }
 
-// A choice of additional journals leaves the focus where it was.
 void TDocumentRegisterForm::journalsChanged(bool currentChosen)
 {
     ApplyRegJournals();
-    if (currentChosen) {
+    if (currentChosen || description_.AdditionalJournalsFocusList) {
         DocumentsGrid->setFocus();
         update();
     }

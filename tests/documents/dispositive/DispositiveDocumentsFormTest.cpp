@@ -110,6 +110,30 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
     checkUnlistedCurrentJournalGivesWay(first, second, kTitle + QStringLiteral(" - Журнал Р1"));
 }
 
+// Additional journals chosen from the menu while the number filter has the focus: the choice
+// ends with the documents list focused, as a new current journal does, even with no documents.
+TEST_F(DispositiveRegister, AdditionalJournalsGiveTheDocumentsTheFocus)
+{
+    const int first = journal(QStringLiteral("Р1"));
+    journal(QStringLiteral("Р2"));
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(first));
+    form_->activateWindow();
+    QApplication::setActiveWindow(form_.data());
+    form_->DocNumEdit->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->DocNumEdit);
+    DialogScript<TMultiDataSelectorForm> script([](TMultiDataSelectorForm* d) {
+        d->acMoveAllToRight->trigger();
+        d->acCommit->trigger();
+    });
+    form_->acAddRegJournals->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1, Р2"));
+    EXPECT_EQ(QApplication::focusWidget(), form_->DocumentsGrid);
+    unregisterWindows();
+}
+
 TEST_F(DispositiveRegister, ASparePropertyColumnBoundThroughItsDialogsShowsTheProperty)
 {
     checkASparePropertyColumnBoundThroughItsDialogsShowsTheProperty(5);
