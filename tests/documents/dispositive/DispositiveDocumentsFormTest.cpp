@@ -134,6 +134,11 @@ TEST_F(DispositiveRegister, AdditionalJournalsGiveTheDocumentsTheFocus)
     unregisterWindows();
 }
 
+TEST_F(DispositiveRegister, AJournalCheckThatFailsLeavesNoJournal)
+{
+    checkAFailedJournalCheckLeavesNoJournal(kTitle);
+}
+
 TEST_F(DispositiveRegister, ASparePropertyColumnBoundThroughItsDialogsShowsTheProperty)
 {
     checkASparePropertyColumnBoundThroughItsDialogsShowsTheProperty(5);

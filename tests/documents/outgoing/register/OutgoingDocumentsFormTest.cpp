@@ -534,6 +534,11 @@ TEST_F(OutgoingRegister, ExtendedSelectorsShowTheirBoxes)
     unregisterWindows();
 }
 
+TEST_F(OutgoingRegister, AJournalCheckThatFailsLeavesNoJournal)
+{
+    checkAFailedJournalCheckLeavesNoJournal(kTitle);
+}
+
 // Ctrl+Enter in the correspondent's and the official's edits looks up what the clerk typed; a
 // list closed without a choice leaves the typed text.
 TEST_F(OutgoingRegister, TheQuickFilterLooksUpTheTypedNames)
