@@ -454,6 +454,16 @@ protected:
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     }
 
+    // Two officials, of whom "Петр" names Петренко alone.
+    void twoOfficials()
+    {
+        write([](TIBTransaction& tr) {
+            for (const char* values : {"'Петренко', 'Петро'", "'Іваненко', 'Іван'"})
+                dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES (%1)")
+                                       .arg(QString::fromUtf8(values)), {});
+        });
+    }
+
     // A quick filter's lookup edit as the clerk uses it, over a handbook where `typed` names one
     // record only (`found`): Ctrl+Enter takes it at once, with no list; a double click and a text
     // nothing matches open the whole list, and the list left without a choice gives the edit back

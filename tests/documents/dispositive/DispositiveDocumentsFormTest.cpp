@@ -469,10 +469,7 @@ TEST_F(DispositiveRegister, TheQuickFilterLooksUpTheTypedOfficial)
 {
     const int j = journal(QStringLiteral("РД"));
     document(j, 1);
-    write([&](TIBTransaction& tr) {
-        dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Петренко', 'Петро')"), {});
-        dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Іваненко', 'Іван')"), {});
-    });
+    twoOfficials();
     ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
     form_->activateWindow();
     checkTypedTextLookUp(form_->OfficialEdit, QStringLiteral("Петр"), QStringLiteral("Петренко"));

@@ -545,9 +545,8 @@ TEST_F(OutgoingRegister, TheQuickFilterLooksUpTheTypedNames)
 {
     const int j = journal(QStringLiteral("РВ"));
     document(j, 1);
-    write([&](TIBTransaction& tr) {
-        dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Петренко', 'Петро')"), {});
-        dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Іваненко', 'Іван')"), {});
+    twoOfficials();
+    write([](TIBTransaction& tr) {
         dbtest::Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME) VALUES ('Міністерство освіти')"), {});
         dbtest::Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME) VALUES ('Обласна рада')"), {});
     });
