@@ -356,8 +356,8 @@ void TDispositiveDocEditorForm::shapeCard()
     const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
     if (classifyMode == 0) {
         resize(width(), height() - AddClassifyEdit->sizeHint().height());
-        // Shorter than that the header and the lists no longer fit.
-        setMinimumHeight(height());
+        // Never shorter than it opened, nor than its lists and their least height need.
+        setMinimumHeight(std::max(height(), minimumSizeHint().height()));
     }
     // The tabs are shaped before the first query, which the creation runs.
     const QSignalBlocker quiet(PageControl);
