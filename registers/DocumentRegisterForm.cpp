@@ -247,18 +247,17 @@ void TDocumentRegisterForm::ApplyRegJournals()
         setWindowTitle(description_.Title);
         return;
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            Journals.Update(*ServiceQuery->Query());
-            if (ServiceQuery->Transaction()->Active())
-                ServiceQuery->Transaction()->Commit();
-            return;
-        } catch (const EIBError&) {
-            records_.Rollback();
-            // The stored journals could not be checked: the first journal of the type takes over.
-            Journals.SetCurrent(Variant(), QString());
-            LastJournals.clear();
-        }
+    try {
+        Journals.Update(*ServiceQuery->Query());
+        if (ServiceQuery->Transaction()->Active())
+            ServiceQuery->Transaction()->Commit();
+        return;
+    } catch (const EIBError&) {
+        records_.Rollback();
+        // Journals that could not be checked are not shown: the register is left without one and
+        // its list says so, instead of opening some other journal in their place.
+        Journals.SetCurrent(Variant(), QString());
+        LastJournals.clear();
     }
     setWindowTitle(description_.Title);
 }
@@ -268,11 +267,10 @@ void TDocumentRegisterForm::refreshJournals()
     ApplyRegJournals();
 }
 
-// A choice of additional journals leaves the focus where it was.
 void TDocumentRegisterForm::journalsChanged(bool currentChosen)
 {
     ApplyRegJournals();
-    if (currentChosen) {
+    if (currentChosen || description_.AdditionalJournalsFocusList) {
         DocumentsGrid->setFocus();
         update();
     }

@@ -51,6 +51,9 @@ struct TDocumentRegisterDescription {
     int OriginalsKind = 0;
     QString OriginalsSign = QString(QChar(0x221A)); // what the list shows for a document with originals
     int DefaultSignatureFilter = 1;     // the signature types shown without a stored choice
+    // A choice of additional journals hands the focus to the documents list, as the choice of
+    // the current journal always does; off, the focus stays where the clerk left it.
+    bool AdditionalJournalsFocusList = false;
     // The query kinds of the lists and of the card statements.
     int DocumentsKind = 0;
     int SignaturesKind = 0;

@@ -82,6 +82,7 @@ void TSignedDocumentsFilterBox::makeOfficialEdit()
 {
     OfficialEdit = makeLookUpEdit("OfficialEdit", QStringLiteral("Посадова особа"));
     OfficialEdit->SetButtonWidth(0);
+    OfficialEdit->SetTypedTextSearch(true);
 }
 
 void TSignedDocumentsFilterBox::makeSignTypeBox(const QStringList& types)

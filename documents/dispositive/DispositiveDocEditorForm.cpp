@@ -354,8 +354,11 @@ void TDispositiveDocEditorForm::shapeCard()
         for (TLazyEdit* e : {DocDateEdit, TermStartEdit, TermStopEdit})
             e->SetEditMask(DateEditMask);
     const std::int32_t classifyMode = rz::documents::ShowAddClassification(journal, AddClassifyLabel, AddClassifyEdit);
-    if (classifyMode == 0)
+    if (classifyMode == 0) {
         resize(width(), height() - AddClassifyEdit->sizeHint().height());
+        // Never shorter than it opened, nor than its lists and their least height need.
+        setMinimumHeight(std::max(height(), minimumSizeHint().height()));
+    }
     // The tabs are shaped before the first query, which the creation runs.
     const QSignalBlocker quiet(PageControl);
     int next = rz::documents::ShowUsedListTabs(PageControl, journal, 5, &TDispositiveDocLists::ListTypeOf, PageMap.data());

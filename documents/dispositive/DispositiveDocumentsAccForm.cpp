@@ -54,6 +54,7 @@ TDocumentRegisterDescription dispositiveRegister()
     d.OriginalsKind = 3;
     d.OriginalsSign = QStringLiteral("*");
     d.DefaultSignatureFilter = 2;
+    d.AdditionalJournalsFocusList = true;
     d.Title = _strDispositiveDocsTitle;
     return d;
 }

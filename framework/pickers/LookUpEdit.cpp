@@ -316,9 +316,15 @@ bool TLookUpEdit::ExecuteLookUp(bool showAll)
             lookUp->OpenHandbook = [this] { OnLookUpDirectory(data_); };
         const bool hadData = data_ != nullptr;
         const Variant before = hadData ? data_->Key : Variant();
+        const QString held = text();
+        QPointer<TLookUpEdit> self(this);
         lookUp->AfterConstruction();
-        lookUp->Execute(showAll);
+        const bool chosen = lookUp->Execute(showAll) && data_ && data_->HasValue();
         lookUp.reset();
+        if (!self)
+            return true;
+        if (typedTextSearch_ && !chosen)
+            setOwnText(held);
         if (OnAfterSelectData)
             OnAfterSelectData(this, data_ && hadData && data_->Key != before);
         return true;
@@ -392,7 +398,7 @@ void TLookUpEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if (runForUser(ctrl)) {
+    if (runForUser(ctrl && !typedTextSearch_)) {
         event->accept();
         return;
     }

@@ -69,6 +69,10 @@ public:
     // The value index passed to the data's GetText.
     std::int32_t TextIndex() const { return textIndex_; }
     void SetTextIndex(std::int32_t index) { textIndex_ = index; }
+    // On: Ctrl+Enter looks up the typed text instead of the whole list, and a lookup that chose
+    // nothing gives the edit back the text it held (a filter's text is the clerk's search).
+    bool TypedTextSearch() const { return typedTextSearch_; }
+    void SetTypedTextSearch(bool on) { typedTextSearch_ = on; }
 
     TEditEvent OnEditData;
     TLookUpDirectoryEvent OnLookUpDirectory;
@@ -135,6 +139,7 @@ private:
     bool editorEnabled_ = true;
     bool lookUp_ = true;
     bool fullListRequested_ = false;
+    bool typedTextSearch_ = false;
     bool updating_ = false;
 };
 

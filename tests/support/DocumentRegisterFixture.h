@@ -27,6 +27,9 @@
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -449,6 +452,74 @@ protected:
         expectTyped("stored filter restored");
         form_->SetOpenParams(nullptr);
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
+
+    // Two officials, of whom "Петр" names Петренко alone.
+    void twoOfficials()
+    {
+        write([](TIBTransaction& tr) {
+            for (const char* values : {"'Петренко', 'Петро'", "'Іваненко', 'Іван'"})
+                dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES (%1)")
+                                       .arg(QString::fromUtf8(values)), {});
+        });
+    }
+
+    // A quick filter's lookup edit as the clerk uses it, over a handbook where `typed` names one
+    // record only (`found`): Ctrl+Enter takes it at once, with no list; a double click and a text
+    // nothing matches open the whole list, and the list left without a choice gives the edit back
+    // the text it held. The window is open and shown.
+    void checkTypedTextLookUp(TLookUpEdit* edit, const QString& typed, const QString& found)
+    {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        ModalAnswerer messages;
+        QStringList lists;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || qobject_cast<QMessageBox*>(modal))
+                return;
+            lists << modal->windowTitle();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        closer.start(20);
+        const auto type = [&](const QString& text) {
+            lists.clear();
+            edit->Data()->Clear(true);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar ch : text)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            ASSERT_EQ(edit->text(), text);
+        };
+        const auto ctrlEnter = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+            QTest::qWait(100);
+        };
+
+        ASSERT_NO_FATAL_FAILURE(type(typed));
+        ctrlEnter();
+        EXPECT_TRUE(lists.isEmpty()) << "one record matches: taken with no list, " << lists.join(u'|').toStdString();
+        EXPECT_TRUE(edit->text().startsWith(found)) << edit->text().toStdString();
+        EXPECT_TRUE(edit->Data()->HasValue());
+
+        ASSERT_NO_FATAL_FAILURE(type(typed));
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        QTest::qWait(100);
+        EXPECT_EQ(lists.size(), 1) << "the double click lists them all";
+        EXPECT_EQ(edit->text(), typed) << "the list left without a choice";
+
+        const QString unknown = QStringLiteral("Жодного");
+        ASSERT_NO_FATAL_FAILURE(type(unknown));
+        ctrlEnter();
+        EXPECT_EQ(lists.size(), 1) << "nothing matches: the whole list";
+        EXPECT_EQ(edit->text(), unknown) << "the list left without a choice";
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+        closer.stop();
     }
 
     TRecordCardLauncher<Data>& card_;

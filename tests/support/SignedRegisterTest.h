@@ -276,6 +276,28 @@ protected:
         EXPECT_EQ(this->form_->windowTitle(), caption);
     }
 
+    // A remembered journal whose check fails on the server leaves the register without a journal
+    // and with its bare title; no other journal is opened in its place.
+    void checkAFailedJournalCheckLeavesNoJournal(const QString& title)
+    {
+        const int good = this->journal(QStringLiteral("Р1"));
+        const int bad = this->journal(QStringLiteral("ПЛ"));
+        this->document(good, 1);
+        this->write([](TIBTransaction& tr) {
+            dbtest::Scalar(tr, QStringLiteral(
+                "ALTER VIEW REG_JOURNALS_SELECT_VIEW (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE, "
+                "DEPARTMENT_INFO_ID, DEP_FULL_NAME, STOP_DATE, DONT_USE) AS SELECT REG_JOURNAL_ID, REG_JOURNAL_CODE, "
+                "IIF(REG_JOURNAL_CODE='ПЛ', CAST(1/0 AS VARCHAR(10)), REG_JOURNAL_NAME), REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID, "
+                "DEP_FULL_NAME, STOP_DATE, DONT_USE FROM REGISTRATION_JOURNALS_VIEW"), {});
+        });
+        this->storeJournals(bad, QString::number(bad));
+        this->open();
+        EXPECT_EQ(this->form_->windowTitle(), title);
+        EXPECT_FALSE(this->form_->CurrentJournal.HasValue())
+            << this->form_->CurrentJournal.Key.ToInt() << ", the good one is " << good;
+        EXPECT_TRUE(this->form_->LastJournals.isEmpty()) << this->form_->LastJournals.toStdString();
+    }
+
     // The information of the first document, printed and read back, holds every part; then
     // documents of two journals are refused with one message, an empty choice prints nothing, and
     // that printout stays the only one.

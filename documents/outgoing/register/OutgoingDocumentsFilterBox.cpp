@@ -43,6 +43,7 @@ void TOutgoingDocumentsFilterBox::build()
     makeContentEdit();
     CorrespondentEdit = makeLookUpEdit("CorrespondentEdit", QStringLiteral("Кореспондент"));
     CorrespondentEdit->SetButtonWidth(0);
+    CorrespondentEdit->SetTypedTextSearch(true);
     makeOfficialEdit();
     makeSignTypeBox(_strSignTypes.Lines());
 

@@ -268,6 +268,20 @@ TEST_F(DispositiveCard, ANewCardTakesItsJournalsTabsDefaultsAndOneNumberPerYear)
     EXPECT_EQ(card->Lists.ActiveListType(), -1);
 }
 
+// Opened shorter by the unused classification row, the card is never dragged shorter still, not
+// even when no list tab leaves the lists a height of their own to keep.
+TEST_F(DispositiveCard, TheCardNeverShrinksBelowItsOpeningHeight)
+{
+    TDispositiveDocEditorForm* card = openValid(lists(0, 0, 0, 0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(card));
+    QApplication::processEvents();
+    ASSERT_FALSE(card->AddClassifyEdit->isVisibleTo(card));
+    const int opened = card->height();
+    card->resize(card->width(), opened - 60);
+    QApplication::processEvents();
+    EXPECT_EQ(card->height(), opened) << "its least height is " << card->minimumHeight();
+}
+
 // Each case spoils one entry of an acceptable card (or sets the journal's demand) and expects
 // the check of its mode to stop there with its message and the focus on the entry.
 TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)

@@ -110,6 +110,35 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
     checkUnlistedCurrentJournalGivesWay(first, second, kTitle + QStringLiteral(" - Журнал Р1"));
 }
 
+// Additional journals chosen from the menu while the number filter has the focus: the choice
+// ends with the documents list focused, as a new current journal does, even with no documents.
+TEST_F(DispositiveRegister, AdditionalJournalsGiveTheDocumentsTheFocus)
+{
+    const int first = journal(QStringLiteral("Р1"));
+    journal(QStringLiteral("Р2"));
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(first));
+    form_->activateWindow();
+    QApplication::setActiveWindow(form_.data());
+    form_->DocNumEdit->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form_->DocNumEdit);
+    DialogScript<TMultiDataSelectorForm> script([](TMultiDataSelectorForm* d) {
+        d->acMoveAllToRight->trigger();
+        d->acCommit->trigger();
+    });
+    form_->acAddRegJournals->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1, Р2"));
+    EXPECT_EQ(QApplication::focusWidget(), form_->DocumentsGrid);
+    unregisterWindows();
+}
+
+TEST_F(DispositiveRegister, AJournalCheckThatFailsLeavesNoJournal)
+{
+    checkAFailedJournalCheckLeavesNoJournal(kTitle);
+}
+
 TEST_F(DispositiveRegister, ASparePropertyColumnBoundThroughItsDialogsShowsTheProperty)
 {
     checkASparePropertyColumnBoundThroughItsDialogsShowsTheProperty(5);
@@ -432,6 +461,20 @@ TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
     checkNamesTypedByHandStay<TDispositiveDocsExtendedFilterForm, TDispositiveDocFilter>(
         {{form_->OfficialEdit, &TDispositiveDocFilter::Official}});
     unregisterWindows();
+}
+
+// Ctrl+Enter in the official's edit looks up what the clerk typed; a list closed without a
+// choice leaves the typed text.
+TEST_F(DispositiveRegister, TheQuickFilterLooksUpTheTypedOfficial)
+{
+    const int j = journal(QStringLiteral("РД"));
+    document(j, 1);
+    twoOfficials();
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
+    form_->activateWindow();
+    checkTypedTextLookUp(form_->OfficialEdit, QStringLiteral("Петр"), QStringLiteral("Петренко"));
+    unregisterWindows();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 // The selection windows of the handbook selectors: their sources, searches and columns.

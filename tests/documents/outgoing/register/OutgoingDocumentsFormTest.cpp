@@ -540,6 +540,30 @@ TEST_F(OutgoingRegister, ExtendedSelectorsShowTheirBoxes)
     unregisterWindows();
 }
 
+TEST_F(OutgoingRegister, AJournalCheckThatFailsLeavesNoJournal)
+{
+    checkAFailedJournalCheckLeavesNoJournal(kTitle);
+}
+
+// Ctrl+Enter in the correspondent's and the official's edits looks up what the clerk typed; a
+// list closed without a choice leaves the typed text.
+TEST_F(OutgoingRegister, TheQuickFilterLooksUpTheTypedNames)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    document(j, 1);
+    twoOfficials();
+    write([](TIBTransaction& tr) {
+        dbtest::Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME) VALUES ('Міністерство освіти')"), {});
+        dbtest::Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME) VALUES ('Обласна рада')"), {});
+    });
+    ASSERT_NO_FATAL_FAILURE(showWithItsWindows(j));
+    form_->activateWindow();
+    checkTypedTextLookUp(form_->CorrespondentEdit, QStringLiteral("Мініст"), QStringLiteral("Міністерство освіти"));
+    checkTypedTextLookUp(form_->OfficialEdit, QStringLiteral("Петр"), QStringLiteral("Петренко"));
+    unregisterWindows();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 // A correspondent or an official typed by hand, with no handbook record chosen, stays in its
 // edit and in the search.
 TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
