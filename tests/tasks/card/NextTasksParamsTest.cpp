@@ -5,7 +5,9 @@
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,31 @@ TEST(NextTasksParams, StoringWritesTheWordAndTheStop)
     frame.ScheduleStopTimeEdit->clear();
     ASSERT_TRUE(frame.StoreControls());
     EXPECT_EQ(task.FScheduleStopDate, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// The term of the next tasks is read-only text: typing into it changes nothing, its arrow keys do.
+TEST(NextTasksParams, TheTermChangesOnlyByItsArrows)
+{
+    TTaskData task;
+    makeTask(task, true, 0);
+    TNextTasksParamsFrame frame(task, nullptr);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.AutoGenerateNextTasksBox->click();
+    const int before = frame.NextTaskExecuteTermUpDown->value();
+    frame.NextTaskExecuteTermUpDown->setFocus();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->value(), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->value(), before + 1);
 }
 
 } // namespace
