@@ -17,7 +17,9 @@
 #include "support/SchemaTestDatabase.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,34 @@ TEST_F(LinkEditor, UpdatesKeepingTheAccessCodesAndRefusesAVanishedBinding)
     EXPECT_EQ(gone.EditResult, -2);
     EXPECT_EQ(script.Count, 0);
     EXPECT_EQ(answers.Texts().last(), QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним."));
+}
+
+// The widths and the lines of the editor are read-only numbers: digits typed into one change
+// nothing, its arrow keys do.
+TEST_F(LinkEditor, TheEditorsSizesChangeOnlyByTheirArrows)
+{
+    TAddPropertyLinkData data;
+    link(data, false);
+    choose(data, info_, QStringLiteral("Шифр"), 4 | 0x200);
+    auto* form = CreateDBExtForm<TAddPropertyLinkEditorForm>(data, nullptr, database_.get(), tr_.get());
+    form->UpdateControls();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (QSpinBox* size : {form->MinWidthUpDown, form->MaxWidthUpDown, form->LinesUpDown}) {
+        SCOPED_TRACE(size->objectName().toStdString());
+        ASSERT_TRUE(size->isEnabled());
+        size->setFocus();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const int before = size->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        EXPECT_EQ(size->value(), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(size->value(), before + 1);
+    }
+    delete form;
 }
 
 } // namespace

@@ -30,11 +30,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <functional>
 
@@ -317,6 +319,35 @@ TEST_F(BreachWindow, APrintClosesTheWindowWhenAsked)
         formtest::ProcessReleases();
         EXPECT_EQ(form->isVisible(), !closing);
     }
+}
+
+// A shift of the relative terms is a read-only number: digits typed into it change nothing, its
+// arrow keys do.
+TEST_F(BreachWindow, AShiftChangesOnlyByItsArrows)
+{
+    TBreachDocParamsData edited;
+    edited.Id = Variant(7);
+    edited.UseStopTermDelta = true;
+    edited.Term.StopTerm = -3;
+    edited.SaveOriginal();
+    TBreachRoradozuroRepForm* form =
+        CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get(), true, &edited);
+    forms_.push_back(form);
+    form->Params.Assign(edited);
+    form->LoadSettings(store().get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QSpinBox* shift = form->StopTermDelta.UpDown;
+    ASSERT_TRUE(shift->isEnabled());
+    shift->setFocus();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(shift->value(), -3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(shift->value(), -2);
 }
 
 TEST_F(BreachWindow, RelativeTermsModeEditsShiftsAndWritesThemBack)
