@@ -13,13 +13,12 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/UpDownKeys.h"
 #include "platform/IBSQL.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <QComboBox>
-#include <QApplication>
 #include <QSpinBox>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -235,15 +234,9 @@ TEST_F(LinkEditor, TheEditorsSizesChangeOnlyByTheirArrows)
     for (QSpinBox* size : {form->MinWidthUpDown, form->MaxWidthUpDown, form->LinesUpDown}) {
         SCOPED_TRACE(size->objectName().toStdString());
         ASSERT_TRUE(size->isEnabled());
-        size->setFocus();
-        QApplication::processEvents();
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        const int before = size->value();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-        EXPECT_EQ(size->value(), before);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        EXPECT_EQ(size->value(), before + 1);
+        const auto [before, typed, stepped] = formtest::TypeThenStepUp(size);
+        EXPECT_EQ(typed, before);
+        EXPECT_EQ(stepped, before + 1);
     }
     delete form;
 }

@@ -1,11 +1,11 @@
 // The next-tasks parameters of a task: the values set when generation is switched on, the
 // states of the controls, and what goes back into the task's word.
 #include "framework/forms/DBLazyEdit.h"
+#include "support/UpDownKeys.h"
 #include "tasks/card/NextTasksParams.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QSpinBox>
 #include <QTest>
 
@@ -153,15 +153,9 @@ TEST(NextTasksParams, TheTermChangesOnlyByItsArrows)
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.AutoGenerateNextTasksBox->click();
-    const int before = frame.NextTaskExecuteTermUpDown->value();
-    frame.NextTaskExecuteTermUpDown->setFocus();
-    QApplication::processEvents();
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->value(), before);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->value(), before + 1);
+    const auto [before, typed, stepped] = formtest::TypeThenStepUp(frame.NextTaskExecuteTermUpDown);
+    EXPECT_EQ(typed, before);
+    EXPECT_EQ(stepped, before + 1);
 }
 
 } // namespace

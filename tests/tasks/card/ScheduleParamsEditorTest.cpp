@@ -2,9 +2,9 @@
 // offers, its refusals, and the rows it shows for the host's switches.
 #include "framework/forms/DBLazyEdit.h"
 #include "support/ModalAnswerer.h"
+#include "support/UpDownKeys.h"
 #include "tasks/card/Scheduleparamseditor.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -404,15 +404,9 @@ TEST(ScheduleParamsEditor, AStepChangesOnlyByItsArrows)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
         QSpinBox* step = host.frame.get()->*c.step;
         ASSERT_TRUE(step->isVisible());
-        step->setFocus();
-        QApplication::processEvents();
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        const int before = step->value();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-        EXPECT_EQ(step->value(), before);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        EXPECT_EQ(step->value(), before + 1);
+        const auto [before, typed, stepped] = formtest::TypeThenStepUp(step);
+        EXPECT_EQ(typed, before);
+        EXPECT_EQ(stepped, before + 1);
     }
 }
 
