@@ -107,11 +107,8 @@ TAddPropertyLinkEditorForm::TAddPropertyLinkEditorForm(TAddPropertyLinkData& dat
         return e;
     };
     const auto spin = [this](const char* name, const char* hint, int min, int max) {
-        auto* s = new QSpinBox(GroupBox);
-        s->setObjectName(QString::fromLatin1(name));
+        QSpinBox* s = NewUpDown(GroupBox, name, min, max, min);
         s->setToolTip(QString::fromUtf8(hint));
-        s->setRange(min, max);
-        s->setAlignment(Qt::AlignCenter);
         return s;
     };
     AddPropertyEdit = new TLookUpEdit(GroupBox);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <algorithm>
 
@@ -19,6 +20,18 @@ TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint
         edit->setToolTip(hint);
     edit->SetAlignment(taCenter);
     return edit;
+}
+
+QSpinBox* NewUpDown(QWidget* parent, const char* name, int minimum, int maximum, int position)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(minimum, maximum);
+    box->setValue(position);
+    box->setAlignment(Qt::AlignCenter);
+    // Read-only on the box itself would stop its arrows too.
+    box->findChild<QLineEdit*>()->setReadOnly(true);
+    return box;
 }
 
 TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& items, const QString& hint)

@@ -11,6 +11,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QWidget;
 class TDBExtForm;
 class TLazyComboBox;
@@ -19,6 +20,9 @@ class TLazyMemo;
 
 TLazyEdit* NewCentredEdit(QWidget* parent, const char* name, const QString& hint = {});
 TLazyComboBox* NewItemsBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
+// A number between minimum and maximum, centred, that changes only by its arrows and the arrow
+// keys: its text takes no typing.
+QSpinBox* NewUpDown(QWidget* parent, const char* name, int minimum, int maximum, int position);
 
 // A label in the parent that names the control: its mnemonic focuses the control. Named when a
 // name is given.

@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -219,6 +220,8 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
         delta->UpDown = new QSpinBox(ReportTermsBox);
         delta->UpDown->setObjectName(base + u"DeltaUpDown"_qs);
         delta->UpDown->setRange(-1000, 1000);
+        // A shift changes by its arrows only.
+        delta->UpDown->findChild<QLineEdit*>()->setReadOnly(true);
         delta->UnitsBox = ReportListBox(ReportTermsBox, "", _strUnits);
         delta->UnitsBox->setObjectName(base + u"UnitsBox"_qs);
         delta->UnitsBox->setCurrentIndex(1);

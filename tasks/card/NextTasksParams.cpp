@@ -80,11 +80,7 @@ TNextTasksParamsFrame::TNextTasksParamsFrame(TTaskData& task, QWidget* owner) : 
     AutoGenerateNextTasksBox->setObjectName(QStringLiteral("AutoGenerateNextTasksBox"));
     AutoGenerateNextTasksBox->setText(_strAutoGenerate);
     AutoGenerateNextTasksBox->setToolTip(_strAutoGenerateHint);
-    NextTaskExecuteTermUpDown = new QSpinBox(NextTasksGroupBox);
-    NextTaskExecuteTermUpDown->setObjectName(QStringLiteral("NextTaskExecuteTermUpDown"));
-    NextTaskExecuteTermUpDown->setRange(1, MaxTerm);
-    NextTaskExecuteTermUpDown->setValue(1);
-    NextTaskExecuteTermUpDown->setAlignment(Qt::AlignCenter);
+    NextTaskExecuteTermUpDown = NewUpDown(NextTasksGroupBox, "NextTaskExecuteTermUpDown", 1, MaxTerm, 1);
     NextTaskTermUnitsBox = NewItemsBox(NextTasksGroupBox, "NextTaskTermUnitsBox", _strUnits);
     NextTaskTermCalcDirecrionBox = NewItemsBox(NextTasksGroupBox, "NextTaskTermCalcDirecrionBox", _strDirections);
     NextTaskTermCalcDirecrionBox->setCurrentIndex(1);

@@ -61,12 +61,7 @@ TLazyEdit* entry(QWidget* parent, const char* name)
 
 QSpinBox* upDown(QWidget* parent, const char* name)
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(1, ScheduleMaxStep);
-    spin->setValue(1);
-    spin->setAlignment(Qt::AlignCenter);
-    return spin;
+    return NewUpDown(parent, name, 1, ScheduleMaxStep, 1);
 }
 
 TLazyCheckedComboBox* checkedBox(QWidget* parent, const char* name, const QStringList& items)

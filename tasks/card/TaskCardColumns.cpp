@@ -158,6 +158,24 @@ void SetMarkColumn(TDBExtGrid* grid, const char* field, const ResourceString& te
     SetLookupColumnTexts(column, QStringLiteral("\n") + text.toString());
 }
 
+void SetImageColumn(TDBExtGrid* grid, const char* field, int position, const QStringList& keys,
+                    const QString& keyTexts, const QString& pickTexts)
+{
+    TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
+    column->KeyList = QStringList(position, QString()) + keys;
+    column->PickList.clear();
+    SetLookupColumnLists(column, keyTexts, pickTexts, false, GetCommonImageList());
+    column->AutoFitColWidth = false;
+}
+
+void SetDocumentImageColumns(TDBExtGrid* grid)
+{
+    SetImageColumn(grid, "DOC_STATE", 3, keys(4).split(u'\n'), joined(Cesr::_strDocStatesKeyList),
+                   joined(Cesr::_strDocStatesList));
+    SetImageColumn(grid, "ORIGINALS", 7, {QStringLiteral("1")}, QStringLiteral("√"),
+                   Cesr::_strComplaintHasOriginals.toString());
+}
+
 void SetDocumentStateColumn(TDBExtGrid* grid)
 {
     TDBExtGridColumn* state = FindExtColumn(grid, QStringLiteral("DOC_STATE"));
@@ -209,15 +227,9 @@ void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices)
     SetLookupColumnLists(FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_TYPE")),
                          joined(Csr::_strTaskExecutiveTypesKeyList), QString(), false, nullptr);
     FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_NAME"))->SetCanBeHide(false);
-    // The marks are pictures of the common image list: a key's position in the list is its
-    // picture (the stages 0-6 at 8-14, the guilt at 2, the originals at 7).
     const auto imageColumn = [accomplices](const char* field, int position, const QStringList& keys,
                                            const QString& keyTexts, const QString& pickTexts) {
-        TDBExtGridColumn* column = FindExtColumn(accomplices, QString::fromLatin1(field));
-        column->KeyList = QStringList(position, QString()) + keys;
-        column->PickList.clear();
-        SetLookupColumnLists(column, keyTexts, pickTexts, false, GetCommonImageList());
-        column->AutoFitColWidth = false;
+        SetImageColumn(accomplices, field, position, keys, keyTexts, pickTexts);
     };
     // The stage is among the fields always queried, as a number: its keys stay numbers.
     imageColumn("TASK_STAGE_TYPE", 8, keys(7).split(u'\n'), QString(), joined(Csr::_strTaskStagesList));

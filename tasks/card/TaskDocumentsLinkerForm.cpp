@@ -14,7 +14,6 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/TaskCardColumns.h"
-#include "tasks/stages/Cesr.h"
 #include "tasks/stages/Taskdata.h"
 
 namespace {
@@ -62,8 +61,7 @@ TTaskDocumentsLinkerForm::TTaskDocumentsLinkerForm(QWidget* owner, TTaskData* ta
                        "DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
     DeclareColumns(kColumns);
     SetDocumentJournalTypeColumn(Grid);
-    SetDocumentStateColumn(Grid);
-    SetMarkColumn(Grid, "ORIGINALS", Cesr::_strComplaintHasOriginals);
+    SetDocumentImageColumns(Grid);
 }
 
 QString TTaskDocumentsLinkerForm::InsertSQL() const

@@ -345,18 +345,27 @@ void TTaskEditorForm::buildWindow()
         lookUp = std::move(officials);
     };
     AuthorEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        OpenCategoryItemsHandbook(this, 1, Variant(), Transaction);
+        OpenCategoryItemsHandbook(this, 1, task_.FManager.Key, Transaction);
     };
-    TaskDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = TaskDateEdit->isReadOnly()
-                 || CheckDateEdit(this, TaskDateEdit, &task_.FTaskDate, TAllowEmpty::No, nullptr, TClearTime::No);
-    };
-    TaskTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        const bool empty = !task_.FJournal.UseOnLineAccounting() || Trunc(task_.FTaskDate) == 0;
-        canSet = TaskDateEdit->isReadOnly()
-                 || CheckTimeEdit(this, TaskTimeEdit, &task_.FTaskDate, empty ? TAllowEmpty::Yes : TAllowEmpty::No,
-                                  nullptr, TClearDate::No);
-    };
+    TaskDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkTaskDate(); };
+    TaskTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkTaskTime(); };
+    // Leaving by Tab or a click checks the date and time as Enter does.
+    TaskDateEdit->installEventFilter(this);
+    TaskTimeEdit->installEventFilter(this);
+}
+
+bool TTaskEditorForm::checkTaskDate()
+{
+    return TaskDateEdit->isReadOnly()
+           || CheckDateEdit(this, TaskDateEdit, &task_.FTaskDate, TAllowEmpty::No, nullptr, TClearTime::No);
+}
+
+bool TTaskEditorForm::checkTaskTime()
+{
+    const bool empty = !task_.FJournal.UseOnLineAccounting() || Trunc(task_.FTaskDate) == 0;
+    return TaskDateEdit->isReadOnly()
+           || CheckTimeEdit(this, TaskTimeEdit, &task_.FTaskDate, empty ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr,
+                            TClearDate::No);
 }
 
 void TTaskEditorForm::buildColumns()
@@ -373,6 +382,15 @@ bool TTaskEditorForm::eventFilter(QObject* watched, QEvent* event)
     const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
     const bool enter = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
                        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((watched == TaskDateEdit || watched == TaskTimeEdit) && event->type() == QEvent::FocusOut) {
+        // A message box or a menu taking the focus is no leaving; the check's own message is one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !checkingLeave_) {
+            checkingLeave_ = true;
+            watched == TaskDateEdit ? checkTaskDate() : checkTaskTime();
+            checkingLeave_ = false;
+        }
+    }
     if (watched == ExecutivesGrid && enter && HasRows(listQueries_[kExecutives])) {
         TaskContentMemo->setFocus();
         return true;

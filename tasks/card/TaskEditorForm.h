@@ -191,6 +191,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool checkTaskDate();
+    bool checkTaskTime();
     void buildWindow();
     void buildColumns();
     void buildActions();
@@ -221,5 +223,6 @@ private:
     std::unique_ptr<TTaskCardPanels> panels_;
     TResolutionTemplates* templates_ = nullptr;
     bool constructing_ = true;
+    bool checkingLeave_ = false;
     bool refused_ = false;
 };

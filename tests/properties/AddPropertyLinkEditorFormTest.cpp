@@ -13,6 +13,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/UpDownKeys.h"
 #include "platform/IBSQL.h"
 #include "support/SchemaTestDatabase.h"
 
@@ -216,6 +217,28 @@ TEST_F(LinkEditor, UpdatesKeepingTheAccessCodesAndRefusesAVanishedBinding)
     EXPECT_EQ(gone.EditResult, -2);
     EXPECT_EQ(script.Count, 0);
     EXPECT_EQ(answers.Texts().last(), QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним."));
+}
+
+// The widths and the lines of the editor are read-only numbers: digits typed into one change
+// nothing, its arrow keys do.
+TEST_F(LinkEditor, TheEditorsSizesChangeOnlyByTheirArrows)
+{
+    TAddPropertyLinkData data;
+    link(data, false);
+    choose(data, info_, QStringLiteral("Шифр"), 4 | 0x200);
+    auto* form = CreateDBExtForm<TAddPropertyLinkEditorForm>(data, nullptr, database_.get(), tr_.get());
+    form->UpdateControls();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (QSpinBox* size : {form->MinWidthUpDown, form->MaxWidthUpDown, form->LinesUpDown}) {
+        SCOPED_TRACE(size->objectName().toStdString());
+        ASSERT_TRUE(size->isEnabled());
+        const auto [before, typed, stepped] = formtest::TypeThenStepUp(size);
+        EXPECT_EQ(typed, before);
+        EXPECT_EQ(stepped, before + 1);
+    }
+    delete form;
 }
 
 } // namespace

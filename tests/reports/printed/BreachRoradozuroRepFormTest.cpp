@@ -25,6 +25,7 @@
 #include "support/MailServersFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
+#include "support/UpDownKeys.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
@@ -51,6 +52,22 @@ protected:
         ModalAnswerer answers;
         EXPECT_FALSE(form->FillParams() && !answers.Texts().isEmpty());
         return answers.Texts();
+    }
+    // The window shown in relative-terms mode on the caller's parameters, the stop shifted by
+    // three units back.
+    TBreachRoradozuroRepForm* relativeTerms(TBreachDocParamsData& edited)
+    {
+        edited.Id = Variant(7);
+        edited.UseStopTermDelta = true;
+        edited.Term.StopTerm = -3;
+        edited.SaveOriginal();
+        TBreachRoradozuroRepForm* form =
+            CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get(), true, &edited);
+        forms_.push_back(form);
+        form->Params.Assign(edited);
+        form->LoadSettings(store().get());
+        form->show();
+        return form;
     }
 };
 
@@ -319,20 +336,23 @@ TEST_F(BreachWindow, APrintClosesTheWindowWhenAsked)
     }
 }
 
+// A shift of the relative terms is a read-only number: digits typed into it change nothing, its
+// arrow keys do.
+TEST_F(BreachWindow, AShiftChangesOnlyByItsArrows)
+{
+    TBreachDocParamsData edited;
+    TBreachRoradozuroRepForm* form = relativeTerms(edited);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_TRUE(form->StopTermDelta.UpDown->isEnabled());
+    EXPECT_EQ(formtest::TypeThenStepUp(form->StopTermDelta.UpDown), (std::array<int, 3>{-3, -3, -2}));
+}
+
 TEST_F(BreachWindow, RelativeTermsModeEditsShiftsAndWritesThemBack)
 {
     TBreachDocParamsData edited;
-    edited.Id = Variant(7);
-    edited.UseStopTermDelta = true;
-    edited.Term.StopTerm = -3;
     edited.StopTermUnits = 2;
-    edited.SaveOriginal();
-    TBreachRoradozuroRepForm* form =
-        CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get(), true, &edited);
-    forms_.push_back(form);
-    form->Params.Assign(edited);
-    form->LoadSettings(store().get());
-    form->show();
+    TBreachRoradozuroRepForm* form = relativeTerms(edited);
     EXPECT_TRUE(form->ReportTermsBox->isVisible());
     EXPECT_TRUE(form->OkButton->isVisible());
     EXPECT_FALSE(form->Actions.PrintButton->isVisible());

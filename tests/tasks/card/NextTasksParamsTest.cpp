@@ -1,11 +1,13 @@
 // The next-tasks parameters of a task: the values set when generation is switched on, the
 // states of the controls, and what goes back into the task's word.
 #include "framework/forms/DBLazyEdit.h"
+#include "support/UpDownKeys.h"
 #include "tasks/card/NextTasksParams.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,25 @@ TEST(NextTasksParams, StoringWritesTheWordAndTheStop)
     frame.ScheduleStopTimeEdit->clear();
     ASSERT_TRUE(frame.StoreControls());
     EXPECT_EQ(task.FScheduleStopDate, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// The term of the next tasks is read-only text: typing into it changes nothing, its arrow keys do.
+TEST(NextTasksParams, TheTermChangesOnlyByItsArrows)
+{
+    TTaskData task;
+    makeTask(task, true, 0);
+    TNextTasksParamsFrame frame(task, nullptr);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.AutoGenerateNextTasksBox->click();
+    const auto [before, typed, stepped] = formtest::TypeThenStepUp(frame.NextTaskExecuteTermUpDown);
+    EXPECT_EQ(typed, before);
+    EXPECT_EQ(stepped, before + 1);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 // offers, its refusals, and the rows it shows for the host's switches.
 #include "framework/forms/DBLazyEdit.h"
 #include "support/ModalAnswerer.h"
+#include "support/UpDownKeys.h"
 #include "tasks/card/Scheduleparamseditor.h"
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -373,6 +376,38 @@ TEST(ScheduleParamsData, OnlyTheWordAndTheMomentsCountAsAChange)
     EXPECT_EQ(copy.ScheduleParams, 0u);
     EXPECT_EQ(copy.AllowedTypes, 0xFFFFFFFFu);
     EXPECT_EQ(copy.StartDateCaption, QStringLiteral("Починаючи з"));
+}
+
+} // namespace
+
+namespace {
+
+// A step is read-only text: digits typed into the focused step change nothing, its arrow keys do.
+TEST(ScheduleParamsEditor, AStepChangesOnlyByItsArrows)
+{
+    struct Case {
+        const char* name;
+        std::uint64_t word;
+        QSpinBox* TScheduleParamsEditFrame::*step;
+    };
+    const Case cases[] = {
+        {"daily", 2 | (1u << 3), &TScheduleParamsEditFrame::HoursOrDaysStepUpDown},
+        {"weekly", 3 | (2u << 3) | (1u << 18), &TScheduleParamsEditFrame::WeeksStepUpDown},
+        {"monthly", 4 | (3u << 4) | (1u << 16) | (1u << 17) | (1u << 22), &TScheduleParamsEditFrame::MonthsStepUpDown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameHost host([&c](TScheduleParamsData& d) { d.ScheduleParams = c.word; });
+        (new QVBoxLayout(&host.window))->addWidget(host.frame.get());
+        host.window.show();
+        host.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+        QSpinBox* step = host.frame.get()->*c.step;
+        ASSERT_TRUE(step->isVisible());
+        const auto [before, typed, stepped] = formtest::TypeThenStepUp(step);
+        EXPECT_EQ(typed, before);
+        EXPECT_EQ(stepped, before + 1);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "filters/Commonlocalfilters.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -16,6 +17,8 @@
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/CollectedDatabaseErrors.h"
@@ -35,6 +38,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <QMessageBox>
@@ -1126,6 +1130,77 @@ TEST_F(TaskEditor, ServerRefusals)
         dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT REFUSAL"));
         EXPECT_THROW(dbtest::Scalar(*tr_, sql, {id}), EIBError) << sql.toStdString();
         dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT REFUSAL"));
+    }
+}
+
+// Ctrl+Alt+H on the manager's edit opens the handbook of data by categories on the managers,
+// positioned on the task's manager.
+TEST_F(TaskEditor, TheManagersDirectoryOpensOnTheCurrentManager)
+{
+    TTaskData task;
+    fillNew(task);
+    TTaskEditorForm* form = make(task);
+    form->addAction(new TDBLRelDirectory(form));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_EQ(task.FManager.Key.ToInt64(), official_);
+    QList<std::pair<int, std::int64_t>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.IsEmptyOrNull() ? 0 : f->Key.ToInt64()});
+        return formtest::ClosedWindow();
+    });
+    form->AuthorEdit->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->AuthorEdit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<int, std::int64_t>>{{1, official_}}));
+    delete form;
+}
+
+// Leaving the task's date or time by Tab checks it as Enter does: a wrong text is told once and
+// keeps the focus; a right one lets the focus go on.
+TEST_F(TaskEditor, LeavingTheTaskDateOrTimeChecksIt)
+{
+    struct Case {
+        const char* name;
+        QLineEdit* (*edit)(TTaskEditorForm*);
+        QString text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"an impossible date", [](TTaskEditorForm* f) { return static_cast<QLineEdit*>(f->TaskDateEdit); },
+         QStringLiteral("31.02.2026"), true},
+        {"an empty date", [](TTaskEditorForm* f) { return static_cast<QLineEdit*>(f->TaskDateEdit); }, QString(), true},
+        {"a right date", [](TTaskEditorForm* f) { return static_cast<QLineEdit*>(f->TaskDateEdit); },
+         QStringLiteral("27.02.2026"), false},
+        {"an impossible time", [](TTaskEditorForm* f) { return static_cast<QLineEdit*>(f->TaskTimeEdit); },
+         QStringLiteral("25:61"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTaskData task;
+        fillNew(task);
+        TTaskEditorForm* form = make(task);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QLineEdit* edit = c.edit(form);
+        edit->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        edit->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        if (!c.text.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), c.text);
+        {
+            ModalAnswerer answers;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(answers.Texts().size(), c.refused ? 1 : 0) << answers.Texts().join(u'\n').toStdString();
+        }
+        EXPECT_EQ(QApplication::focusWidget() == edit, c.refused);
+        delete form;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "shell/Commontypes.h"
 #include "shell/Linkrecords.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -330,6 +331,36 @@ TEST_F(TaskLinkers, DocumentsLinkerLinksQuestionsInTheTasksJournal)
     EXPECT_FALSE(empty->acCommit->isEnabled());
     EXPECT_FALSE(empty->SupportedActions.Contains<TDBFRecordActionsList>());
     delete empty;
+}
+
+// The documents linker draws the state and originals marks with the pictures of the common
+// image list, each state at its own picture; both columns stay hidden.
+TEST_F(TaskLinkers, DocumentsLinkerMarksArePicturesOfTheCommonImages)
+{
+    const int task = taskOnQuestion(official_, "2026-03-12 09:00");
+    TTaskData data;
+    fill(data, task);
+    static const QList<QIcon> images(16, QIcon());
+    const QList<QIcon>* saved = GetCommonImageList();
+    SetCommonImageList(&images);
+    auto* form = make<TTaskDocumentsLinkerForm>(data);
+    SetCommonImageList(saved);
+    struct Case {
+        const char* field;
+        QString shown;  // what the server returns for the key
+        int picture;
+    };
+    for (const Case& c : {Case{"DOC_STATE", QStringLiteral("Ф"), 3}, Case{"DOC_STATE", QStringLiteral("З"), 6},
+                          Case{"ORIGINALS", QStringLiteral("√"), 7}}) {
+        SCOPED_TRACE(c.field);
+        const TDBExtGridColumn* column = FindExtColumn(form->Grid, QString::fromLatin1(c.field));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->ImageList, &images);
+        EXPECT_EQ(column->KeyList.indexOf(c.shown), c.picture);
+        EXPECT_FALSE(column->Visible());
+    }
+    EXPECT_EQ(form->ListQuery()->RecordCount(), 2);
+    delete form;
 }
 
 // The server keeps the task links whoever writes them: one of a kind between the same ends
