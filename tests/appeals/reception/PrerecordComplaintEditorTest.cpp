@@ -19,6 +19,7 @@
 #include "shell/Receptionrecords.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/CollectedDatabaseErrors.h"
@@ -321,6 +322,33 @@ TEST_F(PrerecordComplaintEditor, QuestionsGoUnderTheSavepointOfTheStoredPrerecor
 
 // A stored pre-record given only a question counts as changed for the register, which then
 // writes and commits it instead of rolling the question back with its transaction.
+// The questions list's titles explain themselves, the sort manager offers its columns in their
+// places, and the code keeps its width.
+TEST_F(PrerecordComplaintEditor, TheQuestionsColumnsCarryTheirHintsAndSortPositions)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    const struct {
+        const char* field;
+        const char* hint;
+        int sortPosition;   // 0: none asked
+    } cases[] = {{"COMPL_QUESTION_NUM", "Порядковий номер питання", 0},
+                 {"QUESTION_CODE", "Код базового питання", 1},
+                 {"COMPL_QUESTION_CONTENT", "Зміст порушеного питання", 2},
+                 {"ADD_CQ_CLASSIFY_CODE", "Код за додатковою класифікацією", 22},
+                 {"ADD_CQ_CLASSIFY_NAME", "Назва за додатковою класифікацією", 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        TDBExtGridColumn* column = FindExtColumn(form_->QuestionsGrid, QString::fromLatin1(c.field));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->Title.Hint, QString::fromUtf8(c.hint));
+        if (c.sortPosition)
+            EXPECT_EQ(column->MgrSortIndex(), c.sortPosition);
+    }
+    EXPECT_FALSE(FindExtColumn(form_->QuestionsGrid, QStringLiteral("QUESTION_CODE"))->AutoFitColWidth);
+}
+
 TEST_F(PrerecordComplaintEditor, AStoredPrerecordGivenOnlyAQuestionCountsAsChanged)
 {
     TPrerecordComplaintData p;
