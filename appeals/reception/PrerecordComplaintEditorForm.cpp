@@ -119,6 +119,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
             data_.ADMIN_UNIT_ID.Text = pick.AdminUnitName;
             data_.ADMIN_UNIT_ID.UpdateEditors(nullptr);
         };
+        AddressPickList->TrimmedSearch = true;
         AddressPickList->Attach(FullAddressEdit, Database, LocalDataModule, kNewCode,
                                 [] { return CurrentEditorsSettings().PrerecordEditor.AddressesAutoPopup; });
     }

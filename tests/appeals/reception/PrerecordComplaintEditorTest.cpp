@@ -458,6 +458,39 @@ TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
 }
 
+// The address searched is the typed text trimmed: a leading blank does not turn a search for
+// addresses that begin so into one for addresses that hold the words anywhere.
+TEST_F(PrerecordComplaintEditor, TheAddressSearchedIsTheTypedTextTrimmed)
+{
+    {
+        auto tr = StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:A, NULL)"),
+               {QStringLiteral("vul Vyshneva %1").arg(data_.Reception)});
+        tr->Commit();
+    }
+    const struct {
+        const char* typed;
+        bool shown;
+    } cases[] = {{" Vyshneva %1", false}, {"  vul Vyshneva %1", true}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed).arg(data_.Reception);
+        SCOPED_TRACE(typed.toStdString());
+        delete form_.data();
+        TPrerecordComplaintData p;
+        complete(p);
+        open(p);
+        form_->AddressPickList->Beep = [](int, int) {};
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+        form_->FullAddressEdit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->FullAddressEdit; }, 1000));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        form_->AddressPickList->EditButton->trigger();
+        formtest::ProcessReleases();
+        EXPECT_EQ(form_->AddressPickList->IsShown(), c.shown);
+    }
+}
+
 // The directory buttons of the official and the unit open the handbook of data by categories
 // on the edit's item, of the officials and of the units; the reception's opens the officials on
 // the chosen official, whose card keeps his receptions.
