@@ -106,6 +106,23 @@ protected:
         formtest::ProcessReleases();
         return form_;
     }
+    // A base address in the handbook, committed so the address list's own transaction sees it.
+    void addStreet(const QString& street)
+    {
+        auto tr = StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:A, NULL)"), {street});
+        tr->Commit();
+    }
+    // The card shown, active, with the focus in the full address.
+    void openOnTheAddress(TPrerecordComplaintData& p)
+    {
+        open(p);
+        form_->AddressPickList->Beep = [](int, int) {};
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+        form_->FullAddressEdit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->FullAddressEdit; }, 1000));
+    }
     void fill(const QString& name = QStringLiteral("Петренко"), const QString& address = QStringLiteral("вул. Садова, 1"))
     {
         form_->DeclarantNameEdit->setText(name);
@@ -430,22 +447,12 @@ TEST_F(PrerecordComplaintEditor, ThePickListKeepsItsRowsAndWidth)
 // list alone, and the card neither asks nor closes.
 TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
 {
-    QString street;
-    {
-        auto tr = StartTransaction(*database_);
-        street = QStringLiteral("vul Vyshneva %1").arg(data_.Reception);
-        Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:A, NULL)"), {street});
-        tr->Commit();
-    }
+    const QString street = QStringLiteral("vul Vyshneva %1").arg(data_.Reception);
+    addStreet(street);
     GetApplicationSettings().Confirmations.DataChanging = true;
     TPrerecordComplaintData p;
     complete(p);
-    open(p);
-    form_->AddressPickList->Beep = [](int, int) {};
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
-    form_->FullAddressEdit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->FullAddressEdit; }, 1000));
+    ASSERT_NO_FATAL_FAILURE(openOnTheAddress(p));
     QTest::keyClicks(QApplication::focusWidget(), street);
     form_->AddressPickList->EditButton->trigger();
     ASSERT_TRUE(form_->AddressPickList->IsShown());
@@ -462,12 +469,7 @@ TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
 // addresses that begin so into one for addresses that hold the words anywhere.
 TEST_F(PrerecordComplaintEditor, TheAddressSearchedIsTheTypedTextTrimmed)
 {
-    {
-        auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:A, NULL)"),
-               {QStringLiteral("vul Vyshneva %1").arg(data_.Reception)});
-        tr->Commit();
-    }
+    addStreet(QStringLiteral("vul Vyshneva %1").arg(data_.Reception));
     const struct {
         const char* typed;
         bool shown;
@@ -478,12 +480,7 @@ TEST_F(PrerecordComplaintEditor, TheAddressSearchedIsTheTypedTextTrimmed)
         delete form_.data();
         TPrerecordComplaintData p;
         complete(p);
-        open(p);
-        form_->AddressPickList->Beep = [](int, int) {};
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
-        form_->FullAddressEdit->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->FullAddressEdit; }, 1000));
+        ASSERT_NO_FATAL_FAILURE(openOnTheAddress(p));
         QTest::keyClicks(QApplication::focusWidget(), typed);
         form_->AddressPickList->EditButton->trigger();
         formtest::ProcessReleases();
