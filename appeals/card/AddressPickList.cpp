@@ -159,10 +159,10 @@ bool TAddressPickList::Refresh(const QString& text)
         query_ = std::make_unique<TIBSQL>(database_, transaction_.get());
         query_->SetSQLText(QStringLiteral("SELECT ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, ADMIN_UNIT_NAME, COMMENT FROM "
                                           "ADDRESSES_POPUP_VIEW WHERE ADDRESS LIKE :ADDRESS ORDER BY ADDRESS"));
-        // Only a text of spaces alone lists everything; otherwise every space, a leading one too,
-        // stands for any run of characters.
-        query_->ParamByName(QStringLiteral("ADDRESS"))
-            .SetAsString(ResolutionTemplatesSearchText(text.trimmed().isEmpty() ? QString() : text));
+        // Only a text of spaces alone lists everything; otherwise every space, a leading one too
+        // unless the card trims the text, stands for any run of characters.
+        const QString searched = text.trimmed().isEmpty() ? QString() : TrimmedSearch ? text.trimmed() : text;
+        query_->ParamByName(QStringLiteral("ADDRESS")).SetAsString(ResolutionTemplatesSearchText(searched));
         query_->ExecQuery();
         // More than a screenful tells the count is neither none nor one; the rest follows.
         if (fetchRows(Rows * 4))

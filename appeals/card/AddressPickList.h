@@ -57,6 +57,9 @@ public:
     // The list's rows and width as the user last had them (width 0: the edit's own).
     int Rows = 7;
     int Width = 0;
+    // Where the card searches the text trimmed at both ends, a leading blank no longer stands for
+    // any run of characters.
+    bool TrimmedSearch = false;
 
     bool IsShown() const;
     // Where the base address comes from the handbook alone: the list never opens, neither by the

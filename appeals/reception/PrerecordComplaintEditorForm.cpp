@@ -119,6 +119,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
             data_.ADMIN_UNIT_ID.Text = pick.AdminUnitName;
             data_.ADMIN_UNIT_ID.UpdateEditors(nullptr);
         };
+        AddressPickList->TrimmedSearch = true;
         AddressPickList->Attach(FullAddressEdit, Database, LocalDataModule, kNewCode,
                                 [] { return CurrentEditorsSettings().PrerecordEditor.AddressesAutoPopup; });
     }
@@ -236,24 +237,31 @@ void TPrerecordComplaintEditorForm::buildQuestions()
     struct Col {
         const char* field;
         const char* caption;
+        const char* hint;
         int width;
         bool visible;
         bool centred;
+        int sortPosition;   // 0: the sort manager's own order
     };
     const Col columns[] = {
-        {"COMPL_QUESTION_NUM", "№", 30, true, true},
-        {"QUESTION_CODE", "Код", 56, true, true},
-        {"COMPL_QUESTION_CONTENT", "Зміст питання", 501, true, false},
-        {"ADD_CQ_CLASSIFY_CODE", "Код ДК", 60, false, true},
-        {"ADD_CQ_CLASSIFY_NAME", "Назва ДК", 200, false, false},
+        {"COMPL_QUESTION_NUM", "№", "Порядковий номер питання", 30, true, true, 0},
+        {"QUESTION_CODE", "Код", "Код базового питання", 56, true, true, 1},
+        {"COMPL_QUESTION_CONTENT", "Зміст питання", "Зміст порушеного питання", 501, true, false, 2},
+        {"ADD_CQ_CLASSIFY_CODE", "Код ДК", "Код за додатковою класифікацією", 60, false, true, 22},
+        {"ADD_CQ_CLASSIFY_NAME", "Назва ДК", "Назва за додатковою класифікацією", 200, false, false, 23},
     };
     for (const Col& c : columns) {
         TDBExtGridColumn* column =
             QuestionsGrid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption), QString(), c.width);
+        column->Title.Hint = QString::fromUtf8(c.hint);
         column->SetVisible(c.visible);
         if (c.centred)
             column->Alignment = taCenter;
+        if (c.sortPosition)
+            column->SetMgrSortIndex(c.sortPosition);
     }
+    // A code keeps its width however long the codes of the list are.
+    FindExtColumn(QuestionsGrid, QStringLiteral("QUESTION_CODE"))->AutoFitColWidth = false;
     FindExtColumn(QuestionsGrid, QStringLiteral("COMPL_QUESTION_CONTENT"))->SetCanBeHide(false);
     BuildRows(QuestionsGrid, QuestionsGroupBox);
 }

@@ -88,6 +88,11 @@ TDispListservItemEditorForm::TDispListservItemEditorForm(TDispDocSendItemData& d
         }
         data_.EXECUTIVE_ID.Clear(true);
     });
+    // A pick from the list is a change of type even when the type shown is picked again.
+    connect(CorrespondentTypeBox, &QComboBox::activated, this, [this] {
+        if (!data_.ReadOnly)
+            data_.EXECUTIVE_ID.Clear(true);
+    });
 }
 
 TDispListservItemEditorForm::~TDispListservItemEditorForm() = default;

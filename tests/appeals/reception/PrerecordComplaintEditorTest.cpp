@@ -19,6 +19,7 @@
 #include "shell/Receptionrecords.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/CollectedDatabaseErrors.h"
@@ -104,6 +105,23 @@ protected:
         form_->show();
         formtest::ProcessReleases();
         return form_;
+    }
+    // A base address in the handbook, committed so the address list's own transaction sees it.
+    void addStreet(const QString& street)
+    {
+        auto tr = StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:A, NULL)"), {street});
+        tr->Commit();
+    }
+    // The card shown, active, with the focus in the full address.
+    void openOnTheAddress(TPrerecordComplaintData& p)
+    {
+        open(p);
+        form_->AddressPickList->Beep = [](int, int) {};
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+        form_->FullAddressEdit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->FullAddressEdit; }, 1000));
     }
     void fill(const QString& name = QStringLiteral("Петренко"), const QString& address = QStringLiteral("вул. Садова, 1"))
     {
@@ -321,6 +339,33 @@ TEST_F(PrerecordComplaintEditor, QuestionsGoUnderTheSavepointOfTheStoredPrerecor
 
 // A stored pre-record given only a question counts as changed for the register, which then
 // writes and commits it instead of rolling the question back with its transaction.
+// The questions list's titles explain themselves, the sort manager offers its columns in their
+// places, and the code keeps its width.
+TEST_F(PrerecordComplaintEditor, TheQuestionsColumnsCarryTheirHintsAndSortPositions)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    const struct {
+        const char* field;
+        const char* hint;
+        int sortPosition;   // 0: none asked
+    } cases[] = {{"COMPL_QUESTION_NUM", "Порядковий номер питання", 0},
+                 {"QUESTION_CODE", "Код базового питання", 1},
+                 {"COMPL_QUESTION_CONTENT", "Зміст порушеного питання", 2},
+                 {"ADD_CQ_CLASSIFY_CODE", "Код за додатковою класифікацією", 22},
+                 {"ADD_CQ_CLASSIFY_NAME", "Назва за додатковою класифікацією", 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        TDBExtGridColumn* column = FindExtColumn(form_->QuestionsGrid, QString::fromLatin1(c.field));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->Title.Hint, QString::fromUtf8(c.hint));
+        if (c.sortPosition)
+            EXPECT_EQ(column->MgrSortIndex(), c.sortPosition);
+    }
+    EXPECT_FALSE(FindExtColumn(form_->QuestionsGrid, QStringLiteral("QUESTION_CODE"))->AutoFitColWidth);
+}
+
 TEST_F(PrerecordComplaintEditor, AStoredPrerecordGivenOnlyAQuestionCountsAsChanged)
 {
     TPrerecordComplaintData p;
@@ -402,22 +447,12 @@ TEST_F(PrerecordComplaintEditor, ThePickListKeepsItsRowsAndWidth)
 // list alone, and the card neither asks nor closes.
 TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
 {
-    QString street;
-    {
-        auto tr = StartTransaction(*database_);
-        street = QStringLiteral("vul Vyshneva %1").arg(data_.Reception);
-        Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:A, NULL)"), {street});
-        tr->Commit();
-    }
+    const QString street = QStringLiteral("vul Vyshneva %1").arg(data_.Reception);
+    addStreet(street);
     GetApplicationSettings().Confirmations.DataChanging = true;
     TPrerecordComplaintData p;
     complete(p);
-    open(p);
-    form_->AddressPickList->Beep = [](int, int) {};
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
-    form_->FullAddressEdit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->FullAddressEdit; }, 1000));
+    ASSERT_NO_FATAL_FAILURE(openOnTheAddress(p));
     QTest::keyClicks(QApplication::focusWidget(), street);
     form_->AddressPickList->EditButton->trigger();
     ASSERT_TRUE(form_->AddressPickList->IsShown());
@@ -428,6 +463,29 @@ TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
     EXPECT_FALSE(form_->AddressPickList->IsShown());
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+}
+
+// The address searched is the typed text trimmed: a leading blank does not turn a search for
+// addresses that begin so into one for addresses that hold the words anywhere.
+TEST_F(PrerecordComplaintEditor, TheAddressSearchedIsTheTypedTextTrimmed)
+{
+    addStreet(QStringLiteral("vul Vyshneva %1").arg(data_.Reception));
+    const struct {
+        const char* typed;
+        bool shown;
+    } cases[] = {{" Vyshneva %1", false}, {"  vul Vyshneva %1", true}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed).arg(data_.Reception);
+        SCOPED_TRACE(typed.toStdString());
+        delete form_.data();
+        TPrerecordComplaintData p;
+        complete(p);
+        ASSERT_NO_FATAL_FAILURE(openOnTheAddress(p));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        form_->AddressPickList->EditButton->trigger();
+        formtest::ProcessReleases();
+        EXPECT_EQ(form_->AddressPickList->IsShown(), c.shown);
+    }
 }
 
 // The directory buttons of the official and the unit open the handbook of data by categories

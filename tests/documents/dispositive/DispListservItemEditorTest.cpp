@@ -15,7 +15,10 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/Screenshots.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -106,6 +109,17 @@ TEST_F(DispListservItemEditor, ChecksAtAcceptance)
         return [text](TDispListservItemEditorForm* f) { f->CopiesEdit->setText(QString::fromUtf8(text)); };
     };
     const auto none = [](TDispListservItemEditorForm*) {};
+    // The clerk opens the type list and picks "Виконавець", the entry already shown.
+    const auto pickShown = [](TDispListservItemEditorForm* f) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->CorrespondentTypeBox->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->CorrespondentTypeBox; }, 1000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->CorrespondentTypeBox->view()->isVisible(); }, 1000));
+        QTest::keyClick(f->CorrespondentTypeBox->view(), Qt::Key_Return);
+        formtest::ProcessReleases();
+    };
     struct Case {
         const char* name;
         bool templateMode;
@@ -124,6 +138,8 @@ TEST_F(DispListservItemEditor, ChecksAtAcceptance)
         {"the type changed in the box clears the addressee",
          false, true, 0, -1,
          [](TDispListservItemEditorForm* f) { f->CorrespondentTypeBox->setCurrentIndex(1); }, kNoAddressee},
+        {"the type shown picked again through its list clears the addressee", false, true, 0, -1, pickShown,
+         kNoAddressee},
         {"no copies", false, true, 1, 0, copies("0"), kTooFew},
         {"copies not a number", false, true, 1, 0, copies("2x"), QStringLiteral("Невірний формат числа")},
     };
