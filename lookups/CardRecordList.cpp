@@ -96,13 +96,13 @@ TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands
     MakeRecordCommandActions(card, commands);
     card->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord, commands.acRecordActionsList,
                       commands.acRecordsCount, commands.acRefreshRecords});
-    auto* menu = new QMenu(card);
+    auto* menu = menu_ = new QMenu(card);
     menu->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord});
     menu->addSeparator();
     menu->addAction(commands.acRecordActionsList);
     menu->addSeparator();
     menu->addAction(commands.acRecordsCount);
-    menu->addSeparator();
+    refreshGroup_ = menu->addSeparator();
     menu->addAction(commands.acRefreshRecords);
     QObject::connect(grid, &QWidget::customContextMenuRequested, card,
                      [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
@@ -110,6 +110,13 @@ TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands
                      [this, card] { RunUserAction(card, [this] { commands_.acEditRecord->trigger(); }); });
     card->SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFAddRecord>();
     BindButtons();
+}
+
+void TCardRecordList::AddManagers(std::initializer_list<QAction*> managers) const
+{
+    menu_->insertSeparator(refreshGroup_);
+    for (QAction* manager : managers)
+        menu_->insertAction(refreshGroup_, manager);
 }
 
 void TCardRecordList::ReleaseButtons() const

@@ -11,7 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
+class QAction;
+class QMenu;
 class QPushButton;
 class QString;
 class QWidget;
@@ -79,11 +82,17 @@ public:
     // The current row deleted by the statement of the kind (parameter ID) once the user, when
     // the settings ask, agrees; false when there was none, he said No, or it failed.
     bool DeleteCurrent(TEXIBQuery* work, std::int32_t deleteKind, const QString& question, std::int32_t errorCode) const;
+    // The grid's managers in the list's popup menu, a group of their own between the count and
+    // the refresh, in the order given.
+    void AddManagers(std::initializer_list<QAction*> managers) const;
 
 private:
     TDBExtForm* card_;
     TCardRecordCommands& commands_;
     TDBExtGrid* grid_;
+    QMenu* menu_ = nullptr;
+    // The separator before the refresh, where the managers go.
+    QAction* refreshGroup_ = nullptr;
 };
 
 } // namespace rz::lookups

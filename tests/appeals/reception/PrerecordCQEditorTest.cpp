@@ -23,7 +23,10 @@
 #include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +166,28 @@ TEST_F(PrerecordCQEditor, TheClassificationRowShowsOnlyWhenItIsUsed)
         EXPECT_EQ(form_->AddClassifyLabel->isVisible(), req != 0) << req;
         delete form_.data();
     }
+}
+
+// A right click on the executives list opens its menu, the managers in their own group before
+// the refresh.
+TEST_F(PrerecordCQEditor, TheListsMenuGroupsItsCommands)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QWidget* viewport = form_->ExecutivesGrid->viewport();
+    const QPoint at(5, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    menu->close();
+    EXPECT_EQ(items.join(u',').toStdString(), "Додати,Редагувати,Видалити,-,Стан поточного запису,-,Кількість записів,-,"
+                                              "Менеджер сортування,Менеджер стовпців,-,Обновити дані");
 }
 
 // The first executive stores the new question before its own row; deleting one asks about the
