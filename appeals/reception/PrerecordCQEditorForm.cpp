@@ -198,6 +198,7 @@ void TPrerecordCQEditorForm::buildWindow()
     layout->addWidget(QuestionBox, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setProperty("HelpContext", 999);
     resize(ScaleValue(560), ScaleValue(460));
 }
 

@@ -186,6 +186,7 @@ TEST_F(PrerecordCQEditor, TheListsMenuGroupsItsCommands)
     for (const QAction* a : menu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     menu->close();
+    EXPECT_EQ(form_->acCommit->property("HelpContext").toInt(), 999);
     EXPECT_EQ(items.join(u',').toStdString(), "Додати,Редагувати,Видалити,-,Стан поточного запису,-,Кількість записів,-,"
                                               "Менеджер сортування,Менеджер стовпців,-,Обновити дані");
 }
