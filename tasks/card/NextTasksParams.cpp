@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -85,6 +86,9 @@ TNextTasksParamsFrame::TNextTasksParamsFrame(TTaskData& task, QWidget* owner) : 
     NextTaskExecuteTermUpDown->setRange(1, MaxTerm);
     NextTaskExecuteTermUpDown->setValue(1);
     NextTaskExecuteTermUpDown->setAlignment(Qt::AlignCenter);
+    // The term changes by its arrows only.
+    if (auto* text = NextTaskExecuteTermUpDown->findChild<QLineEdit*>())
+        text->setReadOnly(true);
     NextTaskTermUnitsBox = NewItemsBox(NextTasksGroupBox, "NextTaskTermUnitsBox", _strUnits);
     NextTaskTermCalcDirecrionBox = NewItemsBox(NextTasksGroupBox, "NextTaskTermCalcDirecrionBox", _strDirections);
     NextTaskTermCalcDirecrionBox->setCurrentIndex(1);

@@ -7,6 +7,10 @@
 #include <QAction>
 #include <QSpinBox>
 
+#include <QApplication>
+
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -105,6 +109,30 @@ TEST(NextTasksParams, AReadOnlyTaskShowsItsValuesAndKeepsThem)
         frame.AutoGenerateNextTasksBox->click();
         EXPECT_TRUE(frame.AutoGenerateNextTasksBox->isChecked());
     }
+}
+
+// The term is set by its arrows: typed digits do not change it, Up steps it.
+TEST(NextTasksParams, TheTermChangesByItsArrowsOnly)
+{
+    TTaskData task;
+    makeTask(task, false, 0);
+    TNextTasksParamsFrame frame(task, nullptr);
+    frame.show();
+    frame.activateWindow();
+    frame.AutoGenerateNextTasksBox->click();
+    frame.NextTaskExecuteTermUpDown->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const int term = frame.NextTaskExecuteTermUpDown->value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->value(), term);
+    frame.NextTaskExecuteTermUpDown->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->value(), term + 1);
+    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->maximum(), 1000);
 }
 
 TEST(NextTasksParams, StoringWritesTheWordAndTheStop)
