@@ -10,6 +10,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Mainimages.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -94,6 +95,7 @@ TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands
     layout->addLayout(buttons);
 
     MakeRecordCommandActions(card, commands);
+    SetRecordCommandPictures(commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord);
     card->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord, commands.acRecordActionsList,
                       commands.acRecordsCount, commands.acRefreshRecords});
     auto* menu = menu_ = new QMenu(card);
@@ -127,9 +129,9 @@ void TCardRecordList::ReleaseButtons() const
 
 void TCardRecordList::BindButtons() const
 {
-    BindActionButton(commands_.AddButton, commands_.acAddRecord);
-    BindActionButton(commands_.EditButton, commands_.acEditRecord);
-    BindActionButton(commands_.DeleteButton, commands_.acDeleteRecord);
+    BindPictureButton(commands_.AddButton, commands_.acAddRecord);
+    BindPictureButton(commands_.EditButton, commands_.acEditRecord);
+    BindPictureButton(commands_.DeleteButton, commands_.acDeleteRecord);
 }
 
 TCardRecordList::TOpened TCardRecordList::Open(TIBQuery* list, const QString& keyField, const Variant& key, bool rebuild,

@@ -62,7 +62,7 @@ struct TCardRecordCommands : TRecordCommandActions {
 class TCardRecordList {
 public:
     // The buttons are made in the box, right of the grid, which fills the rest of it and
-    // selects one row; the commands bound to the buttons keep the buttons' captions. The card
+    // selects one row; the buttons show their commands. pictures alone. The card
     // holds the commands, which must outlive the list.
     TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands, TDBExtGrid* grid, QWidget* box);
 

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -187,6 +188,13 @@ TEST_F(PrerecordCQEditor, TheListsMenuGroupsItsCommands)
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     menu->close();
     EXPECT_EQ(form_->acCommit->property("HelpContext").toInt(), 999);
+    // The list's buttons show their commands' pictures alone, also after a command has run.
+    form_->ExecutivesGrid->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    for (QPushButton* button : {form_->AddButton, form_->EditButton, form_->DeleteButton}) {
+        EXPECT_TRUE(button->text().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
     EXPECT_EQ(items.join(u',').toStdString(), "Додати,Редагувати,Видалити,-,Стан поточного запису,-,Кількість записів,-,"
                                               "Менеджер сортування,Менеджер стовпців,-,Обновити дані");
 }
