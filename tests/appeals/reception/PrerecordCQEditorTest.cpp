@@ -157,6 +157,18 @@ TEST_F(PrerecordCQEditor, ChecksAtAcceptanceThenTheQuestionIsStored)
     }
 }
 
+// The sort manager offers the executives' columns in their own order.
+TEST_F(PrerecordCQEditor, TheSortManagerOrdersTheExecutivesColumns)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    QStringList order;
+    for (const char* field : {"EXECUTIVE_CODE", "EXECUTIVE_OFFICIAL_NAME", "EXECUTIVE_NAME", "ERRANDS", "ADD_CE_INFO"})
+        order << QString::number(form_->ExecutivesGrid->FindColumn(QString::fromLatin1(field))->MgrSortIndex());
+    EXPECT_EQ(order.join(u',').toStdString(), "1,2,3,4,5");
+}
+
 TEST_F(PrerecordCQEditor, TheClassificationRowShowsOnlyWhenItIsUsed)
 {
     for (int req : {0, 1}) {
