@@ -10,6 +10,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Mainimages.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -94,15 +95,16 @@ TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands
     layout->addLayout(buttons);
 
     MakeRecordCommandActions(card, commands);
+    SetRecordCommandPictures(commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord);
     card->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord, commands.acRecordActionsList,
                       commands.acRecordsCount, commands.acRefreshRecords});
-    auto* menu = new QMenu(card);
+    auto* menu = menu_ = new QMenu(card);
     menu->addActions({commands.acAddRecord, commands.acEditRecord, commands.acDeleteRecord});
     menu->addSeparator();
     menu->addAction(commands.acRecordActionsList);
     menu->addSeparator();
     menu->addAction(commands.acRecordsCount);
-    menu->addSeparator();
+    refreshGroup_ = menu->addSeparator();
     menu->addAction(commands.acRefreshRecords);
     QObject::connect(grid, &QWidget::customContextMenuRequested, card,
                      [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
@@ -110,6 +112,13 @@ TCardRecordList::TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands
                      [this, card] { RunUserAction(card, [this] { commands_.acEditRecord->trigger(); }); });
     card->SupportedActions.Add(TDBActionGroup::RecordList).Add<TDBFAddRecord>();
     BindButtons();
+}
+
+void TCardRecordList::AddManagers(std::initializer_list<QAction*> managers) const
+{
+    menu_->insertSeparator(refreshGroup_);
+    for (QAction* manager : managers)
+        menu_->insertAction(refreshGroup_, manager);
 }
 
 void TCardRecordList::ReleaseButtons() const
@@ -120,9 +129,9 @@ void TCardRecordList::ReleaseButtons() const
 
 void TCardRecordList::BindButtons() const
 {
-    BindActionButton(commands_.AddButton, commands_.acAddRecord);
-    BindActionButton(commands_.EditButton, commands_.acEditRecord);
-    BindActionButton(commands_.DeleteButton, commands_.acDeleteRecord);
+    BindPictureButton(commands_.AddButton, commands_.acAddRecord);
+    BindPictureButton(commands_.EditButton, commands_.acEditRecord);
+    BindPictureButton(commands_.DeleteButton, commands_.acDeleteRecord);
 }
 
 TCardRecordList::TOpened TCardRecordList::Open(TIBQuery* list, const QString& keyField, const Variant& key, bool rebuild,

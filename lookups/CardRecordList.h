@@ -11,7 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
+class QAction;
+class QMenu;
 class QPushButton;
 class QString;
 class QWidget;
@@ -59,7 +62,7 @@ struct TCardRecordCommands : TRecordCommandActions {
 class TCardRecordList {
 public:
     // The buttons are made in the box, right of the grid, which fills the rest of it and
-    // selects one row; the commands bound to the buttons keep the buttons' captions. The card
+    // selects one row; the buttons show their commands. pictures alone. The card
     // holds the commands, which must outlive the list.
     TCardRecordList(TDBExtForm* card, TCardRecordCommands& commands, TDBExtGrid* grid, QWidget* box);
 
@@ -79,11 +82,17 @@ public:
     // The current row deleted by the statement of the kind (parameter ID) once the user, when
     // the settings ask, agrees; false when there was none, he said No, or it failed.
     bool DeleteCurrent(TEXIBQuery* work, std::int32_t deleteKind, const QString& question, std::int32_t errorCode) const;
+    // The grid's managers in the list's popup menu, a group of their own between the count and
+    // the refresh, in the order given.
+    void AddManagers(std::initializer_list<QAction*> managers) const;
 
 private:
     TDBExtForm* card_;
     TCardRecordCommands& commands_;
     TDBExtGrid* grid_;
+    QMenu* menu_ = nullptr;
+    // The separator before the refresh, where the managers go.
+    QAction* refreshGroup_ = nullptr;
 };
 
 } // namespace rz::lookups

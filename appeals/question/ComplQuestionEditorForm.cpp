@@ -1059,6 +1059,7 @@ void TComplQuestionEditorForm::DoLocalReportAction(TDBActionClass actionClass, T
     try {
         auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
         report->FormatMessage({Variant::FromInt64(lists_->Count(*serviceQuery_->Query(), currentList_))});
+        report->SetMessageOwner(this);
         report->SetMessageReady(true);
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);

@@ -138,19 +138,21 @@ void TPrerecordCQEditorForm::buildWindow()
         int width;
         bool visible;
         const char* expression;
+        int sortPosition; // in the sort manager: the errands before the additional information
     };
     const Col columns[] = {
-        {"EXECUTIVE_CODE", "Код", "Код виконавця", 45, false, ""},
-        {"EXECUTIVE_OFFICIAL_NAME", "Керівник", "Прізвище та ініціали керівника", 120, false, ""},
-        {"EXECUTIVE_NAME", "Назва виконавця", "Назва виконавця", 220, true, ""},
-        {"ADD_CE_INFO", "Додатково", "Додаткова інформація про виконавця", 170, false, "ADD_CE_INFO"},
-        {"ERRANDS", "Доручення", "Персональні доручення", 260, true, "ERRANDS"},
+        {"EXECUTIVE_CODE", "Код", "Код виконавця", 45, false, "", 1},
+        {"EXECUTIVE_OFFICIAL_NAME", "Керівник", "Прізвище та ініціали керівника", 120, false, "", 2},
+        {"EXECUTIVE_NAME", "Назва виконавця", "Назва виконавця", 220, true, "", 3},
+        {"ADD_CE_INFO", "Додатково", "Додаткова інформація про виконавця", 170, false, "ADD_CE_INFO", 5},
+        {"ERRANDS", "Доручення", "Персональні доручення", 260, true, "ERRANDS", 4},
     };
     for (const Col& c : columns) {
         TDBExtGridColumn* column = ExecutivesGrid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption),
                                                              QString::fromLatin1(c.expression), c.width);
         column->Title.Hint = QString::fromUtf8(c.hint);
         column->SetVisible(c.visible);
+        column->SetMgrSortIndex(c.sortPosition);
         if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_CODE"))
             column->Alignment = taCenter;
         if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_NAME"))
@@ -198,6 +200,7 @@ void TPrerecordCQEditorForm::buildWindow()
     layout->addWidget(QuestionBox, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setProperty("HelpContext", 999);
     resize(ScaleValue(560), ScaleValue(460));
 }
 

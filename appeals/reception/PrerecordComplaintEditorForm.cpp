@@ -219,6 +219,7 @@ void TPrerecordComplaintEditorForm::buildWindow()
     layout->addWidget(ComplaintBox, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setProperty("HelpContext", 999);
     FitDateWidth(*this, {RegisterDateEdit});
     for (TLazyEdit* e : {SortOrderEdit, CitizenNumEdit})
         e->setMinimumWidth(ScaleValue(50));

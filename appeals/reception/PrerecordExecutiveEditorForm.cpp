@@ -97,6 +97,7 @@ void TPrerecordExecutiveEditorForm::buildWindow()
     layout->addWidget(ExecutiveBox);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setProperty("HelpContext", 999);
     resize(ScaleValue(380), ScaleValue(260));
 
     ExecutiveEdit->OnSelectData = [this](TLookUpEdit*, std::unique_ptr<TDirectoryLookUp>& lookUp) {

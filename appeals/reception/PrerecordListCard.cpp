@@ -28,6 +28,7 @@ void TPrerecordListCard::BuildRows(TDBExtGrid* grid, QWidget* box)
     rz::pickers::NewGridActions(this, grid, acColManager_, acSortManager_);
     acColManager_->HelpContext = 1013;
     acSortManager_->HelpContext = 1023;
+    Records().AddManagers({acSortManager_, acColManager_});
 }
 
 Variant TPrerecordListCard::RowToShow(const Variant& key) { return key; }

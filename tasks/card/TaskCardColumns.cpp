@@ -226,7 +226,8 @@ void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices)
     SetKeyTextsColumn(accomplices, "TASK_EXECUTIVE_TYPE", 3, Csr::_strTaskExecutiveTypesKeyList);
     SetLookupColumnLists(FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_TYPE")),
                          joined(Csr::_strTaskExecutiveTypesKeyList), QString(), false, nullptr);
-    FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_NAME"))->SetCanBeHide(false);
+    // The marks are pictures of the common image list: a key's position in the list is its
+    // picture (the stages 0-6 at 8-14, the guilt at 2, the originals at 7).
     const auto imageColumn = [accomplices](const char* field, int position, const QStringList& keys,
                                            const QString& keyTexts, const QString& pickTexts) {
         SetImageColumn(accomplices, field, position, keys, keyTexts, pickTexts);

@@ -307,6 +307,7 @@ void TTaskLinkerForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustom
     }
     auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     report->FormatMessage({count});
+    report->SetMessageOwner(this);
     report->SetMessageReady(true);
 }
 

@@ -23,6 +23,7 @@ struct TCardRun {
     int result = 0;
     int shown = 0;
     QStringList messages;
+    QStringList captions;
 };
 
 template <class Card>
@@ -40,6 +41,7 @@ TCardRun RunCard(const std::function<int()>& show, const std::function<void(Card
     r.result = show();
     r.shown = script.Count;
     r.messages = answers.Texts();
+    r.captions = answers.Captions();
     return r;
 }
 

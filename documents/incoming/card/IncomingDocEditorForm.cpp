@@ -1011,6 +1011,7 @@ void TIncomingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDB
     try {
         auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
         report->FormatMessage({Variant::FromInt64(tasks_->Count(*workQuery_->Query()))});
+        report->SetMessageOwner(this);
         report->SetMessageReady(true);
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);

@@ -1166,6 +1166,31 @@ TEST_F(ComplQuestionTasks, RecordActionsPerListPhaseAndRights)
     }
 }
 
+// Shift+F3 in the tasks list tells the count in a box over the card.
+TEST_F(ComplQuestionTasks, TheTasksCountIsToldOverTheCard)
+{
+    complaint_.ACCESS_RIGHTS = 0x7FF;
+    TComplQuestionData question;
+    prepare(question);
+    QString title;
+    const TCardRun r = run(
+        question,
+        [&](TComplQuestionEditorForm* form) {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            open(form);
+            form->MainTasksGrid->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier);
+            QApplication::processEvents();
+            title = form->windowTitle();
+        },
+        false);
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_TRUE(r.messages[0].startsWith(QStringLiteral("Кількість записів: "))) << r.messages[0].toStdString();
+    EXPECT_EQ(r.captions.value(0), title);
+}
+
 // A user with full rights (every right bit) gives tasks from the tasks list: its menu holds the
 // record commands with their keys, F6 adds, F4 and a double click edit, in the tasks and in the
 // executives list alike, and leaving the lists for the card's buttons takes the commands away.

@@ -23,8 +23,12 @@
 #include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +157,18 @@ TEST_F(PrerecordCQEditor, ChecksAtAcceptanceThenTheQuestionIsStored)
     }
 }
 
+// The sort manager offers the executives' columns in their own order.
+TEST_F(PrerecordCQEditor, TheSortManagerOrdersTheExecutivesColumns)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    QStringList order;
+    for (const char* field : {"EXECUTIVE_CODE", "EXECUTIVE_OFFICIAL_NAME", "EXECUTIVE_NAME", "ERRANDS", "ADD_CE_INFO"})
+        order << QString::number(form_->ExecutivesGrid->FindColumn(QString::fromLatin1(field))->MgrSortIndex());
+    EXPECT_EQ(order.join(u',').toStdString(), "1,2,3,4,5");
+}
+
 TEST_F(PrerecordCQEditor, TheClassificationRowShowsOnlyWhenItIsUsed)
 {
     for (int req : {0, 1}) {
@@ -163,6 +179,36 @@ TEST_F(PrerecordCQEditor, TheClassificationRowShowsOnlyWhenItIsUsed)
         EXPECT_EQ(form_->AddClassifyLabel->isVisible(), req != 0) << req;
         delete form_.data();
     }
+}
+
+// A right click on the executives list opens its menu, the managers in their own group before
+// the refresh.
+TEST_F(PrerecordCQEditor, TheListsMenuGroupsItsCommands)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QWidget* viewport = form_->ExecutivesGrid->viewport();
+    const QPoint at(5, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    menu->close();
+    EXPECT_EQ(form_->acCommit->property("HelpContext").toInt(), 999);
+    // The list's buttons show their commands' pictures alone, also after a command has run.
+    form_->ExecutivesGrid->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    for (QPushButton* button : {form_->AddButton, form_->EditButton, form_->DeleteButton}) {
+        EXPECT_TRUE(button->text().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(items.join(u',').toStdString(), "Додати,Редагувати,Видалити,-,Стан поточного запису,-,Кількість записів,-,"
+                                              "Менеджер сортування,Менеджер стовпців,-,Обновити дані");
 }
 
 // The first executive stores the new question before its own row; deleting one asks about the

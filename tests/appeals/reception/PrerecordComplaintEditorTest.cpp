@@ -194,6 +194,7 @@ TEST_F(PrerecordComplaintEditor, ANewPrerecordTakesTheDefaultsByCode)
     p.DEPARTMENT_INFO_ID.Key = Variant(data_.Department);
     open(p);
     EXPECT_EQ(p.CITIZEN_PICKUP_ID.Key.ToInt(), inUse);
+    EXPECT_EQ(form_->acCommit->property("HelpContext").toInt(), 999);
 }
 
 // The next number of the reception (1 for an empty one) on opening and on Ctrl+Enter; a stored

@@ -135,6 +135,9 @@ TEST_F(PrerecordExecutiveEditor, EscapeInTheErrandsCancels)
         CreateDBExtForm<TPrerecordExecutiveEditorForm>(row, nullptr, database_.get(), tr_.get());
     form->show();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Додавання даних про виконавця"));
+    EXPECT_EQ(form->OkButton->text(), QStringLiteral("Прийняти"));
+    EXPECT_EQ(form->acCommit->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(form->acCommit->property("HelpContext").toInt(), 999);
     form->ErrandsMemo->setPlainText(QStringLiteral("Перевірити"));
     QTest::keyClick(form->ErrandsMemo, Qt::Key_Escape);
     formtest::ProcessReleases();

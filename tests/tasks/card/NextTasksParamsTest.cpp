@@ -9,6 +9,10 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <QApplication>
+
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,6 +113,7 @@ TEST(NextTasksParams, AReadOnlyTaskShowsItsValuesAndKeepsThem)
     }
 }
 
+// The term is set by its arrows: typed digits do not change it, Up steps it.
 TEST(NextTasksParams, StoringWritesTheWordAndTheStop)
 {
     TTaskData task;
@@ -156,6 +161,7 @@ TEST(NextTasksParams, TheTermChangesOnlyByItsArrows)
     const auto [before, typed, stepped] = formtest::TypeThenStepUp(frame.NextTaskExecuteTermUpDown);
     EXPECT_EQ(typed, before);
     EXPECT_EQ(stepped, before + 1);
+    EXPECT_EQ(frame.NextTaskExecuteTermUpDown->maximum(), 1000);
 }
 
 } // namespace

@@ -107,6 +107,14 @@ TEST_F(TaskAccomplices, AListTheDatabaseRefusesIsToldUnderTheWindowsCode)
     EXPECT_TRUE(form_->isVisible());
 }
 
+// Every column of the co-executors, the executive's name too, may be hidden by the user.
+TEST_F(TaskAccomplices, EveryColumnMayBeHidden)
+{
+    open();
+    for (const char* field : {"TASK_EXECUTIVE_NAME", "EXECUTE_DATE", "TASK_STAGE_TYPE"})
+        EXPECT_TRUE(FindExtColumn(form_->AccomplicesGrid, QString::fromLatin1(field))->CanBeHide()) << field;
+}
+
 TEST_F(TaskAccomplices, TheOriginalsDocumentTypeIsAnIntegerOrOne)
 {
     open();

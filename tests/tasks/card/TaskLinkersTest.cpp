@@ -279,6 +279,27 @@ TEST_F(TaskLinkers, LinkersMenuAndRecordsCount)
     delete documents;
 }
 
+// Shift+F3 in either linker's list tells the count in a box over the linker itself.
+TEST_F(TaskLinkers, RecordsCountBoxIsTheLinkers)
+{
+    threeCandidates();
+    TTaskData task;
+    childTask(task);
+    const auto shown = [](TTaskLinkerForm* form) {
+        form->activateWindow();
+        form->Grid->setFocus();
+        QCoreApplication::processEvents();
+        ModalAnswerer answers;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(answers.Texts().size(), 1);
+        EXPECT_EQ(answers.Captions().value(0), form->windowTitle());
+        delete form;
+    };
+    shown(make<TParentTasksLinkerForm>(task));
+    shown(make<TTaskDocumentsLinkerForm>(task));
+}
+
 TEST_F(TaskLinkers, ParentLinkerOpensCentredOnTheCard)
 {
     TTaskData task;

@@ -2576,6 +2576,24 @@ TEST_F(IncomingCard, Screenshots)
 }
 
 
+// Shift+F3 in the tasks list tells the count in a box over the card.
+TEST_F(IncomingCardTasks, TheTasksCountIsToldOverTheCard)
+{
+    transferredDocument(61);
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    QString title;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        press(Qt::Key_2, Qt::AltModifier);
+        QTest::mouseClick(card->TasksGrid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        press(Qt::Key_F3, Qt::ShiftModifier);
+        title = card->windowTitle();
+    });
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_TRUE(r.messages[0].startsWith(QStringLiteral("Кількість записів: "))) << r.messages[0].toStdString();
+    EXPECT_EQ(r.captions.value(0), title);
+}
+
 // The record commands belong to the lists: on the main page, and on the results page of a
 // document that is not closed, F6 gives no task and Shift+F3 counts nothing, also after the
 // clerk has worked in the tasks list.
