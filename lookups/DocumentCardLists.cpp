@@ -79,7 +79,7 @@ bool RunCardListStatement(TDBExtForm* card, TIBQuery* q, std::int32_t code, cons
 
 QString ConfirmedIdsToDelete(QWidget* card, TDBExtGrid* grid, const QString& one, const QString& many)
 {
-    const bool several = grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
+    const bool several = grid->SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(card, several ? many : one, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return {};

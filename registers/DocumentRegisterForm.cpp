@@ -392,7 +392,7 @@ void TDocumentRegisterForm::DoRecordAction(TDBActionClass actionClass, TDBFCusto
     if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
         if (!HasRows(DocumentsQuery))
             return;
-        const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
+        const bool several = DocumentsGrid->SeveralRowsChosen();
         records_.Delete(DocumentsGrid->GetSelectedIds(), several);
         return;
     }

@@ -31,7 +31,7 @@ TDeletionOutcome DeleteChosenDocuments(TDBExtForm& window, TDBExtGrid& grid, TEX
     TIBQuery* list = grid.DataSet();
     if (!list || !list->Active() || list->IsEmpty())
         return TDeletionOutcome::NotAsked;
-    const bool several = grid.SelectionType() == gstAll || grid.SelectedRows().size() > 1;
+    const bool several = grid.SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(&window, several ? Shsr::_strDocumentMDC : Shsr::_strDocumentDC,
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)

@@ -303,7 +303,7 @@ void TFormTemplatesForm::deleteTemplates()
     TIBQuery* query = readQuery_->Query();
     if (query->IsEmpty())
         return;
-    const bool several = TemplatesGrid->SelectionType() == gstAll || TemplatesGrid->SelectedRows().size() > 1;
+    const bool several = TemplatesGrid->SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, several ? _strFormTemplateMDC : _strFormTemplateDC,
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)

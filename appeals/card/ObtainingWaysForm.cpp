@@ -749,7 +749,7 @@ void TObtainWaysAndExtTasksEditorForm::deleteRecords()
     TIBQuery* list = listQuery(tasks ? 1 : 0);
     if (!list || !list->Active() || list->IsEmpty())
         return;
-    const bool several = g->SelectionType() == gstAll || g->SelectedRows().size() > 1;
+    const bool several = g->SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord) {
         const QString text = tasks ? (several ? _strTaskMDC : _strTaskDC) : (several ? _strObtainingWayMDC : _strObtainingWayDC);
         if (ShowMessageBox(this, text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)

@@ -113,7 +113,7 @@ void TObtainingWaysTaskStages::ChangeStage(QAction* sender)
     if (condition.isEmpty())
         return;
     // A click chooses the row it lands on: one chosen row is the current one, not a selection.
-    const bool several = w_.TasksGrid->SelectionType() == gstAll || w_.TasksGrid->SelectedRows().size() > 1;
+    const bool several = w_.TasksGrid->SeveralRowsChosen();
     const auto build = [this](const QString& fields, const QString& extra, std::int32_t kind, bool) {
         return w_.BuildText(fields, false, kind, extra);
     };

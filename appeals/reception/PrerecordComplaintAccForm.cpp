@@ -730,17 +730,12 @@ void TPrerecordComplaintAccForm::AfterAction()
 
 // ---- Stages -----------------------------------------------------------------------------------
 
-bool TPrerecordComplaintAccForm::SeveralChosen() const
-{
-    return RoradozuroGrid->SelectionType() == gstAll || RoradozuroGrid->SelectedRows().size() > 1;
-}
-
 bool TPrerecordComplaintAccForm::StageCommandEnabled(TStageTransition kind) const
 {
     TIBQuery* q = PrerecordsQuery ? PrerecordsQuery->Query() : nullptr;
     if (!q || !q->Active() || q->IsEmpty())
         return false;
-    if (SeveralChosen())
+    if (RoradozuroGrid->SeveralRowsChosen())
         return true;
     return rz::reception::StageAllows(kind, IntOf(q, "STATE", -1));
 }
@@ -762,7 +757,7 @@ void TPrerecordComplaintAccForm::ChangeProcessingStage(TStageTransition kind)
     TIBQuery* list = PrerecordsQuery ? PrerecordsQuery->Query() : nullptr;
     if (!list || !list->Active() || list->IsEmpty())
         return;
-    const bool several = SeveralChosen();
+    const bool several = RoradozuroGrid->SeveralRowsChosen();
     if (ShowMessageBox(this, several ? Rcsr::_strPrerecordedRoradozurOT2 : Rcsr::_strPrerecordedRoradozurOT1,
                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
         != IDYES)
@@ -881,7 +876,7 @@ void TPrerecordComplaintAccForm::deleteRecords()
     TIBQuery* list = PrerecordsQuery ? PrerecordsQuery->Query() : nullptr;
     if (!list || !list->Active() || list->IsEmpty())
         return;
-    const bool several = SeveralChosen();
+    const bool several = RoradozuroGrid->SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, several ? Rcsr::_strPrerecordedComplaintMDC : Rcsr::_strPrerecordedComplaintDC,
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)

@@ -120,8 +120,6 @@ public:
     void RefreshProcessedRecords(const QStringList& ids);
     // Whether a stage command may run on what is chosen (the current row's stage decides for one).
     bool StageCommandEnabled(rz::reception::TStageTransition kind) const;
-    // Two or more rows bookmarked, or the whole list.
-    bool SeveralChosen() const;
     // 1 when the questions list has the focus, 2 the executives list, else 0.
     int FocusLevel() const;
     // The department the register kept at its last close, read through the settings store of

@@ -1044,6 +1044,11 @@ TGridSelectionType TDBExtGrid::SelectionType() const
     return SelectedRows().isEmpty() ? gstNon : gstRecordBookmarks;
 }
 
+bool TDBExtGrid::SeveralRowsChosen() const
+{
+    return SelectionType() == gstAll || SelectedRows().size() > 1;
+}
+
 void TDBExtGrid::selectAll()
 {
     SelectAllRows();

@@ -156,6 +156,9 @@ public:
     // The selected rows (from 0) in the order they were selected, and the selection kind.
     QList<int> SelectedRows() const;
     TGridSelectionType SelectionType() const;
+    // The whole list or more than one row chosen. A click chooses the row it lands on, so one
+    // chosen row is the current one, not a selection of several.
+    bool SeveralRowsChosen() const;
     void SelectAllRows();
     void selectAll() override;
 

@@ -443,7 +443,7 @@ void TDocOriginalFormatsHBForm::editFormat()
 
 void TDocOriginalFormatsHBForm::deleteFormats()
 {
-    const bool several = ListGrid->SelectionType() == gstAll || ListGrid->SelectedRows().size() > 1;
+    const bool several = ListGrid->SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, several ? Disr::_strDocOriginalFormatMDC : Disr::_strDocOriginalFormatDC,
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)

@@ -682,7 +682,7 @@ void TDocOriginalsListForm::DoRecordAction(TDBActionClass actionClass, TDBFCusto
 
 void TDocOriginalsListForm::deleteOriginals()
 {
-    const bool several = ListGrid->SelectionType() == gstAll || ListGrid->SelectedRows().size() > 1;
+    const bool several = ListGrid->SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, several ? Disr::_strDocOriginalMDC : Disr::_strDocOriginalDC,
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)

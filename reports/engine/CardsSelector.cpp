@@ -58,7 +58,7 @@ TCardsSelectorForm::TCardsSelectorForm(QWidget* owner, TIBDatabase* database, TC
 
     TDBExtGrid* grid = params.Grid;
     NumbersButton->setEnabled(params.NumbersAllowed);
-    choice_->StartFrom(grid && (grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll));
+    choice_->StartFrom(grid && (grid->SeveralRowsChosen()));
 }
 
 TCardsSelectorForm::~TCardsSelectorForm() = default;

@@ -126,7 +126,7 @@ TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& 
     }
 
     TDBExtGrid* grid = args.Grid;
-    Cards->StartFrom(grid && (grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll));
+    Cards->StartFrom(grid && (grid->SeveralRowsChosen()));
     const TRegCardPrintSettings& print = GetApplicationSettings().RCCPrintSettings;
     if (Cards->CurrentButton->isChecked() && print.AutoDetectPrintPhase) {
         const int state = VarToIntDef(rowValue(grid, QStringLiteral("COMPL_STATE")), 0);

@@ -615,7 +615,7 @@ void TStatReportAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFC
                 return;
             if (GetApplicationSettings().Confirmations.DeleteRecord) {
                 // The whole list chosen is spoken of in the plural, however few it holds.
-                const bool many = StatReportsGrid->SelectedRows().size() > 1 || StatReportsGrid->SelectionType() == gstAll;
+                const bool many = StatReportsGrid->SeveralRowsChosen();
                 if (ShowMessageBox(this, many ? QStringLiteral("Ви дійсно бажаєте видалити обрані звіти?")
                                               : QStringLiteral("Ви дійсно бажаєте видалити обраний звіт?"),
                                    MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)

@@ -58,7 +58,7 @@ bool TTaskCardLists::deletionConfirmed(int tag, TDBExtGrid* grid, const Resource
 {
     if (w_.listQueries_[tag]->Query()->IsEmpty())
         return false;
-    several = w_.severalChosen(grid);
+    several = grid->SeveralRowsChosen();
     return !GetApplicationSettings().Confirmations.DeleteRecord
            || ShowMessageBox(&w_, several ? many : one, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }

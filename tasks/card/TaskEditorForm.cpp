@@ -943,11 +943,6 @@ void TTaskEditorForm::reportDatabaseError(const EIBError& error, bool write)
                          this, {}, true);
 }
 
-bool TTaskEditorForm::severalChosen(TDBExtGrid* grid) const
-{
-    return grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
-}
-
 void TTaskEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
     const bool deleting = actionClass == TDBActionClass(typeid(TDBFDeleteRecord));

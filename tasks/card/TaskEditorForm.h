@@ -210,8 +210,6 @@ private:
     // Reads report under the card's code, the writes of the task and its lists under the code of
     // the card's write.
     void reportDatabaseError(const EIBError& error, bool write = false);
-    // The selection of a list as the rows the user chose: several, all or the current one.
-    bool severalChosen(TDBExtGrid* grid) const;
     void showRecordActions();
     bool storeOnAccept();
     void showGrounds();

@@ -18,22 +18,11 @@
 
 namespace rz::tasks {
 
-namespace {
-
-// The whole list or two or more task rows chosen. A click chooses the row it lands on, so one
-// chosen row is the current one, not a selection.
-bool severalChosen(const TRegisterTaskList& list)
-{
-    return list.Grid->SelectionType() == gstAll || list.Grid->SelectedRows().size() > 1;
-}
-
-} // namespace
-
 bool CanChangeTaskStage(const TRegisterTaskList& list, const char* map)
 {
     if (!HasRows(list.Tasks) || !ShowTaskStageEditor.IsRegistered())
         return false;
-    if (list.ThroughRegisterStatement && severalChosen(list))
+    if (list.ThroughRegisterStatement && list.Grid->SeveralRowsChosen())
         return true;
     TIBQuery* t = list.Tasks->Query();
     return IntOf(t, "IS_LOCKED_BY_CHILD") == 0 && IntOf(t, "IS_CLOSED_DOCS") == 0 && IntOf(t, map) != 0;
@@ -64,7 +53,7 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive)
     const QString condition = data.GetSelectedTaskPartsCondition(list.Grid, QStringLiteral("P"));
     if (condition.isEmpty())
         return;
-    const bool several = severalChosen(list);
+    const bool several = list.Grid->SeveralRowsChosen();
     const int index = w->LocalDataModule->IndexOfQuery(list.WriteQuery);
     const auto build = [w](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
         return w->BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),

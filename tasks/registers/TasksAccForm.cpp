@@ -1081,7 +1081,7 @@ void TTasksAccForm::UpdateActions()
     // The answers window may not be there yet: the commands wait for it.
     for (QAction* a : {acTaskDocuments, acPersonalTaskDocuments})
         a->setEnabled(rows && IsWindowRegistered(wcTaskDocuments));
-    const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
+    const bool several = grid->SeveralRowsChosen();
     for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive}) {
         bool enabled = several;
         if (!several && rows) {

@@ -98,7 +98,7 @@ void TTasksRegisterStages::ChangeStage(QAction* sender)
         const bool stored = savepoint().Run(
             [&] {
                 const QString condition = stage.GetSelectedTaskPartsCondition(grid, QStringLiteral("P"));
-                const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
+                const bool several = grid->SeveralRowsChosen();
                 return stage.PrepareRegisterTaskStageChange(&w_, w_.LocalDataModule, TTasksAccForm::CallerCode,
                                                             w_.LocalDataModule->IndexOfQuery(w_.ServiceQuery), build, params,
                                                             kind, true, false, condition, several)

@@ -851,7 +851,7 @@ void TTaskStageEditorForm::deleteAnswers()
 {
     if (!listQuery_ || listQuery_->Query()->IsEmpty())
         return;
-    const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
+    const bool several = DocumentsGrid->SeveralRowsChosen();
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, several ? Cesr::_strExecutiveAnswerMDC : Cesr::_strExecutiveAnswerDC,
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
