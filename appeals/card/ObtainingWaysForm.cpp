@@ -295,6 +295,7 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
     acSortManager->HelpContext = 1023;
 
     std::tie(acCommit, acCancel) = CreateCommitCancelActions(this);
+    acCommit->setProperty("HelpContext", 999);
     CloseWithResults(this, acCommit, acCancel);
     BindActionButton(OkButton, acCommit);
     BindActionButton(CancelButton, acCancel);

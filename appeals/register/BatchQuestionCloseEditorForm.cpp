@@ -125,6 +125,7 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     const TCommitCancelParts buttons = AddCommitCancel(this, layout);
     SetCommitCancelImages(buttons);
     TakeCommitCancel(this, buttons);
+    acCommit->setProperty("HelpContext", 999);
     resize(ScaleValue(316), ScaleValue(250));
 
     ControlTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {

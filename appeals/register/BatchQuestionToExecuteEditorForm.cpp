@@ -151,6 +151,7 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     const TCommitCancelParts buttons = AddCommitCancelRow(this, layout);
     SetCommitCancelImages(buttons);
     TakeCommitCancel(this, buttons);
+    acCommit->setProperty("HelpContext", 999);
     connect(acCommit, &QAction::triggered, this, [this] { done(1); });
     connect(acCancel, &QAction::triggered, this, [this] { done(2); });
     // Designed at 96 pixels per inch, as the data windows are.

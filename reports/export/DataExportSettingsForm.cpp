@@ -237,6 +237,7 @@ void TDataExportSettingsForm::buildWindow()
     acExport = CreateDialogAction(this, "acExport", Gdesr::_strExport, Gdesr::_strExportHint,
                                   QKeySequence(Qt::CTRL | Qt::Key_E));
     acExport->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)});
+    acExport->setProperty("HelpContext", 999);
     acCancel = CreateDialogAction(this, "acCancel", Gdesr::_strCancel, Gdesr::_strCancelHint, QKeySequence(Qt::Key_Escape));
     acAddParams = CreateDialogAction(this, "acAddParams", Gdesr::_strAddParams, Gdesr::_strAddParamsHint, QKeySequence());
     connect(acExport, &QAction::triggered, this, [this] { acExportExecute(); });

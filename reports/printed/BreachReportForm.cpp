@@ -339,6 +339,7 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     acContextHelp = Actions.acContextHelp;
     HelpButton = Actions.HelpButton;
     acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence());
+    acCommit->setProperty("HelpContext", 999);
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     BindActionButton(OkButton, acCommit);

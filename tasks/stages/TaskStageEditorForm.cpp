@@ -234,6 +234,7 @@ void TTaskStageEditorForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AnswerBox);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
+    acCommit->setProperty("HelpContext", 999);
     resize(ScaleValue(597), ScaleValue(343));
 
     connect(StageBox, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });

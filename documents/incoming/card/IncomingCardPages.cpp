@@ -162,6 +162,7 @@ void TIncomingCardPages::Build(TIncomingDocEditorForm& card)
     auto* layout = new QVBoxLayout(&card);
     layout->addWidget(card.PageControl);
     TakeCommitCancel(&card, AddCommitCancel(&card, layout));
+    card.acCommit->setProperty("HelpContext", 999);
     card.OriginalsButton = new QPushButton(_strOriginals, &card);
     card.OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
     card.acOriginals = new QAction(_strOriginals, &card);

@@ -480,6 +480,7 @@ TEST_F(ObtainingWays, OkReleasesTheSavepointAndHandsTheSummaryBack)
     addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), false);
     open();
     addDirectWay();
+    EXPECT_EQ(form_->acCommit->property("HelpContext").toInt(), 999);
     ASSERT_TRUE(closeBy(form_->acCommit));
     EXPECT_EQ(ways(), 2);
     EXPECT_TRUE(filter_.Changed);

@@ -169,14 +169,20 @@ TEST_F(BatchQuestionClose, CancelSkipsTheChecks)
 }
 
 
-// "Прийняти" and "Скасувати" carry their pictures beside their captions.
+// "Прийняти" and "Скасувати" carry their pictures beside their captions; "Прийняти" carries
+// the help page of accepting.
 TEST_F(BatchQuestionClose, ButtonsCarryTheirPictures)
 {
     TBatchQuestionCloseData data;
     prepare(data, true);
     QStringList buttons;
-    run(data, [&](TBatchQuestionCloseEditorForm* form) { buttons = commitCancelFaces(form); }, false);
+    int help = 0;
+    run(data, [&](TBatchQuestionCloseEditorForm* form) {
+        buttons = commitCancelFaces(form);
+        help = form->acCommit->property("HelpContext").toInt();
+    }, false);
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
+    EXPECT_EQ(help, 999);
 }
 
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.

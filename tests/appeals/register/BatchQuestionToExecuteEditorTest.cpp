@@ -197,14 +197,20 @@ TEST_F(BatchQuestionToExecute, CancelSkipsTheChecks)
 }
 
 
-// "Прийняти" and "Скасувати" carry their pictures beside their captions.
+// "Прийняти" and "Скасувати" carry their pictures beside their captions; "Прийняти" carries
+// the help page of accepting.
 TEST_F(BatchQuestionToExecute, ButtonsCarryTheirPictures)
 {
     TBatchQuestionToExecuteData data;
     prepare(data);
     QStringList buttons;
-    run(data, [&](TBatchQuestionToExecuteEditorForm* form) { buttons = commitCancelFaces(form); }, false);
+    int help = 0;
+    run(data, [&](TBatchQuestionToExecuteEditorForm* form) {
+        buttons = commitCancelFaces(form);
+        help = form->acCommit->property("HelpContext").toInt();
+    }, false);
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Прийняти +"), QStringLiteral("Скасувати +")}));
+    EXPECT_EQ(help, 999);
 }
 
 // Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.

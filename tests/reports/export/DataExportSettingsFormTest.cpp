@@ -517,6 +517,7 @@ TEST_F(DataExportDialog, CtrlEExportsFromTheFileNameField)
     form_->FileNameEdit->setFocus();
     form_->FileNameEdit->setText(folder_.file(QStringLiteral("ctrl-e.xlsx")));
     QSignalSpy exports(form_->acExport, &QAction::triggered);
+    EXPECT_EQ(form_->acExport->property("HelpContext").toInt(), 999);
     QTest::keyClick(form_->FileNameEdit, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(exports.count(), 1);
     EXPECT_EQ(endOfLine.taken, 0);

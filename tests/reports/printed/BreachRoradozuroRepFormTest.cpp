@@ -95,6 +95,7 @@ TEST_F(BreachWindow, IsRegisteredAndOpensWithTheDefaults)
     EXPECT_FALSE(form->ProactiveDateEdit->isEnabled());
     EXPECT_FALSE(form->TargetEdit->isEnabled());
     EXPECT_FALSE(form->Actions.acModifyReport->isEnabled());
+    EXPECT_EQ(form->acCommit->property("HelpContext").toInt(), 999);
     EXPECT_EQ(form->Params.Department.Key, Variant(1));
 }
 

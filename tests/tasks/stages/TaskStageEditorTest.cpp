@@ -168,6 +168,7 @@ TEST_F(TaskStageEditor, ModesAndCaptions)
         TTaskStageEditorForm* form = make(data);
         EXPECT_EQ(form->windowTitle(), c.caption) << c.name;
         EXPECT_EQ(form->acCommit->isVisible(), !c.readOnly) << c.name;
+        EXPECT_EQ(form->acCommit->property("HelpContext").toInt(), 999) << c.name;
         EXPECT_EQ(form->ResolutionMemo->isReadOnly(), c.readOnly) << c.name;
         EXPECT_EQ(form->StageDateEdit->isReadOnly(), c.readOnly) << c.name;
         EXPECT_EQ(form->SupportedActions.Contains<TDBFAddRecord>(), !c.readOnly) << c.name;

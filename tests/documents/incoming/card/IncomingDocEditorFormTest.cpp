@@ -195,6 +195,7 @@ TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwa
     int otherUsersNumber = 0;
     const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
         EXPECT_EQ(card->windowTitle(), QStringLiteral("Додавання даних про вхідний документ - Вхідні документи"));
+        EXPECT_EQ(card->acCommit->property("HelpContext").toInt(), 999);
         EXPECT_EQ(card->DocDateEdit->text(), QStringLiteral("02.04.2026"));
         reserved = card->ReservedNumber();
         EXPECT_EQ(reserved, 2) << "the numbers in use are skipped";
