@@ -172,6 +172,7 @@ void TRegJournalParamsEditForm::buildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
+    acCommit->setProperty("HelpContext", 999);
 
     pageVeto_ = new TPageChangeVeto(PageControl,
                                     [this](int left) { return ReadJournalParams(*this, PageTag(left), true); });
@@ -710,6 +711,8 @@ void TRegJournalParamsEditForm::buildPropertiesPage()
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     acColManager = new TDBGColManagerAction(this);
     acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
     rz::pickers::AddGridActions(this, AddPropertiesGrid, {acSortManager, acColManager});
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("AddPropertiesMenu"));

@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "shell/Editorlaunchers.h"
 #include "platform/IBQuery.h"
 #include "handbooks/editors/Hesr.h"
@@ -256,6 +257,9 @@ TEST_F(RegJournalEditorTest, AcceptingANewJournalInsertsItWithThePackedWords)
         fill(form);
         form->CodeEdit->setText(QStringLiteral("НЖ%1").arg(c.type));
         form->NameEdit->setText(QStringLiteral("Новий журнал %1").arg(c.type));
+        EXPECT_EQ(form->acCommit->property("HelpContext").toInt(), 999);
+        EXPECT_EQ(form->acColManager->HelpContext, 1013);
+        EXPECT_EQ(form->acSortManager->HelpContext, 1023);
         ModalAnswerer answerer;
         form->acCommit->trigger();
         formtest::ProcessReleases();
