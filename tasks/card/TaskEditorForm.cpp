@@ -322,6 +322,7 @@ void TTaskEditorForm::buildWindow()
     layout->addWidget(PageControl, 1);
     TakeCommitCancel(this, AddCommitCancel(this, layout));
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setProperty("HelpContext", 999);
     resize(ScaleValue(554), ScaleValue(468));
 
     connect(TypeBox, &QComboBox::activated, this, [this] { RunUserAction(this, [this] { TypeBoxChange(); }); });
@@ -1155,5 +1156,6 @@ void TTaskEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustom
     }
     auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     report->FormatMessage({count});
+    report->SetMessageOwner(this);
     report->SetMessageReady(true);
 }

@@ -244,6 +244,7 @@ TEST_F(TaskEditor, ListsOfAStoredTask)
     EXPECT_EQ(form->ListQuery(1)->Query()->RecordCount(), 1) << "the grounds are read with the card";
     EXPECT_FALSE(form->ListQuery(2)->Query()->Active()) << "the documents wait for their sheet";
     EXPECT_TRUE(form->AuthorEdit->isReadOnly()) << "executives are given";
+    EXPECT_EQ(form->acCommit->property("HelpContext").toInt(), 999);
     // The menu of a list of links offers that list's link commands, not the executives' ones.
     for (const auto& [grid, own, other] : {std::tuple{form->ParentTasksGrid, form->acAddTaskLink, form->acAddDocLink},
                                            std::tuple{form->DocumentsGrid, form->acDeleteDocLink, form->acDeleteTaskLink}}) {
@@ -285,6 +286,26 @@ TEST_F(TaskEditor, ListsOfAStoredTask)
     act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID = :P1"), {id}), 1);
     EXPECT_TRUE(task.Changed);
+    delete form;
+}
+
+// Shift+F3 in the executives list tells their count in a box over the card.
+TEST_F(TaskEditor, TheExecutivesCountIsToldOverTheCard)
+{
+    const int id = storedTask();
+    AddPart(*tr_, id, executive_);
+    TTaskData task;
+    task.Id = Variant(id);
+    TTaskEditorForm* form = make(task);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->ExecutivesGrid->setFocus();
+    QApplication::processEvents();
+    ModalAnswerer answers;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 1")});
+    EXPECT_EQ(answers.Captions().value(0), form->windowTitle());
     delete form;
 }
 
