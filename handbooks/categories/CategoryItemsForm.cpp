@@ -316,6 +316,8 @@ void TCategoryItemsForm::buildActions()
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     acPrint->setToolTip(Shsr::_strPrintHint);
     CreateGridActions(ListGrid);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
     acDataExport = CreateDialogAction(this, "acDataExport", Shsr::_strDataExport, Shsr::_strDataExport,
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
     connect(acDataExport, &QAction::triggered, this, [this] {

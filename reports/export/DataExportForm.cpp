@@ -237,9 +237,9 @@ void TDataExportForm::buildActions()
                                       acAdvFiltering, acRegJournals});
     auto* acSelRowsCount = new TDBGSelRowsCountAction(w);
     acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setProperty("HelpContext", 1023);
+    acSortManager->HelpContext = 1023;
     acColManager = new TDBGColManagerAction(w);
-    acColManager->setProperty("HelpContext", 1013);
+    acColManager->HelpContext = 1013;
     acDataExport = new TDBGDataExportAction(w);
     acDataExport->setText(Expsr::_strExportButton);
     acDataAggregate = new TDBGDataAggregateAction(w);

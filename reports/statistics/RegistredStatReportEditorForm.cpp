@@ -86,7 +86,6 @@ TRegistredStatReportEditorForm::TRegistredStatReportEditorForm(TRegistredStatRep
 {
     setObjectName(QStringLiteral("RegistredStatReportEditorForm"));
     HelpContext = 505;
-    setProperty("HelpContext", 505);
     buildWindow();
     if (LocalDataModule && LocalDataModule->Database()) {
         list_ = LocalDataModule->AddQuery(true, true, 0);
@@ -176,8 +175,8 @@ void TRegistredStatReportEditorForm::buildWindow()
     SetRecordCommandPictures(acAddRecord, acEditRecord, acDeleteRecord);
     Strings.acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
     Strings.acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    Strings.acColManager->setProperty("HelpContext", 1013);
-    Strings.acSortManager->setProperty("HelpContext", 1023);
+    Strings.acColManager->HelpContext = 1013;
+    Strings.acSortManager->HelpContext = 1023;
     acParams = CreateDialogAction(this, "acParams", Stsr::_strParams, Stsr::_strParamsHint, QKeySequence(Qt::Key_F7));
     acParams->setToolTip(QStringLiteral("Параметри ззвіту"));
     connect(acParams, &QAction::triggered, this, [this] { acParamsExecute(); });

@@ -89,7 +89,6 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     setObjectName(QStringLiteral("StatReportAccountingForm"));
     setWindowTitle(QStringLiteral("Реєстр статистичних звітів"));
     HelpContext = 502;
-    setProperty("HelpContext", 502);
     // The framework keeps the filter with the window's settings, clears it and applies the
     // opening parameters to it.
     Filter = new TRegistredStatReportsFilter(LocalDataModule, Settings.StoreKind != 0);
@@ -139,6 +138,10 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
                                     QStringLiteral("RoradozuroGrid"));
     Strings = CreateReportListParts(this, QStringLiteral("Рядки статистичного звіту"), QStringLiteral("STAT_REPORT_STRING_ID"),
                                     QStringLiteral("QuestionsGrid"));
+    for (TReportListParts* list : {&Reports, &Strings}) {
+        list->acColManager->HelpContext = 1013;
+        list->acSortManager->HelpContext = 1023;
+    }
     StatReportsGrid = Reports.Grid;
     StatReportsGrid->setObjectName(QStringLiteral("StatReportsGrid"));
     StatReportsGrid->DefaultQueriedFields = QStringLiteral("REPORT_ID");

@@ -115,8 +115,8 @@ void TTaskLinkerForm::buildActions()
     rz::pickers::NewWindowActions(this, acSaveSettings, acResetSettings, acRecordsCount, acActivateDataGrid,
                                   acRefreshRecords, acRecordActionsList);
     rz::pickers::NewGridActions(this, Grid, acSort, acVisible, acSortManager, acColManager);
-    acColManager->setProperty("HelpContext", 1013);
-    acSortManager->setProperty("HelpContext", 1023);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
 
     PopupMenu = NewActionGroupsMenu(this, "PopupMenu",
                                     {{acCommit}, {acRecordActionsList}, {acRecordsCount},

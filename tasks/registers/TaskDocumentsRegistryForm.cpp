@@ -395,6 +395,8 @@ void TTaskDocumentsRegistryForm::buildActions()
     rz::pickers::NewGridActions(this, nullptr, acSelRowsCount, acSortManager, acColManager, acDataExport,
                                 acDataAggregate, acSort, acVisible);
     acSelRowsCount->setVisible(false);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
     HelpContext = 0;
 
     acCreateLink = CreateDialogAction(this, "acCreateLink", _strCreateLink, _strCreateLink,

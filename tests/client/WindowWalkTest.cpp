@@ -4,6 +4,7 @@
 // and a failure names the window and the rule.
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/SplitterExtents.h"
@@ -522,7 +523,7 @@ protected:
                 main_->activateWindow();
                 QApplication::processEvents();
                 TDBFCustomAction::UpdateAll();
-                Sweeper sweeper(messages_, nullptr);
+                Sweeper sweeper(messages_, nullptr, &boxCaption_);
                 acts[next](form);
                 if (form)
                     form->close();
@@ -535,6 +536,7 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 messages_ << box->text();
+                boxCaption_ = box->windowTitle();
                 box->reject();
                 return;
             }
@@ -550,7 +552,7 @@ protected:
                 QApplication::processEvents();
                 TDBFCustomAction::UpdateAll();
                 {
-                    Sweeper sweeper(messages_, dialog);
+                    Sweeper sweeper(messages_, dialog, &boxCaption_);
                     acts[next++](dialog);
                 }
                 poll.start(5);
@@ -581,15 +583,18 @@ protected:
     // runs on the window.
     class Sweeper {
     public:
-        Sweeper(QStringList& messages, QWidget* window) : messages_(messages), window_(window)
+        Sweeper(QStringList& messages, QWidget* window, QString* boxCaption = nullptr)
+            : messages_(messages), window_(window), boxCaption_(boxCaption)
         {
             QObject::connect(&timer_, &QTimer::timeout, [this] {
                 QWidget* modal = QApplication::activeModalWidget();
                 if (!modal || modal == window_)
                     return;
-                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                     messages_ << box->text();
-                else
+                    if (boxCaption_)
+                        *boxCaption_ = box->windowTitle();
+                } else
                     messages_ << QStringLiteral("[%1] %2").arg(QString::fromLatin1(modal->metaObject()->className()),
                                                                modal->windowTitle());
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -603,6 +608,7 @@ protected:
     private:
         QStringList& messages_;
         QWidget* window_;
+        QString* boxCaption_;
         QTimer timer_;
     };
 
@@ -653,6 +659,8 @@ protected:
     static inline TIBDatabase* ownDatabase_ = nullptr;
     static inline TMainAppForm* main_ = nullptr;
     QStringList messages_;
+    // The caption of the last message box answered, which names the window it was told over.
+    QString boxCaption_;
 };
 
 // Each command the window is given is listed by it and reaches it enabled; the grid commands
@@ -800,6 +808,23 @@ TEST_P(WindowWalk, ItsGridManagersOpenTheirHelpPages)
         }
         EXPECT_TRUE(columns > 0 && sorting > 0) << where("has the column and the sort manager");
     });
+}
+
+// F1 in the window opens the window's own help page.
+TEST_P(WindowWalk, ItsF1OpensItsHelpPage)
+{
+    if (row().HelpPage < 0)
+        GTEST_SKIP() << "the walk does not ask its help page";
+    std::vector<int> topics;
+    SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
+    const auto restore = qScopeGuard([] { SetHelpHandler({}); });
+    withWindow([&](QWidget*) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << where("has a focused control");
+        QTest::keyClick(focused, Qt::Key_F1);
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(topics, std::vector<int>{row().HelpPage}) << where("F1's help page");
 }
 
 // A drop-down list takes no typed text: what the clerk types picks one of its entries or none.
@@ -1161,9 +1186,9 @@ TEST_P(WindowWalk, EnterInAValueFieldMovesOn)
         GTEST_SKIP() << "no value field";
 }
 
-// The count of the records answers how many rows the list holds; and it reads the filter as the
-// load does: a value the load refuses, the count refuses too, with the same message, instead of
-// counting what the last load read.
+// The count of the records answers how many rows the list holds, in a box over the window; and
+// it reads the filter as the load does: a value the load refuses, the count refuses too, with the
+// same message, instead of counting what the last load read.
 TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
 {
     if (!(row().Commands & wcmCount))
@@ -1189,6 +1214,7 @@ TEST_P(WindowWalk, ItsCountValidatesTheFilterAsTheLoadDoes)
         const QString answer = messages_.back();
         const QString prefix = QStringLiteral("Кількість записів: ");
         ASSERT_TRUE(answer.startsWith(prefix)) << where("the count names the number of records: ") << Text(answer);
+        EXPECT_EQ(Text(boxCaption_), Text(window->windowTitle())) << where("the count is told over the window");
         bool number = false;
         const int counted = answer.mid(prefix.size()).trimmed().toInt(&number);
         EXPECT_TRUE(number && held.contains(counted))

@@ -264,6 +264,8 @@ std::vector<TWindowRow> makeTable()
         reports.MainButtonsRow = 31;
         reports.Summaries = {{QStringLiteral("StatReportsGrid.ORGANIZATIONS_COUNT"), kAllSummaries}};
         reports.Splitters = {{QStringLiteral("Splitter"), 198, 110, true, QStringLiteral("acReportStringsView")}};
+        reports.ManagersHelp = true;
+        reports.HelpPage = 502;
         t.push_back(reports);
     }
     // The service windows.
@@ -285,12 +287,15 @@ std::vector<TWindowRow> makeTable()
         t.push_back(params);
     };
     paramsRow("RegistredStatRepParams", wcRegistredStatRepParams, "the parameters of the report's string its card names");
+    t.back().HelpPage = 501;
     {
         TWindowRow settings = code("StatReportSettings", wcStatReportSettings, kListWindow | kWindowState, true);
         settings.Splitters = {{QStringLiteral("Splitter"), 100, 76}};
+        settings.HelpPage = 32;
         t.push_back(settings);
     }
     paramsRow("ReportParams", wcReportParams, "the parameters of the report its caller names");
+    t.back().HelpPage = 31;
     t.push_back(onEntry(code("ParamReportSettings", wcParamReportSettings, kListWindow | kWindowState), "ReportsGrid"));
     // The export windows: a list of a journal's records with its filters, its buttons and its templates.
     constexpr std::uint32_t kExportWindow = kListWindow | kWindowState | wcmClearFilters | wcmAdvFilter | wcmMainButtons
@@ -301,6 +306,7 @@ std::vector<TWindowRow> makeTable()
         appeals.FirstEntry = QStringLiteral("ExportGrid");
         appeals.Summaries = {{QStringLiteral("ExportGrid.Q_ADD_OVERDUE_DAYS"), kAllButTheSum},
                              {QStringLiteral("ExportGrid.Q_LAST_OVERDUE_DAYS"), kAllButTheSum}};
+        appeals.ManagersHelp = true;
         t.push_back(appeals);
     }
     {
@@ -315,6 +321,7 @@ std::vector<TWindowRow> makeTable()
         incoming.MainButtonsRow = 31;
         incoming.Summaries = {{QStringLiteral("ExportGrid.AFFAIR_STORAGE_TERM"), kAllButTheSum},
                               {QStringLiteral("ExportGrid.PAGES_COUNT"), kAllSummaries}};
+        incoming.ManagersHelp = true;
         t.push_back(incoming);
     }
     {
@@ -323,7 +330,11 @@ std::vector<TWindowRow> makeTable()
         t.push_back(reception);
     }
     // The windows that are always modal.
-    t.push_back(code("FreeNumbers", wcFreeNumbers, 0));
+    {
+        TWindowRow numbers = code("FreeNumbers", wcFreeNumbers, 0);
+        numbers.HelpPage = 40;
+        t.push_back(numbers);
+    }
     t.push_back(code("BreachRoradozuroRep", wcBreachRoradozuroRep, 0));
     t.push_back(code("BreachDocumentsRep", wcBreachDocumentsRep, 0));
     t.push_back(code("TasksAnalysis", wcTasksAnalysis, wcmPrint));
@@ -337,7 +348,12 @@ std::vector<TWindowRow> makeTable()
         t.push_back(templates);
     }
     t.push_back(code("HBDataReport", wcHBDataReport, wcmPrint));
-    t.push_back(code("StatReport", wcStatReport, 0));
+    {
+        // Opened to print the reports.
+        TWindowRow report = code("StatReport", wcStatReport, 0);
+        report.HelpPage = 29;
+        t.push_back(report);
+    }
     {
         // The tree of the pages beside the page shown; neither collapses.
         TWindowRow settings = code("ApplicationSettingsEditor", wcApplicationSettingsEditor, wcmClearFilters);
@@ -385,6 +401,7 @@ std::vector<TWindowRow> makeTable()
         // The task documents above the documents linked to the current one.
         registry.Splitters = {{QStringLiteral("Splitter"), 208, 110}};
         registry.MainButtonsRow = 31;
+        registry.ManagersHelp = true;
         t.push_back(registry);
     }
     {
@@ -437,6 +454,7 @@ std::vector<TWindowRow> makeTable()
         list.KeepsMainButtons = c != wcAnalysisDataGroups && c != wcDispositiveMailingList;
         if (c == wcAnalysisDataGroups || c == wcDispositiveMailingList)
             listsForItsCaller(list, "those of the pack or the template its handbook opens it on");
+        list.ManagersHelp = true;
         t.push_back(list);
     }
     // The category trees.
@@ -461,6 +479,7 @@ std::vector<TWindowRow> makeTable()
         // The tree and the list widen past their least widths for the captions they show.
         items.Splitters = {{QStringLiteral("Splitter"), 140, 353, false}};
         items.FirstEntry = QStringLiteral("CategoriesTree");
+        items.ManagersHelp = true;
         t.push_back(items);
     }
     t.push_back(code("AddressesHB", wcAddressesHB, wcmRefresh | wcmSave | wcmMainButtons));

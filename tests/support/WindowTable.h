@@ -134,6 +134,8 @@ struct TWindowRow {
     bool ColumnManager = true;
     // Its column and sort managers open the help pages of the managers (1013 and 1023).
     bool ManagersHelp = false;
+    // The help page F1 opens over it; negative where the walk does not ask.
+    int HelpPage = -1;
     // The columns of its grids ("Grid.FIELD") whose title menus offer summaries, each with the
     // set it offers; every other column of its grids offers none.
     QHash<QString, std::uint8_t> Summaries;

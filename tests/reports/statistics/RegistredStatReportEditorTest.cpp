@@ -11,9 +11,11 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
@@ -35,7 +37,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -238,6 +244,13 @@ TEST_F(StatReportCard, AnEditedReportCountsItsStringsAgain)
     });
     DialogScript<TRegistredStatReportEditorForm> cards([&](TRegistredStatReportEditorForm* card) {
         EXPECT_EQ(card->windowTitle(), QStringLiteral("Редагування статистичного звіту"));
+        EXPECT_EQ(card->Strings.acColManager->HelpContext, 1013);
+        EXPECT_EQ(card->Strings.acSortManager->HelpContext, 1023);
+        std::vector<int> topics;
+        SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : card, Qt::Key_F1);
+        SetHelpHandler({});
+        EXPECT_EQ(topics, std::vector<int>{505});
         card->DoRecordAction(kAdd, nullptr);
         card->acCommit->trigger();
         if (card->isVisible())

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -298,6 +299,41 @@ TEST_F(TaskLinkers, RecordsCountBoxIsTheLinkers)
     };
     shown(make<TParentTasksLinkerForm>(task));
     shown(make<TTaskDocumentsLinkerForm>(task));
+}
+
+// Ctrl+Alt+M and Ctrl+Alt+O in either linker's list open the column and the sort manager on
+// their own help pages.
+TEST_F(TaskLinkers, GridManagersOpenOnTheirHelpPages)
+{
+    threeCandidates();
+    TTaskData task;
+    childTask(task);
+    QList<int> columns, sorts;
+    const TGridManagerRunner savedColumns = ShowColumnsManager, savedSorts = ShowSortManager;
+    const auto restore = qScopeGuard([&] {
+        ShowColumnsManager = savedColumns;
+        ShowSortManager = savedSorts;
+    });
+    ShowColumnsManager = [&](QWidget*, const QString&, TDBExtGrid*, int help, bool&) {
+        columns << help;
+        return 0;
+    };
+    ShowSortManager = [&](QWidget*, const QString&, TDBExtGrid*, int help, bool&) {
+        sorts << help;
+        return 0;
+    };
+    const auto managers = [](TTaskLinkerForm* form) {
+        form->activateWindow();
+        form->Grid->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        delete form;
+    };
+    managers(make<TParentTasksLinkerForm>(task));
+    managers(make<TTaskDocumentsLinkerForm>(task));
+    EXPECT_EQ(columns, (QList<int>{1013, 1013}));
+    EXPECT_EQ(sorts, (QList<int>{1023, 1023}));
 }
 
 TEST_F(TaskLinkers, ParentLinkerOpensCentredOnTheCard)
