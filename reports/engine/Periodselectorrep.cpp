@@ -36,7 +36,7 @@ TReportPeriodForm::TReportPeriodForm(QWidget* owner, TReportPeriodParams& params
 {
     setObjectName(QStringLiteral("ReportPeriodForm"));
     setWindowTitle(params.Caption);
-    setProperty("HelpContext", params.HelpContext);
+    HelpContext = params.HelpContext;
     SetBorderStyle(bsDialog);
     setFont(SmallFormFont(font()));
     auto* layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "shell/ApplicationSettings.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -43,9 +44,17 @@ void TReportParamsDialog::SetDialogFrame(const char* name, const QString& settin
     ReportSettingsName = settingsName;
     setWindowTitle(caption);
     HelpContext = helpContext;
-    setProperty("HelpContext", helpContext);
     SetBorderStyle(bsDialog);
     setFont(SmallFormFont(font()));
+}
+
+void TReportParamsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (HelpContext == 0 && event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && isWindow()) {
+        event->accept();
+        return;
+    }
+    TDBExtForm::keyPressEvent(event);
 }
 
 QVBoxLayout* TReportParamsDialog::AddParamsBox(const QString& title)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QGroupBox;
+class QKeyEvent;
 class QVBoxLayout;
 class TRoradozuroReportEngine;
 
@@ -32,6 +33,8 @@ public:
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 protected:
+    // A dialog without a help topic of its own keeps F1 to itself: the key opens no help.
+    void keyPressEvent(QKeyEvent* event) override;
     // The dialog's name, caption and help topic, in a fixed dialog border and the small font,
     // keeping its settings under the name.
     void SetDialogFrame(const char* name, const QString& settingsName, const QString& caption, int helpContext);

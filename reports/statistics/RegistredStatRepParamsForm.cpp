@@ -43,7 +43,6 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
     setObjectName(QStringLiteral("RegistredStatRepParamsForm"));
     setWindowTitle(Stsr::_strRegistredStatReportParams);
     HelpContext = 501;
-    setProperty("HelpContext", 501);
     Filters = new TDBFormFilter(nullptr, false);
     ApplyParamsToFilters(openParams, Filters);
 

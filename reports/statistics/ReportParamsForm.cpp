@@ -58,7 +58,6 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
 {
     setObjectName(QStringLiteral("ReportParamsForm"));
     HelpContext = 31;
-    setProperty("HelpContext", 31);
     ApplyParamsToFilters(openParams, Selection.get());
     setWindowTitle(Selection->ReportName.isEmpty() ? QString(Stsr::_strReportParamsCaption)
                                                    : QString(Stsr::_strReportParamsCaption) + QStringLiteral(" \"")

@@ -151,7 +151,6 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     // Only print and preview act here; template editing stays disabled in every mode.
     if (Mode != TMode::Print)
         SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
-    setProperty("HelpContext", HelpContext);
 
     ReportNameEdit->SetData(Report.get());
     ReportNameEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {

@@ -45,7 +45,6 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
     setObjectName(QStringLiteral("StatReportSettingsForm"));
     setWindowTitle(Stsr::_strSettingsCaption);
     HelpContext = 32;
-    setProperty("HelpContext", 32);
     Constraints.MinWidth = ScaleValue(292);
     Constraints.MinHeight = ScaleValue(300);
     setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);

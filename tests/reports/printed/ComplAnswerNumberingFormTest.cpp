@@ -8,6 +8,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
@@ -21,11 +22,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -79,6 +85,20 @@ protected:
     int appeal_ = 0;
     reporttest::DeletedFirst<TComplAnswerNumberingForm> deleted_{form_};
 };
+
+// The dialog has no help page of its own: F1 opens no help there.
+TEST_F(AnswerNumbering, F1OpensNoHelp)
+{
+    std::vector<int> topics;
+    SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
+    const auto restore = qScopeGuard([] { SetHelpHandler({}); });
+    open();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->NumberEdit->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(topics.empty());
+}
 
 TEST_F(AnswerNumbering, TheAnswersDateAndNumberAreChecked)
 {
