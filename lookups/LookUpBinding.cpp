@@ -75,8 +75,10 @@ void TLookUpColumnTags::take(TDBExtGridColumn* column, const TLookUpColumnDef& d
     }
     if (def.Options & TLookUpColumnDef::Hidden)
         column->SetVisible(false);
-    if (def.Options & TLookUpColumnDef::FixedWidth)
+    if (def.Options & TLookUpColumnDef::FixedWidth) {
         column->MinWidth = column->MaxWidth = column->Width();
+        column->AutoFitColWidth = false;
+    }
 }
 
 void TLookUpColumnTags::Add(TListLookUpAddColumn add, TListLookUpForm* window,

@@ -38,7 +38,7 @@ void ShowLookUpNotFound(TDirectoryLookUp& lookUp, const QString& message);
 
 // One column of a lookup's list.
 struct TLookUpColumnDef {
-    // FixedWidth: the user cannot give the column another width.
+    // FixedWidth: neither the user nor the fitting to the grid gives the column another width.
     enum Option : unsigned { Centred = 1, Hidden = 2, NoAutoFit = 4, FixedWidth = 8 };
     TLookUpColumnDef(QString field, QString caption, QString hint, std::int32_t width, bool canBeHide,
                      std::int32_t tag = 0, unsigned options = 0, QStringList keyList = {}, QStringList pickList = {})

@@ -25,6 +25,7 @@ void StateColumn(TDBExtGridColumn* column, int width)
     column->PickList = QStringList{QStringLiteral(" "), QString(QChar(0x00D7))};
     column->MinWidth = width;
     column->MaxWidth = width;
+    column->AutoFitColWidth = false;
 }
 
 void CodeColumn(TDBExtGridColumn* column, const char* field, const QString& hint, int width)

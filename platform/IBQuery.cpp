@@ -696,8 +696,14 @@ void TIBQuery::refreshRow()
         TField* f = FindField(p.Name());
         if (!f && p.Name().startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
             f = FindField(p.Name().mid(4));
-        if (f)
+        if (f) {
             assignFromField(p, *f);
+            continue;
+        }
+        // A condition of the list itself (a report, a template) keeps the list's own value, or
+        // the row re-read would no longer qualify.
+        if (TParam* own = statement_.FindParam(p.Name()); own && own->Bound())
+            p.SetValue(own->Value());
     }
     refresher_->ExecQuery();
     const int index = current_;

@@ -84,6 +84,12 @@ void TAddressPickList::SwitchOff()
     EditButton->setVisible(false);
 }
 
+void TAddressPickList::OpenByEnterOrDoubleClick()
+{
+    byEnterOrDoubleClick_ = true;
+    EditButton->setVisible(false);
+}
+
 void TAddressPickList::SetText(const QString& text)
 {
     const bool was = ownText_;
@@ -225,6 +231,16 @@ bool TAddressPickList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != edit_)
         return QObject::eventFilter(watched, event);
+    if (byEnterOrDoubleClick_ && !IsShown() && !edit_->isReadOnly()) {
+        // The list asked for while it is shown is the list's own Enter, handled below.
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        const bool enter = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        if ((enter && edit_->isModified()) || event->type() == QEvent::MouseButtonDblClick) {
+            Show();
+            if (IsShown())
+                return true;
+        }
+    }
     if (IsShown()) {
         if (event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event)))
             return true;

@@ -65,6 +65,9 @@ public:
     // Where the base address comes from the handbook alone: the list never opens, neither by the
     // typing nor by a button, and the edit is a plain one.
     void SwitchOff();
+    // Where the edit has no button: the button is hidden, and Enter in a text the clerk changed,
+    // or a double click, opens the list instead, whatever the automatic opening.
+    void OpenByEnterOrDoubleClick();
     // Writes the edit's text as the card's own (the stored address a card shows when it loads):
     // no pause starts, so the list does not open over it by itself.
     void SetText(const QString& text);
@@ -97,6 +100,7 @@ private:
     QTimer* fetchTimer_ = nullptr;
     char16_t lastChar_ = 0;
     bool oneMatch_ = false;
+    bool byEnterOrDoubleClick_ = false;
     // Set while the list or the card writes the edit's text: such a change starts no pause.
     bool ownText_ = false;
 };

@@ -85,9 +85,18 @@ TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWi
     buildWindow();
     wireLookUps();
     OpenQueries(kExecutives.KeyField, false);
-    const bool classified = data_.ADD_CLASSIFY_REQ != 0;
-    AddClassifyLabel->setVisible(classified);
-    AddClassifyEdit->setVisible(classified);
+    if (data_.ADD_CLASSIFY_REQ == 0) {
+        // The row goes and the window is shorter by it: the lists below keep their height.
+        auto* grid = qobject_cast<QGridLayout*>(QuestionBox->layout());
+        const int shrink = AddClassifyLabel->sizeHint().height() + AddClassifyEdit->sizeHint().height()
+                           + 2 * std::max(0, grid->verticalSpacing());
+        AddClassifyLabel->setVisible(false);
+        AddClassifyEdit->setVisible(false);
+        // The window's least height follows the rows left before it is made shorter.
+        grid->invalidate();
+        layout()->activate();
+        resize(width(), height() - shrink);
+    }
     setWindowTitle(data_.HasId() ? Rcsr::_strPrerecordedQuestionEdit : Rcsr::_strPrerecordedQuestionAdd);
     CodeEdit->SetData(&data_.QUESTION_ID);
     QuestionNameEdit->SetData(&data_.QUESTION_ID);

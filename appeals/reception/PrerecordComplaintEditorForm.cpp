@@ -122,6 +122,7 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
         AddressPickList->TrimmedSearch = true;
         AddressPickList->Attach(FullAddressEdit, Database, LocalDataModule, kNewCode,
                                 [] { return CurrentEditorsSettings().PrerecordEditor.AddressesAutoPopup; });
+        AddressPickList->OpenByEnterOrDoubleClick();
     }
     if (GetApplicationSettings().DateMaskedEdit)
         RegisterDateEdit->SetEditMask(DateEditMask);

@@ -1,7 +1,6 @@
 #include "appeals/reception/ReceptionListRepForm.h"
 
 #include "appeals/reception/Ofsr.h"
-#include "appeals/reception/PrerecordComplaintAccForm.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -33,6 +32,8 @@ constexpr int kWindowCode = 0xA006;
 constexpr std::uint32_t kExportMask = 0x77FF;
 // The template mode of the application, the suffix tried first.
 constexpr int kTemplateSuffix = 2;
+// The lists are the first organisation's: the window offers no choice of another.
+constexpr int kOrganisation = 1;
 const QString kSettingsName = QStringLiteral("ReportParams\\ReceptionList");
 
 const char* const kDataSetNames[] = {"Official", "Data", "UserInfo", "DepartmentInfo"};
@@ -71,7 +72,6 @@ TReceptionListRepForm::TReceptionListRepForm(QWidget* owner, TIBDatabase* databa
             queries_[i]->Query()->SetSQLText(QString::fromUtf8(kDataSetTexts[i]));
             ReportEngine->AddDataSet(QString::fromLatin1(kDataSetNames[i]), queries_[i]->Query(), true);
         }
-        workQuery_ = LocalDataModule->AddQuery(false, true, 0);
     }
 }
 
@@ -105,7 +105,7 @@ void TReceptionListRepForm::buildWindow()
     grid->addWidget(ReceptionEdit, 3, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
-    // The organisation is always the current department: its row is not shown.
+    // The organisation is always the first one: its row is not shown.
     OrganizationLabel->hide();
     OrganizationEdit->hide();
 
@@ -121,11 +121,6 @@ void TReceptionListRepForm::buildWindow()
         officials->WhatConsider = 1;
         officials->ExtraCondition = QStringLiteral("PRERECORD=1");
         lookUp = std::move(officials);
-    };
-    // A reception belongs to its official: another official drops the reception chosen.
-    OfficialEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
-        if (changed && Reception->HasValue())
-            Reception->Clear(true);
     };
     if (IsWindowRegistered(wcCategoryItems))
         OfficialEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
@@ -146,21 +141,6 @@ void TReceptionListRepForm::buildWindow()
 QString TReceptionListRepForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
-}
-
-int TReceptionListRepForm::CurrentDepartment()
-{
-    const Variant remembered = TPrerecordComplaintAccForm::RememberedDepartment(*this);
-    // The register's own choice: its last department while it exists, else the first one.
-    TIBQuery* q = workQuery_->Query();
-    q->Close();
-    q->SetSQLText(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID FROM DEPARTMENT_INFO_SELECT_VIEW "
-                                 "ORDER BY IIF(DEPARTMENT_INFO_ID=:ID, 0, 1)"));
-    q->ParamByName(QStringLiteral("ID")).SetValue(remembered.IsEmpty() ? Variant::Null() : remembered);
-    q->Open();
-    const int id = q->IsEmpty() ? 1 : q->FieldByName(QStringLiteral("DEPARTMENT_INFO_ID")).AsInteger();
-    q->Close();
-    return id;
 }
 
 void TReceptionListRepForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -189,13 +169,12 @@ bool TReceptionListRepForm::print(TDBActionClass actionClass)
     try {
         for (TEXIBQuery* query : queries_)
             query->Query()->Close();
-        const int department = CurrentDepartment();
         for (int i : {0, 1}) {
             queries_[i]->Query()->ParamByName(QStringLiteral("OFFICIALID")).SetValue(Official->Key);
             queries_[i]->Query()->ParamByName(QStringLiteral("RECEPTIONID")).SetValue(Reception->Key);
         }
         for (int i : {1, 3})
-            queries_[i]->Query()->ParamByName(QStringLiteral("DEPARTMENTID")).SetAsInteger(department);
+            queries_[i]->Query()->ParamByName(QStringLiteral("DEPARTMENTID")).SetAsInteger(kOrganisation);
         if (!ReportEngine->LoadTemplate(QStringLiteral("RECLIST001"), Variant(kTemplateSuffix), 3)) {
             const QString text = ReportEngine->GetErrorText();
             if (!text.isEmpty())

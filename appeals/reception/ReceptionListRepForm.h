@@ -1,10 +1,9 @@
 #pragma once
 // The lists of personal reception: the user chooses an official who takes pre-registration and
 // one of his receptions, and prints or previews who is written down for it (template
-// "RECLIST001", a variant under the code's suffix first). The list is built for the current
-// department of the pre-registration register (its last department when that still exists,
-// else the first one). The choice is remembered between openings when the report settings are
-// kept.
+// "RECLIST001", a variant under the code's suffix first). The list is always built for the
+// first organisation (department 1). Another official leaves the chosen reception as it is. The
+// choice is remembered between openings when the report settings are kept.
 #include "framework/forms/DBExtForm.h"
 
 #include <functional>
@@ -39,9 +38,6 @@ public:
     // options come with the template).
     std::function<void(TRoradozuroReportEngine&)> PrepareEngine;
 
-    // The department the lists are built for (see the header's comment).
-    int CurrentDepartment();
-
     QString GetSettingsPath(bool forSaving) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void LoadSettings(TBaseRegistryController* store) override;
@@ -52,5 +48,4 @@ private:
     bool print(TDBActionClass actionClass);
 
     TEXIBQuery* queries_[4] = {};
-    TEXIBQuery* workQuery_ = nullptr;
 };

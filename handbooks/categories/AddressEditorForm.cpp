@@ -134,7 +134,12 @@ void TAddressEditorForm::buildWindow()
     ParentAddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TAddressesLookUp>(this, Database, edit);
     };
-    ParentAddressEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { ParentAddressEditOnAfterSelectData(); };
+    // Only a parent or a type taken changes the unit or the side: a list closed with Esc leaves
+    // what the clerk set since.
+    ParentAddressEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (changed)
+            ParentAddressEditOnAfterSelectData();
+    };
     AdminUnitEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TAdminUnitsLookUp>(this, Database, edit);
     };
@@ -144,7 +149,10 @@ void TAddressEditorForm::buildWindow()
     TypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TAddressTypesLookUp>(this, Database, edit);
     };
-    TypeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { TypeEditAfterSelectData(); };
+    TypeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (changed)
+            TypeEditAfterSelectData();
+    };
     TypeEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
         TDBFormFilter filter(nullptr, false);
         filter.Key = data_.ADDRESS_TYPE_ID.Key;

@@ -155,8 +155,7 @@ void TAdminUnitEditorForm::buildWindow()
     PopulationBox->setTitle(Esr::_strAdminUnitPopulationBox);
     PopulationBox->setToolTip(Esr::_strAdminUnitPopulationBox);
     PopulationGrid = NewListGrid(PopulationBox, "PopulationGrid", "Grid", "POPULATION_ID", QStringLiteral("POPULATION_ID"));
-    // One figure at a time: delete and edit work on the current row only.
-    PopulationGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several figures may be chosen; delete and edit still work on the current row only.
     const auto column = [this](const char* field, const QString& title, const QString& hint, int width, int sortIndex) {
         TDBExtGridColumn* c = PopulationGrid->AddButtonColumn(QString::fromLatin1(field), title, hint, width, false);
         c->Alignment = taCenter;

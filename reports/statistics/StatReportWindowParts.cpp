@@ -34,6 +34,7 @@ void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
     identified->PickList = {QStringLiteral("√"), QString()};
     identified->Alignment = taCenter;
     identified->MinWidth = identified->MaxWidth = identified->Width();
+    identified->AutoFitColWidth = false;
     column(70, "Складові", "ORGANIZATIONS_IN_STRING", "Кількість організацій", true)->Alignment = taCenter;
     auto* code = column(80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true);
     code->Alignment = taCenter;

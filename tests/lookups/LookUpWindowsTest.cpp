@@ -324,6 +324,7 @@ TEST_F(LookUpWindowsTest, CategoryWindowsShowTheirCaptionsTreeAndTheShownValueNe
         TDBExtGridColumn* state = w->DirectoryGrid->Columns()[0];
         EXPECT_EQ(state->MinWidth, state->Width());
         EXPECT_EQ(state->MaxWidth, state->Width()) << "the state column keeps its width";
+        EXPECT_FALSE(state->AutoFitColWidth) << "nor does the fitting change it";
         EXPECT_EQ(state->PickList, (QStringList{" ", "×"}));
         EXPECT_EQ(w->CategoriesTree->TreeStructure()->Table(), QStringLiteral("CITIZEN_PICKUP_CATEGORIES_VIEW"));
         EXPECT_EQ(w->CategoriesTree->TreeStructure()->RootId(), Variant(1));

@@ -213,6 +213,13 @@ TEST_F(IBQueryTest, RefreshSQLReReadsOnlyTheCurrentRow)
     tr_.CommitRetaining();
     query_.Refresh();
     EXPECT_EQ(query_.FieldByName(QStringLiteral("NAME")).AsString(), QString::fromUtf8("за сумою"));
+    // A parameter no field answers takes the list statement's value: the row still qualifies.
+    query_.RefreshSQL() = QStringList{QStringLiteral("SELECT NAME FROM R WHERE ID >= :LOW AND ID = :ID")};
+    change(QStringLiteral("UPDATE R SET NAME = 'за умовою списку' WHERE ID = 2"));
+    tr_.CommitRetaining();
+    query_.Refresh();
+    EXPECT_EQ(query_.FetchedCount(), 2);
+    EXPECT_EQ(query_.FieldByName(QStringLiteral("NAME")).AsString(), QString::fromUtf8("за умовою списку"));
     query_.RefreshSQL() = QStringList{QStringLiteral("SELECT ID, NAME, AMOUNT FROM R WHERE ID = :OLD_ID")};
     // The other row was not re-read.
     EXPECT_EQ(query_.RowValue(0, 1), Variant(QString::fromUtf8("рядок 1")));

@@ -22,6 +22,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordCardFixture.h"
 #include "support/PrerecordTestData.h"
+#include "support/TempRegistry.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -169,16 +170,25 @@ TEST_F(PrerecordCQEditor, TheSortManagerOrdersTheExecutivesColumns)
     EXPECT_EQ(order.join(u',').toStdString(), "1,2,3,4,5");
 }
 
+// Without an additional classification its row goes and the window is shorter by it; the lists
+// below keep their height.
 TEST_F(PrerecordCQEditor, TheClassificationRowShowsOnlyWhenItIsUsed)
 {
+    // No size remembered from another opening.
+    testsupport::TempRegistry registry;
+    int windowHeight[2] = {}, listsHeight[2] = {};
     for (int req : {0, 1}) {
         TPrerecordQuestionData q;
         newQuestion(q, true, req);
         open(q);
         EXPECT_EQ(form_->AddClassifyEdit->isVisible(), req != 0) << req;
         EXPECT_EQ(form_->AddClassifyLabel->isVisible(), req != 0) << req;
+        windowHeight[req] = form_->height();
+        listsHeight[req] = form_->ResolutionSplitter->height();
         delete form_.data();
     }
+    EXPECT_LT(windowHeight[0], windowHeight[1]);
+    EXPECT_NEAR(listsHeight[0], listsHeight[1], 1);
 }
 
 // A right click on the executives list opens its menu, the managers in their own group before

@@ -455,7 +455,7 @@ TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
     complete(p);
     ASSERT_NO_FATAL_FAILURE(openOnTheAddress(p));
     QTest::keyClicks(QApplication::focusWidget(), street);
-    form_->AddressPickList->EditButton->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(form_->AddressPickList->IsShown());
     ModalAnswerer answers(QStringLiteral("Так"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -464,6 +464,45 @@ TEST_F(PrerecordComplaintEditor, EscWithTheAddressListShownClosesOnlyTheList)
     EXPECT_FALSE(form_->AddressPickList->IsShown());
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+}
+
+// With the automatic opening off the typing never opens the address list: Enter in a changed
+// full address or a double click on it does. The edit has no button of its own, and Enter in an
+// address the clerk has not changed moves on as ever.
+TEST_F(PrerecordComplaintEditor, WithoutTheAutomaticOpeningEnterOrADoubleClickOpensTheAddressList)
+{
+    const QString street = QStringLiteral("vul Vyshneva %1").arg(data_.Reception);
+    addStreet(street);
+    GetApplicationSettings().EditorsSettings.PrerecordEditor.AddressesAutoPopup = false;
+    TPrerecordComplaintData p;
+    complete(p);
+    ASSERT_NO_FATAL_FAILURE(openOnTheAddress(p));
+    QStringList buttons;
+    for (QAction* action : form_->FullAddressEdit->actions())
+        if (action->isVisible())
+            buttons << action->objectName();
+    EXPECT_TRUE(buttons.isEmpty()) << buttons.join(u',').toStdString();
+
+    const auto pause = [] { QTest::qWait(CurrentEditorsSettings().PLUpdateDelay + 150); };
+    QTest::keyClicks(QApplication::focusWidget(), street);
+    pause();
+    EXPECT_FALSE(form_->AddressPickList->IsShown()) << "the typing opened it";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(form_->AddressPickList->IsShown()) << "Enter in the changed address";
+    EXPECT_EQ(QApplication::focusWidget(), form_->FullAddressEdit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(form_->AddressPickList->IsShown());
+    QTest::mouseDClick(form_->FullAddressEdit, Qt::LeftButton, {}, form_->FullAddressEdit->rect().center());
+    ASSERT_TRUE(form_->AddressPickList->IsShown()) << "the double click";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(form_->AddressPickList->IsShown());
+    EXPECT_EQ(form_->FullAddressEdit->text(), street + QStringLiteral(", "));
+
+    // The address taken from the list is not the clerk's change: Enter goes on to the next field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pause();
+    EXPECT_FALSE(form_->AddressPickList->IsShown());
+    EXPECT_NE(QApplication::focusWidget(), form_->FullAddressEdit);
 }
 
 // The address searched is the typed text trimmed: a leading blank does not turn a search for
@@ -483,7 +522,7 @@ TEST_F(PrerecordComplaintEditor, TheAddressSearchedIsTheTypedTextTrimmed)
         complete(p);
         ASSERT_NO_FATAL_FAILURE(openOnTheAddress(p));
         QTest::keyClicks(QApplication::focusWidget(), typed);
-        form_->AddressPickList->EditButton->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         formtest::ProcessReleases();
         EXPECT_EQ(form_->AddressPickList->IsShown(), c.shown);
     }

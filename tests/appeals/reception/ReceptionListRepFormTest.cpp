@@ -1,8 +1,9 @@
 // The lists of personal reception over a database of its own made from the schema: the choice
-// checked before anything is read, the list of the register's current department printed to
-// PDF and read back, the template stored under the code's suffix preferred, the choice kept
-// between openings only while the report settings are kept, another official dropping the
-// reception chosen, and the window closing after a print when the settings ask for it.
+// checked before anything is read, the list of the first organisation printed to PDF and read
+// back, whatever department the register last had, the template stored under the code's suffix
+// preferred, the choice kept between openings only while the report settings are kept, another
+// official leaving the reception chosen, and the window closing after a print when the settings
+// ask for it.
 #include "appeals/reception/OfficialWindows.h"
 #include "appeals/reception/ReceptionListRepForm.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -23,13 +24,16 @@
 #include "support/PrerecordTestData.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "support/TypedText.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QStyle>
+#include <QTest>
 
 #include <memory>
 
@@ -47,6 +51,12 @@ protected:
         auto tr = StartTransaction(*database_);
         dbtest::SignInAs(*tr, 1, true);
         data_.Create(*tr);
+        // The list is always the first organisation's; the register last had the other one.
+        other_ = data_.Department;
+        data_.Prerecord(*tr, data_.Reception, 4, QStringLiteral("Іншадільниця Ольга"));
+        data_.Department = 1;
+        Scalar(*tr, QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Громадська приймальня' WHERE "
+                                   "DEPARTMENT_INFO_ID = 1"));
         const int first = data_.Prerecord(*tr, data_.Reception, 2, QStringLiteral("Петренко Олег"));
         data_.Question(*tr, first, QStringLiteral("Ремонт даху"));
         data_.Prerecord(*tr, data_.Reception, 1, QStringLiteral("Сидоренко Ганна"));
@@ -58,7 +68,7 @@ protected:
         saved_ = GetApplicationSettings();
         GetApplicationSettings().CloseRepSettingsAfterPrint = false;
         GetApplicationSettings().SaveReportSettings = true;
-        rememberDepartment(data_.Department);
+        rememberDepartment(other_);
     }
     void TearDown() override
     {
@@ -103,6 +113,7 @@ protected:
     QString path_;
     std::unique_ptr<TIBDatabase> database_;
     TPrerecordTestData data_;
+    int other_ = 0;
     QPointer<TReceptionListRepForm> form_;
     TApplicationSettings saved_;
 };
@@ -126,7 +137,7 @@ TEST_F(ReceptionLists, TheChoiceIsCheckedBeforeAnythingIsRead)
     EXPECT_FALSE(QFile::exists(folder_.file(QStringLiteral("list.pdf"))));
 }
 
-TEST_F(ReceptionLists, PrintsWhoComesToTheReceptionOfTheRegistersDepartment)
+TEST_F(ReceptionLists, PrintsWhoComesToTheReceptionOfTheFirstOrganisation)
 {
     open();
     choose(data_.Official, data_.Reception);
@@ -139,6 +150,7 @@ TEST_F(ReceptionLists, PrintsWhoComesToTheReceptionOfTheRegistersDepartment)
         << "in the order of their numbers";
     EXPECT_FALSE(text.contains(QStringLiteral("Відмовленко"))) << "a discarded pre-record does not come";
     EXPECT_FALSE(text.contains(QStringLiteral("Пізніший")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Іншадільниця"))) << "the register's last department is not listed";
     EXPECT_FALSE(form_->LocalDataModule->GetTransaction()->InTransaction());
 
     // The template under the code's suffix wins over the bare code.
@@ -172,10 +184,28 @@ TEST_F(ReceptionLists, TheChoiceIsKeptOnlyWhileReportSettingsAreKept)
             EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("%"));
         }
     }
-    // Another official chosen drops the reception, which belonged to the first one.
-    form_->OfficialEdit->OnAfterSelectData(form_->OfficialEdit, true);
-    EXPECT_FALSE(form_->Reception->HasValue());
-    EXPECT_EQ(form_->ReceptionEdit->text(), QStringLiteral("%"));
+}
+
+// Another official typed and taken with Enter leaves the reception chosen where it was.
+TEST_F(ReceptionLists, AnotherOfficialLeavesTheReceptionChosen)
+{
+    auto tr = StartTransaction(*database_);
+    const int other = Scalar(*tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_CODE, LASTNAME, "
+                                                 "USE_PRERECORD) VALUES ('02', 'Мельник', 1) RETURNING CITIZEN_PICKUP_ID"))
+                          .toInt();
+    tr->Commit();
+    open();
+    choose(data_.Official, data_.LaterReception);
+    form_->ReceptionEdit->UpdateText();
+    form_->show();
+    ASSERT_TRUE(testsupport::FocusOn(form_->OfficialEdit));
+    form_->OfficialEdit->selectAll();
+    testsupport::TypeIntoFocus(QStringLiteral("Мельник"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form_->Official->Key.ToInt(), other);
+    EXPECT_EQ(form_->Reception->Key.ToInt(), data_.LaterReception);
+    EXPECT_EQ(form_->ReceptionEdit->text(), QStringLiteral("05.03.2027"));
 }
 
 // The list says whose reception it is, when and where, and gives its columns their captions; a

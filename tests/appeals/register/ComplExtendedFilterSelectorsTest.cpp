@@ -148,6 +148,7 @@ TEST(ComplExtendedFilterSelectors, StateColumnShowsPassiveRowsAtAFixedWidth)
     EXPECT_EQ(column->Title.Hint, "Дані не використовуються");
     EXPECT_EQ(column->MinWidth, column->Width());
     EXPECT_EQ(column->MaxWidth, column->Width());
+    EXPECT_FALSE(column->AutoFitColWidth);
 }
 
 TEST(ComplExtendedFilterSelectors, OfficialSelectorsShareOneSettingsKey)

@@ -422,6 +422,55 @@ TEST_F(Geonyms, AddressEditorTakesTheParentsUnitAndANewGeonymsTypeSide)
     formtest::ProcessReleases();
 }
 
+// The parent's and the type's lists closed with Esc choose nothing and change nothing: the unit
+// the clerk set after the parent and the side he set after the type stay.
+TEST_F(Geonyms, ClosingTheParentsOrTheTypesListWithEscKeepsTheUnitAndTheSide)
+{
+    const int parent = Scalar(*tr_, QStringLiteral("SELECT ADDRESS_ID FROM COMPL$INSADDRESSES(:P1, 0, 'Батьківська', :P2, "
+                                                   "NULL, NULL)"),
+                              {street_, otherUnit_})
+                           .toInt();
+    geonym(QStringLiteral("Сусідня"), street_, 0);
+    commit();
+    TAddressData data;
+    data.ADMIN_UNIT_ID.Key = Variant(unit_);
+    data.ADMIN_UNIT_ID.Text = QStringLiteral("Район");
+    data.PARENT_ADDRESS_ID.Key = Variant(parent);
+    data.PARENT_ADDRESS_ID.AdminUnit.Key = Variant(otherUnit_);
+    data.PARENT_ADDRESS_ID.AdminUnit.Text = QStringLiteral("Інший");
+    data.ADDRESS_TYPE_ID.Key = Variant(square_);
+    data.ADDRESS_TYPE_ID.Number = 1;
+    data.ADDRESS_TYPE_POS = 0;
+    bool left = false;
+    int lists = 0;
+    DialogScript<TAddressEditorForm> script([&](TAddressEditorForm* editor) {
+        // Whatever list comes up over the card, the clerk presses Esc in it.
+        QTimer escape;
+        QObject::connect(&escape, &QTimer::timeout, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            if (!list || list == editor || list->property("rzEscaped").toBool())
+                return;
+            list->setProperty("rzEscaped", true);
+            ++lists;
+            QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Escape);
+        });
+        escape.start(10);
+        for (TLookUpEdit* edit : {editor->ParentAddressEdit, editor->TypeEdit}) {
+            edit->setFocus();
+            QTest::qWaitFor([edit] { return QApplication::focusWidget() == edit; }, 1000);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        left = editor->LeftButton->isChecked();
+        editor->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowAddressEditor(data, nullptr, database_.get(), nullptr), 2);
+    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(data.ADMIN_UNIT_ID.Key.ToInt(), unit_) << "the parent's list reset the unit";
+    EXPECT_TRUE(left) << "the type's list reset the side";
+    formtest::ProcessReleases();
+}
+
 TEST_F(Geonyms, AddressTypeEditorChecksNamesAndUniqueness)
 {
     commit();

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -321,11 +322,15 @@ TEST_F(AdminUnitEditor, PopulationCommandsEditDeleteAndCount)
     const int figure = Scalar(*tr_, QStringLiteral("SELECT POPULATION_ID FROM COMPL$INSPOPULATION(:P1, DATE '2021-01-01', 10)"),
                               {pechersk_})
                            .toInt();
-    Scalar(*tr_, QStringLiteral("SELECT POPULATION_ID FROM COMPL$INSPOPULATION(:P1, DATE '2022-01-01', 20)"), {pechersk_});
+    const int later = Scalar(*tr_, QStringLiteral("SELECT POPULATION_ID FROM COMPL$INSPOPULATION(:P1, DATE '2022-01-01', "
+                                                  "20)"),
+                             {pechersk_})
+                          .toInt();
     TAdministrativeUnitData data;
     data.Id = Variant(pechersk_);
     valid(data);
     QString countText, shownDate;
+    int chosen = 0;
     run(data, [&](TAdminUnitEditorForm* e) {
         e->acRecordsCount->Execute();
         countText = shownSince(0).join(u'|');
@@ -344,13 +349,23 @@ TEST_F(AdminUnitEditor, PopulationCommandsEditDeleteAndCount)
             EXPECT_TRUE(shownSince(before).isEmpty()) << shownSince(before).join(u'|').toStdString();
         }
         EXPECT_EQ(count(QStringLiteral("SELECT POPULATION_COUNT FROM POPULATION WHERE POPULATION_ID = :P1"), {figure}), 11);
-        // Delete without the question removes the current row only.
-        ASSERT_TRUE(e->PopulationGrid->DataSet()->Locate(QStringLiteral("POPULATION_ID"), Variant(figure)));
+        // Both figures chosen, a click and a Shift+click; delete removes the current one only.
+        TDBExtGrid* grid = e->PopulationGrid;
+        const auto click = [grid](int row, Qt::KeyboardModifiers keys) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys,
+                              grid->visualRect(grid->model()->index(row, 0)).center());
+        };
+        click(0, {});
+        click(1, Qt::ShiftModifier);
+        chosen = int(grid->SelectedRows().size());
+        const int current = grid->DataSet()->FieldByName(QStringLiteral("POPULATION_ID")).AsInteger();
         e->acDeleteRecord->Execute();
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POPULATION WHERE ADMIN_UNIT_ID = :P1"), {pechersk_}), 1);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POPULATION WHERE POPULATION_ID = :P1"), {figure}), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POPULATION WHERE POPULATION_ID = :P1"), {current}), 0);
+        EXPECT_TRUE(current == figure || current == later);
     }, QStringLiteral("Так"), false);
     EXPECT_EQ(countText, QStringLiteral("Кількість записів: 2"));
+    EXPECT_EQ(chosen, 2) << "the list takes several rows";
     EXPECT_EQ(shownDate, QStringLiteral("01.01.2021"));
     EXPECT_TRUE(data.Changed);
 }

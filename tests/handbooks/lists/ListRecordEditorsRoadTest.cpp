@@ -342,6 +342,34 @@ TEST_F(ListRecordEditorsRoad, GroupPacksAndTheirGroups)
     EXPECT_FALSE(workActive());
 }
 
+// A report's pack edited and read again stays in that report's list.
+TEST_F(ListRecordEditorsRoad, AReportsPackEditedStaysInItsList)
+{
+    const int report = commit(QStringLiteral("SELECT FIRST 1 REPORT_ID FROM REPORTS ORDER BY REPORT_ID")).toInt();
+    ASSERT_GT(report, 0);
+    const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION, "
+                                           "REPORT_ID) VALUES (:P1, 5, :P2) RETURNING GROUP_PACK_ID"),
+                            {tag_ + QStringLiteral("Звітний"), report})
+                         .toInt();
+    TGroupPacksFilter ofReport;
+    ofReport.ReportId = report;
+    open(0xF010, &ofReport);
+    ASSERT_TRUE(locate(pack));
+    const int listed = form_->ListQuery()->Query()->RecordCount();
+    DialogScript<TGroupPackEditorForm> packEditor([&](TGroupPackEditorForm* e) {
+        e->NameEdit->setText(tag_ + QStringLiteral("Звітний змінений"));
+        e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(packEditor.Count, 1);
+    EXPECT_EQ(form_->ListQuery()->Query()->RecordCount(), listed);
+    ASSERT_TRUE(locate(pack)) << "the pack left its report's list";
+    EXPECT_EQ(form_->ListQuery()->Query()->FieldByName(QStringLiteral("GROUP_PACK_NAME")).AsString(),
+              tag_ + QStringLiteral("Звітний змінений"));
+}
+
 // A new database has no category of organisations, and the own organisation's form cannot be
 // saved without one: its look-up offers the handbook, the category added there (twice: the
 // same name again is refused) is taken back, and the form saves with it.

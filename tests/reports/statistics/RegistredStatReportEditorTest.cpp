@@ -188,6 +188,11 @@ TEST_F(StatReportCard, TheRegisterRegistersAReportWithAnIdentifiedAndACumulative
         card->DoRecordAction(kAdd, nullptr);
         card->DoRecordAction(kAdd, nullptr);
         EXPECT_EQ(card->StatReportStringsGrid->DataSet()->RecordCount(), 2);
+        // The identified mark keeps its width: neither the clerk nor the fitting changes it.
+        const TDBExtGridColumn* identified = FindExtColumn(card->StatReportStringsGrid, QStringLiteral("NOT_IDENTIFY"));
+        ASSERT_NE(identified, nullptr);
+        EXPECT_FALSE(identified->AutoFitColWidth);
+        EXPECT_EQ(identified->MinWidth, identified->MaxWidth);
         // The kind is fixed once the report has strings.
         EXPECT_TRUE(card->ReportCodeEdit->isReadOnly());
         card->acCommit->trigger();
