@@ -232,6 +232,46 @@ TEST_F(TreeLookUpTest, ACtrlDoubleClickChoosesABranchAsItStandsAndEscCancels)
     EXPECT_FALSE(data.HasValue());
 }
 
+// The window opened with Ctrl+Enter shows its tree open although Ctrl is still down; there,
+// Ctrl+click on a branch's arrow neither opens nor closes it.
+TEST_F(TreeLookUpTest, CtrlEnterOpensTheTreeAndCtrlClicksLeaveABranchAsItIs)
+{
+    bool rootOpen = false, closedStays = false, opens = false, openStays = false;
+    Windows windows([&](TTreeLookUpForm* w) {
+        TDBTreeView* tree = w->DirectoryTree;
+        TDBTreeNode* root = node(w, QStringLiteral("Виконавці"));
+        rootOpen = root && root->isExpanded();
+        TDBTreeNode* branch = node(w, QStringLiteral("Управління"));
+        if (branch) {
+            const auto clickArrow = [&](Qt::KeyboardModifiers modifiers) {
+                const QRect r = tree->visualItemRect(branch);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers,
+                                  QPoint(r.left() - tree->indentation() / 2, r.center().y()));
+            };
+            clickArrow(Qt::ControlModifier);
+            closedStays = !branch->isExpanded();
+            clickArrow(Qt::NoModifier);
+            opens = branch->isExpanded();
+            clickArrow(Qt::ControlModifier);
+            openStays = branch->isExpanded();
+        }
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    edit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& made) {
+        made = NewDirectoryLookUp<ExecutiveCategoriesLookUp>(database.get(), e);
+    };
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    edit->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(windows.Count, 1);
+    EXPECT_TRUE(rootOpen) << "the root is open as at every load";
+    EXPECT_TRUE(closedStays);
+    EXPECT_TRUE(opens) << "the click is on the arrow";
+    EXPECT_TRUE(openStays);
+    EXPECT_FALSE(data.HasValue());
+}
+
 TEST_F(TreeLookUpTest, TheStateBoxAndClearedFiltersDecideWhetherUnusedCategoriesShow)
 {
     bool hiddenFirst = false, shownTicked = false, hiddenCleared = false;
