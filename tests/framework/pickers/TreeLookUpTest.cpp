@@ -1,7 +1,8 @@
 // The tree lookup and its window over the executives' category tree of the schema: the search
 // statement with its flags as a table of cases run on the database, a single match taken
 // without a window through the item query, the window's choice rules (leaves only, the root,
-// Enter, Ctrl with a double click, Esc), its state box and cleared filters, the stored order,
+// Enter, Ctrl with a double click or on a branch's arrow, Esc), the window opened with
+// Ctrl+Enter, its state box and cleared filters, the stored order,
 // auto refresh after the last keystroke and the window made again after a reset.
 #include "framework/pickers/CustomTreeLookUp.h"
 #include "ExecutiveCategoriesTree.h"

@@ -2,7 +2,8 @@
 // the test as the list handbook gives it: the checks of the main page with their message, page
 // and focus; the pages left only after their own checks; the type switch and its defaults; the
 // words packed on acceptance; the insert of a new journal and nothing written on Cancel; a
-// stored journal's import flag and unchanged values kept without a question.
+// stored journal's import flag and unchanged values kept without a question; the memos' lengths
+// and the bindings' code column hidden again.
 #include "filters/JournalMultiSelector.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"

@@ -1,6 +1,7 @@
 // The category tree handbook over a database of its own made from the schema, as a registered
 // user: the eight codes with their captions, roots, settings keys and node images, the state
 // box, system categories kept from edit and delete, the double-click with and without Ctrl,
+// Ctrl+click on a branch's arrow, the tree read again under the editor's Ctrl+S,
 // and the record commands with doubles of the category editor (and once the real one): the
 // insert and update with their Null rules, the lock against a second connection, a vanished
 // category, the delete of a selection with a system category in it, a failed delete and a
