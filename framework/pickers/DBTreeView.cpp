@@ -7,6 +7,7 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
@@ -134,6 +135,7 @@ TDBCustomTreeView::TDBCustomTreeView(QWidget* owner) : QTreeWidget(owner)
     header()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::itemExpanded, this, &TDBCustomTreeView::userExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &TDBCustomTreeView::userCollapsed);
     changeTimer_.setSingleShot(true);
     connect(&changeTimer_, &QTimer::timeout, this, &TDBCustomTreeView::fireChange);
     connect(this, &QTreeWidget::currentItemChanged, this, &TDBCustomTreeView::selectionMoved);
@@ -153,6 +155,11 @@ TDBTreeNode* TDBCustomTreeView::CreateNode()
 }
 
 bool TDBCustomTreeView::CanExpand(TDBTreeNode*)
+{
+    return true;
+}
+
+bool TDBCustomTreeView::CanCollapse(TDBTreeNode*)
 {
     return true;
 }
@@ -289,7 +296,13 @@ void TDBCustomTreeView::CollapseNode(TDBTreeNode* node, bool recursive)
 {
     if (!node)
         return;
-    node->setExpanded(false);
+    if (node->isExpanded()) {
+        if (!CanCollapse(node))
+            return;
+        ++expanding_;
+        node->setExpanded(false);
+        --expanding_;
+    }
     if (recursive)
         for (int i = 0; i < node->childCount(); ++i)
             CollapseNode(node->Item(i), true);
@@ -334,6 +347,7 @@ void TDBCustomTreeView::userExpanded(QTreeWidgetItem* item)
     bool allowed = false;
     QString failure;
     try {
+        const QScopedValueRollback byUser(togglingByUser_, true);
         allowed = CanExpand(node);
     } catch (const std::exception& error) {
         failure = ErrorMessage(error);
@@ -345,6 +359,27 @@ void TDBCustomTreeView::userExpanded(QTreeWidgetItem* item)
     }
     if (!failure.isEmpty())
         ShowMessageBox(GetOwnerForm(this), failure, MB_ICONERROR);
+}
+
+// The control has closed the node already: a refused close opens it again as it was, its
+// children not read again.
+void TDBCustomTreeView::userCollapsed(QTreeWidgetItem* item)
+{
+    if (expanding_ > 0)
+        return;
+    auto* node = dynamic_cast<TDBTreeNode*>(item);
+    if (!node)
+        return;
+    bool allowed = false;
+    {
+        const QScopedValueRollback byUser(togglingByUser_, true);
+        allowed = CanCollapse(node);
+    }
+    if (!allowed) {
+        ++expanding_;
+        node->setExpanded(true);
+        --expanding_;
+    }
 }
 
 // ---- TDBTreeView -----------------------------------------------------------------------------
@@ -565,6 +600,14 @@ bool TDBTreeView::LoadLevel(const Variant& parentKey, TDBTreeNode* parentNode, b
         return ProcessDatabaseError(module_.get(), error, ModuleId, form, nullptr, form && form->isVisible());
     }
     return true;
+}
+
+bool TDBTreeView::CanCollapse(TDBTreeNode* node)
+{
+    bool allow = true;
+    if (OnCollapsing)
+        OnCollapsing(this, node, allow);
+    return allow;
 }
 
 bool TDBTreeView::CanExpand(TDBTreeNode* node)

@@ -122,11 +122,15 @@ public:
     const QList<QIcon>* StateImages = nullptr;
 
     // Expands a node that has children when the expansion check allows it; recursively also
-    // every child it then has.
+    // every child it then has. Collapsing asks the collapse check the same way.
     void ExpandNode(TDBTreeNode* node, bool recursive);
     void CollapseNode(TDBTreeNode* node, bool recursive);
     void FullExpand();
     void FullCollapse();
+
+    // While a check is asked: true when the user's click or key opens or closes the node, false
+    // when code does (a refresh opening again what was open, the expand and collapse commands).
+    bool TogglingByUser() const { return togglingByUser_; }
 
     // Repaints once after the last EndUpdate.
     void BeginUpdate();
@@ -137,10 +141,13 @@ protected:
     virtual TDBTreeNode* CreateNode();
     // Asked before a node opens, by the user or by code; false keeps it closed.
     virtual bool CanExpand(TDBTreeNode* node);
+    // Asked before a node closes, by the user or by code; false keeps it open.
+    virtual bool CanCollapse(TDBTreeNode* node);
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     void userExpanded(QTreeWidgetItem* item);
+    void userCollapsed(QTreeWidgetItem* item);
     void selectionMoved();
     void fireChange();
 
@@ -150,11 +157,13 @@ private:
 
     int updateLock_ = 0;
     int expanding_ = 0;
+    bool togglingByUser_ = false;
 };
 
 // Called for every node made from a row, with the query on that row.
 using TOnBuildNode = std::function<void(TDBTreeNode* node, TIBQuery* dataSet)>;
-// Called before a node opens, after its children were read; clear allowExpansion to refuse.
+// Called before a node opens, after its children were read, or before it closes; clear
+// allowExpansion to refuse.
 using TTVExpandingEvent = std::function<void(QObject* sender, TDBTreeNode* node, bool& allowExpansion)>;
 
 class TDBTreeView : public TDBCustomTreeView {
@@ -188,6 +197,7 @@ public:
     TSortMarker SortMarker = smNoneEh;
     TOnBuildNode OnBuildNode;
     TTVExpandingEvent OnExpanding;
+    TTVExpandingEvent OnCollapsing;
     // Set while the owner sets the view up as a whole (as from a saved design): structure
     // changes keep the tree, activation without a database stays on, and binding a database
     // to an active view builds it at once; nothing is expanded in full meanwhile.
@@ -206,6 +216,7 @@ protected:
     TLocalDataModule* DataModule() const { return module_.get(); }
 
     bool CanExpand(TDBTreeNode* node) override;
+    bool CanCollapse(TDBTreeNode* node) override;
     // Replaces the children of the parent node (every node without one) by the rows of the
     // level; false without a database, else true or the error processing's answer.
     bool LoadLevel(const Variant& parentKey, TDBTreeNode* parentNode, bool rootLevel);

@@ -160,6 +160,9 @@ void TTreeLookUpForm::buildActions()
     DirectoryTree->OnExpanding = [this](QObject*, TDBTreeNode* node, bool& allow) {
         allow = DirectoryTreeExpanding(node);
     };
+    DirectoryTree->OnCollapsing = [this](QObject*, TDBTreeNode* node, bool& allow) {
+        allow = DirectoryTreeCollapsing(node);
+    };
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
@@ -233,9 +236,15 @@ void TTreeLookUpForm::DirectoryTreeChange(TDBTreeNode* node)
     TreeCommands->Update(node, false);
 }
 
+// A window opened with Ctrl+Enter, Ctrl still down, shows its tree open as at every load.
 bool TTreeLookUpForm::DirectoryTreeExpanding(TDBTreeNode*)
 {
-    return !ctrlHeld();
+    return !DirectoryTree->TogglingByUser() || !ctrlHeld();
+}
+
+bool TTreeLookUpForm::DirectoryTreeCollapsing(TDBTreeNode*)
+{
+    return !DirectoryTree->TogglingByUser() || !ctrlHeld();
 }
 
 void TTreeLookUpForm::DirectoryTreeDblClick(Qt::KeyboardModifiers modifiers)

@@ -53,8 +53,10 @@ public:
     // Handlers.
     // acSelect follows whether the node may be chosen; the tree commands follow the node.
     void DirectoryTreeChange(TDBTreeNode* node);
-    // Opening and closing a node are refused while Ctrl is held.
+    // The clerk's opening and closing of a node are refused while Ctrl is held; the window's own
+    // opening of a refreshed tree never is.
     bool DirectoryTreeExpanding(TDBTreeNode* node);
+    bool DirectoryTreeCollapsing(TDBTreeNode* node);
     void DirectoryTreeDblClick(Qt::KeyboardModifiers modifiers);
     // Enter on a node chooses it; true when the key was used.
     bool DirectoryTreeKeyDown(int key, Qt::KeyboardModifiers shift);

@@ -136,10 +136,11 @@ void THandbookRecordEditorForm::AcceptDigitsOnly(QLineEdit* edit)
 void THandbookRecordEditorForm::RequireOnEnter(TLazyEdit* edit, const QString& message, TLazyEdit* checked)
 {
     TLazyEdit* source = checked ? checked : edit;
-    edit->OnCanSetNextControl = [this, source, message](QObject*, bool& canSet) {
+    // The clerk stays where Enter was pressed, also when another field's text was checked.
+    edit->OnCanSetNextControl = [this, edit, source, message](QObject*, bool& canSet) {
         canSet = !source->text().trimmed().isEmpty();
         if (!canSet)
-            Refuse(message, source);
+            Refuse(message, edit);
     };
 }
 

@@ -83,7 +83,7 @@ protected:
     // Digits and Backspace only.
     void AcceptDigitsOnly(QLineEdit* edit);
     // Enter in the edit moves on only with a non-blank text in the checked edit (itself unless
-    // another is named); otherwise the message.
+    // another is named); otherwise the message, and the focus stays in the edit.
     void RequireOnEnter(TLazyEdit* edit, const QString& message, TLazyEdit* checked = nullptr);
     // Enter in the execution term runs its closing check.
     void CheckTermOnEnter(const std::function<bool()>& check);

@@ -218,8 +218,9 @@ void TRegJournalParamsEditForm::buildMainPage()
     NoteMemo = new TLazyMemo(box);
     NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
     NoteMemo->setToolTip(Hesr::_strRjNoteHint);
+    TaskContentTemplateMemo->SetMaxLength(100);
+    NoteMemo->SetMaxLength(1000);
     for (TLazyMemo* memo : {TaskContentTemplateMemo, NoteMemo}) {
-        memo->SetMaxLength(1000);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setTabChangesFocus(false);
         memo->installEventFilter(this);
@@ -672,8 +673,9 @@ void TRegJournalParamsEditForm::buildPropertiesPage()
                                     QStringLiteral("ADD_PROPERTY_LINK_ID"));
     AddPropertiesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBExtGridColumn* code = AddPropertiesGrid->AddButtonColumn(
-        QStringLiteral("ADD_PROPERTY_CODE"), Hesr::_strRjPropertyCode, Hesr::_strRjPropertyCodeHint, 150, false);
+        QStringLiteral("ADD_PROPERTY_CODE"), Hesr::_strRjPropertyCode, Hesr::_strRjPropertyCodeHint, 150, true);
     code->Alignment = taCenter;
+    // Hidden at first; the clerk may show it and hide it again.
     code->SetVisible(false);
     AddPropertiesGrid->AddButtonColumn(QStringLiteral("ADD_PROPERTY_NAME"), Hesr::_strRjPropertyName,
                                        Hesr::_strRjPropertyNameHint, 312, false);

@@ -72,11 +72,14 @@ TSimpleTreeHandbooks::TSimpleTreeHandbooks(std::int32_t windowCode, QWidget* own
     // filter set before each load) must not empty the tree meanwhile.
     ListTree->TreeStructure()->OnChange = nullptr;
     ListTree->OnBuildNode = [this](TDBTreeNode* node, TIBQuery* dataSet) { ListTreeBuildNode(node, dataSet); };
-    ListTree->OnExpanding = [](QObject*, TDBTreeNode*, bool& allow) {
-        // A Ctrl+double-click edits a branch as it stands.
-        if (ctrlHeld())
+    // A Ctrl+click edits a branch as it stands: the clerk's Ctrl neither opens nor closes it. The
+    // tree's own opening of a refreshed tree is never refused, Ctrl+S of the editor still down.
+    const auto keepUnderCtrl = [this](QObject*, TDBTreeNode*, bool& allow) {
+        if (ListTree->TogglingByUser() && ctrlHeld())
             allow = false;
     };
+    ListTree->OnExpanding = keepUnderCtrl;
+    ListTree->OnCollapsing = keepUnderCtrl;
     ListTree->viewport()->installEventFilter(this);
     ListTree->SetMultiSelect(true);
     SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
@@ -88,6 +91,7 @@ TSimpleTreeHandbooks::~TSimpleTreeHandbooks()
         ListTree->viewport()->removeEventFilter(this);
         ListTree->OnBuildNode = nullptr;
         ListTree->OnExpanding = nullptr;
+        ListTree->OnCollapsing = nullptr;
     }
     rollbackWork();
     // Closed to apply a reset of its settings, the tree opens again with the defaults; a modal

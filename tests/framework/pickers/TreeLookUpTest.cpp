@@ -1,7 +1,8 @@
 // The tree lookup and its window over the executives' category tree of the schema: the search
 // statement with its flags as a table of cases run on the database, a single match taken
 // without a window through the item query, the window's choice rules (leaves only, the root,
-// Enter, Ctrl with a double click, Esc), its state box and cleared filters, the stored order,
+// Enter, Ctrl with a double click or on a branch's arrow, Esc), the window opened with
+// Ctrl+Enter, its state box and cleared filters, the stored order,
 // auto refresh after the last keystroke and the window made again after a reset.
 #include "framework/pickers/CustomTreeLookUp.h"
 #include "ExecutiveCategoriesTree.h"
@@ -229,6 +230,46 @@ TEST_F(TreeLookUpTest, ACtrlDoubleClickChoosesABranchAsItStandsAndEscCancels)
     again.DataNeeded = true;
     EXPECT_FALSE(again.Execute(false));
     EXPECT_EQ(windows.Count, 2);
+    EXPECT_FALSE(data.HasValue());
+}
+
+// The window opened with Ctrl+Enter shows its tree open although Ctrl is still down; there,
+// Ctrl+click on a branch's arrow neither opens nor closes it.
+TEST_F(TreeLookUpTest, CtrlEnterOpensTheTreeAndCtrlClicksLeaveABranchAsItIs)
+{
+    bool rootOpen = false, closedStays = false, opens = false, openStays = false;
+    Windows windows([&](TTreeLookUpForm* w) {
+        TDBTreeView* tree = w->DirectoryTree;
+        TDBTreeNode* root = node(w, QStringLiteral("Виконавці"));
+        rootOpen = root && root->isExpanded();
+        TDBTreeNode* branch = node(w, QStringLiteral("Управління"));
+        if (branch) {
+            const auto clickArrow = [&](Qt::KeyboardModifiers modifiers) {
+                const QRect r = tree->visualItemRect(branch);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers,
+                                  QPoint(r.left() - tree->indentation() / 2, r.center().y()));
+            };
+            clickArrow(Qt::ControlModifier);
+            closedStays = !branch->isExpanded();
+            clickArrow(Qt::NoModifier);
+            opens = branch->isExpanded();
+            clickArrow(Qt::ControlModifier);
+            openStays = branch->isExpanded();
+        }
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    edit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& made) {
+        made = NewDirectoryLookUp<ExecutiveCategoriesLookUp>(database.get(), e);
+    };
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    edit->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(windows.Count, 1);
+    EXPECT_TRUE(rootOpen) << "the root is open as at every load";
+    EXPECT_TRUE(closedStays);
+    EXPECT_TRUE(opens) << "the click is on the arrow";
+    EXPECT_TRUE(openStays);
     EXPECT_FALSE(data.HasValue());
 }
 

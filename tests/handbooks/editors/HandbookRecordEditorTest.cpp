@@ -13,7 +13,9 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/SysUtils.h"
 #include "RecordEditorsFixture.h"
+#include "support/TypedText.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -185,31 +187,35 @@ TEST_F(HandbookRecordEditor, AStoredRecordThatChangedIsKeptOnlyWhenTheUserSaysSo
     }
 }
 
+// Enter in a field whose check fails shows the message and leaves the clerk where Enter was
+// pressed, also in the short name, which checks the full name; an empty short name passes.
 TEST_F(HandbookRecordEditor, EnterIsHeldInABlankRequiredField)
 {
     TDocTypeData data;
-    QStringList messages;
-    QString focus;
-    bool nameHeld = false, shortHeld = false, shortPasses = false;
-    run<TDocTypeEditorForm>(ShowDocTypeEditor, data, [&](TDocTypeEditorForm* e) {
-        bool can = true;
-        e->NameEdit->setText(QStringLiteral("  "));
-        e->NameEdit->OnCanSetNextControl(e->NameEdit, can);
-        nameHeld = !can;
-        can = true;
-        e->ShortNameEdit->OnCanSetNextControl(e->ShortNameEdit, can);
-        shortHeld = !can;
-        if (QWidget* w = e->focusWidget())
-            focus = w->objectName();
-        // The short name itself may stay empty once the name is there.
-        e->NameEdit->setText(QStringLiteral("Лист"));
-        e->ShortNameEdit->OnCanSetNextControl(e->ShortNameEdit, can);
-        shortPasses = can;
+    QStringList focus;
+    const auto focusOn = [](TDocTypeEditorForm* e, QWidget* edit) {
+        // The clerk's click into the field brings the editor to the front again after a message.
+        e->activateWindow();
+        QTest::qWaitForWindowActive(e);
+        testsupport::FocusOn(edit);
+    };
+    const auto enterIn = [&](TDocTypeEditorForm* e, QWidget* edit) {
+        focusOn(e, edit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        focus << (e->focusWidget() ? e->focusWidget()->objectName() : QString());
+    };
+    const TOutcome o = run<TDocTypeEditorForm>(ShowDocTypeEditor, data, [&](TDocTypeEditorForm* e) {
+        focusOn(e, e->NameEdit);
+        testsupport::TypeIntoFocus(QStringLiteral("  "));
+        enterIn(e, e->NameEdit);
+        enterIn(e, e->ShortNameEdit);
+        focusOn(e, e->NameEdit);
+        e->NameEdit->selectAll();
+        testsupport::TypeIntoFocus(QStringLiteral("Лист"));
+        enterIn(e, e->ShortNameEdit);
     }, Ok, false);
-    EXPECT_TRUE(nameHeld);
-    EXPECT_TRUE(shortHeld);
-    EXPECT_TRUE(shortPasses);
-    EXPECT_EQ(focus, QStringLiteral("NameEdit"));
+    EXPECT_EQ(o.messages, QStringList(2, QStringLiteral("Невірна назва типу документів.")));
+    EXPECT_EQ(focus.join(u' '), QStringLiteral("NameEdit ShortNameEdit MaxExecuteTermEdit"));
 }
 
 TEST_F(HandbookRecordEditor, ANewRecordLivesInTheCallersTransaction)

@@ -2,12 +2,15 @@
 // the test as the list handbook gives it: the checks of the main page with their message, page
 // and focus; the pages left only after their own checks; the type switch and its defaults; the
 // words packed on acceptance; the insert of a new journal and nothing written on Cancel; a
-// stored journal's import flag and unchanged values kept without a question.
+// stored journal's import flag and unchanged values kept without a question; the memos' lengths
+// and the bindings' code column hidden again.
 #include "filters/JournalMultiSelector.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtColumnsManager.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "shell/Editorlaunchers.h"
 #include "platform/IBQuery.h"
 #include "handbooks/editors/Hesr.h"
@@ -28,6 +31,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/SuiteSchemaDatabase.h"
+#include "support/TypedText.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace dbtest;
 
@@ -96,6 +101,18 @@ protected:
         form->StopTermEdit->setText(QString());
     }
     int journals() { return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS")).toInt(); }
+    // The clerk's click on the editor brings it to the front, also after a dialog it opened.
+    static void activate(QWidget* form)
+    {
+        form->activateWindow();
+        QTest::qWaitForWindowActive(form);
+    }
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+    }
 
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
@@ -618,3 +635,65 @@ TEST_F(RegJournalEditorTest, EveryPageShowsItsTabWhole)
 }
 
 } // namespace
+
+// Typed past its length, the task content template keeps 100 characters and the comment 1000,
+// and the accepted journal stores them so.
+TEST_F(RegJournalEditorTest, TheTaskContentTemplateTakes100CharactersAndTheComment1000)
+{
+    TRegJournalData data;
+    data.DEPARTMENT_INFO_ID.Key = Variant(1);
+    QPointer<TRegJournalParamsEditForm> form = open(data);
+    activate(form);
+    fill(form);
+    const std::pair<TLazyMemo*, int> memos[] = {{form->TaskContentTemplateMemo, 100}, {form->NoteMemo, 1000}};
+    for (const auto& [memo, limit] : memos) {
+        ASSERT_TRUE(testsupport::FocusOn(memo)) << memo->objectName().toStdString();
+        memo->selectAll();
+        testsupport::TypeIntoFocus(QString(limit + 5, u'я'));
+        EXPECT_EQ(memo->toPlainText().size(), limit) << memo->objectName().toStdString();
+    }
+    ModalAnswerer answerer;
+    press(Qt::Key_S, Qt::ControlModifier);
+    formtest::ProcessReleases();
+    ASSERT_TRUE(data.HasId()) << answerer.Texts().join('|').toStdString();
+    const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT CHAR_LENGTH(TASK_CONTENT_TEMPLATE), "
+                                                           "CHAR_LENGTH(REG_JOURNAL_NOTE) FROM REGISTRATION_JOURNALS "
+                                                           "WHERE REG_JOURNAL_ID=:J"),
+                                      {data.Id.ToInt()});
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_EQ(row[0].toInt(), 100);
+    EXPECT_EQ(row[1].toInt(), 1000);
+}
+
+// The bindings' code column is hidden at first; the clerk shows it through the column manager
+// and hides it again there, while the name column stays.
+TEST_F(RegJournalEditorTest, TheBindingsCodeColumnShownByTheClerkHidesAgain)
+{
+    const int journal = Scalar(*tr_, QStringLiteral("SELECT REG_JOURNAL_ID FROM REGISTRATION_JOURNALS "
+                                                    "WHERE REG_JOURNAL_CODE='ЗГ'")).toInt();
+    TRegJournalData data;
+    QPointer<TRegJournalParamsEditForm> form = openAppealsJournal(data, journal);
+    TDBExtGridColumn* code = form->AddPropertiesGrid->Columns()[0];
+    TDBExtGridColumn* name = form->AddPropertiesGrid->Columns()[1];
+    ASSERT_EQ(code->FieldName, QStringLiteral("ADD_PROPERTY_CODE"));
+    EXPECT_FALSE(code->Visible());
+    const auto manage = [&](void (*move)(TColumnsManagerForm*)) {
+        activate(form);
+        ASSERT_TRUE(testsupport::FocusOn(form->AddPropertiesGrid));
+        DialogScript<TColumnsManagerForm> manager([move](TColumnsManagerForm* dialog) {
+            move(dialog);
+            dialog->acCommit->trigger();
+        });
+        press(Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(manager.Count, 1);
+    };
+    activate(form);
+    press(Qt::Key_5, Qt::AltModifier);
+    manage([](TColumnsManagerForm* dialog) { dialog->acMoveAllToRight->trigger(); });
+    EXPECT_TRUE(code->Visible());
+    manage([](TColumnsManagerForm* dialog) { dialog->acMoveAllToLeft->trigger(); });
+    EXPECT_FALSE(code->Visible()) << "the clerk hides the code column again";
+    EXPECT_TRUE(name->Visible()) << "the name column cannot be hidden";
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+}

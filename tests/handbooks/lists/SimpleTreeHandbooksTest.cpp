@@ -1,6 +1,7 @@
 // The category tree handbook over a database of its own made from the schema, as a registered
 // user: the eight codes with their captions, roots, settings keys and node images, the state
 // box, system categories kept from edit and delete, the double-click with and without Ctrl,
+// Ctrl+click on a branch's arrow, the tree read again under the editor's Ctrl+S,
 // and the record commands with doubles of the category editor (and once the real one): the
 // insert and update with their Null rules, the lock against a second connection, a vanished
 // category, the delete of a selection with a system category in it, a failed delete and a
@@ -33,9 +34,11 @@
 #include "support/SuiteSchemaDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/TypedText.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QTest>
 #include <QTimer>
@@ -606,4 +609,91 @@ TEST_F(TreeHandbooks, WithoutTheCategoryEditorNoCategoryIsAddedOrEdited)
     EXPECT_FALSE(offers(form_->acAddRecord));
     EXPECT_FALSE(offers(form_->acEditRecord));
     EXPECT_TRUE(offers(form_->acDeleteRecord));
+}
+
+// Ctrl held, a click on a branch's arrow neither opens it nor closes it; without Ctrl it does both.
+TEST_F(TreeHandbooks, CtrlClickOnTheArrowLeavesTheBranchAsItIs)
+{
+    const int branch = category(QStringLiteral("Управління"), 2);
+    category(QStringLiteral("Відділ"), branch);
+    open()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    TDBTreeView* tree = form_->ListTree;
+    TDBTreeNode* b = node(branch);
+    ASSERT_TRUE(b);
+    const auto clickArrow = [&](Qt::KeyboardModifiers modifiers) {
+        const QRect r = tree->visualItemRect(b);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(r.left() - tree->indentation() / 2, r.center().y()));
+        if (modifiers != Qt::NoModifier)
+            QTest::keyRelease(tree, Qt::Key_Control);
+    };
+    ASSERT_FALSE(b->isExpanded());
+    clickArrow(Qt::ControlModifier);
+    EXPECT_FALSE(b->isExpanded()) << "a closed branch stays closed";
+    clickArrow(Qt::NoModifier);
+    ASSERT_TRUE(b->isExpanded()) << "the click is on the arrow";
+    clickArrow(Qt::ControlModifier);
+    EXPECT_TRUE(b->isExpanded()) << "an open branch stays open";
+    clickArrow(Qt::NoModifier);
+    EXPECT_FALSE(b->isExpanded());
+}
+
+// The real editor accepted with Ctrl+S, the key still down while the tree is read again: the
+// edited category stays selected in its open branch, and a new one is shown selected under its
+// parent.
+TEST_F(TreeHandbooks, AcceptingTheEditorWithCtrlSShowsTheCategorySelectedInItsOpenBranch)
+{
+    const int branch = category(QStringLiteral("Управління"), 2);
+    const int leaf = category(QStringLiteral("Відділ"), branch);
+    const bool asks = GetApplicationSettings().Confirmations.DataChanging;
+    GetApplicationSettings().Confirmations.DataChanging = false;
+    RegisterCategoryEditor();
+    open()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    TDBTreeView* tree = form_->ListTree;
+    // The clerk's click on the window brings it to the front again after the editor.
+    const auto click = [&](int id) {
+        TDBTreeNode* n = node(id);
+        if (!n)
+            return false;
+        form_->activateWindow();
+        QTest::qWaitForWindowActive(form_.get());
+        tree->scrollToItem(n);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(n).center());
+        return form_->GetCurrentRecordId() == id && QApplication::focusWidget() == tree;
+    };
+    QString typed = QStringLiteral("Кадри");
+    DialogScript<TCategoriesEditorForm> editor([&typed](TCategoriesEditorForm* e) {
+        testsupport::FocusOn(e->GroupNameEdit);
+        e->GroupNameEdit->selectAll();
+        testsupport::TypeIntoFocus(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+
+    tree->ExpandNode(node(branch), false);
+    ASSERT_TRUE(click(leaf));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QTest::keyRelease(tree, Qt::Key_Control);
+    EXPECT_EQ(editor.Count, 1);
+    EXPECT_EQ(read(QStringLiteral("SELECT CATEGORY_NAME FROM CATEGORIES WHERE CATEGORY_ID = :ID"), {leaf}).toString(),
+              u"Кадри"_qs);
+    EXPECT_EQ(form_->GetCurrentRecordId(), leaf) << "the edited category stays selected";
+    EXPECT_TRUE(node(branch) && node(branch)->isExpanded()) << "in its open branch";
+
+    typed = QStringLiteral("Бухгалтерія");
+    ASSERT_TRUE(click(branch));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyRelease(tree, Qt::Key_Control);
+    EXPECT_EQ(editor.Count, 2);
+    const int added = read(QStringLiteral("SELECT CATEGORY_ID FROM CATEGORIES WHERE PARENT_CATEGORY_ID = :P AND "
+                                          "CATEGORY_NAME = :N"),
+                           {branch, typed})
+                          .toInt();
+    ASSERT_NE(added, 0);
+    EXPECT_EQ(form_->GetCurrentRecordId(), added) << "the new category is selected";
+    EXPECT_TRUE(node(branch) && node(branch)->isExpanded()) << "under its open parent";
+    GetApplicationSettings().Confirmations.DataChanging = asks;
 }
