@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -346,14 +347,20 @@ void TLazyMemo::SetMaxLength(int length)
     maxLength_ = qMax(0, length);
     changedAt_ = 0;
     changedAdded_ = 0;
-    cutPastMaxLength();
+    if (!limitTypingOnly_)
+        cutPastMaxLength();
 }
 
 void TLazyMemo::cutPastMaxLength()
 {
-    if (maxLength_ <= 0 || cutting_)
+    if (maxLength_ <= 0 || cutting_ || (limitTypingOnly_ && !userEditing_))
         return;
-    const int excess = document()->characterCount() - 1 - maxLength_;
+    int excess = document()->characterCount() - 1 - maxLength_;
+    if (excess <= 0)
+        return;
+    // Over a longer text kept as it was given, the user's insertion alone is taken back.
+    if (limitTypingOnly_)
+        excess = qMin(excess, changedAdded_);
     if (excess <= 0)
         return;
     cutting_ = true;
@@ -385,8 +392,21 @@ void TLazyMemo::focusOutEvent(QFocusEvent* event)
     QPlainTextEdit::focusOutEvent(event);
 }
 
+void TLazyMemo::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QScopedValueRollback editing(userEditing_, true);
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TLazyMemo::insertFromMimeData(const QMimeData* source)
+{
+    const QScopedValueRollback editing(userEditing_, true);
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
 void TLazyMemo::keyPressEvent(QKeyEvent* event)
 {
+    const QScopedValueRollback editing(userEditing_, true);
     auto insertText = [this](const QString& t) {
         if (!isReadOnly())
             textCursor().insertText(t);

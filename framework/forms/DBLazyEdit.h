@@ -187,12 +187,17 @@ public:
     // or pasted past it is dropped where it was put, and a longer text given is cut at the end.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
+    // A memo whose limit is narrower than its column keeps a longer text it is given (a stored
+    // one, written before the limit came): only what the user types or pastes is held to it.
+    void SetLimitTypingOnly(bool typingOnly) { limitTypingOnly_ = typingOnly; }
 
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void cutPastMaxLength();
@@ -204,6 +209,8 @@ private:
     int changedAt_ = 0;
     int changedAdded_ = 0;
     bool cutting_ = false;
+    bool limitTypingOnly_ = false;
+    bool userEditing_ = false;
 };
 
 // A combo box with a check box on every item. The edit part shows the checked items' texts;

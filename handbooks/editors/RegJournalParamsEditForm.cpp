@@ -218,6 +218,7 @@ void TRegJournalParamsEditForm::buildMainPage()
     NoteMemo = new TLazyMemo(box);
     NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
     NoteMemo->setToolTip(Hesr::_strRjNoteHint);
+    TaskContentTemplateMemo->SetLimitTypingOnly(true);
     TaskContentTemplateMemo->SetMaxLength(100);
     NoteMemo->SetMaxLength(1000);
     for (TLazyMemo* memo : {TaskContentTemplateMemo, NoteMemo}) {

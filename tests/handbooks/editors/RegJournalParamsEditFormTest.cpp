@@ -665,6 +665,30 @@ TEST_F(RegJournalEditorTest, TheTaskContentTemplateTakes100CharactersAndTheComme
     EXPECT_EQ(row[1].toInt(), 1000);
 }
 
+// A template stored longer than the limit typing keeps to (written before the limit came) is
+// kept whole: the clerk's own typing past the limit is what is dropped.
+TEST_F(RegJournalEditorTest, ATemplateStoredLongerThanTheLimitIsKeptWhole)
+{
+    TRegJournalData data;
+    data.TASK_CONTENT_TEMPLATE = QString(150, u'ж');
+    QPointer<TRegJournalParamsEditForm> form = openAppealsJournal(
+        data, Scalar(*tr_, QStringLiteral("SELECT REG_JOURNAL_ID FROM REGISTRATION_JOURNALS "
+                                          "WHERE REG_JOURNAL_CODE='ЗГ'")).toInt());
+    activate(form);
+    TLazyMemo* memo = form->TaskContentTemplateMemo;
+    EXPECT_EQ(memo->toPlainText(), QString(150, u'ж'));
+    ASSERT_TRUE(testsupport::FocusOn(memo));
+    memo->moveCursor(QTextCursor::End);
+    testsupport::TypeIntoFocus(QStringLiteral("ю"));
+    EXPECT_EQ(memo->toPlainText(), QString(150, u'ж')) << "nothing typed past the limit";
+    press(Qt::Key_Backspace);
+    testsupport::TypeIntoFocus(QStringLiteral("ю"));
+    EXPECT_EQ(memo->toPlainText(), QString(149, u'ж')) << "what is deleted is not typed back over the limit";
+    memo->selectAll();
+    testsupport::TypeIntoFocus(QString(105, u'я'));
+    EXPECT_EQ(memo->toPlainText(), QString(100, u'я'));
+}
+
 // The bindings' code column is hidden at first; the clerk shows it through the column manager
 // and hides it again there, while the name column stays.
 TEST_F(RegJournalEditorTest, TheBindingsCodeColumnShownByTheClerkHidesAgain)
