@@ -9,6 +9,7 @@
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "reports/engine/ReportDialogParts.h"
+#include "reports/engine/Reportsengine.h"
 #include "reports/printed/BreachDocumentsQuery.h"
 #include "shell/Csr.h"
 
@@ -92,7 +93,9 @@ TBreachDocumentsRepForm::TBreachDocumentsRepForm(QWidget* owner, TIBDatabase* da
     ConsiderationContentBox = ReportCheckBox(nullptr, "ConsiderationContentBox", _strConsideration, _strConsiderationHint);
     KindsRow->addWidget(Frame(GroupBox, "DetailBox", _strDetail, _strDetailHint, {DocContentBox, ConsiderationContentBox}, false));
     if (LocalDataModule && LocalDataModule->Database()) {
-        journalName_ = LocalDataModule->AddQuery(false, false, 0);
+        // The name is only read: a read-committed reading holds no snapshot while the dialog is open.
+        journalName_ = LocalDataModule->AddQuery(false, true, 0);
+        LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
         journalName_->Query()->SetSQLText(
             QStringLiteral("SELECT REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW WHERE REG_JOURNAL_ID=:ID"));
     }

@@ -273,9 +273,10 @@ bool TRegisterCardReportForm::chooseCards(QString& ids, Variant& journal)
         return true;
     }
     ids = grid ? grid->GetSelectedIds() : QString();
-    if (SplitWords(ids, QStringLiteral(",")) < 1 || !args_.BuildQueryText)
+    // One selected card is printed on the plain templates; several must share one journal, whose
+    // own templates then serve them.
+    if (SplitWords(ids, QStringLiteral(",")) < 2 || !args_.BuildQueryText)
         return true;
-    // The journal of the chosen cards, one card included: its own templates serve it.
     TIBQuery* q = cards_->Query();
     q->Close();
     q->SetSQLText(args_.BuildQueryText(QStringLiteral("DISTINCT C.REG_JOURNAL_ID"), TOrderBy::Without, search.QueryFlags,

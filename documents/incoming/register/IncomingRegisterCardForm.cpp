@@ -4,6 +4,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "reports/engine/CardsChoice.h"
@@ -157,6 +158,7 @@ void TIncomingRegisterCardForm::DoOtherAction(TDBActionClass actionClass, TDBFCu
         choice.TaskTypesMask = TaskTypesMask;
         choice.TaskFrom = TaskPeriod.StartTerm;
         choice.TaskTo = TaskPeriod.StopTerm;
+        choice.JournalTemplates = phase == 1 || !SelectedButton->isChecked() || SplitWords(ids, QStringLiteral(",")) > 1;
         FinishReportAction(this, print_ && print_(this, actionClass, choice, ids));
     });
 }

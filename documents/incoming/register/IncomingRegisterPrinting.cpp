@@ -79,8 +79,7 @@ bool TIncomingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
     const TRegCardPrintSettings& print = settings.RCCIncPrintSettings;
     try {
         pages.Close();
-        // The cards' journal, whatever way they were chosen, one card too: its own templates are
-        // preferred.
+        // The cards' journal, whose own templates are preferred; several selected cards must share it.
         const QString condition = StoreIdListCondition(pagesTransaction, QStringLiteral("D.INCOMING_DOC_ID"), ids);
         if (condition.isEmpty())
             return false;
@@ -89,7 +88,9 @@ bool TIncomingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         pages.Open();
         pages.FetchAll();
         const bool several = pages.FetchedCount() > 1;
-        const Variant journal = pages.IsEmpty() ? Variant() : pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
+        const Variant journal = pages.IsEmpty() || !choice.JournalTemplates
+                                    ? Variant()
+                                    : pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
         pages.Close();
         CommitIfActive(pagesTransaction);
         if (several) {

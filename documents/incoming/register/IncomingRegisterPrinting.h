@@ -16,6 +16,8 @@ struct TIncomingCardsChoice {
     std::int32_t TaskTypesMask = 14;
     TDateTime TaskFrom = 0;
     TDateTime TaskTo = 0;
+    // Off for one selected card: it is printed on the plain templates, not on its journal's.
+    bool JournalTemplates = true;
 };
 
 class TIncomingRegisterPrinter : public TDocumentRegisterPrinter {

@@ -170,6 +170,12 @@ TEST_F(BreachDocumentsWindow, TheStoredJournalIsShownByNameWhateverItsType)
     EXPECT_FALSE(again->Params.RegJournal.HasValue());
 }
 
+// Reading the stored journal's name keeps no writing transaction open for the dialog's life.
+TEST_F(BreachDocumentsWindow, TheStoredJournalsNameIsReadWithoutAWritingTransaction)
+{
+    expectTheStoredJournalReadWithoutAWritingTransaction(incomingJournal(), QStringLiteral("Вхідні з простроченням"));
+}
+
 TEST_F(BreachDocumentsWindow, PrintsTheRegisterWithTheSummaries)
 {
     const int incoming = incomingJournal();

@@ -103,6 +103,19 @@ TEST_F(BreachWindow, IsRegisteredAndOpensWithTheDefaults)
 // two share.
 TEST_F(BreachWindow, AWrongTermIsNamedByItsLabel) { expectTheTermNamedByItsLabels(); }
 
+// Reading the stored journal's name keeps no writing transaction open for the dialog's life.
+TEST_F(BreachWindow, TheStoredJournalsNameIsReadWithoutAWritingTransaction)
+{
+    auto tr = dbtest::StartTransaction(*journal_.Database);
+    const int journal = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                           "REG_JOURNAL_NAME, REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID) "
+                                                           "VALUES ('ЗП' || GEN_ID(GEN_REGISTRATION_JOURNALS_ID, 0), "
+                                                           "'Звернення з простроченням', 0, 1) RETURNING REG_JOURNAL_ID"))
+                            .toInt();
+    tr->Commit();
+    expectTheStoredJournalReadWithoutAWritingTransaction(journal, QStringLiteral("Звернення з простроченням"));
+}
+
 TEST_F(BreachWindow, ChecksBeforeARun)
 {
     struct Case {

@@ -6,8 +6,10 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
+#include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
 #include "support/WrongDateNames.h"
 
@@ -52,6 +54,31 @@ protected:
         form->show();
         testsupport::ExpectWrongDatesNamed(form, {{form->DateFromEdit, QStringLiteral("Поле «Термін з».")},
                                                   {form->DateToEdit, QStringLiteral("Поле «Термін по».")}});
+    }
+    // A window opened on a stored journal shows the journal's name, and the reading leaves no
+    // transaction open on the connection that could write, wait or keep a snapshot while the
+    // dialog stays open.
+    void expectTheStoredJournalReadWithoutAWritingTransaction(int journal, const QString& name)
+    {
+        const auto writers = [this] {
+            auto tr = dbtest::StartTransaction(*journal_.Database);
+            const int count =
+                dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID="
+                                                   "CURRENT_CONNECTION AND MON$TRANSACTION_ID<>CURRENT_TRANSACTION AND "
+                                                   "(MON$READ_ONLY=0 OR MON$ISOLATION_MODE<2 OR MON$LOCK_TIMEOUT<>0)"))
+                    .toInt();
+            tr->Commit();
+            return count;
+        };
+        TForm* form = open();
+        form->Params.RegJournal.Key = Variant(journal);
+        auto s = store(key_ + QStringLiteral("Reading"));
+        form->SaveSettings(0xFF, s.get());
+        const int before = writers();
+        TForm* again = open();
+        again->LoadSettings(s.get());
+        ASSERT_EQ(again->RegJournalEdit->text(), name);
+        EXPECT_EQ(writers(), before);
     }
     std::unique_ptr<TBaseRegistryController> store() { return store(key_); }
     std::unique_ptr<TBaseRegistryController> store(const QString& key)

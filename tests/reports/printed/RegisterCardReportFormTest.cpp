@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -288,26 +289,43 @@ TEST_F(RegisterCardReport, APrintedFrontIsLoggedWhenTheBackSideFails)
     journal_.Exec(QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
 }
 
-// One card of the selection takes its journal's own front side.
-TEST_F(RegisterCardReport, OneSelectedCardTakesItsJournalsTemplate)
+// Several selected cards of one journal are printed on that journal's own front side; one
+// selected card (the whole of a one-row register) on the plain one.
+TEST_F(RegisterCardReport, SelectedCardsTakeTheirJournalsTemplateOnlyWhenSeveral)
 {
     const QString code = QStringLiteral("RCC1_%1").arg(journal_.Journal);
     journal_.Exec(QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Картка', :T)"),
                   {code, QStringLiteral("<report><page><data name=\"B\" dataSet=\"Data\" height=\"20\"><text name=\"T\" width=\"500\" "
                                         "height=\"20\">OWN CARD [&lt;Data.\"COMPLAINT_ID\"&gt;]</text></data></page></report>")});
-    journal_.Grid.SelectAllRows();
-    journal_.Rows.Close();
-    journal_.Rows.SetSQLText(QStringLiteral("SELECT C.COMPLAINT_ID, C.REG_JOURNAL_ID, 0 AS COMPL_STATE, 0 AS KIND FROM "
-                                            "RORADOZURO_VIEW C WHERE C.COMPLAINT_ID=%1").arg(second_));
-    journal_.Rows.Open();
-    journal_.Grid.SetDataSet(&journal_.Rows);
-    journal_.Grid.SelectAllRows();
-    open();
-    ASSERT_TRUE(form_->Cards->SelectedButton->isChecked());
-    form_->acForming->trigger();
-    EXPECT_TRUE(run(kPrint).isEmpty());
-    ASSERT_EQ(prints_, 1);
-    EXPECT_TRUE(pdf(1).contains(QStringLiteral("OWN CARD %1").arg(second_))) << pdf(1).toStdString();
+    const struct {
+        QString rows;
+        bool own;
+    } cases[] = {{QStringLiteral("%1,%2").arg(first_).arg(second_), true}, {QString::number(second_), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.toStdString());
+        journal_.Grid.SetDataSet(nullptr);
+        journal_.Rows.Close();
+        journal_.Rows.SetSQLText(QStringLiteral("SELECT C.COMPLAINT_ID, C.REG_JOURNAL_ID, 0 AS COMPL_STATE, 0 AS KIND FROM "
+                                                "RORADOZURO_VIEW C WHERE C.COMPLAINT_ID IN (%1) ORDER BY C.COMPLAINT_ID")
+                                     .arg(c.rows));
+        journal_.Rows.Open();
+        journal_.Grid.SetDataSet(&journal_.Rows);
+        journal_.Grid.SelectAllRows();
+        open();
+        ASSERT_TRUE(form_->Cards->SelectedButton->isChecked());
+        form_->activateWindow();
+        form_->CardSheetBox->setFocus();
+        QTest::keyClick(form_, Qt::Key_1, Qt::AltModifier);  // Формування
+        ASSERT_EQ(form_->PhaseMask(), 0x33);
+        {
+            ModalAnswerer answers(QStringLiteral("ОК"));
+            QTest::mouseClick(form_->Actions.PrintButton, Qt::LeftButton);
+            EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+        }
+        const QString text = pdf(prints_);
+        EXPECT_EQ(text.contains(QStringLiteral("OWN CARD")), c.own) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Second Declarant")), !c.own) << text.toStdString();
+    }
     journal_.Exec(QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
 }
 

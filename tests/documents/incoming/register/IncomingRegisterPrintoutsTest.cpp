@@ -398,9 +398,10 @@ TEST_F(IncomingCards, BothSidesPrintEveryFactInItsField)
         EXPECT_TRUE(back.contains(QString::fromUtf8(fact))) << fact << "\n" << back.toStdString();
 }
 
-// The one card selected takes its journal's own template; an underside that fails leaves the
-// fronts that reached the printer unlogged.
-TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideLogsNothing)
+// One selected card (the whole of a one-row list) is printed on the plain template, several of
+// one journal on the journal's own; an underside that fails leaves the fronts that reached the
+// printer unlogged.
+TEST_F(IncomingCards, OnlySeveralSelectedCardsTakeTheirJournalAndAFailedUndersideLogsNothing)
 {
     const int j = journal(QStringLiteral("ВЛ"));
     const int d = document(j, 7, QStringLiteral("Єдиний"));
@@ -411,10 +412,18 @@ TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideLogsNothi
     openToPrint(j, QString::number(j));
     form_->DocumentsGrid->SelectAllRows();
     const QStringList shown = printCards(3, true);
-    EXPECT_TRUE(lastPdf().contains(QStringLiteral("Картка журналу ВЛ"))) << lastPdf().toStdString();
+    EXPECT_FALSE(lastPdf().contains(QStringLiteral("Картка журналу ВЛ"))) << lastPdf().toStdString();
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("Реєстраційно-контрольна картка"))) << lastPdf().toStdString();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.at(1), QStringLiteral("Відсутній шаблон звіту."));
     EXPECT_EQ(logged(d, kFormingLog), 0);
+
+    GetApplicationSettings().RCCIncPrintSettings.PrintUnderside = false;
+    document(j, 8, QStringLiteral("Другий"));
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->DocumentsGrid->SelectAllRows();
+    EXPECT_TRUE(printCards(3, true).isEmpty());
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("Картка журналу ВЛ"))) << lastPdf().toStdString();
 }
 
 // The dialog as it opens on a document past its forming stage: the resolutions alone with the
