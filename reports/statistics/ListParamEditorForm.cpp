@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TListParamEditorForm::TListParamEditorForm(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("ListParamEditorForm"));
@@ -28,4 +30,17 @@ TListParamEditorForm::TListParamEditorForm(QWidget* owner) : QDialog(owner)
     connect(acCancel, &QAction::triggered, this, [this] { done(2); });
     layout->addLayout(ActionButtonsRow(this, {{&OkButton, acCommit, "OkButton"}, {&CancelButton, acCancel}}));
     resize(396, sizeHint().height());
+}
+
+void TListParamEditorForm::FitWidth(int lineMargin, int captionMargin)
+{
+    int widest = 0;
+    for (int i = 0; i < DataListBox->count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(DataListBox->itemText(i)));
+    // Not shown yet, the box has not laid out its list: both are placed as they will be shown.
+    layout()->activate();
+    EditBox->layout()->setGeometry(EditBox->contentsRect());
+    const int change = std::max(widest + lineMargin - DataListBox->width(),
+                                EditBox->fontMetrics().horizontalAdvance(EditBox->title()) + captionMargin - EditBox->width());
+    resize(std::max(minimumWidth(), width() + change), height());
 }

@@ -13,6 +13,11 @@ class TListParamEditorForm : public QDialog {
 public:
     explicit TListParamEditorForm(QWidget* owner);
 
+    // Widens or narrows the editor, its lines and caption loaded, so that the longest line has
+    // `lineMargin` to spare in the list and the caption `captionMargin` in its box, whichever
+    // needs more; never below the least width.
+    void FitWidth(int lineMargin, int captionMargin);
+
     QGroupBox* EditBox = nullptr;
     TLazyComboBox* DataListBox = nullptr;
     QPushButton* OkButton = nullptr;

@@ -29,6 +29,8 @@
 namespace {
 
 constexpr std::int32_t kWindowCode = wcRegistredStatRepParams;
+// A value is written in the register's transaction, so a refused one is told as a write of the register.
+constexpr std::int32_t kValueWriteCode = WriteOperationCode(wcStatReportAccounting);
 constexpr int kGridMinHeight = 210;
 const QString kCommentHeight = QStringLiteral("CommentHeight");
 
@@ -218,9 +220,8 @@ bool TRegistredStatRepParamsForm::PostValue(const QString& text)
         q->ExecSQL();
         row->Refresh();
     } catch (const EIBError& e) {
-        // A refused write is logged under this window's own code.
         postFailed_ = true;
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        ProcessDatabaseError(LocalDataModule, e, kValueWriteCode, this, nullptr, true);
         return false;
     }
     Changed = true;

@@ -3,8 +3,8 @@
 // opened by the report's card on its transaction. Each value typed into the grid is written at
 // once (an empty one as 0, a negative one refused); OK runs the database's test of the values
 // and stays open on the parameter of an error or of a warning the user stops at; Cancel puts
-// back the values the string had when the window opened. Nothing is committed here; an error of
-// a write goes to the database-error handling under this window's code.
+// back the values the string had when the window opened. Nothing is committed here; a refused
+// write goes to the database-error handling as a write of the register, whose transaction it is.
 #include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
 

@@ -6,6 +6,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -37,7 +38,20 @@ namespace {
 
 constexpr std::int32_t kWindowCode = wcReportParams;
 // The setting of a value: a refusal is told as a write refused.
-constexpr std::int32_t kSettingCode = WriteOperationCode(kWindowCode + 1);
+constexpr std::int32_t kSettingCode = WriteOperationCode(kWindowCode);
+const QString kCommentHeight = QStringLiteral("CommentHeight");
+constexpr std::int32_t kCommentDefaultHeight = 60;
+constexpr std::int32_t kListMinHeight = 210;
+
+// The lines of a stored list as a stream of text lines reads them: an empty line is a line, so a
+// stored index goes on naming the line it was stored for; only the ending of the last line ends it.
+QStringList textLines(const QString& text)
+{
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 
 Variant fieldValue(TIBQuery* q, const QString& name)
 {
@@ -85,7 +99,7 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     AddReportListColumn(this, ParamsGrid, 317, QStringLiteral("Назва"), QStringLiteral("PARAM_NAME"),
                         QStringLiteral("Назва параметра"), false);
     ParamsGrid->ColumnsChanged(true);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* splitter = Splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
     CommentMemo = new QPlainTextEdit(this);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
@@ -95,10 +109,10 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     splitter->addWidget(List.Box);
     splitter->addWidget(CommentMemo);
     // The list keeps room for a few parameters however far the comment is pulled up.
-    rz::forms::KeepPanes(splitter, {ScaleValue(210)});
+    rz::forms::KeepPanes(splitter, {ScaleValue(kListMinHeight)});
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    splitter->setSizes({ScaleValue(340), ScaleValue(60)});
+    splitter->setSizes({ScaleValue(340), ScaleValue(kCommentDefaultHeight)});
     layout->addWidget(splitter, 1);
 
     acSettings = AddListCommand("acSettings", Stsr::_strSettings, Stsr::_strSettingsHint, QKeySequence(Qt::Key_F4),
@@ -124,11 +138,21 @@ TReportParamsForm::~TReportParamsForm()
 }
 
 // The design's width holds the default columns in the design's frames, which are narrower than
-// ours: the window opens as wide as its columns need, and a stored size still wins.
+// ours: the window opens as wide as its columns need, and a stored size still wins. The comment
+// panel comes back at the height the clerk left it at, with the window's size.
 void TReportParamsForm::LoadSettings(TBaseRegistryController* store)
 {
     WidenToReportListColumns(this, ParamsGrid);
-    TReportListForm::LoadSettings(store);
+    const TFormSettingsStore from = LoadFormSettings(*this, store);
+    if (from && (SaveFlags & sfSize))
+        RestoreSplitterPane(*this, *from, kCommentHeight, kCommentDefaultHeight, Splitter, kListMinHeight, CommentMemo);
+}
+
+void TReportParamsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    const TFormSettingsStore to = SaveFormSettings(*this, flags, store);
+    if (to && (flags & sfSize))
+        SaveSplitterPane(*this, *to, kCommentHeight, Splitter, CommentMemo);
 }
 
 bool TReportParamsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
@@ -274,8 +298,7 @@ void TReportParamsForm::acSettingsExecute()
                     write(numeric ? QStringLiteral("NUMERIC_PARAM") : QStringLiteral("DATE_PARAM"), typed, id);
             }
         } else if (kind == 8) {
-            const QStringList items = VarToStrDef(fieldValue(q, QStringLiteral("BINARY_PARAM")), QString())
-                                          .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+            const QStringList items = textLines(VarToStrDef(fieldValue(q, QStringLiteral("BINARY_PARAM")), QString()));
             const Variant stored = fieldValue(q, QStringLiteral("NUMERIC_PARAM"));
             q->Close();
             TListParamEditorForm editor(this);
@@ -292,6 +315,7 @@ void TReportParamsForm::acSettingsExecute()
                     editor.DataListBox->setCurrentIndex(0);
                 }
             }
+            editor.FitWidth(ScaleValue(30), ScaleValue(20));
             if (editor.exec() == 1 && editor.DataListBox->currentIndex() != remembered)
                 write(QStringLiteral("NUMERIC_PARAM"), Variant(editor.DataListBox->currentIndex()), id);
         } else if (kind == 7) {

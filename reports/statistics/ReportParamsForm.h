@@ -5,7 +5,8 @@
 // tree selector, a number, date or time in the one-field value dialog with its format and
 // bounds, a text in the text editor, a choice from a list of lines. Each write is committed at
 // once in a short transaction of its own; a fixed parameter (kind 0) is not edited. A missing
-// kind, range flag or section reads as 0.
+// kind, range flag or section reads as 0. The height of the comment panel is kept with the
+// window's size.
 #include "filters/Localfilters.h"
 #include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
@@ -14,6 +15,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class TEXIBQuery;
 
 class TReportParamsForm : public TReportListForm {
@@ -26,6 +28,7 @@ public:
     TReportListParts List;
     TDBExtGrid* ParamsGrid = nullptr;
     QPlainTextEdit* CommentMemo = nullptr;
+    QSplitter* Splitter = nullptr;
     QPushButton* SettingsButton = nullptr;
     QPushButton* CloseButton = nullptr;
     QAction* acSettings = nullptr;
@@ -37,6 +40,7 @@ public:
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
     void UpdateSettingsAction();
     void acSettingsExecute();

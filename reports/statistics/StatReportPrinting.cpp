@@ -22,11 +22,15 @@ const QRegularExpression& nameOnly()
     return re;
 }
 
-// A name followed, when at all, by a list of named parameters only.
+// A name followed, when at all, by a list of inputs, each a named parameter, a number or a quoted
+// text: what a call written with its inputs needs, and nothing that would make the text another
+// statement (no expression, subquery, comment or further clause).
 const QRegularExpression& sourceText()
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^\\s*([A-Za-z][A-Za-z0-9_$]{0,62})\\s*(\\(\\s*(:[A-Za-z][A-Za-z0-9_]*\\s*(,\\s*:[A-Za-z][A-Za-z0-9_]*\\s*)*)?\\))?\\s*$"));
+    static const QRegularExpression re([] {
+        const QString input = QStringLiteral("(?::[A-Za-z][A-Za-z0-9_]*|[-+]?[0-9]+(?:\\.[0-9]+)?|'(?:[^']|'')*')");
+        return QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9_$]{0,62})\\s*(\\(\\s*(?:%1\\s*(?:,\\s*%1\\s*)*)?\\))?\\s*$").arg(input);
+    }());
     return re;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -31,7 +32,10 @@ namespace {
 
 constexpr std::int32_t kWindowCode = wcStatReportSettings;
 // The change of a signature: a refusal is told as a write refused.
-constexpr std::int32_t kSignatureCode = WriteOperationCode(kWindowCode + 1);
+constexpr std::int32_t kSignatureCode = WriteOperationCode(kWindowCode);
+const QString kSignaturesHeight = QStringLiteral("SignaturesHeight");
+constexpr std::int32_t kSignaturesDefaultHeight = 120;
+constexpr std::int32_t kReportsMinHeight = 100;
 constexpr TQueryKind kSignatures(TQueryOperation::List, 1);
 constexpr TQueryKind kOneSignature = kSignatures.RowRefresh();
 
@@ -59,14 +63,15 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
     SignaturesGrid = Signatures.Grid;
     StatReportsGrid->setObjectName(QStringLiteral("StatReportsGrid"));
     SignaturesGrid->setObjectName(QStringLiteral("SignaturesGrid"));
-    Reports.Box->setMinimumHeight(ScaleValue(100));
+    Reports.Box->setMinimumHeight(ScaleValue(kReportsMinHeight));
     Signatures.Box->setMinimumHeight(ScaleValue(76));
     Splitter->addWidget(Reports.Box);
     Splitter->addWidget(Signatures.Box);
     rz::forms::KeepPanes(Splitter);
-    Splitter->setStretchFactor(0, 3);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({ScaleValue(240), ScaleValue(120)});
+    // The reports fill what the window gives; the signatures keep the height they were given.
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 0);
+    Splitter->setSizes({ScaleValue(240), ScaleValue(kSignaturesDefaultHeight)});
     layout->addWidget(Splitter, 1);
     AddReportListColumn(this, StatReportsGrid, 70, QStringLiteral("Дата"), QStringLiteral("START_DATE"),
                         QStringLiteral("Дата впровадження"), true)->Alignment = taCenter;
@@ -126,6 +131,22 @@ TStatReportSettingsForm::~TStatReportSettingsForm()
     }
     if (ClosedByReset && !Modal)
         RecreateWindow(this);
+}
+
+// The signatures panel comes back at the height the clerk left it at, with the window's size.
+void TStatReportSettingsForm::LoadSettings(TBaseRegistryController* store)
+{
+    const TFormSettingsStore from = LoadFormSettings(*this, store);
+    if (from && (SaveFlags & sfSize))
+        RestoreSplitterPane(*this, *from, kSignaturesHeight, kSignaturesDefaultHeight, Splitter, kReportsMinHeight,
+                            Signatures.Box);
+}
+
+void TStatReportSettingsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    const TFormSettingsStore to = SaveFormSettings(*this, flags, store);
+    if (to && (flags & sfSize))
+        SaveSplitterPane(*this, *to, kSignaturesHeight, Splitter, Signatures.Box);
 }
 
 QString TStatReportSettingsForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,

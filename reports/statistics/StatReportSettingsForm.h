@@ -3,7 +3,8 @@
 // the signature lines of the current kind. "Підпис" edits the text of the current line (an
 // emptied text is stored as NULL) and does nothing without one; "Параметри" opens the
 // parameters of the current kind (window 0xB00D). The lists are read in read-only transactions
-// of their own; a signature is written in a short one that waits for no lock.
+// of their own; a signature is written in a short one that waits for no lock. The height of the
+// signatures panel is kept with the window's size.
 #include "reports/engine/ReportListForm.h"
 #include "reports/engine/ReportListParts.h"
 
@@ -33,6 +34,8 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
     void acParamsExecute();
     void acSignatureExecute();

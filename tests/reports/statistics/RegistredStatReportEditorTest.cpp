@@ -499,8 +499,8 @@ TEST_F(StatReportCard, TheValuesTellTheCardWhetherTheyChanged)
 }
 
 // A value the database refuses on its write (here a row another user holds) goes to the
-// database-error handling under the values window's own code.
-TEST_F(StatReportCard, AValueRefusedOnItsWriteIsLoggedUnderTheWindowsCode)
+// database-error handling as a write of the register, whose transaction the values window uses.
+TEST_F(StatReportCard, AValueRefusedOnItsWriteIsLoggedAsTheRegistersWrite)
 {
     const int report = data_.AddReport(data_.School, 2026, 13);
     const int line = data_.AddString(report, data_.School, 1, 40, 30, 2);
@@ -525,7 +525,7 @@ TEST_F(StatReportCard, AValueRefusedOnItsWriteIsLoggedUnderTheWindowsCode)
     DatabaseErrorHandler = saved;
     held->Rollback();
     EXPECT_EQ(taken, QList<bool>{false});
-    EXPECT_EQ(codes, QList<int>{int(wcRegistredStatRepParams)});
+    EXPECT_EQ(codes, QList<int>{0x1B004});
 }
 
 }

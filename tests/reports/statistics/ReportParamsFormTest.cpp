@@ -13,14 +13,22 @@
 #include "reports/statistics/ReportParamsForm.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 
 namespace {
@@ -81,11 +89,27 @@ protected:
                             QStringLiteral("Перший\nДругий\nТретій"), QVariant()});
         data_.Exec(QStringLiteral("UPDATE REPORT_PARAMS_INFO SET CHECK_VALUE_RANGE=1, NUMERIC_PARAM_MIN=10, NUMERIC_PARAM_MAX=20 "
                                   "WHERE PARAM_CODE='RECEIVED'"));
+        open();
+    }
+    void open()
+    {
         TReportParamsSelectFilter selection;
         selection.Key = Variant(stattest::kSampleKind);
         selection.ReportName = QStringLiteral("ЗГ-1");
         form_ = CreateDBExtForm<TReportParamsForm>(nullptr, data_.Database.get(), nullptr, false, &selection);
         form_->show();
+    }
+    // The choice parameter's lines and index; the clerk clicks its row and presses F4.
+    void chooseFrom(const QVariant& lines, const QVariant& index, const std::function<void(TListParamEditorForm*)>& act,
+                    const QString& name = QStringLiteral("Вид"))
+    {
+        data_.Exec(QStringLiteral("UPDATE REPORT_PARAMS_INFO SET BINARY_PARAM=:B, NUMERIC_PARAM=:V WHERE PARAM_CODE='CHOICE'"),
+                   {lines, index});
+        QTest::qWaitForWindowExposed(form_.data());
+        stattest::ClickRow(form_->ParamsGrid, QStringLiteral("PARAM_NAME"), name);
+        DialogScript<TListParamEditorForm> script([&](TListParamEditorForm* dialog) { act(dialog); });
+        QTest::keyClick(form_->ParamsGrid, Qt::Key_F4);
+        EXPECT_EQ(script.Count, 1);
     }
     ~ReportParams() override
     {
@@ -153,6 +177,108 @@ TEST_F(ReportParams, AChoiceIsStoredAsItsLineAndAFixedParameterIsNotEdited)
     });
     form_->acSettings->trigger();
     EXPECT_EQ(value(QStringLiteral("CHOICE")).toInt(), 2);
+}
+
+// An empty line is a line of the list: the stored index names the line it named when stored.
+TEST_F(ReportParams, AChoiceListKeepsItsEmptyLines)
+{
+    QString shown;
+    int lines = -1;
+    chooseFrom(QStringLiteral("Перший\n\nТретій\r\n"), 2, [&](TListParamEditorForm* dialog) {
+        shown = dialog->DataListBox->currentText();
+        lines = dialog->DataListBox->count();
+        dialog->acCommit->trigger();
+    });
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(shown, QStringLiteral("Третій"));
+    EXPECT_EQ(value(QStringLiteral("CHOICE")).toInt(), 2);   // unchanged: nothing written
+}
+
+// The choice editor is as wide as its longest line or its caption needs, with a margin, and no
+// narrower than its least width.
+TEST_F(ReportParams, TheChoiceEditorIsAsWideAsItsLongestLineOrCaption)
+{
+    const QString longLine = QStringLiteral("Звернення, що надійшли від органів місцевого самоврядування та депутатів усіх рівнів");
+    const QString longName = QStringLiteral("Вид звернень, за якими будується розділ звіту про роботу зі зверненнями громадян");
+    struct Case {
+        const char* what;
+        QString name;
+        QString lines;
+    };
+    const Case cases[] = {
+        {"a long line", QStringLiteral("Вид"), QStringLiteral("Перший\n") + longLine},
+        {"a long caption", longName, QStringLiteral("Перший\nДругий")},
+        {"short ones", QStringLiteral("Вид"), QStringLiteral("А\nБ")},
+    };
+    for (const Case& c : cases) {
+        data_.Exec(QStringLiteral("UPDATE REPORT_PARAMS_INFO SET PARAM_NAME=:N WHERE PARAM_CODE='CHOICE'"), {c.name});
+        delete form_.data();
+        open();
+        int width = 0, least = 0, list = 0, box = 0, widest = 0, caption = 0;
+        chooseFrom(c.lines, QVariant(), [&](TListParamEditorForm* dialog) {
+            QApplication::processEvents();
+            width = dialog->width();
+            least = dialog->minimumWidth();
+            list = dialog->DataListBox->width();
+            box = dialog->EditBox->width();
+            for (int i = 0; i < dialog->DataListBox->count(); ++i)
+                widest = qMax(widest, dialog->fontMetrics().horizontalAdvance(dialog->DataListBox->itemText(i)));
+            caption = dialog->fontMetrics().horizontalAdvance(dialog->EditBox->title());
+            dialog->acCancel->trigger();
+        }, c.name);
+        if (QString::fromLatin1(c.what) == QLatin1String("short ones")) {
+            EXPECT_EQ(width, least) << c.what;
+        } else {
+            EXPECT_TRUE(list == widest + 30 || box == caption + 20) << c.what << ": list " << list << " for " << widest
+                                                                    << ", box " << box << " for " << caption;
+            EXPECT_GE(list, widest + 30) << c.what;
+            EXPECT_GE(box, caption + 20) << c.what;
+        }
+    }
+}
+
+// A parameter row another user holds: the clerk's value is refused and told as this window's write.
+TEST_F(ReportParams, ARefusedValueIsToldAsTheWindowsWrite)
+{
+    auto other = dbtest::Connect(data_.Database->DatabaseName());
+    auto held = dbtest::StartTransaction(*other);
+    dbtest::Scalar(*held, QStringLiteral("UPDATE REPORT_PARAMS_INFO SET NUMERIC_PARAM=15 WHERE PARAM_CODE='RECEIVED'"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    const QString name = data_.Scalar(QStringLiteral("SELECT PARAM_NAME FROM REPORT_PARAMS_INFO WHERE PARAM_CODE='RECEIVED'")).toString();
+    stattest::ClickRow(form_->ParamsGrid, QStringLiteral("PARAM_NAME"), name);
+    QList<std::int32_t> codes;
+    testsupport::TCollectedDatabaseErrors errors;
+    errors.Collect(codes);
+    DialogScript<TDoubleTextEditForm> script([](TDoubleTextEditForm* dialog) {
+        dialog->FirstTextEdit->selectAll();
+        QTest::keyClicks(dialog->FirstTextEdit, QStringLiteral("12"));
+        dialog->acCommit->trigger();
+    });
+    QTest::keyClick(form_->ParamsGrid, Qt::Key_F4);
+    held->Rollback();
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B00D});
+}
+
+// The clerk pulls the comment panel higher and closes the window: it opens again with the panel
+// at that height.
+TEST_F(ReportParams, TheCommentPanelOpensAtTheHeightItWasLeftAt)
+{
+    testsupport::TempRegistry registry;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    auto* splitter = static_cast<QSplitter*>(form_->CommentMemo->parentWidget());
+    const int before = splitter->sizes().value(1);
+    stattest::DragSplitter(splitter, -60);
+    const int left = splitter->sizes().value(1);
+    ASSERT_GT(left, before + 30);
+    QTest::keyClick(form_->ParamsGrid, Qt::Key_Escape);
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form_.isNull());
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QApplication::processEvents();
+    splitter = static_cast<QSplitter*>(form_->CommentMemo->parentWidget());
+    EXPECT_EQ(splitter->sizes().value(1), left);
 }
 
 }

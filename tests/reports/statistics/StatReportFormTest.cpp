@@ -182,8 +182,9 @@ TEST_F(StatReportBuilder, TheSampleKindPrintsTheWholeOfficeWithItsSignatures)
     EXPECT_TRUE(text.contains(QStringLiteral("Телефон виконавця"))) << text.toStdString();
 }
 
-// A name the kind gives runs only when it names a procedure (or, after FROM, a procedure with
-// named parameters only, a view or a table) of the database; else nothing is read or printed.
+// A name the kind gives runs only when it names a procedure (or, after FROM, a procedure called
+// with parameters, numbers and quoted texts only, a view or a table) of the database; else
+// nothing is read or printed.
 TEST_F(StatReportBuilder, AKindWhoseNamesTheDatabaseHasNotIsRefused)
 {
     struct Case {
@@ -196,7 +197,12 @@ TEST_F(StatReportBuilder, AKindWhoseNamesTheDatabaseHasNotIsRefused)
         {"MAIN_PRINT_FUNCTION", QStringLiteral("REPORT_SIGNATURES_VIEW")},
         {"MAIN_PRINT_FUNCTION", QString()},
         {"SECOND_PRINT_FUNCTION", QStringLiteral("REPORTS WHERE 1=1")},
-        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, 2026, 13, 1)")},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, 2026, 13, 1) WHERE 1=1")},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, 2026, 13, 1), REPORTS")},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, (SELECT 2026 FROM RDB$DATABASE), 13, 1)")},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, '2026, 13, 1)")},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, 2026, 13, 1 /* */)")},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$NOSUCHREPORT(100, 2026, 13, 1)")},
         {"SIGNATURE_FUNCTION", QStringLiteral("STAT$REPORTSIGNATURES(100)")},
     };
     data_.Exec(QStringLiteral("INSERT INTO STAT_REPORTS_INFO (STAT_REPORT_ID, STAT_REPORT_NUM, STAT_REPORT_COMMENT, "
@@ -218,6 +224,30 @@ TEST_F(StatReportBuilder, AKindWhoseNamesTheDatabaseHasNotIsRefused)
     }
     data_.Exec(QStringLiteral("UPDATE STAT_REPORTS_INFO SET REPORT_ID=NULL WHERE STAT_REPORT_ID=101"));
     EXPECT_EQ(run(), QStringList{QStringLiteral("Не визначено шаблон або функцію побудови звіту.")});
+}
+
+// The second source may be a procedure called with its inputs written out: numbers and quoted
+// texts as well as parameters.
+TEST_F(StatReportBuilder, ASecondSourceCalledWithItsInputsPrints)
+{
+    const int school = data_.AddReport(data_.School, 2026, 13);
+    data_.AddString(school, data_.School, 1, 40, 30, 2);
+    const QString sources[] = {
+        QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, 2026, 13, 1)"),
+        QStringLiteral(" stat$samplereportstrings ( 100 , '2026' , +13 , 1.0 ) "),
+    };
+    open();
+    chooseKind(kSampleKind, 2);
+    form_->YearEdit->setText(QStringLiteral("2026"));
+    for (const QString& source : sources) {
+        data_.Exec(QStringLiteral("UPDATE STAT_REPORTS_INFO SET SECOND_PRINT_FUNCTION=:F, SECOND_DATASOURCE=0 WHERE STAT_REPORT_ID=100"),
+                   {source});
+        form_->PeriodBox->setCurrentIndex(1);
+        const QStringList told = run();
+        EXPECT_TRUE(told.isEmpty()) << source.toStdString() << told.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(QFileInfo::exists(file())) << source.toStdString();
+        EXPECT_TRUE(testsupport::PdfText(file()).contains(QStringLiteral("Школа №1"))) << source.toStdString();
+    }
 }
 
 }

@@ -19,11 +19,16 @@
 #include "support/DialogScript.h"
 #include "support/JournalRights.h"
 #include "support/FormTestSupport.h"
+#include "support/CollectedDatabaseErrors.h"
+#include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
+#include <QSplitter>
+#include <QTest>
 
 namespace {
 
@@ -88,6 +93,55 @@ TEST_F(StatReportSettings, WithoutASignatureLineTheActionDoesNothing)
     form_->acSignatureExecute();
     formtest::ProcessReleases();
     EXPECT_EQ(script.Count, 0);
+}
+
+// A signature line another user holds: the clerk's text is refused and told as this window's write.
+TEST_F(StatReportSettings, ARefusedSignatureIsToldAsTheWindowsWrite)
+{
+    auto other = dbtest::Connect(data_.Database->DatabaseName());
+    auto held = dbtest::StartTransaction(*other);
+    dbtest::Scalar(*held, QStringLiteral("UPDATE REPORT_SIGNATURES SET REP_SIGNATURE_CONTENT='Інший' WHERE REP_SIGNATURE_CODE='HEAD'"));
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    const QString head = data_.Scalar(QStringLiteral("SELECT REP_SIGNATURE_NAME FROM REPORT_SIGNATURES WHERE REP_SIGNATURE_CODE='HEAD'"))
+                             .toString();
+    stattest::ClickRow(form_->SignaturesGrid, QStringLiteral("REP_SIGNATURE_NAME"), head);
+    QList<std::int32_t> codes;
+    testsupport::TCollectedDatabaseErrors errors;
+    errors.Collect(codes);
+    DialogScript<TTextEditForm> script([](TTextEditForm* dialog) {
+        dialog->DataEdit->selectAll();
+        QTest::keyClicks(dialog->DataEdit, QStringLiteral("Kovalenko"));
+        dialog->acCommit->trigger();
+    });
+    QTest::keyClick(form_->SignaturesGrid, Qt::Key_F7, Qt::ShiftModifier);
+    held->Rollback();
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B00C});
+}
+
+// The clerk pulls the signatures panel higher and closes the window: it opens again with the
+// panel at that height.
+TEST_F(StatReportSettings, TheSignaturesPanelOpensAtTheHeightItWasLeftAt)
+{
+    testsupport::TempRegistry registry;
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->resize(form_->width(), form_->height() + 80);   // the window pulled larger as well
+    QApplication::processEvents();
+    const QSize grown = form_->size();
+    const int before = form_->Splitter->sizes().value(1);
+    stattest::DragSplitter(form_->Splitter, -60);
+    const int left = form_->Splitter->sizes().value(1);
+    ASSERT_GT(left, before + 30);
+    QTest::keyClick(form_->StatReportsGrid, Qt::Key_Escape);
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form_.isNull());
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QApplication::processEvents();
+    EXPECT_EQ(form_->size(), grown);
+    EXPECT_EQ(form_->Splitter->sizes().value(1), left);
 }
 
 // "Параметри" of both windows open the parameters of the report: a statistical kind by its key,

@@ -1,6 +1,14 @@
 #include "StatReportsTestData.h"
 
 #include "support/SchemaTestDatabase.h"
+#include "framework/grid/DBExtGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QTest>
 
 namespace stattest {
 
@@ -63,6 +71,34 @@ int StatReportsData::AddString(int report, int organisation, int count, int rece
                     report, report});
     tr->Commit();
     return id;
+}
+
+void ClickRow(TDBExtGrid* grid, const QString& field, const QString& text)
+{
+    grid->setFocus();
+    QApplication::processEvents();
+    const int column = grid->FindColumn(field)->Index();
+    QAbstractItemModel* m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->data(m->index(r, column)).toString() == text) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(m->index(r, column)).center());
+            QApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "no row " << text.toStdString();
+}
+
+void DragSplitter(QSplitter* splitter, int by)
+{
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    const QPoint to = splitter->orientation() == Qt::Vertical ? grip + QPoint(0, by) : grip + QPoint(by, 0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), handle->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    QApplication::processEvents();
 }
 
 }

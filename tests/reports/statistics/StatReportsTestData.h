@@ -1,7 +1,8 @@
 #pragma once
 // A database of its own with the schema for the statistical reports' windows: a department, a
 // category, two accountable organisations and helpers to register reports of the sample kind
-// (ЗГ-1, key 100) with their strings and values, all committed as the register commits.
+// (ЗГ-1, key 100) with their strings and values, all committed as the register commits; and the
+// clerk's hand on a list and on the edge between two panels.
 #include "platform/IBDatabase.h"
 #include "support/TempFolder.h"
 
@@ -9,6 +10,9 @@
 #include <QVariant>
 
 #include <memory>
+
+class QSplitter;
+class TDBExtGrid;
 
 namespace stattest {
 
@@ -34,5 +38,10 @@ public:
     int School = 0;       // "Школа №1"
     int Lyceum = 0;       // "Ліцей «Світанок»"
 };
+
+// A click on the grid's row whose `field` shows `text` (a failure when there is none).
+void ClickRow(TDBExtGrid* grid, const QString& field, const QString& text);
+// The edge between the splitter's two panes pulled by the mouse `by` pixels down (or right).
+void DragSplitter(QSplitter* splitter, int by);
 
 }
