@@ -151,7 +151,9 @@ void TAggregatePreviewForm::buildWindow()
     AggregatePanel->setObjectName(QStringLiteral("AggregatePanel"));
     DataGroupBox = groupBox(AggregatePanel, "DataGroupBox", Dbaggr::_strAggregatedData, AggregatesGrid, "AggregatesGrid");
     AggregatesGrid->SelectIDFields = true;
-    // Multi-line titles: an aggregate's title wraps rather than being cut.
+    // Titles of two levels share their upper one, as in the source grid; an aggregate's own title
+    // wraps rather than being cut.
+    AggregatesGrid->UseMultiTitle = true;
     AggregatesGrid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     AggregatesGrid->horizontalHeader()->setMinimumHeight(ScaleValue(34));
 
@@ -307,6 +309,7 @@ void TAggregatePreviewForm::copyOriginalColumns()
 {
     if (!SourceGrid)
         return;
+    OriginalDataGrid->UseMultiTitle = SourceGrid->UseMultiTitle;
     OriginalDataGrid->DefaultQueriedFields = SourceGrid->DefaultQueriedFields;
     OriginalDataGrid->OnGetCellParams = SourceGrid->OnGetCellParams;
     OriginalDataGrid->horizontalHeader()->setDefaultAlignment(SourceGrid->horizontalHeader()->defaultAlignment());
