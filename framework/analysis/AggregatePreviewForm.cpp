@@ -58,6 +58,15 @@ QString parentText(const QWidget* parent)
     return parent->windowTitle();
 }
 
+// The preview moves between its two grids by no command of its own: the result grid takes the
+// focus when the groups are read, and Ctrl+L there does nothing.
+class TNoDataGridActivation final : public TDBFActivateDataGrid {
+public:
+    using TDBFActivateDataGrid::TDBFActivateDataGrid;
+    void UpdateTarget(QObject*) override { setEnabled(false); }
+    void ExecuteTarget(QObject*) override {}
+};
+
 } // namespace
 
 TAggregatePreviewForm::TAggregatePreviewForm(const TAggregatePreviewArgs& args)
@@ -226,7 +235,7 @@ void TAggregatePreviewForm::buildActions()
     acModifyReport = new TDBFModifyReport(this);
     acModifyReport->setShortcuts({QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_P),
                                   QKeySequence(Qt::ALT | Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid = new TNoDataGridActivation(this);
     rz::pickers::AddWindowActions(this, {acRefreshRecords, acRecordsCount, acSaveSettings, acResetSettings,
                                          acMainButtonsState, acModifyReport, acActivateDataGrid});
     acDataExportAction = new TDBGDataExportAction(this);

@@ -127,6 +127,25 @@ TEST_F(AggregatePreview, TwoLevelTitlesOfTheSourceShareTheirUpperLevel)
     }
 }
 
+// Ctrl+L is no command of the preview: the focus stays in the grid it is in.
+TEST_F(AggregatePreview, CtrlLMovesNoFocus)
+{
+    open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_FALSE(form_->OriginalDataPanel->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), form_->AggregatesGrid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->AggregatesGrid);
+    QTest::qWait(300);
+    TDBExtGrid* rows = form_->OriginalDataGrid;
+    ASSERT_GT(rows->model()->rowCount(), 0);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), rows);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->OriginalDataGrid);
+    EXPECT_FALSE(form_->acActivateDataGrid->isEnabled());
+}
+
 TEST_F(AggregatePreview, CaptionFromTheSourceGridsParent)
 {
     open(false);
