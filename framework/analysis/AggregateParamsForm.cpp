@@ -846,8 +846,8 @@ void TAggregateParamsForm::layoutPages()
     AggregatePage->setGeometry(margin, margin, width() - 2 * margin, buttonsTop - 2 * margin);
     CancelButton->move(width() - margin - CancelButton->width(), buttonsTop);
     OkButton->move(CancelButton->x() - ScaleValue(10) - OkButton->width(), buttonsTop);
-    // The two available lists share the width with the chosen ones (s(32) wider), the add and
-    // remove buttons in the gap between them.
+    // The two available lists share the width with the chosen ones (s(32) wider, right edge kept
+    // beside the move buttons), the add and remove buttons in the gap between them.
     const int pageWidth = std::max(0, AggregatePage->width() - ScaleValue(8));
     const int pageHeight = std::max(0, AggregatePage->height() - ScaleValue(30));
     const int w = (width() - ScaleValue(101)) / 2 - ScaleValue(16);
@@ -869,22 +869,29 @@ void TAggregateParamsForm::layoutPages()
         auto* availableBox = qobject_cast<QWidget*>(available->parent());
         auto* chosenBox = qobject_cast<QWidget*>(chosen->parent());
         availableBox->setGeometry(ScaleValue(8), listsTop, w, h);
-        const int chosenLeft = ScaleValue(8) + w + ScaleValue(45);
-        chosenBox->setGeometry(chosenLeft, listsTop, w + ScaleValue(32) - ScaleValue(40), h - calcHeight);
+        const int chosenWidth = w + ScaleValue(32);
+        const int chosenLeft = pageWidth - ScaleValue(34) - chosenWidth;
+        chosenBox->setGeometry(chosenLeft, listsTop, chosenWidth, h - calcHeight);
         available->setGeometry(ScaleValue(6), ScaleValue(18), availableBox->width() - ScaleValue(12),
                                availableBox->height() - ScaleValue(24));
         chosen->setGeometry(ScaleValue(6), ScaleValue(18), chosenBox->width() - ScaleValue(12),
                             chosenBox->height() - ScaleValue(24));
-        const int gap = availableBox->geometry().right() + (chosenLeft - availableBox->geometry().right()) / 2 -
-                        b[2]->width() / 2;
-        const int m = (available->height() - ScaleValue(135)) * 55 / 121;
-        int addTop = m + ScaleValue(80);
-        if (available->height() >= ScaleValue(257))
-            addTop -= int((m - ScaleValue(55)) * 0.4);
-        b[2]->move(gap, addTop);
-        b[3]->move(gap, addTop + ScaleValue(40));
-        b[4]->move(chosenBox->geometry().right() + ScaleValue(8), chosenBox->y() + ScaleValue(30));
-        b[5]->move(chosenBox->geometry().right() + ScaleValue(8), chosenBox->y() + ScaleValue(62));
+        const int availableRight = availableBox->x() + availableBox->width();
+        const int gap = availableRight + (chosenLeft - availableRight - b[2]->width()) / 2;
+        // The add and remove buttons spread apart as the lists grow taller; on the aggregating
+        // page they stand higher.
+        const int listHeight = ACToGroupsGrid->height();
+        const int m = (listHeight - ScaleValue(135)) * 55 / 121;
+        const bool spread = listHeight >= ScaleValue(257);
+        const int addTop = spread ? int(m + ScaleValue(80) - (m - ScaleValue(55)) * 0.4) : m + ScaleValue(80);
+        const int removeTop =
+            spread ? int(addTop + ScaleValue(80) + (m - ScaleValue(55)) * 0.6) : addTop + ScaleValue(80);
+        const int raise = page ? ScaleValue(37) : 0;
+        b[2]->move(gap, addTop - raise);
+        b[3]->move(gap, removeTop - raise);
+        const int moveLeft = chosenLeft + chosen->x() + chosen->width() + ScaleValue(8);
+        b[4]->move(moveLeft, b[2]->y() - (page ? ScaleValue(38) : ScaleValue(50)));
+        b[5]->move(moveLeft, b[3]->y() - (page ? ScaleValue(56) : ScaleValue(50)));
         if (page) {
             auto* calc = box->findChild<QWidget*>(QStringLiteral("CalculationBox"));
             calc->setGeometry(chosenLeft, chosenBox->geometry().bottom() + ScaleValue(4), chosenBox->width(),

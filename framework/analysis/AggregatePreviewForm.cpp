@@ -58,6 +58,15 @@ QString parentText(const QWidget* parent)
     return parent->windowTitle();
 }
 
+// The preview moves between its two grids by no command of its own: the result grid takes the
+// focus when the groups are read, and Ctrl+L there does nothing.
+class TNoDataGridActivation final : public TDBFActivateDataGrid {
+public:
+    using TDBFActivateDataGrid::TDBFActivateDataGrid;
+    void UpdateTarget(QObject*) override { setEnabled(false); }
+    void ExecuteTarget(QObject*) override {}
+};
+
 } // namespace
 
 TAggregatePreviewForm::TAggregatePreviewForm(const TAggregatePreviewArgs& args)
@@ -151,7 +160,9 @@ void TAggregatePreviewForm::buildWindow()
     AggregatePanel->setObjectName(QStringLiteral("AggregatePanel"));
     DataGroupBox = groupBox(AggregatePanel, "DataGroupBox", Dbaggr::_strAggregatedData, AggregatesGrid, "AggregatesGrid");
     AggregatesGrid->SelectIDFields = true;
-    // Multi-line titles: an aggregate's title wraps rather than being cut.
+    // Titles of two levels share their upper one, as in the source grid; an aggregate's own title
+    // wraps rather than being cut.
+    AggregatesGrid->UseMultiTitle = true;
     AggregatesGrid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     AggregatesGrid->horizontalHeader()->setMinimumHeight(ScaleValue(34));
 
@@ -224,7 +235,7 @@ void TAggregatePreviewForm::buildActions()
     acModifyReport = new TDBFModifyReport(this);
     acModifyReport->setShortcuts({QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_P),
                                   QKeySequence(Qt::ALT | Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid = new TNoDataGridActivation(this);
     rz::pickers::AddWindowActions(this, {acRefreshRecords, acRecordsCount, acSaveSettings, acResetSettings,
                                          acMainButtonsState, acModifyReport, acActivateDataGrid});
     acDataExportAction = new TDBGDataExportAction(this);
@@ -307,6 +318,7 @@ void TAggregatePreviewForm::copyOriginalColumns()
 {
     if (!SourceGrid)
         return;
+    OriginalDataGrid->UseMultiTitle = SourceGrid->UseMultiTitle;
     OriginalDataGrid->DefaultQueriedFields = SourceGrid->DefaultQueriedFields;
     OriginalDataGrid->OnGetCellParams = SourceGrid->OnGetCellParams;
     OriginalDataGrid->horizontalHeader()->setDefaultAlignment(SourceGrid->horizontalHeader()->defaultAlignment());

@@ -162,7 +162,6 @@ void BuildAggregateColumns(TDBExtGrid* resultGrid, const TGroupingColumns& group
         column->Title.Caption = Dbaggr::_strQuantityCH;
         column->Title.Hint = Dbaggr::_strQuantityCHH;
         column->Title.TitleButton = true;
-        column->Alignment = taCenter;
         column->SummaryFunctions = kAllSummaries;
     }
     int n = 0;

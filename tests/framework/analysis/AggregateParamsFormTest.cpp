@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -256,6 +257,75 @@ TEST_F(AggregateParams, CommitRewritesTheListsAndCancelLeavesThem)
 } // namespace
 
 namespace {
+
+// The lists and their buttons at the design size and at a size tall enough for the buttons to
+// spread: the chosen lists are wider than the available ones, the aggregating buttons stand
+// higher than their grouping twins, the move buttons beside the chosen list and all inside
+// their box.
+TEST_F(AggregateParams, ListsAndButtonsFollowTheWindowsSize)
+{
+    open();
+    static_cast<QWidget*>(form_.data())->show();
+    ASSERT_EQ(form_->ScaleValue(100), 100);
+    struct Tops {
+        int add, remove, moveUp, moveDown;
+    };
+    const struct {
+        QSize size;
+        int available, chosen;
+        Tops grouping, aggregating;
+    } cases[] = {
+        {{615, 412}, 241, 273, {131, 211, 81, 161}, {94, 174, 56, 118}},
+        {{700, 560}, 283, 315, {172, 289, 122, 239}, {135, 252, 97, 196}},
+    };
+    const auto buttonOf = [](QWidget* box, QAction* action) {
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->toolTip() == action->toolTip())
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    int chosenRightMargin = -1;
+    for (const auto& c : cases) {
+        form_->resize(c.size);
+        QApplication::processEvents();
+        ASSERT_EQ(form_->size(), c.size);
+        for (bool aggregating : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " aggregating "
+                                            << aggregating);
+            QWidget* box = aggregating ? form_->AggregatingGroupBox : form_->GroupingGroupBox;
+            TDBExtGrid* available =
+                form_->Grid(aggregating ? TAggregateParamsForm::ltToAggregates : TAggregateParamsForm::ltToGroups);
+            TDBExtGrid* chosen =
+                form_->Grid(aggregating ? TAggregateParamsForm::ltAggregating : TAggregateParamsForm::ltGrouping);
+            const QRect chosenBox = chosen->parentWidget()->geometry();
+            EXPECT_EQ(available->parentWidget()->width(), c.available);
+            EXPECT_EQ(chosenBox.width(), c.chosen);
+            if (chosenRightMargin < 0)
+                chosenRightMargin = box->width() - chosenBox.x() - chosenBox.width();
+            EXPECT_EQ(box->width() - chosenBox.x() - chosenBox.width(), chosenRightMargin) << "right edge kept";
+            const Tops& tops = aggregating ? c.aggregating : c.grouping;
+            QPushButton* add = buttonOf(box, aggregating ? form_->acAddToAggregating : form_->acAddToGrouping);
+            QPushButton* remove =
+                buttonOf(box, aggregating ? form_->acRemoveFromAggregating : form_->acRemoveFromGrouping);
+            QPushButton* up = buttonOf(box, aggregating ? form_->acAggMoveUp : form_->acGrpMoveUp);
+            QPushButton* down = buttonOf(box, aggregating ? form_->acAggMoveDown : form_->acGrpMoveDown);
+            ASSERT_TRUE(add && remove && up && down);
+            EXPECT_EQ(add->y(), tops.add);
+            EXPECT_EQ(remove->y(), tops.remove);
+            EXPECT_EQ(up->y(), tops.moveUp);
+            EXPECT_EQ(down->y(), tops.moveDown);
+            const int availableRight = available->parentWidget()->geometry().right();
+            EXPECT_GT(add->x(), availableRight);
+            EXPECT_LT(add->geometry().right(), chosenBox.x());
+            EXPECT_EQ(remove->x(), add->x());
+            const int chosenGridRight = chosenBox.x() + chosen->x() + chosen->width();
+            for (QPushButton* move : {up, down}) {
+                EXPECT_EQ(move->x(), chosenGridRight + 8);
+                EXPECT_LE(move->geometry().right(), box->width() - 4) << "inside the box";
+            }
+        }
+    }
+}
 
 // The dialog has no help of its own: F1 opens no help there.
 TEST_F(AggregateParams, F1OpensNoHelp)

@@ -7,6 +7,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGroupHeader.h"
 #include "platform/IBField.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
@@ -106,6 +107,43 @@ TEST_F(AggregatePreview, DialogComesFirstAndAgainAfterAReset)
     EXPECT_EQ(groups, std::vector<int>{1});
     EXPECT_EQ(source_.lastJoins, TJoins::All);
     EXPECT_EQ(source_.lastKind, 7) << "the source gets its own grid tag back";
+}
+
+// Titles of two levels in the source window share their upper level in both grids, as they do
+// in the source grid.
+TEST_F(AggregatePreview, TwoLevelTitlesOfTheSourceShareTheirUpperLevel)
+{
+    source_.grid->UseMultiTitle = true;
+    source_.journal->Title.Caption = QStringLiteral("Вхідний документ|Журнал");
+    source_.state->Title.Caption = QStringLiteral("Вхідний документ|Стан");
+    open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_FALSE(form_->OriginalDataPanel->isHidden());
+    for (TDBExtGrid* grid : {form_->AggregatesGrid, form_->OriginalDataGrid}) {
+        auto* header = qobject_cast<rz::grid::TDBExtGroupHeader*>(grid->horizontalHeader());
+        ASSERT_TRUE(header) << grid->objectName().toStdString();
+        EXPECT_EQ(header->SharedSections(0), (QList<int>{0, 1})) << grid->objectName().toStdString();
+        EXPECT_EQ(header->SharedSections(2), QList<int>{2}) << grid->objectName().toStdString();
+    }
+}
+
+// Ctrl+L is no command of the preview: the focus stays in the grid it is in.
+TEST_F(AggregatePreview, CtrlLMovesNoFocus)
+{
+    open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_FALSE(form_->OriginalDataPanel->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), form_->AggregatesGrid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->AggregatesGrid);
+    QTest::qWait(300);
+    TDBExtGrid* rows = form_->OriginalDataGrid;
+    ASSERT_GT(rows->model()->rowCount(), 0);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), rows);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->OriginalDataGrid);
+    EXPECT_FALSE(form_->acActivateDataGrid->isEnabled());
 }
 
 TEST_F(AggregatePreview, CaptionFromTheSourceGridsParent)

@@ -90,6 +90,7 @@ TEST_F(AggregateQuery, ResultColumnsCaptionsAndGroupBy)
     EXPECT_EQ(result.Columns()[0]->QueryFieldName, QStringLiteral("COUNT(*)"));
     EXPECT_EQ(result.Columns()[0]->Title.Caption, QStringLiteral("Кількість"));
     EXPECT_EQ(result.Columns()[0]->Title.Hint, QStringLiteral("Кількість записів"));
+    EXPECT_EQ(result.Columns()[0]->Alignment, taLeftJustify) << "only the count's title is centred, not its cells";
     EXPECT_TRUE(groupBy_.isEmpty());
 
     source_.journal->Title.SortMarker = smUpEh;
