@@ -1073,6 +1073,8 @@ TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
         DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
             v->ImageSettings().TempPathName = pictures.path();
             v->LoadPages();
+            for (const auto& page : v->Pages())
+                EXPECT_TRUE(page->RecData && page->RecData->PersonalRights) << "a loaded page has rights of its own";
             v->UpdateActions();
             EXPECT_FALSE(v->acDeleteImage->isEnabled());
             EXPECT_FALSE(v->acImageImport->isEnabled());

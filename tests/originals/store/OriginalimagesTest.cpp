@@ -61,6 +61,18 @@ TEST(ImageOriginalPages, APageIsCheckedAgainstItsFormatInOrder)
     EXPECT_EQ(element.Order, 2);
 }
 
+// A page of an original carries rights of its own: the viewer grants what either the page or
+// the viewer allows, from a new record, a cleared one and one made by the record itself.
+TEST(ImageOriginalPages, APageRecordCarriesRightsOfItsOwn)
+{
+    TDocOriginalElementData element;
+    EXPECT_TRUE(element.PersonalRights) << "new";
+    EXPECT_TRUE(static_cast<TImageRecData&>(*element.CreateInstance()).PersonalRights) << "made by the record";
+    element.PersonalRights = false;
+    element.Clear();
+    EXPECT_TRUE(element.PersonalRights) << "cleared";
+}
+
 TEST(ImageOriginalPages, TheViewersRightsFollowTheStoredRights)
 {
     const struct {
