@@ -207,13 +207,17 @@ void TDocOriginalsListForm::buildOwnActions()
             action->setVisible(false);
     }
 
-    // The original's commands follow the record commands in the grid's menu.
+    // The original's commands come right after the record commands in the grid's menu, a group
+    // of their own in front of the record's state.
     if (piOther) {
         piOther->setVisible(true);
-        QAction* before = PopupMenu->actions().value(PopupMenu->actions().indexOf(piOther) + 1);
-        for (QAction* action : {acOriginalFileUpdate, acOriginalFileExport, acOriginalEMailExport})
-            PopupMenu->insertAction(before, action);
+        const QList<QAction*> items = PopupMenu->actions();
+        PopupMenu->removeAction(items.value(items.indexOf(piOther) + 1));
+        for (QAction* action : {piOther, acOriginalFileUpdate, acOriginalFileExport, acOriginalEMailExport})
+            PopupMenu->insertAction(piRecordActionsList, action);
+        PopupMenu->insertSeparator(piRecordActionsList);
     }
+    AddSelRowsCount();
 }
 
 void TDocOriginalsListForm::DefineColumns()

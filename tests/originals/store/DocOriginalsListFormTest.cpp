@@ -446,6 +446,23 @@ TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
 // goes in without a question and brings its own time; before the lock date nothing is replaced.
 // The format edit follows the type chosen at once, showing the default format the original will
 // be stored in.
+// The grid's menu keeps the original's commands next to the record commands, and counts the
+// originals the clerk picked.
+TEST_F(DocOriginalsList, TheGridsMenuGroupsTheOriginalsCommandsAndCountsThePickedRows)
+{
+    for (const char* name : {"Перший", "Другий", "Третій"})
+        othersOriginal(QString::fromUtf8(name));
+    open()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    ModalAnswerer answers;
+    const QStringList menu = ClerkGridMenu(form_->ListGrid, 2, QStringLiteral("Кількість обраних рядків"));
+    EXPECT_EQ(menu.join(u',').toStdString(),
+              "Додати,Редагувати,Видалити,-,Оригінал,Замінити оригінал,Експортувати оригінал,-,Стан поточного запису,-,"
+              "Кількість записів,Кількість обраних рядків,-,Експортування,-,Менеджер сортування,Менеджер стовпців,-,"
+              "Обновити дані");
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 2")});
+}
+
 TEST_F(DocOriginalsList, ChoosingATypeShowsItsDefaultFormat)
 {
     open();
