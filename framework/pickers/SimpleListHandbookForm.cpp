@@ -142,7 +142,7 @@ void TSimpleListHandbookForm::buildPopupMenu()
 {
     piDuplicateRecord = StartPopupMenu(acDuplicateRecord);
     const auto item = [this](QAction* action) { return rz::pickers::AddMenuItem(PopupMenu, action); };
-    item(acRecordsCount);
+    piRecordsCount = item(acRecordsCount);
     PopupMenu->addSeparator();
     item(acPrint)->setVisible(false);
     item(acPrintPreview)->setVisible(false);
@@ -157,10 +157,19 @@ void TSimpleListHandbookForm::buildPopupMenu()
     connect(ListGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenuPopup();
         TDBFCustomAction::UpdateAll();
-        for (TDBGActions* action : {acSort, acVisible, acColManager, acDataExport, acSortManager})
-            action->UpdateTarget(ListGrid);
+        for (TDBGActions* action : {acSort, acVisible, acColManager, acDataExport, acSortManager, acSelRowsCount})
+            if (action)
+                action->UpdateTarget(ListGrid);
         PopupMenu->popup(ListGrid->viewport()->mapToGlobal(at));
     });
+}
+
+void TSimpleListHandbookForm::AddSelRowsCount()
+{
+    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    rz::pickers::AddGridActions(this, ListGrid, {acSelRowsCount});
+    QAction* after = PopupMenu->actions().value(PopupMenu->actions().indexOf(piRecordsCount) + 1);
+    PopupMenu->insertAction(after, rz::pickers::AddMenuItem(PopupMenu, acSelRowsCount));
 }
 
 TDBExtGridColumn* TSimpleListHandbookForm::AddColumn(int width, const QString& caption, const QString& fieldName,

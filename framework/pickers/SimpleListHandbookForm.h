@@ -68,10 +68,13 @@ public:
     TDBFPrintPreview* acPrintPreview = nullptr;
     TDBFModifyReport* acModifyReport = nullptr;
     TDBGActions* acSortManager = nullptr;
+    // Made by a window that counts the rows picked in its grid (AddSelRowsCount).
+    TDBGActions* acSelRowsCount = nullptr;
 
     // Items of PopupMenu whose visibility the window decides.
     QAction* piDuplicateRecord = nullptr;
     QAction* piDataExport = nullptr;
+    QAction* piRecordsCount = nullptr;
 
     // A grid column with a centred sortable title, its hint as title tool tip, width in design
     // pixels.
@@ -109,6 +112,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The count of the grid's selected rows, in the menu right after the records count.
+    void AddSelRowsCount();
     // Makes the list and work queries again on the data holder's transaction (the one the
     // window was given), for a window that works inside its caller's transaction; the window
     // then ends no transaction of its own.

@@ -175,7 +175,7 @@ bool ExportPages(QWidget* owner, const TDocImagesParams& params, const TDocImage
                     numbers.Width = std::max(numbers.Width, image.Image.Width());
                     numbers.Height = std::max(numbers.Height, image.Image.Height());
                     if (!writer.WritePage({&image.Image, double(numbers.XDpi), double(numbers.YDpi)},
-                                          options.TiffCompression, options.JpegQuality, &error)) {
+                                          options.TiffCompression, options.TiffJpegQuality, &error)) {
                         writer.Close();
                         out.close();
                         failed(file, error);

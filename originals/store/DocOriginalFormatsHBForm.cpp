@@ -79,6 +79,7 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
             BindActionButton(DuplicateButton, acDuplicateRecord);
     });
 
+    AddSelRowsCount();
     SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>().Add<TDBFDuplicateRecord>();
     // The formats are the whole office's: a user without full rights only looks at them.
     RecordsViewOnly = !CurrentUserHasFullRights(database);

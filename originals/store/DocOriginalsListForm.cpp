@@ -19,6 +19,7 @@
 #include "originals/store/Originallibrary.h"
 #include "originals/store/Origsr.h"
 #include "originals/store/RecordStatement.h"
+#include "platform/FileDialogFolders.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -30,7 +31,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,6 +46,9 @@
 namespace {
 
 const QString kSavepoint = QStringLiteral("OriginalState");
+// The ids under which the open and the save dialog each keep the folder they last took a file from.
+const QString kOpenDialogId = QStringLiteral("{409AAF3A-434A-4D1A-B720-27FB75528497}");
+const QString kSaveDialogId = QStringLiteral("{065F0D95-EA86-4C1F-B44A-1B95B7946D16}");
 const QString kCountField = QStringLiteral("COUNT(*) AS RESULT");
 const QString kHoldOriginal =
     QStringLiteral("SELECT DOC_ORIGINAL_ID FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID=:ID WITH LOCK");
@@ -92,11 +98,21 @@ TDocOriginalsListForm::TDocOriginalsListForm(QWidget* owner, TIBDatabase* databa
     QueryDescription.KeyField = QStringLiteral("DOC_ORIGINAL_ID");
     ListBox->setTitle(QStringLiteral("Перелік оригіналів"));
     ListBox->setToolTip(QStringLiteral("Перелік оригіналів документа"));
+    // Each of the window's two file dialogs opens where it last took a file, whatever other
+    // dialogs of the program visited since.
     ChooseOpenFile = [this](const QString& title, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, title, QString(), filter);
+        const QString chosen = QFileDialog::getOpenFileName(this, title, platform::LastDialogFolder(kOpenDialogId), filter);
+        if (!chosen.isEmpty())
+            platform::KeepDialogFolder(kOpenDialogId, QFileInfo(chosen).absolutePath());
+        return chosen;
     };
     ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& name) {
-        return QFileDialog::getSaveFileName(this, title, name, filter);
+        const QString folder = platform::LastDialogFolder(kSaveDialogId);
+        const QString chosen =
+            QFileDialog::getSaveFileName(this, title, folder.isEmpty() ? name : QDir(folder).filePath(name), filter);
+        if (!chosen.isEmpty())
+            platform::KeepDialogFolder(kSaveDialogId, QFileInfo(chosen).absolutePath());
+        return chosen;
     };
     buildOwnControls();
     buildOwnActions();
@@ -207,13 +223,17 @@ void TDocOriginalsListForm::buildOwnActions()
             action->setVisible(false);
     }
 
-    // The original's commands follow the record commands in the grid's menu.
+    // The original's commands come right after the record commands in the grid's menu, a group
+    // of their own in front of the record's state.
     if (piOther) {
         piOther->setVisible(true);
-        QAction* before = PopupMenu->actions().value(PopupMenu->actions().indexOf(piOther) + 1);
-        for (QAction* action : {acOriginalFileUpdate, acOriginalFileExport, acOriginalEMailExport})
-            PopupMenu->insertAction(before, action);
+        const QList<QAction*> items = PopupMenu->actions();
+        PopupMenu->removeAction(items.value(items.indexOf(piOther) + 1));
+        for (QAction* action : {piOther, acOriginalFileUpdate, acOriginalFileExport, acOriginalEMailExport})
+            PopupMenu->insertAction(piRecordActionsList, action);
+        PopupMenu->insertSeparator(piRecordActionsList);
     }
+    AddSelRowsCount();
 }
 
 void TDocOriginalsListForm::DefineColumns()

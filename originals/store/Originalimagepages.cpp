@@ -172,7 +172,6 @@ bool TImageOriginalPages::LoadImagePage(QWidget* viewer, int index, TImageRecDat
             if (context_.ReadOnly || !context_.OwnOriginal)
                 element->AccessRights &= 7;
             element->Rights = ViewerRightsOfAccess(element->AccessRights, context_.ReadOnly);
-            element->PersonalRights = false;
             element->SaveOriginal();
             q->Close();
         }

@@ -71,6 +71,11 @@ bool storeEncoded(QWidget* owner, QIODevice& encoded, int compression, QIODevice
 
 // ---- TDocOriginalElementData --------------------------------------------------------------------
 
+TDocOriginalElementData::TDocOriginalElementData()
+{
+    PersonalRights = true;
+}
+
 std::unique_ptr<TBaseIdData> TDocOriginalElementData::CreateInstance() const
 {
     return std::make_unique<TDocOriginalElementData>();
@@ -93,6 +98,7 @@ void TDocOriginalElementData::Assign(const TBaseIdData& source)
 void TDocOriginalElementData::Clear()
 {
     TImageRecData::Clear();
+    PersonalRights = true;
     Checksum = 0;
     JoinWithParentRights = true;
     Order = 0;

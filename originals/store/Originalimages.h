@@ -27,7 +27,8 @@ public:
     std::int32_t DefRights = 7;
     std::int32_t AccessRights = -1;
 
-    TDocOriginalElementData() = default;
+    // A page carries rights of its own, so the viewer grants what either it or the page allows.
+    TDocOriginalElementData();
 
     std::unique_ptr<TBaseIdData> CreateInstance() const override;
     void Assign(const TBaseIdData& source) override;

@@ -1,6 +1,7 @@
 #include "originals/store/Originalstreams.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 
 #include <zlib.h>
 
@@ -189,6 +190,9 @@ void DecompressOriginalStream(QIODevice& blob, QIODevice& destination, qint64 ex
     }
     destination.seek(0);
     inflateInto(inflater, size, destination);
+    // A file that held a longer element keeps nothing of it past this one.
+    if (auto* file = qobject_cast<QFileDevice*>(&destination))
+        file->resize(size);
     destination.seek(0);
 }
 

@@ -815,7 +815,7 @@ bool SaveImagesToStream(QIODevice& device, const QString& extension, const std::
     if (!writer.Open(device, error))
         return false;
     for (const auto& page : images)
-        if (!writer.WritePage(page, options.TiffCompression, options.JpegQuality, error)) {
+        if (!writer.WritePage(page, options.TiffCompression, options.TiffJpegQuality, error)) {
             writer.Close();
             return false;
         }

@@ -32,6 +32,9 @@ struct TSaveOptions {
     int JpegQuality = 75;          // 1 to 100
     bool JpegProgressive = false;
     int TiffCompression = 1;
+    // The TIFF writer's own quality of the pages it compresses by JPEG: a JPEG file's quality
+    // never reaches a TIFF.
+    int TiffJpegQuality = 90;
 };
 
 struct TImageToSave {

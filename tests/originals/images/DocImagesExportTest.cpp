@@ -122,6 +122,30 @@ TEST_F(DocImagesExport, AMultiPageTiffKeepsThePrintedSizeOfEachPage)
     EXPECT_EQ(loaded[1].XDpi, 300);
 }
 
+// JPEG inside an exported TIFF is the TIFF writer's own quality: the export's JPEG quality is
+// for JPEG files, in one file of all pages as in a file per page.
+TEST_F(DocImagesExport, ATiffCompressedByJpegKeepsItsOwnQuality)
+{
+    host(2);
+    open();
+    form->ImageSettings().ExportTIFFCompression = 4;
+    ModalAnswerer answers;
+    for (const bool oneFile : {true, false}) {
+        form->ImageSettings().ExportAsMultipageImage = oneFile;
+        QList<QByteArray> written;
+        for (const int quality : {5, 100}) {
+            form->ImageSettings().ExportJPEGQuality = quality;
+            const QString name = out.file(QStringLiteral("q%1-%2").arg(quality).arg(oneFile));
+            form->ExportImages(2, name, efTIFF);
+            QFile file(oneFile ? name + QStringLiteral(".tif") : name + QStringLiteral("001.tif"));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            written << file.readAll();
+        }
+        EXPECT_FALSE(written[0].isEmpty());
+        EXPECT_EQ(written[0], written[1]) << oneFile;
+    }
+}
+
 TEST_F(DocImagesExport, TheCodecsTypeThroughOpenJpeg)
 {
     host(2);

@@ -449,6 +449,20 @@ INSTANTIATE_TEST_SUITE_P(Users, DocOriginalFormatsRights, ::testing::ValuesIn(db
                          dbtest::RightsWordName);
 
 // The main buttons stand in one row, add, duplicate, edit, delete and close, none over another.
+// The formats' menu counts the formats the clerk picked, right after counting them all.
+TEST_F(DocOriginalFormats, TheGridsMenuCountsThePickedFormats)
+{
+    open()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    ASSERT_GE(rows(), 3);
+    ModalAnswerer answers;
+    const QStringList menu = ClerkGridMenu(form_->ListGrid, 3, QStringLiteral("Кількість обраних рядків"));
+    EXPECT_EQ(menu.join(u',').toStdString(),
+              "Додати,Дублювати,Редагувати,Видалити,-,Стан поточного запису,-,Кількість записів,Кількість обраних рядків,-,"
+              "Менеджер сортування,Менеджер стовпців,-,Обновити дані");
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 3")});
+}
+
 TEST_F(DocOriginalFormats, TheMainButtonsStandInOneRowApart)
 {
     open();

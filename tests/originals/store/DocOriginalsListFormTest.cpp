@@ -32,9 +32,12 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "support/TempRegistry.h"
 #include "OriginalsTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
@@ -446,6 +449,83 @@ TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
 // goes in without a question and brings its own time; before the lock date nothing is replaced.
 // The format edit follows the type chosen at once, showing the default format the original will
 // be stored in.
+// The grid's menu keeps the original's commands next to the record commands, and counts the
+// originals the clerk picked.
+TEST_F(DocOriginalsList, TheGridsMenuGroupsTheOriginalsCommandsAndCountsThePickedRows)
+{
+    for (const char* name : {"Перший", "Другий", "Третій"})
+        othersOriginal(QString::fromUtf8(name));
+    open()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    ModalAnswerer answers;
+    const QStringList menu = ClerkGridMenu(form_->ListGrid, 2, QStringLiteral("Кількість обраних рядків"));
+    EXPECT_EQ(menu.join(u',').toStdString(),
+              "Додати,Редагувати,Видалити,-,Оригінал,Замінити оригінал,Експортувати оригінал,-,Стан поточного запису,-,"
+              "Кількість записів,Кількість обраних рядків,-,Експортування,-,Менеджер сортування,Менеджер стовпців,-,"
+              "Обновити дані");
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 2")});
+}
+
+// The window's open and save dialogs each come back to the folder they last took a file from,
+// in a window opened later too, whatever folder the other dialog went to in between.
+TEST_F(DocOriginalsList, EachFileDialogOpensWhereItLastTookAFile)
+{
+    testsupport::TempRegistry hives;
+    // The window goes before the hives it kept its folders in.
+    struct TClosed {
+        TDocOriginalsListForm*& form;
+        ~TClosed()
+        {
+            delete form;
+            form = nullptr;
+        }
+    } closed{form_};
+    const QString picked = QDir(folder_->file(QStringLiteral("Скани"))).absolutePath();
+    const QString exported = QDir(folder_->file(QStringLiteral("Експорт"))).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(picked) && QDir().mkpath(exported));
+    QFile source(picked + QStringLiteral("/заява.txt"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("text");
+    source.close();
+    QStringList opensIn;
+    QStringList choices;
+    DialogScript<QFileDialog> dialogs([&](QFileDialog* dialog) {
+        opensIn << QDir(dialog->directory()).absolutePath();
+        // The dialog puts a chosen name into its name entry only while that entry has no focus.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
+        dialog->selectFile(choices.isEmpty() ? QString() : choices.takeFirst());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto addAndExport = [&](const QString& name) {
+        open()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+        choices = {source.fileName(), exported + u'/' + name + QStringLiteral(".txt")};
+        DialogScript<TDocOriginalEditForm> editor([name](TDocOriginalEditForm* e) {
+            e->NameEdit->setEditText(name);
+            e->TypeBox->setCurrentIndex(1);
+            e->acCommit->trigger();
+        });
+        ModalAnswerer answers;
+        const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+            form_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+            form_->ListGrid->setFocus();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        };
+        key(Qt::Key_F6, Qt::NoModifier);
+        key(Qt::Key_F7, Qt::ShiftModifier);
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
+        EXPECT_TRUE(QFile::exists(exported + u'/' + name + QStringLiteral(".txt")));
+    };
+    addAndExport(QStringLiteral("Перший"));
+    addAndExport(QStringLiteral("Другий"));
+    ASSERT_EQ(opensIn.size(), 4);
+    EXPECT_EQ(opensIn[2], picked) << "the open dialog";
+    EXPECT_EQ(opensIn[3], exported) << "the save dialog";
+}
+
 TEST_F(DocOriginalsList, ChoosingATypeShowsItsDefaultFormat)
 {
     open();
@@ -1073,6 +1153,8 @@ TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
         DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
             v->ImageSettings().TempPathName = pictures.path();
             v->LoadPages();
+            for (const auto& page : v->Pages())
+                EXPECT_TRUE(page->RecData && page->RecData->PersonalRights) << "a loaded page has rights of its own";
             v->UpdateActions();
             EXPECT_FALSE(v->acDeleteImage->isEnabled());
             EXPECT_FALSE(v->acImageImport->isEnabled());

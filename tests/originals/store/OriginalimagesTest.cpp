@@ -61,6 +61,18 @@ TEST(ImageOriginalPages, APageIsCheckedAgainstItsFormatInOrder)
     EXPECT_EQ(element.Order, 2);
 }
 
+// A page of an original carries rights of its own: the viewer grants what either the page or
+// the viewer allows, from a new record, a cleared one and one made by the record itself.
+TEST(ImageOriginalPages, APageRecordCarriesRightsOfItsOwn)
+{
+    TDocOriginalElementData element;
+    EXPECT_TRUE(element.PersonalRights) << "new";
+    EXPECT_TRUE(static_cast<TImageRecData&>(*element.CreateInstance()).PersonalRights) << "made by the record";
+    element.PersonalRights = false;
+    element.Clear();
+    EXPECT_TRUE(element.PersonalRights) << "cleared";
+}
+
 TEST(ImageOriginalPages, TheViewersRightsFollowTheStoredRights)
 {
     const struct {
@@ -119,6 +131,30 @@ TEST(ImageOriginalPages, APageIsStoredByItsFormatAndReadBackWithItsResolution)
         EXPECT_FALSE(DecodeImageElement(nullptr, format, blob, checksum + 1, size, damaged));
         EXPECT_EQ(answers.Texts(), QStringList()) << "a damaged page fails without a message of its own";
     }
+}
+
+// A TIFF format compressing by JPEG keeps the TIFF writer's own quality: the format's JPEG
+// quality is for JPEG pages only, whatever it holds.
+TEST(ImageOriginalPages, ATiffPageKeepsTheWritersOwnJpegQuality)
+{
+    TImageDataEx image = page(120, 90, imaging::ifR8G8B8, 150, 150);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x)
+            image.Image.Pixels.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * x + y) & 255, (x ^ y) & 255));
+    const auto stored = [&image](int subType, int quality) {
+        TDocOriginalFormatData format;
+        format.SubType = subType;
+        format.StoreTIFFCompression = 4;
+        format.StoreJPEGQuality = quality;
+        QByteArray blob;
+        QBuffer out(&blob);
+        out.open(QIODevice::WriteOnly);
+        std::int32_t checksum = 0, size = 0;
+        EXPECT_TRUE(EncodeImageElement(nullptr, format, image, out, checksum, size));
+        return size;
+    };
+    EXPECT_EQ(stored(2, 5), stored(2, 100));
+    EXPECT_LT(stored(1, 5), stored(1, 100)) << "a JPEG page takes the format's quality";
 }
 
 }

@@ -10,6 +10,9 @@
 #include "support/FormTestSupport.h"
 #include "support/Screenshots.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,44 @@ inline QString ShownText(TDBExtGrid* grid, int row, const QString& field)
         if (columns[i]->FieldName == field)
             return grid->model()->data(grid->model()->index(row, i), Qt::DisplayRole).toString();
     return QStringLiteral("<no column>");
+}
+
+// The grid's menu as the clerk meets it: the first `picked` rows clicked, the later ones with
+// Ctrl held, then the right button over the first. Its shown items, a group break written "-"
+// (as the menu draws runs of them: once); the item named `choose`, when given, is then clicked.
+inline QStringList ClerkGridMenu(TDBExtGrid* grid, int picked, const QString& choose = QString())
+{
+    QWidget* viewport = grid->viewport();
+    for (int row = 0; row < picked; ++row)
+        QTest::mouseClick(viewport, Qt::LeftButton, row ? Qt::ControlModifier : Qt::NoModifier,
+                          grid->visualRect(grid->model()->index(row, 1)).center());
+    const QPoint at = grid->visualRect(grid->model()->index(0, 1)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        ADD_FAILURE() << "no menu over the grid";
+        return {};
+    }
+    QStringList texts;
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (!a->isVisible())
+            continue;
+        if (!a->isSeparator())
+            texts << a->text();
+        else if (!texts.isEmpty() && texts.last() != u'-')
+            texts << QStringLiteral("-");
+        if (!choose.isEmpty() && a->text() == choose)
+            chosen = a;
+    }
+    if (!texts.isEmpty() && texts.last() == u'-')
+        texts.removeLast();
+    if (chosen)
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    else
+        menu->close();
+    return texts;
 }
 
 using screenshot::Shoot;

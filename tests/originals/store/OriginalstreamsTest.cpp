@@ -5,6 +5,7 @@
 #include "originals/store/Originalstreams.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,21 @@ TEST(OriginalStreams, EverySettingWritesZlibsOwnBytesAndReadsBack)
         EXPECT_EQ(stored.toHex(), QByteArray(c.hex)) << c.setting;
         EXPECT_EQ(decompressed(stored, kElement.size()), kElement) << c.setting;
     }
+}
+
+// A file that held a longer element before keeps nothing of it past the new one.
+TEST(OriginalStreams, AFileDestinationHoldsExactlyTheElement)
+{
+    const QByteArray stored = compressed(kElement, 2);
+    QByteArray source = stored;
+    QBuffer blob(&source);
+    blob.open(QIODevice::ReadOnly);
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(QByteArray(3 * kElement.size(), 'x'));
+    DecompressOriginalStream(blob, file, kElement.size());
+    EXPECT_EQ(file.pos(), 0);
+    EXPECT_EQ(file.readAll(), kElement);
 }
 
 TEST(OriginalStreams, AnEmptyElementIsTheStreamOfEightZeroBytes)

@@ -107,6 +107,26 @@ TEST(ImageFiles, TiffWritesEachCompressionItsCodeAndCentimetres)
     }
 }
 
+// JPEG inside a TIFF is the TIFF writer's own quality, not the one asked of JPEG files.
+TEST(ImageFiles, TiffCompressedByJpegKeepsItsOwnQuality)
+{
+    TImageData image;
+    NewImage(120, 90, ifR8G8B8, image);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x)
+            image.Pixels.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * x + y) & 255, (x ^ y) & 255));
+    const auto written = [&image](int quality) {
+        QBuffer out;
+        out.open(QIODevice::ReadWrite);
+        TSaveOptions options;
+        options.TiffCompression = 4;
+        options.JpegQuality = quality;
+        EXPECT_TRUE(SaveImagesToStream(out, "tiff", {{&image, 150, 150}}, options));
+        return out.data();
+    };
+    EXPECT_EQ(written(5), written(100));
+}
+
 TEST(ImageFiles, MultiPageTiffKeepsEveryPageAndItsResolution)
 {
     testsupport::TempFolder folder;
