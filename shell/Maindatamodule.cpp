@@ -278,8 +278,9 @@ bool TAppDataModule::ConnectDatabase()
     {
         TRegistry registry(KEY_READ);
         registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        if (registry.OpenKey(GetSystemRegistryPath(), true)
-            && registry.OpenKey(QStringLiteral("Connections"), true)
+        // Read only: the configurator writes the connection, the client never makes its key.
+        if (registry.OpenKey(GetSystemRegistryPath(), false)
+            && registry.OpenKey(QStringLiteral("Connections"), false)
             && registry.ValueExists(QStringLiteral("DatabaseName")))
             DatabasePath = registry.ReadString(QStringLiteral("DatabaseName"));
         registry.CloseKey();

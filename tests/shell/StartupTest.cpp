@@ -272,6 +272,24 @@ TEST_F(Startup, AMissingOrForeignFileIsReportedWithoutConnecting)
     }
 }
 
+// A machine the configurator never set up: the client reads the default path and writes
+// nothing into the machine's settings while it reads them.
+TEST_F(Startup, ReadingTheConnectionOfAFreshMachineCreatesNoKey)
+{
+    const auto systemKeyExists = [] {
+        testsupport::TempRegistry::forgetTrees();
+        TRegistry probe(KEY_READ);
+        probe.SetRootKey(HKEY_LOCAL_MACHINE);
+        return probe.KeyExists(GetSystemRegistryPath());
+    };
+    ASSERT_FALSE(systemKeyExists());
+    module_ = std::make_unique<TAppDataModule>();
+    new TMainAppForm();
+    module_->ConnectDatabase();
+    EXPECT_TRUE(module_->DatabasePath.endsWith(QStringLiteral("/Database/roradozuro.fdb")));
+    EXPECT_FALSE(systemKeyExists()) << "reading the connection created the system key";
+}
+
 TEST(AttachError, OnlyKnownFileErrorsHaveTheirOwnMessage)
 {
     const QString file = QStringLiteral("/data/roradozuro.fdb");
