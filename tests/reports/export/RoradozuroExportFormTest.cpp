@@ -50,6 +50,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("Експортування даних про звернення");
 
+// Makes the dialog the active window with the focus on the widget: the activation of the window
+// the dialog opened over may still be on its way, and would take the keys.
+void FocusInDialog(QDialog* dialog, QWidget* widget)
+{
+    for (int i = 0; i < 50 && QApplication::focusWidget() != widget; ++i) {
+        dialog->activateWindow();
+        QTest::qWaitForWindowActive(dialog);
+        widget->setFocus();
+        QTest::qWait(10);
+    }
+}
+
 } // namespace
 
 class ExportWindow : public ExportWindowTest<TRoradozuroExportForm> {
@@ -425,9 +437,12 @@ TEST_F(ExportWindow, AnalysisColumnKeepsWhatItsDialogAccepted)
         TDBExtGridColumn* column = form_->ExportGrid->FindColumn(QStringLiteral("AN01"));
         column->DynProps.insert(QStringLiteral("UnknownGroupName"), QStringLiteral("Інші"));
         DialogScript<TAnalysisColumnAddParamsForm> dialog([&](TAnalysisColumnAddParamsForm* d) {
-            d->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-            d->UnknownGroupEdit->setFocus();
+            FocusInDialog(d, d->UnknownGroupEdit);
+            if (QApplication::focusWidget() != d->UnknownGroupEdit) {
+                ADD_FAILURE() << "the name edit never took the focus";
+                d->close();
+                return;
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), "  abc ");
             c.leave(d);
