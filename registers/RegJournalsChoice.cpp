@@ -15,6 +15,11 @@
 
 namespace rz::lookups {
 
+namespace {
+// The registers' additional journals dialog: one state for all of them.
+const char* const kRegJournalsSelectorSettings = "MultiSelectors\\RegJournals";
+} // namespace
+
 bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const QString& currentId,
                                  const QString& journalTypes, QString& journals)
 {
@@ -28,7 +33,8 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
                                    ? excluded + QStringLiteral(" AND REG_JOURNAL_TYPE IN(") + types + u')'
                                    : QStringLiteral("REG_JOURNAL_TYPE=") + (types.isEmpty() ? QStringLiteral("0") : types) +
                                          QStringLiteral(" AND ") + excluded;
-    DescribeRegJournalSelector(selector, owner, conditions, Shsr::_strAddRegJournalsDFC);
+    DescribeRegJournalSelector(selector, owner, conditions, Shsr::_strAddRegJournalsDFC,
+                               QString::fromLatin1(kRegJournalsSelectorSettings));
     QString selection = journals;
     if (!RunRegJournalSelector(owner, database, selector, selection))
         return false;
@@ -39,7 +45,7 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
 }
 
 void DescribeRegJournalSelector(THardMultiSelector& selector, const TDBExtForm* owner, const QString& addConditions,
-                                const QString& header)
+                                const QString& header, const QString& settingsName)
 {
     THardMultiSelectorSettings& s = selector.Settings();
     s.AddConditions = addConditions;
@@ -57,9 +63,10 @@ void DescribeRegJournalSelector(THardMultiSelector& selector, const TDBExtForm* 
     selector.OnGetColumnSettings = [owner](int index, TDBExtGridColumn* column, TSelectorGridType) {
         SetRegJournalSelectorColumn(owner, index, column);
     };
-    selector.OnGetSettingsPath = [](QString& path, bool forSaving) {
-        path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\RegJournals"), !forSaving);
-    };
+    if (!settingsName.isEmpty())
+        selector.OnGetSettingsPath = [settingsName](QString& path, bool forSaving) {
+            path = GetApplicationSettings().GetWindowSettingsPath(settingsName, !forSaving);
+        };
 }
 
 bool RunRegJournalSelector(TDBExtForm* owner, TIBDatabase* database, THardMultiSelector& selector, QString& selection)

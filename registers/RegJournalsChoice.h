@@ -1,7 +1,8 @@
 #pragma once
 // The choice of a register's additional registration journals: a multi-selector over the
 // readable journals of the given types other than the current one, its columns and settings
-// path shared by every register that works over several journals.
+// path shared by every register that works over several journals; the description of a journal
+// selector for other windows, with a settings path of their own or none.
 #include <QString>
 
 class TDBExtForm;
@@ -19,10 +20,10 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
                                  const QString& journalTypes, QString& journals);
 
 // Describes the journal selector: the journals of REG_JOURNALS_SELECT_VIEW under the further
-// conditions, with the state box, the columns below, the header and the settings path shared by
-// the journal choices.
+// conditions, with the state box, the columns below and the header. The dialog keeps its state
+// under the window-settings path of settingsName; with an empty name it keeps none.
 void DescribeRegJournalSelector(THardMultiSelector& selector, const TDBExtForm* owner, const QString& addConditions,
-                                const QString& header);
+                                const QString& header, const QString& settingsName);
 
 // Runs the selector's dialog on the selection (comma-separated ids, edited in place), again when
 // its settings were reset; true when it was confirmed.

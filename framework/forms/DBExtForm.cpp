@@ -1014,7 +1014,14 @@ void TDBExtForm::keyPressEvent(QKeyEvent* event)
 
 void TDBExtForm::reject() { close(); }
 
-void TDBExtForm::done(int) { close(); }
+void TDBExtForm::done(int result)
+{
+    // The result is what Execute answers; a close the window refuses leaves the one it had.
+    const std::int32_t before = ExecResult;
+    ExecResult = result;
+    if (!close())
+        ExecResult = before;
+}
 
 bool TDBExtForm::event(QEvent* event)
 {

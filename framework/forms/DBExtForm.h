@@ -320,6 +320,7 @@ protected:
     // to the window moves on to the next entry instead of pressing the default button.
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
+    // Closes the window with the result that Execute then answers (accept() gives 1).
     void done(int result) override;
 
 private:

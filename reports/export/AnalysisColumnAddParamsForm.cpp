@@ -4,6 +4,7 @@
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CommonListLookUps.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "reports/engine/Reportsengine.h"
@@ -77,15 +78,26 @@ void TAnalysisColumnAddParamsForm::readPack()
         TIBQueryEx* query = holder->Query();
         query->SetSQLText(QStringLiteral("SELECT * FROM ANALYSIS_GROUP_PACKS_VIEW WHERE GROUP_PACK_ID=:ID"));
         holder->ParamByName(QStringLiteral("ID")).SetAsInteger(key.ToQVariant().toInt());
-        query->Open();
-        if (!query->IsEmpty()) {
-            found = true;
-            pack.Text = query->FieldByName(QStringLiteral("GROUP_PACK_NAME")).AsString();
-            pack.Number = query->FieldByName(QStringLiteral("GROUPING_SESSION")).AsInteger();
-            pack.Flag = query->FieldByName(QStringLiteral("BY_MAIN_CLASSIFIER")).AsInteger() != 0 ? 1 : 0;
+        try {
+            query->Open();
+            if (!query->IsEmpty()) {
+                found = true;
+                pack.Text = query->FieldByName(QStringLiteral("GROUP_PACK_NAME")).AsString();
+                pack.Number = query->FieldByName(QStringLiteral("GROUPING_SESSION")).AsInteger();
+                pack.Flag = query->FieldByName(QStringLiteral("BY_MAIN_CLASSIFIER")).AsInteger() != 0 ? 1 : 0;
+            }
+            query->Close();
+            holder->Commit(QString(), true);
+        } catch (const EIBError& error) {
+            // The pack is left as the column gave it: an OK over an unread pack would store it
+            // without its name and session.
+            query->Close();
+            if (holder->Transaction()->InTransaction())
+                holder->Transaction()->Rollback();
+            packRead_ = false;
+            ProcessDatabaseError(LocalDataModule, error, 0, parentWidget() ? parentWidget() : this, nullptr, true);
+            return;
         }
-        query->Close();
-        holder->Commit(QString(), true);
     }
     if (!found)
         pack.Clear(false);
@@ -112,6 +124,10 @@ namespace rz::exportdata {
 bool ShowAnalysisColumnAddParams(QWidget* owner, TAnalyticalColumnData& data, TIBDatabase* database)
 {
     auto* dialog = CreateDBExtForm<TAnalysisColumnAddParamsForm>(owner, data, database);
+    if (!dialog->PackRead()) {
+        delete dialog;
+        return false;
+    }
     return dialog->Execute() == 1;
 }
 

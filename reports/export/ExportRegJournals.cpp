@@ -111,9 +111,10 @@ void TExportRegJournals::UpdateCaption(TIBQuery& query)
 bool TExportRegJournals::Select(TIBQuery& query)
 {
     THardMultiSelector selector;
+    // The export's journals dialog keeps no state, so it shares none with the registers'.
     rz::lookups::DescribeRegJournalSelector(selector, &owner_,
                                             QStringLiteral("REG_JOURNAL_TYPE=") + QString::number(journalType_),
-                                            Cllsr::_strRegJournalsDFC);
+                                            Cllsr::_strRegJournalsDFC, QString());
     QString selection = Chosen;
     if (!rz::lookups::RunRegJournalSelector(&owner_, owner_.Database, selector, selection))
         return false;

@@ -10,6 +10,9 @@ const char* const kGuiltJoin = "LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(DTP.TASK_I
 
 namespace {
 
+const char* const kGuiltCall = "COMPL$GETTASKEXECUTIVEGUILT(DTP.TASK_ID,DTP.TASK_PART_ID,DTP.TASK_EXECUTIVE_TYPE,"
+                               "DTP.EXECUTE_DATE,DTP.TASK_STAGE_TYPE)";
+
 // The curators or executives chosen, on the two fields: "(" curators " OR " executives ")".
 void AddPeople(TConditionItems& items, const TExtTasksFilter& t, const QString& curatorField,
                const QString& executiveField)
@@ -51,8 +54,13 @@ QString TaskBlock(const TExtTasksFilter& t, const TTaskConditionsScope& scope, b
     items.Add(t.TaskTypes >= 2 && t.TaskTypes != 15, CodeSet(QStringLiteral("DT.TASK_TYPE"), t.TaskTypes));
     items.Add(scope.Subtypes && PairSet(t.TaskSubtypes),
               QStringLiteral("DT.TASK_SUBTYPE=") + QString::number(t.TaskSubtypes));
-    items.Pick(t.TaskManagers, QStringLiteral("DT.TASK_OFFICIAL_ID"), false);
-    items.Pick(t.TaskContents, QStringLiteral("DT.TASK_CONTENT"), true);
+    if (scope.GuiltExists) {
+        items.Pick(t.TaskContents, QStringLiteral("DT.TASK_CONTENT"), true);
+        items.Pick(t.TaskManagers, QStringLiteral("DT.TASK_OFFICIAL_ID"), false);
+    } else {
+        items.Pick(t.TaskManagers, QStringLiteral("DT.TASK_OFFICIAL_ID"), false);
+        items.Pick(t.TaskContents, QStringLiteral("DT.TASK_CONTENT"), true);
+    }
     AddTerm(items, QStringLiteral("DT.TASK_DATE"), t.TaskTerm);
     if (items.IsEmpty())
         return {};
@@ -65,21 +73,38 @@ QString TaskBlock(const TExtTasksFilter& t, const TTaskConditionsScope& scope, b
 QString TaskPartBlock(const TExtTasksFilter& t, const TTaskConditionsScope& scope, bool joinsTasks, bool joinsParts,
                       bool joinsGuilt)
 {
+    const bool stages = t.AggregationLevel >= scope.PartStagesLevel && SetRestricts(t.TaskStages, 127);
+    const QString stageItem = CodeSet(QStringLiteral("DTP.TASK_STAGE_TYPE"), t.TaskStages);
+    const bool executiveTypes = SetRestricts(t.ExecutiveTypes, 7);
+    const QString executiveTypesItem = CodeSet(QStringLiteral("DTP.TASK_EXECUTIVE_TYPE"), t.ExecutiveTypes);
+    const QString documents = (t.TaskDocuments == 2 ? QStringLiteral("NOT ") : QString()) +
+                              QStringLiteral("EXISTS(SELECT * FROM LINKS L WHERE L.LINK_TYPE IN "
+                                             "(301,302) AND L.CHILD_TASK_PART_ID=DTP.TASK_PART_ID)");
+    const QString sign = YesNo(t.TaskExpired);
     TConditionItems items(GetAndConnector);
-    items.Add(t.AggregationLevel >= scope.PartStagesLevel && SetRestricts(t.TaskStages, 127),
-              CodeSet(QStringLiteral("DTP.TASK_STAGE_TYPE"), t.TaskStages));
-    items.Add(SetRestricts(t.ExecutiveTypes, 7), CodeSet(QStringLiteral("DTP.TASK_EXECUTIVE_TYPE"), t.ExecutiveTypes));
-    AddPeople(items, t, QStringLiteral("DTP.CURATOR_ID"), QStringLiteral("DTP.EXECUTIVE_ID"));
-    items.Add(PairSet(t.TaskDocuments), (t.TaskDocuments == 2 ? QStringLiteral("NOT ") : QString()) +
-                                            QStringLiteral("EXISTS(SELECT * FROM LINKS L WHERE L.LINK_TYPE IN "
-                                                           "(301,302) AND L.CHILD_TASK_PART_ID=DTP.TASK_PART_ID)"));
-    AddTerm(items, QStringLiteral("DTP.EXECUTE_DATE"), t.TaskExecute);
-    const QString guilt = (joinsTasks && !joinsParts) || (joinsParts && !joinsGuilt)
-                              ? QStringLiteral("(SELECT IS_GUILT FROM COMPL$GETTASKEXECUTIVEGUILT(DTP.TASK_ID,"
-                                               "DTP.TASK_PART_ID,DTP.TASK_EXECUTIVE_TYPE,DTP.EXECUTE_DATE,"
-                                               "DTP.TASK_STAGE_TYPE))=")
-                              : QStringLiteral("G.IS_GUILT=");
-    items.Add(PairSet(t.TaskExpired), guilt + YesNo(t.TaskExpired));
+    if (scope.GuiltExists) {
+        // G is joined only by the statement itself, never inside the links' EXISTS or a wrapper.
+        const QString guilt = joinsGuilt ? QStringLiteral("G.IS_GUILT=") + sign
+                                         : QStringLiteral("EXISTS(SELECT * FROM ") + QString::fromLatin1(kGuiltCall) +
+                                               QStringLiteral(" G WHERE G.IS_GUILT=") + sign + QLatin1Char(')');
+        items.Add(stages, stageItem);
+        items.Add(PairSet(t.TaskExpired), guilt);
+        items.Add(PairSet(t.TaskDocuments), documents);
+        items.Add(executiveTypes, executiveTypesItem);
+        AddPeople(items, t, QStringLiteral("DTP.CURATOR_ID"), QStringLiteral("DTP.EXECUTIVE_ID"));
+        AddTerm(items, QStringLiteral("DTP.EXECUTE_DATE"), t.TaskExecute);
+    } else {
+        const QString guilt = (joinsTasks && !joinsParts) || (joinsParts && !joinsGuilt)
+                                  ? QStringLiteral("(SELECT IS_GUILT FROM ") + QString::fromLatin1(kGuiltCall) +
+                                        QStringLiteral(")=")
+                                  : QStringLiteral("G.IS_GUILT=");
+        items.Add(stages, stageItem);
+        items.Add(executiveTypes, executiveTypesItem);
+        AddPeople(items, t, QStringLiteral("DTP.CURATOR_ID"), QStringLiteral("DTP.EXECUTIVE_ID"));
+        items.Add(PairSet(t.TaskDocuments), documents);
+        AddTerm(items, QStringLiteral("DTP.EXECUTE_DATE"), t.TaskExecute);
+        items.Add(PairSet(t.TaskExpired), guilt + sign);
+    }
     if (items.IsEmpty())
         return {};
     if (joinsTasks && !joinsParts)
@@ -107,7 +132,7 @@ QString InternalPart(const TExtTasksFilter& t, const TTaskConditionsScope& scope
     QString text = QStringLiteral("EXISTS(SELECT * FROM LINKS L LEFT JOIN EXP_TASKS_VIEW DT ON "
                                   "DT.TASK_ID=L.CHILD_TASK_ID LEFT JOIN EXP_TASK_PARTS_VIEW DTP ON "
                                   "DTP.TASK_ID=DT.TASK_ID ");
-    if (PairSet(t.TaskExpired))
+    if (PairSet(t.TaskExpired) && !scope.GuiltExists)
         text += QString::fromLatin1(kGuiltJoin);
     text += QStringLiteral("WHERE ") + scope.OwnLinks + QLatin1Char(' ');
     if (!blocks.IsEmpty())

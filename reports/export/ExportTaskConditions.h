@@ -24,6 +24,10 @@ struct TTaskConditionsScope {
     bool JoinsTasks = false;   // DT is joined
     bool JoinsParts = false;   // DTP is joined
     bool JoinsGuilt = false;   // G is joined
+    // The incoming documents' statement: the own tasks' items in its order (contents before
+    // managers; a part's guilt and linked documents before its executives), and without G joined
+    // the guilt tested by an EXISTS over its procedure, which a second row of it cannot break.
+    bool GuiltExists = false;
 };
 
 // "(" external EXISTS " OR " own-task condition ")", each part as the task types ask; empty when

@@ -100,7 +100,7 @@ void IncomingDocExportQuery::appendConditions(QString& sql, bool& where, std::ui
 {
     const QString journals = IntegerListText(Journals);
     if (journals.isEmpty())
-        sql += GetWhereOrAnd(where) + QStringLiteral("D.REG_JOURNAL_ID IN(0)");
+        sql += GetWhereOrAnd(where) + QStringLiteral("D.REG_JOURNAL_ID IS NULL");
     else
         sql += AddInCondition(GetWhereOrAnd, where, QStringLiteral("D.REG_JOURNAL_ID"), journals);
 
@@ -165,6 +165,7 @@ void IncomingDocExportQuery::appendConditions(QString& sql, bool& where, std::ui
     scope.JoinsTasks = Has(mask, ib::DT);
     scope.JoinsParts = Has(mask, ib::DTP | ib::EC | ib::G);
     scope.JoinsGuilt = Has(mask, ib::G);
+    scope.GuiltExists = true;
     const QString tasks = TaskGroupCondition(t, scope);
     add(!tasks.isEmpty(), tasks);
 }

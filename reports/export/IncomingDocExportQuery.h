@@ -6,8 +6,9 @@
 // grid's order.
 //
 // Guarantees: the journals, the category levels and the list options reach the statement only
-// as integers (an empty journal list gives IN(0)); the additional-property codes are quoted;
-// dates are 'YYYY-MM-DD' literals (with the time where it counts); no empty "()" is written.
+// as integers (an empty journal list asks for documents without one); the additional-property
+// codes are quoted; dates are 'YYYY-MM-DD' literals (with the time where it counts); no empty
+// "()" is written.
 #include "reports/export/ExportStatement.h"
 
 class TIncomingDataExportFilter;

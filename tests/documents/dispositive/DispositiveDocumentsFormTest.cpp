@@ -112,6 +112,7 @@ TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
 
 // Additional journals chosen from the menu while the number filter has the focus: the choice
 // ends with the documents list focused, as a new current journal does, even with no documents.
+// The dialog keeps its state where every register's additional journals dialog keeps it.
 TEST_F(DispositiveRegister, AdditionalJournalsGiveTheDocumentsTheFocus)
 {
     const int first = journal(QStringLiteral("Р1"));
@@ -122,13 +123,16 @@ TEST_F(DispositiveRegister, AdditionalJournalsGiveTheDocumentsTheFocus)
     form_->DocNumEdit->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), form_->DocNumEdit);
-    DialogScript<TMultiDataSelectorForm> script([](TMultiDataSelectorForm* d) {
+    QString path;
+    DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
+        path = d->GetSettingsPath(true);
         d->acMoveAllToRight->trigger();
         d->acCommit->trigger();
     });
     form_->acAddRegJournals->trigger();
     QApplication::processEvents();
     EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(path, GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\RegJournals"), false));
     EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1, Р2"));
     EXPECT_EQ(QApplication::focusWidget(), form_->DocumentsGrid);
     unregisterWindows();

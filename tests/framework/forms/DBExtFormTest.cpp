@@ -711,6 +711,29 @@ TEST_F(DBExtFormTest, ModalExecuteTellsTheCallingWindowAndKeepsFieldsReadable)
     EXPECT_EQ(lone->Execute(), 0);
 }
 
+// A dialog that ends itself by done() or accept() answers that result from Execute; a close the
+// window refuses leaves the result it had.
+TEST_F(DBExtFormTest, DoneAndAcceptEndAModalWindowWithTheirResult)
+{
+    for (const int result : {1, 2}) {
+        SCOPED_TRACE(result);
+        auto* dialog = CreateDBExtForm<SampleForm>(nullptr, true, nullptr, true, QString());
+        QTimer::singleShot(0, dialog, [dialog, result] {
+            dialog->Valid = false;
+            dialog->accept();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->ExecResult, 0) << "a refused close";
+            dialog->Valid = true;
+            if (result == 1)
+                dialog->accept();
+            else
+                static_cast<QDialog*>(dialog)->done(result);
+        });
+        EXPECT_EQ(dialog->Execute(), result);
+        ProcessReleases();
+    }
+}
+
 TEST_F(DBExtFormTest, RefreshAndClearFiltersFollowTheirRules)
 {
     HookLog log;

@@ -1,8 +1,11 @@
 // The incoming documents export window over a database of its own: the journals of incoming
 // documents it restores and names in its caption, the rows and their count under the registration
-// period, a wrong execution date that stops the refresh, and its main buttons.
+// period, a wrong execution date that stops the refresh, its journals dialog that keeps no state,
+// and its main buttons.
 #include "ExportWindowFixture.h"
 #include "reports/export/IncomingDocExportForm.h"
+
+#include "framework/pickers/MultiDataSelectorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
 #include "support/ModalAnswerer.h"
@@ -54,6 +57,32 @@ TEST_F(IncomingExportWindow, JournalsOfIncomingDocumentsNamedInTheCaption)
     auto store = CreateRegistryController(nullptr, false);
     ASSERT_TRUE(store->OpenKey(windowPath(), false));
     EXPECT_EQ(store->ReadString(QStringLiteral("LastJournals")), QString::number(incoming));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// Ctrl+J opens the journals dialog with no settings of its own: it neither restores nor stores
+// its state, least of all under the registers' journal selector; Esc leaves the journals chosen.
+TEST_F(IncomingExportWindow, JournalsDialogKeepsNoStateOfItsOwn)
+{
+    const int j = journal(QStringLiteral("Ж1"), 1);
+    storeJournals(QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QStringList paths;
+    DialogScript<TMultiDataSelectorForm> dialog([&](TMultiDataSelectorForm* d) {
+        paths << d->GetSettingsPath(false) << d->GetSettingsPath(true);
+        d->CancelButton->click();
+    });
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Count, 1);
+    EXPECT_EQ(paths, (QStringList{QString(), QString()}));
+    EXPECT_EQ(form_->Journals.Chosen, QString::number(j));
+    auto store = CreateRegistryController(nullptr, false);
+    EXPECT_FALSE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\RegJournals"), false),
+                                false));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 

@@ -94,7 +94,7 @@ TEST(IncomingDocExportStatement, WhereOfJournalsPeriodsExtraAndOrder)
     const double day = DateTimeFromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
     IncomingGrid g;
     g.Show({QStringLiteral("INCOMING_DOC_NUM")});
-    EXPECT_EQ(Statement(g, true, QString()), kFrom + QStringLiteral(" WHERE D.REG_JOURNAL_ID IN(0)"));
+    EXPECT_EQ(Statement(g, true, QString()), kFrom + QStringLiteral(" WHERE D.REG_JOURNAL_ID IS NULL"));
     EXPECT_EQ(Statement(g, true, QStringLiteral("3, x,4")).toStdString(),
               (kFrom + QStringLiteral("  WHERE  D.REG_JOURNAL_ID IN (3,4)")).toStdString());
     g.filter.Registration.StartTerm = day;
@@ -146,6 +146,11 @@ TEST(IncomingDocExportConditions, TableOfCases)
                                        "DT.TASK_ID=L.CHILD_TASK_ID LEFT JOIN EXP_TASK_PARTS_VIEW DTP ON "
                                        "DTP.TASK_ID=DT.TASK_ID WHERE L.LINK_TYPE=103 AND "
                                        "L.PARENT_INCOMING_DOC_ID=D.INCOMING_DOC_ID ");
+    const auto guilt = [](const char* sign) {
+        return QStringLiteral("EXISTS(SELECT * FROM COMPL$GETTASKEXECUTIVEGUILT(DTP.TASK_ID,DTP.TASK_PART_ID,"
+                              "DTP.TASK_EXECUTIVE_TYPE,DTP.EXECUTE_DATE,DTP.TASK_STAGE_TYPE) G WHERE G.IS_GUILT=") +
+               QString::fromLatin1(sign) + QLatin1Char(')');
+    };
     struct Case {
         const char* what;
         QStringList shown;
@@ -190,6 +195,48 @@ TEST(IncomingDocExportConditions, TableOfCases)
          },
          QStringLiteral(" AND ((EXISTS(SELECT * FROM EXP_TASKS_VIEW DT WHERE DT.TASK_ID=DTP.TASK_ID AND "
                         "BIN_AND(BIN_SHL(1,DT.TASK_TYPE),2)!=0) AND G.IS_GUILT=1))")},
+        {"the guilt over the links, without the guilt column", {}, [](TComplexIncDocFilter& f) {
+             f.TasksPart.TaskExpired = 1;
+             f.TasksPart.TaskTypes = 2;
+         },
+         QStringLiteral(" AND (") + own + QStringLiteral(" AND BIN_AND(BIN_SHL(1,DT.TASK_TYPE),2)!=0 AND ") + guilt("1") +
+             QStringLiteral("))")},
+        {"the guilt on the joined parts, without the guilt column", {QStringLiteral("TASK_EXECUTIVE_NAME")},
+         [](TComplexIncDocFilter& f) {
+             f.TasksPart.TaskExpired = 2;
+             f.TasksPart.TaskTypes = 2;
+         },
+         QStringLiteral(" AND ((EXISTS(SELECT * FROM EXP_TASKS_VIEW DT WHERE DT.TASK_ID=DTP.TASK_ID AND "
+                        "BIN_AND(BIN_SHL(1,DT.TASK_TYPE),2)!=0) AND ") +
+             guilt("0") + QStringLiteral("))")},
+        {"the guilt under the joined tasks", {QStringLiteral("TASK_CONTENT")}, [](TComplexIncDocFilter& f) {
+             f.TasksPart.TaskExpired = 1;
+             f.TasksPart.TaskTypes = 2;
+         },
+         QStringLiteral(" AND ((BIN_AND(BIN_SHL(1,DT.TASK_TYPE),2)!=0 AND EXISTS(SELECT * FROM EXP_TASK_PARTS_VIEW DTP "
+                        "WHERE DTP.TASK_ID=DT.TASK_ID AND ") +
+             guilt("1") + QStringLiteral(")))")},
+        {"every item of the tasks and of their parts, in their order", {QStringLiteral("IS_GUILT")},
+         [&](TComplexIncDocFilter& f) {
+             TExtTasksFilter& t = f.TasksPart;
+             t.AggregationLevel = 1;
+             t.TaskTypes = 2;
+             t.TaskStages = 5;
+             t.TaskContents.Selection = QStringLiteral("LIST");
+             t.TaskManagers.Selection = QStringLiteral("7");
+             t.TaskTerm.StartTerm = day;
+             t.TaskExpired = 1;
+             t.TaskDocuments = 1;
+             t.ExecutiveTypes = 3;
+             t.TaskCurators.Selection = QStringLiteral("5");
+             t.TaskExecute.StopTerm = day;
+         },
+         QStringLiteral(" AND ((EXISTS(SELECT * FROM EXP_TASKS_VIEW DT WHERE DT.TASK_ID=DTP.TASK_ID AND "
+                        "BIN_AND(BIN_SHL(1,DT.TASK_TYPE),2)!=0 AND (  UPPER(DT.TASK_CONTENT) = UPPER('LIST')) AND (  DT.TASK_OFFICIAL_ID = 7) AND "
+                        "DT.TASK_DATE>='2026-03-02 09:30:00') AND BIN_AND(BIN_SHL(1,DTP.TASK_STAGE_TYPE),5)!=0 AND "
+                        "G.IS_GUILT=1 AND EXISTS(SELECT * FROM LINKS L WHERE L.LINK_TYPE IN (301,302) AND "
+                        "L.CHILD_TASK_PART_ID=DTP.TASK_PART_ID) AND BIN_AND(BIN_SHL(1,DTP.TASK_EXECUTIVE_TYPE),3)!=0 AND "
+                        "((  DTP.CURATOR_ID = 5)) AND DTP.EXECUTE_DATE<'2026-03-02 09:30:00'))")},
         {"an own-task condition without items on the joined parts", {QStringLiteral("TASK_EXECUTIVE_NAME")},
          [](TComplexIncDocFilter& f) { f.TasksPart.TaskStages = 5; },
          QStringLiteral(" AND (BIN_AND(BIN_SHL(1,PS.TASK_STAGE_TYPE),5)!=0 OR BIN_AND(BIN_SHL(1,SS.TASK_STAGE_TYPE),5)!=0)"

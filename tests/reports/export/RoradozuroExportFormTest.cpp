@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -48,6 +49,18 @@ using namespace dbtest;
 namespace {
 
 const QString kTitle = QStringLiteral("Експортування даних про звернення");
+
+// Makes the dialog the active window with the focus on the widget: the activation of the window
+// the dialog opened over may still be on its way, and would take the keys.
+void FocusInDialog(QDialog* dialog, QWidget* widget)
+{
+    for (int i = 0; i < 50 && QApplication::focusWidget() != widget; ++i) {
+        dialog->activateWindow();
+        QTest::qWaitForWindowActive(dialog);
+        widget->setFocus();
+        QTest::qWait(10);
+    }
+}
 
 } // namespace
 
@@ -388,4 +401,87 @@ TEST_F(ExportWindow, AnalysisColumnDialogReadsItsPackAndOpensThePacksHandbook)
     EXPECT_EQ(opened[1].second.ToInt(), 901);
     EXPECT_TRUE(opened[3].second.IsEmptyOrNull()) << "a gone pack opens the handbook on none";
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The clerk types a name of the rows out of the groups in an analysis column's dialog and leaves
+// it by "Прийняти", Ctrl+S, "Скасувати" or Esc, then accepts the column's parameters: OK leaves
+// the trimmed name in the column, Cancel the name it had.
+TEST_F(ExportWindow, AnalysisColumnKeepsWhatItsDialogAccepted)
+{
+    storeJournals(QString());
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    const auto press = [](const char* caption) {
+        return [caption](QDialog* d) {
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(caption))
+                    b->click();
+        };
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m) {
+        return [k, m](QDialog*) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    };
+    struct Case {
+        const char* how;
+        std::function<void(QDialog*)> leave;
+        const char* kept;
+    } cases[] = {
+        {"Прийняти", press("Прийняти"), "abc"},
+        {"Ctrl+S", key(Qt::Key_S, Qt::ControlModifier), "abc"},
+        {"Скасувати", press("Скасувати"), "Інші"},
+        {"Esc", key(Qt::Key_Escape, Qt::NoModifier), "Інші"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TDBExtGridColumn* column = form_->ExportGrid->FindColumn(QStringLiteral("AN01"));
+        column->DynProps.insert(QStringLiteral("UnknownGroupName"), QStringLiteral("Інші"));
+        DialogScript<TAnalysisColumnAddParamsForm> dialog([&](TAnalysisColumnAddParamsForm* d) {
+            FocusInDialog(d, d->UnknownGroupEdit);
+            if (QApplication::focusWidget() != d->UnknownGroupEdit) {
+                ADD_FAILURE() << "the name edit never took the focus";
+                d->close();
+                return;
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "  abc ");
+            c.leave(d);
+        });
+        DialogScript<TCellParamsForm> cell([](TCellParamsForm* d) {
+            d->AddParamsButton->click();
+            d->CommitButton->click();
+        });
+        RunCellParams(form_->ExportGrid, form_->ListQuery->Query(), column);
+        EXPECT_EQ(dialog.Count, 1);
+        EXPECT_EQ(column->DynProps.value(QStringLiteral("UnknownGroupName")).toString(), QString::fromUtf8(c.kept));
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A failed read of the column's pack goes to the database-error handling; the dialog does not
+// open, and the column keeps its pack and its name.
+TEST_F(ExportWindow, AnalysisColumnKeepsItsPackWhenThePackCannotBeRead)
+{
+    storeJournals(QString());
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TDBExtGridColumn* column = form_->ExportGrid->FindColumn(QStringLiteral("AN01"));
+    column->DynProps.insert(QStringLiteral("GroupId"), 901);
+    column->DynProps.insert(QStringLiteral("GroupName"), QStringLiteral("Райони"));
+    column->DynProps.insert(QStringLiteral("GroupingSection"), 4);
+    write([](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DROP VIEW ANALYSIS_GROUP_PACKS_VIEW")); });
+    DialogScript<TAnalysisColumnAddParamsForm> dialog([](TAnalysisColumnAddParamsForm* d) { d->acCommitExecute(); });
+    DialogScript<TCellParamsForm> cell([](TCellParamsForm* d) {
+        d->AddParamsButton->click();
+        d->CommitButton->click();
+    });
+    RunCellParams(form_->ExportGrid, form_->ListQuery->Query(), column);
+    EXPECT_EQ(dialog.Count, 0);
+    EXPECT_EQ(column->DynProps.value(QStringLiteral("GroupId")).toInt(), 901);
+    EXPECT_EQ(column->DynProps.value(QStringLiteral("GroupName")).toString(), QStringLiteral("Райони"));
+    EXPECT_EQ(column->DynProps.value(QStringLiteral("GroupingSection")).toInt(), 4);
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_[0].contains(QStringLiteral("ANALYSIS_GROUP_PACKS_VIEW"))) << errors_[0].toStdString();
+    errors_.clear();
 }
