@@ -137,6 +137,9 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     FindButton->setObjectName(QStringLiteral("FindButton"));
     ClearFilterButton = new QPushButton(filterBox);
     ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    // Enter in the filter moves on, as in every edit of the box: neither button is the default.
+    for (QPushButton* b : {FindButton, ClearFilterButton})
+        b->setAutoDefault(false);
     grid->addWidget(FindButton, 0, 8);
     grid->addWidget(ClearFilterButton, 1, 8);
     layout->addWidget(filterBox);
@@ -209,9 +212,6 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acSelectDepartment->setEnabled(false);
     acSelectDepartment->setVisible(false);
     connect(acReportStringsView, &QAction::toggled, this, [this](bool on) { ShowReportStrings(on); });
-    // The strings show on the clerk's demand: a first opening lists the reports alone, and the
-    // window's stored state shows the strings again.
-    ShowReportStrings(false);
     connect(acClose, &QAction::triggered, this, [this] { close(); });
     connect(acImport, &QAction::triggered, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, Stsr::_strImportCaption, QString(), Stsr::_strImportFilter);
@@ -281,6 +281,10 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     // The window's design height leaves the two lists less than their least heights beside the
     // filter and the buttons: it opens as tall as they need, so they never overlap.
     resize(size().expandedTo(minimumSizeHint()));
+    // The strings show on the clerk's demand: a first opening lists the reports alone, and the
+    // window's stored state shows the strings again. The window is as tall as both lists need, so
+    // that the strings shown later take their least height without squeezing the reports.
+    ShowReportStrings(false);
 }
 
 TStatReportAccountingForm::~TStatReportAccountingForm()
