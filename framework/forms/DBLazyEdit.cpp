@@ -284,6 +284,15 @@ TLazyComboBox::TLazyComboBox(QWidget* owner, TComboStyle comboStyle) : TFocusCol
 
 TLazyComboBox::~TLazyComboBox() = default;
 
+void TLazyComboBox::showPopup()
+{
+    bool canDrop = true;
+    if (OnDropDown)
+        OnDropDown(this, canDrop);
+    if (canDrop)
+        QComboBox::showPopup();
+}
+
 void TLazyComboBox::focusInEvent(QFocusEvent* event)
 {
     state_.Enter(this);

@@ -143,6 +143,10 @@ public:
     explicit TLazyComboBox(QWidget* owner = nullptr, TComboStyle style = TComboStyle::DropDown);
     ~TLazyComboBox() override;
 
+    // Asked before the list drops down, whether by the mouse or by a key (F4, Alt+Down, Space):
+    // canDrop false keeps it up.
+    std::function<void(QObject* sender, bool& canDrop)> OnDropDown;
+    void showPopup() override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -33,12 +33,10 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,26 +47,6 @@ namespace {
 constexpr std::int32_t kErrorCode = wcStatReportAccounting;
 const QString kSavepoint = QStringLiteral("StatReportState");
 const QString kCount = QStringLiteral("COUNT(*) AS RESULT");
-
-// The event filter of the period list: a click or a drop-down before a kind is chosen.
-class TPeriodBoxGuard : public QObject {
-public:
-    TPeriodBoxGuard(QObject* parent, std::function<bool()> refused) : QObject(parent), refused_(std::move(refused)) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            return refused_();
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F4 || ((key->modifiers() & Qt::AltModifier) && key->key() == Qt::Key_Down))
-                return refused_();
-        }
-        return false;
-    }
-
-private:
-    std::function<bool()> refused_;
-};
 
 void setKey(TParam& param, const Variant& key)
 {
@@ -230,13 +208,17 @@ void TRegistredStatReportEditorForm::bindEvents()
         if (data_.STAT_REPORT_ID.HasValue())
             next = YearEdit;
     };
-    PeriodBox->installEventFilter(new TPeriodBoxGuard(PeriodBox, [this] {
+    // Periods are those of a kind: before one is chosen (or after its code was wiped) the list
+    // neither drops down nor takes a period by the arrow keys, and the card asks for the kind.
+    const auto noKind = [this] {
         if (data_.STAT_REPORT_ID.HasValue())
             return false;
         PeriodBox->clear();
         ShowMessageBox(this, Stsr::_strRegistredStatReportEM1, MB_ICONERROR, ReportCodeEdit);
         return true;
-    }));
+    };
+    PeriodBox->OnDropDown = [noKind](QObject*, bool& canDrop) { canDrop = !noKind(); };
+    connect(PeriodBox, &QComboBox::activated, this, [noKind] { noKind(); });
     PeriodBox->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = PeriodBox->currentIndex() >= 0; };
     RegisterDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = CheckDateEdit(this, RegisterDateEdit, &data_.REGISTER_DATE, TAllowEmpty::No, nullptr, TClearTime::Yes);

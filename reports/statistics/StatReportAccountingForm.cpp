@@ -47,6 +47,7 @@
 #include "shell/Editorssettings.h"
 #include "shell/Esr.h"
 #include "shell/Handbookrecords.h"
+#include "shell/Mainimages.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
@@ -132,6 +133,15 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     grid->addWidget(OrganisationEdit, 1, 2, 1, 6);
     grid->addWidget(new QLabel(QStringLiteral("Назва звіту"), filterBox), 2, 0, 1, 2);
     grid->addWidget(ReportNameEdit, 2, 2, 1, 6);
+    FindButton = new QPushButton(filterBox);
+    FindButton->setObjectName(QStringLiteral("FindButton"));
+    ClearFilterButton = new QPushButton(filterBox);
+    ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    // Enter in the filter moves on, as in every edit of the box: neither button is the default.
+    for (QPushButton* b : {FindButton, ClearFilterButton})
+        b->setAutoDefault(false);
+    grid->addWidget(FindButton, 0, 8);
+    grid->addWidget(ClearFilterButton, 1, 8);
     layout->addWidget(filterBox);
 
     Reports = CreateReportListParts(this, QStringLiteral("Перелік звітів"), QStringLiteral("REGISTRED_STAT_REPORT_ID"),
@@ -191,7 +201,6 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acReportStringsView = CreateDialogAction(this, "acReportStringsView", Stsr::_strReportStrings, Stsr::_strReportStringsHint,
                                              QKeySequence(Qt::CTRL | Qt::Key_S));
     acReportStringsView->setCheckable(true);
-    acReportStringsView->setChecked(true);
     acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
     // Neither has a behaviour in this register: both stay disabled, the department hidden as well.
     acUserActionsSelector = CreateDialogAction(this, "acUserActionsSelector", Stsr::_strUserActionsSelector,
@@ -209,6 +218,9 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
         if (!path.isEmpty())
             ImportReport(path);
     });
+    rz::pickers::NewWindowActions(this, acClearFilters);
+    SetSearchCommandPictures(Reports.acRefreshRecords, acClearFilters, nullptr);
+    AfterAction();
     TriggerOnDoubleClick(StatReportsGrid, acEditRecord, [] {});
     QHBoxLayout* buttons = ActionButtonsRow(this, {{&AddButton, acAddRecord}, {&ImportButton, acImport}, {&EditButton, acEditRecord},
                                                    {&DeleteButton, acDeleteRecord}, {&CloseButton, acClose}});
@@ -245,6 +257,9 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     ReportNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { FillPeriodFilterList(); };
     // The list box holds its empty item already: the periods follow it, as in the column.
     PeriodBox->addItems(period->PickList);
+    // A kind's name typed over or wiped leaves no kind chosen: the periods of every kind return,
+    // so that the period chosen is the one the list is filtered on.
+    connect(ReportNameEdit, &QLineEdit::textChanged, this, [this] { FillPeriodFilterList(); });
 
     SupportedActions.Add(TDBActionGroup::Register);
     if (LocalDataModule && LocalDataModule->Database()) {
@@ -266,6 +281,10 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     // The window's design height leaves the two lists less than their least heights beside the
     // filter and the buttons: it opens as tall as they need, so they never overlap.
     resize(size().expandedTo(minimumSizeHint()));
+    // The strings show on the clerk's demand: a first opening lists the reports alone, and the
+    // window's stored state shows the strings again. The window is as tall as both lists need, so
+    // that the strings shown later take their least height without squeezing the reports.
+    ShowReportStrings(false);
 }
 
 TStatReportAccountingForm::~TStatReportAccountingForm()
@@ -408,7 +427,7 @@ void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QO
         }
     }
     const bool withReports = !stringsFocused();
-    const bool withStrings = Strings.Box->isVisibleTo(this) || !isVisible();
+    const bool withStrings = stringsPanel_.Shown();
     try {
         if (withReports) {
             StatReportsGrid->clearSelection();
@@ -449,6 +468,9 @@ void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QO
                             one.Open();
                             return true;
                         });
+    // The clerk who searched goes on in the reports found.
+    if (withReports && !empty && isVisible())
+        StatReportsGrid->setFocus();
     TDBFCustomAction::UpdateAll();
 }
 
@@ -557,6 +579,19 @@ void TStatReportAccountingForm::ShowFormTemplates()
 }
 
 void TStatReportAccountingForm::SaveSettingsAsTemplate() { SaveFormTemplate(this, Database, nullptr); }
+
+void TStatReportAccountingForm::BeforeAction()
+{
+    // A click while an action runs must not start another one.
+    for (QPushButton* b : {FindButton, ClearFilterButton})
+        UnbindActionButton(b);
+}
+
+void TStatReportAccountingForm::AfterAction()
+{
+    BindPictureButton(FindButton, Reports.acRefreshRecords);
+    BindPictureButton(ClearFilterButton, acClearFilters);
+}
 
 void TStatReportAccountingForm::SetShowMainButtons(bool show)
 {

@@ -46,6 +46,8 @@ public:
     QPushButton* EditButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    QPushButton* FindButton = nullptr;
+    QPushButton* ClearFilterButton = nullptr;
     QAction* acReportStringsView = nullptr;
     QAction* acImport = nullptr;
     QAction* acUserActionsSelector = nullptr;
@@ -57,6 +59,7 @@ public:
     TDBFCustomAction* acPrint = nullptr;
     TDBFCustomAction* acPrintPreview = nullptr;
     TDBFCustomAction* acRecordActionsList = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
     TDBGActions* acSelRowsCount = nullptr;
     TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
     TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
@@ -85,6 +88,8 @@ public:
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SetShowMainButtons(bool show) override;
+    void BeforeAction() override;
+    void AfterAction() override;
     void ShowFormTemplates() override;
     void SaveSettingsAsTemplate() override;
 

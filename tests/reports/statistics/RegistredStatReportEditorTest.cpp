@@ -10,6 +10,7 @@
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Helpservice.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -304,6 +305,67 @@ TEST_F(StatReportCard, TheHeaderIsCheckedOnOk)
         EXPECT_EQ(outcome.messages, QStringList{c.message}) << c.name;
         EXPECT_EQ(inWork(QStringLiteral("SELECT COUNT(*) FROM REGISTRED_STAT_REPORTS WHERE REPORT_YEAR=1901")), c.headers)
             << c.name;
+        tr_->Rollback();
+        tr_->StartTransaction();
+    }
+}
+
+// Without a report kind (its code wiped after a quarterly kind) the period list neither drops
+// down, by the mouse or by any key that drops a list down, nor takes another period by the arrow
+// keys: it is emptied and the card asks for the kind. With the kind it drops down its quarters.
+TEST_F(StatReportCard, ThePeriodsDropDownOnlyForAChosenKind)
+{
+    struct Case {
+        const char* name;
+        bool kind;
+        std::function<void(TLazyComboBox*)> drop;
+        QStringList messages;
+        int periods;
+        bool dropped;
+    };
+    const QStringList noKind{QString(Stsr::_strRegistredStatReportEM1)};
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [k, m](TLazyComboBox* box) { QTest::keyClick(box, k, m); };
+    };
+    const Case cases[] = {
+        {"click", false, [](TLazyComboBox* box) { QTest::mouseClick(box, Qt::LeftButton); }, noKind, 0, false},
+        {"F4", false, key(Qt::Key_F4), noKind, 0, false},
+        {"Alt+Down", false, key(Qt::Key_Down, Qt::AltModifier), noKind, 0, false},
+        {"Space", false, key(Qt::Key_Space), noKind, 0, false},
+        {"Down, another period", false, key(Qt::Key_Down), noKind, 0, false},
+        {"Space with a kind", true, key(Qt::Key_Space), {}, 4, true},
+    };
+    for (const Case& c : cases) {
+        TRegistredStatReportData report;
+        newReport(report, data_.School, QStringLiteral("Школа №1"));
+        int before = -1;
+        int after = -1;
+        bool dropped = false;
+        const TEditorOutcome outcome = RunEditor<TRegistredStatReportEditorForm>(
+            ShowRegistredStatReportEditor, report, data_.Database.get(), tr_.get(),
+            [&](TRegistredStatReportEditorForm* card) {
+                card->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+                if (!c.kind) {
+                    // The quarterly kind's code wiped: the quarters stay listed.
+                    card->ReportCodeEdit->setFocus();
+                    QTest::keyClick(card->ReportCodeEdit, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(card->ReportCodeEdit, Qt::Key_Delete);
+                }
+                card->PeriodBox->setFocus();
+                before = card->PeriodBox->count();
+                c.drop(card->PeriodBox);
+                after = card->PeriodBox->count();
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    dropped = true;
+                    popup->close();
+                }
+            },
+            QStringLiteral("ОК"), false);
+        EXPECT_EQ(before, 4) << c.name;
+        EXPECT_EQ(outcome.messages, c.messages) << c.name;
+        EXPECT_EQ(after, c.periods) << c.name;
+        EXPECT_EQ(dropped, c.dropped) << c.name;
         tr_->Rollback();
         tr_->StartTransaction();
     }

@@ -14,6 +14,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -31,14 +32,17 @@
 #include "support/PdfText.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
+#include "support/TypedText.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTest>
 
 namespace {
 
@@ -55,25 +59,32 @@ protected:
         data_.Exec(QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET REGISTER_DATE='2026-03-10' WHERE REGISTRED_STAT_REPORT_ID=:I"),
                    {lyceum2025_});
     }
-    TStatReportAccountingForm* open()
+    TStatReportAccountingForm* open(TDBFormFilter* params = nullptr)
     {
         if (!remembered_) {
-            // The register keeps its department: the test's one is taken at the next opening.
+            // The register keeps its department, and whether the strings show: the test's
+            // department and the strings shown are taken at the next opening.
             remembered_ = true;
             form_ = CreateDBExtForm<TStatReportAccountingForm>(nullptr, data_.Database.get(), nullptr, false, nullptr);
             form_->show();
             form_->Department = data_.Department;
+            form_->acReportStringsView->trigger();
             form_->close();
             formtest::ProcessReleases();
             delete form_.data();
         }
-        form_ = CreateDBExtForm<TStatReportAccountingForm>(nullptr, data_.Database.get(), nullptr, false, nullptr);
+        form_ = CreateDBExtForm<TStatReportAccountingForm>(nullptr, data_.Database.get(), nullptr, false, params);
         form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
             engine.Report()->PrintOptions().ShowDialog = false;
             engine.Report()->PrintOptions().OutputFileName = data_.Folder.path() + QStringLiteral("/register.pdf");
         };
         form_->show();
         return form_;
+    }
+    void activate()
+    {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     }
     int rows() { return form_->StatReportsGrid->DataSet()->RecordCount(); }
     int current()
@@ -421,7 +432,7 @@ TEST_F(StatReportsRegister, TheButtonsAndTheStringsKeepTheirStateBetweenOpenings
     {
         TFBRegistryController store(data_.Database.get());
         ASSERT_TRUE(store.OpenKey(FormTemplateSettingsPath(QStringLiteral("RegistredStatReports"), Variant(7001)), true));
-        store.WriteBool(QStringLiteral("ShowRepStrings"), false);
+        store.WriteBool(QStringLiteral("ShowRepStrings"), true);
     }
     form_->close();
     formtest::ProcessReleases();
@@ -433,8 +444,112 @@ TEST_F(StatReportsRegister, TheButtonsAndTheStringsKeepTheirStateBetweenOpenings
         store->WriteInteger(QStringLiteral("LastDepartmentId"), data_.Department);
     }
     open();
-    EXPECT_FALSE(form_->acReportStringsView->isChecked());
+    EXPECT_TRUE(form_->acReportStringsView->isChecked());
+    EXPECT_TRUE(form_->StatReportStringsGrid->isVisible());
     EXPECT_TRUE(form_->AddButton->isVisible());
+}
+
+// A register opened for the first time shows the reports alone; Ctrl+S shows the strings of the
+// current report below them.
+TEST_F(StatReportsRegister, AFirstOpeningShowsTheReportsAlone)
+{
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(settingsPath(), true));
+        store->WriteInteger(QStringLiteral("LastDepartmentId"), data_.Department);
+    }
+    remembered_ = true;
+    open();
+    activate();
+    EXPECT_FALSE(form_->acReportStringsView->isChecked());
+    EXPECT_FALSE(form_->Splitter->widget(1)->isVisible());
+    EXPECT_FALSE(form_->StatReportStringsGrid->isVisible());
+    ASSERT_TRUE(form_->StatReportsGrid->DataSet()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), Variant(school2026_)));
+    form_->StatReportsGrid->setFocus();
+    QTest::keyClick(form_->StatReportsGrid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(form_->acReportStringsView->isChecked());
+    EXPECT_TRUE(form_->StatReportStringsGrid->isVisible());
+    EXPECT_EQ(current(), school2026_);
+    EXPECT_EQ(form_->StatReportStringsGrid->DataSet()->RecordCount(), 2);
+}
+
+// A kind chosen and then wiped by keys gives the period list back every period: the period the
+// clerk then chooses is the one the list is filtered on.
+TEST_F(StatReportsRegister, AKindWipedByKeysListsEveryPeriodAgain)
+{
+    TRegistredStatReportsFilter params(nullptr, false);
+    params.StatRep.Key = Variant(stattest::kSampleKind);
+    params.StatRep.Code = QStringLiteral("ЗГ-1");
+    params.StatRep.Name = QStringLiteral("Звіт про роботу зі зверненнями громадян");
+    params.StatRep.Kind = 2;
+    open(&params);
+    activate();
+    ASSERT_EQ(form_->PeriodBox->count(), 5);   // the empty item and the quarters
+    form_->ReportNameEdit->setFocus();
+    QTest::keyClick(form_->ReportNameEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->ReportNameEdit, Qt::Key_Delete);
+    EXPECT_TRUE(form_->Filter->StatRep.Key.IsEmptyOrNull());
+    EXPECT_EQ(form_->PeriodBox->count(), 21);
+    EXPECT_EQ(form_->PeriodBox->currentIndex(), -1);
+    form_->PeriodBox->setFocus();
+    testsupport::TypeInto(form_->PeriodBox, QStringLiteral("Другий"));
+    ASSERT_EQ(form_->PeriodBox->currentText(), QStringLiteral("Другий квартал"));
+    QTest::keyClick(form_->PeriodBox, Qt::Key_F5);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(current(), school2026_);
+}
+
+// F5 from the filter shows the reports found with the focus in their list; when nothing is
+// found the focus stays where the clerk typed.
+TEST_F(StatReportsRegister, FindingMovesTheFocusToTheReportsFound)
+{
+    open();
+    activate();
+    struct Case {
+        const char* year;
+        int rows;
+        const char* focus;
+    };
+    for (const Case& c : {Case{"2025", 1, "StatReportsGrid"}, Case{"2020", 0, "YearEdit"}}) {
+        form_->YearEdit->setFocus();
+        form_->YearEdit->selectAll();
+        QTest::keyClicks(form_->YearEdit, QString::fromLatin1(c.year));
+        QTest::keyClick(form_->YearEdit, Qt::Key_F5);
+        EXPECT_EQ(rows(), c.rows) << c.year;
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus ? focus->objectName().toStdString() : std::string(), c.focus) << c.year;
+    }
+}
+
+// The filter box has its find and clear buttons, pictures without captions; the clear has its
+// key, Ctrl+Alt+C.
+TEST_F(StatReportsRegister, TheFilterBoxFindsAndClearsByItsButtons)
+{
+    open();
+    activate();
+    auto* find = form_->findChild<QPushButton*>(QStringLiteral("FindButton"));
+    auto* clear = form_->findChild<QPushButton*>(QStringLiteral("ClearFilterButton"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_NE(clear, nullptr);
+    auto* box = form_->findChild<QWidget*>(QStringLiteral("FilterBox"));
+    for (QPushButton* b : {find, clear}) {
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_TRUE(box->isAncestorOf(b)) << b->objectName().toStdString();
+        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    }
+    form_->YearEdit->setFocus();
+    QTest::keyClicks(form_->YearEdit, QStringLiteral("2025"));
+    QTest::mouseClick(find, Qt::LeftButton);
+    EXPECT_EQ(rows(), 1);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_TRUE(form_->YearEdit->text().isEmpty());
+    QTest::mouseClick(find, Qt::LeftButton);
+    EXPECT_EQ(rows(), 2);
+    form_->YearEdit->setFocus();
+    QTest::keyClicks(form_->YearEdit, QStringLiteral("2025"));
+    QTest::keyClick(form_->YearEdit, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(form_->YearEdit->text().isEmpty());
 }
 
 // The filter is kept with the window and shown again at the next opening; "Очистити умови пошуку"
