@@ -174,7 +174,7 @@ protected:
         form_->ChooseOpenFile = [path](const QString&, const QString&) { return path; };
         DialogScript<TDocOriginalEditForm> editor([name](TDocOriginalEditForm* e) {
             e->NameEdit->setEditText(name);
-            e->TypeBox->setCurrentIndex(1);
+            PickItem(e->TypeBox, 1);
             e->acCommit->trigger();
         });
         act(cls<TDBFAddRecord>());
@@ -198,7 +198,7 @@ protected:
         form_->ImageViewerOpening = [&](TImageOriginalPages& pages) { pages.Params().ConfirmSave = false; };
         DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
             e->NameEdit->setEditText(name);
-            e->TypeBox->setCurrentIndex(0);
+            PickItem(e->TypeBox, 0);
             e->acCommit->trigger();
         });
         DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
@@ -503,7 +503,7 @@ TEST_F(DocOriginalsList, EachFileDialogOpensWhereItLastTookAFile)
         choices = {source.fileName(), exported + u'/' + name + QStringLiteral(".txt")};
         DialogScript<TDocOriginalEditForm> editor([name](TDocOriginalEditForm* e) {
             e->NameEdit->setEditText(name);
-            e->TypeBox->setCurrentIndex(1);
+            PickItem(e->TypeBox, 1);
             e->acCommit->trigger();
         });
         ModalAnswerer answers;
@@ -537,17 +537,23 @@ TEST_F(DocOriginalsList, ChoosingATypeShowsItsDefaultFormat)
     };
     ASSERT_FALSE(defaultFormat(0).isEmpty());
     ASSERT_FALSE(defaultFormat(1).isEmpty());
+    // Every pick, of the type shown too, puts the type's default in place of a format typed over.
     QStringList shown;
     DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
-        for (const int type : {1, 0, 1}) {
-            e->TypeBox->setCurrentIndex(type);
+        for (const int type : {0, 1, 1, 0}) {
+            e->FormatEdit->setFocus();
+            QTest::keyClick(e->FormatEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e->FormatEdit, QStringLiteral("xyz"));
+            PickItem(e->TypeBox, type);
             shown << e->FormatEdit->text();
         }
         e->acCancel->trigger();
     });
+    ModalAnswerer answers(QStringLiteral("Так"));
     act(cls<TDBFAddRecord>());
     EXPECT_EQ(editor.Count, 1);
-    EXPECT_EQ(shown, (QStringList{defaultFormat(1), defaultFormat(0), defaultFormat(1)}));
+    EXPECT_EQ(shown.join(u'|').toStdString(),
+              QStringList({defaultFormat(0), defaultFormat(1), defaultFormat(1), defaultFormat(0)}).join(u'|').toStdString());
     EXPECT_EQ(originals(), 0);
 }
 
