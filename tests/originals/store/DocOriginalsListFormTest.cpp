@@ -642,6 +642,46 @@ TEST_F(DocOriginalsList, AnOlderFileReplacesTheOriginalOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(form_->acOriginalFileUpdate->isEnabled());
 }
 
+TEST_F(DocOriginalsList, AReplacedFileIsReadAgainInItsRowAndTheListStaysAsItStood)
+{
+    open();
+    ASSERT_GT(addFile(QStringLiteral("Лист"), QByteArray("1")), 0);
+    const int id = addFile(QStringLiteral("Скан"), QByteArray("2"));
+    ASSERT_GT(id, 0);
+    form_->show();
+    QApplication::setActiveWindow(form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    // A name typed into the filter but not looked for yet.
+    QTest::mouseClick(form_->NameEdit, Qt::LeftButton);
+    QTest::keyClicks(form_->NameEdit, QStringLiteral("Other"));
+    int row = 0;
+    while (row < rows() && ShownText(form_->ListGrid, row, QStringLiteral("DOC_ORIGINAL_NAME")) != QStringLiteral("Скан"))
+        ++row;
+    ASSERT_LT(row, rows());
+    QTest::mouseClick(form_->ListGrid->viewport(), Qt::LeftButton, {},
+                      form_->ListGrid->visualRect(form_->ListGrid->model()->index(row, 1)).center());
+    ASSERT_EQ(form_->GetCurrentRecordId(), id);
+
+    const QByteArray bytes(1536, 'x');
+    const QString newer = file(QStringLiteral("newer.txt"), bytes);
+    {
+        QFile f(newer);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    }
+    form_->ChooseOpenFile = [newer](const QString&, const QString&) { return newer; };
+    TDBFCustomAction::UpdateAll();
+    ModalAnswerer answers;
+    QTest::keyClick(form_->ListGrid, Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_EQ(answers.Texts(), QStringList());
+    EXPECT_EQ(storedBytes(id), bytes);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(form_->GetCurrentRecordId(), id);
+    EXPECT_EQ(ShownText(form_->ListGrid, form_->ListGrid->currentIndex().row(), QStringLiteral("DOC_ORIGINAL_SIZE")),
+              QStringLiteral("1,5 Кб"));
+    form_->hide();
+}
+
 TEST_F(DocOriginalsList, FilesOfManySegmentsAreStoredAndExportedWhole)
 {
     open();
