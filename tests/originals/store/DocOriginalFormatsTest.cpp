@@ -18,6 +18,7 @@
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -459,8 +460,27 @@ TEST_F(DocOriginalFormats, TheGridsMenuCountsThePickedFormats)
     const QStringList menu = ClerkGridMenu(form_->ListGrid, 3, QStringLiteral("Кількість обраних рядків"));
     EXPECT_EQ(menu.join(u',').toStdString(),
               "Додати,Дублювати,Редагувати,Видалити,-,Стан поточного запису,-,Кількість записів,Кількість обраних рядків,-,"
-              "Менеджер сортування,Менеджер стовпців,-,Обновити дані");
+              "Експортування,-,Менеджер сортування,Менеджер стовпців,-,Обновити дані");
     EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 3")});
+}
+
+TEST_F(DocOriginalFormats, CtrlAltEExportsTheListedFormats)
+{
+    open()->show();
+    QApplication::setActiveWindow(form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    QTest::mouseClick(form_->ListGrid->viewport(), Qt::LeftButton, {},
+                      form_->ListGrid->visualRect(form_->ListGrid->model()->index(0, 1)).center());
+    testsupport::GridDataDoubles doubles;
+    TDBFCustomAction::UpdateAll();
+    QTest::keyClick(form_->ListGrid, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(doubles.Exports.size(), 1);
+    EXPECT_EQ(doubles.Exports.front().Grid, form_->ListGrid);
+    EXPECT_TRUE(doubles.Exports.front()
+                    .BuildQueryText(QStringLiteral("DOC_ORIGINAL_FORMAT_NAME"), TOrderBy::Without, qkList,
+                                    TFilterConditions::Without, TJoins::All, QString())
+                    .startsWith(QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_NAME FROM DOC_ORIGINAL_FORMATS_VIEW")));
+    form_->hide();
 }
 
 TEST_F(DocOriginalFormats, TheMainButtonsStandInOneRowApart)
