@@ -48,16 +48,22 @@ template <class T> TDBActionClass formatAction() { return Action<T>(); }
 
 TEST(DocOriginalFormatSize, TypingKeepsTheSizeANumber)
 {
+    // A deletion may leave an empty text or a trailing separator (taken as 0 and as followed by 0);
+    // typing may not leave a lone separator.
     const struct {
         const char* text;
+        bool deleting;
         bool accepted;
-    } cases[] = {{"12", true}, {"12,", true}, {"12,5", true}, {"", true}, {"12,5,", false}, {"1a", false},
-                 {"-1", false}, {",", true}, {"0,25", true}, {"12.5", false}};
+    } cases[] = {{"12", false, true},    {"12,", false, true},   {"12,5", false, true}, {"12,5,", false, false},
+                 {"1a", false, false},   {"-1", false, false},   {",", false, false},   {",5", false, true},
+                 {"0,25", false, true},  {"12.5", false, false}, {"", true, true},      {",", true, true},
+                 {"12,", true, true},    {"1,,", true, false}};
     TFormatSizeValidator validator;
     for (const auto& c : cases) {
         QString text = QString::fromUtf8(c.text);
         int pos = 0;
-        EXPECT_EQ(validator.validate(text, pos) == QValidator::Acceptable, c.accepted) << c.text;
+        validator.Deleting = c.deleting;
+        EXPECT_EQ(validator.validate(text, pos) == QValidator::Acceptable, c.accepted) << c.text << " " << c.deleting;
     }
 }
 
@@ -481,6 +487,49 @@ TEST_F(DocOriginalFormats, CtrlAltEExportsTheListedFormats)
                                     TFilterConditions::Without, TJoins::All, QString())
                     .startsWith(QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_NAME FROM DOC_ORIGINAL_FORMATS_VIEW")));
     form_->hide();
+}
+
+// The keys typed into the size, as the clerk types them: "*" Ctrl+A, "<" Backspace, ">" Delete,
+// "^" Home, "$" End; the rest typed as it stands.
+TEST_F(DocOriginalFormats, TheSizeTakesATypedKeyOnlyWhenItLeavesANumber)
+{
+    const struct {
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"*,", "0,00"},      // a lone separator over the whole text is dropped, the text stays
+        {"*<,", ""},         // so it is in an emptied field
+        {"*<,5", "5"},
+        {"*12,5", "12,5"},
+        {"*12,5,a-", "12,5"},
+        {"*12,5<<", "12"},   // deletions: the trailing separator passes on the way
+        {"*12<<", ""},
+        {"*0,5^>", ",5"},
+        {"*0,5^>$<", ","},   // what a deletion leaves may end in the separator
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        TDocOriginalFormatData data;
+        DialogScript<TDocOriginalFormatEditForm> script([&](TDocOriginalFormatEditForm* e) {
+            QLineEdit* size = e->MaxSizeEdit;
+            QTest::mouseClick(size, Qt::LeftButton);
+            for (const char* k = c.keys; *k; ++k) {
+                switch (*k) {
+                case '*': QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier); break;
+                case '<': QTest::keyClick(size, Qt::Key_Backspace); break;
+                case '>': QTest::keyClick(size, Qt::Key_Delete); break;
+                case '^': QTest::keyClick(size, Qt::Key_Home); break;
+                case '$': QTest::keyClick(size, Qt::Key_End); break;
+                default: QTest::keyClicks(size, QString(QChar::fromLatin1(*k)));
+                }
+            }
+            shown = size->text();
+            e->acCancel->trigger();
+        });
+        ModalAnswerer answers(QStringLiteral("Так"));
+        ShowDocOriginalFormatEditor(data, nullptr, database_.get(), nullptr);
+        EXPECT_EQ(shown, QString::fromUtf8(c.text)) << c.keys;
+    }
 }
 
 TEST_F(DocOriginalFormats, TheMainButtonsStandInOneRowApart)
