@@ -87,7 +87,8 @@ void TDocOriginalEditForm::buildWindow()
         formats->FormatType = Variant(TypeBox->currentIndex());
         lookUp = std::move(formats);
     };
-    connect(TypeBox, &QComboBox::currentIndexChanged, this, [this] { RunUserAction(this, [this] { TypeBoxChange(); }); });
+    // Every pick of a type, of the one shown too, brings back its default format.
+    connect(TypeBox, &QComboBox::activated, this, [this] { RunUserAction(this, [this] { TypeBoxChange(); }); });
 
     auto* grid = new QGridLayout(OriginalDataBox);
     grid->addWidget(BuddyLabel(OriginalDataBox, QStringLiteral("Назва оригіналу"), NameEdit), 0, 0, 1, 2);

@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +64,23 @@ TFormatParamsDialogs& FormatParamsDialogs()
     return dialogs;
 }
 
+TFormatSizeValidator::TFormatSizeValidator(QLineEdit* edit) : QValidator(edit)
+{
+    if (edit)
+        edit->installEventFilter(this);
+}
+
+bool TFormatSizeValidator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        Deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    } else if (event->type() == QEvent::ContextMenu) {
+        Deleting = false;
+    }
+    return QValidator::eventFilter(watched, event);
+}
+
 QValidator::State TFormatSizeValidator::validate(QString& input, int&) const
 {
     const QChar separator = FormatSettings.DecimalSeparator;
@@ -70,7 +88,8 @@ QValidator::State TFormatSizeValidator::validate(QString& input, int&) const
         if (!c.isDigit() && c != separator)
             return Invalid;
     QString tested = input.isEmpty() ? QStringLiteral("0") : input;
-    if (tested.endsWith(separator))
+    // "12," is a number on its way to "12,5"; "," alone only a deletion may leave.
+    if (tested.endsWith(separator) && (Deleting || tested.size() > 1))
         tested += u'0';
     bool ok = false;
     sizeNumber(tested, &ok);

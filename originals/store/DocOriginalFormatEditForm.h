@@ -32,11 +32,19 @@ struct TFormatParamsDialogs {
 TFormatParamsDialogs& FormatParamsDialogs();
 
 // The size edit's rule: only digits and the locale's decimal separator, and the whole text a
-// number (an empty text counts as 0, a trailing separator as followed by 0).
+// number. What Backspace or Delete leave is judged more kindly, so that the field can be emptied
+// on the way: an empty text counts as 0, a trailing separator as followed by 0. A typed separator
+// alone is no number and is dropped.
 class TFormatSizeValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    // Watches the edit's keys to tell a deletion from typing.
+    explicit TFormatSizeValidator(QLineEdit* edit = nullptr);
     State validate(QString& input, int& pos) const override;
+    // Whether the change judged comes from Backspace or Delete.
+    bool Deleting = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class TDocOriginalFormatEditForm : public TDBExtForm {

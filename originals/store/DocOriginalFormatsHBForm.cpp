@@ -80,6 +80,8 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     });
 
     AddSelRowsCount();
+    // The list's data export opens the export settings over the window's own statement.
+    ListGrid->OnDataExport = [this](QObject*) { ShowFormGridDataExport(this, ListGrid); };
     SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>().Add<TDBFDuplicateRecord>();
     // The formats are the whole office's: a user without full rights only looks at them.
     RecordsViewOnly = !CurrentUserHasFullRights(database);

@@ -650,7 +650,9 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
     if (!stored)
         return;
     markChanged();
-    RefreshRecords(id, nullptr, true);
+    // Only the replaced row is read again: the list stays as it stood, a filter typed but not yet
+    // looked for included.
+    RefreshRecords(id, this, false);
 }
 
 void TDocOriginalsListForm::acOriginalFileExportExecute()

@@ -18,6 +18,7 @@
 #include "support/DialogScript.h"
 #include "support/DiscardCases.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/JournalRights.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -47,16 +48,22 @@ template <class T> TDBActionClass formatAction() { return Action<T>(); }
 
 TEST(DocOriginalFormatSize, TypingKeepsTheSizeANumber)
 {
+    // A deletion may leave an empty text or a trailing separator (taken as 0 and as followed by 0);
+    // typing may not leave a lone separator.
     const struct {
         const char* text;
+        bool deleting;
         bool accepted;
-    } cases[] = {{"12", true}, {"12,", true}, {"12,5", true}, {"", true}, {"12,5,", false}, {"1a", false},
-                 {"-1", false}, {",", true}, {"0,25", true}, {"12.5", false}};
+    } cases[] = {{"12", false, true},    {"12,", false, true},   {"12,5", false, true}, {"12,5,", false, false},
+                 {"1a", false, false},   {"-1", false, false},   {",", false, false},   {",5", false, true},
+                 {"0,25", false, true},  {"12.5", false, false}, {"", true, true},      {",", true, true},
+                 {"12,", true, true},    {"1,,", true, false}};
     TFormatSizeValidator validator;
     for (const auto& c : cases) {
         QString text = QString::fromUtf8(c.text);
         int pos = 0;
-        EXPECT_EQ(validator.validate(text, pos) == QValidator::Acceptable, c.accepted) << c.text;
+        validator.Deleting = c.deleting;
+        EXPECT_EQ(validator.validate(text, pos) == QValidator::Acceptable, c.accepted) << c.text << " " << c.deleting;
     }
 }
 
@@ -459,8 +466,70 @@ TEST_F(DocOriginalFormats, TheGridsMenuCountsThePickedFormats)
     const QStringList menu = ClerkGridMenu(form_->ListGrid, 3, QStringLiteral("Кількість обраних рядків"));
     EXPECT_EQ(menu.join(u',').toStdString(),
               "Додати,Дублювати,Редагувати,Видалити,-,Стан поточного запису,-,Кількість записів,Кількість обраних рядків,-,"
-              "Менеджер сортування,Менеджер стовпців,-,Обновити дані");
+              "Експортування,-,Менеджер сортування,Менеджер стовпців,-,Обновити дані");
     EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість обраних рядків: 3")});
+}
+
+TEST_F(DocOriginalFormats, CtrlAltEExportsTheListedFormats)
+{
+    open()->show();
+    QApplication::setActiveWindow(form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    QTest::mouseClick(form_->ListGrid->viewport(), Qt::LeftButton, {},
+                      form_->ListGrid->visualRect(form_->ListGrid->model()->index(0, 1)).center());
+    testsupport::GridDataDoubles doubles;
+    TDBFCustomAction::UpdateAll();
+    QTest::keyClick(form_->ListGrid, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(doubles.Exports.size(), 1);
+    EXPECT_EQ(doubles.Exports.front().Grid, form_->ListGrid);
+    EXPECT_TRUE(doubles.Exports.front()
+                    .BuildQueryText(QStringLiteral("DOC_ORIGINAL_FORMAT_NAME"), TOrderBy::Without, qkList,
+                                    TFilterConditions::Without, TJoins::All, QString())
+                    .startsWith(QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_NAME FROM DOC_ORIGINAL_FORMATS_VIEW")));
+    form_->hide();
+}
+
+// The keys typed into the size, as the clerk types them: "*" Ctrl+A, "<" Backspace, ">" Delete,
+// "^" Home, "$" End; the rest typed as it stands.
+TEST_F(DocOriginalFormats, TheSizeTakesATypedKeyOnlyWhenItLeavesANumber)
+{
+    const struct {
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"*,", "0,00"},      // a lone separator over the whole text is dropped, the text stays
+        {"*<,", ""},         // so it is in an emptied field
+        {"*<,5", "5"},
+        {"*12,5", "12,5"},
+        {"*12,5,a-", "12,5"},
+        {"*12,5<<", "12"},   // deletions: the trailing separator passes on the way
+        {"*12<<", ""},
+        {"*0,5^>", ",5"},
+        {"*0,5^>$<", ","},   // what a deletion leaves may end in the separator
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        TDocOriginalFormatData data;
+        DialogScript<TDocOriginalFormatEditForm> script([&](TDocOriginalFormatEditForm* e) {
+            QLineEdit* size = e->MaxSizeEdit;
+            QTest::mouseClick(size, Qt::LeftButton);
+            for (const char* k = c.keys; *k; ++k) {
+                switch (*k) {
+                case '*': QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier); break;
+                case '<': QTest::keyClick(size, Qt::Key_Backspace); break;
+                case '>': QTest::keyClick(size, Qt::Key_Delete); break;
+                case '^': QTest::keyClick(size, Qt::Key_Home); break;
+                case '$': QTest::keyClick(size, Qt::Key_End); break;
+                default: QTest::keyClicks(size, QString(QChar::fromLatin1(*k)));
+                }
+            }
+            shown = size->text();
+            e->acCancel->trigger();
+        });
+        ModalAnswerer answers(QStringLiteral("Так"));
+        ShowDocOriginalFormatEditor(data, nullptr, database_.get(), nullptr);
+        EXPECT_EQ(shown, QString::fromUtf8(c.text)) << c.keys;
+    }
 }
 
 TEST_F(DocOriginalFormats, TheMainButtonsStandInOneRowApart)

@@ -174,7 +174,7 @@ protected:
         form_->ChooseOpenFile = [path](const QString&, const QString&) { return path; };
         DialogScript<TDocOriginalEditForm> editor([name](TDocOriginalEditForm* e) {
             e->NameEdit->setEditText(name);
-            e->TypeBox->setCurrentIndex(1);
+            PickItem(e->TypeBox, 1);
             e->acCommit->trigger();
         });
         act(cls<TDBFAddRecord>());
@@ -198,7 +198,7 @@ protected:
         form_->ImageViewerOpening = [&](TImageOriginalPages& pages) { pages.Params().ConfirmSave = false; };
         DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
             e->NameEdit->setEditText(name);
-            e->TypeBox->setCurrentIndex(0);
+            PickItem(e->TypeBox, 0);
             e->acCommit->trigger();
         });
         DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
@@ -503,7 +503,7 @@ TEST_F(DocOriginalsList, EachFileDialogOpensWhereItLastTookAFile)
         choices = {source.fileName(), exported + u'/' + name + QStringLiteral(".txt")};
         DialogScript<TDocOriginalEditForm> editor([name](TDocOriginalEditForm* e) {
             e->NameEdit->setEditText(name);
-            e->TypeBox->setCurrentIndex(1);
+            PickItem(e->TypeBox, 1);
             e->acCommit->trigger();
         });
         ModalAnswerer answers;
@@ -537,17 +537,23 @@ TEST_F(DocOriginalsList, ChoosingATypeShowsItsDefaultFormat)
     };
     ASSERT_FALSE(defaultFormat(0).isEmpty());
     ASSERT_FALSE(defaultFormat(1).isEmpty());
+    // Every pick, of the type shown too, puts the type's default in place of a format typed over.
     QStringList shown;
     DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
-        for (const int type : {1, 0, 1}) {
-            e->TypeBox->setCurrentIndex(type);
+        for (const int type : {0, 1, 1, 0}) {
+            e->FormatEdit->setFocus();
+            QTest::keyClick(e->FormatEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e->FormatEdit, QStringLiteral("xyz"));
+            PickItem(e->TypeBox, type);
             shown << e->FormatEdit->text();
         }
         e->acCancel->trigger();
     });
+    ModalAnswerer answers(QStringLiteral("Так"));
     act(cls<TDBFAddRecord>());
     EXPECT_EQ(editor.Count, 1);
-    EXPECT_EQ(shown, (QStringList{defaultFormat(1), defaultFormat(0), defaultFormat(1)}));
+    EXPECT_EQ(shown.join(u'|').toStdString(),
+              QStringList({defaultFormat(0), defaultFormat(1), defaultFormat(1), defaultFormat(0)}).join(u'|').toStdString());
     EXPECT_EQ(originals(), 0);
 }
 
@@ -634,6 +640,46 @@ TEST_F(DocOriginalsList, AnOlderFileReplacesTheOriginalOnlyWhenTheUserSaysSo)
     filter_.LockDate = DateTimeFromQDateTime(stamp.addSecs(current - 1));
     open();
     EXPECT_TRUE(form_->acOriginalFileUpdate->isEnabled());
+}
+
+TEST_F(DocOriginalsList, AReplacedFileIsReadAgainInItsRowAndTheListStaysAsItStood)
+{
+    open();
+    ASSERT_GT(addFile(QStringLiteral("Лист"), QByteArray("1")), 0);
+    const int id = addFile(QStringLiteral("Скан"), QByteArray("2"));
+    ASSERT_GT(id, 0);
+    form_->show();
+    QApplication::setActiveWindow(form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    // A name typed into the filter but not looked for yet.
+    QTest::mouseClick(form_->NameEdit, Qt::LeftButton);
+    QTest::keyClicks(form_->NameEdit, QStringLiteral("Other"));
+    int row = 0;
+    while (row < rows() && ShownText(form_->ListGrid, row, QStringLiteral("DOC_ORIGINAL_NAME")) != QStringLiteral("Скан"))
+        ++row;
+    ASSERT_LT(row, rows());
+    QTest::mouseClick(form_->ListGrid->viewport(), Qt::LeftButton, {},
+                      form_->ListGrid->visualRect(form_->ListGrid->model()->index(row, 1)).center());
+    ASSERT_EQ(form_->GetCurrentRecordId(), id);
+
+    const QByteArray bytes(1536, 'x');
+    const QString newer = file(QStringLiteral("newer.txt"), bytes);
+    {
+        QFile f(newer);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    }
+    form_->ChooseOpenFile = [newer](const QString&, const QString&) { return newer; };
+    TDBFCustomAction::UpdateAll();
+    ModalAnswerer answers;
+    QTest::keyClick(form_->ListGrid, Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_EQ(answers.Texts(), QStringList());
+    EXPECT_EQ(storedBytes(id), bytes);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(form_->GetCurrentRecordId(), id);
+    EXPECT_EQ(ShownText(form_->ListGrid, form_->ListGrid->currentIndex().row(), QStringLiteral("DOC_ORIGINAL_SIZE")),
+              QStringLiteral("1,5 Кб"));
+    form_->hide();
 }
 
 TEST_F(DocOriginalsList, FilesOfManySegmentsAreStoredAndExportedWhole)

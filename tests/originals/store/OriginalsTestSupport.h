@@ -10,7 +10,9 @@
 #include "support/FormTestSupport.h"
 #include "support/Screenshots.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
@@ -70,6 +72,21 @@ inline QStringList ClerkGridMenu(TDBExtGrid* grid, int picked, const QString& ch
     else
         menu->close();
     return texts;
+}
+
+// The item at `index` of the box picked as the clerk picks it: the list opened, the item reached by
+// the arrow keys, Enter; also the item the box shows already.
+inline void PickItem(QComboBox* box, int index)
+{
+    box->setFocus();
+    box->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* view = box->view();
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    QApplication::processEvents();
 }
 
 using screenshot::Shoot;
