@@ -703,14 +703,58 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     typeInBox("");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->ZoomMode(), 1);
+    // The zoom commands follow a scale typed into the box as they follow their own steps.
     typeInBox("0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->ImageBox->Scale(), 1);
-    form->UpdateActions();
-    EXPECT_FALSE(form->acZoomOut->isEnabled());
-    form->ImageBox->SetScale(1600);
-    form->UpdateActions();
-    EXPECT_FALSE(form->acZoomIn->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->acZoomOut->isEnabled(); }, 2000)) << "zoom out at 1%";
+    EXPECT_TRUE(form->acZoomIn->isEnabled());
+    typeInBox("1600");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->ImageBox->Scale(), 1600);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->acZoomIn->isEnabled(); }, 2000)) << "zoom in at 1600%";
+    EXPECT_TRUE(form->acZoomOut->isEnabled());
+}
+
+// Crop and Ctrl+D follow the selection the clerk drags over the page with the mouse, and go grey
+// again once a click has cleared it.
+TEST_F(DocImagesForm, CropAndCtrlDFollowASelectionDraggedWithTheMouse)
+{
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    QToolButton* selectTool = nullptr;
+    for (QToolButton* b : form->findChildren<QToolButton*>())
+        if (b->defaultAction() == form->acSelectTool && b->isVisible())
+            selectTool = b;
+    ASSERT_TRUE(selectTool);
+    QTest::mouseClick(selectTool, Qt::LeftButton);
+    ASSERT_TRUE(form->ImageBox->SelectMode());
+    QAction* crop = form->EffectActions[ieCrop];
+    QWidget* view = form->ImageBox->viewport();
+    const QPoint centre = form->ImageBox->viewport()->rect().center();
+    const auto drag = [&] {
+        QTest::mousePress(view, Qt::LeftButton, {}, centre - QPoint(20, 10));
+        QTest::mouseMove(view, centre + QPoint(20, 10));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, centre + QPoint(20, 10));
+        ASSERT_FALSE(form->ImageBox->Selection().isEmpty()) << "the drag selects";
+    };
+    const auto commandsOn = [&](bool on) {
+        return QTest::qWaitFor([&] { return crop->isEnabled() == on && form->acClearSelection->isEnabled() == on; },
+                               2000);
+    };
+    drag();
+    EXPECT_TRUE(commandsOn(true)) << "crop and Ctrl+D with a dragged selection";
+    ASSERT_EQ(QApplication::focusWidget(), form->ImageBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(form->ImageBox->Selection().isEmpty()) << "Ctrl+D clears the selection";
+    EXPECT_TRUE(commandsOn(false));
+
+    drag();
+    EXPECT_TRUE(commandsOn(true));
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(form->ImageBox->Selection().isEmpty()) << "a click clears the selection";
+    EXPECT_TRUE(commandsOn(false)) << "no crop and no Ctrl+D without a selection";
 }
 
 TEST_F(DocImagesForm, TheWheelTurnsToTheNextPageAtTheBottomAndBackAtTheTop)
