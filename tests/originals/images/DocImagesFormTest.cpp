@@ -1034,6 +1034,37 @@ TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
     EXPECT_EQ(form->acUndo->text(), "Відмінити: Замінити");
 }
 
+// A manual series stops itself at the sheet that fills the viewer: no countdown is offered, so no
+// sheet goes beyond the largest number of pages even for a clerk who would go on.
+TEST_F(DocImagesForm, AManualSeriesEndsWithoutACountdownAtTheSheetThatFillsTheViewer)
+{
+    host.Params.MaxImageCount = 4;
+    open();
+    TScannerSettings s;
+    s.ScannerName = "test:1";
+    s.Resolution = 25;
+    s.PaperType = -1;
+    s.ImageType = 1;
+    s.ManualMultiPageScan = true;
+    form->ImageSettings().ScannerName = "test:1";
+    form->ImageSettings().SetScannerSettings("test:1", s);
+    // A clerk who goes on at the first countdown and ends the series at the next.
+    int countdowns = 0;
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&countdowns] {
+        if (auto* d = qobject_cast<TNextImageScanSelectorForm*>(QApplication::activeModalWidget()))
+            (++countdowns == 1 ? d->acCommit : d->acCancel)->trigger();
+    });
+    clerk.start(10);
+    form->acImageScan->trigger();
+    WaitForScanRun(form);
+    clerk.stop();
+    EXPECT_EQ(countdowns, 0);
+    EXPECT_EQ(form->ThumbnailList->count(), 4);
+    EXPECT_FALSE(form->ScanStopForm());
+    EXPECT_FALSE(form->acImageScan->isEnabled()) << "full: the scan command waits for Shift";
+}
+
 // A sheet is read while the window goes on: the scan command returns at once with its stop form,
 // the status bar shows how far the sheet has come, and stopping drops the sheet at once: no page,
 // the scan form back, and the scanner ready for the next run.
