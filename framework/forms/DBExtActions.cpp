@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -184,9 +185,17 @@ void TDBFCustomAction::triggeredByUser()
 }
 
 namespace {
-std::vector<std::function<void()>>& UpdatePasses()
+struct TUpdatePass {
+    bool Owned = false;
+    QPointer<QObject> Owner;
+    std::function<void()> Run;
+
+    bool Gone() const { return Owned && !Owner; }
+};
+
+std::vector<TUpdatePass>& UpdatePasses()
 {
-    static std::vector<std::function<void()>> passes;
+    static std::vector<TUpdatePass> passes;
     return passes;
 }
 } // namespace
@@ -194,14 +203,24 @@ std::vector<std::function<void()>>& UpdatePasses()
 void TDBFCustomAction::UpdateAll()
 {
     LiveActions().UpdateAll();
-    for (const auto& pass : UpdatePasses())
-        pass();
+    std::vector<TUpdatePass>& passes = UpdatePasses();
+    std::erase_if(passes, [](const TUpdatePass& pass) { return pass.Gone(); });
+    // By index and on a copy: a pass may add another, or close a window whose pass comes later.
+    for (std::size_t i = 0; i < passes.size(); ++i)
+        if (!passes[i].Gone())
+            std::function<void()>(passes[i].Run)();
 }
 
 void TDBFCustomAction::AddUpdatePass(std::function<void()> pass)
 {
     EnsureUpdater();
-    UpdatePasses().push_back(std::move(pass));
+    UpdatePasses().push_back({false, nullptr, std::move(pass)});
+}
+
+void TDBFCustomAction::AddUpdatePass(QObject* owner, std::function<void()> pass)
+{
+    EnsureUpdater();
+    UpdatePasses().push_back({true, owner, std::move(pass)});
 }
 
 bool TDBFCustomAction::RunWindowHook(QObject* target, TWindowHook hook)

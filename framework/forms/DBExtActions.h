@@ -92,6 +92,8 @@ public:
     // One update pass over every live action, then the passes other action families added.
     static void UpdateAll();
     static void AddUpdatePass(std::function<void()> pass);
+    // A pass over one window's own commands: it runs while the owner lives and is dropped with it.
+    static void AddUpdatePass(QObject* owner, std::function<void()> pass);
 
     // The active data window: the active top-level window when it is one, else the active MDI
     // child of the active main window; null when no data window is active.

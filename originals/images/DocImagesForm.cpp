@@ -1,5 +1,6 @@
 #include "originals/images/DocImagesForm.h"
 
+#include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbprogressbardirect.h"
@@ -75,6 +76,10 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
     connect(&ImageUpdateTimer, &QTimer::timeout, this, [this] { ImageUpdateTimerTimer(); });
     UpdateDescription();
     UpdateActions();
+    // The commands follow what changes outside them too (a selection dragged with the mouse, a
+    // scale typed into the zoom box, a thumbnail clicked): the framework's pass runs them while
+    // the application is idle and whenever the focus moves.
+    TDBFCustomAction::AddUpdatePass(this, [this] { UpdateActions(); });
     // The window's state is saved and reset by the framework's commands, which a modal window
     // carries itself.
     SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();

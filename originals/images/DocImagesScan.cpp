@@ -210,8 +210,11 @@ void TDocImagesForm::PollSheet()
     ++FScanSheets;
     bool cancel = false;
     AcquireImage(image.Image, image.XResolution, image.YResolution, image.PixelType, cancel);
-    const bool full = FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount;
-    if (cancel || FStopScanning || !FScanFeeder || full)
+    // A sheet that could not be taken, or one that filled the viewer, ends the run as cancelled:
+    // no countdown offers a sheet there is no room for.
+    if (cancel)
+        return TransferComplete(true);
+    if (FStopScanning || !FScanFeeder)
         return TransferComplete(false);
     ReadNextSheet();
 }
@@ -311,4 +314,6 @@ void TDocImagesForm::AcquireImage(const QImage& picture, double xDpi, double yDp
     Zoom->Apply();
     UpdateStatusBar();
     UpdateDescription();
+    if (FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount)
+        cancel = true;
 }

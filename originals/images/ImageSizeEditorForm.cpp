@@ -243,9 +243,10 @@ void TImageSizeEditorForm::ApplyEditorValue(QLineEdit* edit, double value)
         dependents = keep ? std::vector{Edit::Height, Edit::Width, Edit::PrintWidth} : std::vector{Edit::Height};
         break;
     case Edit::Resolution: {
-        // Rounded, not truncated: 118.110 per centimetre is 300 per inch again.
+        // Cut to a whole number per inch: 118 per centimetre is 299.72, so 299. The 118,110 the
+        // dialog shows for 300 is not applied again unless typed (see CheckEditorValue).
         const double perInch = ResolutionUnitsBox->currentIndex() == 0 ? value : value * 2.54;
-        FParams->Resolution = uint16_t(std::clamp<long>(std::lround(perInch), 1, 65535));
+        FParams->Resolution = uint16_t(std::clamp(std::trunc(perInch), 1.0, 65535.0));
         double printWidth = 0, printHeight = 0;
         const QLocale locale;
         printWidth = locale.toDouble(PrintWidthEdit->text());

@@ -89,11 +89,8 @@ void SendOriginalsByEMail(TDocOriginalsListForm& list)
     for (const QString& value : headers + receivers)
         if (HasControlCharacter(value))
             return refuse(Msr::_strMailControlCharacters);
-    if (!IsValidEMail(senderAddress.trimmed()))
-        return refuse(Msr::_strSenderEMailIncorrect);
-    for (const QString& receiver : receivers)
-        if (!IsValidEMail(receiver))
-            return refuse(Msr::_strSendDlgEM3);
+    // Otherwise the addresses go as the provider gave them: the server judges them, and its
+    // refusal is shown with its reply.
 
     list.repaint();
     std::optional<TWaitCursor> wait(std::in_place);

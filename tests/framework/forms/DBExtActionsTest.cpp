@@ -221,6 +221,22 @@ TEST_F(DBExtActionsTest, BoundActionIgnoresOtherWindowsAndIsUnboundWhenItsWindow
     EXPECT_TRUE(edit.HandlesTarget(form));
 }
 
+// A window's own pass runs in the idle update while the window lives, and never after it is gone.
+TEST_F(DBExtActionsTest, AWindowsOwnUpdatePassRunsWhileTheWindowLives)
+{
+    auto runs = std::make_shared<int>(0);
+    auto* window = CreateDBExtForm<SampleForm>(nullptr, false);
+    TDBFCustomAction::AddUpdatePass(window, [runs] { ++*runs; });
+    TDBFCustomAction::UpdateAll();
+    EXPECT_EQ(*runs, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *runs > 1; }, 2000)) << "the idle pass";
+    delete window;
+    const int before = *runs;
+    TDBFCustomAction::UpdateAll();
+    QTest::qWait(600);
+    EXPECT_EQ(*runs, before);
+}
+
 TEST_F(DBExtActionsTest, FamiliesBracketTheirHookAndAfterActionRunsOnFailure)
 {
     Make();

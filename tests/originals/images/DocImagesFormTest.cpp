@@ -703,14 +703,58 @@ TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
     typeInBox("");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->ZoomMode(), 1);
+    // The zoom commands follow a scale typed into the box as they follow their own steps.
     typeInBox("0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->ImageBox->Scale(), 1);
-    form->UpdateActions();
-    EXPECT_FALSE(form->acZoomOut->isEnabled());
-    form->ImageBox->SetScale(1600);
-    form->UpdateActions();
-    EXPECT_FALSE(form->acZoomIn->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->acZoomOut->isEnabled(); }, 2000)) << "zoom out at 1%";
+    EXPECT_TRUE(form->acZoomIn->isEnabled());
+    typeInBox("1600");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->ImageBox->Scale(), 1600);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->acZoomIn->isEnabled(); }, 2000)) << "zoom in at 1600%";
+    EXPECT_TRUE(form->acZoomOut->isEnabled());
+}
+
+// Crop and Ctrl+D follow the selection the clerk drags over the page with the mouse, and go grey
+// again once a click has cleared it.
+TEST_F(DocImagesForm, CropAndCtrlDFollowASelectionDraggedWithTheMouse)
+{
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    QToolButton* selectTool = nullptr;
+    for (QToolButton* b : form->findChildren<QToolButton*>())
+        if (b->defaultAction() == form->acSelectTool && b->isVisible())
+            selectTool = b;
+    ASSERT_TRUE(selectTool);
+    QTest::mouseClick(selectTool, Qt::LeftButton);
+    ASSERT_TRUE(form->ImageBox->SelectMode());
+    QAction* crop = form->EffectActions[ieCrop];
+    QWidget* view = form->ImageBox->viewport();
+    const QPoint centre = form->ImageBox->viewport()->rect().center();
+    const auto drag = [&] {
+        QTest::mousePress(view, Qt::LeftButton, {}, centre - QPoint(20, 10));
+        QTest::mouseMove(view, centre + QPoint(20, 10));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, centre + QPoint(20, 10));
+        ASSERT_FALSE(form->ImageBox->Selection().isEmpty()) << "the drag selects";
+    };
+    const auto commandsOn = [&](bool on) {
+        return QTest::qWaitFor([&] { return crop->isEnabled() == on && form->acClearSelection->isEnabled() == on; },
+                               2000);
+    };
+    drag();
+    EXPECT_TRUE(commandsOn(true)) << "crop and Ctrl+D with a dragged selection";
+    ASSERT_EQ(QApplication::focusWidget(), form->ImageBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(form->ImageBox->Selection().isEmpty()) << "Ctrl+D clears the selection";
+    EXPECT_TRUE(commandsOn(false));
+
+    drag();
+    EXPECT_TRUE(commandsOn(true));
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(form->ImageBox->Selection().isEmpty()) << "a click clears the selection";
+    EXPECT_TRUE(commandsOn(false)) << "no crop and no Ctrl+D without a selection";
 }
 
 TEST_F(DocImagesForm, TheWheelTurnsToTheNextPageAtTheBottomAndBackAtTheTop)
@@ -988,6 +1032,37 @@ TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
     EXPECT_EQ(form->ThumbnailList->count(), 5);
     EXPECT_EQ(form->CurrentPage()->State, psNew);
     EXPECT_EQ(form->acUndo->text(), "Відмінити: Замінити");
+}
+
+// A manual series stops itself at the sheet that fills the viewer: no countdown is offered, so no
+// sheet goes beyond the largest number of pages even for a clerk who would go on.
+TEST_F(DocImagesForm, AManualSeriesEndsWithoutACountdownAtTheSheetThatFillsTheViewer)
+{
+    host.Params.MaxImageCount = 4;
+    open();
+    TScannerSettings s;
+    s.ScannerName = "test:1";
+    s.Resolution = 25;
+    s.PaperType = -1;
+    s.ImageType = 1;
+    s.ManualMultiPageScan = true;
+    form->ImageSettings().ScannerName = "test:1";
+    form->ImageSettings().SetScannerSettings("test:1", s);
+    // A clerk who goes on at the first countdown and ends the series at the next.
+    int countdowns = 0;
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&countdowns] {
+        if (auto* d = qobject_cast<TNextImageScanSelectorForm*>(QApplication::activeModalWidget()))
+            (++countdowns == 1 ? d->acCommit : d->acCancel)->trigger();
+    });
+    clerk.start(10);
+    form->acImageScan->trigger();
+    WaitForScanRun(form);
+    clerk.stop();
+    EXPECT_EQ(countdowns, 0);
+    EXPECT_EQ(form->ThumbnailList->count(), 4);
+    EXPECT_FALSE(form->ScanStopForm());
+    EXPECT_FALSE(form->acImageScan->isEnabled()) << "full: the scan command waits for Shift";
 }
 
 // A sheet is read while the window goes on: the scan command returns at once with its stop form,

@@ -6,6 +6,7 @@
 #include "support/ModalAnswerer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -96,13 +99,25 @@ TEST(ImageSizeDialog, PerCentimetreShownIsNotAppliedAgain)
 
     TImageResizeParams typed{3508, 2, 300, 2480};
     TImageSizeEditorForm again(nullptr, &typed);
+    again.show();
+    again.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
     again.ResolutionUnitsBox->setCurrentIndex(1);
+    again.ResolutionEdit->setFocus();
     Type(again.ResolutionEdit, "118,1");   // digits only: 1181 per centimetre
     EXPECT_EQ(again.ResolutionEdit->text(), "1181");
-    Type(again.ResolutionEdit, "118");   // 299.72 per inch, rounded
+    // Each key typed per centimetre gives the resolution per inch cut to a whole number, not rounded.
+    again.ResolutionEdit->selectAll();
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_1, 2}, {Qt::Key_1, 27}, {Qt::Key_8, 299}};
+    for (auto [key, perInch] : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(typed.Resolution, perInch) << again.ResolutionEdit->text().toStdString();
+    }
     again.acCommit->trigger();
-    EXPECT_EQ(typed.Resolution, 300);
-    EXPECT_EQ(typed.Width, 2480);
+    EXPECT_EQ(again.result(), 1);
+    EXPECT_EQ(typed.Resolution, 299);
+    EXPECT_EQ(typed.Width, 2472);   // 209,97 mm at 299 per inch
+    EXPECT_EQ(typed.Height, 3496);
 }
 
 TEST(ImageSizeDialog, AFieldWithoutANumberKeepsTheDialogOpen)

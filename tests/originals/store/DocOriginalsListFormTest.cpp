@@ -1466,6 +1466,23 @@ TEST_F(OriginalsMail, TheChosenOriginalsTravelAsTheAttachmentsOfOneMessage)
     EXPECT_EQ(one.front()["attachments"].toArray().size(), 1);
 }
 
+// The server judges the addresses the provider gives: one the address pattern of the handbooks
+// would refuse (a "+" in its name, a host without a dot) still goes out as it was given.
+TEST_F(OriginalsMail, AnAddressIsSentAsGivenForTheServerToJudge)
+{
+    open();
+    addFile(QStringLiteral("Лист"), QByteArray("bytes"));
+    gAnswer.Sender = QStringLiteral("office+zvern@rada.ua");
+    gAnswer.Receivers = QStringLiteral("a+b@rada.ua, ,second@localhost");
+    EXPECT_EQ(send(), QStringList{QStringLiteral("Повідомлення успішно відправлене.")});
+    const std::vector<QJsonObject> got = gServers->TakeMessages(QStringLiteral("smtp-auth"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.front()["envelope"]["from"].toString(), QStringLiteral("office+zvern@rada.ua"));
+    EXPECT_EQ(got.front()["envelope"]["to"].toArray(), QJsonArray({"a+b@rada.ua", "second@localhost"}));
+    EXPECT_EQ(gAnswer.Notified, 1);
+    EXPECT_FALSE(gAnswer.Failed);
+}
+
 // What cannot or must not be sent sends nothing and says why.
 TEST_F(OriginalsMail, WhatCannotBeSentSendsNothingAndSaysWhy)
 {
@@ -1490,8 +1507,6 @@ TEST_F(OriginalsMail, WhatCannotBeSentSendsNothingAndSaysWhy)
         {"a line break in an address",
          [](TMailAnswer& a) { a.Receivers = QStringLiteral("first@rada.ua\r\nRCPT TO:<spy@rada.ua>"); },
          QStringLiteral("Заголовок або адреса повідомлення містить керуючі символи. Повідомлення не відправлене."), 0},
-        {"not an address", [](TMailAnswer& a) { a.Receivers = QStringLiteral("first@rada.ua,nobody"); },
-         QStringLiteral("Електронна адреса одержувача некоректна."), 0},
         {"no authentication offered", [](TMailAnswer& a) { a.Server = QStringLiteral("smtp-plain"); }, connectError, 0},
         {"a refused receiver",
          [](TMailAnswer& a) { a.Receivers = QStringLiteral("refused@rada.ua,first@rada.ua"); },
