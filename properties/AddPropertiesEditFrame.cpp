@@ -560,6 +560,13 @@ bool TAddPropertiesEditFrame::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusIn && qobject_cast<TLazyComboBox*>(watched))
         ListEditorEnter(watched);
+    // The wheel reaches a list under the mouse without the focus, where the index kept to restore
+    // is another list's: a list that may not change takes no wheel, which scrolls the frame instead.
+    if (event->type() == QEvent::Wheel && qobject_cast<TLazyComboBox*>(watched)
+        && locateRow(tagOf(watched)) && !editable()) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         if (auto* memo = qobject_cast<TLazyMemo*>(watched)) {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using namespace imaging;
 
@@ -57,10 +58,17 @@ bool ExportPages(QWidget* owner, const TDocImagesParams& params, const TDocImage
         return false;
     const bool external = type == efExternal;
     const int n = int(pages.size());
+    bool showing = false;
     const auto show = [&](int stage, int percent) {
+        showing = stage != 2;
         if (progress && n >= 4)
             progress(nullptr, stage, uint8_t(percent));
     };
+    // An export the codec or a temporary file ends early ends its progress too.
+    const auto endProgress = qScopeGuard([&] {
+        if (showing)
+            show(2, 100);
+    });
     TWaitCursor wait;
     try {
         if (type == efPDF) {

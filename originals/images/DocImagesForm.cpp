@@ -1138,12 +1138,13 @@ void TDocImagesForm::ExportImages(int tag, const QString& fileName, int type)
     QString name = fileName;
     if (name.isEmpty()) {
         const QStringList types = ExportFileTypes(FImageSettings);
-        QString selected = types.value(FImageSettings.ExportImageFormat, types.value(2));
+        QString selected = types.value(FImageSettings.ExportImageFormat, types.value(FExportType, types.value(efJPEG)));
         name = QFileDialog::getSaveFileName(this, Disr::_strSaveImageCaption, QString(), types.join(QStringLiteral(";;")),
                                             &selected);
         if (name.isEmpty())
             return;
         type = int(types.indexOf(selected));
+        FExportType = type;
         // The extension of the type goes on again when the files are named.
         const QString extension = ExportTypeExtension(type, FImageSettings);
         if (name.endsWith(u'.' + extension, Qt::CaseInsensitive))

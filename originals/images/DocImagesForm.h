@@ -228,6 +228,8 @@ private:
     TImageListData* FCurrentPage = nullptr;
     int FLastScrollPos = 0;
     uint8_t FLastProgress = 0;
+    // The type last chosen in the export's save dialog, offered when the setting names one it lacks.
+    int FExportType = efJPEG;
     int FUndoAction = 100;
     std::unique_ptr<scanning::TScanSource> FTwainSource;
     bool FStopScanning = false;

@@ -12,8 +12,11 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -370,3 +373,56 @@ TEST_F(AddPropertiesFrame, AFailedSaveLeavesNothingAndTheNextWritesEverything)
 }
 
 } // namespace
+
+// A list the record's state leaves read only keeps its stored value whatever the clerk does to
+// it, with the focus in it or in another list, and the save writes that value back.
+TEST_F(AddPropertiesFrame, AReadOnlyListKeepsItsValueUnderTheWheelAndTheKeys)
+{
+    const int open = bind(QStringLiteral("Вільний"), {.attributes = 4 | 0x10, .list = QStringLiteral("x;y")});
+    const int fixed = bind(QStringLiteral("Закритий"), {.attributes = 4 | 0x10, .list = QStringLiteral("a;b;c")});
+    {
+        TAddPropertiesEditFrame& frame = build(appeal_);
+        qobject_cast<QComboBox*>(frame.EditorOf(fixed))->setCurrentIndex(3);
+        ModalAnswerer answers;
+        ASSERT_TRUE(frame.SaveData());
+    }
+    // State 0 gives the list access code 1: shown, not editable.
+    Scalar(*tr_, QStringLiteral("UPDATE ADD_PROPERTIES_LINKS SET ADD_PROPERTY_STATES=1 WHERE ADD_PROPERTY_LINK_ID=:L"),
+           {fixed});
+    const auto wheel = [](QWidget* box, int delta) {
+        const QPointF at(box->width() / 2.0, box->height() / 2.0);
+        QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &event);
+    };
+    enum Way { WheelFromTheOtherList, WheelInIt, KeysInIt };
+    for (const Way way : {WheelFromTheOtherList, WheelInIt, KeysInIt}) {
+        TAddPropertiesEditFrame& frame = build(appeal_);
+        owner_->show();
+        owner_->activateWindow();
+        QApplication::processEvents();
+        auto* other = qobject_cast<QComboBox*>(frame.EditorOf(open));
+        auto* box = qobject_cast<QComboBox*>(frame.EditorOf(fixed));
+        ASSERT_TRUE(other && box);
+        ASSERT_TRUE(box->isEnabled());
+        ASSERT_EQ(box->currentIndex(), 3);
+        (way == WheelFromTheOtherList ? other : box)->setFocus();
+        QApplication::processEvents();
+        if (way == KeysInIt) {
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_A})
+                QTest::keyClick(QApplication::focusWidget(), key);
+        } else {
+            wheel(box, 120);
+            wheel(box, 120);
+        }
+        EXPECT_EQ(box->currentIndex(), 3) << way;
+        ModalAnswerer answers;
+        ASSERT_TRUE(frame.SaveData()) << way;
+        EXPECT_EQ(stored(fixed, "STRING_DATA").toString(), QStringLiteral("c")) << way;
+        // The editable list still takes the wheel.
+        if (way == WheelInIt) {
+            wheel(other, -120);
+            EXPECT_EQ(other->currentIndex(), 1);
+        }
+    }
+}

@@ -2,17 +2,27 @@
 #include "originals/images/DocImagesForm.h"
 
 #include "DocImagesHost.h"
+#include "framework/forms/Dbprogressbardirect.h"
 #include "originals/images/DocImagesExport.h"
 #include "platform/imaging/ImageFiles.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
 #include "support/ReadBack.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +200,71 @@ TEST_F(DocImagesExport, AFailingWriterEndsTheExportWithItsMessage)
     ASSERT_EQ(answers.Texts().size(), 1);
     EXPECT_TRUE(answers.Texts()[0].startsWith("Помилка при експортуванні зображення:\n\r"));
     EXPECT_TRUE(files().isEmpty());
+}
+
+// A codec that fails ends a long export early, writing a file per page or one file of all pages;
+// the progress it had started ends with it.
+TEST_F(DocImagesExport, ACodecThatFailsLeavesNoProgressBehind)
+{
+    host(4);
+    open();
+    QProgressBar bar;
+    GlobalProgressBar.SetProgressBar(&bar);
+    const auto unset = qScopeGuard([] { GlobalProgressBar.SetProgressBar(nullptr); });
+    TExtCodecParamsData& codec = form->ImageSettings().ExtCoder;
+    codec.Extension = "xyz";
+    codec.EncodeEditCommand = "false %1 %2";
+    codec.OriginalImageFormat = 2;
+    ModalAnswerer answers;
+    for (const bool oneFile : {false, true}) {
+        form->ImageSettings().ExportAsMultipageImage = oneFile;
+        const qsizetype shown = answers.Texts().size();
+        form->ExportImages(2, out.file("scan"), efExternal);
+        ASSERT_GT(answers.Texts().size(), shown) << oneFile;
+        EXPECT_FALSE(answers.Texts().last().contains("успішно")) << oneFile;
+        EXPECT_EQ(form->StatusPanels[0]->text(), QString()) << oneFile;
+        EXPECT_TRUE(bar.isHidden()) << oneFile;
+    }
+}
+
+// The type the clerk picked in the save dialog stays picked for the next export when the
+// setting asks for the codec's type and no codec is set up.
+TEST_F(DocImagesExport, TheSaveDialogKeepsTheTypeChosenLastWhenTheCodecIsNotOffered)
+{
+    host(1);
+    open();
+    auto* button = qobject_cast<QToolButton*>(form->findChild<QToolBar*>("ImageToolBar")->widgetForAction(form->acImageExport));
+    ASSERT_NE(button, nullptr);
+    QString offered;
+    // Answers the save dialog when it comes up: notes the type it offers, picks one, names the file.
+    const auto exportAs = [&](const QString& pick, const QString& name) {
+        offered.clear();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer.stop();
+            offered = dialog->selectedNameFilter();
+            if (!pick.isEmpty())
+                dialog->selectNameFilter(pick);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        timer.start(5);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    };
+    ModalAnswerer answers;
+    form->ImageSettings().ExportImageFormat = 0;
+    exportAs("Формат TIFF (*.tif *.tiff)", out.file("one"));
+    EXPECT_EQ(offered, "Формат PDF (*.pdf)");
+    EXPECT_TRUE(QFile::exists(out.file("one.tif")));
+    form->ImageSettings().ExportImageFormat = efExternal;
+    exportAs({}, out.file("two"));
+    EXPECT_EQ(offered, "Формат TIFF (*.tif *.tiff)");
+    EXPECT_TRUE(QFile::exists(out.file("two.tif")));
+    // A type the setting names is offered whatever was chosen before.
+    form->ImageSettings().ExportImageFormat = 1;
+    exportAs({}, out.file("three"));
+    EXPECT_EQ(offered, "Формат BMP (*.bmp *.rle *.dib)");
 }
