@@ -152,9 +152,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    rz::lazy::TLazyControlState state_;
 };
 
 // The check box of the forms; a read-only one ignores clicks and Space, not code.
@@ -248,8 +245,6 @@ protected:
 
 private:
     void Invert(int index);
-
-    rz::lazy::TLazyControlState state_;
 };
 
 // A group box whose caption is painted with a blank on either side.

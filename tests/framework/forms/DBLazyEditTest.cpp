@@ -90,6 +90,38 @@ TEST(LazyControls, FocusColourComesFromTheSwitchAtConstruction)
     EXPECT_EQ(memo->palette().color(QPalette::Base), plain);
 }
 
+// The focus colour and its switch set on one control after it was made hold for that control,
+// whatever kind of entry it is.
+template <class Entry> void expectOwnFocusColour(const char* kind)
+{
+    SCOPED_TRACE(kind);
+    const QColor oldColor = GetActiveEditorColor();
+    const bool oldMark = GetMarkActiveEditor();
+    SetActiveEditorColor(Qt::yellow);
+    SetMarkActiveEditor(true);
+    Form form;
+    auto* coloured = form.Add<Entry>();
+    auto* switchedOff = form.Add<Entry>();
+    SetActiveEditorColor(oldColor);
+    SetMarkActiveEditor(oldMark);
+    coloured->SetFocusedBGColor(Qt::red);
+    switchedOff->SetChangeFocusedBGColor(false);
+    ShowActive(&form);
+    const QColor plain = switchedOff->palette().color(QPalette::Base);
+    Focus(coloured);
+    EXPECT_EQ(coloured->palette().color(QPalette::Base), QColor(Qt::red)) << "its own colour";
+    Focus(switchedOff);
+    EXPECT_EQ(switchedOff->palette().color(QPalette::Base), plain) << "switched off for it";
+}
+
+TEST(LazyControls, FocusColourSetOnOneControlHoldsForIt)
+{
+    expectOwnFocusColour<TLazyEdit>("edit");
+    expectOwnFocusColour<TLazyMemo>("memo");
+    expectOwnFocusColour<TLazyComboBox>("combo box");
+    expectOwnFocusColour<TLazyCheckedComboBox>("checked combo box");
+}
+
 TEST(LazyControls, EnterMovesToTheNextControlOfTheTopForm)
 {
     Form form;
