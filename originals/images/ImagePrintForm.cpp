@@ -200,8 +200,7 @@ TImagePrintForm::TImagePrintForm(QWidget* owner, TImageDataEx* image, const QStr
     connect(WidthCenterBox, &QCheckBox::clicked, this, [this] { LayoutPreview(); });
     connect(HeightCenterBox, &QCheckBox::clicked, this, [this] { LayoutPreview(); });
     connect(CopiesUpDown, &QSpinBox::valueChanged, this, [this] { CopiesUpDownClick(); });
-    if (auto* text = CopiesUpDown->findChild<QLineEdit*>())
-        text->setReadOnly(true);   // copies change through the arrows only
+    ArrowsOnly(CopiesUpDown);
 
     TPrinters& printers = TPrinters::Instance();
     PrintersListBox->addItems(printers.Printers());
