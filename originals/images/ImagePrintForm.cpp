@@ -3,6 +3,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
+#include "originals/images/ViewerPictures.h"
 #include "platform/printing/Printers.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -203,7 +205,10 @@ TImagePrintForm::TImagePrintForm(QWidget* owner, TImageDataEx* image, const QStr
     ArrowsOnly(CopiesUpDown);
 
     TPrinters& printers = TPrinters::Instance();
-    PrintersListBox->addItems(printers.Printers());
+    // Each printer beside the print command's picture.
+    const QIcon printPicture = ViewerPicture("print");
+    for (const QString& name : printers.Printers())
+        PrintersListBox->addItem(printPicture, name);
     PrintersListBox->setCurrentIndex(printers.PrinterIndex());
     // Without a printer nothing can be printed.
     acPrint->setEnabled(printers.Printer() != nullptr);
@@ -354,6 +359,7 @@ void TImagePrintForm::PaintPreview()
 
 bool TImagePrintForm::CheckMargin(QLineEdit* edit)
 {
+    const QScopedValueRollback checking(FCheckingMargin, true);
     bool ok = false;
     const double value = QLocale().toDouble(edit->text(), &ok);
     if (!ok) {
@@ -405,8 +411,12 @@ bool TImagePrintForm::eventFilter(QObject* watched, QEvent* event)
     if (!edit || (edit != LeftEdit && edit != TopEdit && edit != RightEdit && edit != BottomEdit))
         return TImageDialogBase::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        // Checked once the focus has moved, so a refusal can send it back.
-        QTimer::singleShot(0, this, [this, edit] { CheckMargin(edit); });
+        // Checked once the focus has moved, so a refusal can send it back. A message box or a
+        // menu taking the focus is no leaving, nor is the move of a check already telling its
+        // refusal: the margin would be checked and refused twice.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !FCheckingMargin)
+            QTimer::singleShot(0, this, [this, edit] { CheckMargin(edit); });
         return false;
     }
     if (event->type() != QEvent::KeyPress)
