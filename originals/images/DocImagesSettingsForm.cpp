@@ -1,6 +1,7 @@
 #include "originals/images/DocImagesSettingsForm.h"
 
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
@@ -126,10 +127,7 @@ TDocImagesSettingsForm::TDocImagesSettingsForm(QWidget* owner, TDocImagesSetting
     ImageTabSheet = new QWidget;
     auto* imageGroup = new QGroupBox(Disr::_strSettingsImageGroup, ImageTabSheet);
     auto* imageForm = new QFormLayout(imageGroup);
-    ScreenResolutionUpDown = new QSpinBox(imageGroup);
-    ScreenResolutionUpDown->setObjectName(QStringLiteral("ScreenResolutionUpDown"));
-    ScreenResolutionUpDown->setRange(72, 1000);
-    ArrowsOnly(ScreenResolutionUpDown);
+    ScreenResolutionUpDown = NewUpDown(imageGroup, "ScreenResolutionUpDown", 72, 1000, 72);
     imageForm->addRow(Disr::_strSettingsScreenResolution, ScreenResolutionUpDown);
     ImageResampleBox = check(imageGroup, "ImageResampleBox", Disr::_strSettingsResample);
     imageForm->addRow(ImageResampleBox);

@@ -5,7 +5,6 @@
 #include "framework/forms/FirstEntry.h"
 #include "framework/foundation/Windowservice.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,12 +68,6 @@ TNumberKey NumberKey(const QKeyEvent* key, bool separator)
         return {};
     const bool taken = IsDeletion(typed) || typed.isDigit() || (separator && typed == QLocale().decimalPoint().front());
     return {typed, !taken};
-}
-
-void ArrowsOnly(QAbstractSpinBox* box)
-{
-    if (auto* text = box->findChild<QLineEdit*>())
-        text->setReadOnly(true);
 }
 
 TImageDialogBase::TImageDialogBase(QWidget* owner) : QDialog(owner)

@@ -3,12 +3,10 @@
 // Ctrl+S, result 1) and acCancel ("Скасувати", Esc, result 2) with their buttons under the
 // dialog's content, the checks of a commit in FormCloseQuery (the dialog stays open when they
 // fail), Enter that moves on from a value field, the numeric key filter of their number fields,
-// the number boxes that take their arrows only, and the focus on their first entry when they
-// open, as every card has it.
+// and the focus on their first entry when they open, as every card has it.
 #include <QDialog>
 #include <QString>
 
-class QAbstractSpinBox;
 class QAction;
 class QKeyEvent;
 class QShowEvent;
@@ -37,9 +35,6 @@ struct TNumberKey {
     bool Refused = false;
 };
 TNumberKey NumberKey(const QKeyEvent* key, bool separator = true);
-// A number box whose value changes through its arrows and the arrow keys only: its text takes
-// no typing.
-void ArrowsOnly(QAbstractSpinBox* box);
 
 class TImageDialogBase : public QDialog {
     Q_OBJECT

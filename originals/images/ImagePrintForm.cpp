@@ -1,6 +1,7 @@
 #include "originals/images/ImagePrintForm.h"
 
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ViewerPictures.h"
@@ -163,10 +164,7 @@ TImagePrintForm::TImagePrintForm(QWidget* owner, TImageDataEx* image, const QStr
     labels->addWidget(PageLabel);
     labels->addWidget(ScaleLabel);
     previewLayout->addLayout(labels);
-    CopiesUpDown = new QSpinBox(params);
-    CopiesUpDown->setObjectName(QStringLiteral("CopiesUpDown"));
-    CopiesUpDown->setRange(1, 100);
-    CopiesUpDown->setAlignment(Qt::AlignCenter);
+    CopiesUpDown = NewUpDown(params, "CopiesUpDown", 1, 100, 1);   // copies change through the arrows only
     auto* copies = new QHBoxLayout;
     copies->addWidget(new QLabel(Disr::_strImagePrintCopies, params));
     copies->addWidget(CopiesUpDown);
@@ -202,7 +200,6 @@ TImagePrintForm::TImagePrintForm(QWidget* owner, TImageDataEx* image, const QStr
     connect(WidthCenterBox, &QCheckBox::clicked, this, [this] { LayoutPreview(); });
     connect(HeightCenterBox, &QCheckBox::clicked, this, [this] { LayoutPreview(); });
     connect(CopiesUpDown, &QSpinBox::valueChanged, this, [this] { CopiesUpDownClick(); });
-    ArrowsOnly(CopiesUpDown);
 
     TPrinters& printers = TPrinters::Instance();
     // Each printer beside the print command's picture.
