@@ -1,6 +1,8 @@
 #include "originals/images/DocImagesSettingsForm.h"
 
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/EntryControls.h"
+#include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ExtCodecParamsEditorForm.h"
@@ -125,9 +127,7 @@ TDocImagesSettingsForm::TDocImagesSettingsForm(QWidget* owner, TDocImagesSetting
     ImageTabSheet = new QWidget;
     auto* imageGroup = new QGroupBox(Disr::_strSettingsImageGroup, ImageTabSheet);
     auto* imageForm = new QFormLayout(imageGroup);
-    ScreenResolutionUpDown = new QSpinBox(imageGroup);
-    ScreenResolutionUpDown->setObjectName(QStringLiteral("ScreenResolutionUpDown"));
-    ScreenResolutionUpDown->setRange(72, 1000);
+    ScreenResolutionUpDown = NewUpDown(imageGroup, "ScreenResolutionUpDown", 72, 1000, 72);
     imageForm->addRow(Disr::_strSettingsScreenResolution, ScreenResolutionUpDown);
     ImageResampleBox = check(imageGroup, "ImageResampleBox", Disr::_strSettingsResample);
     imageForm->addRow(ImageResampleBox);
@@ -221,23 +221,16 @@ TDocImagesSettingsForm::TDocImagesSettingsForm(QWidget* owner, TDocImagesSetting
     connect(ExportFormatBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { ParamsButton->setEnabled(index >= efJPEG); });
     connect(ParamsButton, &QPushButton::clicked, this, [this] { ParamsButtonClick(); });
-    connect(ScannerSettingsButton, &QPushButton::clicked, this, [this] { ScannerSettingsButtonClick(); });
+    connect(ScannerSettingsButton, &QPushButton::clicked, this,
+            [this] { RunUserAction(this, [this] { ScannerSettingsButtonClick(); }); });
     connect(TempFolderButton, &QToolButton::clicked, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, TempFolderLabel->text(), TempFolderEdit->text());
         if (!folder.isEmpty())
             TempFolderEdit->setText(folder);
     });
     // Leaving the automatic processing page needs its limits right.
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
-        if (FChangingPage)
-            return;
-        if (PageControl->widget(FShownPage) == AutoCorrectionSheet && !ValidateAutoCorrection()) {
-            FChangingPage = true;
-            PageControl->setCurrentIndex(FShownPage);
-            FChangingPage = false;
-            return;
-        }
-        FShownPage = index;
+    FPageVeto = new TPageChangeVeto(PageControl, [this](int left) {
+        return PageControl->widget(left) != AutoCorrectionSheet || ValidateAutoCorrection();
     });
 }
 
@@ -347,7 +340,8 @@ bool TDocImagesSettingsForm::FormCloseQuery(int modalResult)
     FSettings->ImageSizeUnit = SizeUnitsBox->currentIndex();
     FSettings->TempCompressionLevel = uint8_t(TempCompressionBox->currentIndex());
     if (!TempFolderExists()) {
-        PageControl->setCurrentWidget(ImageTabSheet);
+        // The folder's page is shown as the check's own move: the page left is not asked.
+        FPageVeto->Show(PageControl->indexOf(ImageTabSheet));
         ShowInputError(Disr::_strFolderNotExists, TempFolderEdit);
         return false;
     }

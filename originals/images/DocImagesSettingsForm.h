@@ -17,6 +17,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class TPageChangeVeto;
 
 class TDocImagesSettingsForm : public TImageDialogBase {
     Q_OBJECT
@@ -50,7 +51,8 @@ public:
     QLineEdit* MaxDeviationAngelEdit;
 
     void ParamsButtonClick();
-    // The chosen scanner's settings dialog; stored on OK.
+    // The chosen scanner's settings dialog; stored on OK. Throws when the scanner cannot be
+    // opened, with nothing changed; the button shows that failure.
     void ScannerSettingsButtonClick();
 
 protected:
@@ -64,6 +66,5 @@ private:
     bool TempFolderExists() const;
 
     TDocImagesSettings* FSettings;
-    int FShownPage = 0;
-    bool FChangingPage = false;
+    TPageChangeVeto* FPageVeto = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "originals/images/ImagePrintForm.h"
 
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/EntryControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
+#include "originals/images/ViewerPictures.h"
 #include "platform/printing/Printers.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -161,10 +164,7 @@ TImagePrintForm::TImagePrintForm(QWidget* owner, TImageDataEx* image, const QStr
     labels->addWidget(PageLabel);
     labels->addWidget(ScaleLabel);
     previewLayout->addLayout(labels);
-    CopiesUpDown = new QSpinBox(params);
-    CopiesUpDown->setObjectName(QStringLiteral("CopiesUpDown"));
-    CopiesUpDown->setRange(1, 100);
-    CopiesUpDown->setAlignment(Qt::AlignCenter);
+    CopiesUpDown = NewUpDown(params, "CopiesUpDown", 1, 100, 1);   // copies change through the arrows only
     auto* copies = new QHBoxLayout;
     copies->addWidget(new QLabel(Disr::_strImagePrintCopies, params));
     copies->addWidget(CopiesUpDown);
@@ -200,11 +200,12 @@ TImagePrintForm::TImagePrintForm(QWidget* owner, TImageDataEx* image, const QStr
     connect(WidthCenterBox, &QCheckBox::clicked, this, [this] { LayoutPreview(); });
     connect(HeightCenterBox, &QCheckBox::clicked, this, [this] { LayoutPreview(); });
     connect(CopiesUpDown, &QSpinBox::valueChanged, this, [this] { CopiesUpDownClick(); });
-    if (auto* text = CopiesUpDown->findChild<QLineEdit*>())
-        text->setReadOnly(true);   // copies change through the arrows only
 
     TPrinters& printers = TPrinters::Instance();
-    PrintersListBox->addItems(printers.Printers());
+    // Each printer beside the print command's picture.
+    const QIcon printPicture = ViewerPicture("print");
+    for (const QString& name : printers.Printers())
+        PrintersListBox->addItem(printPicture, name);
     PrintersListBox->setCurrentIndex(printers.PrinterIndex());
     // Without a printer nothing can be printed.
     acPrint->setEnabled(printers.Printer() != nullptr);
@@ -355,6 +356,7 @@ void TImagePrintForm::PaintPreview()
 
 bool TImagePrintForm::CheckMargin(QLineEdit* edit)
 {
+    const QScopedValueRollback checking(FCheckingMargin, true);
     bool ok = false;
     const double value = QLocale().toDouble(edit->text(), &ok);
     if (!ok) {
@@ -406,8 +408,12 @@ bool TImagePrintForm::eventFilter(QObject* watched, QEvent* event)
     if (!edit || (edit != LeftEdit && edit != TopEdit && edit != RightEdit && edit != BottomEdit))
         return TImageDialogBase::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        // Checked once the focus has moved, so a refusal can send it back.
-        QTimer::singleShot(0, this, [this, edit] { CheckMargin(edit); });
+        // Checked once the focus has moved, so a refusal can send it back. A message box or a
+        // menu taking the focus is no leaving, nor is the move of a check already telling its
+        // refusal: the margin would be checked and refused twice.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !FCheckingMargin)
+            QTimer::singleShot(0, this, [this, edit] { CheckMargin(edit); });
         return false;
     }
     if (event->type() != QEvent::KeyPress)

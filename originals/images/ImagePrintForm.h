@@ -42,6 +42,7 @@ public:
     double Scale() const { return FScale; }
     QRect PreviewRect() const { return FPreviewRect; }
     QRect SourceRect() const { return FSourceRect; }
+    // Checks and takes one margin; a refusal is told, with the focus back in the edit.
     bool CheckMargin(QLineEdit* edit);
 
 protected:
@@ -69,4 +70,5 @@ private:
     imaging::TImageData FPagePreview;
     printing::TPrinter* FPrinter = nullptr;
     bool FOpening = true;
+    bool FCheckingMargin = false;
 };

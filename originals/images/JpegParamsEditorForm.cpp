@@ -2,6 +2,7 @@
 #include "framework/forms/DBLazyEdit.h"
 
 #include "originals/images/DocImagesStrings.h"
+#include "originals/images/TrackBarPositionTip.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -38,6 +39,7 @@ TJPEGParamsEditorForm::TJPEGParamsEditorForm(QWidget* owner, int32_t* quality, b
     QualityBar->setPageStep(10);
     QualityBar->setTickInterval(3);
     QualityBar->setTickPosition(QSlider::TicksBelow);
+    new TTrackBarPositionTip(QualityBar);
     QualityEdit = new TLazyEdit(ParamsBox);
     QualityEdit->setText(QStringLiteral("85"));
     QualityEdit->setObjectName(QStringLiteral("QualityEdit"));

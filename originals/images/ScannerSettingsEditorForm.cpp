@@ -126,7 +126,13 @@ TScannerSettingsEditorForm::TScannerSettingsEditorForm(QWidget* owner, scanning:
         picture->setAlignment(Qt::AlignCenter);
         picture->installEventFilter(this);
     }
-    auto* orientation = new QHBoxLayout;
+    auto frame = [group](const char* name, const ResourceString& title) {
+        auto* box = new QGroupBox(title, group);
+        box->setObjectName(QString::fromLatin1(name));
+        return box;
+    };
+    auto* orientationBox = frame("OrientationBox", Disr::_strScannerOrientation);
+    auto* orientation = new QHBoxLayout(orientationBox);
     orientation->addWidget(PortraitImg);
     orientation->addWidget(LandscapeImg);
     orientation->addWidget(PortraitButton);
@@ -147,11 +153,20 @@ TScannerSettingsEditorForm::TScannerSettingsEditorForm(QWidget* owner, scanning:
     PageDelayEdit->setMaxLength(2);
     form->addRow(Disr::_strScannerPaper, PaperBox);
     form->addRow(Disr::_strScannerUnits, UnitsBox);
-    form->addRow(Disr::_strScannerOrientation, orientation);
-    form->addRow(QString(Disr::_strScannerMargins) + QStringLiteral(": ") + Disr::_strScannerTop, TopEdit);
-    form->addRow(Disr::_strScannerLeft, LeftEdit);
-    form->addRow(QString(Disr::_strScannerSize) + QStringLiteral(": ") + Disr::_strScannerHeight, HeightEdit);
-    form->addRow(Disr::_strScannerWidth, WidthEdit);
+    form->addRow(orientationBox);
+    // The margins and the size side by side, each in its frame.
+    auto* marginsBox = frame("MarginsBox", Disr::_strScannerMargins);
+    auto* margins = new QFormLayout(marginsBox);
+    margins->addRow(Disr::_strScannerTop, TopEdit);
+    margins->addRow(Disr::_strScannerLeft, LeftEdit);
+    auto* sizeBox = frame("SizeBox", Disr::_strScannerSize);
+    auto* size = new QFormLayout(sizeBox);
+    size->addRow(Disr::_strScannerHeight, HeightEdit);
+    size->addRow(Disr::_strScannerWidth, WidthEdit);
+    auto* sheet = new QHBoxLayout;
+    sheet->addWidget(marginsBox);
+    sheet->addWidget(sizeBox);
+    form->addRow(sheet);
     form->addRow(Disr::_strScannerMode, ScanModeBox);
     form->addRow(Disr::_strScannerResolution, ResolutionBox);
     for (QCheckBox* b : {UseADFBox, UseDuplexScanBox, UseNativeTransferModeBox, ManualMultiPageScanBox})

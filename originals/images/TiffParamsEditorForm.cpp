@@ -24,12 +24,12 @@ TTIFFParamsEditorForm::TTIFFParamsEditorForm(QWidget* owner, int32_t* compressio
     ParamsBox = new QGroupBox(Disr::_strTiffParamsBox, this);
     ParamsBox->setObjectName(QStringLiteral("ParamsBox"));
     auto* box = new QVBoxLayout(ParamsBox);
+    // One choice at a time, moved by the arrow keys as radio buttons are; a code outside the
+    // table leaves every button clear, since none is checked to begin with.
     auto* group = new QButtonGroup(this);
-    group->setExclusive(false);   // a code outside the table leaves every button clear
     auto make = [&](const char* name, const ResourceString& caption, int code) {
         auto* button = new QRadioButton(caption, ParamsBox);
         button->setObjectName(QString::fromLatin1(name));
-        button->setAutoExclusive(false);
         group->addButton(button, code);
         box->addWidget(button);
         return button;
@@ -39,13 +39,8 @@ TTIFFParamsEditorForm::TTIFFParamsEditorForm(QWidget* owner, int32_t* compressio
     RLEButton = make("RLEButton", Disr::_strTiffRLE, 2);
     ZLibButton = make("ZLibButton", Disr::_strTiffZLib, 3);
     JPEGButton = make("JPEGButton", Disr::_strTiffJPEG, 4);
-    for (QAbstractButton* button : group->buttons())
-        button->setChecked(group->id(button) == *FCompression);
-    // One choice at a time, as radio buttons are, once the user picks one.
-    connect(group, &QButtonGroup::idClicked, this, [group](int id) {
-        for (QAbstractButton* button : group->buttons())
-            button->setChecked(group->id(button) == id);
-    });
+    if (QAbstractButton* chosen = group->button(*FCompression))
+        chosen->setChecked(true);
     Content()->addWidget(ParamsBox);
 }
 

@@ -3,6 +3,7 @@
 
 #include "originals/images/JpegParamsEditorForm.h"
 #include "support/ModalAnswerer.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,20 @@ namespace {
 struct SettingsLocale {
     SettingsLocale() { QLocale::setDefault(QLocale::c()); }
 };
+
+// The dialog up and active, as the viewer's settings command opens it.
+bool Opened(TDocImagesSettingsForm& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+void ClickTab(TDocImagesSettingsForm& dialog, QWidget* page)
+{
+    QTabBar* tabs = dialog.PageControl->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(dialog.PageControl->indexOf(page)).center());
+}
 
 }
 
@@ -144,4 +160,68 @@ TEST(DocImagesSettingsDialog, NumberFieldsAndSubDialogs)
     dialog.ParamsButtonClick();
     dialog.acCancel->trigger();
     EXPECT_EQ(settings.ExportJPEGQuality, 40);
+}
+
+// A folder that is not there is what a commit refuses first, whichever page is shown: its
+// message alone, on its own page, the focus back in it; the limits of the page left are not
+// checked on the way, nor taken.
+TEST(DocImagesSettingsDialog, AMissingFolderIsRefusedBeforeTheLimitsOfTheShownPage)
+{
+    SettingsLocale locale;
+    TDocImagesSettings settings;
+    TDocImagesSettingsForm dialog(nullptr, &settings);
+    ASSERT_TRUE(Opened(dialog));
+    ClickTab(dialog, dialog.ImageTabSheet);
+    QTest::mouseClick(dialog.TempFolderEdit, Qt::LeftButton);
+    testsupport::TypeIntoFocus("/no/such/folder");
+    ClickTab(dialog, dialog.AutoCorrectionSheet);
+    ASSERT_EQ(dialog.PageControl->currentWidget(), dialog.AutoCorrectionSheet);
+    QTest::mouseClick(dialog.BlackLevelEdit, Qt::LeftButton);
+    dialog.BlackLevelEdit->selectAll();
+    testsupport::TypeIntoFocus("11");
+    ASSERT_EQ(dialog.BlackLevelEdit->text(), "11");
+    ModalAnswerer answers;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(answers.Texts(), QStringList{"Вказана папка не існує"});
+    EXPECT_EQ(dialog.PageControl->currentWidget(), dialog.ImageTabSheet);
+    EXPECT_EQ(dialog.focusWidget(), dialog.TempFolderEdit);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_DOUBLE_EQ(settings.BlackPointThreshold, 0.10);
+}
+
+// A scanner listed when the dialog opened may be gone when its settings are asked for: no
+// settings dialog comes up, the failure is told once, and this dialog goes on unchanged.
+TEST(DocImagesSettingsDialog, TheSettingsOfAScannerThatCannotBeOpened)
+{
+    TDocImagesSettings settings;
+    TDocImagesSettingsForm dialog(nullptr, &settings, {"gone:0"});
+    ASSERT_TRUE(Opened(dialog));
+    ModalAnswerer answers;
+    QTest::mouseClick(dialog.ScannerSettingsButton, Qt::LeftButton);
+    EXPECT_EQ(answers.Icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+    EXPECT_TRUE(settings.ScannerSettings.empty());
+    ASSERT_TRUE(Opened(dialog));   // back from the message, as the desktop gives it back
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(settings.ScannerName, "gone:0");
+}
+
+// The screen resolution changes through its arrows only: typing reaches no digit of it.
+TEST(DocImagesSettingsDialog, TheScreenResolutionChangesThroughItsArrowsOnly)
+{
+    TDocImagesSettings settings;
+    settings.ScreenResolution = 96;
+    TDocImagesSettingsForm dialog(nullptr, &settings);
+    ASSERT_TRUE(Opened(dialog));
+    ClickTab(dialog, dialog.ImageTabSheet);
+    QTest::mouseClick(dialog.ScreenResolutionUpDown, Qt::LeftButton);
+    ASSERT_TRUE(dialog.ScreenResolutionUpDown->hasFocus());
+    testsupport::TypeIntoFocus("5");
+    EXPECT_EQ(dialog.ScreenResolutionUpDown->text(), "96");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(dialog.ScreenResolutionUpDown->text(), "96");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(dialog.ScreenResolutionUpDown->text(), "97");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(settings.ScreenResolution, 97);
 }

@@ -6,8 +6,10 @@
 #include "originals/images/TiffParamsEditorForm.h"
 
 #include "support/ModalAnswerer.h"
+#include "support/TypedText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,9 +17,52 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+bool Opened(QDialog& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+// Where the style draws the bar's thumb, in the bar's coordinates.
+QRect ThumbOf(const QSlider* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.tickPosition = bar->tickPosition();
+    option.tickInterval = bar->tickInterval();
+    option.upsideDown = bar->invertedAppearance();
+    option.direction = Qt::LeftToRight;
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+}
+
+// The tool tip window shown now, if any.
+const QLabel* ShownTip()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible())
+            if (auto* label = qobject_cast<const QLabel*>(w))
+                return label;
+    return nullptr;
+}
+
+}
 
 TEST(ImageParamsDialogs, TextAfterKey)
 {
@@ -80,6 +125,56 @@ TEST(ImageParamsDialogs, JpegQualityIsClampedAndGuardedKeyByKey)
     EXPECT_EQ(dialog.result(), 2);
     EXPECT_EQ(quality, 15);
     EXPECT_FALSE(progressive);
+}
+
+// While the clerk drags the quality's thumb, a tip above the thumb shows the position; it goes
+// when the thumb is let go.
+TEST(ImageParamsDialogs, TheQualityShowsItsPositionAboveTheDraggedThumb)
+{
+    int32_t quality = 50;
+    bool progressive = false;
+    TJPEGParamsEditorForm dialog(nullptr, &quality, &progressive);
+    ASSERT_TRUE(Opened(dialog));
+    QSlider* bar = dialog.QualityBar;
+    const QPoint grip = ThumbOf(bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    EXPECT_TRUE(bar->isSliderDown());
+    for (int step = 1; step <= 2; ++step) {
+        const QPoint at = grip + QPoint(15 * step, 0);
+        QTest::mouseMove(bar, at);
+        ASSERT_GT(bar->value(), 50);
+        const QLabel* tip = ShownTip();
+        ASSERT_TRUE(tip) << "no tip at step " << step;
+        EXPECT_EQ(tip->text(), QString::number(bar->value()));
+        EXPECT_EQ(tip->text(), dialog.QualityEdit->text());
+        const QRect thumb(bar->mapToGlobal(ThumbOf(bar).topLeft()), ThumbOf(bar).size());
+        EXPECT_LE(tip->geometry().bottom(), thumb.top());
+        EXPECT_LE(tip->geometry().left(), thumb.center().x());
+        EXPECT_GE(tip->geometry().right(), thumb.center().x());
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(30, 0));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ShownTip(); }, 1000));
+}
+
+// The codes are radio buttons: an arrow key moves the choice to the code beside, which a
+// commit then takes.
+TEST(ImageParamsDialogs, TiffArrowKeysMoveTheChoice)
+{
+    struct Case { int32_t code; Qt::Key key; int32_t chosen; };
+    for (const Case c : {Case{1, Qt::Key_Down, 2}, Case{1, Qt::Key_Up, 0}, Case{4, Qt::Key_Down, 4}}) {
+        int32_t code = c.code;
+        TTIFFParamsEditorForm dialog(nullptr, &code);
+        ASSERT_TRUE(Opened(dialog));
+        QRadioButton* const buttons[] = {dialog.UncompressedButton, dialog.LZWButton, dialog.RLEButton,
+                                         dialog.ZLibButton, dialog.JPEGButton};
+        ASSERT_TRUE(testsupport::FocusOn(buttons[c.code]));
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(QApplication::focusWidget(), buttons[c.chosen]) << c.code << " " << c.key;
+        for (QRadioButton* b : buttons)
+            EXPECT_EQ(b->isChecked(), b == buttons[c.chosen]) << b->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(code, c.chosen);
+    }
 }
 
 TEST(ImageParamsDialogs, TiffCompressionChoices)

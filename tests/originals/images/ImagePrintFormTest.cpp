@@ -2,8 +2,10 @@
 // shape, the scale, the printed part, margins and their limits, printer changes and the job.
 #include "originals/images/ImagePrintForm.h"
 
+#include "originals/images/ViewerPictures.h"
 #include "platform/printing/Printers.h"
 #include "support/ModalAnswerer.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -207,6 +209,47 @@ TEST_F(ImagePrint, MarginsAndTheirLimits)
     EXPECT_EQ(dialog.PageSizeBox->currentText(), "A4");
     EXPECT_EQ(second->paper, 9);
     EXPECT_EQ(printing::TPrinters::Instance().PrinterIndex(), 1);
+}
+
+// A refused margin is told once, whether Enter or Tab leaves it, and the focus goes back to it:
+// the message taking the focus is no leaving of the field.
+TEST_F(ImagePrint, ARefusedMarginIsToldOnceAndKeepsTheFocus)
+{
+    TImageDataEx page = Page(200, 300, 100);
+    TImagePrintForm dialog(nullptr, &page, "t");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (auto [edit, key] : {std::pair{dialog.LeftEdit, Qt::Key_Return}, {dialog.TopEdit, Qt::Key_Tab}}) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 1000));
+        edit->selectAll();
+        testsupport::TypeIntoFocus("2");
+        ModalAnswerer answers;
+        QTest::keyClick(edit, key);
+        QTest::qWait(100);   // what leaving the field queues
+        EXPECT_EQ(answers.Texts(), QStringList{"Поле не може бути менше 4.2"}) << edit->objectName().toStdString();
+        EXPECT_EQ(dialog.focusWidget(), edit) << edit->objectName().toStdString();
+        dialog.activateWindow();   // back from the message, as the desktop gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        edit->selectAll();
+        testsupport::TypeIntoFocus("10");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+}
+
+// Every printer of the list stands beside the print command's picture.
+TEST_F(ImagePrint, ThePrintersShowThePrintPicture)
+{
+    TImageDataEx page = Page(200, 300, 100);
+    TImagePrintForm dialog(nullptr, &page, "t");
+    const QImage print = ViewerPicture("print").pixmap(16).toImage();
+    ASSERT_FALSE(print.isNull());
+    ASSERT_EQ(dialog.PrintersListBox->count(), 2);
+    for (int i = 0; i < dialog.PrintersListBox->count(); ++i)
+        EXPECT_EQ(dialog.PrintersListBox->itemIcon(i).pixmap(16).toImage(), print) << i;
+    EXPECT_EQ(dialog.PrintersListBox->itemText(1), "wide");
 }
 
 TEST_F(ImagePrint, TheJob)

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -120,6 +121,36 @@ TEST_F(ScannerSettingsDialog, WithoutAScannerThereIsNoDialog)
     other.ScannerName = "test:1";
     TScannerSettingsEditorForm own(nullptr, nullptr, &other);   // loads the named scanner itself
     EXPECT_EQ(own.ScanModeBox->count(), 3);
+}
+
+// Orientation, margins and size stand each in a frame of its own, every field there under its
+// own caption.
+TEST_F(ScannerSettingsDialog, TheFramesOfTheSheet)
+{
+    TScannerSettingsEditorForm dialog(nullptr, &source, &settings);
+    auto captionOf = [&dialog](const QWidget* field) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy() == field)
+                return label->text();
+        return QString();
+    };
+    struct Field { QWidget* widget; const char* caption; };
+    struct Frame { const char* name; const char* title; std::vector<Field> fields; };
+    const Frame frames[] = {
+        {"OrientationBox", "Орієнтація",
+         {{dialog.PortraitImg, ""}, {dialog.LandscapeImg, ""}, {dialog.PortraitButton, ""}, {dialog.LandscapeButton, ""}}},
+        {"MarginsBox", "Відступи", {{dialog.TopEdit, "Зверху"}, {dialog.LeftEdit, "Ліворуч"}}},
+        {"SizeBox", "Розмір", {{dialog.HeightEdit, "Висота"}, {dialog.WidthEdit, "Ширина"}}},
+    };
+    for (const Frame& frame : frames) {
+        auto* box = dialog.findChild<QGroupBox*>(frame.name);
+        ASSERT_TRUE(box) << frame.name;
+        EXPECT_EQ(box->title(), frame.title);
+        for (const Field& field : frame.fields) {
+            EXPECT_TRUE(box->isAncestorOf(field.widget)) << field.widget->objectName().toStdString();
+            EXPECT_EQ(captionOf(field.widget), field.caption) << field.widget->objectName().toStdString();
+        }
+    }
 }
 
 // A picture of the dialog for the eye, only when a folder for it is given.

@@ -1,0 +1,21 @@
+#pragma once
+// The position of a track bar shown in a small tip above its thumb while the user drags the
+// thumb: the tip follows the thumb, says the position the bar has now, and goes when the thumb
+// is let go. The bar's own tool tip, keys and signals stay as they are.
+#include <QObject>
+
+class QLabel;
+class QSlider;
+
+class TTrackBarPositionTip : public QObject {
+    Q_OBJECT
+public:
+    // Belongs to the bar from now on.
+    explicit TTrackBarPositionTip(QSlider* bar);
+
+private:
+    void follow();
+
+    QSlider* bar_;
+    QLabel* tip_;
+};
