@@ -1373,12 +1373,7 @@ TEST_F(TasksAcc, TheColumnsOwnParametersOpenOverTheColumnParametersDialog)
         const auto look = [&](TDBExtForm* dialog) {
             owner = dialog->parentWidget();
             keptOver = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
-            dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            // The key goes where the clerk's would once the focus has come into the dialog.
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                return QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog;
-            }));
+            EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             if (dialog->isVisible()) {
                 ADD_FAILURE() << "Esc left the dialog open";
