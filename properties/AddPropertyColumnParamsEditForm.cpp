@@ -132,7 +132,9 @@ bool TAddPropertyColumnParamsEditForm::CloseQuery()
 
 bool RunAddPropertyColumnParamsDialog(TAddPropertyColumnData& data, QWidget* owner, TIBDatabase* database)
 {
-    auto* form = CreateDBExtForm<TAddPropertyColumnParamsEditForm>(data, qobject_cast<TDBExtForm*>(owner) ? owner : nullptr,
+    // The column-parameters dialog that raised the edit is a plain dialog: owned by it, this one
+    // stands over it, centred on it.
+    auto* form = CreateDBExtForm<TAddPropertyColumnParamsEditForm>(data, owner && owner->isWindow() ? owner : nullptr,
                                                                    database);
     const int result = form->Execute();
     // The record may go before the released dialog: its edit lets go of the data now.

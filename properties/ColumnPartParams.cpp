@@ -109,7 +109,8 @@ void ApplyTimeStampColumnParams(TDBExtGridColumn* column, const TDynVarsEh& prop
 void EditTimeStampColumnParams(QWidget* owner, TDBExtGridColumn* column, TDynVarsEh& props)
 {
     std::int32_t parts = intOf(props, kParts, 3);
-    auto* form = CreateDBExtForm<TTimeStampColParamsEditForm>(qobject_cast<TDBExtForm*>(owner) ? owner : nullptr, parts);
+    // Owned by the column-parameters dialog that raised the edit (a plain dialog), as it stands over it.
+    auto* form = CreateDBExtForm<TTimeStampColParamsEditForm>(owner && owner->isWindow() ? owner : nullptr, parts);
     if (form->Execute() == 1) {
         props[kParts] = parts;
         ApplyTimeStampColumnParams(column, props);
@@ -179,7 +180,8 @@ std::int32_t CategoryLevelOf(const TDynVarsEh& props) { return intOf(props, kLev
 
 void EditCategoryLevelParams(QWidget* owner, TDynVarsEh& props)
 {
-    auto* form = CreateDBExtForm<TCategoryLevelEditForm>(qobject_cast<TDBExtForm*>(owner) ? owner : nullptr);
+    // Owned by the column-parameters dialog that raised the edit (a plain dialog), as it stands over it.
+    auto* form = CreateDBExtForm<TCategoryLevelEditForm>(owner && owner->isWindow() ? owner : nullptr);
     const int item = int(CategoryLevelOf(props)) + 1;
     form->LevelBox->setCurrentIndex(item >= 0 && item < form->LevelBox->count() ? item : 0);
     if (form->Execute() == 1)

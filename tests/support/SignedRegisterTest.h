@@ -441,8 +441,7 @@ protected:
         ASSERT_GE(apIndex(), 0);
 
         DialogScript<TAddPropertyColumnParamsEditForm> properties([&](TAddPropertyColumnParamsEditForm* dialog) {
-            dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));
             EXPECT_FALSE(dialog->ObjectBox->isVisible()) << "the register admits one kind of object";
             dialog->PropertyNameEdit->setFocus();
             // The name's letters are no ASCII keys: each comes as the text of a key press.

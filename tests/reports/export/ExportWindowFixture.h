@@ -110,8 +110,7 @@ protected:
             for (int i = 0; i < dialog->ObjectBox->count(); ++i)
                 offered << dialog->ObjectBox->itemText(i);
             // The keys go to the dialog once it has become the active window.
-            dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));
             const int kind = dialog->ObjectBox->findText(objectCaption);
             if (kind >= 0 && dialog->ObjectBox->isVisible()) {
                 dialog->ObjectBox->setFocus();

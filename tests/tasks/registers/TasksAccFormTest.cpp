@@ -18,6 +18,8 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "properties/AddPropertyColumnParamsEditForm.h"
+#include "properties/ColumnPartParams.h"
 #include "shell/Clientactions.h"
 #include "shell/Csr.h"
 #include "shell/Messageeditor.h"
@@ -28,6 +30,7 @@
 #include "support/CollectedDatabaseErrors.h"
 #include "support/PdfText.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/grid/DBExtCellParamsEditor.h"
 #include "framework/grid/DBExtColumnsManager.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "support/FormTestSupport.h"
@@ -48,14 +51,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -1326,6 +1332,81 @@ TEST_F(TasksAcc, APartRefusedForWantOfRoomIsOfferedOnceTheWindowGrows)
     form_->resize(form_->width(), form_->minimumSizeHint().height());
     QTest::qWait(50);
     EXPECT_FALSE(form_->acLinkedDocsView->isEnabled());
+}
+
+// The clerk opens a column's parameters from its title's menu and presses "Додатково": the
+// dialog of the column's own parameters is owned by the column-parameters dialog and stands over
+// it, for a spare column, a date column and the executive's category.
+TEST_F(TasksAcc, TheColumnsOwnParametersOpenOverTheColumnParametersDialog)
+{
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    TDBExtGrid* grid = form_->TasksGrid;
+    {
+        DialogScript<TColumnsManagerForm> manager([](TColumnsManagerForm* dialog) {
+            dialog->MoveAllToRight();
+            dialog->acCommit->trigger();
+        });
+        bool closedByReset = false;
+        ASSERT_EQ(RunColumnsManager(form_.get(), QString(), grid, 0, closedByReset), QDialog::Accepted);
+        formtest::ProcessReleases();
+    }
+    QHeaderView* header = grid->horizontalHeader();
+    for (const char* field : {"AP1", "TASK_DATE", "TASK_EXECUTIVE_CATEGORY_NAME"}) {
+        SCOPED_TRACE(field);
+        int index = -1;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns()[i]->FieldName == QLatin1String(field))
+                index = i;
+        ASSERT_GE(index, 0);
+        grid->scrollTo(grid->model()->index(0, index));
+        QTest::qWait(20);
+        ASSERT_FALSE(header->isSectionHidden(index));
+
+        // Compared by address only: the column-parameters dialog is gone once it closes.
+        const void* cellDialog = nullptr;
+        const void* cellWindow = nullptr;
+        const void* owner = nullptr;
+        const void* keptOver = nullptr;
+        const auto look = [&](TDBExtForm* dialog) {
+            owner = dialog->parentWidget();
+            keptOver = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+            EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "Esc left the dialog open";
+                dialog->close();
+            }
+        };
+        DialogScript<TAddPropertyColumnParamsEditForm> property([&](TAddPropertyColumnParamsEditForm* d) { look(d); });
+        DialogScript<TTimeStampColParamsEditForm> part([&](TTimeStampColParamsEditForm* d) { look(d); });
+        DialogScript<TCategoryLevelEditForm> level([&](TCategoryLevelEditForm* d) { look(d); });
+        DialogScript<TCellParamsForm> cell([&](TCellParamsForm* dialog) {
+            cellDialog = dialog;
+            cellWindow = dialog->windowHandle();
+            QTest::mouseClick(dialog->AddParamsButton, Qt::LeftButton);
+            QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+        });
+        const QPoint at(header->sectionViewportPosition(index) + header->sectionSize(index) / 2, header->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu over the column's title";
+        QAction* params = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && QString(a->text()).remove(u'&') == QStringLiteral("Параметри стовпця"))
+                params = a;
+        ASSERT_NE(params, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(params).center());
+        formtest::ProcessReleases();
+
+        ASSERT_NE(cellDialog, nullptr);
+        EXPECT_EQ(property.Count + part.Count + level.Count, 1);
+        EXPECT_EQ(owner, cellDialog);
+        EXPECT_TRUE(keptOver && keptOver == cellWindow) << "the dialog stands over the column-parameters dialog";
+    }
 }
 
 } // namespace
