@@ -427,7 +427,7 @@ void TLineMultiSelectorForm::SetShowHelpButton(bool show)
     const int shift = show ? -d : d;
     for (QPushButton* button : {PropertiesButton, OkButton, CancelButton})
         button->move(button->x() + shift, button->y());
-    acHelp->setVisible(show);
+    // The button alone goes: F1 keeps the dialog's help.
     HelpButton->setVisible(show);
 }
 

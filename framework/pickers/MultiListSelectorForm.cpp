@@ -56,8 +56,8 @@ TMultiListSelectorForm::TMultiListSelectorForm(QWidget* owner, TFlexMultiSelecto
 
     HelpContext = settings_ ? settings_->HelpContext() : 0;
     const bool help = HelpContext != 0;
+    // Without a page of its own the button is hidden; F1 still opens the help's contents.
     HelpButton->setVisible(help);
-    acHelp->setVisible(help);
     Constraints.MinWidth = ScaleValue(300);
     Constraints.MinHeight = ClientHeight() - (help ? 0 : HelpButton->y() - CancelButton->y());
     setMinimumSize(Constraints.MinWidth, MinimumClientHeight());

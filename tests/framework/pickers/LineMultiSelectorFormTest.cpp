@@ -11,6 +11,7 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtSortManager.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -460,4 +461,25 @@ TEST_F(LineMultiSelectorForm, Screenshot)
     choose(f->PossibleValuesList, 3);
     f->acMoveToRight->trigger();
     selectortest::ShootSelectorForm(f, QStringLiteral("LineMultiSelectorForm.png"));
+}
+
+// Hiding the help button leaves F1 its help.
+TEST_F(LineMultiSelectorForm, F1OpensTheHelpWhenItsButtonIsHidden)
+{
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        QList<int> topics;
+        SetHelpHandler([&topics](int topic) { topics << topic; });
+        ColorSelector* form = make();
+        form->HelpContext = 7;
+        form->SetShowHelpButton(shown);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_EQ(form->HelpButton->isVisibleTo(form), shown);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : form, Qt::Key_F1);
+        SetHelpHandler({});
+        EXPECT_EQ(topics, QList<int>{7});
+    }
 }

@@ -7,6 +7,7 @@
 #include "framework/forms/DBExtSimpleTextEdit.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/FlexMultiSelector.h"
@@ -288,4 +289,24 @@ TEST_F(MultiListSelectorForm, SizeFollowsTheSettingsAndTheHelpButton)
     EXPECT_EQ(form->MinimumClientHeight() - withoutHelp, form->HelpButton->y() - form->CancelButton->y());
     EXPECT_EQ(form->size(), QSize(form->ScaleValue(393) + 40, form->ScaleValue(263) + 30));
     EXPECT_EQ(form->minimumWidth(), form->ScaleValue(300));
+}
+
+// F1 opens the help at the dialog's page whether or not its button is shown (with no page of its
+// own the button is hidden and F1 gives the contents).
+TEST_F(MultiListSelectorForm, F1OpensTheHelpWithOrWithoutItsButton)
+{
+    for (const int context : {12, 0}) {
+        SCOPED_TRACE(context);
+        QList<int> topics;
+        SetHelpHandler([&topics](int topic) { topics << topic; });
+        settings.SetHelpContext(context);
+        make();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : form.data(), Qt::Key_F1);
+        SetHelpHandler({});
+        EXPECT_EQ(topics, QList<int>{context > 0 ? context : HelpContentsTopic});
+        delete form.data();
+    }
 }
