@@ -9,6 +9,7 @@
 #include "framework/grid/DBExtSortManager.h"
 #include "framework/grid/Dbga.h"
 #include "framework/foundation/Windowservice.h"
+#include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 
 #include <QAbstractItemView>
@@ -295,7 +296,14 @@ bool selectsRows(const TDBExtGrid& grid)
 
 void showSelectedRowsCount(TDBGActions&, TDBExtGrid* grid)
 {
-    const QString text = QString(Dbga::_strSelRowsCountMsg).replace("%u", QString::number(grid->SelectedRows().size()));
+    // The whole list chosen holds every row of the data set, those not yet fetched too.
+    qsizetype rows = grid->SelectedRows().size();
+    if (grid->SelectionType() == gstAll) {
+        TWaitCursor wait(crHourGlass);
+        TIBQuery* data = grid->DataSet();
+        rows = data ? data->RecordCount() : 0;
+    }
+    const QString text = QString(Dbga::_strSelRowsCountMsg).replace("%u", QString::number(rows));
     ShowMessageBox(GetOwnerForm(grid), text, 0x40);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/grid/DBExtGridLayout.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtCellParamsEditor.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
@@ -47,6 +48,36 @@ void TDBExtGridSettings::Save(TBaseRegistryController* store) const
 // ---------------------------------------------------------------------------------------------
 // Layout persistence
 
+namespace {
+
+// A column colour is stored as the platform keeps colours: 0x00BBGGRR, or a system colour as its
+// own value, so that "Фон вікна" and "Фон підказки" stay system colours from one run to the next.
+constexpr std::uint32_t kWindowColorValue = 0xFF000005;
+constexpr std::uint32_t kToolTipColorValue = 0xFF000018;
+// Layouts saved before the platform values held 0x00RRGGBB and this for "no colour of its own".
+constexpr std::uint32_t kOldNoColorValue = 0xFFFFFFFF;
+
+std::uint32_t colorValue(const QColor& color)
+{
+    if (!color.isValid())
+        return kWindowColorValue;
+    if (color.alpha() == rz::cellparams::SystemColorAlpha)
+        return kToolTipColorValue;
+    return std::uint32_t(color.red()) | (std::uint32_t(color.green()) << 8) | (std::uint32_t(color.blue()) << 16);
+}
+
+QColor valueColor(std::uint32_t value, bool oldWay)
+{
+    if (oldWay)
+        return value == kOldNoColorValue ? QColor() : QColor(QRgb(value & 0xFFFFFF));
+    if ((value & 0xFF000000u) == 0xFF000000u)
+        // A column knows two system colours; any other is shown as the grid's own background.
+        return value == kToolTipColorValue ? rz::cellparams::SystemColor(QPalette::ToolTipBase) : QColor();
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+} // namespace
+
 int TDBExtGrid::scaleForOwner(int value, bool toScreen) const
 {
     if (auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(const_cast<TDBExtGrid*>(this))))
@@ -76,7 +107,7 @@ void TDBExtGrid::SaveGridState(unsigned gridFlags, TBaseRegistryController* stor
             ids[k] = std::int16_t(c->ID());
             sizes[k] = std::int16_t(scaleForOwner(c->Width(), false));
             sortIndex[k] = c->Title.SortIndex;
-            colors[k] = c->Color.isValid() ? std::uint32_t(c->Color.rgb() & 0xFFFFFF) : 0xFFFFFFFFu;
+            colors[k] = colorValue(c->Color);
             state[k] = c->Visible() ? 1 : 0;
             align[k] = std::uint8_t(c->Alignment);
             fit[k] = c->AutoFitColWidth ? 1 : 0;
@@ -215,15 +246,14 @@ void TDBExtGrid::LoadGridState(TBaseRegistryController* store)
                       [](TDBExtGridColumn* col, std::uint8_t v) { col->WordWrap = v != 0; });
             if (store->ValueExists(QStringLiteral("CColor"))) {
                 std::vector<std::uint32_t> buffer(un);
-                auto code = [](const QColor& color) {
-                    return color.isValid() ? std::uint32_t(color.rgb() & 0xFFFFFF) : 0xFFFFFFFFu;
-                };
                 for (int i = 0; i < n; ++i)
-                    buffer[std::size_t(i)] = code(columns_[i]->Color);
+                    buffer[std::size_t(i)] = colorValue(columns_[i]->Color);
                 store->ReadBinaryData(QStringLiteral("CColor"), buffer.data(), 4 * n);
+                // Only the old way wrote the old "no colour": such a layout is read the old way.
+                const bool oldWay = std::find(buffer.begin(), buffer.end(), kOldNoColorValue) != buffer.end();
                 for (int i = 0; i < n; ++i)
-                    if (buffer[std::size_t(i)] != code(columns_[i]->Color))
-                        columns_[i]->Color = buffer[std::size_t(i)] == 0xFFFFFFFFu ? QColor() : QColor(QRgb(buffer[std::size_t(i)]));
+                    if (buffer[std::size_t(i)] != colorValue(columns_[i]->Color))
+                        columns_[i]->Color = valueColor(buffer[std::size_t(i)], oldWay);
             }
             if (store->ValueExists(QStringLiteral("CFormat"))) {
                 QString text = store->ReadString(QStringLiteral("CFormat"));

@@ -11,6 +11,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TempDatabase.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -345,6 +346,31 @@ TEST(DBExtGridActions, SelectedRowsCount)
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     count.ExecuteTarget(grid);
     EXPECT_EQ(answerer.Texts(), (QStringList{"Кількість обраних рядків: 0", "Кількість обраних рядків: 3"}));
+    grid->SetDataSet(nullptr);
+}
+
+TEST(DBExtGridActions, SelectedRowsCountOfTheWholeList)
+{
+    // Ctrl+A chooses the whole list, rows not yet fetched included: all of them are counted.
+    QStringList inserts;
+    for (int i = 1; i <= 300; ++i)
+        inserts << QString("INSERT INTO T VALUES (%1, 'N%1')").arg(i);
+    NamesTable table(inserts);
+    TDBExtGrid* grid = table.grid;
+    grid->AddColumn("NAME", "Ім'я");
+    grid->SetDataSet(&table.query);
+    table.owner.show();
+    table.owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table.owner));
+    grid->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(grid->SelectionType(), gstAll);
+
+    ModalAnswerer answerer;
+    TDBGSelRowsCountAction count;
+    count.ExecuteTarget(grid);
+    EXPECT_EQ(answerer.Texts(), (QStringList{"Кількість обраних рядків: 300"}));
     grid->SetDataSet(nullptr);
 }
 

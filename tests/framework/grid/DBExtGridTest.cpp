@@ -1,6 +1,7 @@
 // The data grid: its columns, the SELECT list and ORDER BY it gives its window, the ids of the
 // selected rows, column summaries, and its layout in both settings stores.
 #include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/grid/DBExtCellParamsEditor.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/Dbga.h"
@@ -877,6 +878,63 @@ TYPED_TEST(DBExtGridLayout, RoundTrip)
     EXPECT_EQ(loaded->GetOrderByClause(), "ORDER BY C DESC");
     EXPECT_EQ(read, 1);
     EXPECT_EQ(l[1]->DynProps.value("extra").toInt(), 42);
+}
+
+TYPED_TEST(DBExtGridLayout, ColoursAsPlatformColourValues)
+{
+    // Red, the window background and the tooltip background (the last chosen in the dialog)
+    // are kept as the platform keeps colours: 0x00BBGGRR, or the system colour's own value.
+    auto saved = this->makeGrid();
+    saved->Columns()[0]->Color = QColor(255, 0, 0);
+    {
+        TCellParamsForm form(nullptr, nullptr, saved->Columns()[2]);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.ColorComboBox->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(form.ColorComboBox->currentIndex(), rz::cellparams::WindowColorItem);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    }
+    saved->SaveGridState(gspColumnsState, this->store().get());
+    {
+        auto s = this->store();
+        s->OpenKey("Grid", false);
+        std::uint32_t colors[3] = {};
+        s->ReadBinaryData("CColor", colors, sizeof colors);
+        EXPECT_EQ((std::vector<std::uint32_t>{colors[0], colors[1], colors[2]}),
+                  (std::vector<std::uint32_t>{0x000000FFu, 0xFF000005u, 0xFF000018u}));
+    }
+
+    auto loaded = this->makeGrid();
+    loaded->LoadGridState(this->store().get());
+    auto& l = loaded->Columns();
+    EXPECT_EQ(l[0]->Color, QColor(255, 0, 0));
+    EXPECT_FALSE(l[1]->Color.isValid());
+    TCellParamsForm form(nullptr, nullptr, l[2]);
+    EXPECT_EQ(form.ColorComboBox->currentIndex(), rz::cellparams::ToolTipColorItem);
+    form.reject();
+}
+
+TYPED_TEST(DBExtGridLayout, ColoursStoredTheOldWayKeepTheirColour)
+{
+    // Before colours were kept as platform values a layout held 0x00RRGGBB and 0xFFFFFFFF for
+    // a column without a colour of its own.
+    auto s = this->store();
+    s->OpenKey("Grid", true);
+    const std::int16_t ids[] = {0, 1, 2};
+    const std::uint32_t colors[] = {0x00FF0000u, 0xFFFFFFFFu, 0x000A141Eu};
+    s->WriteInteger("CNum", 3);
+    s->WriteBinaryData("COrder", ids, sizeof ids);
+    s->WriteBinaryData("CColor", colors, sizeof colors);
+    s->CloseKey();
+    auto grid = this->makeGrid();
+    grid->LoadGridState(this->store().get());
+    auto& c = grid->Columns();
+    EXPECT_EQ(c[0]->Color, QColor(255, 0, 0));
+    EXPECT_FALSE(c[1]->Color.isValid());
+    EXPECT_EQ(c[2]->Color, QColor(10, 20, 30));
 }
 
 TYPED_TEST(DBExtGridLayout, WidthsInDesignPixels)
