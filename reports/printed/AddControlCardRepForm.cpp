@@ -75,7 +75,7 @@ TAddControlCardRepForm::~TAddControlCardRepForm() = default;
 
 bool TAddControlCardRepForm::severalSelected() const
 {
-    return args_.Grid && args_.Grid->SelectedRows().size() > 1;
+    return args_.Grid && args_.Grid->SeveralRowsChosen();
 }
 
 void TAddControlCardRepForm::UpdateControlsState()

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(AddControlCardRep, WhatIsPrintedChoosesTheFlagsAndTheControls)
     EXPECT_TRUE(run().isEmpty());
     EXPECT_EQ(calls_.last(), QStringLiteral("2|%1,%2|127|14").arg(first_).arg(second_));
     EXPECT_FALSE(form_ && form_->isVisible());
+}
+
+// The chosen cards are offered for several rows chosen, the whole list among them (Ctrl+A).
+TEST_F(AddControlCardRep, TheChosenCardsAreOfferedForSeveralRowsOrTheWholeList)
+{
+    open();
+    EXPECT_FALSE(form_->Cards->SelectedButton->isEnabled()) << "the current row alone";
+    delete form_.data();
+    journal_.Grid.setFocus();
+    QTest::keyClick(&journal_.Grid, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(journal_.Grid.SeveralRowsChosen());
+    open();
+    EXPECT_TRUE(form_->Cards->SelectedButton->isEnabled()) << "the whole list chosen";
 }
 
 TEST_F(AddControlCardRep, RefusalsCallNoPrintout)
