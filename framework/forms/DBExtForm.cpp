@@ -218,7 +218,9 @@ void TDBExtForm::restoreState()
 {
     if (OnCreate)
         OnCreate(this);
-    if (ownerForm_ && !ownerForm_->isWindow())
+    // A data window inside the main window's area stays the owner: its cards tell it before and
+    // after they are shown, and it finds them again.
+    if (ownerForm_ && !ownerForm_->isWindow() && !qobject_cast<TDBExtForm*>(ownerForm_))
         ownerForm_ = nullptr;
     for (rz::forms::FormGrid* grid : Grids())
         grid->InitColumnsDynProps();

@@ -30,6 +30,7 @@ struct Made {
     Variant key;
     TIBTransaction* transaction = nullptr;
     QString main; // the main value of sample opening parameters
+    QWidget* owner = nullptr;
 };
 
 // What the sample windows record and how the modal ones close.
@@ -50,7 +51,7 @@ public:
         Filters = new TDBFormFilter(nullptr, false);
         const auto* sample = dynamic_cast<const formtest::SampleFilter*>(params);
         script->made.push_back(
-            {modal, params, params ? params->Key : Variant(), transaction, sample ? sample->Main : QString()});
+            {modal, params, params ? params->Key : Variant(), transaction, sample ? sample->Main : QString(), owner});
         ExecResult = ++script->result;
     }
     void RefreshRecords(const Variant&, QObject*, bool) override { ++script->refreshes; }
@@ -236,6 +237,28 @@ TEST_F(Dispatcher, AModelessWindowIsRecreatedWithItsOwnValues)
     ASSERT_EQ(script_.made.size(), 2u);
     EXPECT_FALSE(script_.made[1].modal);
     EXPECT_EQ(windowsWithCode(wcIncomingDocumentsAcc), 1);
+    old->close();
+}
+
+// A window opened from a register inside the main window belongs to that register: asked for
+// again from it, it comes to the front, and made again after a reset it still belongs to it.
+TEST_F(Dispatcher, AWindowOpenedFromARegisterInTheMainWindowStaysTheRegisters)
+{
+    QWidget* reg = nullptr;
+    ASSERT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, &reg, false), 1);
+    ASSERT_EQ(static_cast<TDBExtForm*>(reg)->FormStyle(), fsMDIChild);
+    QWidget* out = nullptr;
+    ASSERT_EQ(OpenWindowByCode(wcIncomingDocumentsAcc, reg, false, nullptr, nullptr, &out, false), 2);
+    QWidget* again = nullptr;
+    EXPECT_EQ(OpenWindowByCode(wcIncomingDocumentsAcc, reg, false, nullptr, nullptr, &again, false), 2);
+    EXPECT_EQ(again, out);
+    ASSERT_EQ(script_.made.size(), 2u);
+
+    auto* old = static_cast<TDBExtForm*>(out);
+    old->ClosedByReset = true;
+    RecreateWindow(old);
+    ASSERT_EQ(script_.made.size(), 3u);
+    EXPECT_EQ(script_.made.back().owner, reg);
     old->close();
 }
 

@@ -704,6 +704,29 @@ TEST_F(DBExtFormTest, ModalExecuteTellsTheCallingWindowAndKeepsFieldsReadable)
     EXPECT_TRUE(alive.isNull());
     delete caller;
 
+    // Opened from a window inside the main window's area: that window is told, not the main
+    // window that is active round it; the card knows it as its owner.
+    MdiHost host;
+    host.show();
+    HookLog childLog;
+    auto* child = CreateDBExtForm<SampleForm>(&host, false, &childLog, true, QString());
+    child->Execute();
+    ASSERT_TRUE(child->MdiSubWindow());
+    QApplication::processEvents();
+    childLog.calls.clear();
+    auto* card = CreateDBExtForm<SampleForm>(child, true, nullptr, true, QString());
+    EXPECT_EQ(card->OwnerForm(), child);
+    QStringList toldWhileUp;
+    QTimer::singleShot(0, card, [&, card] {
+        toldWhileUp = childLog.calls;
+        card->Close();
+    });
+    card->Execute();
+    EXPECT_EQ(toldWhileUp, QStringList{"BeforeAction"});
+    EXPECT_EQ(childLog.calls, (QStringList{"BeforeAction", "AfterAction"}));
+    ProcessReleases();
+    delete child->MdiSubWindow();
+
     // Opened from a plain window while no data window is active: nobody is told.
     QWidget plain;
     auto* lone = CreateDBExtForm<SampleForm>(&plain, true, nullptr, true, QString());
