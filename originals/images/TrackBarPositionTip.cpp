@@ -5,11 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-namespace {
-
-// Where the style draws the thumb, in the bar's coordinates: the option the bar itself paints
-// with, which it keeps to itself.
-QRect thumbOf(const QSlider* bar)
+// The option the bar itself paints with, which it keeps to itself.
+QRect TrackBarThumbRect(const QSlider* bar)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -31,8 +28,6 @@ QRect thumbOf(const QSlider* bar)
     return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
 }
 
-}
-
 TTrackBarPositionTip::TTrackBarPositionTip(QSlider* bar) : QObject(bar), bar_(bar)
 {
     tip_ = new QLabel(bar, Qt::ToolTip);
@@ -52,7 +47,7 @@ void TTrackBarPositionTip::follow()
 {
     tip_->setText(QString::number(bar_->sliderPosition()));
     tip_->adjustSize();
-    const QRect thumb = thumbOf(bar_);
+    const QRect thumb = TrackBarThumbRect(bar_);
     const QPoint above = bar_->mapToGlobal(QPoint(thumb.center().x(), thumb.top()));
     tip_->move(above.x() - tip_->width() / 2, above.y() - tip_->height() - 2);
     tip_->show();

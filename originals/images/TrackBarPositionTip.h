@@ -3,9 +3,13 @@
 // thumb: the tip follows the thumb, says the position the bar has now, and goes when the thumb
 // is let go. The bar's own tool tip, keys and signals stay as they are.
 #include <QObject>
+#include <QRect>
 
 class QLabel;
 class QSlider;
+
+// Where the style draws the bar's thumb, in the bar's coordinates.
+QRect TrackBarThumbRect(const QSlider* bar);
 
 class TTrackBarPositionTip : public QObject {
     Q_OBJECT

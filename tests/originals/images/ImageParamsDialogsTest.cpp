@@ -4,6 +4,7 @@
 #include "originals/images/ExtCodecParamsEditorForm.h"
 #include "originals/images/JpegParamsEditorForm.h"
 #include "originals/images/TiffParamsEditorForm.h"
+#include "originals/images/TrackBarPositionTip.h"
 
 #include "support/ModalAnswerer.h"
 #include "support/TypedText.h"
@@ -18,8 +19,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
+
+#include "originals/images/TrackBarPositionTip.h"
 
 #include <gtest/gtest.h>
 
@@ -30,26 +32,6 @@ bool Opened(QDialog& dialog)
     dialog.show();
     dialog.activateWindow();
     return QTest::qWaitForWindowActive(&dialog);
-}
-
-// Where the style draws the bar's thumb, in the bar's coordinates.
-QRect ThumbOf(const QSlider* bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.tickPosition = bar->tickPosition();
-    option.tickInterval = bar->tickInterval();
-    option.upsideDown = bar->invertedAppearance();
-    option.direction = Qt::LeftToRight;
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
 }
 
 // The tool tip window shown now, if any.
@@ -136,7 +118,7 @@ TEST(ImageParamsDialogs, TheQualityShowsItsPositionAboveTheDraggedThumb)
     TJPEGParamsEditorForm dialog(nullptr, &quality, &progressive);
     ASSERT_TRUE(Opened(dialog));
     QSlider* bar = dialog.QualityBar;
-    const QPoint grip = ThumbOf(bar).center();
+    const QPoint grip = TrackBarThumbRect(bar).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     EXPECT_TRUE(bar->isSliderDown());
     for (int step = 1; step <= 2; ++step) {
@@ -147,7 +129,7 @@ TEST(ImageParamsDialogs, TheQualityShowsItsPositionAboveTheDraggedThumb)
         ASSERT_TRUE(tip) << "no tip at step " << step;
         EXPECT_EQ(tip->text(), QString::number(bar->value()));
         EXPECT_EQ(tip->text(), dialog.QualityEdit->text());
-        const QRect thumb(bar->mapToGlobal(ThumbOf(bar).topLeft()), ThumbOf(bar).size());
+        const QRect thumb(bar->mapToGlobal(TrackBarThumbRect(bar).topLeft()), TrackBarThumbRect(bar).size());
         EXPECT_LE(tip->geometry().bottom(), thumb.top());
         EXPECT_LE(tip->geometry().left(), thumb.center().x());
         EXPECT_GE(tip->geometry().right(), thumb.center().x());
