@@ -2,6 +2,7 @@
 
 #include "framework/grid/DBExtColumnCaption.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
@@ -760,8 +761,64 @@ void ManagerForm::LayOut(const QString& searchTitle, QWidget* searchExtra, const
         HelpButton->hide(); // the layout moves the buttons to its left into its place
     root->addLayout(bottom);
 
-    SetListMenu(AvailableColumnsGrid, {acMoveToRight, acMoveAllToRight, nullptr, acRefreshRecords});
+    buildLeftListOrder();
+    SetListMenu(AvailableColumnsGrid,
+                {acMoveToRight, acMoveAllToRight, nullptr, acSortManager, nullptr, acRefreshRecords});
     AvailableColumnsGrid->OnDoubleClick = [this](Qt::KeyboardModifiers) { acMoveToRight->trigger(); };
+}
+
+void ManagerForm::buildLeftListOrder()
+{
+    leftListOrder_ = new TDBExtGrid(this);
+    leftListOrder_->setObjectName(QStringLiteral("LeftListOrder"));
+    leftListOrder_->hide();
+    leftListOrder_->OptionsEh = dghAutoSortMarking;
+    const int titles = AvailableColumnsGrid->columnCount();
+    for (int i = 0; i < titles; ++i) {
+        const bool name = i == titles - 1;
+        TDBExtGridColumn* column =
+            leftListOrder_->AddColumn(name ? QStringLiteral("NAME") : QStringLiteral("VISIBLE"),
+                                      AvailableColumnsGrid->horizontalHeaderItem(i)->text(),
+                                      name ? QStringLiteral("NAME") : QStringLiteral("VISIBLE"), name ? 195 : 19);
+        column->Title.TitleButton = true;
+    }
+    acSortManager = new TDBGSortManagerAction(this);
+    acSortManager->SetGrid(leftListOrder_);
+    acSortManager->setShortcutContext(Qt::WindowShortcut);
+    addAction(acSortManager);
+}
+
+void ManagerForm::FollowLeftListOrder(QObject* sender)
+{
+    using Key = ColumnList::Key;
+    const TDBExtGridColumns& titles = leftListOrder_->Columns();
+    TDBExtGridColumn* name = titles[titles.Count() - 1];
+    TDBExtGridColumn* state = titles.Count() > 1 ? titles[0] : nullptr;
+    if (sender == leftListOrder_) {
+        // The list sorts by one title at a time, as its title clicks do: the first one the sort
+        // manager set decides.
+        TDBExtGridColumn* first = nullptr;
+        for (TDBExtGridColumn* c : {name, state})
+            if (c && c->Title.SortMarker != smNoneEh && (!first || c->Title.SortIndex < first->Title.SortIndex))
+                first = c;
+        const bool up = first && first->Title.SortMarker == smUpEh;
+        AvailableColumnsGrid->SetOrder(!first          ? Key::SortIndex
+                                       : first == name ? (up ? Key::NameAsc : Key::NameDesc)
+                                                       : (up ? Key::StateAsc : Key::StateDesc));
+        return;
+    }
+    if (AvailableColumnsGrid->Order == Key::Appended)
+        AvailableColumnsGrid->Order = Key::SortIndex; // no title indicator yet
+    const Key order = AvailableColumnsGrid->Order;
+    for (TDBExtGridColumn* c : {name, state}) {
+        if (!c)
+            continue;
+        const bool byName = c == name;
+        const Key asc = byName ? Key::NameAsc : Key::StateAsc;
+        const Key desc = byName ? Key::NameDesc : Key::StateDesc;
+        c->Title.SortMarker = order == asc ? smUpEh : order == desc ? smDownEh : smNoneEh;
+        c->Title.SortIndex = c->Title.SortMarker == smNoneEh ? 0 : 1;
+    }
 }
 
 void ManagerForm::SetDesignSize(int width, int height, int minWidth, int minHeight)

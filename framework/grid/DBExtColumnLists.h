@@ -24,6 +24,7 @@ class QBoxLayout;
 class QPushButton;
 class QToolButton;
 class TDBExtGridColumns;
+class TDBGSortManagerAction;
 
 namespace rz::gridmgr {
 
@@ -241,6 +242,9 @@ public:
     QAction* acHelp = nullptr;
     QAction* acClearFilters = nullptr;
     QAction* acRefreshRecords = nullptr;
+    // The sort manager of the left list itself: it sorts the list by its titles, either way, or
+    // gives it back its own order.
+    TDBGSortManagerAction* acSortManager = nullptr;
     QPushButton* CommitButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* HelpButton = nullptr;
@@ -254,13 +258,17 @@ protected:
     // widget, if any), the left list's group, the four move buttons, the right list's group with
     // the up and down buttons (the extra widget, if any, under it), and the bottom buttons (the
     // extra ones, then accept, cancel and help). The left list adds on a double click and has
-    // the menu add, add all, refresh.
+    // the menu add, add all, sort manager, refresh.
     void LayOut(const QString& searchTitle, QWidget* searchExtra, const QString& leftTitle, const QString& rightTitle,
                 QWidget* rightExtra, std::initializer_list<QPushButton*> extraButtons);
     // The window's design size and its minimum, scaled.
     void SetDesignSize(int width, int height, int minWidth, int minHeight);
     // Shows the lists filled by the heir and declares the supported actions.
     void OpenLists();
+    // The heirs' search calls this first: after the left list's sort manager accepted (sender
+    // is the grid it worked on) the list takes the order it set; otherwise the sort manager is
+    // made to open on the order the list has.
+    void FollowLeftListOrder(QObject* sender);
 
     TDBExtGrid* grid_;
     ColumnList* rightList_;
@@ -269,11 +277,15 @@ protected:
 
 private:
     QBoxLayout* buttonColumn(QWidget* parent, std::initializer_list<QAction*> actions, int gap);
+    void buildLeftListOrder();
 
     std::unique_ptr<TDBExtGridColumns> columns_;
     std::vector<int> gridIds_;
     std::vector<QToolButton*> imageButtons_;
     const ManagerPaths& paths_;
+    // The left list's order as a data grid over its titles, which the sort manager works on
+    // (the lists themselves are no data grids); never shown.
+    TDBExtGrid* leftListOrder_ = nullptr;
 };
 
 // Shows a manager for the grid once, modally: QDialog::Accepted when the user accepted;

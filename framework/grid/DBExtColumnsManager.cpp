@@ -3,7 +3,6 @@
 #include "framework/grid/DBExtCellParamsEditor.h"
 #include "framework/grid/DBExtColumnCaption.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
@@ -85,14 +84,6 @@ void TColumnsManagerForm::buildControls()
     VisibleColumnsGrid->setObjectName(QStringLiteral("VisibleColumnsGrid"));
     LayOut(_strParamsGroup, nullptr, _strAvailableGroup, _strVisibleGroup, nullptr, {PropertiesButton});
 
-    buildHiddenListOrder();
-    // LayOut gave the hidden list add, add all, a separator and refresh: the sort manager goes
-    // before refresh, between separators.
-    QAction* refresh = AvailableColumnsGrid->actions().constLast();
-    auto* separator = new QAction(AvailableColumnsGrid);
-    separator->setSeparator(true);
-    AvailableColumnsGrid->insertActions(refresh, {acSortManager, separator});
-
     rz::gridmgr::SetListMenu(VisibleColumnsGrid,
                              {acMoveToLeft, acMoveAllToLeft, nullptr, acMoveUp, acMoveDown, nullptr, acProperties});
     VisibleColumnsGrid->OnDoubleClick = [this](Qt::KeyboardModifiers modifiers) {
@@ -103,41 +94,11 @@ void TColumnsManagerForm::buildControls()
     SetDesignSize(560, 400, 458, 294);
 }
 
-void TColumnsManagerForm::buildHiddenListOrder()
-{
-    hiddenListOrder_ = new TDBExtGrid(this);
-    hiddenListOrder_->setObjectName(QStringLiteral("HiddenListOrder"));
-    hiddenListOrder_->hide();
-    hiddenListOrder_->OptionsEh = dghAutoSortMarking;
-    TDBExtGridColumn* name = hiddenListOrder_->AddColumn(
-        QStringLiteral("NAME"), AvailableColumnsGrid->horizontalHeaderItem(0)->text(), QStringLiteral("NAME"), 195);
-    name->Title.TitleButton = true;
-    acSortManager = new TDBGSortManagerAction(this);
-    acSortManager->SetGrid(hiddenListOrder_);
-    acSortManager->setShortcutContext(Qt::WindowShortcut);
-    addAction(acSortManager);
-}
-
 void TColumnsManagerForm::RefreshRecords(const Variant&, QObject* sender, bool)
 {
     const QString t = FindEdit->text().trimmed();
     AvailableColumnsGrid->Filter = rz::gridmgr::NameSearch(t);
-    TDBExtGridColumn* name = hiddenListOrder_->Columns()[0];
-    if (sender == hiddenListOrder_) {
-        // The sort manager accepted: the list takes the order it set.
-        AvailableColumnsGrid->SetOrder(name->Title.SortMarker == smUpEh     ? ColumnList::Key::NameAsc
-                                       : name->Title.SortMarker == smDownEh ? ColumnList::Key::NameDesc
-                                                                            : ColumnList::Key::SortIndex);
-    } else {
-        if (AvailableColumnsGrid->Order == ColumnList::Key::Appended)
-            AvailableColumnsGrid->Order = ColumnList::Key::SortIndex; // no title indicator yet
-        // The sort manager opens on the order the list has.
-        const ColumnList::Key order = AvailableColumnsGrid->Order;
-        name->Title.SortMarker = order == ColumnList::Key::NameAsc    ? smUpEh
-                                 : order == ColumnList::Key::NameDesc ? smDownEh
-                                                                      : smNoneEh;
-        name->Title.SortIndex = name->Title.SortMarker == smNoneEh ? 0 : 1;
-    }
+    FollowLeftListOrder(sender);
     AvailableColumnsGrid->Refresh();
     VisibleColumnsGrid->ClearHighlight();
     UpdateMoveActions();

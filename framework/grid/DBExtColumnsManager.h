@@ -12,7 +12,6 @@
 class QAction;
 class QPushButton;
 class TDBExtGrid;
-class TDBGSortManagerAction;
 class TDBExtGridColumn;
 class TIBQuery;
 
@@ -38,9 +37,6 @@ public:
     // Components, under the names of the dialog's layout.
     rz::gridmgr::ColumnList* VisibleColumnsGrid = nullptr;
     QAction* acProperties = nullptr;
-    // The sort manager of the hidden list itself: it sorts the list by name, either way, or
-    // gives it back its own order.
-    TDBGSortManagerAction* acSortManager = nullptr;
     QPushButton* PropertiesButton = nullptr;
 
 protected:
@@ -48,12 +44,7 @@ protected:
 
 private:
     void buildControls();
-    void buildHiddenListOrder();
     void writeBack();
-
-    // The hidden list's order as a data grid of one column over its names, which the sort
-    // manager works on (the lists themselves are no data grids); never shown.
-    TDBExtGrid* hiddenListOrder_ = nullptr;
 };
 
 // Shows the dialog for the grid once, modally: QDialog::Accepted when the user accepted;

@@ -93,10 +93,11 @@ void TSortManagerForm::buildControls()
     SetDesignSize(596, 396, 468, 364);
 }
 
-void TSortManagerForm::RefreshRecords(const Variant&, QObject*, bool)
+void TSortManagerForm::RefreshRecords(const Variant&, QObject* sender, bool)
 {
     const QString t = FindEdit->text().trimmed();
     const bool showHidden = ShowHiddenColumnskBox->isChecked();
+    FollowLeftListOrder(sender);
     auto byName = rz::gridmgr::NameSearch(t);
     if (!byName && showHidden)
         AvailableColumnsGrid->Filter = nullptr;

@@ -1,13 +1,20 @@
 // The column caption rule and the sort manager's lists, moves and Accept / Cancel.
 #include "framework/grid/DBExtColumnCaption.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtSortManager.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "ManagerListNames.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +182,77 @@ TEST_F(SortManagerTest, AcceptWritesMarkersAndCancelWritesNothing)
     EXPECT_EQ(c[4]->Title.SortMarker, smUpEh); // no sort button: untouched
     EXPECT_EQ(c[4]->Title.SortIndex, 7);
     EXPECT_FALSE(c[3]->Visible());
+}
+
+// The left list has a sort manager of its own (Ctrl+Alt+O there, or its menu by the mouse): it
+// opens on the list's own order over the list's titles and sorts the list as it is told.
+TEST_F(SortManagerTest, TheLeftListsSortManagerSortsItFromTheKeyAndTheMenu)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->AvailableColumnsGrid->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(left(), (QStringList{"A", "C"}));
+    // The hidden D joins at the next search, which the accepted sort manager runs.
+    QTest::mouseClick(form->ShowHiddenColumnskBox, Qt::LeftButton, {},
+                      QPoint(8, form->ShowHiddenColumnskBox->height() / 2));
+    QTest::mouseClick(form->AvailableColumnsGrid->viewport(), Qt::LeftButton, {},
+                      form->AvailableColumnsGrid->visualRect(form->AvailableColumnsGrid->model()->index(0, 1)).center());
+    ASSERT_EQ(QApplication::focusWidget(), form->AvailableColumnsGrid);
+    ASSERT_TRUE(form->ShowHiddenColumnskBox->isChecked());
+
+    const TGridManagerRunner saved = ShowSortManager;
+    QStringList titles;
+    int runs = 0;
+    int pick = 1; // the title the stand-in for the clerk sorts by, and which way
+    TSortMarker way = smDownEh;
+    ShowSortManager = [&](QWidget*, const QString&, TDBExtGrid* list, int, bool&) {
+        ++runs;
+        titles.clear();
+        for (int i = 0; i < list->Columns().Count(); ++i) {
+            TDBExtGridColumn* c = list->Columns()[i];
+            titles << c->Title.Caption + (c->Title.SortMarker == smNoneEh ? QString() : QStringLiteral("*"));
+        }
+        for (int i = 0; i < list->Columns().Count(); ++i) {
+            list->Columns()[i]->Title.SortMarker = i == pick ? way : smNoneEh;
+            list->Columns()[i]->Title.SortIndex = i == pick ? 1 : 0;
+        }
+        return int(QDialog::Accepted);
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(titles, (QStringList{"С", "Назва"}));
+    EXPECT_EQ(left(), (QStringList{"D", "C", "A"}));
+
+    // By state, ascending: the hidden column first, the shown ones in their own order.
+    pick = 0;
+    way = smUpEh;
+    // The menu, opened by the right button over the list, offers it between its own separators.
+    QStringList menu;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : popup->actions())
+                menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            QAction* sortManager = nullptr;
+            for (QAction* a : popup->actions())
+                if (a->text() == QStringLiteral("Менеджер сортування"))
+                    sortManager = a;
+            if (sortManager)
+                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(sortManager).center());
+            else
+                popup->close();
+        }
+    });
+    QWidget* viewport = form->AvailableColumnsGrid->viewport();
+    const QPoint at(5, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &click);
+    QApplication::processEvents();
+    EXPECT_EQ(menu, (QStringList{"Додати до сортування", "Додати всі до сортування", "-", "Менеджер сортування", "-",
+                                 "Обновити дані"}));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(titles, (QStringList{"С", "Назва*"})) << "it opens on the order the list has";
+    EXPECT_EQ(left(), (QStringList{"D", "A", "C"}));
+    ShowSortManager = saved;
 }
