@@ -364,8 +364,9 @@ void TApplicationSettings::RebuildUserInterface()
     TMainAppForm* old = MainAppForm;
 
     QStringList codes;
-    QList<QMdiSubWindow*> children = old->MdiArea->subWindowList(QMdiArea::CreationOrder);
-    std::reverse(children.begin(), children.end());
+    // From the window the clerk worked in longest ago to the one he worked in last: reopened in
+    // that order, the last comes back on top.
+    const QList<QMdiSubWindow*> children = old->MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (QMdiSubWindow* sub : children) {
         QPointer<QWidget> child = sub->widget();
         QPointer<QMdiSubWindow> frame = sub;

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -145,9 +146,9 @@ TEST_F(Applying, ANewStyleRemakesTheMainWindowAndReopensItsWindows)
     ASSERT_NE(MainAppForm, nullptr);
     EXPECT_TRUE(MainAppForm->isVisible());
     EXPECT_EQ(platform::InterfaceStyle::Active(), settings.Style);
-    // The window that was last in the list first.
-    EXPECT_EQ(made_, (std::vector<int>{wcExecutiveCategories, wcIncomingDocumentsAcc, wcComplaintAccounting}));
-    EXPECT_EQ(openCodes(), (std::vector<int>{wcExecutiveCategories, wcIncomingDocumentsAcc, wcComplaintAccounting}));
+    // The window worked in longest ago first, the one on top last, so it comes back on top.
+    EXPECT_EQ(made_, (std::vector<int>{wcComplaintAccounting, wcIncomingDocumentsAcc, wcExecutiveCategories}));
+    EXPECT_EQ(openCodes(), (std::vector<int>{wcComplaintAccounting, wcIncomingDocumentsAcc, wcExecutiveCategories}));
     EXPECT_TRUE(plainGuard.isNull());
     EXPECT_EQ(DefaultFormSettings.ImageList, &MainAppForm->MainImageList);
     EXPECT_EQ(settings.FormSettings.ImageList, &MainAppForm->MainImageList);
@@ -158,6 +159,23 @@ TEST_F(Applying, ANewStyleRemakesTheMainWindowAndReopensItsWindows)
     settings.Apply();
     EXPECT_EQ(MainAppForm, current.data());
     EXPECT_TRUE(made_.empty());
+}
+
+// The clerk clicks back into a window under the others: after a new style it comes back on top.
+TEST_F(Applying, TheWindowClickedLastComesBackOnTop)
+{
+    open({wcComplaintAccounting, wcIncomingDocumentsAcc, wcExecutiveCategories});
+    QMdiSubWindow* middle = MainAppForm->MdiArea->subWindowList(QMdiArea::CreationOrder).at(1);
+    QTest::mouseClick(middle, Qt::LeftButton, {}, QPoint(middle->width() / 2, 10));
+    QApplication::processEvents();
+    ASSERT_EQ(MainAppForm->MdiArea->activeSubWindow(), middle);
+    made_.clear();
+    TApplicationSettings& settings = GetApplicationSettings();
+    settings.Style = platform::InterfaceStyle{QStringLiteral("Office"), QStringLiteral("Fusion"), {}};
+    settings.Apply();
+    EXPECT_EQ(made_, (std::vector<int>{wcComplaintAccounting, wcExecutiveCategories, wcIncomingDocumentsAcc}));
+    ASSERT_NE(MainAppForm->MdiArea->activeSubWindow(), nullptr);
+    EXPECT_EQ(ComponentTag(MainAppForm->MdiArea->activeSubWindow()->widget()), int(wcIncomingDocumentsAcc));
 }
 
 TEST_F(Applying, ANewLanguageRemakesTheMainWindow)
