@@ -131,6 +131,10 @@ bool freeCharacters(QWidget* control, int& free)
         free = edit->maxLength() - int(edit->text().size());
         return true;
     }
+    if (auto* memo = qobject_cast<TLazyMemo*>(control); memo && memo->MaxLength() > 0) {
+        free = memo->MaxLength() - int(memo->toPlainText().size());
+        return true;
+    }
     return false;
 }
 

@@ -568,6 +568,16 @@ TEST_F(MainWindow, TheStatusPanelsShowTheInputModeAndTheFreeCharacters)
     form->ApplicationIdle();
     EXPECT_EQ(form->StatusPanelText(4), insertMode + QStringLiteral("G"));
     EXPECT_EQ(form->StatusPanelText(7), QStringLiteral("3"));
+    // A memo with a limit counts what is left of it as the clerk types.
+    auto* memo = new TLazyMemo(holder);
+    memo->move(0, 60);
+    memo->SetMaxLength(10);
+    memo->show();
+    memo->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    form->ApplicationIdle();
+    EXPECT_EQ(form->StatusPanelText(7), QStringLiteral("7")) << "memo";
+    plain->setFocus();
 
     TMainAppForm::SetKeyStateSource([](Qt::Key key) { return key == Qt::Key_NumLock; });
     form->ApplicationIdle();
