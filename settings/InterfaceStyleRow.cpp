@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -41,15 +42,14 @@ TInterfaceStyleRow::TInterfaceStyleRow(QWidget* dialog, QWidget* page, platform:
     add->setObjectName(QStringLiteral("AddStyleButton"));
     add->setText(QStringLiteral("+"));
     add->setToolTip(_strAddStyleHint);
-    add->setShortcut(QKeySequence(Qt::Key_Insert));
     remove_ = new QToolButton(page);
     remove_->setObjectName(QStringLiteral("RemoveStyleButton"));
     remove_->setText(QStringLiteral("×"));
-    remove_->setShortcut(QKeySequence(Qt::Key_Delete));
     row->addWidget(add);
     row->addWidget(remove_);
     row->addStretch(1);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+    add_ = add;
     connect(add, &QToolButton::clicked, this, [this] { RunUserAction(dialog_, [this] { select(); }); });
     connect(remove_, &QToolButton::clicked, this, [this] {
         style_ = platform::InterfaceStyle();
@@ -89,6 +89,16 @@ bool TInterfaceStyleRow::eventFilter(QObject* watched, QEvent* event)
     if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
         RunUserAction(dialog_, [this] { select(); });
         return true;
+    }
+    // Insert and Delete are the edit's own keys: in another field of the page they are that field's.
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete)) {
+            QToolButton* button = key->key() == Qt::Key_Insert ? add_ : remove_;
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -32,5 +32,6 @@ private:
     QWidget* dialog_;
     platform::InterfaceStyle& style_;
     QLineEdit* edit_ = nullptr;
+    QToolButton* add_ = nullptr;
     QToolButton* remove_ = nullptr;
 };

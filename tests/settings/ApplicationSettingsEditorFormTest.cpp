@@ -15,6 +15,7 @@
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
+#include "platform/InterfaceStyle.h"
 #include "platform/Registry.h"
 #include "shell/Commontypes.h"
 #include "shell/Maindatamodule.h"
@@ -151,6 +152,30 @@ TEST_F(SettingsEditorTest, CancellingAndTheDefaultsStoreNothing)
 // Cancel after the user typed asks before his typing is lost; "Ні" keeps the dialog with what he
 // typed. Nothing is asked when the dialog was only filled by the program or his settings ask no
 // confirmation of changes; nothing is stored in any case.
+// The style's Insert and Delete belong to its edit: Delete pressed in another field of the page
+// does not take the style back to the system's.
+TEST_F(SettingsEditorTest, TheStylesKeysActOnlyInItsEdit)
+{
+    GetApplicationSettings().Style = platform::InterfaceStyle{QStringLiteral("Office"), QStringLiteral("Fusion"), {}};
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->ShowPage(1);
+    auto* style = form->Control<QLineEdit>("InterfaceStyleEdit");
+    auto* locales = form->Control<QWidget>("InterfaceLocalsBox");
+    ASSERT_EQ(style->text(), QStringLiteral("Office"));
+    locales->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(style->text(), QStringLiteral("Office")) << "Delete in another field";
+    style->setFocus();
+    QTest::keyClick(style, Qt::Key_Delete);
+    EXPECT_EQ(style->text(), QStringLiteral("Системне"));
+    GetApplicationSettings().Confirmations.DataChanging = false;
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+}
+
 TEST_F(SettingsEditorTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
 {
     const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
