@@ -134,8 +134,8 @@ TDBCustomTreeView::TDBCustomTreeView(QWidget* owner) : QTreeWidget(owner)
     setHeaderHidden(true);
     header()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemExpanded, this, &TDBCustomTreeView::userExpanded);
-    connect(this, &QTreeWidget::itemCollapsed, this, &TDBCustomTreeView::userCollapsed);
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { userToggled(item, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { userToggled(item, false); });
     changeTimer_.setSingleShot(true);
     connect(&changeTimer_, &QTimer::timeout, this, &TDBCustomTreeView::fireChange);
     connect(this, &QTreeWidget::currentItemChanged, this, &TDBCustomTreeView::selectionMoved);
@@ -334,10 +334,10 @@ void TDBCustomTreeView::EndUpdate()
         setUpdatesEnabled(true);
 }
 
-// An expansion the control made itself (a click, a key): the check comes after the control
-// has opened the node, so a refusal closes it again. A failure ends here, where the user's
-// action began, as a message.
-void TDBCustomTreeView::userExpanded(QTreeWidgetItem* item)
+// An opening or closing the control made itself (a click, a key): the check comes after the
+// control has changed the node, so a refusal puts it back as it was (a close refused keeps its
+// children, not read again). A failure ends here, where the user's action began, as a message.
+void TDBCustomTreeView::userToggled(QTreeWidgetItem* item, bool expanded)
 {
     if (expanding_ > 0)
         return;
@@ -348,38 +348,17 @@ void TDBCustomTreeView::userExpanded(QTreeWidgetItem* item)
     QString failure;
     try {
         const QScopedValueRollback byUser(togglingByUser_, true);
-        allowed = CanExpand(node);
+        allowed = expanded ? CanExpand(node) : CanCollapse(node);
     } catch (const std::exception& error) {
         failure = ErrorMessage(error);
     }
     if (!allowed) {
         ++expanding_;
-        node->setExpanded(false);
+        node->setExpanded(!expanded);
         --expanding_;
     }
     if (!failure.isEmpty())
         ShowMessageBox(GetOwnerForm(this), failure, MB_ICONERROR);
-}
-
-// The control has closed the node already: a refused close opens it again as it was, its
-// children not read again.
-void TDBCustomTreeView::userCollapsed(QTreeWidgetItem* item)
-{
-    if (expanding_ > 0)
-        return;
-    auto* node = dynamic_cast<TDBTreeNode*>(item);
-    if (!node)
-        return;
-    bool allowed = false;
-    {
-        const QScopedValueRollback byUser(togglingByUser_, true);
-        allowed = CanCollapse(node);
-    }
-    if (!allowed) {
-        ++expanding_;
-        node->setExpanded(true);
-        --expanding_;
-    }
 }
 
 // ---- TDBTreeView -----------------------------------------------------------------------------

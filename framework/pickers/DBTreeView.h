@@ -146,8 +146,7 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    void userExpanded(QTreeWidgetItem* item);
-    void userCollapsed(QTreeWidgetItem* item);
+    void userToggled(QTreeWidgetItem* item, bool expanded);
     void selectionMoved();
     void fireChange();
 

@@ -86,6 +86,18 @@ protected:
         form->acCommit->trigger();
         return !form->isVisible();
     }
+    // The test scanner, grey sheets of a manual series: the clerk is asked after each sheet.
+    void useManualSeriesScanner()
+    {
+        TScannerSettings s;
+        s.ScannerName = "test:1";
+        s.Resolution = 25;
+        s.PaperType = -1;
+        s.ImageType = 1;
+        s.ManualMultiPageScan = true;
+        form->ImageSettings().ScannerName = "test:1";
+        form->ImageSettings().SetScannerSettings("test:1", s);
+    }
     void switchTo(int thumbnail)
     {
         form->ThumbnailList->setCurrentRow(thumbnail);
@@ -994,14 +1006,7 @@ TEST_F(DocImagesForm, ScanningAddsSheetsFromTheFirstScanner)
 TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
 {
     open();
-    TScannerSettings s;
-    s.ScannerName = "test:1";
-    s.Resolution = 25;
-    s.PaperType = -1;
-    s.ImageType = 1;
-    s.ManualMultiPageScan = true;
-    form->ImageSettings().ScannerName = "test:1";
-    form->ImageSettings().SetScannerSettings("test:1", s);
+    useManualSeriesScanner();
     int countdowns = 0;
     std::function<void()> answer = [&] {
         AnswerDialog<TNextImageScanSelectorForm>([&](TNextImageScanSelectorForm* d) {
@@ -1040,14 +1045,7 @@ TEST_F(DocImagesForm, AManualSeriesEndsWithoutACountdownAtTheSheetThatFillsTheVi
 {
     host.Params.MaxImageCount = 4;
     open();
-    TScannerSettings s;
-    s.ScannerName = "test:1";
-    s.Resolution = 25;
-    s.PaperType = -1;
-    s.ImageType = 1;
-    s.ManualMultiPageScan = true;
-    form->ImageSettings().ScannerName = "test:1";
-    form->ImageSettings().SetScannerSettings("test:1", s);
+    useManualSeriesScanner();
     // A clerk who goes on at the first countdown and ends the series at the next.
     int countdowns = 0;
     QTimer clerk;
