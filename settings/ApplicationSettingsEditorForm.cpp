@@ -326,10 +326,9 @@ void TApplicationSettingsEditorForm::follow(QCheckBox* box, TStep step, const st
 
 // ---- Bound controls -------------------------------------------------------------------------------
 
-QLineEdit* TApplicationSettingsEditorForm::labelled(int page, const QString& label, QWidget* control)
+QLabel* TApplicationSettingsEditorForm::labelled(int page, const QString& label, QWidget* control)
 {
-    AddLabelledRow(pages_.value(page), label, control);
-    return qobject_cast<QLineEdit*>(control);
+    return AddLabelledRow(pages_.value(page), label, control);
 }
 
 QCheckBox* TApplicationSettingsEditorForm::box(int page, const char* name, const QString& caption, TStep step,
@@ -349,9 +348,9 @@ QCheckBox* TApplicationSettingsEditorForm::box(int page, const char* name, const
 QSpinBox* TApplicationSettingsEditorForm::count(int page, const char* name, const QString& label, TStep step,
                                                 std::int32_t& field, int low, int high)
 {
-    auto* s = new QSpinBox(pages_.value(page));
+    // Two digits are typed; the arrows reach a longer number of the range.
+    QSpinBox* s = NewCountUpDown(pages_.value(page), low, high, 2);
     s->setObjectName(QString::fromLatin1(name));
-    s->setRange(low, high);
     labelled(page, label, s);
     bind(step, [s, &field] { s->setValue(field); }, [s, &field] {
         field = s->value();
@@ -541,7 +540,7 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
                                     stGeneral, s.ChangeWorkLanguage);
     auto* layouts = new QComboBox(pages_.value(1));
     layouts->setObjectName(QStringLiteral("KeyLayoutsBox"));
-    labelled(1, QStringLiteral("Мова"), layouts);
+    QLabel* layoutsLabel = labelled(1, QStringLiteral("Мова"), layouts);
     fillKeyboardLayouts();
     bind(stGeneral,
          [this, layouts, &s] {
@@ -559,20 +558,26 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
                  s.WorkLanguage = keyboardLayouts_[std::size_t(i)];
              return true;
          });
-    follow(changeLanguage, stGeneral, [changeLanguage, layouts] { SetEnabledLook(layouts, changeLanguage->isChecked()); });
+    follow(changeLanguage, stGeneral, [changeLanguage, layouts, layoutsLabel] {
+        SetEnabledLook(layouts, changeLanguage->isChecked());
+        layoutsLabel->setEnabled(changeLanguage->isChecked());
+    });
 
     box(1, "DateMaskedEditBox", QStringLiteral("Введення та редагування дати по масці"), stGeneral, s.DateMaskedEdit);
     box(1, "TimeMaskedEditBox", QStringLiteral("Введення та редагування часу по масці"), stGeneral, s.TimeMaskedEdit);
     QCheckBox* markActive = box(1, "MarkActiveEditorBox", QStringLiteral("Виділяти кольором активний елемент редагування"),
                                 stGeneral, s.MarkActiveEditor);
     colorBox_ = new TActiveEditorColorBox(pages_.value(1));
-    labelled(1, QStringLiteral("Колір активного елемента"), colorBox_);
+    QLabel* colorLabel = labelled(1, QStringLiteral("Колір активного елемента"), colorBox_);
     bind(stGeneral, [this, &s] { colorBox_->ShowColor(s.ActiveEditorColor); },
          [this, &s] {
              s.ActiveEditorColor = colorBox_->CurrentColor();
              return true;
          });
-    follow(markActive, stGeneral, [this, markActive] { SetEnabledLook(colorBox_, markActive->isChecked()); });
+    follow(markActive, stGeneral, [this, markActive, colorLabel] {
+        SetEnabledLook(colorBox_, markActive->isChecked());
+        colorLabel->setEnabled(markActive->isChecked());
+    });
 
     auto* locales = new QComboBox(pages_.value(1));
     locales->setObjectName(QStringLiteral("InterfaceLocalsBox"));

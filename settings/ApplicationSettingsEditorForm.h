@@ -124,7 +124,7 @@ private:
     TLazyEdit* number(int page, const char* name, const QString& label, TStep step, std::int32_t& field);
     void datePair(int page, const char* current, const char* other, const char* edit, const QString& label, TStep step,
                   std::int32_t& flag, TDateTime& value, bool time, bool dropTime);
-    QLineEdit* labelled(int page, const QString& label, QWidget* control);
+    QLabel* labelled(int page, const QString& label, QWidget* control);
 
     void buildGeneralPages();
     void buildFoldersPage();

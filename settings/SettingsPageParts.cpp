@@ -7,16 +7,46 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QWidget>
 
-void AddLabelledRow(QWidget* page, const QString& label, QWidget* control)
+namespace {
+
+class TCountUpDown : public QSpinBox {
+public:
+    TCountUpDown(QWidget* parent, int typedLength) : QSpinBox(parent), typedLength_(typedLength) {}
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        // The number the arrows put there is no typing; a longer text typed over it is refused.
+        if (input.size() > typedLength_ && input != textFromValue(value()))
+            return QValidator::Invalid;
+        return QSpinBox::validate(input, pos);
+    }
+
+private:
+    int typedLength_;
+};
+
+} // namespace
+
+QLabel* AddLabelledRow(QWidget* page, const QString& label, QWidget* control)
 {
     auto* row = new QHBoxLayout;
-    if (!label.isEmpty()) {
-        row->addWidget(BuddyLabel(page, label, control));
-    }
+    QLabel* buddy = label.isEmpty() ? nullptr : BuddyLabel(page, label, control);
+    if (buddy)
+        row->addWidget(buddy);
     row->addWidget(control, 1);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+    return buddy;
+}
+
+QSpinBox* NewCountUpDown(QWidget* page, int low, int high, int typedLength)
+{
+    auto* count = new TCountUpDown(page, typedLength);
+    count->setRange(low, high);
+    return count;
 }
 
 void SetEnabledLook(QWidget* control, bool enabled)

@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTest>
@@ -46,6 +47,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -149,9 +151,6 @@ TEST_F(SettingsEditorTest, CancellingAndTheDefaultsStoreNothing)
     EXPECT_EQ(requests.Count(), 0);
 }
 
-// Cancel after the user typed asks before his typing is lost; "Ні" keeps the dialog with what he
-// typed. Nothing is asked when the dialog was only filled by the program or his settings ask no
-// confirmation of changes; nothing is stored in any case.
 // The style's Insert and Delete belong to its edit: Delete pressed in another field of the page
 // does not take the style back to the system's.
 TEST_F(SettingsEditorTest, TheStylesKeysActOnlyInItsEdit)
@@ -176,6 +175,80 @@ TEST_F(SettingsEditorTest, TheStylesKeysActOnlyInItsEdit)
     formtest::ProcessReleases();
 }
 
+// A switch greys the control it switches off together with the control's label, on opening and
+// on every press.
+TEST_F(SettingsEditorTest, ASwitchGreysItsControlWithTheControlsLabel)
+{
+    GetApplicationSettings().ChangeWorkLanguage = false;
+    GetApplicationSettings().MarkActiveEditor = true;
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->ShowPage(1);
+    for (auto [name, control, caption, opened] :
+         {std::tuple{"ChangeWorkLanguageBox", "KeyLayoutsBox", "Мова", false},
+          std::tuple{"MarkActiveEditorBox", "ActiveEditorColorBox", "Колір активного елемента", true}}) {
+        SCOPED_TRACE(name);
+        auto* box = form->Control<QCheckBox>(name);
+        auto* switched = form->Control<QWidget>(control);
+        QLabel* label = nullptr;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->buddy() == switched)
+                label = l;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(switched->isEnabled(), opened);
+        EXPECT_EQ(label->isEnabled(), opened);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_EQ(switched->isEnabled(), !opened);
+        EXPECT_EQ(label->isEnabled(), !opened);
+    }
+    delete form;
+}
+
+// A count takes at most two typed digits; its arrows reach the rest of its range, a longer number
+// they reach stays shown as it is when the clerk leaves it, and it is what is stored.
+TEST_F(SettingsEditorTest, ACountTakesTwoTypedDigitsAndItsArrowsTheWholeRange)
+{
+    ApplyRequests requests;
+    GetApplicationSettings().EditorsSettings.IncomingDocsEditor.GenExecutionDate = true;
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (auto [page, name, typed] : {std::tuple{93, "IncDefExecutionTermUpDown", "120"},
+                                     std::tuple{70, "ComplFormPhaseUpDown", "100"}, std::tuple{74, "OutRCCCardsUpDown", "100"}}) {
+        SCOPED_TRACE(name);
+        form->ShowPage(page);
+        auto* count = form->Control<QSpinBox>(name);
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, QString::fromLatin1(typed));
+        EXPECT_EQ(count->text(), QString::fromLatin1(typed).left(2));
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, QStringLiteral("99"));
+        QTest::keyClick(count, Qt::Key_Up);
+        EXPECT_EQ(count->text(), QStringLiteral("100"));
+        QTest::keyClick(count, Qt::Key_End);
+        QTest::keyClicks(count, QStringLiteral("5"));
+        EXPECT_EQ(count->text(), QStringLiteral("100"));
+        QTest::keyClick(count, Qt::Key_Tab);
+        EXPECT_EQ(count->text(), QStringLiteral("100"));
+        EXPECT_EQ(count->value(), 100);
+    }
+    form->acCommit->trigger();
+    formtest::ProcessReleases();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(GetApplicationSettings().EditorsSettings.IncomingDocsEditor.DefExecutionTerm, 100);
+    EXPECT_EQ(GetApplicationSettings().RCCPrintSettings.FormPhaseCopies, 100);
+    EXPECT_EQ(GetApplicationSettings().RCCOutPrintSettings.CardsCopies, 100);
+}
+
+// Cancel after the user typed asks before his typing is lost; "Ні" keeps the dialog with what he
+// typed. Nothing is asked when the dialog was only filled by the program or his settings ask no
+// confirmation of changes; nothing is stored in any case.
 TEST_F(SettingsEditorTest, CancelAfterTypingAsksBeforeTheTypingIsLost)
 {
     const bool confirmations = GetApplicationSettings().Confirmations.DataChanging;
