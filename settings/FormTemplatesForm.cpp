@@ -108,6 +108,20 @@ void TFormTemplatesForm::buildWindow()
     type->Alignment = taCenter;
     type->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     type->PickList = _strFormTemplateTypePL.Lines();
+    // The cell shows a letter; its hint names the type.
+    type->OnDataHintShow = [](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params,
+                              bool& processed) {
+        TIBQuery* query = grid->DataSet();
+        TField* field = query ? query->FindField(column->FieldName) : nullptr;
+        if (!field || row < 0 || row >= query->FetchedCount())
+            return;
+        const Variant value = query->RowValue(row, field->Index());
+        const QStringList words = _strFormTemplateTypePLH.Lines();
+        if (value.IsEmptyOrNull() || value.ToInt() < 0 || value.ToInt() >= words.size())
+            return;
+        params.HintStr = words.at(value.ToInt());
+        processed = true;
+    };
     TDBExtGridColumn* name = TemplatesGrid->AddColumn(QStringLiteral("FORM_TEMPLATE_NAME"), _strNameTitle, QStringLiteral("FORM_TEMPLATE_NAME"), 250);
     name->Title.Hint = _strNameHint;
     TDBExtGridColumn* screen = TemplatesGrid->AddColumn(QStringLiteral("SCREEN_SIZE"), _strScreenTitle, QStringLiteral("SCREEN_SIZE"), 90);

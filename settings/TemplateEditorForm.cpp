@@ -112,7 +112,6 @@ void TTemplateEditorForm::buildWindow()
     auto* form = new QFormLayout(params);
     NameEdit = new TLookUpEdit(params);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->SetDefaultText(QString());
     NameEdit->setMaxLength(80);
     NameEdit->setToolTip(_strNameHint);
     NameEdit->installEventFilter(this);

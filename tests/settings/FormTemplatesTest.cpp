@@ -27,12 +27,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 
@@ -238,6 +240,45 @@ TEST_F(FormTemplatesTest, ANewTemplatesNameIsPickedFromTheWindowsTemplates)
     EXPECT_EQ(editor->NameEdit->text(), QStringLiteral("Широкий"));
     editor->acCancel->trigger();
     formtest::ProcessReleases();
+}
+
+// A name asked for from a window without templates leaves the edit with its default text, the
+// wildcard of the look-ups.
+TEST_F(FormTemplatesTest, ANameAskedForWithoutTemplatesShowsTheWildcard)
+{
+    TTemplateData data;
+    data.Form = window_;
+    ModalAnswerer answerer;
+    auto* editor = CreateDBExtForm<TTemplateEditorForm>(&data, window_, database_.get(), nullptr);
+    editor->show();
+    editor->NameEdit->setFocus();
+    EXPECT_EQ(editor->NameEdit->text(), QString());
+    QTest::keyClicks(editor->NameEdit, QStringLiteral("Wide"));
+    editor->NameEdit->Button()->click();
+    EXPECT_EQ(editor->NameEdit->text(), QStringLiteral("%"));
+    editor->acCancel->trigger();
+    formtest::ProcessReleases();
+}
+
+// The type cell of a row tells its type in words when the mouse rests on it.
+TEST_F(FormTemplatesTest, TheTypeCellsHintNamesTheType)
+{
+    save(QStringLiteral("Загальний"), 0);
+    save(QStringLiteral("Особистий"), 1);
+    save(QStringLiteral("Типовий"), 2);
+    TFormTemplatesForm* form = list();
+    form->show();
+    TDBExtGrid* grid = form->TemplatesGrid;
+    QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const QPoint at = grid->visualRect(model->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        // Each template is named after its type.
+        EXPECT_EQ(QToolTip::text(), model->index(row, 1).data().toString()) << row;
+    }
+    form->close();
 }
 
 // Another user sees no typical type, cannot replace or change what is not theirs, and the
