@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 QStringList CodecCommandArguments(const QString& commandTemplate, bool converter, bool decode,
                                   const QString& inputFile, const QString& outputFile,
                                   const TCodecNumbers& numbers)
@@ -55,13 +57,13 @@ namespace {
 // The modal window shown while the codec runs; its button asks to stop it.
 class TCodecWaitWindow : public QDialog {
 public:
-    TCodecWaitWindow(QWidget* owner, const QString& text) : QDialog(owner)
+    explicit TCodecWaitWindow(QWidget* owner) : QDialog(owner)
     {
         setObjectName(QStringLiteral("CodecWaitWindow"));
         setWindowTitle(Disr::_strExtCoderWaitCaption);
         setWindowModality(Qt::ApplicationModal);
         auto* layout = new QVBoxLayout(this);
-        auto* label = new QLabel(text.isEmpty() ? Disr::_strExtCoderWaitText.toString() : text, this);
+        auto* label = new QLabel(Disr::_strExtCoderWaitText, this);
         label->setObjectName(QStringLiteral("WaitLabel"));
         layout->addWidget(label);
         auto* stop = new QPushButton(Disr::_strExtCoderAbort, this);
@@ -84,7 +86,7 @@ void tell(QWidget* owner, const QString& text)
 
 bool RunExternalCodec(QWidget* owner, const TExtCodecParamsData& params, const QString& inputFile,
                       const QString& outputFile, bool decode, int number1, int number2, int number3,
-                      int number4, bool silent, const QString& waitText)
+                      int number4, bool silent, TCodecWait wait)
 {
     const bool converter = params.Kind == ckConverter;
     const QString commandTemplate = decode ? params.DecodeViewCommand : params.EncodeEditCommand;
@@ -110,16 +112,19 @@ bool RunExternalCodec(QWidget* owner, const TExtCodecParamsData& params, const Q
                                         {number1, number2, number3, number4});
     }
 
-    TCodecWaitWindow wait(owner, waitText);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        wait.show();
+    std::unique_ptr<TCodecWaitWindow> window;
+    if (wait == TCodecWait::OwnWindow && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        window = std::make_unique<TCodecWaitWindow>(owner);
+        window->show();
+    }
     platform::ProcessOptions options;
     options.workFolder = workFolder;
     options.idle = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); };
-    options.stopRequested = [&wait] { return wait.stopRequested; };
+    options.stopRequested = [&window] { return window && window->stopRequested; };
     const QString program = command.takeFirst();
     const platform::ProcessRun run = platform::RunProcess(program, command, options);
-    wait.hide();
+    if (window)
+        window->hide();
 
     QString reason;
     switch (run.outcome) {

@@ -67,11 +67,14 @@ QStringList CodecCommandArguments(const QString& commandTemplate, bool converter
                                   const QString& inputFile, const QString& outputFile,
                                   const TCodecNumbers& numbers);
 
-// Runs the codec on the input file and waits for it, the windows repainted and a waiting
-// window offering to stop it. True when it ran to its end: for a converter also with exit
-// code 0 and an output file that is not empty. Every failure is told over `owner` unless
-// `silent`; a converter without a command is told even then. The waiting window says
-// `waitText` when one is given (an editor the user must close), else that the program works.
+// How the wait for the codec shows: its own waiting window, whose button stops the program, or
+// nothing of its own while the caller's notice stands (an editor the user ends by closing it).
+enum class TCodecWait { OwnWindow, CallersNotice };
+
+// Runs the codec on the input file and waits for it, the windows repainted meanwhile. True when
+// it ran to its end: for a converter also with exit code 0 and an output file that is not
+// empty. Every failure is told over `owner` unless `silent`; a converter without a command is
+// told even then.
 bool RunExternalCodec(QWidget* owner, const TExtCodecParamsData& params, const QString& inputFile,
                       const QString& outputFile, bool decode, int number1, int number2, int number3,
-                      int number4, bool silent, const QString& waitText = QString());
+                      int number4, bool silent, TCodecWait wait = TCodecWait::OwnWindow);

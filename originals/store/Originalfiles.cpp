@@ -14,6 +14,7 @@
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "shell/Asr.h"
+#include "shell/Topmessages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,6 +22,16 @@
 #include <QWidget>
 
 namespace {
+
+// Back from an outside program: the main window, then the window the clerk worked in.
+void bringToFront(QWidget* owner)
+{
+    for (QWidget* w : {GetMainForm(), owner ? owner->window() : nullptr})
+        if (w && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+        }
+}
 
 // The file's bytes stored: size, checksum and the blob of the compressed form.
 struct TStoredFile {
@@ -202,16 +213,24 @@ bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, con
         file.setFileTime(DateTimeToQDateTime(original.Timestamp), QFileDevice::FileModificationTime);
     }
 
-    if (!RunExternalCodec(work.Owner, format.CodecParams, temp.FileName(), QString(), false, 0, 0, 0, 0, false,
-                          Disr::_strDocOriginalExtEditorMsg)) {
+    {
+        // One notice stands from the program's start until the file is let go; as the only
+        // window that takes input meanwhile, it keeps the clerk from working under the open file.
+        TTopMessagesForm notice(work.Owner);
+        notice.setWindowModality(Qt::ApplicationModal);
+        notice.SetMessage(Disr::_strDocOriginalExtEditorMsg);
+        notice.show();
+        notice.repaint();
+        const bool ran = RunExternalCodec(work.Owner, format.CodecParams, temp.FileName(), QString(), false, 0, 0, 0,
+                                          0, false, TCodecWait::CallersNotice);
+        if (ran)
+            WaitForFileRelease(temp.FileName());
+        bringToFront(work.Owner);
+        notice.hide();
         if (work.Owner)
-            work.Owner->activateWindow();
-        return true;
-    }
-    WaitForFileRelease(work.Owner, temp.FileName(), Disr::_strDocOriginalExtEditorMsg);
-    if (work.Owner) {
-        work.Owner->activateWindow();
-        work.Owner->repaint();
+            work.Owner->repaint();
+        if (!ran)
+            return true;
     }
 
     QFile changed(temp.FileName());

@@ -1,16 +1,10 @@
 #include "originals/store/Originalfilewait.h"
 
-#include "originals/store/Origsr.h"
-
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,31 +45,14 @@ bool IsFileHeldOpen(const QString& fileName)
     return false;
 }
 
-void WaitForFileRelease(QWidget* owner, const QString& fileName, const QString& message)
+void WaitForFileRelease(const QString& fileName)
 {
-    if (!IsFileHeldOpen(fileName))
-        return;
-    QDialog window(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window.setObjectName(QStringLiteral("OriginalWaitForm"));
-    window.setWindowModality(Qt::ApplicationModal);
-    auto* layout = new QVBoxLayout(&window);
-    auto* text = new QLabel(message, &window);
-    text->setObjectName(QStringLiteral("MessageLabel"));
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* stop = new QPushButton(Disr::_strStopWaiting.toString(), &window);
-    stop->setObjectName(QStringLiteral("StopWaitingButton"));
-    layout->addWidget(stop, 0, Qt::AlignRight);
-    bool stopped = false;
-    QObject::connect(stop, &QPushButton::clicked, &window, [&] { stopped = true; });
-    window.show();
-    while (!stopped && QFileInfo::exists(fileName) && IsFileHeldOpen(fileName)) {
+    while (QFileInfo::exists(fileName) && IsFileHeldOpen(fileName)) {
         QElapsedTimer pause;
         pause.start();
-        while (!stopped && pause.elapsed() < 250) {
+        while (pause.elapsed() < 250) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
             QThread::msleep(20);
         }
     }
-    window.hide();
 }

@@ -1,12 +1,9 @@
 #pragma once
 // Waiting until the outside program that edits a file original has let go of its temporary file:
 // while a process of the user holds the file open (its descriptors in /proc) or an office lock
-// file ".~lock.<name>#" stands beside it. The waiting window stays on top with its text and the
-// button "Завершити очікування", which ends the wait, as does the file's disappearance; only
-// that window takes input meanwhile.
+// file ".~lock.<name>#" stands beside it. The file's disappearance ends the wait as well. The
+// caller's notice stands meanwhile and keeps input away; the wait only repaints.
 #include <QString>
-
-class QWidget;
 
 // Whether a process of this user other than this one holds the file open, or its lock file
 // exists.
@@ -14,4 +11,4 @@ bool IsFileHeldOpen(const QString& fileName);
 
 // Waits as above, repainting the windows every 250 milliseconds; returns at once when the file
 // is not held.
-void WaitForFileRelease(QWidget* owner, const QString& fileName, const QString& message);
+void WaitForFileRelease(const QString& fileName);

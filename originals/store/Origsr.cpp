@@ -33,7 +33,6 @@ const ResourceString _strDocOriginalExtEditorMsg{"Disr", "Для поверне�
 const ResourceString _strDocOriginalUpdated{"Disr", "Оригінал документа змінено. Ви бажаєте зберегти зроблені зміни?"};
 const ResourceString _strDocOriginalReadOnlyChanged{"Disr", "Оригінал документа відкрито лише для перегляду: зроблені зміни не збережено."};
 const ResourceString _strDocOriginalKeptAt{"Disr", "Змінений файл оригіналу не збережено в базі даних. Його залишено у файлі «%s»."};
-const ResourceString _strStopWaiting{"Disr", "Завершити очікування"};
 const ResourceString _strDocOriginalMDC{"Disr", "Ви дійсно бажаєте видалити обрані оригінали документів?"};
 const ResourceString _strDocOriginalDC{"Disr", "Ви дійсно бажаєте видалити обраний оригінал документа?"};
 const ResourceString _strDocOriginalEM1{"Disr", "Не вказано назву оригіналу."};

@@ -34,7 +34,6 @@ extern const ResourceString _strDocOriginalExtEditorMsg;
 extern const ResourceString _strDocOriginalUpdated;
 extern const ResourceString _strDocOriginalReadOnlyChanged;
 extern const ResourceString _strDocOriginalKeptAt;
-extern const ResourceString _strStopWaiting;
 extern const ResourceString _strDocOriginalMDC;
 extern const ResourceString _strDocOriginalDC;
 extern const ResourceString _strDocOriginalEM1;

@@ -24,6 +24,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Mailserverparams.h"
 #include "shell/Maindatamodule.h"
+#include "shell/Topmessages.h"
 #include "support/GridDataDoubles.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -35,6 +36,7 @@
 #include "support/TempRegistry.h"
 #include "OriginalsTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -393,7 +395,7 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
 
 // The opener learns of a change only when one was stored: an original opened and left as it was,
 // whose change the user declined, or whose file the program took away (which is told), leaves the
-// card it was opened from unchanged. While the program runs, the waiting window asks to close it.
+// card it was opened from unchanged.
 TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
 {
     open();
@@ -418,15 +420,6 @@ TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
         {"#!/bin/sh\nprintf 'declined' > \"$1\"\n", "Ні", false, "Оригінал документа змінено."},
         {"#!/bin/sh\nprintf 'edited' > \"$1\"\n", "Так", true, "Оригінал документа змінено."},
     };
-    QStringList waitTexts;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("CodecWaitWindow") && w->isVisible())
-                if (auto* label = w->findChild<QLabel*>(QStringLiteral("WaitLabel")); label && !waitTexts.contains(label->text()))
-                    waitTexts << label->text();
-    });
-    watch.start(10);
     for (const auto& c : cases) {
         editWith(QByteArray(c.script));
         filter_.OriginalsChanged = false;
@@ -441,7 +434,73 @@ TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
         }
     }
     EXPECT_EQ(storedBytes(id), QByteArray("edited"));
-    EXPECT_EQ(waitTexts, QStringList{QStringLiteral("Для повернення в програму зачиніть зовнішній редактор документів")});
+}
+
+// While an original is open in its program, and after the program has ended for as long as
+// another process still holds the file, one notice stands: the borderless window without
+// buttons that asks to close the editor. The list takes no keys meanwhile, and is the active
+// window again when the notice goes.
+TEST_F(DocOriginalsList, AnOriginalOpenInItsProgramIsWaitedForUnderTheNoticeAlone)
+{
+    open()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    const int id = addFile(QStringLiteral("Лист"), QByteArray("first version"));
+    ASSERT_GT(id, 0);
+    // The editor hands the file to a process that keeps it open after the editor has ended.
+    const QString ended = folder_->file(QStringLiteral("editor-ended"));
+    const QString editor = file(QStringLiteral("edit.sh"),
+                                QStringLiteral("#!/bin/sh\n( exec 3<\"$1\"; sleep 1 ) >/dev/null 2>&1 &\n"
+                                               "sleep 0.5\ntouch \"%1\"\n")
+                                    .arg(ended)
+                                    .toUtf8());
+    QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        dbtest::FullRights full(*database_);
+        commit(QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET ENCODE_EDIT_COMMAND = :C WHERE DOC_ORIGINAL_FORMAT_ID = "
+                              "(SELECT DOC_ORIGINAL_FORMAT_ID FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I)"),
+               {QStringLiteral("\"%1\" %2").arg(editor, QStringLiteral("%1")), id});
+    }
+    // What stands over the list at each look, while the editor runs and after it has ended.
+    QStringList whileRunning;
+    QStringList afterEnd;
+    int looks = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QStringList shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == form_ || !w->isVisible())
+                continue;
+            auto* notice = qobject_cast<TTopMessagesForm*>(w);
+            shown << (notice && notice->windowFlags().testFlag(Qt::FramelessWindowHint)
+                              && notice->findChildren<QAbstractButton*>().isEmpty()
+                          ? QStringLiteral("notice: ") + notice->MessageLabel->text()
+                          : w->metaObject()->className() + QStringLiteral(" ") + w->objectName());
+        }
+        QStringList& phase = QFileInfo::exists(ended) ? afterEnd : whileRunning;
+        const QString look = shown.join(u'|');
+        if (!phase.contains(look))
+            phase << look;
+        // The clerk presses the original's key again on the list, through the window system.
+        if (looks++ < 2)
+            QTest::keyClick(form_->windowHandle(), Qt::Key_F12);
+    });
+    watch.start(20);
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    form_->ListGrid->setFocus();
+    TDBFCustomAction::UpdateAll();
+    ModalAnswerer answers;
+    QTest::keyClick(form_->ListGrid, Qt::Key_F12);
+    watch.stop();
+    const std::string notice = "notice: Для повернення в програму зачиніть зовнішній редактор документів";
+    EXPECT_EQ(whileRunning.join(QStringLiteral(" / ")).toStdString(), notice);
+    EXPECT_EQ(afterEnd.join(QStringLiteral(" / ")).toStdString(), notice);
+    EXPECT_GT(looks, 2) << "a key on the list during the wait reached it";
+    EXPECT_EQ(answers.Texts(), QStringList());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TTopMessagesForm*>(w) && w->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_));
+    form_->hide();
 }
 
 // Replacing a file original: the dialog says it replaces; a file older than the stored one is
