@@ -130,9 +130,9 @@ public:
     }
 };
 
-// A question of the questions handbook: QUESTIONS, COMPL$INSQUESTION. Its term of
-// consideration MAX_Q_EXEC_TERM is compared like every other member, so that a change of it
-// alone is stored.
+// A question of the questions handbook: QUESTIONS, COMPL$INSQUESTION. MAX_Q_EXEC_TERM is the
+// by-law term read with the question to check its own term against; the card does not edit it,
+// so it is copied but not compared.
 class TQuestionData : public TRecordData<TQuestionData, TNamedDataByCategory> {
 public:
     std::int32_t MAX_EXECUTE_TERM = 30;
@@ -141,7 +141,8 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        Visit(a, b, f, Compared, &Record::MAX_EXECUTE_TERM, &Record::EXECUTE_TERM_UNITS, &Record::MAX_Q_EXEC_TERM);
+        Visit(a, b, f, Compared, &Record::MAX_EXECUTE_TERM, &Record::EXECUTE_TERM_UNITS);
+        Visit(a, b, f, NotCompared, &Record::MAX_Q_EXEC_TERM);
     }
 };
 

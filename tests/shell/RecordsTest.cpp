@@ -109,8 +109,10 @@ TEST_F(Records, TheOriginalIsTheSavedCopyOfTheSameClass)
     EXPECT_EQ(question.GetOriginal()->NAME, QStringLiteral("Питання"));
     EXPECT_TRUE(question.HasOriginalId());
     EXPECT_FALSE(question.IsModified());
-    // A change of the term of consideration alone is a change to store.
+    // The by-law term is read with the question, not edited on its card: it alone is no change.
     question.MAX_Q_EXEC_TERM = 15;
+    EXPECT_FALSE(question.IsModified());
+    question.CODE = QStringLiteral("01");
     EXPECT_TRUE(question.IsModified());
     std::unique_ptr<TBaseIdData> made = question.CreateInstance();
     EXPECT_NE(dynamic_cast<TQuestionData*>(made.get()), nullptr);
@@ -140,7 +142,7 @@ TEST_F(Records, CategoryHandbookRecords)
     });
     checkMembers<TQuestionData>({
         VALUE(NAME, QStringLiteral("Зміст"), true), VALUE(MAX_EXECUTE_TERM, 10, true),
-        VALUE(EXECUTE_TERM_UNITS, 1, true), VALUE(MAX_Q_EXEC_TERM, 15, true),
+        VALUE(EXECUTE_TERM_UNITS, 1, true), VALUE(MAX_Q_EXEC_TERM, 15, false),
     });
     checkMembers<TCorrespondentData>({
         VALUE(NAME, QStringLiteral("n"), true), VALUE(IDENT_CODE, QStringLiteral("1"), true),
