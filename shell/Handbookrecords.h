@@ -118,8 +118,8 @@ public:
 
 // A geonym of the address handbook (ADDRESSES,
 // COMPL$INSADDRESSES(:TYPE_ID,:TYPE_POS,:NAME,:ADMIN_UNIT_ID,:PARENT,:COMMENT)); key
-// ADDRESS_ID. The administrative unit is compared like the other members, as the address
-// handbook writes it.
+// ADDRESS_ID. The administrative unit is written with the geonym but not compared: a change of
+// it alone is stored on OK without the question of changes.
 class TAddressData : public TRecordData<TAddressData, TBaseIdData> {
 public:
     std::int32_t BatchEdit = 0;                  // several addresses are selected
@@ -132,9 +132,9 @@ public:
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        Visit(a, b, f, NotCompared, &Record::BatchEdit);
-        Visit(a, b, f, Compared, &Record::PARENT_ADDRESS_ID, &Record::ADMIN_UNIT_ID, &Record::ADDRESS_TYPE_ID,
-              &Record::ADDRESS_TYPE_POS, &Record::ADDRESS_NAME, &Record::COMMENT);
+        Visit(a, b, f, NotCompared, &Record::BatchEdit, &Record::ADMIN_UNIT_ID);
+        Visit(a, b, f, Compared, &Record::PARENT_ADDRESS_ID, &Record::ADDRESS_TYPE_ID, &Record::ADDRESS_TYPE_POS,
+              &Record::ADDRESS_NAME, &Record::COMMENT);
     }
 };
 

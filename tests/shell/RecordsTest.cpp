@@ -432,7 +432,7 @@ TEST_F(Records, HandbookJournalAndStatisticalReportRecords)
     EXPECT_EQ(TAnalyticalColumnData().GroupingLevel, -1);
 
     checkMembers<TAddressData>({
-        VALUE(BatchEdit, 1, false), LOOKUP(ADMIN_UNIT_ID, true), LOOKUP(PARENT_ADDRESS_ID, true),
+        VALUE(BatchEdit, 1, false), LOOKUP(ADMIN_UNIT_ID, false), LOOKUP(PARENT_ADDRESS_ID, true),
         LOOKUP(ADDRESS_TYPE_ID, true), VALUE(ADDRESS_NAME, QStringLiteral("Шевченка"), true),
     });
     static TOfficialData official;
