@@ -134,7 +134,7 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
          .Transaction = LocalDataModule ? LocalDataModule->GetTransaction() : nullptr,
          .RegJournalId = complaint().RegJournalParams.Id, .ObjectType = aptComplQuestion,
          .ObjectDate = complaint().COMPLAINT_DATE, .ObjectId = question_.HasId() ? question_.Id : Null(),
-         .CancelAction = acCancel, .ErrorWindowCode = errorCode()});
+         .CancelAction = acCancel, .ErrorWindowCode = kCardCode});
 
     const Qt::FocusPolicy timeFocus = usesTimes() ? Qt::StrongFocus : Qt::ClickFocus;
     for (TLazyEdit* edit : {FirstOfficialTimeEdit, DesiredExecuteTimeEdit, MainControlCloseTimeEdit, FinalAnswerTimeEdit})

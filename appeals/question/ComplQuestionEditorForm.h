@@ -46,7 +46,8 @@ class TAddPropertiesEditFrame;
 class TComplQuestionEditorForm : public TDBExtForm, public TQuestionCardControls, public TQuestionTaskActions {
     Q_OBJECT
 public:
-    // The code of the card's errors in its task lists.
+    // The card's own code: its task lists' errors carry it, and its properties frame, which marks
+    // the code of its writes as such.
     static constexpr std::int32_t kCardCode = 0xB000;
 
     TComplQuestionEditorForm(TComplQuestionData& question, QWidget* owner, TIBDatabase* database,

@@ -878,6 +878,47 @@ TEST_F(ComplQuestionCard, APropertyAloneChangedMakesAStoredQuestionChanged)
     EXPECT_EQ(proptest::StoredTextValue(*tr_, link, question.Id.ToInt()).toString(), QStringLiteral("A12"));
 }
 
+// A value of the additional properties that the server refuses to write, on a new question as on
+// a stored one: the refusal is told as a refused operation of the card, and the card stays open.
+TEST_F(ComplQuestionCard, ARefusedPropertyWriteIsToldAsARefusedOperationOfTheCard)
+{
+    const int link = proptest::BindTextProperty(*tr_, journal_, 2, QStringLiteral("ВЗ%1").arg(journal_));
+    TComplQuestionData stored;
+    fill(stored);
+    ASSERT_EQ(run(stored, [](TComplQuestionEditorForm*) {}).result, 1);
+    ASSERT_TRUE(stored.HasId());
+    stored.Changed = false;
+    stored.SaveOriginal();
+    for (const bool isStored : {false, true}) {
+        SCOPED_TRACE(isStored ? "stored" : "new");
+        TComplQuestionData fresh;
+        fill(fresh);
+        TComplQuestionData& question = isStored ? stored : fresh;
+        QList<std::int32_t> codes;
+        bool stays = false;
+        run(
+            question,
+            [&](TComplQuestionEditorForm* card) {
+                proptest::TypeIntoProperty(card->QuestionPages, card->AddPropertiesSheet,
+                                           card->findChild<TAddPropertiesEditFrame*>(), link, QStringLiteral("A12"));
+                // The server now takes the property as read only.
+                dbtest::Scalar(*tr_, QStringLiteral("UPDATE ADD_PROPERTIES_LINKS SET ADD_PROPERTY_STATES=1 "
+                                                    "WHERE ADD_PROPERTY_LINK_ID=:L"),
+                               {link});
+                testsupport::TCollectedDatabaseErrors collected;
+                collected.Collect(codes);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+                stays = card->isVisible();
+            },
+            false, QStringLiteral("Так"));
+        EXPECT_EQ(codes, QList<std::int32_t>{0x1B000});
+        EXPECT_TRUE(stays);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE ADD_PROPERTIES_LINKS SET ADD_PROPERTY_STATES=-1 "
+                                            "WHERE ADD_PROPERTY_LINK_ID=:L"),
+                       {link});
+    }
+}
+
 // Closing a control without open own tasks of the question goes on at once.
 TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
 {
