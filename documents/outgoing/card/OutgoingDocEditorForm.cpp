@@ -507,7 +507,7 @@ bool TOutgoingDocEditorForm::checkLists()
             count = ListItemsCount(tag);
         } catch (const EIBError& e) {
             checkQuery_->Query()->Close();
-            ProcessDatabaseError(LocalDataModule, e, data_.HasOriginalId() ? kUpdateCode : kInsertCode, this, {}, true);
+            ProcessDatabaseError(LocalDataModule, e, data_.HasId() ? kUpdateCode : kInsertCode, this, {}, true);
             return false;
         }
         if (count != 0)

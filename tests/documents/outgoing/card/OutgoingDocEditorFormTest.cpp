@@ -617,6 +617,55 @@ TEST_F(OutgoingCard, ListItemsAreWrittenThroughTheCardAndMarkTheDocument)
         << "the register's rollback leaves nothing";
 }
 
+// A list of a new document whose count the server refuses at OK, after the clerk's first item
+// stored the document: the refusal is told as one on a document that has its key, and the card
+// stays open.
+TEST_F(OutgoingCard, ARefusedCountOfTheListsOfANewDocumentIsToldAsOneOnAStoredDocument)
+{
+    const int post = write(QStringLiteral("INSERT INTO POSTS (POST_ID, POST_NAME) VALUES (GEN_ID(GEN_POSTS_ID, 1), "
+                                          "'Заступник') RETURNING POST_ID"))
+                         .toInt();
+    // The card's transaction does not read past another's uncommitted change, so the count
+    // meets the other user's change of the item's post.
+    tr_->Rollback();
+    tr_ = std::make_unique<TIBTransaction>(database_.get());
+    tr_->Params() << QStringLiteral("write") << QStringLiteral("read_committed") << QStringLiteral("no_rec_version")
+                  << QStringLiteral("nowait");
+    tr_->StartTransaction();
+    actAs(*tr_);
+    TOutgoingDocData data;
+    asNew(data, lists(2, 0, 0, 0));
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    DialogScript<TOutgoingDocSignEditorForm> signScript([&](TOutgoingDocSignEditorForm* e) {
+        e->OfficialEdit->setText(QStringLiteral("Коваль Іван"));
+        e->Data().POST_ID.Key = Variant(post);
+        e->acCommit->trigger();
+    });
+    auto other = StartTransaction(*other_);
+    QList<std::int32_t> codes;
+    bool stays = false;
+    const TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        card->activateWindow();
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+        card->Lists().Buttons(0)[0]->click();
+        ASSERT_EQ(rows(card, 0), 1);
+        ASSERT_TRUE(card->Data().HasId());
+        ScalarAsAdministrator(*other, QStringLiteral("UPDATE POSTS SET POST_NAME='Перший заступник' WHERE POST_ID=:P"),
+                              {post});
+        testsupport::TCollectedDatabaseErrors collected;
+        collected.Collect(codes);
+        card->activateWindow();
+        card->ContentMemo->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([card] { return QApplication::focusWidget() == card->ContentMemo; }, 1000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        stays = card->isVisible();
+    }, QStringLiteral("Так"));
+    other->Rollback();
+    EXPECT_EQ(signScript.Count, 1);
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B016}) << r.messages.join('|').toStdString();
+    EXPECT_TRUE(stays);
+}
+
 TEST_F(OutgoingCard, AnAddresseeDeleteNamesOnlyChosenItemsOfItsOwnDocument)
 {
     TOutgoingDocData data;
