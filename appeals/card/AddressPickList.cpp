@@ -244,8 +244,10 @@ bool TAddressPickList::eventFilter(QObject* watched, QEvent* event)
     if (IsShown()) {
         if (event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event)))
             return true;
-        if (event->type() == QEvent::FocusOut)
-            Close(false);
+        // Leaving the edit closes the list and the focus stays where the user sent it; the
+        // list's own window taking the activation is no leaving (it gives it back).
+        if (event->type() == QEvent::FocusOut && QApplication::activeWindow() != List)
+            close(false, false);
     }
     if (event->type() == QEvent::KeyPress) {
         // Backspace is remembered so that deleting never opens the list by itself.
@@ -291,6 +293,11 @@ bool TAddressPickList::key(QKeyEvent* event)
 
 void TAddressPickList::Close(bool take)
 {
+    close(take, true);
+}
+
+void TAddressPickList::close(bool take, bool takeFocus)
+{
     if (!IsShown())
         return;
     ownText_ = true;
@@ -320,9 +327,11 @@ void TAddressPickList::Close(bool take)
         }
     }
     EditButton->setEnabled(true);
-    QWidget* window = edit_->window();
-    if (!window->isActiveWindow())
-        window->activateWindow();
-    edit_->setFocus();
+    if (takeFocus) {
+        QWidget* window = edit_->window();
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        edit_->setFocus();
+    }
     ownText_ = false;
 }

@@ -84,6 +84,8 @@ protected:
 private:
     // The list's keys while it is shown; true when the key is the list's.
     bool key(QKeyEvent* event);
+    // Hides the list; takeFocus off when the edit is being left, so the focus goes on.
+    void close(bool take, bool takeFocus);
     // Appends up to the count of rows; false once the statement has no more (it is then closed).
     bool fetchRows(int count);
     void closeQuery();

@@ -62,8 +62,9 @@ bool reachesFromWindow(const QAction* action, const QWidget* window)
 class TFieldPopup : public QObject {
 public:
     TFieldPopup(QWidget* field, QAbstractItemView* list, std::function<void()> take)
-        : QObject(field), Popup(list), take_(std::move(take))
+        : QObject(field), Popup(list), field_(field), take_(std::move(take))
     {
+        list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
     QPointer<QAbstractItemView> Popup;
@@ -73,6 +74,12 @@ protected:
     // before the button comes up.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A window system that activates the list's window although it asks not to be: the
+        // field's window gets the activation back, so that what is typed still reaches the field.
+        if (Popup && watched == Popup && event->type() == QEvent::WindowActivate && field_) {
+            field_->window()->activateWindow();
+            return false;
+        }
         if (!Popup || watched != Popup->viewport() || event->type() != QEvent::MouseButtonPress)
             return false;
         const auto* press = static_cast<QMouseEvent*>(event);
@@ -85,6 +92,7 @@ protected:
     }
 
 private:
+    QPointer<QWidget> field_;
     std::function<void()> take_;
 };
 

@@ -26,7 +26,8 @@ QAction* WindowActionForKey(const QWidget* field, const QKeyEvent& key);
 // A list that drops down over a field and leaves the focus in it (a pick list) is steered with
 // the field's keys: while it is shown, Esc, Enter and the keys that move in a list go to the
 // field, where the list takes them, and no shortcut of the window sees them. A click on one of
-// its rows makes that row the current one and takes it, as Enter does.
+// its rows makes that row the current one and takes it, as Enter does. The list never keeps the
+// activation: a window system that gives it to the list's window anyway gives it back at once.
 void SetFieldPopup(QWidget* field, QAbstractItemView* list, std::function<void()> take);
 
 } // namespace rz::forms

@@ -56,6 +56,26 @@ constexpr std::uint32_t kWindowColorValue = 0xFF000005;
 constexpr std::uint32_t kToolTipColorValue = 0xFF000018;
 // Layouts saved before the platform values held 0x00RRGGBB and this for "no colour of its own".
 constexpr std::uint32_t kOldNoColorValue = 0xFFFFFFFF;
+// Written beside "CColor" to say its colours are platform values: a layout whose every column
+// has a plain colour of its own reads alike either way, and only this tells them apart.
+const QString kColorKindName = QStringLiteral("CColorKind");
+constexpr int kPlatformColorKind = 1;
+
+bool isSystemColorValue(std::uint32_t value)
+{
+    return (value & 0xFF000000u) == 0xFF000000u && value != kOldNoColorValue;
+}
+
+// Whether the colours read were written the old way. Layouts that do not say so were written
+// either way: only platform values hold system colours, and the old way wrote most of the rest.
+bool colorsOfTheOldWay(TBaseRegistryController* store, const std::vector<std::uint32_t>& stored)
+{
+    if (store->ValueExists(kColorKindName))
+        return store->ReadInteger(kColorKindName) != kPlatformColorKind;
+    if (std::find(stored.begin(), stored.end(), kOldNoColorValue) != stored.end())
+        return true;
+    return std::none_of(stored.begin(), stored.end(), isSystemColorValue);
+}
 
 std::uint32_t colorValue(const QColor& color)
 {
@@ -70,7 +90,7 @@ QColor valueColor(std::uint32_t value, bool oldWay)
 {
     if (oldWay)
         return value == kOldNoColorValue ? QColor() : QColor(QRgb(value & 0xFFFFFF));
-    if ((value & 0xFF000000u) == 0xFF000000u)
+    if (isSystemColorValue(value))
         // A column knows two system colours; any other is shown as the grid's own background.
         return value == kToolTipColorValue ? rz::cellparams::SystemColor(QPalette::ToolTipBase) : QColor();
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
@@ -122,8 +142,10 @@ void TDBExtGrid::SaveGridState(unsigned gridFlags, TBaseRegistryController* stor
         store->WriteString(QStringLiteral("CFields"), names.join(u'\n'));
         if (parts & gspColumnsState) {
             store->WriteString(QStringLiteral("CFormat"), formats.join(u'\n'));
-            if (isEnabled() && (!parentWidget() || parentWidget()->isEnabled()))
+            if (isEnabled() && (!parentWidget() || parentWidget()->isEnabled())) {
                 store->WriteBinaryData(QStringLiteral("CColor"), colors.data(), 4 * n);
+                store->WriteInteger(kColorKindName, kPlatformColorKind);
+            }
             store->WriteBinaryData(QStringLiteral("CSize"), sizes.data(), 2 * n);
             store->WriteBinaryData(QStringLiteral("CState"), state.data(), n);
             store->WriteBinaryData(QStringLiteral("CAlign"), align.data(), n);
@@ -249,11 +271,13 @@ void TDBExtGrid::LoadGridState(TBaseRegistryController* store)
                 for (int i = 0; i < n; ++i)
                     buffer[std::size_t(i)] = colorValue(columns_[i]->Color);
                 store->ReadBinaryData(QStringLiteral("CColor"), buffer.data(), 4 * n);
-                // Only the old way wrote the old "no colour": such a layout is read the old way.
-                const bool oldWay = std::find(buffer.begin(), buffer.end(), kOldNoColorValue) != buffer.end();
-                for (int i = 0; i < n; ++i)
-                    if (buffer[std::size_t(i)] != colorValue(columns_[i]->Color))
-                        columns_[i]->Color = valueColor(buffer[std::size_t(i)], oldWay);
+                const bool oldWay = colorsOfTheOldWay(store, buffer);
+                // Compared as platform values, whichever way they were written.
+                for (int i = 0; i < n; ++i) {
+                    const QColor stored = valueColor(buffer[std::size_t(i)], oldWay);
+                    if (colorValue(stored) != colorValue(columns_[i]->Color))
+                        columns_[i]->Color = stored;
+                }
             }
             if (store->ValueExists(QStringLiteral("CFormat"))) {
                 QString text = store->ReadString(QStringLiteral("CFormat"));

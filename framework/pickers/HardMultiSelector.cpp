@@ -150,18 +150,17 @@ void TMultiSelectorBox::ShowBox(TLazyCheckBox* box, bool& shown, bool show)
         box->hide();
         Widen(box, false);
     }
-    arrangeRow();
+    PlaceRow(box);
     shown = show;
 }
 
-void TMultiSelectorBox::arrangeRow()
+void TMultiSelectorBox::PlaceRow(const TLazyCheckBox*)
 {
     QCheckBox* previous = nullptr;
-    for (int i = 0; i < boxes_.size(); ++i) {
-        QCheckBox* box = boxes_[i];
+    for (QCheckBox* box : std::as_const(boxes_)) {
         if (box->isHidden())
             continue;
-        if (previous && i >= fixedBoxes_)
+        if (previous)
             PlaceAfter(box, previous);
         previous = box;
     }
@@ -254,13 +253,26 @@ THardMultiSelector::THardMultiSelector(QWidget* owner) : TMultiSelectorBox(owner
     excludeBox_ = MakeCheckBox("ExcludeBox", Dbmsr::_strItemsExclude, 74, 79, true, excludeSettings_);
     otherBox_ = MakeCheckBox("OtherBox", Dbmsr::_strItemsOther, 156, 46, false, otherSettings_);
     SetListCheckBox(selectorBox_);
-    // "Порожні" stands at its designed place whenever it is shown.
-    SetFixedBoxes(2);
 }
 
 void THardMultiSelector::SetShowEmptyCheckBox(bool show) { ShowBox(emptyBox_, showEmpty_, show); }
 void THardMultiSelector::SetShowAllCheckBox(bool show) { ShowBox(allBox_, showAll_, show); }
 void THardMultiSelector::SetShowOtherCheckBox(bool show) { ShowBox(otherBox_, showOther_, show); }
+
+void THardMultiSelector::PlaceRow(const TLazyCheckBox* changed)
+{
+    // Only the check boxes after the changed one move: a left the form stored for any other
+    // stays, and "Порожні" and "Всі" keep their own lefts when they appear.
+    if (changed == emptyBox_ || changed == allBox_) {
+        QCheckBox* beforeAll = emptyBox_->isHidden() ? selectorBox_ : emptyBox_;
+        if (changed == emptyBox_)
+            PlaceAfter(allBox_, beforeAll);
+        PlaceAfter(excludeBox_, allBox_->isHidden() ? beforeAll : allBox_);
+    }
+    // A hidden "Інше" takes its room with it and moves nothing.
+    if (changed != otherBox_ || !otherBox_->isHidden())
+        PlaceAfter(otherBox_, excludeBox_);
+}
 
 void THardMultiSelector::SetIBDatabase(TIBDatabase* database)
 {

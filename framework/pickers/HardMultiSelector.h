@@ -180,11 +180,12 @@ protected:
     // The group box grows or shrinks by the check box's width and the gap.
     void Widen(const QCheckBox* box, bool wider);
     // Shows or hides a check box of the row (shown: its flag), the box growing with it unless
-    // the form is loading, and arranges the row again.
+    // the form is loading, and places the check boxes that follow it again.
     void ShowBox(TLazyCheckBox* box, bool& shown, bool show);
-    // The boxes at the head of the row that keep their designed places (the list check box at
-    // least).
-    void SetFixedBoxes(int count) { fixedBoxes_ = count; }
+    // After a check box was shown or hidden: the check boxes it moves take their places. Here
+    // each shown box after the list check box starts the gap after the shown box before it, in
+    // the order they were made; a hidden box takes no room.
+    virtual void PlaceRow(const TLazyCheckBox* changed);
     // Checks the list check box without running its click.
     void SetListChecked(bool checked);
     // Keeps the list check box's clicks from opening the editor until the scope ends.
@@ -224,10 +225,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Each shown box after the fixed ones starts the gap after the shown box before it, in the
-    // order they were made; a hidden box takes no room.
-    void arrangeRow();
-
     QList<QCheckBox*> boxes_;
     std::vector<std::unique_ptr<TCheckBoxSettings>> faces_;
     TLazyCheckBox* listBox_ = nullptr;
@@ -235,7 +232,6 @@ private:
     QAction* editItem_ = nullptr;
     QAction* clearItem_ = nullptr;
     QPointer<QWidget> nextControl_;
-    int fixedBoxes_ = 1;
     bool loading_ = false;
     // Set while the list check box is being put back in step with the list.
     bool clicksSuppressed_ = false;
@@ -286,6 +282,9 @@ public:
 protected:
     void ClearData() override;
     bool EnterStaysInBox(QObject* sender) override;
+    // "Всі" after "Порожні" (or the list check box), "Виключити" after the last shown of them,
+    // "Інше" after "Виключити": each only when a check box before it changed.
+    void PlaceRow(const TLazyCheckBox* changed) override;
 
 private:
     TLazyCheckBox* otherBox_ = nullptr;

@@ -161,6 +161,11 @@ void TResolutionTemplates::ShowResolutionList()
 
 void TResolutionTemplates::HideResolutionList(bool accept)
 {
+    hideList(accept, true);
+}
+
+void TResolutionTemplates::hideList(bool accept, bool takeFocus)
+{
     if (!IsListVisible())
         return;
     ResolutionsRefreshTimer->stop();
@@ -180,6 +185,8 @@ void TResolutionTemplates::HideResolutionList(bool accept)
         Memo->setTextCursor(cursor);
     }
     model_->clear();
+    if (!takeFocus)
+        return;
     // A platform that activated the list's window anyway gets the memo's window back.
     if (!Memo->window()->isActiveWindow())
         Memo->window()->activateWindow();
@@ -270,10 +277,10 @@ bool TResolutionTemplates::eventFilter(QObject* watched, QEvent* event)
                 return true;
         } else if (event->type() == QEvent::FocusOut) {
             // Showing the list may move the window activation on some platforms; only a real
-            // move of the focus elsewhere closes it.
+            // move of the focus elsewhere closes it, and the focus stays where the user sent it.
             auto* focus = static_cast<QFocusEvent*>(event);
             if (focus->reason() != Qt::ActiveWindowFocusReason && focus->reason() != Qt::PopupFocusReason)
-                HideResolutionList(false);
+                hideList(false, false);
         }
     }
     return QObject::eventFilter(watched, event);

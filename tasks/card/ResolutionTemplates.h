@@ -82,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Closes the list; takeFocus off when the memo is being left, so the focus goes on.
+    void hideList(bool accept, bool takeFocus);
     void refresh();
     bool memoKeyPress(class QKeyEvent* event);
 

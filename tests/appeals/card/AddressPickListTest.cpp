@@ -1,6 +1,7 @@
 // The address pick list on an edit of its own, as any card places it: the first rows fill the
 // list at once and the rest follow between events, a query that fails is shown and opens
-// nothing, and the row taken reaches the card with its administrative unit.
+// nothing, the row taken reaches the card with its administrative unit, and a click elsewhere
+// closes the list.
 #include "appeals/card/AddressPickList.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -118,6 +119,27 @@ TEST_F(AddressPickListTest, TheRowTakenReachesTheCardWithItsUnit)
     EXPECT_EQ(taken_[0].AdminUnitId.ToInt(), unit_);
     EXPECT_EQ(taken_[0].AdminUnitName, QStringLiteral("Подільський район"));
     EXPECT_EQ(edit_->text(), QStringLiteral("Вул. Кленова %1 02, ").arg(tag_));
+}
+
+TEST_F(AddressPickListTest, AClickOnAnotherFieldClosesTheListAndTheFocusStaysThere)
+{
+    auto* other = new QLineEdit(&window_);
+    window_.layout()->addWidget(other);
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    edit_->setFocus();
+    edit_->setText(typed());
+    list_.Show();
+    // Whatever the window system did with the list's showing has reached the window.
+    QTest::qWait(50);
+    ASSERT_TRUE(list_.IsShown());
+    ASSERT_TRUE(window_.isActiveWindow());
+    ASSERT_TRUE(edit_->hasFocus());
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_FALSE(list_.IsShown());
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_TRUE(taken_.empty());
+    EXPECT_EQ(edit_->text(), typed());
 }
 
 TEST_F(AddressPickListTest, AFailedQueryIsShownAndOpensNothing)

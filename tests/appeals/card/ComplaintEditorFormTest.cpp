@@ -2543,8 +2543,7 @@ TEST_F(ComplaintCard, AddressPickListRules)
     });
 }
 
-// Counts the showings of the card's address list, however short: without a window manager a
-// list that took the activation closes at once on the edit's focus out.
+// Counts the showings of the card's address list, however short.
 class AddressListShowings : public QObject {
 public:
     explicit AddressListShowings(QWidget* list) { list->installEventFilter(this); }

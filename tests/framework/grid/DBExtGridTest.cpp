@@ -917,24 +917,70 @@ TYPED_TEST(DBExtGridLayout, ColoursAsPlatformColourValues)
     form.reject();
 }
 
+TYPED_TEST(DBExtGridLayout, ColoursOfEveryColumnOfTheirOwnSurviveTheRoundTrip)
+{
+    // Nothing but plain colours in the layout: nothing in the values themselves tells how they
+    // were written, so the layout must say so.
+    auto saved = this->makeGrid();
+    saved->Columns()[0]->Color = QColor(255, 0, 0);
+    saved->Columns()[1]->Color = QColor(0, 128, 255);
+    saved->Columns()[2]->Color = QColor(10, 20, 30);
+    saved->SaveGridState(gspColumnsState, this->store().get());
+    auto loaded = this->makeGrid();
+    loaded->LoadGridState(this->store().get());
+    auto& l = loaded->Columns();
+    EXPECT_EQ(l[0]->Color, QColor(255, 0, 0));
+    EXPECT_EQ(l[1]->Color, QColor(0, 128, 255));
+    EXPECT_EQ(l[2]->Color, QColor(10, 20, 30));
+}
+
 TYPED_TEST(DBExtGridLayout, ColoursStoredTheOldWayKeepTheirColour)
 {
     // Before colours were kept as platform values a layout held 0x00RRGGBB and 0xFFFFFFFF for
-    // a column without a colour of its own.
-    auto s = this->store();
-    s->OpenKey("Grid", true);
-    const std::int16_t ids[] = {0, 1, 2};
-    const std::uint32_t colors[] = {0x00FF0000u, 0xFFFFFFFFu, 0x000A141Eu};
-    s->WriteInteger("CNum", 3);
-    s->WriteBinaryData("COrder", ids, sizeof ids);
-    s->WriteBinaryData("CColor", colors, sizeof colors);
-    s->CloseKey();
-    auto grid = this->makeGrid();
-    grid->LoadGridState(this->store().get());
-    auto& c = grid->Columns();
-    EXPECT_EQ(c[0]->Color, QColor(255, 0, 0));
-    EXPECT_FALSE(c[1]->Color.isValid());
-    EXPECT_EQ(c[2]->Color, QColor(10, 20, 30));
+    // a column without a colour of its own; such a layout keeps its colours when it is read and
+    // again after the window saved it anew. Layouts written as platform values before the
+    // layout said so are told by their system colours. The first column is declared blue, whose
+    // platform value is the old way's red.
+    const QColor tip = rz::cellparams::SystemColor(QPalette::ToolTipBase);
+    struct Case {
+        const char* what;
+        std::uint32_t stored[3];
+        QColor colors[3];
+    };
+    const Case cases[] = {
+        {"old, one without a colour", {0x00FF0000u, 0xFFFFFFFFu, 0x000A141Eu}, {QColor(255, 0, 0), QColor(), QColor(10, 20, 30)}},
+        {"old, every one with its own", {0x00FF0000u, 0x000080FFu, 0x000A141Eu},
+         {QColor(255, 0, 0), QColor(0, 128, 255), QColor(10, 20, 30)}},
+        {"platform values", {0x000000FFu, 0xFF000005u, 0xFF000018u}, {QColor(255, 0, 0), QColor(), tip}},
+    };
+    const auto makeDeclaredGrid = [this] {
+        auto grid = this->makeGrid();
+        grid->Columns()[0]->Color = QColor(0, 0, 255);
+        return grid;
+    };
+    for (const Case& c : cases) {
+        this->store()->DeleteKey("Grid");
+        {
+            auto s = this->store();
+            s->OpenKey("Grid", true);
+            const std::int16_t ids[] = {0, 1, 2};
+            s->WriteInteger("CNum", 3);
+            s->WriteBinaryData("COrder", ids, sizeof ids);
+            s->WriteBinaryData("CColor", c.stored, sizeof c.stored);
+            s->CloseKey();
+        }
+        const auto expectColors = [&](const TDBExtGrid& grid, const char* when) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(grid.Columns()[i]->Color, c.colors[i]) << c.what << ", " << when << ", column " << i;
+        };
+        auto read = makeDeclaredGrid();
+        read->LoadGridState(this->store().get());
+        expectColors(*read, "read");
+        read->SaveGridState(gspColumnsState, this->store().get());
+        auto again = makeDeclaredGrid();
+        again->LoadGridState(this->store().get());
+        expectColors(*again, "saved anew");
+    }
 }
 
 TYPED_TEST(DBExtGridLayout, WidthsInDesignPixels)

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,48 @@ TEST_F(HardMultiSelector, CheckBoxesLineUpAsTheyAreShown)
     EXPECT_EQ(s.HelpContext(), -1);
     EXPECT_EQ(s.SelWinowHeight(), 0);
     EXPECT_EQ(s.SelWinowWidth(), 0);
+}
+
+// Each show or hide moves only the check boxes that follow the changed one, so a left a form
+// stored for any other check box stays where the form put it.
+TEST_F(HardMultiSelector, ShowingOrHidingMovesOnlyTheCheckBoxesAfterIt)
+{
+    enum Step { ShowEmpty, HideEmpty, ShowAll, HideAll, ShowOther, HideOther };
+    struct Case {
+        const char* what;
+        int storedExclude; // a left the form stored for "Виключити" (0: the designed one)
+        std::vector<Step> steps;
+        int empty, all, exclude, other;
+    };
+    const Case cases[] = {
+        {"other alone", 0, {ShowOther}, 74, 74, 74, 74 + 79 + 4},
+        {"other over a stored exclude", 90, {ShowOther}, 74, 74, 90, 90 + 79 + 4},
+        {"other hidden again", 90, {ShowOther, HideOther}, 74, 74, 90, 90 + 79 + 4},
+        {"all alone keeps its own left", 0, {ShowAll}, 74, 74, 74 + 35 + 4, 74 + 35 + 4 + 79 + 4},
+        {"all hidden again", 0, {ShowAll, HideAll}, 74, 74, 10 + 61 + 4, 10 + 61 + 4 + 79 + 4},
+        {"empty, then all", 0, {ShowEmpty, ShowAll}, 74, 74 + 63 + 4, 74 + 63 + 4 + 35 + 4,
+         74 + 63 + 4 + 35 + 4 + 79 + 4},
+        {"empty hidden again", 0, {ShowEmpty, HideEmpty}, 74, 10 + 61 + 4, 10 + 61 + 4, 10 + 61 + 4 + 79 + 4},
+    };
+    for (const Case& c : cases) {
+        THardMultiSelector selector(form.get());
+        if (c.storedExclude)
+            selector.ExcludeBox()->SetLeft(c.storedExclude);
+        for (Step step : c.steps) {
+            switch (step) {
+            case ShowEmpty: selector.SetShowEmptyCheckBox(true); break;
+            case HideEmpty: selector.SetShowEmptyCheckBox(false); break;
+            case ShowAll: selector.SetShowAllCheckBox(true); break;
+            case HideAll: selector.SetShowAllCheckBox(false); break;
+            case ShowOther: selector.SetShowOtherCheckBox(true); break;
+            case HideOther: selector.SetShowOtherCheckBox(false); break;
+            }
+        }
+        EXPECT_EQ(selector.EmptyCheckBox()->x(), c.empty) << c.what;
+        EXPECT_EQ(selector.AllCheckBox()->x(), c.all) << c.what;
+        EXPECT_EQ(selector.ExcludeCheckBox()->x(), c.exclude) << c.what;
+        EXPECT_EQ(selector.OtherCheckBox()->x(), c.other) << c.what;
+    }
 }
 
 TEST_F(HardMultiSelector, StateTravelsAsSelectorData)

@@ -183,13 +183,18 @@ TEST_F(ResolutionMemo, KeysOfTheHiddenAndTheShownList)
          true},
         {"Shift+Tab goes to the control before",
          [this] { QTest::keyClick(memo_, Qt::Key_Tab, Qt::ShiftModifier); }, QString(), 0, false},
-        {"leaving the memo closes the list without inserting",
+        {"a click on another field closes the list without inserting and keeps the focus there",
          [this] {
              templates_->ShowResolutionList();
-             before_->setFocus();
-             EXPECT_FALSE(templates_->IsListVisible());
+             type(QStringLiteral("до"));
+             // Whatever the window system did with the list's showing has reached the window.
+             QTest::qWait(50);
+             ASSERT_TRUE(window_->isActiveWindow());
+             ASSERT_TRUE(templates_->IsListVisible());
+             QTest::mouseClick(before_, Qt::LeftButton);
+             EXPECT_TRUE(before_->hasFocus());
          },
-         QString(), 0, false},
+         QStringLiteral("до"), 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
