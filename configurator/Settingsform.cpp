@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -125,8 +124,7 @@ TSettingsForm::TSettingsForm(QWidget* owner)
     ChainTabOrder({DatabaseNameEdit, OkButton, CancelButton});
 
     helpContext_ = 1;
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(helpContext_, this); });
+    BindHelpKey(this, [this] { return helpContext_; });
 
     setWindowTitle(Cfsr::_strSystemName + DesignCaption());
     DatabaseOpenDialog->setDirectory(GetCommonDataFolder() + QStringLiteral("/Database"));

@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Fileservice.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
 #include "shell/Additionalmodulesinfo.h"
@@ -78,6 +79,8 @@ TAboutForm::TAboutForm(QWidget* owner, TModulesListFiller filler)
                                  + ProgramVersionValue(QStringLiteral("ProductVersion")));
     ModuleVersionLabel->setText(ModuleVersionLabel->text()
                                 + ProgramVersionValue(QStringLiteral("FileVersion")));
+
+    BindHelpKey(this, [this] { return helpContext_; });
 
     setFixedSize(ScaleByScreenPPI(316, 96), ScaleByScreenPPI(250, 96));
     CenterForm(this, true);

@@ -1,5 +1,8 @@
 #include "shell/Filelistupdater.h"
 
+#include "db/DatabaseFileError.h"
+#include "platform/SysUtils.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,11 +11,16 @@
 #include <QStringConverter>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcFileListUpdater, "roradozuro.update")
+
+const ResourceString _strPendingListNotRead{"Filelistupdater", "Не вдалося прочитати список замін файлів «%1»: %2."};
+const ResourceString _strReasonListIsAFolder{"Filelistupdater", "це папка, а не файл"};
+const ResourceString _strReasonListNotUtf8{"Filelistupdater", "текст не в кодуванні UTF-8"};
 
 namespace {
 
@@ -20,22 +28,26 @@ namespace {
 // written back whole. Text before the first section and comment lines are not kept.
 class TPendingList {
 public:
-    bool Load(const QString& fileName)
+    // Why the file cannot be read; empty when it was read.
+    QString Load(const QString& fileName)
     {
+        if (QFileInfo(fileName).isDir())
+            return _strReasonListIsAFolder;
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
-            return false;
+            return db::SystemErrorReason(errno ? errno : EIO);
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return false;
+            return db::SystemErrorReason(errno ? errno : EIO);
         if (auto detected = QStringConverter::encodingForData(bytes)) {
             encoding_ = *detected;
             bom_ = true;
         }
         QStringDecoder decoder(encoding_, QStringConverter::Flag::Stateless);
         QString text = decoder(bytes);
+        // Names read in a wrong encoding would name other files.
         if (decoder.hasError())
-            return false;
+            return _strReasonListNotUtf8;
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         Section* current = nullptr;
@@ -57,7 +69,7 @@ public:
                 continue;
             Set(*current, line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
         }
-        return true;
+        return {};
     }
 
     bool Save(const QString& fileName) const
@@ -244,10 +256,8 @@ bool ApplyPendingFileChanges(const QString& listFileName, const QString& program
     }
 
     TPendingList list;
-    if (!list.Load(listFile)) {
-        qCWarning(lcFileListUpdater).noquote() << "could not read the list" << listFile;
-        return false;
-    }
+    if (const QString reason = list.Load(listFile); !reason.isEmpty())
+        throw Exception(_strPendingListNotRead.toString().arg(QDir::toNativeSeparators(listFile), reason));
 
     int pending = 0;
     for (int n = 1; n <= list.ReadInteger(kMain, kCapacity, 0); ++n) {

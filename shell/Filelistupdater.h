@@ -3,8 +3,16 @@
 // in "complupdate.upd" and replaced or deleted at the next start, before anything uses them.
 // The list and every file it names must lie inside the program's own folder; an entry that
 // points elsewhere is refused and stays pending. A replaced file is kept as a backup until the
-// target is in place again (the new file moved in, or the old one restored).
+// target is in place again (the new file moved in, or the old one restored). A list that is
+// there but cannot be read ends the start with its reason, and stays as it was.
+#include "platform/ResourceString.h"
+
 #include <QString>
+
+// Why the start ended: %1 the list file, %2 one of the reasons below or a system error's.
+extern const ResourceString _strPendingListNotRead;
+extern const ResourceString _strReasonListIsAFolder;
+extern const ResourceString _strReasonListNotUtf8;
 
 // The file operations a replacement needs, so that a failing disk can be staged in tests.
 class TPendingFileOperations {
@@ -21,8 +29,9 @@ public:
 };
 
 // Applies the list; true when nothing remains pending (the list file is then deleted), false
-// when the list is missing or unreadable or some changes stay pending. A relative list name,
-// and every relative name inside the list, is taken in the program's folder.
+// when the list is missing or some changes stay pending. A list that exists but cannot be read
+// (or is not UTF-8 text) raises Exception with _strPendingListNotRead, nothing applied. A
+// relative list name, and every relative name inside the list, is taken in the program's folder.
 bool ApplyPendingFileChanges(const QString& listFileName);
 bool ApplyPendingFileChanges(const QString& listFileName, const QString& programFolder,
                              TPendingFileOperations& operations);

@@ -101,6 +101,7 @@ int main(int argc, char** argv)
             SwitchInterfaceLanguage(GetDefaultLocale(), QStringLiteral("Locales"));
         } catch (...) {
         }
+        // A list that is there but cannot be read ends the start here, with its reason.
         ApplyPendingFileChanges(QStringLiteral("complupdate.upd"));
 
         app.setProperty("ApplicationTitle", applicationTitle());

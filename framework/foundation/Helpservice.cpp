@@ -4,7 +4,9 @@
 #include "platform/DesktopShell.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QVariant>
+#include <QWidget>
 
 const ResourceString _strHelpFileAbsent{"Helpservice", "Файл довідки «%1» відсутній або недоступний."};
 
@@ -35,6 +37,14 @@ void ShowHelpTopic(int topic, QWidget* owner)
     // A help command that silently does nothing looks broken; the user is told why.
     ShowMessageBox(owner ? owner : QApplication::activeWindow(), _strHelpFileAbsent.toString().arg(file),
                    MB_OK | MB_ICONWARNING);
+}
+
+void BindHelpKey(QWidget* window, std::function<int()> context)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, window, [window, context = std::move(context)] {
+        RunUserAction(window, [&] { ShowHelpTopic(context(), window); });
+    });
 }
 
 void SetHelpHandler(THelpHandler h)

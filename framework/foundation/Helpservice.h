@@ -19,6 +19,10 @@ extern const ResourceString _strHelpFileAbsent;
 // cannot be opened the user is told so over the owner (the active window when none is given).
 void ShowHelpTopic(int topic, QWidget* owner = nullptr);
 
+// F1 for a plain window (a data window has its own): pressed anywhere in the window, it asks
+// for the topic that `context` gives at that moment.
+void BindHelpKey(QWidget* window, std::function<int()> context);
+
 // Replaces what ShowHelpTopic does (a test records the topics); an empty handler restores the
 // help file.
 using THelpHandler = std::function<void(int topic)>;

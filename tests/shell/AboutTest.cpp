@@ -1,6 +1,7 @@
 #include "shell/About.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
 #include "shell/Additionalmodulesinfo.h"
@@ -180,6 +181,29 @@ TEST(AboutTest, ShowAboutBoxRunsModallyAndFreesTheWindow)
     ShowAboutBox(nullptr, 15);
     FlushDeletes();
     EXPECT_TRUE(shown.isNull());
+}
+
+// F1 in the About window, on whatever has the focus there, asks for the window's own topic.
+TEST(AboutTest, F1AsksForTheWindowsHelpContext)
+{
+    QList<int> topics;
+    SetHelpHandler([&](int topic) { topics << topic; });
+    for (const int context : {15, 37}) {
+        topics.clear();
+        QTimer::singleShot(0, [] {
+            auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(about);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused && about->isAncestorOf(focused));
+            QTest::keyClick(focused, Qt::Key_F1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        ShowAboutBox(nullptr, context);
+        FlushDeletes();
+        EXPECT_EQ(topics, QList<int>{context});
+    }
+    SetHelpHandler({});
 }
 
 // A data window that notes the hooks run around the About window.

@@ -1,5 +1,6 @@
 #include "shell/Filelistupdater.h"
 
+#include "platform/SysUtils.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -229,16 +230,44 @@ TEST_F(FilelistupdaterTest, ListIsTakenFromTheProgramFolderOnly)
     EXPECT_EQ(ReadAll(outside.file("f.dat")), "outside f");
 }
 
-TEST_F(FilelistupdaterTest, UnreadableListIsSkipped)
+// A list that exists but cannot be read ends the start with its reason; it stays as it was and
+// none of the files it names is touched.
+TEST_F(FilelistupdaterTest, UnreadableListRaisesItsReasonAndStaysAsItWas)
 {
-    ASSERT_TRUE(QDir(program.path()).mkdir("complupdate.upd"));
-    EXPECT_FALSE(Apply());
-    EXPECT_TRUE(QFileInfo(List()).isDir());
-
-    QDir(program.path()).rmdir("complupdate.upd");
-    Write(List(), "[Main]\r\nChangesListCapacity=1\r\n[Change1]\r\nDestFile=\xff\xfe\xfd.dat\r\n");
-    EXPECT_FALSE(Apply());
-    EXPECT_TRUE(QFile::exists(List()));
+    Write(Program("g.dat"), "g");
+    const struct {
+        const char* what;
+        QByteArray bytes;   // empty: a folder of the list's name
+        const ResourceString& reason;
+    } cases[] = {
+        {"a folder", {}, _strReasonListIsAFolder},
+        {"not UTF-8", "[Main]\r\nChangesListCapacity=1\r\n[Change1]\r\nDestFile=\xc7\xe0\xec\xb3\xed\xe0.dat\r\n"
+                      "[Change2]\r\nDestFile=g.dat\r\n",
+         _strReasonListNotUtf8},
+    };
+    for (const auto& c : cases) {
+        if (c.bytes.isEmpty())
+            ASSERT_TRUE(QDir(program.path()).mkdir("complupdate.upd"));
+        else
+            Write(List(), c.bytes);
+        QString message;
+        try {
+            Apply();
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message.toStdString(),
+                  _strPendingListNotRead.toString().arg(QDir::toNativeSeparators(List()), c.reason).toStdString())
+            << c.what;
+        EXPECT_EQ(ReadAll(Program("g.dat")), "g") << c.what;
+        if (c.bytes.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(List()).isDir());
+            QDir(program.path()).rmdir("complupdate.upd");
+        } else {
+            EXPECT_EQ(ReadAll(List()), c.bytes) << c.what;
+        }
+        EXPECT_TRUE(QDir(backups.path()).isEmpty()) << c.what;
+    }
 }
 
 }

@@ -13,6 +13,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/Registry.h"
 #include "platform/SystemNames.h"
+#include "shell/Filelistupdater.h"
 #include "shell/Regsettingspaths.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
@@ -534,6 +535,34 @@ TEST(ProgramProcess, NoDatabaseIsMadeBesideTheProgram)
     EXPECT_EQ(onlyBox(client),
               db::_strDatabaseFolderNotCreated.toString().arg(databaseFolder, db::SystemErrorReason(ENOTDIR)));
     EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), programFiles);
+}
+
+// A list of pending replacements beside the program that cannot be read ends the start with
+// its reason before anything else: no database is made, and the list stays for the next start.
+TEST(ProgramProcess, AnUnreadableListOfReplacementsEndsTheStartWithItsReason)
+{
+    testsupport::TempFolder folder;
+    const QString programFolder = folder.file(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    const QString program = programFolder + QStringLiteral("/roradozuro");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RZ_PROGRAM_FILE), program));
+    QFile::copy(QStringLiteral(RZ_PROGRAM_FILE ".version"), program + QStringLiteral(".version"));
+    const QString list = programFolder + QStringLiteral("/complupdate.upd");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Main]\r\nChangesListCapacity=1\r\n[Change1]\r\nDestFile=\xd1\xf2\xe0\xf0\xe8\xe9.dll\r\n");
+    }
+    const ClientFolders folders = ownFolders(folder.path());
+
+    Client client;
+    client.Start(clientEnvironment(folders), program);
+    ASSERT_TRUE(client.WaitForEnd()) << "the start went on: " << client.Report();
+    EXPECT_EQ(client.Process().exitCode(), 0);
+    EXPECT_EQ(onlyBox(client).toStdString(),
+              _strPendingListNotRead.toString().arg(QDir::toNativeSeparators(list), _strReasonListNotUtf8).toStdString());
+    EXPECT_TRUE(QFileInfo::exists(list));
+    EXPECT_FALSE(QFileInfo::exists(folders.common + QLatin1Char('/') + kDatabaseInCommon));
 }
 
 // Two accounts of the machine work at once on the default database that the first one made:
