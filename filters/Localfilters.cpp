@@ -672,16 +672,16 @@ std::unique_ptr<TDBFormFilter> TObtainingWaysFilter::Clone() const
     auto copy = std::make_unique<TObtainingWaysFilter>();
     copy->TDBSimpleHBFilter::Assign(*this);
     copy->TemplateStore = nullptr;
-    copy->ComplaintData = ComplaintData;
-    copy->IncomingDocData = IncomingDocData;
-    copy->Changed = Changed;
+    copy->ComplaintRecord = ComplaintRecord;
+    copy->IncomingDocRecord = IncomingDocRecord;
+    copy->Modified = Modified;
     copy->FirstDate = FirstDate;
-    copy->CorrDocName = CorrDocName;
+    copy->ResultText = ResultText;
     copy->LastDate = LastDate;
     copy->WaysCount = WaysCount;
-    copy->DirectWay = DirectWay;
-    copy->TasksReadOnly = TasksReadOnly;
-    copy->WaysReadOnly = WaysReadOnly;
+    copy->CorrespondentPick = CorrespondentPick;
+    copy->RightsReadOnly = RightsReadOnly;
+    copy->CardReadOnly = CardReadOnly;
     copy->CardViewOnly = CardViewOnly;
     return copy;
 }

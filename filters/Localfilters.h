@@ -751,16 +751,16 @@ public:
 // cards fill it, the window works on it in place and answers in it.
 class TObtainingWaysFilter : public TDBSimpleHBFilter {
 public:
-    TComplaintData* ComplaintData = nullptr;     // from the appeal card
-    TIncomingDocData* IncomingDocData = nullptr; // from the incoming card
-    bool Changed = false;                  // the window wrote ways, external tasks or stages
+    TComplaintData* ComplaintRecord = nullptr;     // from the appeal card
+    TIncomingDocData* IncomingDocRecord = nullptr; // from the incoming card
+    bool Modified = false;                 // the window wrote ways, external tasks or stages
     TDateTime FirstDate = 0;               // earliest document date of the ways
-    QString CorrDocName;                   // the direct way's correspondent document, for the appeal card
+    QString ResultText;                    // the direct way's correspondent document, for the appeal card
     TDateTime LastDate = 0;                // latest document date of the ways
     std::int32_t WaysCount = 0;
-    TObtainingWayData* DirectWay = nullptr; // the incoming card's own direct way, filled in place
-    bool TasksReadOnly = false;            // the external tasks are only viewed
-    bool WaysReadOnly = false;             // the obtaining ways are only viewed
+    TObtainingWayData* CorrespondentPick = nullptr; // the incoming card's own direct way, filled in place
+    bool RightsReadOnly = false;           // the external tasks are only viewed: the rights allow no editing
+    bool CardReadOnly = false;             // the obtaining ways are only viewed: the card is locked
     bool CardViewOnly = false;             // the calling card stores nothing: no stage is written for it
 
     TObtainingWaysFilter();

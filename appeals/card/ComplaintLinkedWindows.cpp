@@ -73,18 +73,18 @@ void TComplaintLinkedWindows::ReceivedFrom()
         return;
     }
     TObtainingWaysFilter filter;
-    filter.ComplaintData = &c;
-    filter.WaysReadOnly = card_.readOnly_;
-    filter.TasksReadOnly = !(card_.rights_ & 0x006u);
+    filter.ComplaintRecord = &c;
+    filter.CardReadOnly = card_.readOnly_;
+    filter.RightsReadOnly = !(card_.rights_ & 0x006u);
     filter.CardViewOnly = !(card_.rights_ & kDocumentChangeRights);
     OpenWindowByCode(wcObtainWaysAndExtTasksEditor, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr,
                      false);
-    if (filter.Changed)
+    if (filter.Modified)
         c.Changed = true;
     c.SetHigherOrgCount(filter.WaysCount);
     c.CORR_FIRST_REG_DATE = filter.FirstDate;
     c.CORR_LAST_REG_DATE = filter.LastDate;
-    c.CORR_DOC_NAME = filter.CorrDocName;
+    c.CORR_DOC_NAME = filter.ResultText;
     const bool ways = c.HIGHER_ORG_COUNT > 0;
     card_.ObtainedFromBox->setChecked(ways);
     // A card whose fields are read-only keeps showing the higher control as stored.

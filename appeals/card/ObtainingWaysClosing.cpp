@@ -102,10 +102,10 @@ void TObtainingWaysClosing::HandBackSummary()
     const bool document = w_.DocumentMode();
     if (p.WaysCount < 1) {
         if (document) {
-            if (p.DirectWay)
-                p.DirectWay->Clear();
-        } else if (p.ComplaintData) {
-            p.ComplaintData->CORR_MAX_EXECUTE_TERM = 0;
+            if (p.CorrespondentPick)
+                p.CorrespondentPick->Clear();
+        } else if (p.ComplaintRecord) {
+            p.ComplaintRecord->CORR_MAX_EXECUTE_TERM = 0;
         }
         return;
     }
@@ -123,8 +123,8 @@ void TObtainingWaysClosing::HandBackSummary()
                                 false, okWaysList, QStringLiteral("IS_PRINTED=1")));
         w_.BindParams(q, okWaysList);
         q->Open();
-        if (p.DirectWay) {
-            TObtainingWayData& way = *p.DirectWay;
+        if (p.CorrespondentPick) {
+            TObtainingWayData& way = *p.CorrespondentPick;
             if (q->IsEmpty()) {
                 way.Clear();
             } else {
@@ -149,17 +149,17 @@ void TObtainingWaysClosing::HandBackSummary()
     q->Open();
     const bool named = !q->IsEmpty() && !q->FieldByName(QStringLiteral("HIGHER_ORG_SHORT_NAME")).IsNull();
     if (!named) {
-        p.CorrDocName.clear();
-        if (p.ComplaintData)
-            p.ComplaintData->CORR_MAX_EXECUTE_TERM = 0;
+        p.ResultText.clear();
+        if (p.ComplaintRecord)
+            p.ComplaintRecord->CORR_MAX_EXECUTE_TERM = 0;
     } else {
         const TDateTime date = ObtainingWaysDate(q->FieldByName(QStringLiteral("DOC_DATE")));
-        p.CorrDocName = FormatObtainingWaysText(_strDocTitleTemplate21,
+        p.ResultText = FormatObtainingWaysText(_strDocTitleTemplate21,
                                   {q->FieldByName(QStringLiteral("HIGHER_ORG_SHORT_NAME")).AsString(),
                                    ObtainingWaysText(q->FieldByName(QStringLiteral("DOC_NUM"))),
                                    Trunc(date) != 0 ? DateToStr(date) : QString()});
-        if (p.ComplaintData)
-            p.ComplaintData->CORR_MAX_EXECUTE_TERM = term();
+        if (p.ComplaintRecord)
+            p.ComplaintRecord->CORR_MAX_EXECUTE_TERM = term();
     }
     q->Close();
 }

@@ -167,7 +167,7 @@ TObtainWaysAndExtTasksEditorForm::~TObtainWaysAndExtTasksEditorForm()
 
 bool TObtainWaysAndExtTasksEditorForm::DocumentMode() const
 {
-    return OpenWaysParams->IncomingDocData && OpenWaysParams->IncomingDocData->HasId();
+    return OpenWaysParams->IncomingDocRecord && OpenWaysParams->IncomingDocRecord->HasId();
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -506,18 +506,21 @@ void TObtainWaysAndExtTasksEditorForm::BindParams(TIBQuery* query, std::int32_t 
     if ((kind & 0xFFFF) == 0 && (kind == okWaysList || kind == okWayRow)) {
         if (kind == okWaysList)
             query->ParamByName(QStringLiteral("DOCID"))
-                .SetValue(p.ComplaintData ? p.ComplaintData->Id : (p.IncomingDocData ? p.IncomingDocData->Id : Variant::Null()));
+                .SetValue(p.ComplaintRecord     ? p.ComplaintRecord->Id
+                          : p.IncomingDocRecord ? p.IncomingDocRecord->Id
+                                                : Variant::Null());
         return;
     }
     if (kind == okTasksList || kind == okTaskRow) {
         query->ParamByName(QStringLiteral("TARGET_TYPE")).SetValue(Variant(incoming ? 2 : 0));
         if (incoming) {
-            query->ParamByName(QStringLiteral("DOC_ID")).SetValue(p.IncomingDocData->Id);
-            query->ParamByName(QStringLiteral("FIRST_OFFICIAL_ID")).SetValue(p.IncomingDocData->FIRST_OFFICIAL_ID.Key);
-        } else {
-            query->ParamByName(QStringLiteral("DOC_ID")).SetValue(p.ComplaintData ? p.ComplaintData->Id : Variant::Null());
+            query->ParamByName(QStringLiteral("DOC_ID")).SetValue(p.IncomingDocRecord->Id);
             query->ParamByName(QStringLiteral("FIRST_OFFICIAL_ID"))
-                .SetValue(p.ComplaintData ? p.ComplaintData->FIRST_OFFICIAL_ID.Key : Variant::Null());
+                .SetValue(p.IncomingDocRecord->FIRST_OFFICIAL_ID.Key);
+        } else {
+            query->ParamByName(QStringLiteral("DOC_ID")).SetValue(p.ComplaintRecord ? p.ComplaintRecord->Id : Variant::Null());
+            query->ParamByName(QStringLiteral("FIRST_OFFICIAL_ID"))
+                .SetValue(p.ComplaintRecord ? p.ComplaintRecord->FIRST_OFFICIAL_ID.Key : Variant::Null());
         }
     }
 }
@@ -613,7 +616,7 @@ void TObtainWaysAndExtTasksEditorForm::SetCurrentList(std::int32_t list)
     const bool hasRows = q && q->Active() && !q->IsEmpty();
     if (hasRows)
         SupportedActions.Add<TDBFEditRecord>();
-    const bool readOnly = list == 0 ? OpenWaysParams->WaysReadOnly : OpenWaysParams->TasksReadOnly;
+    const bool readOnly = list == 0 ? OpenWaysParams->CardReadOnly : OpenWaysParams->RightsReadOnly;
     if (!readOnly) {
         SupportedActions.Add<TDBFAddRecord>();
         if (hasRows)
@@ -799,7 +802,7 @@ void TObtainWaysAndExtTasksEditorForm::deleteRecords()
         q->SetSQLText(text);
         q->ExecSQL();
     });
-    OpenWaysParams->Changed = true;
+    OpenWaysParams->Modified = true;
     RefreshRecords(Variant(), nullptr, true);
 }
 
@@ -809,12 +812,12 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
     TIBQuery* ways = listQuery(0);
     TIBQuery* q = WorkQuery->Query();
     TObtainingWayData way;
-    if (p.ComplaintData && p.ComplaintData->HasId())
-        way.COMPLAINT_ID = p.ComplaintData->Id.ToInt();
-    if (p.IncomingDocData && p.IncomingDocData->HasId())
-        way.INCOMING_DOC_ID = p.IncomingDocData->Id.ToInt();
-    if (p.DirectWay)
-        way.CORR_ID.SetValue(5, p.DirectWay->CORR_ID.GetValue(5));
+    if (p.ComplaintRecord && p.ComplaintRecord->HasId())
+        way.COMPLAINT_ID = p.ComplaintRecord->Id.ToInt();
+    if (p.IncomingDocRecord && p.IncomingDocRecord->HasId())
+        way.INCOMING_DOC_ID = p.IncomingDocRecord->Id.ToInt();
+    if (p.CorrespondentPick)
+        way.CORR_ID.SetValue(5, p.CorrespondentPick->CORR_ID.GetValue(5));
     if (adding) {
         way.DIRECTLY = (!ways || !ways->Active() || ways->IsEmpty()) ? 1 : 0;
         if (ShowObtainingWayEditor(way, this, LocalDataModule->Database(), LocalDataModule->GetTransaction()) != 1)
@@ -831,7 +834,7 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
             key = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).Value();
             q->Close();
         });
-        OpenWaysParams->Changed = true;
+        OpenWaysParams->Modified = true;
         RefreshRecords(key, nullptr, true);
         return;
     }
@@ -847,7 +850,7 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
         return;
     }
     way.Id = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).Value();
-    way.ReadOnly = p.WaysReadOnly;
+    way.ReadOnly = p.CardReadOnly;
     way.CORR_DOC_DATE = ObtainingWaysDate(q->FieldByName(QStringLiteral("CORR_DOC_DATE")));
     way.CORR_DOC_NUM = ObtainingWaysText(q->FieldByName(QStringLiteral("CORR_DOC_NUM")));
     way.CORR_ID.Key = q->FieldByName(QStringLiteral("CORR_ID")).Value();
@@ -866,7 +869,7 @@ void TObtainWaysAndExtTasksEditorForm::editWay(bool adding)
         bindWay(q, way);
         q->ExecSQL();
     });
-    OpenWaysParams->Changed = true;
+    OpenWaysParams->Modified = true;
     RefreshRecords(way.Id, this, false);
 }
 
@@ -879,15 +882,15 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
     task.SetTaskType(0);
     task.SetControlKind(1);
     if (DocumentMode()) {
-        const TIncomingDocData& doc = *p.IncomingDocData;
+        const TIncomingDocData& doc = *p.IncomingDocRecord;
         task.FDocDate = doc.INCOMING_DOC_DATE;
         task.FDocumentId = doc.Id;
         task.FFirstOfficial.Key = doc.FIRST_OFFICIAL_ID.Key;
         task.FFirstOfficial.SetValue(0, doc.FIRST_OFFICIAL_ID.GetValue(0));
         task.FDocFirstOfficialDate = doc.FIRST_OFFICIAL_DATE;
         task.FJournal = doc.RegJournalParams;
-    } else if (p.ComplaintData) {
-        const TComplaintData& appeal = *p.ComplaintData;
+    } else if (p.ComplaintRecord) {
+        const TComplaintData& appeal = *p.ComplaintRecord;
         task.FDocDate = appeal.COMPLAINT_DATE;
         task.FDocumentId = appeal.Id;
         task.FFirstOfficial.Key = appeal.FIRST_OFFICIAL_ID.Key;
@@ -928,7 +931,7 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
             bindTask(q, task, false);
             q->ExecSQL();
         });
-        OpenWaysParams->Changed = true;
+        OpenWaysParams->Modified = true;
         RefreshRecords(key, nullptr, true);
         return;
     }
@@ -967,7 +970,7 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
     task.FIsLinked = ObtainingWaysInt(field("IS_LINKED")) != 0;
     task.FLocked = ObtainingWaysInt(field("IS_LOCKED_BY_CHILD")) != 0;
     task.FDocumentsClosed = ObtainingWaysInt(field("IS_CLOSED_DOCS")) != 0;
-    task.ReadOnly = p.TasksReadOnly || imported || task.FAcceptedByExecutive || task.FIsLinked || task.FLocked
+    task.ReadOnly = p.RightsReadOnly || imported || task.FAcceptedByExecutive || task.FIsLinked || task.FLocked
                     || task.FDocumentsClosed;
     task.FCorrespondentEditable = !imported;
     q->Close();
@@ -980,7 +983,7 @@ void TObtainWaysAndExtTasksEditorForm::editTask(bool adding)
         bindTask(q, task, false);
         q->ExecSQL();
     });
-    OpenWaysParams->Changed = true;
+    OpenWaysParams->Modified = true;
     RefreshRecords(task.Id, this, true);
 }
 
@@ -1031,7 +1034,7 @@ void TObtainWaysAndExtTasksEditorForm::SetSettings(const TDBExtFormSettings& set
 
 QString TObtainWaysAndExtTasksEditorForm::GetSettingsPath(bool forSaving)
 {
-    const bool appeal = OpenWaysParams && OpenWaysParams->ComplaintData && OpenWaysParams->ComplaintData->HasId();
+    const bool appeal = OpenWaysParams && OpenWaysParams->ComplaintRecord && OpenWaysParams->ComplaintRecord->HasId();
     return GetApplicationSettings().GetWindowSettingsPath(appeal ? QStringLiteral("ObtainingWaysHB")
                                                                  : QStringLiteral("DocObtainingWaysHB"),
                                                           !forSaving);
@@ -1062,9 +1065,9 @@ bool TObtainWaysAndExtTasksEditorForm::CloseQuery()
         return true;
     }
     if (ExecResult != 1) {
-        // Every write of the window raises Changed; the savepoint alone, set before a look at a
+        // Every write of the window raises Modified; the savepoint alone, set before a look at a
         // task's course or a stage change that was not accepted, stands for nothing written.
-        const bool written = OpenWaysParams->Changed;
+        const bool written = OpenWaysParams->Modified;
         if (!ConfirmDiscardChanges(this, written || TTypedChanges::Typed(this))) {
             ExecResult = 0;
             return false;
@@ -1073,7 +1076,7 @@ bool TObtainWaysAndExtTasksEditorForm::CloseQuery()
             WorkQuery->Query()->Close();
             WorkQuery->Rollback(kSavepoint, false);
             SavepointSet = false;
-            OpenWaysParams->Changed = false;
+            OpenWaysParams->Modified = false;
         }
         ExecResult = 2;
         return true;

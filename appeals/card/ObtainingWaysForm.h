@@ -5,7 +5,7 @@
 // modally by the cards with a TObtainingWaysFilter and the card's own transaction; every change
 // is written at once in that transaction after the savepoint "ObtainingWaysState". OK releases
 // the savepoint after the closing checks; any other close, the title bar's included, rolls back
-// to it and clears the filter's Changed mark. The summary of the ways (count, first and last
+// to it and clears the filter's Modified mark. The summary of the ways (count, first and last
 // dates, the direct way's title or record) is handed back in the filter at every close.
 #include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtFwd.h"

@@ -77,7 +77,7 @@ void TObtainingWaysTaskStages::ShowCourseOfExecution()
     }
     OpenWindowByCode(wcTaskStagesList, &w_, true, filter.get(), w_.LocalDataModule->GetTransaction(), nullptr, false);
     if (filter->Changed) {
-        w_.OpenWaysParams->Changed = true;
+        w_.OpenWaysParams->Modified = true;
         w_.RefreshRecords(Variant(), &w_, false);
     }
 }
@@ -128,7 +128,7 @@ void TObtainingWaysTaskStages::ChangeStage(QAction* sender)
     w_.BeforeAction();
     try {
         if (ShowTaskStageEditor(data, &w_, w_.LocalDataModule->Database(), w_.LocalDataModule->GetTransaction()) == 1) {
-            w_.OpenWaysParams->Changed = true;
+            w_.OpenWaysParams->Modified = true;
             w_.RefreshRecords(Variant(), &w_, data.FTaskPartIds.contains(u','));
         }
     } catch (...) {

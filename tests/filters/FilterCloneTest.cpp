@@ -88,9 +88,9 @@ std::vector<UnstoredCase> unstoredCases()
             [](const auto& f) { return f.ReportKind == 1 && f.ReportName == QStringLiteral("Звіт"); }),
         unstored<TObtainingWaysFilter>(
             "TObtainingWaysFilter",
-            [pointed](auto& f) { f.ComplaintData = pointed; f.CorrDocName = QStringLiteral("поштою"); f.WaysCount = 2; f.WaysReadOnly = true; },
+            [pointed](auto& f) { f.ComplaintRecord = pointed; f.ResultText = QStringLiteral("поштою"); f.WaysCount = 2; f.CardReadOnly = true; },
             [pointed](const auto& f) {
-                return f.ComplaintData == pointed && f.CorrDocName == QStringLiteral("поштою") && f.WaysCount == 2 && f.WaysReadOnly;
+                return f.ComplaintRecord == pointed && f.ResultText == QStringLiteral("поштою") && f.WaysCount == 2 && f.CardReadOnly;
             }),
         unstored<TMailingListTemplateFilter>(
             "TMailingListTemplateFilter", [](auto& f) { f.Template.Key = 8; f.Changed = true; },

@@ -133,7 +133,7 @@ void appealObtainingWays(const TWalkPlace& place)
     TComplaintData appeal;
     seededAppeal(appeal, place);
     TObtainingWaysFilter filter;
-    filter.ComplaintData = &appeal;
+    filter.ComplaintRecord = &appeal;
     onCardTransaction(place, [&](TIBTransaction& transaction) {
         OpenWindowByCode(wcObtainWaysAndExtTasksEditor, place.Main, true, &filter, &transaction, nullptr, false);
     });

@@ -89,16 +89,16 @@ void TIncomingIncomeList::Run(TIncomingDocEditorForm& card)
     TIncomingDocData& d = card.CardData();
     const std::uint32_t rights = card.DocAccessRights();
     TObtainingWaysFilter filter;
-    filter.IncomingDocData = &d;
-    filter.DirectWay = &d.OBTAIN_WAY_ID;
+    filter.IncomingDocRecord = &d;
+    filter.CorrespondentPick = &d.OBTAIN_WAY_ID;
     // The ways are changed as the registration date is: not when it is read-only.
-    filter.WaysReadOnly = card.DocDateEdit->isReadOnly();
-    filter.TasksReadOnly = !(rights & 0x6u);
+    filter.CardReadOnly = card.DocDateEdit->isReadOnly();
+    filter.RightsReadOnly = !(rights & 0x6u);
     filter.CardViewOnly = card.ReadOnly();
     d.OBTAIN_WAY_ID.CORR_ID.SetValue(5, Variant(d.RegJournalParams.GetIncCorrByHandbook()));
     OpenWindowByCode(wcObtainWaysAndExtTasksEditor, &card, true, &filter, card.LocalDataModule->GetTransaction(), nullptr,
                      false);
-    if (filter.Changed)
+    if (filter.Modified)
         d.Changed = true;
     showWay(card);
     // The window and the store before it left the way as the database holds it.

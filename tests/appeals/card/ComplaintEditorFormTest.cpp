@@ -1742,11 +1742,11 @@ TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
         auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams);
         seen = a.OpenParams;
         if (filter) {
-            EXPECT_TRUE(filter->ComplaintData && filter->ComplaintData->HasId()) << "a new appeal is stored first";
-            readOnlyTasks = filter->TasksReadOnly;
-            filter->Changed = true;
+            EXPECT_TRUE(filter->ComplaintRecord && filter->ComplaintRecord->HasId()) << "a new appeal is stored first";
+            readOnlyTasks = filter->RightsReadOnly;
+            filter->Modified = true;
             filter->WaysCount = 1;
-            filter->CorrDocName = QStringLiteral("Лист облради № 5");
+            filter->ResultText = QStringLiteral("Лист облради № 5");
             filter->FirstDate = EncodeDate(2026, 5, 1);
             filter->LastDate = EncodeDate(2026, 5, 2);
         }
@@ -1787,7 +1787,7 @@ TEST_F(ComplaintCard, AViewerSeesTheHigherControlAsStoredAfterTheWays)
     bool waysReadOnly = false;
     RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         if (auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams)) {
-            waysReadOnly = filter->WaysReadOnly && filter->TasksReadOnly;
+            waysReadOnly = filter->CardReadOnly && filter->RightsReadOnly;
             filter->WaysCount = 1;
         }
         return formtest::ClosedWindow(2);

@@ -79,7 +79,7 @@ protected:
         Scalar(*tr_, QStringLiteral("UPDATE HIGHER_ORGANIZATIONS SET MAX_EXECUTE_TERM = 36, EXECUTE_TERM_UNITS = 1, "
                                     "ADDRESS = 'вул. Соборна, 1' WHERE ID = :P1"),
                {correspondent_});
-        filter_.ComplaintData = &appeal_;
+        filter_.ComplaintRecord = &appeal_;
     }
     void TearDown() override
     {
@@ -274,7 +274,7 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
         EXPECT_EQ(script.Count, 1);
     }
     EXPECT_TRUE(form_->SavepointSet);
-    EXPECT_TRUE(filter_.Changed);
+    EXPECT_TRUE(filter_.Modified);
     ASSERT_EQ(ways(), 1);
     const int way = Scalar(*tr_, QStringLiteral("SELECT OBTAIN_WAY_ID FROM OBTAINING_WAYS WHERE COMPLAINT_ID = :P1"),
                            {appeal_.Id.ToInt()})
@@ -303,7 +303,7 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
     }
     EXPECT_EQ(ways(), 0);
     EXPECT_EQ(tasksOfWays(), 0);
-    EXPECT_FALSE(filter_.Changed);
+    EXPECT_FALSE(filter_.Modified);
     EXPECT_EQ(filter_.WaysCount, 0);
     EXPECT_TRUE(tr_->InTransaction());
 }
@@ -332,16 +332,16 @@ TEST_F(ObtainingWays, AFailedWriteTakesBackOnlyItselfBeforeItIsShown)
     };
     EXPECT_TRUE(failingTask());
     EXPECT_FALSE(form_->SavepointSet) << "nothing of the window was written before";
-    EXPECT_FALSE(filter_.Changed);
+    EXPECT_FALSE(filter_.Modified);
 
     addDirectWay();
     ASSERT_EQ(ways(), 2);
-    ASSERT_TRUE(filter_.Changed);
+    ASSERT_TRUE(filter_.Modified);
     EXPECT_TRUE(failingTask());
     EXPECT_TRUE(form_->SavepointSet);
     EXPECT_EQ(ways(), 2) << "the way entered before stays";
     EXPECT_EQ(tasksOfWays(), 0) << "the refused task is not half made";
-    EXPECT_TRUE(filter_.Changed);
+    EXPECT_TRUE(filter_.Modified);
     EXPECT_TRUE(tr_->InTransaction());
 }
 
@@ -360,7 +360,7 @@ TEST_F(ObtainingWays, TitleBarCloseLeavesTheWritesToTheCard)
     }
     EXPECT_EQ(shown, QStringList{}) << shown.join('|').toStdString();
     EXPECT_EQ(ways(), 1);
-    EXPECT_TRUE(filter_.Changed);
+    EXPECT_TRUE(filter_.Modified);
     EXPECT_EQ(filter_.WaysCount, 1);
     // Neither released nor rolled back: the savepoint is still there.
     EXPECT_NO_THROW(Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT ObtainingWaysState")));
@@ -390,7 +390,7 @@ TEST_F(ObtainingWays, TaskCommandsThatWroteNothingLeaveCancelNothingToAsk)
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         }
         EXPECT_TRUE(form_->SavepointSet);
-        EXPECT_FALSE(filter_.Changed);
+        EXPECT_FALSE(filter_.Modified);
         // Without a window manager nothing gives the activation back after the child window.
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
@@ -483,11 +483,11 @@ TEST_F(ObtainingWays, OkReleasesTheSavepointAndHandsTheSummaryBack)
     EXPECT_EQ(form_->acCommit->property("HelpContext").toInt(), 999);
     ASSERT_TRUE(closeBy(form_->acCommit));
     EXPECT_EQ(ways(), 2);
-    EXPECT_TRUE(filter_.Changed);
+    EXPECT_TRUE(filter_.Modified);
     EXPECT_EQ(filter_.WaysCount, 2);
     EXPECT_EQ(filter_.FirstDate, EncodeDate(2027, 3, 1));
     EXPECT_EQ(filter_.LastDate, EncodeDate(2027, 3, 5));
-    EXPECT_EQ(filter_.CorrDocName, QStringLiteral("Обласна рада, 12/3 від ") + DateToStr(EncodeDate(2027, 3, 5)));
+    EXPECT_EQ(filter_.ResultText, QStringLiteral("Обласна рада, 12/3 від ") + DateToStr(EncodeDate(2027, 3, 5)));
     EXPECT_DOUBLE_EQ(appeal_.CORR_MAX_EXECUTE_TERM, 1.5);   // 36 hours
     // Released, not rolled back: a rollback to the savepoint now fails.
     EXPECT_ANY_THROW(Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT ObtainingWaysState")));
@@ -553,7 +553,7 @@ TEST_F(ObtainingWays, AWayThatBroughtAnImportedTaskIsNotDeleted)
                   .toInt(),
               0);
     EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID = :P1"), {task}).toInt(), 1);
-    EXPECT_TRUE(filter_.Changed);
+    EXPECT_TRUE(filter_.Modified);
 }
 
 TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
@@ -581,7 +581,7 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
     form_->acChangeStageAsManager->trigger();
     EXPECT_EQ(answers.Texts(), QStringList{});
     EXPECT_EQ(editorCalls, 1);
-    EXPECT_TRUE(filter_.Changed);
+    EXPECT_TRUE(filter_.Modified);
     EXPECT_TRUE(form_->SavepointSet);
     ShowTaskStageEditor.Register({});
 
@@ -660,8 +660,8 @@ TEST_F(ObtainingWays, AnIncomingDocumentNeedsItsDirectWayAndGetsItBack)
     document.Id = Variant(NextKey());
     TObtainingWayData direct;
     TObtainingWaysFilter filter;
-    filter.IncomingDocData = &document;
-    filter.DirectWay = &direct;
+    filter.IncomingDocRecord = &document;
+    filter.CorrespondentPick = &direct;
     const auto addDocWay = [&](const QString& date, bool isDirect) {
         return Scalar(*tr_, QStringLiteral("SELECT OBTAIN_WAY_ID FROM COMPL$INSOBTAININGWAY(NULL,:P1,:P2,'5',:P3,NULL,"
                                            "'вул. Соборна, 1',:P4,NULL)"),
@@ -708,8 +708,8 @@ TEST_F(ObtainingWays, ReadOnlyListsOfferOnlyTheEditOfTheirRows)
         appeal_.Id = Variant(NextKey());
         if (c.withWay)
             addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
-        filter_.WaysReadOnly = c.waysReadOnly;
-        filter_.TasksReadOnly = c.tasksReadOnly;
+        filter_.CardReadOnly = c.waysReadOnly;
+        filter_.RightsReadOnly = c.tasksReadOnly;
         open();
         const auto offered = [this](std::int32_t list) {
             form_->SetCurrentList(list);
@@ -734,7 +734,7 @@ TEST_F(ObtainingWays, AnUnchangedWayWritesNothing)
     act(TDBActionClass(typeid(TDBFEditRecord)), 0);
     EXPECT_EQ(script.Count, 1);
     EXPECT_FALSE(form_->SavepointSet);
-    EXPECT_FALSE(filter_.Changed);
+    EXPECT_FALSE(filter_.Modified);
 }
 
 TEST_F(ObtainingWays, WrongOpeningParametersOpenNothing)

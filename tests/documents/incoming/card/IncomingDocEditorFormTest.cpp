@@ -852,8 +852,8 @@ TEST_F(IncomingCard, TheIncomeListFollowsTheRegistrationDatesState)
         RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
             if (auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams)) {
                 ++opened;
-                ways = filter->WaysReadOnly;
-                tasks = filter->TasksReadOnly;
+                ways = filter->CardReadOnly;
+                tasks = filter->RightsReadOnly;
             }
             return formtest::ClosedWindow(2);
         });
@@ -1471,13 +1471,13 @@ TEST_F(IncomingCard, TheIncomeListStoresACompleteEditedWayAndShowsWhatTheWindowL
     RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams);
         EXPECT_NE(filter, nullptr);
-        if (filter && filter->IncomingDocData && filter->DirectWay) {
-            openings.append({filter->IncomingDocData->HasId(), a.Transaction == current->WorkQuery()->Transaction(),
-                             filter->WaysReadOnly, filter->DirectWay->Id.IsEmptyOrNull() ? QVariant()
-                                                                                          : QVariant(filter->DirectWay->Id.ToInt())});
+        if (filter && filter->IncomingDocRecord && filter->CorrespondentPick) {
+            openings.append({filter->IncomingDocRecord->HasId(), a.Transaction == current->WorkQuery()->Transaction(),
+                             filter->CardReadOnly, filter->CorrespondentPick->Id.IsEmptyOrNull() ? QVariant()
+                                                                                          : QVariant(filter->CorrespondentPick->Id.ToInt())});
             // The window wrote the way's number anew.
-            filter->DirectWay->CORR_DOC_NUM = QStringLiteral("15/9");
-            filter->Changed = true;
+            filter->CorrespondentPick->CORR_DOC_NUM = QStringLiteral("15/9");
+            filter->Modified = true;
         }
         return formtest::ClosedWindow(2);
     });
