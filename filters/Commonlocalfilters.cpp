@@ -457,8 +457,8 @@ TDocOriginalsFilter::TDocOriginalsFilter(TLocalDataModule* dataModule, bool useD
 
 void TDocOriginalsFilter::Clear(std::uint8_t groups, bool reload)
 {
-    NameMask = AnyText;
-    TypeIndex = 0;
+    Name = AnyText;
+    Type = 0;
     TDBFormFilter::Clear(groups, reload);
 }
 
@@ -466,10 +466,10 @@ void TDocOriginalsFilter::CarryOver(const TDocOriginalsFilter& other)
 {
     DocumentText = other.DocumentText;
     ReferenceDate = other.ReferenceDate;
-    LockDate = other.LockDate;
-    OriginalsChanged = other.OriginalsChanged;
+    EditableSince = other.EditableSince;
+    Changed = other.Changed;
     OriginalsCount = other.OriginalsCount;
-    MailParamsProvider = other.MailParamsProvider;
+    MailFiller = other.MailFiller;
     MailSentHandler = other.MailSentHandler;
     DocumentId = other.DocumentId;
     DocumentKind = other.DocumentKind;
@@ -497,7 +497,7 @@ void TCategoryItemsSelectFilter::Clear(std::uint8_t groups, bool reload)
 
 bool OriginalsMarkIsStale(const TDocOriginalsFilter& filter, TIBQuery* documents, const QString& sign)
 {
-    if (!filter.OriginalsChanged || !documents || !documents->Active())
+    if (!filter.Changed || !documents || !documents->Active())
         return false;
     TField* originals = documents->FindField(QStringLiteral("ORIGINALS"));
     if (!originals)

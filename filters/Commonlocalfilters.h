@@ -359,17 +359,17 @@ class TDocOriginalsFilter : public TListedValuesFilter<TDocOriginalsFilter, fvgM
 public:
     QString DocumentText;
     TDateTime ReferenceDate = 0;        // the opener's working date
-    TDateTime LockDate = 0;             // originals stored earlier open read-only; 0 no limit
-    bool OriginalsChanged = false;      // set by the list when originals changed
+    TDateTime EditableSince = 0;        // originals stored earlier open read-only; 0 no limit
+    bool Changed = false;               // set by the list when originals changed
     std::int32_t OriginalsCount = 0;    // written by the list when it closes
-    TMailParamsProvider MailParamsProvider = nullptr;  // none: the list's e-mail command is off
+    TMailParamsProvider MailFiller = nullptr;  // none: the list's e-mail command is off
     TMailSentHandler MailSentHandler = nullptr;
     Variant DocumentId;
     std::int32_t DocumentKind = 0;      // 0 appeal, 1 incoming, 2 outgoing, 3 dispositive, 4 task document
-    QString NameMask = QStringLiteral("%");
+    QString Name = QStringLiteral("%");
     QString Caption;
     QString DefaultName;                // the name proposed for a new original
-    std::int32_t TypeIndex = 0;         // 0 any; n the originals of format type n - 1
+    std::int32_t Type = 0;              // 0 any; n the originals of format type n - 1
     bool ReadOnly = false;
 
     TDocOriginalsFilter();
@@ -384,8 +384,8 @@ public:
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
-        f("Name", a.NameMask, b.NameMask);
-        f("Type", a.TypeIndex, b.TypeIndex);
+        f("Name", a.Name, b.Name);
+        f("Type", a.Type, b.Type);
     }
 };
 

@@ -527,7 +527,7 @@ void TDocumentRegisterForm::acOriginalsExecute()
         const QString title =
             Format(description_.DocTitleTemplate, {Variant(type), valueOf(&row, indexField.constData()),
                                                    Variant(DateToStr(VarToDateTimeDef(valueOf(&row, dateField.constData()), 0)))});
-        filter.MailParamsProvider = AskEMailSendParams;
+        filter.MailFiller = AskEMailSendParams;
         filter.DocumentKind = description_.OriginalsKind;
         filter.Caption = Format(description_.OriginalCaption, {Variant(title)});
         filter.DefaultName = type;

@@ -218,7 +218,7 @@ bool OpenCardOriginals(TDBExtForm* card, TEXIBQuery* work, const TCardOriginals&
     filter.ReadOnly = o.ReadOnly;
     OpenWindowByCode(wcDocOriginalsList, card, true, &filter, o.OwnTransaction ? nullptr : work->Transaction(), nullptr,
                      false);
-    return filter.OriginalsChanged;
+    return filter.Changed;
 }
 
 bool RunSignatureListCommand(const TSignatureListCommand& command, TDBActionClass actionClass,

@@ -153,7 +153,7 @@ void TComplaintLinkedWindows::Originals()
     }
     const TComplaintData& c = *card_.complaint_;
     TDocOriginalsFilter filter(card_.LocalDataModule, false);
-    filter.MailParamsProvider = AskEMailSendParams;
+    filter.MailFiller = AskEMailSendParams;
     filter.DocumentId = c.Id;
     filter.DocumentKind = 0;
     TIBQuery* q = card_.mainQuery_->Query();
@@ -191,7 +191,7 @@ void TComplaintLinkedWindows::Originals()
                 q->Open();
                 const TField* task = q->FindField(QStringLiteral("RESULT"));
                 const TDateTime last = task && !task->IsNull() ? task->AsDateTime() : first;
-                filter.LockDate = std::max(first, last);
+                filter.EditableSince = std::max(first, last);
             }
             q->Close();
         }
@@ -201,6 +201,6 @@ void TComplaintLinkedWindows::Originals()
         return;
     }
     OpenWindowByCode(wcDocOriginalsList, &card_, true, &filter, card_.mainQuery_->Transaction(), nullptr, false);
-    if (filter.OriginalsChanged)
+    if (filter.Changed)
         card_.complaint_->Changed = true;
 }

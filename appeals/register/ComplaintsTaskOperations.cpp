@@ -171,7 +171,7 @@ void TComplaintsTaskOperations::ShowOriginals()
         return;
     w->RoradozuroGrid->clearSelection();
     TDocOriginalsFilter filter(w->LocalDataModule, false);
-    filter.MailParamsProvider = AskEMailSendParams;
+    filter.MailFiller = AskEMailSendParams;
     QString title;
     std::int32_t rights = 0;
     if (!w->GetDocumentTitle(title, w->RoradozuroGrid, &filter.DocumentText, &rights, false))
@@ -207,7 +207,7 @@ void TComplaintsTaskOperations::ShowOriginals()
                 q->Close();
             }
             filter.ReferenceDate = limit;
-            filter.LockDate = limit;
+            filter.EditableSince = limit;
             if (w->WriteQuery->Transaction()->Active())
                 w->WriteQuery->Transaction()->Commit();
         } catch (const EIBError& error) {

@@ -125,7 +125,7 @@ TDocOriginalsListForm::TDocOriginalsListForm(QWidget* owner, TIBDatabase* databa
 
     AddStepPart(TFormStep::Creating, [this] {
         setWindowTitle(OriginalsFilter()->Caption);
-        acOriginalEMailExport->setVisible(OriginalsFilter()->MailParamsProvider != nullptr);
+        acOriginalEMailExport->setVisible(OriginalsFilter()->MailFiller != nullptr);
         SetShowFindEdit(true);
         SetShowStateBox(false);
         ArrangeWindow(320, 628, false, true, false);
@@ -300,17 +300,17 @@ void TDocOriginalsListForm::ApplyFilters(TDBFormFilter* filters)
         // The opener's caption and provider arrive with its filter, after the window's creation.
         if (!filter->Caption.isEmpty())
             setWindowTitle(filter->Caption);
-        acOriginalEMailExport->setVisible(filter->MailParamsProvider != nullptr);
-        NameEdit->setText(filter->NameMask);
-        TypeBox->setCurrentIndex(std::clamp(filter->TypeIndex, 0, 2));
+        acOriginalEMailExport->setVisible(filter->MailFiller != nullptr);
+        NameEdit->setText(filter->Name);
+        TypeBox->setCurrentIndex(std::clamp(filter->Type, 0, 2));
     }
 }
 
 bool TDocOriginalsListForm::ValidateFilters(TDBFormFilter* filters)
 {
     if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(filters)) {
-        filter->NameMask = NameEdit->text().trimmed();
-        filter->TypeIndex = TypeBox->currentIndex();
+        filter->Name = NameEdit->text().trimmed();
+        filter->Type = TypeBox->currentIndex();
     }
     return true;
 }
@@ -330,11 +330,11 @@ QString TDocOriginalsListForm::BuildQueryText(const QString& fields, TOrderBy or
         QString sql = QStringLiteral("SELECT ") + queried + QStringLiteral(" FROM ") + source;
         bool flag = false;
         if (conditions == TFilterConditions::With) {
-            sql += AddSearchCondition(GetWhereOrAnd, flag, QStringLiteral("DOC_ORIGINAL_NAME"), f.NameMask,
+            sql += AddSearchCondition(GetWhereOrAnd, flag, QStringLiteral("DOC_ORIGINAL_NAME"), f.Name,
                                       TSqlCaseMode::Global, TSqlWildcardMode::Global, TSqlTrimMode::None,
                                       TWordSplit::Whole, QString(), QString(), {});
-            if (f.TypeIndex != 0)
-                sql += GetWhereOrAnd(flag) + QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE=") + QString::number(f.TypeIndex - 1);
+            if (f.Type != 0)
+                sql += GetWhereOrAnd(flag) + QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE=") + QString::number(f.Type - 1);
         }
         if (!extraCondition.trimmed().isEmpty())
             sql += GetWhereOrAnd(flag) + u'(' + extraCondition + u')';
@@ -399,7 +399,7 @@ void TDocOriginalsListForm::UpdateRecordActions(TIBQuery* dataSet)
     // A file original changed before the lock date is only read, never replaced.
     acOriginalFileUpdate->setEnabled(file && currentIsOwn() && !openingIsReadOnly());
     acOriginalFileExport->setEnabled(rows);
-    acOriginalEMailExport->setEnabled(rows && OriginalsFilter()->MailParamsProvider != nullptr);
+    acOriginalEMailExport->setEnabled(rows && OriginalsFilter()->MailFiller != nullptr);
 }
 
 void TDocOriginalsListForm::DataAfterScroll(TIBQuery* dataSet) { UpdateRecordActions(dataSet); }
@@ -449,7 +449,7 @@ bool TDocOriginalsListForm::openingIsReadOnly()
 {
     if (ReadOnly())
         return true;
-    const TDateTime lockDate = OriginalsFilter()->LockDate;
+    const TDateTime lockDate = OriginalsFilter()->EditableSince;
     if (lockDate == 0)
         return false;
     TField* stamp = ListQuery()->Query()->FindField(QStringLiteral("DOC_ORIGINAL_TIMESTAMP"));
@@ -511,7 +511,7 @@ TDocOriginalsListForm::TClearWorking::~TClearWorking()
 void TDocOriginalsListForm::markChanged()
 {
     if (auto* params = dynamic_cast<TDocOriginalsFilter*>(OpenParams))
-        params->OriginalsChanged = true;
+        params->Changed = true;
 }
 
 void TDocOriginalsListForm::runUpdateStatement()

@@ -5,7 +5,7 @@
 // with the caller's transaction each change is a released savepoint "OriginalState" in it, kept
 // or dropped with the caller's work. From here originals are added (the record through the
 // editor, then the file), opened, edited, replaced, exported and deleted; the caller reads
-// OriginalsChanged and OriginalsCount from its filter afterwards.
+// Changed and OriginalsCount from its filter afterwards.
 #include "framework/foundation/RecordLock.h"
 #include "framework/pickers/SimpleListHandbookForm.h"
 #include "originals/store/Docoriginaldata.h"

@@ -49,7 +49,7 @@ bool readAttachment(TDocOriginalsListForm& list, const QString& id, TMailAttachm
 void SendOriginalsByEMail(TDocOriginalsListForm& list)
 {
     TDocOriginalsFilter* filter = list.OriginalsFilter();
-    if (!filter || !filter->MailParamsProvider)
+    if (!filter || !filter->MailFiller)
         return;
     const QStringList ids = list.ListGrid->GetSelectedIds().split(u',', Qt::SkipEmptyParts);
     if (ids.isEmpty())
@@ -59,7 +59,7 @@ void SendOriginalsByEMail(TDocOriginalsListForm& list)
     server.SetDefaults();
     QString organization, senderAddress, receiverName, receiverAddresses, text;
     QString subject = list.windowTitle();
-    if (!filter->MailParamsProvider(&list, server, organization, senderAddress, receiverName, receiverAddresses,
+    if (!filter->MailFiller(&list, server, organization, senderAddress, receiverName, receiverAddresses,
                                     subject, text))
         return;
     const auto refuse = [&list](const QString& message) { ShowMessageBox(&list, message, MB_ICONERROR); };

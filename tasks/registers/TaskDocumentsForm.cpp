@@ -648,7 +648,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
         return;
     ActiveGrid->clearSelection();
     TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
+    filter.MailFiller = AskEMailSendParams;
     QString text;
     if (taskDocumentsMode_) {
         filter.DocumentKind = 4;

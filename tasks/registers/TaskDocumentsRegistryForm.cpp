@@ -733,7 +733,7 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
     if (!HasRows(ofLinked ? linked : main))
         return;
     TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
+    filter.MailFiller = AskEMailSendParams;
     if (!ofLinked) {
         TaskDocumentsGrid->clearSelection();
         filter.DocumentKind = 4;

@@ -885,7 +885,7 @@ void TTaskStagesListForm::acOriginalsExecute()
         return;
     DocumentsGrid->clearSelection();
     TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
+    filter.MailFiller = AskEMailSendParams;
     filter.DocumentKind = 4;
     DocumentsGrid->GetRecordId(filter.DocumentId);
     filter.Caption = Format(Disr::_strDocOriginalCaption,
@@ -895,7 +895,7 @@ void TTaskStagesListForm::acOriginalsExecute()
     filter.ReadOnly = (!locked.IsNull() && locked.AsInteger() == 1) || linkType.IsNull() || linkType.AsInteger() != 301;
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, OwnTransaction ? nullptr : LocalDataModule->GetTransaction(),
                      nullptr, false);
-    if (!filter.OriginalsChanged)
+    if (!filter.Changed)
         return;
     TaskFilter->Changed = true;
     if (TField* originals = documents->Active() ? documents->FindField(QStringLiteral("ORIGINALS")) : nullptr) {

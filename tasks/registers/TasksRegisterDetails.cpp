@@ -271,7 +271,7 @@ void TTasksRegisterDetails::ShowOriginals()
     };
     TField& date = docs->FieldByName(QStringLiteral("DOC_DATE"));
     TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
+    filter.MailFiller = AskEMailSendParams;
     // The list codes an incoming document as 3; its originals are of kind 1.
     filter.DocumentKind =
         VarToIntDef(docs->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value(), 0) == kIncomingJournalType ? 1 : 0;

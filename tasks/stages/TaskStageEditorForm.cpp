@@ -829,7 +829,7 @@ void TTaskStageEditorForm::openOriginals()
         return f && !f->IsNull() ? f->AsInteger() : def;
     };
     TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
+    filter.MailFiller = AskEMailSendParams;
     filter.DocumentKind = 4;
     filter.DocumentId = q->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value();
     TField* content = field("TASK_DOCUMENT_CONTENT");
@@ -840,7 +840,7 @@ void TTaskStageEditorForm::openOriginals()
     if (!filter.ReadOnly && !SetSavepointOnce())
         return;
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, Transaction, nullptr, false);
-    if (filter.OriginalsChanged) {
+    if (filter.Changed) {
         data_.Changed = true;
         // Only a row whose mark no longer tells the truth is read again.
         if (OriginalsMarkIsStale(filter, q))

@@ -142,19 +142,19 @@ TEST_F(FilterKeyTest, TheOriginalsFilterKeepsWhatItIsOpenedWith)
     TDocOriginalsFilter filter;
     filter.DocumentText = QStringLiteral("Звернення № 5 від 05.03.2024");
     filter.ReferenceDate = 45356;
-    filter.LockDate = 45300.5;
-    filter.OriginalsChanged = true;
+    filter.EditableSince = 45300.5;
+    filter.Changed = true;
     filter.OriginalsCount = 3;
-    filter.MailParamsProvider = provider;
+    filter.MailFiller = provider;
     filter.DocumentId = 5;
     filter.DocumentKind = 4;
     filter.Caption = QStringLiteral("Звернення № 5 - оригінали");
     filter.DefaultName = QStringLiteral("Скан");
     filter.ReadOnly = true;
-    filter.NameMask = QStringLiteral("Лист%");
+    filter.Name = QStringLiteral("Лист%");
     const auto carried = [](const TDocOriginalsFilter& f) {
-        return std::tuple(f.DocumentText, f.ReferenceDate, f.LockDate, f.OriginalsChanged, f.OriginalsCount,
-                          f.MailParamsProvider, f.DocumentId, f.DocumentKind, f.Caption, f.DefaultName, f.ReadOnly);
+        return std::tuple(f.DocumentText, f.ReferenceDate, f.EditableSince, f.Changed, f.OriginalsCount,
+                          f.MailFiller, f.DocumentId, f.DocumentKind, f.Caption, f.DefaultName, f.ReadOnly);
     };
     const auto expected = carried(filter);
 
@@ -162,14 +162,14 @@ TEST_F(FilterKeyTest, TheOriginalsFilterKeepsWhatItIsOpenedWith)
     store.WriteInteger(QStringLiteral("Type"), 2);
     filter.LoadFromStore(&store, 1);
     EXPECT_EQ(carried(filter), expected);
-    EXPECT_EQ(filter.NameMask, QStringLiteral("%"));
-    EXPECT_EQ(filter.TypeIndex, 2);
+    EXPECT_EQ(filter.Name, QStringLiteral("%"));
+    EXPECT_EQ(filter.Type, 2);
     TDocOriginalsFilter window(nullptr, false);
     window.Assign(filter);
     EXPECT_EQ(carried(window), expected);
     window.Clear(1, true);
     EXPECT_EQ(carried(window), expected);
-    EXPECT_EQ(window.TypeIndex, 0);
+    EXPECT_EQ(window.Type, 0);
 
     TCategoryItemsSelectFilter picking;
     picking.CategoryKind = 6;

@@ -210,8 +210,8 @@ std::vector<FilterCase> AllStoredFilters()
         },
         {}, {}, {QStringLiteral("Actions")}));
     all.push_back(CaseOf<TDocOriginalsFilter>("TDocOriginalsFilter", 1, [](TDocOriginalsFilter& f, int seed) {
-        f.NameMask = QStringLiteral("Скан %1%").arg(seed);
-        f.TypeIndex = 2;
+        f.Name = QStringLiteral("Скан %1%").arg(seed);
+        f.Type = 2;
     }));
     return all;
 }

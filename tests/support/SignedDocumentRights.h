@@ -126,7 +126,7 @@ protected:
                 dbtest::Scalar(*tr, insert, {filter->DocumentKind, filter->DocumentId.ToInt()});
                 tr->Commit();
             }
-            filter->OriginalsChanged = true;
+            filter->Changed = true;
             return nullptr;
         });
     }

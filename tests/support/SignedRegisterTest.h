@@ -381,7 +381,7 @@ protected:
                         dbtest::Scalar(tr, QStringLiteral("DELETE FROM DOCUMENT_ORIGINALS WHERE DOC_KIND=:K AND DATA_ID=:D"),
                                        {kind, doc});
                 });
-                filter->OriginalsChanged = true;
+                filter->Changed = true;
                 filter->OriginalsCount = add ? 1 : 0;
                 return nullptr;
             });

@@ -1076,7 +1076,7 @@ void TIncomingDocEditorForm::acOriginalsExecute()
             q->Open();
             const TField* last = q->FindField(QStringLiteral("RESULT"));
             const TDateTime tasks = last && !last->IsNull() ? last->AsDateTime() : d.FIRST_OFFICIAL_DATE;
-            filter.LockDate = std::max(d.FIRST_OFFICIAL_DATE, tasks);
+            filter.EditableSince = std::max(d.FIRST_OFFICIAL_DATE, tasks);
             q->Close();
         }
     } catch (const EIBError& e) {
@@ -1085,6 +1085,6 @@ void TIncomingDocEditorForm::acOriginalsExecute()
         return;
     }
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, workQuery_->Transaction(), nullptr, false);
-    if (filter.OriginalsChanged)
+    if (filter.Changed)
         card_->Changed = true;
 }

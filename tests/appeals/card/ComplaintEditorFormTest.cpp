@@ -1935,9 +1935,9 @@ TEST_F(ComplaintCardLinks, AnswersTasksAndOriginalsOpenWithTheAppealAndItsCurren
             caption = filter->Caption;
             kind = filter->DocumentText;
             originalsReadOnly = filter->ReadOnly;
-            lockDate = filter->LockDate;
+            lockDate = filter->EditableSince;
             originalOf = filter->DocumentId;
-            filter->OriginalsChanged = true;
+            filter->Changed = true;
         }
     });
     TSimpleDocEditData data;
@@ -1985,7 +1985,7 @@ TEST_F(ComplaintCardLinks, OriginalsOfAUserWhoMayChangeOnlyRegisteredAppealsAreP
     registerDouble(wcDocOriginalsList, [&](TDBFormFilter* f, TIBTransaction*) {
         if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(f)) {
             readOnly = filter->ReadOnly;
-            lockDate = filter->LockDate;
+            lockDate = filter->EditableSince;
         }
     });
     signInAsClerk(0x003);

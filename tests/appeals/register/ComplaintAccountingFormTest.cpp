@@ -1929,7 +1929,7 @@ TEST_F(RegisterTasks, OriginalsOfTheAppealOnceTheirWindowRegisters)
             document = f->DocumentId.ToQVariant();
             caption = f->Caption;
             readOnly = f->ReadOnly;
-            f->OriginalsChanged = true;
+            f->Changed = true;
             f->OriginalsCount = 1;
         }
         return nullptr;
@@ -1978,7 +1978,7 @@ TEST_F(RegisterTasks, OriginalsLimitedToTheLastHandOverOrTask)
     bool readOnly = true;
     RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
         if (auto* f = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams)) {
-            lockDate = f->LockDate;
+            lockDate = f->EditableSince;
             referenceDate = f->ReferenceDate;
             readOnly = f->ReadOnly;
         }

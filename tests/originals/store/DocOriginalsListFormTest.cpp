@@ -334,7 +334,7 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     const int id = addFile(QStringLiteral("Лист"), QByteArray("first version"));
     ASSERT_GT(id, 0);
     EXPECT_EQ(rows(), 1);
-    EXPECT_TRUE(filter_.OriginalsChanged);
+    EXPECT_TRUE(filter_.Changed);
     EXPECT_EQ(storedBytes(id), QByteArray("first version"));
     EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("SELF_ORIGINAL")), QStringLiteral("В"));
     EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")), QStringLiteral("Ф"));
@@ -422,10 +422,10 @@ TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
     };
     for (const auto& c : cases) {
         editWith(QByteArray(c.script));
-        filter_.OriginalsChanged = false;
+        filter_.Changed = false;
         ModalAnswerer answers(QString::fromUtf8(c.answer));
         form_->acOriginalsExecute();
-        EXPECT_EQ(filter_.OriginalsChanged, c.changed) << c.script;
+        EXPECT_EQ(filter_.Changed, c.changed) << c.script;
         if (*c.told) {
             ASSERT_EQ(answers.Texts().size(), 1) << c.script;
             EXPECT_TRUE(answers.Texts().front().startsWith(QString::fromUtf8(c.told))) << answers.Texts().front().toStdString();
@@ -673,7 +673,7 @@ TEST_F(DocOriginalsList, AnOlderFileReplacesTheOriginalOnlyWhenTheUserSaysSo)
             return chosen;
         };
         const QByteArray before = storedBytes(id);
-        filter_.OriginalsChanged = false;
+        filter_.Changed = false;
         ModalAnswerer answers(QString::fromUtf8(c.answer));
         form_->acOriginalFileUpdateExecute();
         EXPECT_EQ(title, QStringLiteral("Заміна оригіналу документа \"Лист\"")) << c.what;
@@ -685,7 +685,7 @@ TEST_F(DocOriginalsList, AnOlderFileReplacesTheOriginalOnlyWhenTheUserSaysSo)
         EXPECT_EQ(storedBytes(id), c.replaced ? bytes : before) << c.what;
         const int stored = c.replaced ? time : current;
         EXPECT_EQ(storedSeconds(), QStringLiteral("%1:%1").arg(stored)) << c.what;
-        EXPECT_EQ(filter_.OriginalsChanged, c.replaced) << c.what;
+        EXPECT_EQ(filter_.Changed, c.replaced) << c.what;
         if (c.replaced)
             current = time;
     }
@@ -693,10 +693,10 @@ TEST_F(DocOriginalsList, AnOlderFileReplacesTheOriginalOnlyWhenTheUserSaysSo)
     // Changed before the lock date: the command is closed; after it, open.
     TDBFCustomAction::UpdateAll();
     EXPECT_TRUE(form_->acOriginalFileUpdate->isEnabled());
-    filter_.LockDate = DateTimeFromQDateTime(stamp.addSecs(current + 1));
+    filter_.EditableSince = DateTimeFromQDateTime(stamp.addSecs(current + 1));
     open();
     EXPECT_FALSE(form_->acOriginalFileUpdate->isEnabled());
-    filter_.LockDate = DateTimeFromQDateTime(stamp.addSecs(current - 1));
+    filter_.EditableSince = DateTimeFromQDateTime(stamp.addSecs(current - 1));
     open();
     EXPECT_TRUE(form_->acOriginalFileUpdate->isEnabled());
 }
@@ -780,7 +780,7 @@ TEST_F(DocOriginalsList, ReadOnlyListsAndLockDatesStoreNothing)
     const QString told = QStringLiteral("Оригінал документа відкрито лише для перегляду: зроблені зміни не збережено.");
 
     // A lock date after the original's time opens it read-only: told, asked nothing, stored nothing.
-    filter_.LockDate = Now() + 1;
+    filter_.EditableSince = Now() + 1;
     open();
     {
         ModalAnswerer answers(QStringLiteral("Так"));
@@ -791,7 +791,7 @@ TEST_F(DocOriginalsList, ReadOnlyListsAndLockDatesStoreNothing)
 
     // A read-only list: no add, edit, delete or replace, the original button in the delete
     // button's place; an opening stores nothing.
-    filter_.LockDate = 0;
+    filter_.EditableSince = 0;
     filter_.ReadOnly = true;
     open();
     TDBFCustomAction::UpdateAll();
@@ -1252,7 +1252,7 @@ TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.readOnly);
         filter_.ReadOnly = c.readOnly;
-        filter_.LockDate = c.lockDate;
+        filter_.EditableSince = c.lockDate;
         open();
         GetApplicationSettings().Confirmations.DataChanging = true;
         DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
@@ -1449,7 +1449,7 @@ protected:
         ASSERT_TRUE(startError_.isEmpty()) << startError_.toStdString();
         DocOriginalsList::SetUp();
         resetAnswer();
-        filter_.MailParamsProvider = testProvider;
+        filter_.MailFiller = testProvider;
         filter_.MailSentHandler = testSentHandler;
     }
     static void resetAnswer()
@@ -1473,13 +1473,13 @@ QString OriginalsMail::startError_;
 
 TEST_F(OriginalsMail, TheChosenOriginalsTravelAsTheAttachmentsOfOneMessage)
 {
-    filter_.MailParamsProvider = nullptr;
+    filter_.MailFiller = nullptr;
     open();
     addFile(QStringLiteral("Лист"), QByteArray("перший"));
     TDBFCustomAction::UpdateAll();
     EXPECT_FALSE(form_->acOriginalEMailExport->isVisible());
     EXPECT_FALSE(form_->acOriginalEMailExport->isEnabled());
-    filter_.MailParamsProvider = testProvider;
+    filter_.MailFiller = testProvider;
     open();
     addFile(QStringLiteral("Заява"), QByteArray("другий"));
     TDBFCustomAction::UpdateAll();

@@ -626,7 +626,7 @@ TEST_F(TaskStagesList, OriginalsOfTheStagesDocuments)
         auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
         opened << qMakePair(f->Caption, f->ReadOnly);
         EXPECT_EQ(f->DocumentKind, 4);
-        f->OriginalsChanged = true;
+        f->Changed = true;
         return formtest::ClosedWindow();
     });
     TIBQuery* documents = form_->DocumentsQuery()->Query();

@@ -761,7 +761,7 @@ TEST_F(TaskStageEditor, OriginalsCommandOpensTheListOfTheAnswer)
         auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
         opened.append({f->DocumentKind, f->DocumentId.ToString(), f->DefaultName, f->ReadOnly});
         EXPECT_EQ(a.Transaction, tr_.get()) << "the editor's transaction";
-        f->OriginalsChanged = true;
+        f->Changed = true;
         f->OriginalsCount = originalsLeft;
         return formtest::ClosedWindow(1);
     });

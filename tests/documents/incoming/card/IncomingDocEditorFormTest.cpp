@@ -287,7 +287,7 @@ TEST_F(IncomingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
         auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
         opened.append({f->DocumentKind, !f->DocumentId.IsEmptyOrNull(), f->Caption, f->ReadOnly,
                        a.Transaction == current->WorkQuery()->Transaction()});
-        f->OriginalsChanged = true;
+        f->Changed = true;
         return formtest::ClosedWindow(1);
     });
     TSimpleDocEditData data;
@@ -324,7 +324,7 @@ TEST_F(IncomingCard, AnOriginalsOnlyChangeOfAStoredDocumentIsCommittedByOk)
                QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Оригінал') "
                               "RETURNING DOC_TYPE_ID"),
                {code});
-        static_cast<TDocOriginalsFilter*>(a.OpenParams)->OriginalsChanged = true;
+        static_cast<TDocOriginalsFilter*>(a.OpenParams)->Changed = true;
         return formtest::ClosedWindow(1);
     });
     TSimpleDocEditData data;

@@ -792,7 +792,7 @@ TEST_F(IncomingRegister, OriginalsOpenOverTheCurrentDocument)
         if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams)) {
             opened = {filter->DocumentKind, filter->DocumentId.ToInt(), filter->Caption, filter->ReadOnly,
                       args.Transaction == nullptr};
-            filter->OriginalsChanged = true;
+            filter->Changed = true;
             filter->OriginalsCount = 1;
         }
         return nullptr;

@@ -420,7 +420,7 @@ TEST_F(OutgoingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
         auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
         opened.append({f->DocumentKind, f->DocumentId, f->Caption, f->ReadOnly});
         EXPECT_EQ(a.Transaction, tr_.get()) << "the card's transaction";
-        f->OriginalsChanged = true;
+        f->Changed = true;
         return formtest::ClosedWindow(1);
     });
     TOutgoingDocData data;
