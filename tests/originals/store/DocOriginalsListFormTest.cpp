@@ -39,6 +39,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QBuffer>
 #include <QComboBox>
@@ -439,20 +440,29 @@ TEST_F(DocOriginalsList, OnlyAStoredChangeOfAnOpenedOriginalReachesTheOpener)
 // While an original is open in its program, and after the program has ended for as long as
 // another process still holds the file, one notice stands: the borderless window without
 // buttons that asks to close the editor. The list takes no keys meanwhile, and is the active
-// window again when the notice goes.
+// window again when the notice goes. The lock file the editor left behind does not keep the
+// notice once nothing holds the file.
 TEST_F(DocOriginalsList, AnOriginalOpenInItsProgramIsWaitedForUnderTheNoticeAlone)
 {
     open()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
     const int id = addFile(QStringLiteral("Лист"), QByteArray("first version"));
     ASSERT_GT(id, 0);
-    // The editor hands the file to a process that keeps it open after the editor has ended.
+    // The editor hands the file to a process that keeps it open after the editor has ended, and
+    // leaves its lock file behind as one that died does; it says where that file is.
     const QString ended = folder_->file(QStringLiteral("editor-ended"));
+    const QString lockNamed = folder_->file(QStringLiteral("lock-left"));
     const QString editor = file(QStringLiteral("edit.sh"),
                                 QStringLiteral("#!/bin/sh\n( exec 3<\"$1\"; sleep 1 ) >/dev/null 2>&1 &\n"
+                                               "lock=\"$(dirname \"$1\")/.~lock.$(basename \"$1\")#\"\n"
+                                               ": >\"$lock\"\nprintf %s \"$lock\" >\"%2\"\n"
                                                "sleep 0.5\ntouch \"%1\"\n")
-                                    .arg(ended)
+                                    .arg(ended, lockNamed)
                                     .toUtf8());
+    const auto leftLock = [&] {
+        QFile named(lockNamed);
+        return named.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(named.readAll()) : QString();
+    };
     QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     {
         dbtest::FullRights full(*database_);
@@ -464,8 +474,17 @@ TEST_F(DocOriginalsList, AnOriginalOpenInItsProgramIsWaitedForUnderTheNoticeAlon
     QStringList whileRunning;
     QStringList afterEnd;
     int looks = 0;
+    // Should the notice outlive the editor's process by far, the lock file goes and ends the wait.
+    QElapsedTimer sinceEnd;
+    bool outlived = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QFileInfo::exists(ended) && !sinceEnd.isValid())
+            sinceEnd.start();
+        if (sinceEnd.isValid() && sinceEnd.elapsed() > 5000 && !outlived) {
+            outlived = true;
+            QFile::remove(leftLock());
+        }
         QStringList shown;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w == form_ || !w->isVisible())
@@ -496,6 +515,9 @@ TEST_F(DocOriginalsList, AnOriginalOpenInItsProgramIsWaitedForUnderTheNoticeAlon
     EXPECT_EQ(whileRunning.join(QStringLiteral(" / ")).toStdString(), notice);
     EXPECT_EQ(afterEnd.join(QStringLiteral(" / ")).toStdString(), notice);
     EXPECT_GT(looks, 2) << "a key on the list during the wait reached it";
+    EXPECT_FALSE(outlived) << "the lock file left behind kept the notice";
+    EXPECT_FALSE(leftLock().isEmpty());
+    QFile::remove(leftLock());
     EXPECT_EQ(answers.Texts(), QStringList());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TTopMessagesForm*>(w) && w->isVisible());
