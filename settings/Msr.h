@@ -18,7 +18,6 @@ inline constexpr ResourceString _strMailSentOk{"Msr", "Повідомлення 
 inline constexpr ResourceString _strMailSendError{"Msr", "Повідомлення не відправлене."};
 inline constexpr ResourceString _strMailControlCharacters{
     "Msr", "Заголовок або адреса повідомлення містить керуючі символи. Повідомлення не відправлене."};
-inline constexpr ResourceString _strSenderEMailIncorrect{"Msr", "Електронна адреса відправника некоректна."};
 // Lines separated by line feeds alone; %s the product version.
 inline constexpr ResourceString _strRSREMailTemplate3{"Msr", "-----\nЦе повідомлення сформоване за допомогою системи\nKorvanta %s"};
 inline constexpr ResourceString _strRSREMailSubjectBreach{"Msr", "з порушенням термінів виконання станом на %s"};

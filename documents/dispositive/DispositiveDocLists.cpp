@@ -167,6 +167,8 @@ void TDispositiveDocLists::Build(QTabWidget* pages)
     AddPropertiesBox->setObjectName(QStringLiteral("AddPropertiesBox"));
     (new QVBoxLayout(AddPropertiesSheet))->addWidget(AddPropertiesBox);
     pages->addTab(AddPropertiesSheet, _strAddPropertiesSheet);
+    // The properties' tab runs no query, so the tab change itself tells the command.
+    connect(pages, &QTabWidget::currentChanged, this, [this] { offerTemplateFill(); });
 }
 
 void TDispositiveDocLists::buildGrid(int listType, QWidget* box)
@@ -303,10 +305,7 @@ void TDispositiveDocLists::Query(const Variant& key)
         list->Close();
         ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
     }
-    // Offered on the mailing list's tab only, and only while the card may be accepted: the items
-    // of a card that cannot be would go with the register's rollback.
-    acCreateMailingListFromTemplate->setVisible(type == kMailingList);
-    acCreateMailingListFromTemplate->setEnabled(type == kMailingList && card_.Editable());
+    offerTemplateFill();
     TDBActiveActionsList& supported = card_.SupportedActions;
     // A signature is edited through the outgoing card's signature editor, when it is there.
     const bool editor = type == kMailingList || ShowOutgoingDocSignEditor.IsRegistered();
@@ -529,6 +528,17 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
     if (calculate)
         card_.ChangeCopies(edit ? item.DISPOSITIVE_DOC_COPIES - before : item.DISPOSITIVE_DOC_COPIES);
     changed(located);
+}
+
+void TDispositiveDocLists::offerTemplateFill()
+{
+    if (!acCreateMailingListFromTemplate)
+        return;
+    // Offered on the mailing list's tab only, and only while the card may be accepted: the items
+    // of a card that cannot be would go with the register's rollback.
+    const bool mailing = ActiveListType() == kMailingList;
+    acCreateMailingListFromTemplate->setVisible(mailing);
+    acCreateMailingListFromTemplate->setEnabled(mailing && card_.Editable());
 }
 
 void TDispositiveDocLists::FillFromTemplate()

@@ -89,6 +89,8 @@ private:
     bool store(const QString& sql, const QString& newKeyField, const std::function<void(TIBQuery*)>& bind,
                Variant& located);
     void changed(const Variant& locate);
+    // The template fill follows the active tab: shown and enabled on the mailing list's alone.
+    void offerTemplateFill();
     TEXIBQuery* work() const;
 
     TDispositiveDocEditorForm& card_;

@@ -45,6 +45,10 @@ void FocusFirstEntry(QWidget* window)
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
+    // A window without entries that hands its focus to its list is passed over by the platform,
+    // which would leave the first keys to nothing: the list takes them.
+    if (takesFocusNow(window->focusProxy(), window))
+        window->focusProxy()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace rz::forms

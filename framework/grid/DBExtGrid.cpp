@@ -569,7 +569,12 @@ void TDBExtGrid::ShowCurrentRecord()
     const int row = query_->RecNo() - 1;
     while (model()->rowCount() <= row && model()->canFetchMore({}))
         model()->fetchMore({});
-    const QModelIndex index = model()->index(row, std::max(0, currentIndex().column()));
+    // On a hidden column the arrows would not move the current row: the first shown column instead.
+    int column = currentIndex().column();
+    for (int visual = 0; (column < 0 || isColumnHidden(column)) && visual < horizontalHeader()->count(); ++visual)
+        if (!isColumnHidden(horizontalHeader()->logicalIndex(visual)))
+            column = horizontalHeader()->logicalIndex(visual);
+    const QModelIndex index = model()->index(row, std::max(0, column));
     if (index.isValid())
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }

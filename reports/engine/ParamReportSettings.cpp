@@ -105,7 +105,7 @@ void TParamReportSettingsForm::QueryData(TDBFormFilter*, const Variant&, QObject
 {
     if (!listQuery_)
         return;
-    List.Box->setEnabled(false);
+    TReportListReload reload(List);
     TIBTransaction* transaction = listQuery_->Transaction();
     try {
         if (transaction->InTransaction())
@@ -119,11 +119,10 @@ void TParamReportSettingsForm::QueryData(TDBFormFilter*, const Variant&, QObject
         if (transaction->InTransaction())
             transaction->Rollback();
         acParams->setEnabled(false);
-        List.Box->setEnabled(true);
+        reload.Enable();
         ProcessDatabaseError(LocalDataModule, e, kErrorCode, this, nullptr, isVisible());
         return;
     }
-    List.Box->setEnabled(true);
 }
 
 void TParamReportSettingsForm::acParamsExecute()

@@ -54,6 +54,31 @@ void keepGridKeysInList(TDBExtForm* form, const TReportListParts& parts)
 
 } // namespace
 
+TReportListReload::TReportListReload(const TReportListParts& parts) : box_(parts.Box), grid_(parts.Grid)
+{
+    if (!box_)
+        return;
+    QWidget* focused = box_->window()->focusWidget();
+    inBox_ = focused && box_->isAncestorOf(focused);
+    if (inBox_)
+        focused_ = focused;
+    box_->setEnabled(false);
+}
+
+TReportListReload::~TReportListReload() { Enable(); }
+
+void TReportListReload::Enable()
+{
+    if (!box_ || box_->isEnabled())
+        return;
+    box_->setEnabled(true);
+    if (!inBox_)
+        return;
+    QWidget* back = focused_ && focused_->isVisibleTo(box_->window()) ? focused_.data() : grid_.data();
+    if (back && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
+}
+
 TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCaption, const QString& idField,
                                        const QString& settingsPath)
 {

@@ -7,6 +7,7 @@
 #include "framework/grid/DBExtFwd.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 struct TReportListParts {
     TLazyGroupBox* Box = nullptr;
@@ -28,6 +30,26 @@ struct TReportListParts {
     TDBGActions* acSortManager = nullptr;
     TDBGActions* acColManager = nullptr;
     QMenu* PopupMenu = nullptr;
+};
+
+// The list's box disabled while its list reloads, so that its controls take no keys meanwhile,
+// and enabled again by Enable or at the latest when this goes. Disabling the box passes the focus
+// it held on to the window's buttons; enabled again, the box takes it back to the control that
+// had it, or to the grid when that control went with the reload (a cell's editor), so that the
+// clerk's next keys reach the list again.
+class TReportListReload {
+public:
+    explicit TReportListReload(const TReportListParts& parts);
+    ~TReportListReload();
+    TReportListReload(const TReportListReload&) = delete;
+    TReportListReload& operator=(const TReportListReload&) = delete;
+    void Enable();
+
+private:
+    QPointer<TLazyGroupBox> box_;
+    QPointer<TDBExtGrid> grid_;
+    QPointer<QWidget> focused_;
+    bool inBox_ = false;
 };
 
 // The box (with the caption), its grid (record id field, settings path) and the actions, all

@@ -24,10 +24,21 @@ namespace {
 
 constexpr int kListedAddressees = 40;
 
-bool hasAddress(const TBreachDocumentsPackage::TAddressee& a)
+// The addresses an addressee's handbook entry keeps, one or a list separated by commas, as they
+// are kept: the server judges them. None when a control character would make a header or a
+// command of its own.
+QStringList addressesOf(const TBreachDocumentsPackage::TAddressee& a)
 {
-    return !a.EMail.isEmpty() && !HasControlCharacter(a.EMail) && IsValidEMail(a.EMail);
+    QStringList addresses;
+    if (HasControlCharacter(a.EMail))
+        return addresses;
+    for (const QString& item : a.EMail.split(u','))
+        if (!item.trimmed().isEmpty())
+            addresses << item.trimmed();
+    return addresses;
 }
+
+bool hasAddress(const TBreachDocumentsPackage::TAddressee& a) { return !addressesOf(a).isEmpty(); }
 
 // The addressees as the user sees them before the sending.
 QString addresseesText(const std::vector<TBreachDocumentsPackage::TAddressee>& addressees)
@@ -67,8 +78,8 @@ void MailBreachReports(TBreachReportForm& form)
     }
     if (senderAddress.isEmpty())
         return error(Msr::_strNoSenderEMail);
-    if (HasControlCharacter(senderAddress) || !IsValidEMail(senderAddress))
-        return error(Msr::_strSenderEMailIncorrect);
+    if (HasControlCharacter(senderAddress))
+        return error(Msr::_strMailControlCharacters);
     if (ShowMessageBox(&form, addresseesText(addressees), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
@@ -83,7 +94,8 @@ void MailBreachReports(TBreachReportForm& form)
     std::optional<TWaitCursor> wait(std::in_place);
     for (std::size_t i = 0; i < addressees.size(); ++i) {
         const auto& a = addressees[i];
-        if (!hasAddress(a)) {
+        const QStringList receivers = addressesOf(a);
+        if (receivers.isEmpty()) {
             ++skipped;
             continue;
         }
@@ -101,7 +113,7 @@ void MailBreachReports(TBreachReportForm& form)
         message.FromName = StripAddressBrackets(department);
         message.FromAddress = senderAddress;
         message.ToName = StripAddressBrackets(a.Name);
-        message.ToAddresses = {a.EMail};
+        message.ToAddresses = receivers;
         message.Subject = subject;
         message.Organization = department;
         message.Mailer = SystemProducerText();
@@ -114,7 +126,7 @@ void MailBreachReports(TBreachReportForm& form)
             ++failed;
             continue;
         }
-        const TMailSendOutcome outcome = SendMailMessage(values, senderAddress, {a.EMail}, built.Message);
+        const TMailSendOutcome outcome = SendMailMessage(values, senderAddress, receivers, built.Message);
         if (outcome.Sent) {
             ++sent;
         } else {

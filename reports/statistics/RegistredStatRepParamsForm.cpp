@@ -136,7 +136,7 @@ void TRegistredStatRepParamsForm::QueryData(TDBFormFilter*, const Variant& key, 
 {
     if (!list_)
         return;
-    Params.Box->setEnabled(false);
+    TReportListReload reload(Params);
     TIBQuery* q = list_->Query();
     try {
         q->Close();
@@ -148,10 +148,12 @@ void TRegistredStatRepParamsForm::QueryData(TDBFormFilter*, const Variant& key, 
         q->SetKeyFields(QStringLiteral("PARAM_ID"));
         q->Open();
     } catch (const EIBError& e) {
-        Params.Box->setEnabled(true);
+        reload.Enable();
         ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
         return;
     }
+    // Enabled before the located parameter's list takes the focus: a disabled list cannot.
+    reload.Enable();
     if (q->IsEmpty())
         SupportedActions.Remove<TDBFEditRecord>();
     else
@@ -164,7 +166,6 @@ void TRegistredStatRepParamsForm::QueryData(TDBFormFilter*, const Variant& key, 
         ParamsGrid->setCurrentIndex(ParamsGrid->model()->index(current.isValid() ? current.row() : 0, value->Index()));
     }
     showComment();
-    Params.Box->setEnabled(true);
 }
 
 void TRegistredStatRepParamsForm::locate(const Variant& paramId)

@@ -289,17 +289,19 @@ void TRegistredStatReportEditorForm::QueryData(TDBFormFilter*, const Variant& ke
 {
     if (!list_)
         return;
-    Strings.Box->setEnabled(false);
+    TReportListReload reload(Strings);
     try {
         list_->Query()->Close();
         list_->Query()->SetSQLText(BuildQueryText(StatReportStringsGrid->GetQueryFields(), TOrderBy::With, qkList,
                                                   TFilterConditions::With, TJoins::All, QString()));
         list_->Query()->Open();
     } catch (const EIBError& e) {
-        Strings.Box->setEnabled(true);
+        reload.Enable();
         ProcessDatabaseError(LocalDataModule, e, kErrorCode, this, nullptr, true);
         return;
     }
+    // Enabled before the located string's list takes the focus: a disabled list cannot.
+    reload.Enable();
     const bool any = rows();
     if (any)
         SupportedActions.Add(TDBActionGroup::RecordCommands);
@@ -313,7 +315,6 @@ void TRegistredStatReportEditorForm::QueryData(TDBFormFilter*, const Variant& ke
         if (isVisible())
             StatReportStringsGrid->setFocus();
     }
-    Strings.Box->setEnabled(true);
     TDBFCustomAction::UpdateAll();
 }
 

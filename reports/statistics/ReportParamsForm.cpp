@@ -178,7 +178,7 @@ void TReportParamsForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool
 {
     if (!list_)
         return;
-    List.Box->setEnabled(false);
+    TReportListReload reload(List);
     try {
         list_->Query()->Close();
         if (list_->Transaction()->InTransaction())
@@ -187,13 +187,12 @@ void TReportParamsForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool
                                                   TFilterConditions::With, TJoins::All, QString()));
         list_->Query()->Open();
     } catch (const EIBError& e) {
-        List.Box->setEnabled(true);
+        reload.Enable();
         UpdateSettingsAction();
         ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, isVisible());
         return;
     }
     UpdateSettingsAction();
-    List.Box->setEnabled(true);
 }
 
 int TReportParamsForm::currentInt(const QString& field) const

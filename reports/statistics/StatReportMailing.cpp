@@ -109,12 +109,8 @@ bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* t
     for (const QString& value : headers + params.Receivers)
         if (HasControlCharacter(value))
             return refuse(Msr::_strMailControlCharacters);
-    // The dialog checks a typed list; the addresses the handbooks keep are checked here.
-    if (!IsValidEMail(params.SenderAddress))
-        return refuse(Msr::_strSenderEMailIncorrect);
-    for (const QString& receiver : params.Receivers)
-        if (!IsValidEMail(receiver))
-            return refuse(Msr::_strSendDlgEM3);
+    // Otherwise the addresses go as the handbooks keep them (a typed list the dialog has checked):
+    // the server judges them, and its refusal is shown with its reply.
 
     std::optional<TWaitCursor> wait(std::in_place);
     QBuffer file;

@@ -223,6 +223,9 @@ TEST_F(PrerecordCards, TheJournalsOwnTemplateWins)
     EXPECT_TRUE(pdf(1).contains(QStringLiteral("Картка журналу")));
     ASSERT_TRUE(print(ids({elsewhere_})));
     EXPECT_TRUE(pdf(2).contains(QStringLiteral("РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА")));
+    // One card takes its journal's template as several do.
+    ASSERT_TRUE(print(ids({first_})));
+    EXPECT_TRUE(pdf(3).contains(QStringLiteral("Картка журналу")));
 }
 
 } // namespace

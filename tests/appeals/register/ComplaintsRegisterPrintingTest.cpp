@@ -299,6 +299,26 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
     tr->Commit();
 }
 
+// One appeal's card takes the front of its journal, as the cards of several appeals do.
+TEST_F(RegisterPrinting, OneAdditionalControlCardTakesItsJournalsFront)
+{
+    const QString code = QStringLiteral("ADDC1_%1").arg(journal_);
+    auto tr = dbtest::StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Картка', :T)"),
+           {code, QStringLiteral("<report><page><data name=\"B\" dataSet=\"Pages\" height=\"20\"><text name=\"T\" "
+                                 "width=\"500\" height=\"20\">JOURNAL FRONT</text></data></page></report>")});
+    tr->Commit();
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintAddControlCards(nullptr, kPrint, {}, QString::number(control_)))
+            << answers.Texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("JOURNAL FRONT"))) << lastPdf().toStdString();
+    tr = dbtest::StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = :C"), {code});
+    tr->Commit();
+}
+
 // A reverse side that cannot be printed ends the cards with false, and the fronts already
 // printed are not logged as cards that were made.
 TEST_F(RegisterPrinting, AReverseSideThatFailsLogsNoCards)

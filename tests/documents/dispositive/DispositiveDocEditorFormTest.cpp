@@ -570,6 +570,33 @@ TEST_F(DispositiveCard, TheTemplateFillShowsTheListAndMayBeClosedUnanswered)
     EXPECT_EQ(templates.Count, 4);
 }
 
+// The template fill is offered on the mailing list's tab alone: on the tab of the additional
+// properties it is neither shown nor run by its key, and back on the mailing list it is again.
+TEST_F(DispositiveCard, TheTemplateFillGoesWithTheMailingListsTab)
+{
+    proptest::BindTextProperty(*tr_, journal_, 5, QStringLiteral("РП%1").arg(journal_));
+    TDispositiveDocEditorForm* card = openValid(lists(0, 0, 0, 0, 2));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    QAction* fill = card->Lists.acCreateMailingListFromTemplate;
+    DialogScript<TListLookUpForm> templates([&](TListLookUpForm* list) { answerList(list, false); });
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press(Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(card->PageControl->currentWidget(), card->Lists.Sheets[4]);
+    EXPECT_TRUE(fill->isVisible());
+    EXPECT_TRUE(fill->isEnabled());
+    press(Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(card->PageControl->currentWidget(), card->Lists.AddPropertiesSheet);
+    EXPECT_FALSE(fill->isVisible());
+    EXPECT_FALSE(fill->isEnabled());
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(templates.Count, 0);
+    press(Qt::Key_1, Qt::AltModifier);
+    EXPECT_TRUE(fill->isVisible());
+    EXPECT_TRUE(fill->isEnabled());
+}
+
 // A row the list still shows that has gone to another document meanwhile: the card's change and
 // deletion name the document as well as the item, so that the other document keeps it.
 TEST_F(DispositiveCard, AStaleItemOfAnotherDocumentIsNeitherChangedNorDeleted)

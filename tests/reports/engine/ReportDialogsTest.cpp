@@ -716,6 +716,20 @@ TEST_F(ParamReportsTest, ListsTheReportsWithParameters)
     EXPECT_EQ(form_->GetSettingsPath(true), GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ReportSettings"), false));
 }
 
+// The clerk clicks into the list and refreshes it with F5: his next keys go on in the list.
+TEST_F(ParamReportsTest, ARefreshLeavesTheKeysInTheList)
+{
+    addReport(QStringLiteral("P9_A"), QStringLiteral("Перший звіт"), 1);
+    addReport(QStringLiteral("P9_B"), QStringLiteral("Другий звіт"), 1);
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    TDBExtGrid* grid = form_->ReportsGrid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
 // ---- A journal's template selector ------------------------------------------------------------------
 
 namespace {

@@ -425,6 +425,62 @@ TEST_F(BreachWindow, TheEMailCommandServesEveryCutAndIsHiddenInRelativeTermsMode
     EXPECT_FALSE(relative->SendButton->isVisible());
 }
 
+// The server judges the addresses the handbooks keep: the department's and an executive's with
+// a "+" in the name go out as they are kept, and an executive's list goes to each of its
+// addresses in one message.
+TEST_F(BreachWindow, TheHandbooksAddressesAreSentAsGivenForTheServerToJudge)
+{
+    mailtest::MailServers servers;
+    ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
+    journal_.MakeJournalOfTheOrganisation();
+    journal_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET COMPL_EMAIL = 'office+zvern@rada.ua' WHERE DEPARTMENT_INFO_ID = 1"));
+    auto tr = dbtest::StartTransaction(*journal_.Database);
+    const int plus = tasktest::AddExecutive(*tr, QStringLiteral("Відділ звернень"));
+    const int pair = tasktest::AddExecutive(*tr, QStringLiteral("Відділ кадрів"));
+    tr->Commit();
+    const QString update = QStringLiteral("UPDATE EXECUTIVES SET EMAIL = :M WHERE EXECUTIVE_ID = :E");
+    journal_.Exec(update, {QStringLiteral("a+b@rada.ua"), plus});
+    journal_.Exec(update, {QStringLiteral("first@rada.ua,second@localhost"), pair});
+    journal_.AddTaskOnAppeal(journal_.AddAppeal(61, QStringLiteral("Заявник перший")), plus, -5);
+    journal_.AddTaskOnAppeal(journal_.AddAppeal(62, QStringLiteral("Заявник другий")), pair, -5);
+    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+    smtp.Server = QStringLiteral("localhost");
+    smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
+    smtp.SetUser(mailtest::kUser);
+    smtp.SetPassword(mailtest::kPassword);
+    TBreachRoradozuroRepForm* form = open();
+    form->show();
+    form->Params.RegJournal.Key = Variant(journal_.Journal);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QStringList texts;
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        QTest::mouseClick(form->SendButton, Qt::LeftButton);
+        texts = answers.Texts();
+    }
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Відділ звернень <a+b@rada.ua> (1)"))) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], QStringLiteral("Відправлено: 2. Пропущено (немає електронної адреси): 0. Не відправлено: 0."));
+    QList<QJsonArray> receivers;
+    for (const QJsonObject& m : servers.TakeMessages(QStringLiteral("smtp-auth"))) {
+        EXPECT_EQ(m["envelope"]["from"].toString(), QStringLiteral("office+zvern@rada.ua"));
+        receivers << m["envelope"]["to"].toArray();
+    }
+    EXPECT_EQ(receivers, (QList<QJsonArray>{QJsonArray({"a+b@rada.ua"}), QJsonArray({"first@rada.ua", "second@localhost"})}));
+
+    // A line break in the department's address would be a command of its own: nothing is sent.
+    journal_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET COMPL_EMAIL = 'office@rada.ua' || ASCII_CHAR(13) || "
+                                 "ASCII_CHAR(10) || 'RCPT TO:<spy@rada.ua>' WHERE DEPARTMENT_INFO_ID = 1"));
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        QTest::mouseClick(form->SendButton, Qt::LeftButton);
+        texts = answers.Texts();
+    }
+    EXPECT_EQ(texts, QStringList{QStringLiteral(
+                         "Заголовок або адреса повідомлення містить керуючі символи. Повідомлення не відправлене.")});
+    EXPECT_TRUE(servers.TakeMessages(QStringLiteral("smtp-auth")).empty());
+}
+
 TEST_F(BreachWindow, EachExecutiveWithAnAddressGetsHisOwnRegister)
 {
     mailtest::MailServers servers;

@@ -269,6 +269,33 @@ TEST_F(StatReportCard, AnEditedReportCountsItsStringsAgain)
               QStringLiteral("5/%1").arg(data_.Department));
 }
 
+// In the card the clerk clicks into the strings and refreshes them with F5: his next keys go on
+// in the strings.
+TEST_F(StatReportCard, ARefreshLeavesTheKeysInTheStrings)
+{
+    const int report = data_.AddReport(data_.School, 2026, 13);
+    data_.AddString(report, data_.School, 1, 40, 30, 2);
+    openRegister();
+    ASSERT_TRUE(register_->StatReportsGrid->DataSet()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), Variant(report)));
+    QWidget* before = nullptr;
+    QWidget* after = nullptr;
+    TDBExtGrid* strings = nullptr;
+    DialogScript<TRegistredStatReportEditorForm> cards([&](TRegistredStatReportEditorForm* card) {
+        strings = card->StatReportStringsGrid;
+        if (QTest::qWaitForWindowActive(card)) {
+            QTest::mouseClick(strings->viewport(), Qt::LeftButton, {}, strings->visualRect(strings->model()->index(0, 1)).center());
+            before = QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+            after = QApplication::focusWidget();
+        }
+        card->acCancel->trigger();
+    });
+    register_->DoRecordAction(TDBActionClass(typeid(TDBFEditRecord)), nullptr);
+    ASSERT_EQ(cards.Count, 1);
+    EXPECT_EQ(before, strings);
+    EXPECT_EQ(after, strings);
+}
+
 // The header's checks on OK, each with its message; a valid new report without strings has its
 // header written in the work transaction and is refused for want of a string.
 TEST_F(StatReportCard, TheHeaderIsCheckedOnOk)
@@ -558,6 +585,40 @@ TEST_F(StatReportCard, TheValuesTellTheCardWhetherTheyChanged)
     change = false;
     EXPECT_EQ(openValues(params), 1);
     EXPECT_TRUE(params.Key.IsEmptyOrNull());
+}
+
+// The values window opens on the first parameter's value: the clerk types it and goes on to the
+// next one with the keys alone, and after a refresh types on in the list.
+TEST_F(StatReportCard, TheClerkTypesTheValuesFromTheOpeningOn)
+{
+    const int report = data_.AddReport(data_.School, 2026, 13);
+    const int line = data_.AddString(report, data_.School, 1, 40, 30, 2);
+    bool inList = false;
+    DialogScript<TRegistredStatRepParamsForm> windows([&](TRegistredStatRepParamsForm* window) {
+        if (!QTest::qWaitForWindowActive(window) || QApplication::focusWidget() != window->ParamsGrid) {
+            window->acCancel->trigger();
+            return;
+        }
+        // Each key to the widget that has the focus when it is pressed: the first digit opens the cell.
+        const auto type = [](const char* keys) {
+            for (const char* key = keys; *key; ++key)
+                QTest::keyClick(QApplication::focusWidget(), *key);
+        };
+        type("45");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        type("35");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        inList = QApplication::focusWidget() == window->ParamsGrid;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    });
+    TDBFormFilter params(nullptr, false);
+    params.Key = Variant(line);
+    EXPECT_EQ(openValues(params), 1);
+    EXPECT_EQ(windows.Count, 1);
+    EXPECT_EQ(values(line), (QList<double>{45, 35, 2}));
+    EXPECT_TRUE(inList);
 }
 
 // A value the database refuses on its write (here a row another user holds) goes to the

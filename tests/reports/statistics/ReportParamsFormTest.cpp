@@ -283,6 +283,37 @@ TEST_F(ReportParams, TheCommentPanelOpensAtTheHeightItWasLeftAt)
 
 }
 
+// Opened as its openers open it (modal), the window takes the clerk's keys in its list, at the
+// opening and again after a refresh, which reloads the list from its first row.
+TEST_F(ReportParams, TheClerksKeysGoToTheListFromTheOpeningOn)
+{
+    delete form_.data();
+    formtest::ProcessReleases();
+    TReportParamsSelectFilter selection;
+    selection.Key = Variant(stattest::kSampleKind);
+    QList<int> rows;
+    bool inList = false;
+    DialogScript<TReportParamsForm> script([&](TReportParamsForm* window) {
+        if (!QTest::qWaitForWindowActive(window) || QApplication::focusWidget() != window->ParamsGrid) {
+            window->acClose->trigger();
+            return;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        rows << window->ParamsGrid->currentIndex().row();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        rows << window->ParamsGrid->currentIndex().row();
+        inList = QApplication::focusWidget() == window->ParamsGrid;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        rows << window->ParamsGrid->currentIndex().row();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    form_ = CreateDBExtForm<TReportParamsForm>(nullptr, data_.Database.get(), nullptr, true, &selection);
+    form_->Execute();
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(rows, QList<int>({1, 0, 1}));
+    EXPECT_TRUE(inList);
+}
+
 // At the size it opens with, the list shows its default columns with no horizontal scroll bar.
 TEST_F(ReportParams, TheListFitsTheWindowItOpensIn)
 {

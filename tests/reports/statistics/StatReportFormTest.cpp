@@ -419,12 +419,8 @@ TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
          true},
         {"no receiver's address", "smtp-auth", office, minister, QStringLiteral("  "), false,
          QStringLiteral("Не визначена електронна адреса одержувача."), false},
-        {"receiver's address is none", "smtp-auth", office, minister, QStringLiteral("zvit(at)mon.gov.ua"), false,
-         QStringLiteral("Електронна адреса одержувача некоректна."), false},
         {"no sender's address", "smtp-auth", QString(), minister, address, false,
          QStringLiteral("Не визначена електронна адреса організації-відправника."), false},
-        {"sender's address is none", "smtp-auth", QStringLiteral("office@"), minister, address, false,
-         QStringLiteral("Електронна адреса відправника некоректна."), false},
         {"a header of its own in the name", "smtp-auth", office, minister + QStringLiteral("\r\nBcc: spy@evil.example"),
          address, false, QStringLiteral("Заголовок або адреса повідомлення містить керуючі символи."), false},
         {"the server does not take the login", "smtp-plain", office, minister, address, false,
@@ -489,6 +485,49 @@ TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
         EXPECT_EQ(r.Strings[0].Organisation, c.impersonal ? QString() : QStringLiteral("02125001"));
         EXPECT_EQ(r.Strings[1].Count, 4);
     }
+}
+
+// The server judges the addresses the handbooks keep: the own organisation's and the
+// correspondent's, which the handbooks' address pattern would refuse (a "+" in the name, a host
+// without a dot), go out as they are kept; the correspondent's list, to each of its addresses.
+TEST_F(StatReportBuilder, TheEMailSendsTheHandbooksAddressesAsGivenForTheServerToJudge)
+{
+    mailtest::MailServers servers;
+    ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
+    data_.AddString(data_.AddReport(data_.School, 2026, 12), data_.School, 1, 40, 30, 2);
+    data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', "
+                              "COMPL_EMAIL = 'office+zvit@osvita.ua', DEP_IDENT_CODE = '02100000' WHERE DEPARTMENT_INFO_ID = 1"));
+    const int correspondent = data_.Scalar(QStringLiteral(
+        "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
+        "VALUES (990103, 'Міністерство освіти', 'a+b@mon.gov.ua,zvit@localhost') RETURNING HIGHER_ORGANIZATION_ID")).toInt();
+    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+    smtp.Server = QStringLiteral("localhost");
+    smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
+    smtp.SetUser(mailtest::kUser);
+    smtp.SetPassword(mailtest::kPassword);
+    open(2);
+    chooseKind(kSampleKind, 2);
+    form_->YearEdit->setText(QStringLiteral("2026"));
+    form_->PeriodBox->setCurrentIndex(0);
+    form_->Correspondent->Key = Variant(correspondent);
+    form_->Correspondent->Text = QStringLiteral("Міністерство освіти");
+    QPushButton* send = nullptr;
+    for (QPushButton* button : form_->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Відіслати"))
+            send = button;
+    ASSERT_TRUE(send);
+    QStringList texts;
+    {
+        SendDialogAnswer dialog;
+        ModalAnswerer answers;
+        QTest::mouseClick(send, Qt::LeftButton);
+        texts = answers.Texts();
+    }
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Повідомлення успішно відправлене.")});
+    const std::vector<QJsonObject> got = servers.TakeMessages(QStringLiteral("smtp-auth"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.front()["envelope"]["from"].toString(), QStringLiteral("office+zvit@osvita.ua"));
+    EXPECT_EQ(got.front()["envelope"]["to"].toArray(), QJsonArray({"a+b@mon.gov.ua", "zvit@localhost"}));
 }
 
 // The e-mail carries the file the export writes, so it refuses what the export refuses, in the
