@@ -368,18 +368,19 @@ void CopyRegistryKey(TBaseRegistryController* source, TBaseRegistryController* d
     destination->GetKeyNames(destinationNames);
     const QString sourcePath = source->GetCurrentPath();
     const QString destinationPath = destination->GetCurrentPath();
-    if (deleteMissing) {
+    if (deleteMissing)
         for (const QString& name : destinationNames)
-            if (!sourceNames.contains(name, Qt::CaseInsensitive))
+            if (!sourceNames.contains(name, Qt::CaseInsensitive)) {
                 destination->DeleteKey(name);
-        // A store may leave its current key when it deletes one (the database store goes back
-        // to the root); the copy goes on in the key it was given.
-        if (destination->GetCurrentPath() != destinationPath) {
-            destination->CloseKey();
-            if (!destinationPath.isEmpty())
-                destination->OpenKey(QStringLiteral("\\") + destinationPath, true);
-        }
-    }
+                // A store may leave its current key when it deletes one (the database store goes
+                // back to the root): the next name, and the copy, belong to the key it was given,
+                // not to a key of the same name at the root.
+                if (destination->GetCurrentPath() != destinationPath) {
+                    destination->CloseKey();
+                    if (!destinationPath.isEmpty())
+                        destination->OpenKey(QStringLiteral("\\") + destinationPath, true);
+                }
+            }
     for (const QString& name : sourceNames) {
         // Copying keys that did not open would copy the parent into itself again.
         const bool sourceOpen = source->OpenKey(name, true);

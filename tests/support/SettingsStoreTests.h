@@ -292,6 +292,36 @@ TYPED_TEST_P(SettingsStoreTest, CopyRegistryKeyCountsEveryItemAndMerges)
     EXPECT_FALSE(dst->KeyExists("Child"));   // nothing was written outside the target
 }
 
+// Every sub-key that the source lacks goes from the copied key, and only from it: keys of the same
+// names elsewhere in the store stay, whichever key a store is at after a deletion.
+TYPED_TEST_P(SettingsStoreTest, CopyRegistryKeyDeletesTheMissingSubKeysOfTheCopiedKeyOnly)
+{
+    auto& src = *this->store;
+    auto dst = this->kind.make();
+    this->openTestKey("Source");
+    src.WriteInteger("kept", 1);
+    ASSERT_TRUE(dst->OpenKey("Software\\StoreTest\\Target\\First", true));
+    ASSERT_TRUE(dst->OpenKey("\\Software\\StoreTest\\Target\\Second", true));
+    ASSERT_TRUE(dst->OpenKey("\\First", true));
+    dst->WriteString("elsewhere", "1");
+    ASSERT_TRUE(dst->OpenKey("\\Second", true));
+    dst->WriteString("elsewhere", "2");
+    ASSERT_TRUE(dst->OpenKey("\\Software\\StoreTest\\Target", false));
+
+    std::int32_t counter = 0;
+    CopyRegistryKey(&src, dst.get(), counter, {}, true);
+    EXPECT_EQ(dst->GetCurrentPath(), "Software\\StoreTest\\Target");
+    EXPECT_FALSE(dst->KeyExists("First"));
+    EXPECT_FALSE(dst->KeyExists("Second"));
+    EXPECT_EQ(dst->ReadInteger("kept"), 1);
+    dst->CloseKey();
+    for (const char* name : {"First", "Second"}) {
+        ASSERT_TRUE(dst->OpenKey(QString::fromLatin1(name), false)) << name;
+        EXPECT_TRUE(dst->ValueExists("elsewhere")) << name;
+        dst->CloseKey();
+    }
+}
+
 TYPED_TEST_P(SettingsStoreTest, KeyPathsResolveFromTheCurrentKeyOrTheRoot)
 {
     auto& s = *this->store;
@@ -331,4 +361,5 @@ REGISTER_TYPED_TEST_SUITE_P(SettingsStoreTest,
                             ReadStringListSkipsMissingItems,
                             WriteStringListWritesAtMostTheMaximumAndDropsOldItems,
                             CopyRegistryKeyCountsEveryItemAndMerges,
+                            CopyRegistryKeyDeletesTheMissingSubKeysOfTheCopiedKeyOnly,
                             KeyPathsResolveFromTheCurrentKeyOrTheRoot);

@@ -383,7 +383,7 @@ bool TIncomingCardChecks::ValidateCardData(int firstStep, int lastStep)
         if (firstStep <= 6 && lastStep >= 6 && !checkClosing())
             return false;
     } catch (const EIBError& e) {
-        ProcessDatabaseError(card_.LocalDataModule, e, card_.existing_ ? kChangeContext : kAddContext, &card_, {}, true);
+        ProcessDatabaseError(card_.LocalDataModule, e, card_.card_->HasId() ? kChangeContext : kAddContext, &card_, {}, true);
         return false;
     }
     // Step 7: the additional properties, which show their own messages and page.

@@ -33,6 +33,7 @@
 #include "support/AddPropertyTestData.h"
 #include "registers/RegisteredCardFixture.h"
 #include "support/CardRun.h"
+#include "support/CollectedDatabaseErrors.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/JournalRights.h"
@@ -1150,6 +1151,51 @@ TEST_F(IncomingCard, AFailedStoreKeepsTheCardOpenWithItsWorkAndNumber)
     EXPECT_TRUE(r.messages.first().contains(QStringLiteral("з таким реєстраційним номером"))) << r.messages.first().toStdString();
     EXPECT_EQ(data.RefreshMode, 0);
     EXPECT_EQ(documents(), 0);
+}
+
+// A new document that the clerk's move to the next page stored, whose search for the same
+// document the server refuses at OK: the refusal is told as one on a document that has its key,
+// and the card stays open.
+TEST_F(IncomingCard, ARefusedCheckAtOkOfANewDocumentStoredMeanwhileIsToldAsOneOnAStoredDocument)
+{
+    const int stored = storedDocument(5);
+    // The card's transaction does not read past another's uncommitted change, so the search meets
+    // the other user's change of the way with the same outgoing number.
+    TIBTransaction tr(database_.get());
+    tr.Params() << QStringLiteral("write") << QStringLiteral("read_committed") << QStringLiteral("no_rec_version")
+                << QStringLiteral("nowait");
+    tr.StartTransaction();
+    auto other = StartTransaction(*other_);
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    QList<std::int32_t> codes;
+    bool stays = false;
+    const TRun r = RunCard<TIncomingDocEditorForm>(
+        [&] { return ShowIncomingDocEditor(data, nullptr, database_.get(), &tr); },
+        [&](TIncomingDocEditorForm* card) {
+            card->activateWindow();
+            card->DocNumberEdit->setText(QStringLiteral("9"));
+            choose(card);
+            card->OutgoingNumEdit->setText(QStringLiteral("15/2"));
+            card->OutgoingDateEdit->setText(QStringLiteral("05.03.2026"));
+            card->ContentMemo->setPlainText(QStringLiteral("Про освітлення"));
+            card->PagesEdit->setText(QStringLiteral("1"));
+            card->ContentMemo->setFocus();
+            press(Qt::Key_2, Qt::AltModifier);
+            ASSERT_EQ(card->PageControl->currentWidget(), card->ExecutionSheet);
+            ASSERT_TRUE(card->CardData().HasId());
+            Scalar(*other, QStringLiteral("UPDATE OBTAINING_WAYS SET ADDRESS='м. Київ' WHERE INCOMING_DOC_ID=:D"), {stored});
+            testsupport::TCollectedDatabaseErrors collected;
+            collected.Collect(codes);
+            press(Qt::Key_S, Qt::ControlModifier);
+            stays = card->isVisible();
+        },
+        QStringLiteral("Так"));
+    other->Rollback();
+    tr.Rollback();
+    EXPECT_EQ(codes, QList<std::int32_t>{0x1B015}) << r.messages.join(u'|').toStdString();
+    EXPECT_TRUE(stays);
+    EXPECT_EQ(data.RefreshMode, 0);
 }
 
 TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWithItsWay)
