@@ -2691,6 +2691,39 @@ TEST_F(IncomingCardTasks, TheGuiltyListOffersTheExecutivesMenu)
         << items.join(u'|').toStdString();
 }
 
+// The results page: the memo over the page's whole width on top; below it the closing, the
+// outgoing document and the file fields at the left and the list of the guilty at the right.
+TEST_F(IncomingCardTasks, TheGuiltyListStandsAtTheLowerRightUnderTheResultsMemo)
+{
+    transferredDocument(64);
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        card->resize(card->minimumSize());
+        press(Qt::Key_3, Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(card->PageControl->currentWidget(), card->ResultsSheet);
+        QWidget* page = card->ResultsSheet;
+        const auto place = [page](const QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+        const QRect memo = place(card->ConsiderationContentMemo);
+        const QRect guilty = place(card->MainGuiltiesGrid->parentWidget());
+        const QRect outgoing = place(card->OutgoingDocDateEdit->parentWidget());
+        const QRect closed = place(card->ClosedCheckBox);
+        const QRect pageNum = place(card->PageNumEdit);
+        EXPECT_GT(guilty.top(), memo.bottom()) << "the list stands below the memo";
+        EXPECT_GE(memo.right(), guilty.right()) << "the memo takes the page's width";
+        EXPECT_GT(memo.height(), guilty.height()) << "the memo takes the upper part";
+        for (const QRect& left : {outgoing, closed, pageNum}) {
+            EXPECT_GT(left.top(), memo.bottom());
+            EXPECT_LT(left.right(), guilty.left()) << "the closing and the file fields stand at the left";
+        }
+        const int resultsHeight = memo.height();
+        card->resize(card->width() + 200, card->height() + 200);
+        QApplication::processEvents();
+        EXPECT_GT(place(card->ConsiderationContentMemo).height(), resultsHeight) << "the memo grows with the page";
+    });
+}
+
 // The transfer offers the tasks' record commands at once, and its withdrawal takes them away at
 // once: the focus stays on the box, never entering the tasks list.
 TEST_F(IncomingCardTasks, TheTransferOffersAndWithdrawsTheTaskCommandsAtOnce)
