@@ -804,6 +804,37 @@ TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
     EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
 }
 
+// The control and corruption boxes of a closed registration show their values as they are and
+// take neither a click nor Space; Cancel then has no change to ask about.
+TEST_F(IncomingCard, TheClosedRegistrationsBoxesTakeNoClickOrSpace)
+{
+    const int id = storedDocument(95);
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTROL_TYPE=1 WHERE INCOMING_DOC_ID=:D"), {id});
+    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    TSimpleDocEditData data;
+    asEdit(data, id, 0x1 | 0x4);
+    std::vector<bool> states;
+    bool closed = false;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            for (TLazyCheckBox* box : {card->ControlTypeBox, card->VenalityInfoBox}) {
+                const bool before = box->isChecked();
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+                states.insert(states.end(), {before, box->isChecked(), box->isEnabled()});
+            }
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(card->VenalityInfoBox, &escape);
+            closed = !card->isVisible();
+        },
+        QStringLiteral("Ні"));
+    EXPECT_EQ(states, (std::vector<bool>{true, true, true, false, false, true}));
+    EXPECT_FALSE(r.messages.contains(question)) << r.messages.join(u'|').toStdString();
+    EXPECT_TRUE(closed);
+}
+
 // A change of the clerk's rights made after the register read its row counts in the card he
 // opens from that row: the data opens by the rights he holds then.
 TEST_F(IncomingCard, TheCardWorksWithTheRightsTheClerkHoldsWhenItOpens)
