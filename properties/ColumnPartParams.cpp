@@ -2,8 +2,9 @@
 
 #include "properties/Dapsr.h"
 
+#include "framework/forms/CommitCancelRow.h"
+#include "framework/forms/TextEditDialogParts.h"
 #include "framework/foundation/DBExtRegistry.h"
-#include "settings/SettingsDialogParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,12 +32,14 @@ QString textOf(const TDynVarsEh& props, const QString& name)
     return !v.isValid() || v.isNull() ? QString() : v.toString();
 }
 
-// The group box of a one-list dialog with its label, and the buttons below.
+// The group box of a one-list dialog with its label, and the buttons below. With its owner
+// given, Qt shows the dialog centred over it.
 template <typename Form>
-void buildOneListDialog(Form* form, const char* name, QLabel*& label, const QString& labelText, QComboBox*& box,
-                        const char* boxName, const QStringList& items)
+TCommitCancelParts buildOneListDialog(Form* form, const char* name, QLabel*& label, const QString& labelText,
+                                      QComboBox*& box, const char* boxName, const QStringList& items)
 {
     form->setObjectName(QString::fromLatin1(name));
+    form->setWindowFlags(rz::textdialogs::DialogFlags());
     form->setWindowTitle(Dapsr::_strColumnParamsCaption);
     auto* layout = new QVBoxLayout(form);
     form->GroupBox = new QGroupBox(Dapsr::_strParamsGroup, form);
@@ -52,8 +55,11 @@ void buildOneListDialog(Form* form, const char* name, QLabel*& label, const QStr
     grid->addWidget(box, 0, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(form->GroupBox);
-    TakeCommitCancel(form, AddCommitCancel(form, layout));
-    form->resize(form->ScaleValue(320), form->sizeHint().height());
+    const TCommitCancelParts parts = AddCommitCancelRow(form, layout);
+    TakeCommitCancel(form, parts);
+    form->resize(rz::textdialogs::S(320), form->sizeHint().height());
+    rz::textdialogs::FixSize(form);
+    return parts;
 }
 
 } // namespace
@@ -109,9 +115,9 @@ void ApplyTimeStampColumnParams(TDBExtGridColumn* column, const TDynVarsEh& prop
 void EditTimeStampColumnParams(QWidget* owner, TDBExtGridColumn* column, TDynVarsEh& props)
 {
     std::int32_t parts = intOf(props, kParts, 3);
-    // Owned by the column-parameters dialog that raised the edit (a plain dialog), as it stands over it.
-    auto* form = CreateDBExtForm<TTimeStampColParamsEditForm>(owner && owner->isWindow() ? owner : nullptr, parts);
-    if (form->Execute() == 1) {
+    // Owned by the column-parameters dialog that raised the edit, as it stands over it.
+    TTimeStampColParamsEditForm form(owner ? owner->window() : nullptr, parts);
+    if (form.exec() == QDialog::Accepted) {
         props[kParts] = parts;
         ApplyTimeStampColumnParams(column, props);
     }
@@ -151,10 +157,16 @@ void BindTimeStampColumn(TDBExtGridColumn* column)
 }
 
 TTimeStampColParamsEditForm::TTimeStampColParamsEditForm(QWidget* owner, std::int32_t& parts)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, nullptr), parts_(parts)
+    : QDialog(owner), parts_(parts)
 {
-    buildOneListDialog(this, "TimeStampColParamsEditForm", PartLabel, Dapsr::_strPartLabel, PartBox, "PartBox",
-                       Dapsr::_strTimeStampParts.toString().split(u'\n'));
+    const TCommitCancelParts buttons =
+        buildOneListDialog(this, "TimeStampColParamsEditForm", PartLabel, Dapsr::_strPartLabel, PartBox, "PartBox",
+                           Dapsr::_strTimeStampParts.toString().split(u'\n'));
+    connect(buttons.Commit, &QAction::triggered, this, [this] {
+        parts_ = (parts_ & 3) | (std::int32_t(PartBox->currentIndex()) << 2);
+        accept();
+    });
+    connect(buttons.Cancel, &QAction::triggered, this, &QDialog::reject);
     const int kind = parts_ & 3;
     if (kind == 1) {
         for (int i : {11, 10, 9, 8, 0})
@@ -167,25 +179,18 @@ TTimeStampColParamsEditForm::TTimeStampColParamsEditForm(QWidget* owner, std::in
     PartBox->setCurrentIndex(index >= 0 && index < PartBox->count() ? int(index) : 0);
 }
 
-bool TTimeStampColParamsEditForm::CloseQuery()
-{
-    if (ExecResult == 1)
-        parts_ = (parts_ & 3) | (std::int32_t(PartBox->currentIndex()) << 2);
-    return true;
-}
-
 void InitCategoryLevelParams(TDynVarsEh& props) { props[kLevel] = -1; }
 
 std::int32_t CategoryLevelOf(const TDynVarsEh& props) { return intOf(props, kLevel, -1); }
 
 void EditCategoryLevelParams(QWidget* owner, TDynVarsEh& props)
 {
-    // Owned by the column-parameters dialog that raised the edit (a plain dialog), as it stands over it.
-    auto* form = CreateDBExtForm<TCategoryLevelEditForm>(owner && owner->isWindow() ? owner : nullptr);
+    // Owned by the column-parameters dialog that raised the edit, as it stands over it.
+    TCategoryLevelEditForm form(owner ? owner->window() : nullptr);
     const int item = int(CategoryLevelOf(props)) + 1;
-    form->LevelBox->setCurrentIndex(item >= 0 && item < form->LevelBox->count() ? item : 0);
-    if (form->Execute() == 1)
-        props[kLevel] = form->LevelBox->currentIndex() - 1;
+    form.LevelBox->setCurrentIndex(item >= 0 && item < form.LevelBox->count() ? item : 0);
+    if (form.exec() == QDialog::Accepted)
+        props[kLevel] = form.LevelBox->currentIndex() - 1;
 }
 
 void ReadCategoryLevelParams(TDynVarsEh& props, TBaseRegistryController* store, const QString& valueName)
@@ -221,12 +226,12 @@ void BindCategoryLevelColumn(TDBExtGridColumn* column, const QString& valueName)
     InitCategoryLevelParams(column->DynProps);
 }
 
-TCategoryLevelEditForm::TCategoryLevelEditForm(QWidget* owner)
-    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, nullptr)
+TCategoryLevelEditForm::TCategoryLevelEditForm(QWidget* owner) : QDialog(owner)
 {
     QStringList items{Dapsr::_strLevelOriginal.toString()};
     for (int level = 0; level <= 10; ++level)
         items << QString::number(level);
-    buildOneListDialog(this, "CategoryLevelEditForm", LevelLabel, Dapsr::_strLevelLabel, LevelBox, "LevelBox", items);
+    CloseOnCommitCancel(this, buildOneListDialog(this, "CategoryLevelEditForm", LevelLabel, Dapsr::_strLevelLabel,
+                                                 LevelBox, "LevelBox", items));
     LevelBox->setCurrentIndex(0);
 }

@@ -7,16 +7,18 @@
 //   computed by the database around the column's expression and kept as "TSPart" + field name;
 // - the level of the category tree a category column rolls up to ("Level": -1 the category
 //   itself, 0 … 10 its ancestor at that level), kept under a name the window gives.
-#include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtGridColumns.h"
 
+#include <QDialog>
 #include <QString>
 
 #include <cstdint>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class TBaseRegistryController;
 
 // The expression of the chosen part around the whole value's; partName, when given, receives
@@ -32,8 +34,9 @@ void ApplyTimeStampColumnParams(TDBExtGridColumn* column, const TDynVarsEh& prop
 // The four events of a date column, forwarding to the operations; the column starts whole (3).
 void BindTimeStampColumn(TDBExtGridColumn* column);
 
-// The dialog of a column's part: the parts of its kind; OK writes the choice into parts.
-class TTimeStampColParamsEditForm : public TDBExtForm {
+// The dialog of a column's part: the parts of its kind; OK writes the choice into parts. A plain
+// dialog that stands centred over its owner (the column-parameters dialog that asked).
+class TTimeStampColParamsEditForm : public QDialog {
     Q_OBJECT
 public:
     TTimeStampColParamsEditForm(QWidget* owner, std::int32_t& parts);
@@ -41,11 +44,10 @@ public:
     QGroupBox* GroupBox = nullptr;
     QLabel* PartLabel = nullptr;
     QComboBox* PartBox = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
-
-protected:
-    bool CloseQuery() override;
 
 private:
     std::int32_t& parts_;
@@ -64,8 +66,9 @@ QString CategoryLevelValueName(const TDBExtGridColumn* column);
 // The four events of a category column, its level kept under valueName; the column starts at -1.
 void BindCategoryLevelColumn(TDBExtGridColumn* column, const QString& valueName);
 
-// The dialog of the level: item i stands for the level i - 1.
-class TCategoryLevelEditForm : public TDBExtForm {
+// The dialog of the level: item i stands for the level i - 1. A plain dialog centred over its
+// owner, as the part's.
+class TCategoryLevelEditForm : public QDialog {
     Q_OBJECT
 public:
     explicit TCategoryLevelEditForm(QWidget* owner);
@@ -73,6 +76,8 @@ public:
     QGroupBox* GroupBox = nullptr;
     QLabel* LevelLabel = nullptr;
     QComboBox* LevelBox = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
 };

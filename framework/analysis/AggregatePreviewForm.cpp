@@ -161,10 +161,10 @@ void TAggregatePreviewForm::buildWindow()
     DataGroupBox = groupBox(AggregatePanel, "DataGroupBox", Dbaggr::_strAggregatedData, AggregatesGrid, "AggregatesGrid");
     AggregatesGrid->SelectIDFields = true;
     // Titles of two levels share their upper one, as in the source grid; an aggregate's own title
-    // wraps rather than being cut.
+    // wraps rather than being cut, the title row as high as its captions need and its margin.
     AggregatesGrid->UseMultiTitle = true;
+    AggregatesGrid->VTitleMargin = ScaleValue(5);
     AggregatesGrid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    AggregatesGrid->horizontalHeader()->setMinimumHeight(ScaleValue(34));
 
     OriginalDataPanel = new QWidget(Splitter);
     OriginalDataPanel->setObjectName(QStringLiteral("OriginalDataPanel"));
@@ -319,6 +319,7 @@ void TAggregatePreviewForm::copyOriginalColumns()
     if (!SourceGrid)
         return;
     OriginalDataGrid->UseMultiTitle = SourceGrid->UseMultiTitle;
+    OriginalDataGrid->VTitleMargin = SourceGrid->VTitleMargin;
     OriginalDataGrid->DefaultQueriedFields = SourceGrid->DefaultQueriedFields;
     OriginalDataGrid->OnGetCellParams = SourceGrid->OnGetCellParams;
     OriginalDataGrid->horizontalHeader()->setDefaultAlignment(SourceGrid->horizontalHeader()->defaultAlignment());

@@ -330,7 +330,17 @@ void TLazyCheckBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Space would press the box and click it when let go.
+    if (readOnly_ && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)) {
+        event->accept();
+        return;
+    }
     QCheckBox::keyPressEvent(event);
+}
+
+bool TLazyCheckBox::hitButton(const QPoint& pos) const
+{
+    return !readOnly_ && QCheckBox::hitButton(pos);
 }
 
 void TLazyCheckBox::nextCheckState()

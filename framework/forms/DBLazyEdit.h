@@ -154,7 +154,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The check box of the forms; a read-only one ignores clicks and Space, not code.
+// The check box of the forms; a read-only one shows its value as an open one does and ignores
+// clicks and Space, not code: the user's click or key neither changes it nor reaches its clicked
+// handlers (nor counts as the user's change of the window).
 class TLazyCheckBox : public rz::lazy::TNextControlOf<QCheckBox, true> {
     Q_OBJECT
 public:
@@ -167,6 +169,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
 
 private:

@@ -552,6 +552,8 @@ void TDBExtGrid::ChangeScale(int multiplier, int divisor, bool)
         column->SetWidth(scaled(total) - before);
     }
     applying_ = false;
+    if (VTitleMargin > 0)
+        VTitleMargin = scaled(VTitleMargin);
     applyColumnsToView();
 }
 

@@ -74,6 +74,10 @@ public:
     bool UseExtendedScrolling = true;
     // The columns' captions hold title levels separated by "|", the last level the column's own.
     bool UseMultiTitle = false;
+    // The space, in screen pixels, that the title row keeps above and below its captions together:
+    // the row is then as high as its tallest caption (its levels, and its lines where the titles
+    // wrap in their columns) and this margin. Negative: the style's own title height.
+    int VTitleMargin = -1;
     unsigned OptionsEh = dghAutoSortMarking | dghMultiSortMarking;
     // Raised on a marker change when the grid's window is not a data window.
     TNotifyEvent OnSortMarkingChanged;

@@ -6,7 +6,10 @@
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace rz::grid {
 
@@ -86,7 +89,9 @@ void TDBExtGroupHeader::paintSection(QPainter* painter, const QRect& rect, int l
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
     }
-    const int band = rect.height() / 2;
+    // The shared caption takes one line of a row kept by its margin, else the upper half.
+    const int margin = titleMargin();
+    const int band = margin >= 0 ? std::min(rect.height() / 2, fontMetrics().height() + margin / 2) : rect.height() / 2;
     // The shared caption over all its columns, each column painting its own piece of it.
     const QList<int> sections = SharedSections(logicalIndex);
     int left = sectionViewportPosition(sections.first());
@@ -125,9 +130,46 @@ void TDBExtGroupHeader::changeEvent(QEvent* event)
     QHeaderView::changeEvent(event);
 }
 
+int TDBExtGroupHeader::titleMargin() const
+{
+    const auto* grid = qobject_cast<const TDBExtGrid*>(parentWidget());
+    return grid ? grid->VTitleMargin : -1;
+}
+
+int TDBExtGroupHeader::textHeight(const TTitleParts& title, int logicalIndex) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height();
+    int own = line * int(title.Own.count(u'\n') + 1);
+    if (defaultAlignment() & Qt::TextWordWrap) {
+        const int width = std::max(1, sectionSize(logicalIndex) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this));
+        own = std::max(line, metrics.boundingRect(QRect(0, 0, width, 1 << 20), int(Qt::AlignCenter | Qt::TextWordWrap), title.Own).height());
+    }
+    return own + (title.Shared.isEmpty() ? 0 : line);
+}
+
+QSize TDBExtGroupHeader::sizeHint() const
+{
+    QSize size = QHeaderView::sizeHint();
+    const int margin = titleMargin();
+    if (margin < 0 || !model())
+        return size;
+    // Every shown title counts, measured in its width now: Qt keeps its own hint until the titles' texts change.
+    int height = fontMetrics().height() + margin;
+    for (int i = 0; i < count(); ++i)
+        if (!isSectionHidden(i))
+            height = std::max(height, sectionSizeFromContents(i).height());
+    size.setHeight(height);
+    return size;
+}
+
 QSize TDBExtGroupHeader::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = measuredSection(logicalIndex);
+    if (const int margin = titleMargin(); margin >= 0) {
+        size.setHeight(textHeight(parts(logicalIndex), logicalIndex) + margin);
+        return size;
+    }
     if (!parts(logicalIndex).Shared.isEmpty()) {
         const int line = fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
         size.setHeight(std::max(size.height(), 2 * line));

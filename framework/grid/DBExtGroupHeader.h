@@ -3,7 +3,10 @@
 // caption is "Shared|Own" shows its own caption in
 // the lower half of its title and, in the upper half, the shared caption written once across the
 // neighbouring shown columns of the same shared caption; the other columns' titles take the whole
-// height. The title row is two lines high while any column has a shared caption.
+// height. The title row is two lines high while any column has a shared caption. A grid with a
+// title margin (VTitleMargin) has a title row as high as its tallest caption and the margin: a
+// caption that wraps in its column's width counts all its lines, and the row follows a column's
+// new width.
 #include <QHeaderView>
 #include <QSize>
 #include <QString>
@@ -26,6 +29,9 @@ public:
     // the section alone without a shared caption.
     QList<int> SharedSections(int logicalIndex) const;
 
+    // With a title margin: the tallest of the shown titles; else Qt's.
+    QSize sizeHint() const override;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     // One part of a title: the section's face over `rect`, painted within `clip`, with the text
@@ -40,6 +46,11 @@ protected:
 
 private:
     QSize measuredSection(int logicalIndex) const;
+    // The title margin of the grid, negative when it has none.
+    int titleMargin() const;
+    // The height of the title's text: its shared level on a line and its own caption, wrapped
+    // into the section's width where the titles wrap.
+    int textHeight(const TTitleParts& title, int logicalIndex) const;
     QString caption(int logicalIndex) const;
     // The caption's parts: a grid without multi-level titles shows its captions whole.
     TTitleParts parts(int logicalIndex) const;

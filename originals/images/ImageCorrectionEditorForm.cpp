@@ -6,6 +6,7 @@
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ImageBox.h"
 #include "originals/images/ImageEffects.h"
+#include "originals/images/TrackBarPositionTip.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -153,8 +154,9 @@ TMainImageSettingsEditorForm::TMainImageSettingsEditorForm(QWidget* owner, TImag
     connect(FirstEffectBar, &QSlider::valueChanged, this, [this] { BarChanged(0); });
     connect(SecondEffectBar, &QSlider::valueChanged, this, [this] { BarChanged(1); });
     connect(ThirdEffectBar, &QSlider::valueChanged, this, [this] { BarChanged(2); });
+    // While a thumb is dragged its bar's position shows below the bar.
     for (QSlider* b : {FirstEffectBar, SecondEffectBar, ThirdEffectBar})
-        connect(b, &QSlider::valueChanged, b, [b](int v) { b->setToolTip(QString::number(v)); });
+        new TTrackBarPositionTip(b, TTrackBarPositionTip::TSide::BelowBar);
 
     FUpdating = false;
     FirstEffectBar->setValue(params->FirstValue);

@@ -28,7 +28,7 @@ QRect TrackBarThumbRect(const QSlider* bar)
     return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
 }
 
-TTrackBarPositionTip::TTrackBarPositionTip(QSlider* bar) : QObject(bar), bar_(bar)
+TTrackBarPositionTip::TTrackBarPositionTip(QSlider* bar, TSide side) : QObject(bar), bar_(bar), side_(side)
 {
     tip_ = new QLabel(bar, Qt::ToolTip);
     tip_->setObjectName(QStringLiteral("PositionTip"));
@@ -48,7 +48,12 @@ void TTrackBarPositionTip::follow()
     tip_->setText(QString::number(bar_->sliderPosition()));
     tip_->adjustSize();
     const QRect thumb = TrackBarThumbRect(bar_);
-    const QPoint above = bar_->mapToGlobal(QPoint(thumb.center().x(), thumb.top()));
-    tip_->move(above.x() - tip_->width() / 2, above.y() - tip_->height() - 2);
+    if (side_ == TSide::AboveThumb) {
+        const QPoint above = bar_->mapToGlobal(QPoint(thumb.center().x(), thumb.top()));
+        tip_->move(above.x() - tip_->width() / 2, above.y() - tip_->height() - 2);
+    } else {
+        const QPoint below = bar_->mapToGlobal(QPoint(thumb.center().x(), bar_->height()));
+        tip_->move(below.x() - tip_->width() / 2, below.y() + 2);
+    }
     tip_->show();
 }

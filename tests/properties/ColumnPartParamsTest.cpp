@@ -11,6 +11,10 @@
 #include "support/TempRegistry.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +195,49 @@ TEST_F(ColumnParams, CategoryLevelIsChosenAndAlwaysKept)
     store()->WriteInteger(name, 3);
     column_->OnReadDynProps(column_, props, store().get());
     EXPECT_EQ(CategoryLevelOf(props), 3);
+}
+
+
+// Both dialogs stand centred over the dialog that asked for them (the column's parameters),
+// wherever that one stands, not over the main window.
+TEST_F(ColumnParams, DialogsOpenCentredOnTheDialogThatAsked)
+{
+    formtest::MdiHost main;
+    main.move(0, 0);
+    main.show();
+    QDialog owner(&main);
+    owner.setGeometry(40, 60, 420, 260);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    column_->QueryFieldName = QStringLiteral("EC.CATEGORY_NAME");
+    const auto centreOf = [](const QWidget* w) { return w->frameGeometry().center(); };
+    struct TCase {
+        const char* what;
+        std::function<void()> bind;
+    };
+    const TCase cases[] = {
+        {"part of a date", [this] { BindTimeStampColumn(column_); }},
+        {"level of a category", [this] { BindCategoryLevelColumn(column_, CategoryLevelValueName(column_)); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.bind();
+        QPoint centre;
+        const QWidget* parent = nullptr;
+        DialogScript<QDialog> script([&](QDialog* dialog) {
+            if (dialog == &owner)
+                return;
+            centre = centreOf(dialog);
+            parent = dialog->parentWidget();
+            dialog->close();
+        });
+        column_->OnChangeDynProps(&owner, column_, column_->DynProps);
+        formtest::ProcessReleases();
+        EXPECT_EQ(parent, &owner);
+        EXPECT_LE((centre - centreOf(&owner)).manhattanLength(), 2)
+            << "at " << centre.x() << "," << centre.y() << ", the owner's centre "
+            << centreOf(&owner).x() << "," << centreOf(&owner).y();
+    }
 }
 
 } // namespace

@@ -390,6 +390,8 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     card.ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу",
                                           kIncomingMemoLength);
     card.ConsiderationContentMemo->installEventFilter(&card);
+    // The memo over the page's width takes what the page grows by; under it the closing and the
+    // file at the left, the list of the guilty at the right.
     grid->addWidget(label(box, _strResults, card.ConsiderationContentMemo), 0, 0, 1, 2);
     grid->addWidget(card.ConsiderationContentMemo, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
@@ -428,6 +430,9 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     card.VolumeNumEdit = lazyEdit(box, "VolumeNumEdit", "Номер тома");
     card.VolumeNumEdit->setMaxLength(10);
     card.PageNumEdit = lazyEdit(box, "PageNumEdit", "Номер аркуша");
+    // Narrow enough to leave the list of the guilty its share of the lower rows.
+    for (TLazyEdit* e : {card.FileNumEdit, card.VolumeNumEdit, card.PageNumEdit})
+        e->setFixedWidth(card.ScaleValue(64));
     auto* files = new QHBoxLayout;
     files->addWidget(label(box, _strFileNum, card.FileNumEdit));
     files->addWidget(card.FileNumEdit);
@@ -443,8 +448,9 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     card.MainGuiltiesGrid = new TDBExtGrid(guiltiesBox);
     card.MainGuiltiesGrid->setObjectName(QStringLiteral("MainGuiltiesGrid"));
     guilties->addWidget(card.MainGuiltiesGrid);
-    grid->addWidget(guiltiesBox, 0, 2, 5, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(2, 2);
+    // The list is as high as the rows beside it: the memo keeps the rest.
+    guiltiesBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    grid->addWidget(guiltiesBox, 2, 1, 3, 1);
+    grid->setColumnStretch(1, 1);
     return sheet;
 }

@@ -16,12 +16,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace analysistest;
 
@@ -54,13 +58,14 @@ protected:
     }
 
     // The window made, its parameters accepted as given (groups by journal and state, the count
-    // and the sum of the numbers) and shown.
-    void open(bool show = true)
+    // and the sum of the numbers, under its own caption when one is given) and shown.
+    void open(bool show = true, const QString& sumCaption = {})
     {
         form_ = CreateDBExtForm<TAggregatePreviewForm>(args_);
         form_->GroupingColumns = {source_.journal, source_.state};
         form_->AggregatingColumns.push_back(Entry(source_.num, afCount));
-        form_->AggregatingColumns.push_back(Entry(source_.num, afSum));
+        form_->AggregatingColumns.push_back(sumCaption.isEmpty() ? Entry(source_.num, afSum)
+                                                                 : Entry(source_.num, afSum, false, sumCaption));
         DialogScript<TAggregateParamsForm> accept([](TAggregateParamsForm* d) { d->acCommit->trigger(); });
         ASSERT_EQ(form_->EditParams(), 1);
         if (show) {
@@ -125,6 +130,34 @@ TEST_F(AggregatePreview, TwoLevelTitlesOfTheSourceShareTheirUpperLevel)
         EXPECT_EQ(header->SharedSections(0), (QList<int>{0, 1})) << grid->objectName().toStdString();
         EXPECT_EQ(header->SharedSections(2), QList<int>{2}) << grid->objectName().toStdString();
     }
+}
+
+// The result grid's title row keeps a margin of 5 round its captions and grows when the clerk
+// narrows a column until its caption wraps; the rows of a group take the margin of the source grid.
+TEST_F(AggregatePreview, TitleRowsAreAsHighAsTheirCaptionsAndMargin)
+{
+    source_.grid->VTitleMargin = 8;
+    open(true, QStringLiteral("Сума номерів документів"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_FALSE(form_->OriginalDataPanel->isHidden());
+    QHeaderView* rows = form_->OriginalDataGrid->horizontalHeader();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows->height() == rows->fontMetrics().height() + 8; }, 1000))
+        << rows->height();
+
+    QHeaderView* header = form_->AggregatesGrid->horizontalHeader();
+    const int line = header->fontMetrics().height();
+    const int margin = form_->ScaleValue(5);
+    const int sum = header->count() - 1;
+    const QString caption = header->model()->headerData(sum, Qt::Horizontal).toString();
+    ASSERT_EQ(caption, QStringLiteral("Сума номерів документів"));
+    header->resizeSection(sum, header->fontMetrics().horizontalAdvance(caption) + 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->height() == line + margin; }, 1000))
+        << header->height() << " for captions of one line";
+    // Each word on a line of its own.
+    const int word = header->fontMetrics().horizontalAdvance(QStringLiteral("документів"));
+    header->resizeSection(sum, word + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->height() == 3 * line + margin; }, 1000))
+        << header->height() << " for the caption on three lines";
 }
 
 // Ctrl+L is no command of the preview: the focus stays in the grid it is in.

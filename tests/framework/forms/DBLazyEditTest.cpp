@@ -2,6 +2,7 @@
 // sequence, read-only check box, padded group-box caption and its least size, splitter grab bar,
 // checked combo box, the drop-down list made so from the start.
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/TypedChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -299,22 +300,34 @@ TEST(LazyControls, CtrlQuoteTwiceTypesTheUkrainianApostrophe)
     EXPECT_EQ(memo->toPlainText(), apostrophe);
 }
 
+// A read-only box is as enabled as an open one; the user's click and Space reach neither its
+// value nor its clicked handlers, so the window has no change of the user to ask about.
 TEST(LazyControls, ReadOnlyCheckBoxIgnoresClickAndSpaceButNotCode)
 {
     Form form;
     auto* box = form.Add<TLazyCheckBox>();
     box->setText(QStringLiteral("Контроль"));
+    int clicks = 0;
+    QObject::connect(box, &QCheckBox::clicked, [&clicks] { ++clicks; });
+    TTypedChanges::Watch(&form);
     ShowActive(&form);
     Focus(box);
     box->SetReadOnly(true);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(TTypedChanges::Typed(&form));
     box->setChecked(true);
     EXPECT_TRUE(box->isChecked());
     box->SetReadOnly(false);
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(TTypedChanges::Typed(&form));
 }
 
 TEST(LazyControls, GroupBoxPadsOnlyAPaintedCaption)

@@ -17,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QPixmap>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -360,6 +362,56 @@ TEST(DBExtGridDraw, SharedTitleSpansItsNeighbouringColumns)
     // Without multi-level titles a caption is shown whole, on one line.
     grid.UseMultiTitle = false;
     EXPECT_EQ(header->SharedSections(4), QList<int>{4});
+}
+
+// A grid with a title margin: its title row is as high as its tallest caption and the margin,
+// a caption wrapped in its column counting all its lines; a column the clerk narrows until its
+// caption wraps makes the row higher, and widened again lower.
+TEST(DBExtGridDraw, TheTitleMarginAndTheCaptionsMakeTheTitleRowsHeight)
+{
+    const auto shown = [](TDBExtGrid& grid) {
+        grid.resize(600, 200);
+        grid.show();
+        QCoreApplication::processEvents();
+        return grid.horizontalHeader()->height();
+    };
+    struct TCase {
+        const char* what;
+        QStringList captions;
+        int lines;
+    };
+    const TCase cases[] = {
+        {"one line", {"Кількість", "Сума"}, 1},
+        {"two levels", {"Кількість", "Вхідний документ|Журнал"}, 2},
+        {"two lines of one caption", {"Кількість\nзаписів", "Сума"}, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDBExtGrid grid;
+        grid.UseMultiTitle = true;
+        grid.VTitleMargin = 5;
+        grid.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        for (int i = 0; i < c.captions.size(); ++i)
+            grid.AddColumn(QStringLiteral("F%1").arg(i), c.captions[i], {}, 200);
+        const int line = grid.horizontalHeader()->fontMetrics().height();
+        EXPECT_EQ(shown(grid), c.lines * line + 5);
+    }
+
+    TDBExtGrid grid;
+    grid.UseMultiTitle = true;
+    grid.VTitleMargin = 5;
+    grid.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid.AddColumn("A", "Кількість записів групи", {}, 300);
+    grid.AddColumn("B", "Сума", {}, 100);
+    QHeaderView* header = grid.horizontalHeader();
+    const int line = header->fontMetrics().height();
+    ASSERT_EQ(shown(grid), line + 5);
+    // Each word alone in the column's width: three lines.
+    const int word = header->fontMetrics().horizontalAdvance(QStringLiteral("Кількість"));
+    header->resizeSection(0, word + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->height() == 3 * line + 5; }, 1000)) << header->height();
+    header->resizeSection(0, 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->height() == line + 5; }, 1000)) << header->height();
 }
 
 // The data hint of a cell: the cell's text by default; a column's handler that takes the hint

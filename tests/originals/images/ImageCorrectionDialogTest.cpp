@@ -3,8 +3,12 @@
 #include "originals/images/ImageCorrectionEditorForm.h"
 
 #include "originals/images/ImageEffects.h"
+#include "originals/images/TrackBarPositionTip.h"
+
+#include "support/ShownTip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -39,6 +43,38 @@ struct CLocale {
     CLocale() { QLocale::setDefault(QLocale::c()); }
 };
 
+}
+
+// While the clerk drags a bar's thumb, a tip below the bar, under the thumb, tells the bar's
+// position; it goes when the thumb is let go.
+TEST(ImageCorrectionDialog, ADraggedBarTellsItsPositionBelowIt)
+{
+    CLocale locale;
+    const TImageData page = Page(40, 30);
+    TImageCorrectionParams levels = Levels(page);
+    TMainImageSettingsEditorForm dialog(nullptr, &levels);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (QSlider* bar : {dialog.FirstEffectBar, dialog.SecondEffectBar, dialog.ThirdEffectBar}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        const int start = bar->value();
+        const QPoint grip = TrackBarThumbRect(bar).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        ASSERT_TRUE(bar->isSliderDown());
+        const int way = start == bar->maximum() ? -20 : 20;
+        QTest::mouseMove(bar, grip + QPoint(way, 0));
+        ASSERT_NE(bar->value(), start);
+        const QLabel* tip = testsupport::ShownTip();
+        ASSERT_TRUE(tip) << "no tip while the thumb is dragged";
+        EXPECT_EQ(tip->text(), QString::number(bar->value()));
+        const QRect thumb(bar->mapToGlobal(TrackBarThumbRect(bar).topLeft()), TrackBarThumbRect(bar).size());
+        EXPECT_GT(tip->geometry().top(), bar->mapToGlobal(QPoint(0, bar->height() - 1)).y());
+        EXPECT_LE(tip->geometry().left(), thumb.center().x());
+        EXPECT_GE(tip->geometry().right(), thumb.center().x());
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(way, 0));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !testsupport::ShownTip(); }, 1000));
+    }
 }
 
 TEST(ImageCorrectionDialog, RowsPerCorrection)

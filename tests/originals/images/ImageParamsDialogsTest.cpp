@@ -7,6 +7,7 @@
 #include "originals/images/TrackBarPositionTip.h"
 
 #include "support/ModalAnswerer.h"
+#include "support/ShownTip.h"
 #include "support/TypedText.h"
 
 #include <QAction>
@@ -32,16 +33,6 @@ bool Opened(QDialog& dialog)
     dialog.show();
     dialog.activateWindow();
     return QTest::qWaitForWindowActive(&dialog);
-}
-
-// The tool tip window shown now, if any.
-const QLabel* ShownTip()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowType() == Qt::ToolTip && w->isVisible())
-            if (auto* label = qobject_cast<const QLabel*>(w))
-                return label;
-    return nullptr;
 }
 
 }
@@ -125,7 +116,7 @@ TEST(ImageParamsDialogs, TheQualityShowsItsPositionAboveTheDraggedThumb)
         const QPoint at = grip + QPoint(15 * step, 0);
         QTest::mouseMove(bar, at);
         ASSERT_GT(bar->value(), 50);
-        const QLabel* tip = ShownTip();
+        const QLabel* tip = testsupport::ShownTip();
         ASSERT_TRUE(tip) << "no tip at step " << step;
         EXPECT_EQ(tip->text(), QString::number(bar->value()));
         EXPECT_EQ(tip->text(), dialog.QualityEdit->text());
@@ -135,7 +126,7 @@ TEST(ImageParamsDialogs, TheQualityShowsItsPositionAboveTheDraggedThumb)
         EXPECT_GE(tip->geometry().right(), thumb.center().x());
     }
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(30, 0));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ShownTip(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !testsupport::ShownTip(); }, 1000));
 }
 
 // The codes are radio buttons: an arrow key moves the choice to the code beside, which a

@@ -1370,7 +1370,7 @@ TEST_F(TasksAcc, TheColumnsOwnParametersOpenOverTheColumnParametersDialog)
         const void* cellWindow = nullptr;
         const void* owner = nullptr;
         const void* keptOver = nullptr;
-        const auto look = [&](TDBExtForm* dialog) {
+        const auto look = [&](QDialog* dialog) {
             owner = dialog->parentWidget();
             keptOver = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
             EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));

@@ -805,6 +805,37 @@ TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
     EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
 }
 
+// The control and corruption boxes of a closed registration show their values as they are and
+// take neither a click nor Space; Cancel then has no change to ask about.
+TEST_F(IncomingCard, TheClosedRegistrationsBoxesTakeNoClickOrSpace)
+{
+    const int id = storedDocument(95);
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTROL_TYPE=1 WHERE INCOMING_DOC_ID=:D"), {id});
+    const QString question = QStringLiteral("Дані було змінено. Закрити вікно без збереження змін?");
+    TSimpleDocEditData data;
+    asEdit(data, id, 0x1 | 0x4);
+    std::vector<bool> states;
+    bool closed = false;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            for (TLazyCheckBox* box : {card->ControlTypeBox, card->VenalityInfoBox}) {
+                const bool before = box->isChecked();
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+                states.insert(states.end(), {before, box->isChecked(), box->isEnabled()});
+            }
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(card->VenalityInfoBox, &escape);
+            closed = !card->isVisible();
+        },
+        QStringLiteral("Ні"));
+    EXPECT_EQ(states, (std::vector<bool>{true, true, true, false, false, true}));
+    EXPECT_FALSE(r.messages.contains(question)) << r.messages.join(u'|').toStdString();
+    EXPECT_TRUE(closed);
+}
+
 // A change of the clerk's rights made after the register read its row counts in the card he
 // opens from that row: the data opens by the rights he holds then.
 TEST_F(IncomingCard, TheCardWorksWithTheRightsTheClerkHoldsWhenItOpens)
@@ -2735,6 +2766,39 @@ TEST_F(IncomingCardTasks, TheGuiltyListOffersTheExecutivesMenu)
     EXPECT_EQ(items.mid(0, 3), (QStringList{QStringLiteral("Хід виконання доручення"), QStringLiteral("Змінити етап - керівник"),
                                             QStringLiteral("Змінити етап - виконавець")}))
         << items.join(u'|').toStdString();
+}
+
+// The results page: the memo over the page's whole width on top; below it the closing, the
+// outgoing document and the file fields at the left and the list of the guilty at the right.
+TEST_F(IncomingCardTasks, TheGuiltyListStandsAtTheLowerRightUnderTheResultsMemo)
+{
+    transferredDocument(64);
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        card->resize(card->minimumSize());
+        press(Qt::Key_3, Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(card->PageControl->currentWidget(), card->ResultsSheet);
+        QWidget* page = card->ResultsSheet;
+        const auto place = [page](const QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+        const QRect memo = place(card->ConsiderationContentMemo);
+        const QRect guilty = place(card->MainGuiltiesGrid->parentWidget());
+        const QRect outgoing = place(card->OutgoingDocDateEdit->parentWidget());
+        const QRect closed = place(card->ClosedCheckBox);
+        const QRect pageNum = place(card->PageNumEdit);
+        EXPECT_GT(guilty.top(), memo.bottom()) << "the list stands below the memo";
+        EXPECT_GE(memo.right(), guilty.right()) << "the memo takes the page's width";
+        EXPECT_GT(memo.height(), guilty.height()) << "the memo takes the upper part";
+        for (const QRect& left : {outgoing, closed, pageNum}) {
+            EXPECT_GT(left.top(), memo.bottom());
+            EXPECT_LT(left.right(), guilty.left()) << "the closing and the file fields stand at the left";
+        }
+        const int resultsHeight = memo.height();
+        card->resize(card->width() + 200, card->height() + 200);
+        QApplication::processEvents();
+        EXPECT_GT(place(card->ConsiderationContentMemo).height(), resultsHeight) << "the memo grows with the page";
+    });
 }
 
 // The transfer offers the tasks' record commands at once, and its withdrawal takes them away at
