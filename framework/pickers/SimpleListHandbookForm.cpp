@@ -114,6 +114,7 @@ void TSimpleListHandbookForm::buildWindow()
     ListGrid = rz::pickers::BuildListBox(this, WindowAnchors(), QRect(8, 77, 424, 78), akAll, QRect(10, 18, 404, 49),
                                          "ListGrid", ListBox);
     ListGrid->DynamicQueryFields = true;
+    ListGrid->UseMultiTitle = true;
     ListGrid->VTitleMargin = ScaleValue(5);
     ListGrid->viewport()->installEventFilter(this);
     setFocusProxy(ListGrid);
