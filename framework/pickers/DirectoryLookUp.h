@@ -150,8 +150,8 @@ private:
 
     std::unique_ptr<TLocalDataModule> dataModule_;
     bool constructed_ = false;
-    bool ownTransaction_ = false;
-    bool lookingAgain_ = false;       // Execute runs again after the handbook it opened     // the query runs in the lookup's own transaction
+    bool ownTransaction_ = false;     // the query runs in the lookup's own transaction
+    bool lookingAgain_ = false;       // Execute runs again after the handbook it opened
 };
 
 // Makes a lookup and completes its construction.
