@@ -600,6 +600,37 @@ TEST_F(PrerecordsRegister, TheQuestionsListExportsAndAnalysesTheQuestionsOfTheCu
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// Two officials of one name, a pre-record before each: the analysis grouped by "Розглянуто"
+// keeps them apart, and each group's rows are that official's pre-record alone.
+TEST_F(PrerecordsRegister, TheAnalysisByTheOfficialKeepsOfficialsOfOneNameApart)
+{
+    write([&](TIBTransaction& tr) {
+        data_.Prerecord(tr, data_.Reception, 1, QStringLiteral("Петренко"));
+        const int namesake = Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_CODE, LASTNAME, "
+                                                       "USE_PRERECORD) VALUES ('02', 'Коваль', 1) RETURNING CITIZEN_PICKUP_ID"))
+                                 .toInt();
+        const int reception = Scalar(tr, QStringLiteral("INSERT INTO PERSONAL_RECEPTION_SCHEDULES (CITIZEN_PICKUP_ID, "
+                                                        "RECEPTION_DATE) VALUES (:O, '2027-03-06') RETURNING RECEPTION_SCHEDULE_ID"),
+                                     {namesake})
+                                  .toInt();
+        Scalar(tr, QStringLiteral("SELECT PRERECORD_ID FROM COMPL$INSPRERECORDERCOMPLAINT(:D,:O,:S,'2027-03-01 10:00',2,"
+                                  "'Іваненко',2,0,1,NULL,NULL,NULL,'вул. Садова, 3',NULL,NULL,1,NULL,NULL,NULL,NULL,NULL)"),
+               {data_.Department, namesake, reception});
+    });
+    rememberDepartment(data_.Department);
+    const std::vector<std::string>& groups = analyseBy(QStringLiteral("DIRECT_TO"), "DECLARANT_NAME");
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_EQ(list()->RecordCount(), 2);
+    clickRow(form_->RoradozuroGrid, 0);
+    offerGridCommands();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(groups, (std::vector<std::string>{"Іваненко (1)", "Петренко (1)"}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(PrerecordsRegister, RegisteredForTheMenuCommand)
 {
     RegisterReceptionWindows();
