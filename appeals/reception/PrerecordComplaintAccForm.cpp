@@ -135,6 +135,9 @@ TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDataba
         WorkQuery = LocalDataModule->AddQuery(false, false, 0);
         PrerecordsQuery->Query()->SetKeyFields(QStringLiteral("PRERECORD_ID"));
         QuestionsQuery->Query()->SetKeyFields(QStringLiteral("PRERECORDED_QUESTION_ID"));
+        // The questions' statement takes its pre-record from the current one, in the export and
+        // the analysis of the questions too.
+        QuestionsQuery->Query()->SetMasterSource(PrerecordsQuery->Query());
         RoradozuroGrid->SetDataSet(PrerecordsQuery->Query());
         QuestionsGrid->SetDataSet(QuestionsQuery->Query());
         ExecutivesGrid->SetDataSet(ExecutivesQuery->Query());
@@ -190,6 +193,9 @@ void TPrerecordComplaintAccForm::buildGrids()
                                   "C.PRERECORD_STATE AS STATE");
     QuestionsGrid = makeListGrid(QuestionsBox, "QuestionsGrid", "PRERECORDED_QUESTION_ID", "PRERECORD_ID", false);
     ExecutivesGrid = makeListGrid(ExecutivesBox, "ExecutivesGrid", "", "EXECUTIVE_ID", false);
+    // The tag names the grid's statement to its export and analysis: the questions are exported
+    // and analysed by their own statement, not by the pre-records' one.
+    SetComponentTag(QuestionsGrid, TPrerecordsRegisterQuery::kQuestions);
 
     DeclarePrerecordsRegisterColumns(RoradozuroGrid, QuestionsGrid, ExecutivesGrid, columnTags_);
 

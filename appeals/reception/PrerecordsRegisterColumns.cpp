@@ -50,6 +50,30 @@ void DeclarePrerecordsRegisterColumns(TDBExtGrid* prerecords, TDBExtGrid* questi
         {"SORT_ORDER", "Порядок", nullptr, true, 0, "C.SORT_ORDER", 40},
     };
     rz::grid::DeclareRegisterColumns(prerecords, prerecordColumns, tags);
+    // The analysis groups and picks a group's rows by the key a shown name stands for: two
+    // officials, addresses or journals of one name stay apart.
+    const struct {
+        const char* Field;
+        const char* Id;
+    } keyed[] = {
+        {"DIRECT_TO", "C.DIRECT_TO_ID"},
+        {"DIRECT_TO_POST_NAME", "C.DIRECT_TO_POST_ID"},
+        {"RECEPTION_DATE", "C.RECEPTION_SCHEDULE_ID"},
+        {"CATEGORY_SHORT_NAME", "C.DECLARANT_CATEGORY_ID"},
+        {"CATEGORY_FULL_NAME", "C.DECLARANT_CATEGORY_ID"},
+        {"SOCIAL_STATUS_SHORT_NAME", "C.DECLARANT_SOCIAL_STATUS_ID"},
+        {"SOCIAL_STATUS_NAME", "C.DECLARANT_SOCIAL_STATUS_ID"},
+        {"ADMIN_UNIT_NAME", "C.ADMIN_UNIT_ID"},
+        {"BASE_ADDRESS", "C.ADDRESS_ID"},
+        {"OBTAIN_TYPE_CODE", "C.OBTAIN_TYPE_ID"},
+        {"OBTAIN_TYPE_NAME", "C.OBTAIN_TYPE_ID"},
+        {"CLASSIFY_CODE", "C.CLASSIFY_ID"},
+        {"CLASSIFY_NAME", "C.CLASSIFY_ID"},
+        {"REG_JOURNAL_CODE", "J.REG_JOURNAL_ID"},
+        {"REG_JOURNAL_NAME", "J.REG_JOURNAL_ID"},
+    };
+    for (const auto& column : keyed)
+        FindExtColumn(prerecords, QString::fromLatin1(column.Field))->IdFieldName = QString::fromLatin1(column.Id);
     const auto add = [](TDBExtGrid* g, const char* field, const char* caption, bool visible, int width,
                         bool canHide = true) {
         TDBExtGridColumn* column = g->AddColumn(QString::fromLatin1(field), QString::fromUtf8(caption), QString(), width);

@@ -81,6 +81,9 @@ bool TPrerecordsRegisterQuery::BuildQueryText(const QString& fields, bool withOr
             sql += QStringLiteral("PRERECORDED_QUESTION_ID=:PRERECORDED_QUESTION_ID");
         else {
             sql += QStringLiteral("PRERECORD_ID=:PRERECORD_ID");
+            // The analysis picks a group's questions by its condition.
+            if (!extra.trimmed().isEmpty())
+                sql += QStringLiteral(" AND (") + extra + QLatin1Char(')');
             if (withOrder)
                 sql += QLatin1Char(' ') + (QuestionsOrderBy.trimmed().isEmpty()
                                                ? QStringLiteral("ORDER BY COMPL_QUESTION_NUM")

@@ -603,20 +603,26 @@ void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool
     TDBExtGrid* scope = focusedGrid();
     TasksGrid->clearSelection();
     if (scope == AccomplicesGrid || scope == DocumentsGrid) {
-        // Only that detail list is read again.
+        // Only that detail list is read again; the co-executors' list, once it has its one-row
+        // statement, re-reads just the row the clerk stands on unless new statements are asked.
         TasksContentTimer->stop();
-        if (scope == AccomplicesGrid && AccomplicesPanel->isVisible()) {
+        const bool refresh = scope == AccomplicesGrid && !rebuild
+                             && !accomplices_->Query()->RefreshSQL().join(QString()).trimmed().isEmpty();
+        if (scope == AccomplicesGrid && AccomplicesPanel->isVisible() && !refresh) {
             accomplices_->Query()->Close();
             ApplyAddPropertyColumns(AccomplicesGrid);
-            accomplices_->Query()->SetSQLText(BuildTasksQueryText(AccomplicesGrid->GetQueryFields(), true, QString(), false,
-                                                                  true, TasksRegisterQuery::kAccomplices));
+            const QString fields = AccomplicesGrid->GetQueryFields();
+            accomplices_->Query()->SetSQLText(
+                BuildTasksQueryText(fields, true, QString(), false, true, TasksRegisterQuery::kAccomplices));
+            accomplices_->Query()->RefreshSQL() = QStringList{BuildTasksQueryText(
+                fields, false, QString(), false, false, TasksRegisterQuery::kAccomplices | TasksRegisterQuery::kRefresh)};
         }
         if (scope == DocumentsGrid && DocumentsPanel->isVisible()) {
             linkedDocs_->Query()->Close();
             linkedDocs_->Query()->SetSQLText(BuildTasksQueryText(DocumentsGrid->GetQueryFields(), true, QString(), false,
                                                                  true, TasksRegisterQuery::kLinkedDocs));
         }
-        details_->Open();
+        details_->ReadAgain(scope == DocumentsGrid, refresh);
         return;
     }
     const bool refresh = !rebuild && parts->Active() && !parts->RefreshSQL().isEmpty();

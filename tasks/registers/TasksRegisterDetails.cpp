@@ -54,26 +54,42 @@ void TTasksRegisterDetails::FollowCurrentRow()
         w_.TasksContentTimer->start();
 }
 
-void TTasksRegisterDetails::Open()
+void TTasksRegisterDetails::openList(bool documents)
 {
+    TIBQuery* q = (documents ? w_.linkedDocs_ : w_.accomplices_)->Query();
+    q->Close();
+    if (!(documents ? w_.DocumentsPanel : w_.AccomplicesPanel)->isVisible() || q->SQL().join(QString()).trimmed().isEmpty())
+        return;
     TIBQuery* parts = w_.taskParts_->Query();
     const bool current = parts->Active() && !parts->IsEmpty();
-    const Variant task = current ? parts->FieldByName(QStringLiteral("TASK_ID")).Value() : Variant::Null();
-    const Variant part = current ? parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value() : Variant::Null();
-    const auto open = [&](TEXIBQuery* detail, TDBExtGrid* grid, QWidget* shown) {
-        TIBQuery* q = detail->Query();
-        q->Close();
-        if (!shown->isVisible() || q->SQL().join(QString()).trimmed().isEmpty())
-            return;
-        if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
-            p->SetValue(task);
-        if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
-            p->SetValue(part);
-        q->Open();
-        grid->SyncCurrentRecord();
-    };
-    open(w_.accomplices_, w_.AccomplicesGrid, w_.AccomplicesPanel);
-    open(w_.linkedDocs_, w_.DocumentsGrid, w_.DocumentsPanel);
+    if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
+        p->SetValue(current ? parts->FieldByName(QStringLiteral("TASK_ID")).Value() : Variant::Null());
+    if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
+        p->SetValue(current ? parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value() : Variant::Null());
+    q->Open();
+    (documents ? w_.DocumentsGrid : w_.AccomplicesGrid)->SyncCurrentRecord();
+}
+
+void TTasksRegisterDetails::Open()
+{
+    openList(false);
+    openList(true);
+    w_.UpdateActions();
+}
+
+void TTasksRegisterDetails::ReadAgain(bool documents, bool refresh)
+{
+    TIBQuery* accomplices = w_.accomplices_->Query();
+    if (documents) {
+        openList(true);
+    } else if (refresh && accomplices->Active() && w_.AccomplicesPanel->isVisible()) {
+        accomplices->Refresh();
+        w_.AccomplicesGrid->SyncCurrentRecord();
+    } else {
+        openList(false);
+    }
+    if (!documents && !w_.linkedDocs_->Query()->Active())
+        openList(true);
     w_.UpdateActions();
 }
 

@@ -30,6 +30,11 @@ public:
     void Update();
     // The co-executors and linked documents of the current row.
     void Open();
+    // One detail list read again for the current row, the clerk's place in the other kept (it is
+    // opened only when it is not open): the linked documents are opened anew; the co-executors
+    // re-read the row the clerk stands on when refresh is asked and they are open, else are
+    // opened anew too.
+    void ReadAgain(bool documents, bool refresh);
     // The information report of the current linked document, previewed: its template is looked
     // up with the document's journal as suffix first.
     void PrintDocumentInfo();
@@ -38,6 +43,8 @@ public:
 
 private:
     void setContentAreaVisible();
+    // Opens one detail list for the current row, when its part is shown and it has a statement.
+    void openList(bool documents);
 
     TTasksAccForm& w_;
 };

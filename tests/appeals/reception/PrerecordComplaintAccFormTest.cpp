@@ -1,21 +1,28 @@
 // The pre-registration register over a database of its own (the window commits in its own
 // transactions): the department it remembers and names in its caption, the filter box, the
-// counts, the stage commands with their enabling, the deletion with its refusal, the add and the
-// edit through the pre-record card's launcher, and the window registered for the menu command.
+// counts, the export and the analysis of its lists, the stage commands with their enabling, the
+// deletion with its refusal, the add and the edit through the pre-record card's launcher, and the
+// window registered for the menu command.
 #include "appeals/reception/PrerecordComplaintAccForm.h"
 #include "appeals/reception/ReceptionWindows.h"
 #include "appeals/reception/PrerecordStages.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/analysis/AggregateParamsForm.h"
+#include "framework/analysis/AggregatePreviewForm.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Clientactions.h"
 #include "shell/Editorlaunchers.h"
@@ -24,6 +31,7 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/OpenedByCode.h"
+#include "support/DialogScript.h"
 #include "support/FilterButtons.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -39,6 +47,10 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +95,70 @@ protected:
         return action.MessageText();
     }
 
+    void clickRow(TDBExtGrid* grid, int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+    }
+    // The analysis window made over the analysed grid, as its parameters dialog leaves it grouped
+    // by the column (of the analysed grid) and counting the rows; per group, the values of the
+    // field in the group's rows as the lower panel shows them, and in brackets the records count
+    // the clerk asks for over those rows. Filled when the analysis runs; the groups sorted.
+    const std::vector<std::string>& analyseBy(const QString& column, const char* field)
+    {
+        ShowAggregatePreview.Register([this, column, field](const TAggregatePreviewArgs& args) -> TDBExtForm* {
+            std::unique_ptr<TAggregatePreviewForm> preview(CreateDBExtForm<TAggregatePreviewForm>(args));
+            TDBExtGridColumn* grouping = FindExtColumn(args.Grid, column);
+            preview->GroupingColumns = {grouping};
+            auto count = std::make_unique<TAggregatingColumn>();
+            count->Column = grouping;
+            count->Caption = grouping->Title.Caption;
+            preview->AggregatingColumns.push_back(std::move(count));
+            DialogScript<TAggregateParamsForm> accept([](TAggregateParamsForm* d) { d->acCommit->trigger(); });
+            EXPECT_EQ(preview->EditParams(), 1);
+            preview->show();
+            preview->SetOriginalDataVisible(true);
+            TIBQuery* groups = preview->AggregatesQuery();
+            for (groups->First(); !groups->Eof(); groups->Next()) {
+                preview->ScrollTimerTimer();
+                QStringList rows;
+                TIBQuery* original = preview->OriginalRowsQuery();
+                for (original->First(); !original->Eof(); original->Next())
+                    rows << original->FieldByName(QString::fromLatin1(field)).AsString();
+                rows.sort();
+                // The count asked over the rows (the message it shows takes the window's focus away).
+                preview->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(preview.get()));
+                preview->OriginalDataGrid->setFocus();
+                EXPECT_TRUE(preview->OriginalDataGrid->hasFocus());
+                ModalAnswerer answers;
+                preview->acRecordsCount->Execute();
+                const QString counted = answers.Texts().value(0).section(QStringLiteral(": "), 1);
+                analysed_.push_back((rows.join(QStringLiteral(", ")) + QStringLiteral(" (") + counted + u')').toStdString());
+            }
+            std::sort(analysed_.begin(), analysed_.end());
+            return nullptr;
+        });
+        return analysed_;
+    }
+    void TearDown() override
+    {
+        ShowAggregatePreview.Register({});
+        RegisterWindowFixture::TearDown();
+    }
+
+    // The main window's export and analysis commands with their keys, over the focused grid.
+    void offerGridCommands()
+    {
+        for (TDBGActions* command : std::initializer_list<TDBGActions*>{new TDBGDataExportAction(form_.data()),
+                                                                         new TDBGDataAggregateAction(form_.data())}) {
+            command->setShortcut(QKeySequence(dynamic_cast<TDBGDataExportAction*>(command) ? "Ctrl+Alt+E" : "Ctrl+Alt+A"));
+            form_->addAction(command);
+        }
+        TDBFCustomAction::UpdateAll();
+    }
+
     TPrerecordTestData data_;
+    std::vector<std::string> analysed_;
 };
 
 TEST_F(PrerecordsRegister, TheRememberedDepartmentElseTheFirstNamesTheCaption)
@@ -465,6 +540,95 @@ TEST_F(PrerecordsRegister, TheListsAnalyseAndExportOnceTheirWindowsAreThere)
     form_->QuickFilter.TermStartEdit->clear();
     ShowAggregatePreview.Register({});
     RegisterDataExportSettingsDialog({});
+}
+
+// The questions list exports and analyses the questions of the pre-record the clerk stands on:
+// the export dialog gets the questions' statement with that pre-record as its parameter, and the
+// analysis groups those questions, shows and counts each group's rows.
+TEST_F(PrerecordsRegister, TheQuestionsListExportsAndAnalysesTheQuestionsOfTheCurrentPrerecord)
+{
+    int first = 0;
+    QList<int> questions;
+    write([&](TIBTransaction& tr) {
+        first = data_.Prerecord(tr, data_.Reception, 1, QStringLiteral("Петренко"));
+        questions << data_.Question(tr, first, QStringLiteral("Ремонт")) << data_.Question(tr, first, QStringLiteral("Опалення"));
+        data_.Question(tr, data_.Prerecord(tr, data_.Reception, 2, QStringLiteral("Іваненко")), QStringLiteral("Світло"));
+    });
+    rememberDepartment(data_.Department);
+    std::vector<TDataExportSettingsArgs> exported;
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& args) -> TDBExtForm* {
+        exported.push_back(args);
+        return nullptr;
+    });
+    const std::vector<std::string>& groups = analyseBy(QStringLiteral("COMPL_QUESTION_CONTENT"), "COMPL_QUESTION_CONTENT");
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    for (int row = 0; row < form_->RoradozuroGrid->model()->rowCount() && IntOf(list(), "PRERECORD_ID") != first; ++row)
+        clickRow(form_->RoradozuroGrid, row);
+    ASSERT_EQ(IntOf(list(), "PRERECORD_ID"), first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(form_->QuestionsGrid->isVisible());
+    ASSERT_EQ(form_->QuestionsQuery->Query()->RecordCount(), 2);
+    clickRow(form_->QuestionsGrid, 0);
+    ASSERT_EQ(QApplication::focusWidget(), form_->QuestionsGrid);
+    offerGridCommands();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    RegisterDataExportSettingsDialog({});
+
+    // What the export dialog runs when it writes: the grid's fields, its tag as the statement's
+    // kind, the window's parameters, the master link of the grid's list.
+    ASSERT_EQ(exported.size(), 1u);
+    const TDataExportSettingsArgs& a = exported[0];
+    EXPECT_EQ(a.Grid, form_->QuestionsGrid);
+    const TQueryKind kind = TQueryKind::FromCode(a.ExportOptions);
+    QList<int> written;
+    write([&](TIBTransaction& tr) {
+        TIBQuery q(database_.get(), &tr);
+        q.SetMasterSource(a.Grid->DataSet()->MasterSource());
+        q.SetSQLText(a.BuildQueryText(a.Grid->GetQueryFields(), TOrderBy::With, kind, TFilterConditions::With,
+                                      TJoins::OfVisibleColumns, QString()));
+        a.SetQueryParams(&q, kind, Variant(true), Variant());
+        for (q.Open(); !q.Eof(); q.Next())
+            written << q.FieldByName(QStringLiteral("PRERECORDED_QUESTION_ID")).AsInteger();
+    });
+    EXPECT_EQ(written, questions);
+    EXPECT_EQ(groups, (std::vector<std::string>{"Опалення (1)", "Ремонт (1)"}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// Two officials of one name, a pre-record before each: the analysis grouped by "Розглянуто"
+// keeps them apart, and each group's rows are that official's pre-record alone.
+TEST_F(PrerecordsRegister, TheAnalysisByTheOfficialKeepsOfficialsOfOneNameApart)
+{
+    write([&](TIBTransaction& tr) {
+        data_.Prerecord(tr, data_.Reception, 1, QStringLiteral("Петренко"));
+        const int namesake = Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_CODE, LASTNAME, "
+                                                       "USE_PRERECORD) VALUES ('02', 'Коваль', 1) RETURNING CITIZEN_PICKUP_ID"))
+                                 .toInt();
+        const int reception = Scalar(tr, QStringLiteral("INSERT INTO PERSONAL_RECEPTION_SCHEDULES (CITIZEN_PICKUP_ID, "
+                                                        "RECEPTION_DATE) VALUES (:O, '2027-03-06') RETURNING RECEPTION_SCHEDULE_ID"),
+                                     {namesake})
+                                  .toInt();
+        Scalar(tr, QStringLiteral("SELECT PRERECORD_ID FROM COMPL$INSPRERECORDERCOMPLAINT(:D,:O,:S,'2027-03-01 10:00',2,"
+                                  "'Іваненко',2,0,1,NULL,NULL,NULL,'вул. Садова, 3',NULL,NULL,1,NULL,NULL,NULL,NULL,NULL)"),
+               {data_.Department, namesake, reception});
+    });
+    rememberDepartment(data_.Department);
+    const std::vector<std::string>& groups = analyseBy(QStringLiteral("DIRECT_TO"), "DECLARANT_NAME");
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_EQ(list()->RecordCount(), 2);
+    clickRow(form_->RoradozuroGrid, 0);
+    offerGridCommands();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(groups, (std::vector<std::string>{"Іваненко (1)", "Петренко (1)"}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 TEST_F(PrerecordsRegister, RegisteredForTheMenuCommand)

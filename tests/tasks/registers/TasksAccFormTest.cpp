@@ -65,6 +65,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -757,6 +758,82 @@ TEST_F(TasksAcc, TheStageKeyAsksTheCoExecutorsRowItCameTo)
     EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
+}
+
+// A stored change of stage, or a course of execution that reports a change, re-reads the
+// co-executor the clerk stands on: the list keeps its row, and the linked documents keep theirs.
+TEST_F(TasksAcc, AChangeOverTheCoExecutorsKeepsTheRowTheClerkStandsOn)
+{
+    const QList<int> others{second_, AddPart(*tr_, tasks_[0], AddExecutive(*tr_, QStringLiteral("Третій"))),
+                            AddPart(*tr_, tasks_[0], AddExecutive(*tr_, QStringLiteral("Четвертий")))};
+    for (int number : {6, 7}) {
+        const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                       "DECLARANT_NAME) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, "
+                                                       "'Коваль') RETURNING COMPLAINT_ID"),
+                                  {journal_, number})
+                               .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                    "VALUES (104, :A, :J, :T)"),
+               {appeal, journal_, tasks_[0]});
+    }
+    struct Road {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Road roads[] = {
+        {"stage change", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier); }},
+        {"course of execution", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7); }},
+    };
+    ShowTaskStageEditor.Register(
+        [](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* { return formtest::ClosedWindow(1); });
+    RegisterWindow(wcTaskStagesList, [](const TWindowOpenArgs& a) -> TDBExtForm* {
+        static_cast<TTaskStagesFilter*>(a.OpenParams)->Changed = true;
+        return formtest::ClosedWindow();
+    });
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        open();
+        form_->resize(1200, 900);
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        form_->SetAccomplicesVisible(true);
+        form_->SetLinkedDocsVisible(true);
+        TIBQuery* parts = form_->TaskPartsQuery()->Query();
+        for (int row = 0; row < form_->TasksGrid->model()->rowCount() && parts->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger() != parts_[0]; ++row) {
+            cardtest::ClickGridRow(form_->TasksGrid, row);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(parts->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger(), parts_[0]);
+        waitForContent();
+        TIBQuery* accomplices = form_->AccomplicesQuery()->Query();
+        ASSERT_EQ(listed(form_->AccomplicesQuery()), (std::multiset<int>(others.begin(), others.end())));
+        ASSERT_EQ(form_->LinkedDocsQuery()->Query()->RecordCount(), 2);
+        cardtest::ClickGridRow(form_->DocumentsGrid, 1);
+        const int document = form_->LinkedDocsQuery()->Query()->FieldByName(QStringLiteral("DOC_ID")).AsInteger();
+        cardtest::ClickGridRow(form_->AccomplicesGrid, 0);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form_->AccomplicesGrid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        const int stoodOn = accomplices->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger();
+        ASSERT_EQ(form_->AccomplicesGrid->currentIndex().row(), 2);
+        ModalAnswerer answers;
+        road.run();
+        QApplication::processEvents();
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+        ASSERT_TRUE(accomplices->Active());
+        EXPECT_EQ(accomplices->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger(), stoodOn);
+        EXPECT_EQ(form_->AccomplicesGrid->currentIndex().row(), 2);
+        EXPECT_EQ(accomplices->RecordCount(), 3);
+        EXPECT_EQ(form_->LinkedDocsQuery()->Query()->FieldByName(QStringLiteral("DOC_ID")).AsInteger(), document);
+        EXPECT_EQ(form_->DocumentsGrid->currentIndex().row(), 1);
+        form_.reset();
+        formtest::ProcessReleases();
+    }
+    RegisterWindow(wcTaskStagesList, {});
 }
 
 // Several tasks chosen enable both changes of stage at once, though the current task alone
