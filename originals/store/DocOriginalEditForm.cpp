@@ -20,8 +20,10 @@
 #include "shell/ApplicationSettings.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +102,29 @@ void TDocOriginalEditForm::buildWindow()
     grid->addWidget(FormatEdit, 3, 1);
     grid->setColumnStretch(0, 120);
     grid->setColumnStretch(1, 302);
+    PrivilegesBox = new QGroupBox(QStringLiteral("Загальні права доступу"), OriginalDataBox);
+    PrivilegesBox->setObjectName(QStringLiteral("PrivilegesBox"));
+    auto* rights = new QHBoxLayout(PrivilegesBox);
+    const auto rightBox = [&](const char* name, const QString& caption) {
+        auto* box = new QCheckBox(caption, PrivilegesBox);
+        box->setObjectName(QLatin1String(name));
+        rights->addWidget(box);
+        return box;
+    };
+    ViewBox = rightBox("ViewBox", QStringLiteral("Перегляд"));
+    PrintBox = rightBox("PrintBox", QStringLiteral("Друк"));
+    ExportBox = rightBox("ExportBox", QStringLiteral("Експорт"));
+    EditBox = rightBox("EditBox", QStringLiteral("Редагування"));
+    DeleteBox = rightBox("DeleteBox", QStringLiteral("Видалення"));
+    acPersonalAccesRights = new QAction(this);
+    acPersonalAccesRights->setObjectName(QStringLiteral("acPersonalAccesRights"));
+    acPersonalAccesRights->setToolTip(QStringLiteral("Персональні права доступу"));
+    PersonalAccessButton = new QPushButton(PrivilegesBox);
+    PersonalAccessButton->setObjectName(QStringLiteral("PersonalAccessButton"));
+    PersonalAccessButton->setToolTip(acPersonalAccesRights->toolTip());
+    rights->addWidget(PersonalAccessButton);
+    grid->addWidget(PrivilegesBox, 4, 0, 1, 2);
+    PrivilegesBox->hide();
     ChainTabOrder({NameEdit, TypeBox, FormatEdit});
 
     TakeCommitCancel(this, rz::editors::PlaceBoxAndButtons(this, OriginalDataBox));

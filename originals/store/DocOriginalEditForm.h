@@ -10,6 +10,7 @@
 #include <QString>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -26,6 +27,15 @@ public:
     QComboBox* NameEdit = nullptr;
     QComboBox* TypeBox = nullptr;
     TLookUpEdit* FormatEdit = nullptr;
+    // The rights of an original are the document's: this group is built hidden and nothing reads it.
+    QGroupBox* PrivilegesBox = nullptr;
+    QCheckBox* ViewBox = nullptr;
+    QCheckBox* PrintBox = nullptr;
+    QCheckBox* ExportBox = nullptr;
+    QCheckBox* EditBox = nullptr;
+    QCheckBox* DeleteBox = nullptr;
+    QPushButton* PersonalAccessButton = nullptr;
+    QAction* acPersonalAccesRights = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
