@@ -282,4 +282,9 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
                                std::pair{appeals, "CORR_DOC_DATE"}, std::pair{tasks, "TASK_DATE"},
                                std::pair{tasks, "EXECUTE_DATE"}, std::pair{tasks, "TASK_STAGE_DATE"}})
         FindExtColumn(grid, QString::fromLatin1(field))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    // The analysis groups and picks a group's rows by the key a shown name stands for: two
+    // officials of one name stay apart. The correspondent stays by its name: one typed in
+    // without a handbook row has no key.
+    FindExtColumn(appeals, QStringLiteral("DIRECT_TO"))->IdFieldName = QStringLiteral("C.DIRECT_TO_ID");
+    FindExtColumn(questions, QStringLiteral("FIRST_OFFICIAL"))->IdFieldName = QStringLiteral("Q.FIRST_OFFICIAL_ID");
 }

@@ -174,8 +174,9 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     column(StatReportsGrid, 70, "Дата", "REGISTER_DATE", "Дата подання звіту", true);
     column(StatReportsGrid, 70, "Код звіту", "STAT_REPORT_NUM", "Код статистичного звіту", false);
     column(StatReportsGrid, 200, "Назва звіту", "STAT_REPORT_COMMENT", "Назва статистичного звіту", true)->SetVisible(false);
-    column(StatReportsGrid, 80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true)->SetVisible(false);
-    column(StatReportsGrid, 250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false);
+    auto* code = column(StatReportsGrid, 80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true);
+    code->SetVisible(false);
+    KeyByOrganisation({code, column(StatReportsGrid, 250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false)});
     column(StatReportsGrid, 50, "Рік", "REPORT_YEAR", "Звітний рік", false);
     auto* period = column(StatReportsGrid, 110, "Період", "REPORT_PERIOD", "Звітний період", false);
     for (int code = 0; code < 20; ++code)

@@ -23,6 +23,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+void KeyByOrganisation(std::initializer_list<TDBExtGridColumn*> columns)
+{
+    for (TDBExtGridColumn* column : columns)
+        column->IdFieldName = QStringLiteral("ACCOUNTABLE_ORGANIZATION_ID");
+}
+
 void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
 {
     const auto column = [form, grid](int width, const char* title, const char* field, const char* hint, bool canHide) {
@@ -39,7 +45,9 @@ void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
     auto* code = column(80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true);
     code->Alignment = taCenter;
     code->SetVisible(false);
-    column(250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false)->EmptyText = Stsr::_strDontIdentifyOrgs;
+    auto* name = column(250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false);
+    name->EmptyText = Stsr::_strDontIdentifyOrgs;
+    KeyByOrganisation({code, name});
     column(200, "Категорія", "DEP_CATEGORY_NAME", "Категорія за державним класифікатором", false);
     grid->ColumnsChanged(true);
 }

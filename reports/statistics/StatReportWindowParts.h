@@ -10,6 +10,8 @@
 
 #include <QKeySequence>
 
+#include <initializer_list>
+
 class QAction;
 class QBoxLayout;
 class QGridLayout;
@@ -17,11 +19,16 @@ class QWidget;
 class TLookUpEdit;
 class TLookUpEditData;
 class TDBExtGrid;
+class TDBExtGridColumn;
 class TEXIBQuery;
 
 // The identified flag ("√" for an identified string), the count, the organisation's code (hidden
 // at first) and name ("Кумулятивні дані" for a string without one) and the category.
 void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid);
+
+// The organisation's code and name columns stand for its key: the analysis groups them by it,
+// so that two organisations of one name stay apart.
+void KeyByOrganisation(std::initializer_list<TDBExtGridColumn*> columns);
 
 // A framework action of the window, known by its name, targeting it, with its shortcut working
 // anywhere in it.

@@ -175,7 +175,10 @@ void DeclareTasksRegisterColumns(TDBExtGrid* tasks, TDBExtGrid* accomplices, TDB
             FindExtColumn(g, QString::fromLatin1(date))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
     }
     FindExtColumn(tasks, QStringLiteral("TASK_DATE"))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    // The analysis groups a manager and a correspondent by their keys: two of one name stay apart.
     FindExtColumn(tasks, QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
+    FindExtColumn(tasks, QStringLiteral("TASK_CORRESPONDENT_NAME"))->IdFieldName =
+        QStringLiteral("P.TASK_CORRESPONDENT_ID");
     for (const char* always : {"TASK_EXECUTIVE_NAME", "TASK_CONTENT"})
         FindExtColumn(tasks, QString::fromLatin1(always))->DontQueriedField = true;
     for (const char* always : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})

@@ -146,6 +146,9 @@ void DeclareIncomingRegisterColumns(TDBExtGrid* documents, TDBExtGrid* tasks, QH
                                      std::pair{"D.REG_JOURNAL_ID", std::pair{"REG_JOURNAL_CODE", "REG_JOURNAL_NAME"}}})
         for (const char* field : {fields.first, fields.second})
             FindExtColumn(documents, QString::fromLatin1(field))->IdFieldName = QString::fromLatin1(id);
+    // So does the first official, whose name may repeat. The addressee and the correspondent stay
+    // by their names: one typed in without a handbook row has no key.
+    FindExtColumn(documents, QStringLiteral("FIRST_OFFICIAL"))->IdFieldName = QStringLiteral("D.FIRST_OFFICIAL_ID");
     // Fields the grid queries always are not queried again through their columns: a second
     // copy under the same name would hide the first, and the stage column keeps its keys.
     FindExtColumn(documents, QStringLiteral("DOC_CONTROL_TYPE"))->DontQueriedField = true;

@@ -30,6 +30,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/AnalysisGroups.h"
 #include "support/OpenedByCode.h"
 #include "support/DialogScript.h"
 #include "support/FilterButtons.h"
@@ -49,6 +50,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,50 +101,15 @@ protected:
     {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
     }
-    // The analysis window made over the analysed grid, as its parameters dialog leaves it grouped
-    // by the column (of the analysed grid) and counting the rows; per group, the values of the
-    // field in the group's rows as the lower panel shows them, and in brackets the records count
-    // the clerk asks for over those rows. Filled when the analysis runs; the groups sorted.
+    // The analysis grouped by the column, watched until the test ends (see AnalysisGroups).
     const std::vector<std::string>& analyseBy(const QString& column, const char* field)
     {
-        ShowAggregatePreview.Register([this, column, field](const TAggregatePreviewArgs& args) -> TDBExtForm* {
-            std::unique_ptr<TAggregatePreviewForm> preview(CreateDBExtForm<TAggregatePreviewForm>(args));
-            TDBExtGridColumn* grouping = FindExtColumn(args.Grid, column);
-            preview->GroupingColumns = {grouping};
-            auto count = std::make_unique<TAggregatingColumn>();
-            count->Column = grouping;
-            count->Caption = grouping->Title.Caption;
-            preview->AggregatingColumns.push_back(std::move(count));
-            DialogScript<TAggregateParamsForm> accept([](TAggregateParamsForm* d) { d->acCommit->trigger(); });
-            EXPECT_EQ(preview->EditParams(), 1);
-            preview->show();
-            preview->SetOriginalDataVisible(true);
-            TIBQuery* groups = preview->AggregatesQuery();
-            for (groups->First(); !groups->Eof(); groups->Next()) {
-                preview->ScrollTimerTimer();
-                QStringList rows;
-                TIBQuery* original = preview->OriginalRowsQuery();
-                for (original->First(); !original->Eof(); original->Next())
-                    rows << original->FieldByName(QString::fromLatin1(field)).AsString();
-                rows.sort();
-                // The count asked over the rows (the message it shows takes the window's focus away).
-                preview->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(preview.get()));
-                preview->OriginalDataGrid->setFocus();
-                EXPECT_TRUE(preview->OriginalDataGrid->hasFocus());
-                ModalAnswerer answers;
-                preview->acRecordsCount->Execute();
-                const QString counted = answers.Texts().value(0).section(QStringLiteral(": "), 1);
-                analysed_.push_back((rows.join(QStringLiteral(", ")) + QStringLiteral(" (") + counted + u')').toStdString());
-            }
-            std::sort(analysed_.begin(), analysed_.end());
-            return nullptr;
-        });
-        return analysed_;
+        analysis_ = std::make_unique<AnalysisGroups>(column, field);
+        return analysis_->Groups();
     }
     void TearDown() override
     {
-        ShowAggregatePreview.Register({});
+        analysis_.reset();
         RegisterWindowFixture::TearDown();
     }
 
@@ -158,7 +125,7 @@ protected:
     }
 
     TPrerecordTestData data_;
-    std::vector<std::string> analysed_;
+    std::unique_ptr<AnalysisGroups> analysis_;
 };
 
 TEST_F(PrerecordsRegister, TheRememberedDepartmentElseTheFirstNamesTheCaption)

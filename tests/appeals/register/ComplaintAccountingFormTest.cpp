@@ -25,6 +25,7 @@
 #include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
 #include "registers/StoredJournals.h"
+#include "support/AnalysisGroups.h"
 #include "support/FilterButtons.h"
 #include "support/JournalRights.h"
 #include "support/OpenedByCode.h"
@@ -2107,6 +2108,71 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     ShowComplAnswerNumbering.Register({});
     ShowAggregatePreview.Register({});
     RegisterDataExportSettingsDialog({});
+}
+
+// Two officials of one name, an appeal addressed to each: the analysis grouped by "Адресоване"
+// keeps them apart, and each group's rows are that official's appeal alone.
+TEST_F(ComplaintsRegister, TheAnalysisByTheAddresseeKeepsOfficialsOfOneNameApart)
+{
+    const int j = journal(QStringLiteral("ДР"));
+    write([&](TIBTransaction& tr) {
+        int number = 0;
+        for (const char* declarant : {"Іваненко", "Петренко"}) {
+            ++number;
+            const int official = Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_CODE, LASTNAME) "
+                                                           "VALUES (:C, 'Коваль') RETURNING CITIZEN_PICKUP_ID"),
+                                        {QString::number(number)})
+                                     .toInt();
+            Scalar(tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, "
+                                      "ADDRESS, CITIZEN_PICKUP_ID) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, :D, "
+                                      "'вул. Шевченка', :O)"),
+                   {j, number, QString::fromUtf8(declarant), official});
+        }
+    });
+    const AnalysisGroups analysis(QStringLiteral("DIRECT_TO"), "DECLARANT_NAME");
+    storeJournals(j, QString::number(j));
+    ASSERT_NO_FATAL_FAILURE(openActive());
+    ASSERT_EQ(appeals()->RecordCount(), 2);
+    TDBExtGrid* grid = form_->RoradozuroGrid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    AnalysisGroups::OfferCommand(form_.data());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"Іваненко (1)", "Петренко (1)"}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// Two officials of one name, each the first to consider a question of the appeal: the analysis of
+// the questions grouped by "Розглянуто" keeps them apart.
+TEST_F(ComplaintsRegister, TheQuestionsAnalysisByTheFirstOfficialKeepsOfficialsOfOneNameApart)
+{
+    const int j = journal(QStringLiteral("ДР"));
+    const int a = appeal(j, 1);
+    write([&](TIBTransaction& tr) {
+        int number = 0;
+        for (const char* content : {"Ремонт даху", "Опалення"}) {
+            ++number;
+            const int official = Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_CODE, LASTNAME) "
+                                                           "VALUES (:C, 'Коваль') RETURNING CITIZEN_PICKUP_ID"),
+                                        {QString::number(number)})
+                                     .toInt();
+            Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                      "COMPL_QUESTION_CONTENT, FIRST_OFFICIAL_ID) VALUES (:A, 1, :C, :O)"),
+                   {a, QString::fromUtf8(content), official});
+        }
+    });
+    const AnalysisGroups analysis(QStringLiteral("FIRST_OFFICIAL"), "COMPL_QUESTION_CONTENT");
+    storeJournals(j, QString::number(j));
+    ASSERT_NO_FATAL_FAILURE(openActive());
+    ASSERT_NO_FATAL_FAILURE(showPanes());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    TDBExtGrid* grid = form_->QuestionsGrid;
+    ASSERT_EQ(questions()->RecordCount(), 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    AnalysisGroups::OfferCommand(form_.data());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"Опалення (1)", "Ремонт даху (1)"}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 // While shown, the window gives way only as far as the appeals list keeps its minimum height

@@ -26,6 +26,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/AnalysisGroups.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
@@ -379,6 +380,25 @@ TEST_F(StatReportsRegister, ExportAndAnalysisRunTheRegistersStatements)
     DatabaseErrorHandler = savedHandler;
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("b004 "))) << errors[0].toStdString();
+}
+
+// Two organisations of one name, a report of each: the analysis grouped by "Назва організації"
+// keeps them apart, and each group's rows are that organisation's report alone.
+TEST_F(StatReportsRegister, TheAnalysisByTheOrganisationKeepsOrganisationsOfOneNameApart)
+{
+    data_.Exec(QStringLiteral("UPDATE ACCOUNTABLE_ORGANIZATIONS SET ACCOUNTABLE_ORG_NAME='Школа №1' "
+                              "WHERE ACCOUNTABLE_ORGANIZATION_ID=:I"),
+               {data_.Lyceum});
+    const AnalysisGroups analysis(QStringLiteral("ACCOUNTABLE_ORG_NAME"), "REPORT_YEAR");
+    open();
+    ASSERT_NO_FATAL_FAILURE(activate());
+    ASSERT_EQ(rows(), 2);
+    TDBExtGrid* grid = form_->StatReportsGrid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    TDBFCustomAction::UpdateAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"2025 (1)", "2026 (1)"}));
 }
 
 // The main buttons, whether the strings show and their height are kept with the window and read

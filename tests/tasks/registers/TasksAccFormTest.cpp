@@ -37,6 +37,7 @@
 #include "support/JournalRights.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
+#include "support/AnalysisGroups.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 #include "support/TaskCommandProbe.h"
@@ -1529,6 +1530,39 @@ TEST_F(TasksAcc, CodedAndMarkedTaskColumnsHaveAFixedWidth)
         ASSERT_NE(column, nullptr) << field;
         EXPECT_FALSE(column->AutoFitColWidth) << field;
     }
+}
+
+// Two correspondents of one name, a task from each: the analysis grouped by "Кореспондент" keeps
+// them apart, and each group's rows are that correspondent's task alone.
+TEST_F(TasksAcc, TheAnalysisByTheCorrespondentKeepsCorrespondentsOfOneNameApart)
+{
+    for (int i : {0, 1}) {
+        const int correspondent = Scalar(*tr_, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_CODE, "
+                                                              "HIGHER_ORG_FULL_NAME) VALUES (:C, 'Міністерство однойменне') "
+                                                              "RETURNING HIGHER_ORGANIZATION_ID"),
+                                         {QString::number(i + 1)})
+                                      .toInt();
+        Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CORRESPONDENT_ID=:O WHERE TASK_ID=:T RETURNING TASK_ID"),
+               {correspondent, tasks_[i]});
+    }
+    // The analysis reads in a transaction of its own: the tasks, in a journal of this test's
+    // own, are committed for it.
+    tr_->Commit();
+    tr_->StartTransaction();
+    const AnalysisGroups analysis(QStringLiteral("TASK_CORRESPONDENT_NAME"), "TASK_CONTENT");
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    TDBExtGrid* grid = form_->TasksGrid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    TDBFCustomAction::UpdateAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    // The first task has two parts, each a row of the list.
+    EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"Доручення 0, Доручення 0 (2)", "Доручення 1 (1)",
+                                                           "Доручення 2 (1)"}));
+    EXPECT_TRUE(errors_.isEmpty());
 }
 
 TEST_F(TasksAcc, EachColumnOfEitherModeCanBeAnalysed)

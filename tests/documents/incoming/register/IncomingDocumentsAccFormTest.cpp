@@ -196,6 +196,33 @@ TEST_F(IncomingRegister, AnalysisKeepsNamesakesApartByTheirIdentifiers)
         EXPECT_EQ(groups(field), 1) << field;
 }
 
+// Two officials of one name, each the first to consider a document: the analysis grouped by
+// "Розглянутий" keeps them apart, and each group's rows are that official's document alone.
+TEST_F(IncomingRegister, TheAnalysisByTheFirstOfficialKeepsOfficialsOfOneNameApart)
+{
+    const int j = journal(QStringLiteral("Н1"));
+    for (int number : {1, 2}) {
+        const int official = scalar(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_CODE, LASTNAME) "
+                                                   "VALUES (:C, 'Коваль') RETURNING CITIZEN_PICKUP_ID"),
+                                    {QString::number(number)});
+        scalar(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D "
+                              "RETURNING INCOMING_DOC_ID"),
+               {official, document(j, number)});
+    }
+    const AnalysisGroups analysis(QStringLiteral("FIRST_OFFICIAL"), "INCOMING_DOC_NUM");
+    openOver(j);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_EQ(documents()->RecordCount(), 2);
+    TDBExtGrid* grid = form_->DocumentsGrid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    AnalysisGroups::OfferCommand(form_.data());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"1 (1)", "2 (1)"}));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
 {
     const int first = journal(QStringLiteral("Ж1"));

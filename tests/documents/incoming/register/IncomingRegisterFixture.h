@@ -23,6 +23,7 @@
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 #include "registers/StoredJournals.h"
+#include "support/AnalysisGroups.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/RegisterWindowFixture.h"
