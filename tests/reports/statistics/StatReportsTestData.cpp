@@ -75,6 +75,9 @@ int StatReportsData::AddString(int report, int organisation, int count, int rece
 
 void ClickRow(TDBExtGrid* grid, const QString& field, const QString& text)
 {
+    // The clerk's click lands in the window he works in: his keys go on there.
+    grid->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(grid->window()));
     grid->setFocus();
     QApplication::processEvents();
     const int column = grid->FindColumn(field)->Index();
