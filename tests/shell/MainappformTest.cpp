@@ -270,21 +270,22 @@ TEST_F(MainWindow, TheFrameAndTheBarsComeBackAsTheyWereLeft)
 
 // Where no frame comes round the window (a window manager that draws none), the clerk moves and
 // resizes the main window as soon as it shows and closes it: it opens again where he left it.
-TEST_F(MainWindow, AWindowMovedBeforeAnyFrameCameOpensWhereItWasLeft)
+TEST(MainWindowWithoutFrame, AWindowMovedBeforeAnyFrameCameOpensWhereItWasLeft)
 {
+    testsupport::TempRegistry registry;
     const testsupport::TScreenProbe probe =
-        testsupport::RunOnScreen(1600, 1000, 96, QStringLiteral("MainWindowWithoutFrame.DISABLED_MovedAndClosedWithoutAFrame"), false);
+        testsupport::RunOnScreen(1600, 1000, 96, QStringLiteral("MainWindowWithoutFrame.DISABLED_MovedAndClosed"), false);
     ASSERT_TRUE(probe.Finished);
     ASSERT_EQ(probe.ExitCode, 0) << probe.Output.toStdString();
     testsupport::TempRegistry::forgetTrees();
-    TMainAppForm* form = make();
-    form->show();
+    TMainAppForm form;
+    form.show();
     QApplication::processEvents();
-    EXPECT_EQ(form->frameGeometry(), QRect(40, 30, 700, 500));
+    EXPECT_EQ(form.frameGeometry(), QRect(40, 30, 700, 500));
 }
 
 // The second process, on the hives of the first.
-TEST(MainWindowWithoutFrame, DISABLED_MovedAndClosedWithoutAFrame)
+TEST(MainWindowWithoutFrame, DISABLED_MovedAndClosed)
 {
     GetApplicationSettings().Confirmations.Exit = false;
     TMainAppForm form;
