@@ -119,7 +119,6 @@ TEST_F(DispositiveRegister, AdditionalJournalsGiveTheDocumentsTheFocus)
     journal(QStringLiteral("Р2"));
     ASSERT_NO_FATAL_FAILURE(showWithItsWindows(first));
     form_->activateWindow();
-    QApplication::setActiveWindow(form_.data());
     form_->DocNumEdit->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), form_->DocNumEdit);
@@ -228,6 +227,7 @@ TEST_F(DispositiveRegister, TheActionLogOpensForTheFocusedListsRow)
     storeJournals(j, QString::number(j));
     open();
     form_->show();
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     form_->SetDetailsVisible(true);
     ASSERT_TRUE(locate(doc));

@@ -310,7 +310,7 @@ TEST_F(LookUpEditTest, DirectoryActionFollowsTheFocusedLookUpEdit)
     EXPECT_EQ(action.text(), QStringLiteral("Довідник"));
     EXPECT_EQ(action.shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+H")));
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     edit->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(edit->hasFocus());
