@@ -829,8 +829,10 @@ void TMainAppForm::LoadWindowSettings()
     move(bounds.topLeft());
     resize(std::max(bounds.width() - frame.width(), 1), std::max(bounds.height() - frame.height(), 1));
     // The frame of a window not shown yet is unknown: the size is corrected when it shows.
-    if (!isVisible())
+    if (!isVisible()) {
         pendingBounds_ = bounds;
+        pendingPlace_ = geometry();
+    }
     std::int32_t state = 0;
     if (store.ReadIntegerDef(QStringLiteral("State"), state, 0))
         setWindowState(state == 2 ? Qt::WindowMaximized : state == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
@@ -889,8 +891,10 @@ void TMainAppForm::SaveWindowSettings()
     const QRect client = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    // Closed before its frame came: the rectangle it was to take stands.
-    const QRect normal = pendingBounds_.isValid() ? pendingBounds_ : client.marginsAdded(frame);
+    // Closed before its frame came, where it was put: the rectangle it was to take stands. Moved
+    // or resized by the clerk meanwhile, the window stands where he left it.
+    const bool unmoved = pendingBounds_.isValid() && client == pendingPlace_;
+    const QRect normal = unmoved ? pendingBounds_ : client.marginsAdded(frame);
     store.WriteInteger(QStringLiteral("Left"), normal.left());
     store.WriteInteger(QStringLiteral("Top"), normal.top());
     store.WriteInteger(QStringLiteral("Height"), normal.height());

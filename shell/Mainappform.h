@@ -126,6 +126,7 @@ private:
     QList<QPoint> barPositions_;  // their places in the tool-bar area, screen pixels
     QList<TOpenWindowCommand> openCommands_;
     QRect pendingBounds_;         // the stored frame rectangle until the window first shows
+    QRect pendingPlace_;          // the window's own rectangle it was given for them
 };
 
 // The one main window, set by its constructor.

@@ -37,9 +37,11 @@ const ResourceString _strCancelHint{"TreeLookUp", "Скасувати поточ
 
 constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
 
+// Ctrl as it was at the click or key being handled: the keyboard asked now may already have let
+// it go.
 bool ctrlHeld()
 {
-    return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+    return QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
 }
 
 } // namespace

@@ -44,9 +44,11 @@ const TTreeHandbookKind& requireKind(std::int32_t windowCode)
     return *kind;
 }
 
+// Ctrl as it was at the click or key being handled: the keyboard asked now may already have let
+// it go.
 bool ctrlHeld(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return ((modifiers | QGuiApplication::queryKeyboardModifiers()) & Qt::ControlModifier) != 0;
+    return ((modifiers | QGuiApplication::keyboardModifiers()) & Qt::ControlModifier) != 0;
 }
 
 bool isSystemCategory(const Variant& key)

@@ -2,6 +2,10 @@
 
 #include "platform/KeyboardLayout.h"
 
+#include <QGuiApplication>
+
+#include <algorithm>
+
 
 using platform::KeyboardLanguagesOfSymbols;
 
@@ -23,13 +27,25 @@ TEST(KeyboardLayout, LanguagesComeFromTheLayoutPartsOfTheSymbols)
         EXPECT_EQ(KeyboardLanguagesOfSymbols(QString::fromLatin1(c.symbols)), c.languages) << c.symbols;
 }
 
-TEST(KeyboardLayout, NoDisplayMeansNoLayouts)
+TEST(KeyboardLayout, OnlyTheXDisplayOfTheWindowsHasLayouts)
 {
-    // The tests show their windows offscreen: there is no X display to switch.
-    EXPECT_TRUE(platform::InstalledKeyboardLayouts().empty());
-    EXPECT_EQ(platform::CurrentKeyboardLayout(), 0u);
-    EXPECT_FALSE(platform::ActivateKeyboardLayout(0x0409));
-    EXPECT_FALSE(platform::ActivateKeyboardLayout(QByteArray(":9999"), 0x0409));
-    EXPECT_FALSE(platform::IsKeyLockOn(Qt::Key_CapsLock));
+    const QByteArray missing(":9999");
+    EXPECT_TRUE(platform::InstalledKeyboardLayouts(missing).empty());
+    EXPECT_EQ(platform::CurrentKeyboardLayout(missing), 0u);
+    EXPECT_FALSE(platform::ActivateKeyboardLayout(missing, 0x0409));
     EXPECT_FALSE(platform::IsKeyLockOn(Qt::Key_A));
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // Windows shown offscreen have no X display to switch, whatever DISPLAY names.
+        EXPECT_TRUE(platform::InstalledKeyboardLayouts().empty());
+        EXPECT_EQ(platform::CurrentKeyboardLayout(), 0u);
+        EXPECT_FALSE(platform::ActivateKeyboardLayout(0x0409));
+        EXPECT_FALSE(platform::IsKeyLockOn(Qt::Key_CapsLock));
+        return;
+    }
+    const std::vector<platform::KeyboardLayoutHandle> layouts = platform::InstalledKeyboardLayouts();
+    ASSERT_FALSE(layouts.empty());
+    const platform::KeyboardLayoutHandle current = platform::CurrentKeyboardLayout();
+    EXPECT_NE(std::find(layouts.begin(), layouts.end(), current), layouts.end()) << current;
+    EXPECT_TRUE(platform::ActivateKeyboardLayout(current));
+    EXPECT_FALSE(platform::ActivateKeyboardLayout(0));
 }

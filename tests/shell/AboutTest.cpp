@@ -245,7 +245,7 @@ TEST(AboutTest, TheDataWindowInUseHearsOfTheAboutWindowAsOfAnAction)
     QMdiSubWindow* sub = area->addSubWindow(child);
     main.show();
     sub->show();
-    QApplication::setActiveWindow(&main);
+    main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     area->setActiveSubWindow(sub);
     ASSERT_EQ(area->activeSubWindow(), sub);

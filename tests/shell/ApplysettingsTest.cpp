@@ -166,6 +166,8 @@ TEST_F(Applying, TheWindowClickedLastComesBackOnTop)
 {
     open({wcComplaintAccounting, wcIncomingDocumentsAcc, wcExecutiveCategories});
     QMdiSubWindow* middle = MainAppForm->MdiArea->subWindowList(QMdiArea::CreationOrder).at(1);
+    MainAppForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainAppForm));
     QTest::mouseClick(middle, Qt::LeftButton, {}, QPoint(middle->width() / 2, 10));
     QApplication::processEvents();
     ASSERT_EQ(MainAppForm->MdiArea->activeSubWindow(), middle);

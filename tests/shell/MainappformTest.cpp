@@ -24,6 +24,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/DiscardCases.h"
 #include "support/ModalAnswerer.h"
+#include "support/ScreenProbe.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
 
@@ -265,6 +266,34 @@ TEST_F(MainWindow, TheFrameAndTheBarsComeBackAsTheyWereLeft)
     EXPECT_EQ(GetMainFormMargins()->Bottom, 0);
     EXPECT_EQ(form->WindowToolBar->y(), windowBarRow);
     EXPECT_GT(form->WindowToolBar->y(), form->StandardToolBar->y());
+}
+
+// Where no frame comes round the window (a window manager that draws none), the clerk moves and
+// resizes the main window as soon as it shows and closes it: it opens again where he left it.
+TEST(MainWindowWithoutFrame, AWindowMovedBeforeAnyFrameCameOpensWhereItWasLeft)
+{
+    testsupport::TempRegistry registry;
+    const testsupport::TScreenProbe probe =
+        testsupport::RunOnScreen(1600, 1000, 96, QStringLiteral("MainWindowWithoutFrame.DISABLED_MovedAndClosed"), false);
+    ASSERT_TRUE(probe.Finished);
+    ASSERT_EQ(probe.ExitCode, 0) << probe.Output.toStdString();
+    testsupport::TempRegistry::forgetTrees();
+    TMainAppForm form;
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.frameGeometry(), QRect(40, 30, 700, 500));
+}
+
+// The second process, on the hives of the first.
+TEST(MainWindowWithoutFrame, DISABLED_MovedAndClosed)
+{
+    GetApplicationSettings().Confirmations.Exit = false;
+    TMainAppForm form;
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.frameGeometry(), form.geometry());
+    form.setGeometry(40, 30, 700, 500);
+    EXPECT_TRUE(form.close());
 }
 
 TEST_F(MainWindow, TheOpenWindowsAreListedFromTheLeastToTheMostRecentlyFocused)

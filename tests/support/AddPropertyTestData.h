@@ -3,6 +3,7 @@
 // bound to a journal for one kind of object, a value of it stored for one record, and a spare
 // column of a grid set to show it, as its parameters dialog would leave it.
 #include "support/SchemaTestDatabase.h"
+#include "support/TypedText.h"
 
 #include "framework/grid/DBExtGrid.h"
 #include "properties/AddPropertiesEditFrame.h"
@@ -100,8 +101,7 @@ inline void TypeIntoProperty(QTabWidget* pages, QWidget* page, TAddPropertiesEdi
     ASSERT_TRUE(editor);
     if (pages && page)
         pages->setCurrentWidget(page);
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window()));
+    ASSERT_TRUE(testsupport::ActivateWindowOf(editor));
     editor->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), editor);
     QTest::keyClicks(QApplication::focusWidget(), text);

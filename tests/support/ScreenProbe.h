@@ -1,6 +1,8 @@
 #pragma once
 // Runs one (disabled) test of this test program again in a process of its own, on an offscreen
 // screen of the given size and resolution, for what depends on the screen the program starts on.
+// Without frames, its windows get none, as under a window manager that draws none (or has not
+// drawn it yet).
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,7 @@ struct TScreenProbe {
     QString Output;        // what it wrote to its standard output; its errors pass through
 };
 
-inline TScreenProbe RunOnScreen(int width, int height, int dpi, const QString& test)
+inline TScreenProbe RunOnScreen(int width, int height, int dpi, const QString& test, bool frames = true)
 {
     TempFolder folder;
     const QString config = folder.file(QStringLiteral("screen.json"));
@@ -24,11 +26,13 @@ inline TScreenProbe RunOnScreen(int width, int height, int dpi, const QString& t
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write(QStringLiteral(R"({"screens": [{"name": "probe", "x": 0, "y": 0, "width": %1, "height": %2,
+        file.write(QStringLiteral(R"({"windowFrameMargins": %4,
+                                      "screens": [{"name": "probe", "x": 0, "y": 0, "width": %1, "height": %2,
                                       "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
                        .arg(width)
                        .arg(height)
                        .arg(dpi)
+                       .arg(frames ? QStringLiteral("true") : QStringLiteral("false"))
                        .toUtf8());
     }
     QProcess probe;

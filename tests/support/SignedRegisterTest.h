@@ -331,6 +331,7 @@ protected:
         this->storeJournals(journal, QString::number(journal));
         this->open();
         this->form_->show();
+        this->form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(this->form_.data()));
         ASSERT_TRUE(this->locate(doc));
         int opened = 0;

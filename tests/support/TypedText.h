@@ -34,9 +34,21 @@ inline void TypeIntoFocus(const QString& text)
         TypeInto(focus, text);
 }
 
+// The widget's window made the one the clerk works in; false when it never became it. A dialog
+// counts as active for the window system while its owner still is: only the application's own
+// active window tells that the dialog's fields take the keys.
+inline bool ActivateWindowOf(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+}
+
 // The widget focused as a clerk clicks into it; false when it never took the focus.
 inline bool FocusOn(QWidget* widget)
 {
+    if (!ActivateWindowOf(widget))
+        return false;
     widget->setFocus();
     return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, 1000);
 }

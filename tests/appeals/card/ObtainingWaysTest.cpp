@@ -30,6 +30,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
+#include "support/TypedText.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -246,7 +247,7 @@ TEST_F(ObtainingWays, TheGridManagersOpenWithTheirHelpTopics)
 {
     open();
     GridManagerProbe managers;
-    form_->activateWindow();
+    ASSERT_TRUE(testsupport::ActivateWindowOf(form_));
     form_->WaysGrid->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), form_->WaysGrid);
@@ -267,7 +268,7 @@ TEST_F(ObtainingWays, WaysAndManualTasksAreWrittenUnderTheSavepointAndCancelTake
             fillWay(editor, QStringLiteral("05.03.2027"), true, correspondent_);
         });
         // The clerk adds a way with the framework's key for adding, from the ways list.
-        form_->activateWindow();
+        ASSERT_TRUE(testsupport::ActivateWindowOf(form_));
         form_->WaysGrid->setFocus();
         QApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);

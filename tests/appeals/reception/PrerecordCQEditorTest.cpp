@@ -198,7 +198,8 @@ TEST_F(PrerecordCQEditor, TheListsMenuGroupsItsCommands)
     TPrerecordQuestionData q;
     newQuestion(q, true);
     open(q);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     QWidget* viewport = form_->ExecutivesGrid->viewport();
     const QPoint at(5, 5);
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));

@@ -284,7 +284,7 @@ TEST_F(PrerecordsRegister, SeveralRowsChosenEnableTheStageCommandsAtOnce)
     rememberDepartment(data_.Department);
     open();
     form_->show();
-    QApplication::setActiveWindow(form_);
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     TDBExtGrid* grid = form_->RoradozuroGrid;
     grid->setFocus();

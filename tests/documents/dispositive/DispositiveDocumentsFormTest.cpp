@@ -41,6 +41,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/Screenshots.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QDir>
@@ -118,8 +119,7 @@ TEST_F(DispositiveRegister, AdditionalJournalsGiveTheDocumentsTheFocus)
     const int first = journal(QStringLiteral("Р1"));
     journal(QStringLiteral("Р2"));
     ASSERT_NO_FATAL_FAILURE(showWithItsWindows(first));
-    form_->activateWindow();
-    QApplication::setActiveWindow(form_.data());
+    ASSERT_TRUE(testsupport::ActivateWindowOf(form_.data()));
     form_->DocNumEdit->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), form_->DocNumEdit);
@@ -228,6 +228,7 @@ TEST_F(DispositiveRegister, TheActionLogOpensForTheFocusedListsRow)
     storeJournals(j, QString::number(j));
     open();
     form_->show();
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     form_->SetDetailsVisible(true);
     ASSERT_TRUE(locate(doc));

@@ -39,7 +39,8 @@ TEST(EntryControls, TabGoesThroughTheChainedControlsInTheirOrder)
     ChainTabOrder({third});
     ChainTabOrder({});
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first->setFocus();
     for (QLineEdit* next : {second, third}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -7,6 +7,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "support/ModalAnswerer.h"
+#include "support/TypedText.h"
 
 #include <gtest/gtest.h>
 
@@ -310,7 +311,7 @@ TEST_F(LookUpEditTest, DirectoryActionFollowsTheFocusedLookUpEdit)
     EXPECT_EQ(action.text(), QStringLiteral("Довідник"));
     EXPECT_EQ(action.shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+H")));
     form.show();
-    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(testsupport::ActivateWindowOf(&form));
     edit->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(edit->hasFocus());

@@ -262,7 +262,8 @@ TEST_F(TreeLookUpTest, CtrlEnterOpensTheTreeAndCtrlClicksLeaveABranchAsItIs)
         made = NewDirectoryLookUp<ExecutiveCategoriesLookUp>(database.get(), e);
     };
     owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
     edit->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(windows.Count, 1);

@@ -473,7 +473,7 @@ TEST_F(DocOriginalFormats, TheGridsMenuCountsThePickedFormats)
 TEST_F(DocOriginalFormats, CtrlAltEExportsTheListedFormats)
 {
     open()->show();
-    QApplication::setActiveWindow(form_);
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
     QTest::mouseClick(form_->ListGrid->viewport(), Qt::LeftButton, {},
                       form_->ListGrid->visualRect(form_->ListGrid->model()->index(0, 1)).center());

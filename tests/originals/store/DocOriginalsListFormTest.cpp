@@ -730,7 +730,7 @@ TEST_F(DocOriginalsList, AReplacedFileIsReadAgainInItsRowAndTheListStaysAsItStoo
     const int id = addFile(QStringLiteral("Скан"), QByteArray("2"));
     ASSERT_GT(id, 0);
     form_->show();
-    QApplication::setActiveWindow(form_);
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
     // A name typed into the filter but not looked for yet.
     QTest::mouseClick(form_->NameEdit, Qt::LeftButton);

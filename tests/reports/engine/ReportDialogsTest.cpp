@@ -722,6 +722,7 @@ TEST_F(ParamReportsTest, ARefreshLeavesTheKeysInTheList)
     addReport(QStringLiteral("P9_A"), QStringLiteral("Перший звіт"), 1);
     addReport(QStringLiteral("P9_B"), QStringLiteral("Другий звіт"), 1);
     open();
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     TDBExtGrid* grid = form_->ReportsGrid;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());

@@ -17,6 +17,7 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
+#include "support/TypedText.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +314,7 @@ TEST_F(RegisterCardReport, SelectedCardsTakeTheirJournalsTemplateOnlyWhenSeveral
         journal_.Grid.SelectAllRows();
         open();
         ASSERT_TRUE(form_->Cards->SelectedButton->isChecked());
-        form_->activateWindow();
+        ASSERT_TRUE(testsupport::ActivateWindowOf(form_));
         form_->CardSheetBox->setFocus();
         QTest::keyClick(form_, Qt::Key_1, Qt::AltModifier);  // Формування
         ASSERT_EQ(form_->PhaseMask(), 0x33);

@@ -1,6 +1,7 @@
 #include "StatReportsTestData.h"
 
 #include "support/SchemaTestDatabase.h"
+#include "support/TypedText.h"
 #include "framework/grid/DBExtGrid.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,8 @@ int StatReportsData::AddString(int report, int organisation, int count, int rece
 
 void ClickRow(TDBExtGrid* grid, const QString& field, const QString& text)
 {
+    // The clerk's click lands in the window he works in: his keys go on there.
+    EXPECT_TRUE(testsupport::ActivateWindowOf(grid));
     grid->setFocus();
     QApplication::processEvents();
     const int column = grid->FindColumn(field)->Index();

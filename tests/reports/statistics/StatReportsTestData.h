@@ -39,7 +39,8 @@ public:
     int Lyceum = 0;       // "Ліцей «Світанок»"
 };
 
-// A click on the grid's row whose `field` shows `text` (a failure when there is none).
+// A click on the grid's row whose `field` shows `text`, in the grid's window made active (a
+// failure when there is none).
 void ClickRow(TDBExtGrid* grid, const QString& field, const QString& text);
 // The edge between the splitter's two panes pulled by the mouse `by` pixels down (or right).
 void DragSplitter(QSplitter* splitter, int by);

@@ -17,6 +17,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
 #include "support/Screenshots.h"
+#include "support/TypedText.h"
 #include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/TaskEditorForm.h"
@@ -287,7 +288,7 @@ TEST_F(TaskLinkers, RecordsCountBoxIsTheLinkers)
     TTaskData task;
     childTask(task);
     const auto shown = [](TTaskLinkerForm* form) {
-        form->activateWindow();
+        ASSERT_TRUE(testsupport::ActivateWindowOf(form));
         form->Grid->setFocus();
         QCoreApplication::processEvents();
         ModalAnswerer answers;
@@ -323,7 +324,7 @@ TEST_F(TaskLinkers, GridManagersOpenOnTheirHelpPages)
         return 0;
     };
     const auto managers = [](TTaskLinkerForm* form) {
-        form->activateWindow();
+        ASSERT_TRUE(testsupport::ActivateWindowOf(form));
         form->Grid->setFocus();
         QCoreApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);

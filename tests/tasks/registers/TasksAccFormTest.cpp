@@ -249,6 +249,8 @@ TEST_F(TasksAcc, CountFollowsTheFocusedList)
 {
     open();
     form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     form_->SetAccomplicesVisible(true);
     form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0]));
     form_->UpdateTasksContent();

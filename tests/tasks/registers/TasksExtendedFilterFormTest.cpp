@@ -153,7 +153,7 @@ TEST_F(TasksExtendedFilterForm, CancellingClosesOverAWrongDateAndChangesNothing)
 TEST_F(TasksExtendedFilterForm, EscKeepsTheDialogWithWhatWasSet)
 {
     open();
-    QApplication::setActiveWindow(form);
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

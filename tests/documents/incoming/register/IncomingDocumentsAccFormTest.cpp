@@ -845,6 +845,7 @@ TEST_F(IncomingRegister, AnswersAndTheReadOnlyTaskCard)
     const auto [t, part] = ownTask(j, d);
     openOver(j);
     form_->show();
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     form_->SetDetailsVisible(true);
     form_->DocumentsGrid->setFocus();
@@ -945,6 +946,7 @@ TEST_F(IncomingRegister, FilterShortcutsFocusTheirEdits)
 {
     open();
     form_->show();
+    form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     TIncomingFilterBox& box = form_->FilterPanel;
     EXPECT_TRUE(form_->acChaneStageAsExecutive->shortcut().isEmpty());

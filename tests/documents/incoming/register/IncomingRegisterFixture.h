@@ -100,6 +100,7 @@ protected:
     {
         form_->RefreshRecords(Variant(), nullptr, true);
         form_->show();
+        form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     }
     // Коваль's task with one part for Відділ, given on the document's own part (link 103).
