@@ -72,6 +72,27 @@ protected:
         ++prints_;
         return reporttest::RunPrint(form_.data());
     }
+    // The office sends from its own address to a correspondent of the higher organisations, over
+    // the test's mail server.
+    int prepareMail(mailtest::MailServers& servers, const QString& ownAddress, int correspondentId,
+                    const QString& correspondentAddress)
+    {
+        data_.AddString(data_.AddReport(data_.School, 2026, 12), data_.School, 1, 40, 30, 2);
+        data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', "
+                                  "COMPL_EMAIL = '%1', DEP_IDENT_CODE = '02100000' WHERE DEPARTMENT_INFO_ID = 1")
+                       .arg(ownAddress));
+        const int correspondent = data_.Scalar(QStringLiteral(
+            "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
+            "VALUES (%1, 'Міністерство освіти', '%2') RETURNING HIGHER_ORGANIZATION_ID")
+                                                  .arg(correspondentId)
+                                                  .arg(correspondentAddress)).toInt();
+        TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+        smtp.Server = QStringLiteral("localhost");
+        smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
+        smtp.SetUser(mailtest::kUser);
+        smtp.SetPassword(mailtest::kPassword);
+        return correspondent;
+    }
 
     reporttest::ReportDialogSettings settings_{false};
     stattest::StatReportsData data_;
@@ -494,17 +515,7 @@ TEST_F(StatReportBuilder, TheEMailSendsTheHandbooksAddressesAsGivenForTheServerT
 {
     mailtest::MailServers servers;
     ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
-    data_.AddString(data_.AddReport(data_.School, 2026, 12), data_.School, 1, 40, 30, 2);
-    data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', "
-                              "COMPL_EMAIL = 'office+zvit@osvita.ua', DEP_IDENT_CODE = '02100000' WHERE DEPARTMENT_INFO_ID = 1"));
-    const int correspondent = data_.Scalar(QStringLiteral(
-        "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
-        "VALUES (990103, 'Міністерство освіти', 'a+b@mon.gov.ua,zvit@localhost') RETURNING HIGHER_ORGANIZATION_ID")).toInt();
-    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
-    smtp.Server = QStringLiteral("localhost");
-    smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
-    smtp.SetUser(mailtest::kUser);
-    smtp.SetPassword(mailtest::kPassword);
+    const int correspondent = prepareMail(servers, QStringLiteral("office+zvit@osvita.ua"), 990103, QStringLiteral("a+b@mon.gov.ua,zvit@localhost"));
     open(2);
     chooseKind(kSampleKind, 2);
     form_->YearEdit->setText(QStringLiteral("2026"));
@@ -590,17 +601,7 @@ TEST_F(StatReportBuilder, TheEMailGoesAsTheSendDialogSettlesIt)
 {
     mailtest::MailServers servers;
     ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
-    data_.AddString(data_.AddReport(data_.School, 2026, 12), data_.School, 1, 40, 30, 2);
-    data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', "
-                              "COMPL_EMAIL = 'office@osvita.ua', DEP_IDENT_CODE = '02100000' WHERE DEPARTMENT_INFO_ID = 1"));
-    const int correspondent = data_.Scalar(QStringLiteral(
-        "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
-        "VALUES (990102, 'Міністерство освіти', 'zvit@mon.gov.ua') RETURNING HIGHER_ORGANIZATION_ID")).toInt();
-    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
-    smtp.Server = QStringLiteral("localhost");
-    smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
-    smtp.SetUser(mailtest::kUser);
-    smtp.SetPassword(mailtest::kPassword);
+    const int correspondent = prepareMail(servers, QStringLiteral("office@osvita.ua"), 990102, QStringLiteral("zvit@mon.gov.ua"));
     const auto send = [&](SendDialogAnswer& dialog) {
         open(2);
         chooseKind(kSampleKind, 2);
