@@ -23,6 +23,8 @@ const QString kCurrentUser = QStringLiteral("SELECT SYS$GETCURRENTUSERID() FROM 
 // The users of these tests, in the database that the whole test program shares.
 class ConnectionRegistration : public ::testing::Test {
 protected:
+    static constexpr int kFirstUserKey = 990001;
+
     static void SetUpTestSuite()
     {
         auto database = ConnectWithoutUser(SharedSchemaDatabase());
@@ -32,12 +34,17 @@ protected:
                                    "USER_ID, CURRENT_CONNECTION, CURRENT_TIMESTAMP FROM SYS_USERS "
                                    "WHERE FULL_RIGHTS = 1 AND IS_ACTIVE = 1 ORDER BY USER_ID"));
         const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        // The users stay in the shared database, disabled or out of their hours: their keys are
+        // their own, far above the users other tests take by number (a user 7 of another test
+        // must not be one of these, keeping its hours).
         const QString insert = QStringLiteral(
-            "UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, ACCESS_TIME_BEGIN, "
-            "ACCESS_TIME_END) VALUES (:LOGIN, :NAME, :ACTIVE, %1, %2) MATCHING (USER_LOGIN)");
+            "UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, ACCESS_TIME_BEGIN, "
+            "ACCESS_TIME_END) VALUES (:ID, :LOGIN, :NAME, :ACTIVE, %1, %2) MATCHING (USER_LOGIN)");
+        int key = kFirstUserKey;
         const auto add = [&](const char* login, int active, const QString& begin, const QString& end) {
             TIBSQL sql(database.get(), tr.get());
             sql.SetSQLText(insert.arg(begin, end));
+            sql.ParamByName(QStringLiteral("ID")).SetAsInteger(key++);
             sql.ParamByName(QStringLiteral("LOGIN")).SetAsString(QString::fromUtf8(login));
             sql.ParamByName(QStringLiteral("NAME")).SetAsString(QString::fromUtf8(login));
             sql.ParamByName(QStringLiteral("ACTIVE")).SetAsInteger(active);
@@ -50,8 +57,9 @@ protected:
             QStringLiteral("DATEADD(3 HOUR TO CAST('%1' AS TIME))").arg(now));
         add("reg.ping", 1, QStringLiteral("NULL"), QStringLiteral("NULL"));
         // The first user with full rights comes last: from then on only such a user writes users.
-        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
-                                   "VALUES ('reg.admin', 'reg.admin', 1) MATCHING (USER_LOGIN)"));
+        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) "
+                                   "VALUES (:ID, 'reg.admin', 'reg.admin', 1) MATCHING (USER_LOGIN)"),
+               {key});
         tr->Commit();
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the schema tests share: a connection to the shared schema database with a transaction
-// that is rolled back after each test, acting as an application user with or without full
+// that is rolled back after each test (the tests' user left with the rights it had), acting as an application user with or without full
 // rights, a registration journal and the handbook records it refuses, a user with his rights
 // in a journal, a write tried under a savepoint that tells whether the server allowed it, and
 // a statement tried while another connection holds its record.
@@ -21,11 +21,20 @@ protected:
     {
         database_ = Connect(SharedSchemaDatabase());
         tr_ = StartTransaction(*database_);
+        testsUserRights_ = testsUserRights(*tr_);
     }
     void TearDown() override
     {
         if (tr_ && tr_->InTransaction())
             tr_->Rollback();
+        // A test that commits its work as user 1 with full rights gives them for good to the
+        // tests' user whose key that is; the next test must meet the user as this one did.
+        if (!database_ || !database_->Connected())
+            return;
+        auto tr = StartTransaction(*database_);
+        if (testsUserRights(*tr) != testsUserRights_)
+            dbtest::SignInAsLogin(*tr, QString::fromLatin1(kTestsUserLogin), testsUserRights_);
+        tr->Commit();
     }
 
     static void actAs(TIBTransaction& tr, int userId, bool fullRights)
@@ -120,6 +129,16 @@ protected:
 
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
+
+private:
+    static int testsUserRights(TIBTransaction& tr)
+    {
+        return Scalar(tr, QStringLiteral("SELECT COALESCE(MAX(FULL_RIGHTS), 0) FROM SYS_USERS WHERE USER_LOGIN = :L"),
+                      {QString::fromLatin1(kTestsUserLogin)})
+            .toInt();
+    }
+
+    int testsUserRights_ = 0;
 };
 
 }

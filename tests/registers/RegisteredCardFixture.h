@@ -3,8 +3,8 @@
 // card's connection and a second one standing for another user, whose statements are committed
 // at once, both signed in as the administrator (user 1, "card-tests"); dates and times typed
 // without masks; and the card's editor settings, the confirmation of lost changes and the date
-// and time masks given back as they were after each test. Each card's tests write the rows and
-// the settings of their own.
+// and time masks given back as they were after each test, the window settings kept in hives of
+// its own. Each card's tests write the rows and the settings of their own.
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "registers/ActingUser.h"
@@ -14,6 +14,7 @@
 #include "support/CardRun.h"
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
 
 #include <QApplication>
 #include <QString>
@@ -166,6 +167,9 @@ private:
         return result;
     }
 
+    // The settings a card stores as it closes (the columns of its lists shown or hidden) go to
+    // hives of the test's own: the next test's card opens as a first one does.
+    testsupport::TempRegistry hives_;
     Defaults saved_;
     bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
 };

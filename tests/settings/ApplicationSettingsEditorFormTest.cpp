@@ -89,6 +89,9 @@ protected:
     {
         GetApplicationSettings() = saved_;
         formtest::ProcessReleases();
+        // An OK without anyone counting leaves its request to apply the settings posted; the
+        // next test would count it as its own.
+        QCoreApplication::removePostedEvents(QCoreApplication::instance(), WM_APPLYSETTINGS);
     }
     TApplicationSettingsEditorForm* open(TIBDatabase* database = nullptr)
     {

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
@@ -86,6 +87,20 @@ void closeUnansweredBoxes()
     }
 }
 
+// A key clicked with Ctrl or Shift by QTest leaves that modifier held in the application's state
+// (its release carries it), and a mouse click with one does the same; the next test, which
+// selects rows through the list's own selection rules, would meet a Ctrl nobody holds. Each
+// test ends with every key let go.
+class HeldModifiersRelease : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (QGuiApplication::keyboardModifiers() == Qt::NoModifier)
+            return;
+        QWidget receiver;
+        QTest::keyRelease(&receiver, Qt::Key_Control);
+    }
+};
+
 void setDefault(const char* name, const QString& value)
 {
     if (!std::getenv(name))
@@ -110,6 +125,7 @@ int main(int argc, char** argv)
             setDefault("FIREBIRD_LOCK", sandbox.filePath(QStringLiteral("firebird-lock")));
     }
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HeldModifiersRelease);
     QApplication app(argc, argv);
     // The windows under test draw in the program's widget style.
     platform::UseWidgetStyle(platform::WidgetStyleName());

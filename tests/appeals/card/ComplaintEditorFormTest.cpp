@@ -1254,7 +1254,8 @@ TEST_F(ComplaintCard, ARegistrationDateFixedToTheCurrentTimeIsNotTyped)
 
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
 {
-    ActAs(*database_, 2, false);
+    // A user of a key of his own: a small one is what the database gives the next user it makes.
+    ActAs(*database_, nextKey(), false);
     TSimpleDocEditData data;
     asNew(data);
     expectNoCard(data, -1, QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі."));

@@ -24,6 +24,7 @@
 #include "support/PrerecordTestData.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "support/TempRegistry.h"
 #include "support/TypedText.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,9 @@ protected:
         return answers.Texts();
     }
 
+    // The choice a print keeps goes to the hives: each test has its own, or the next one would
+    // open on the choice of the last.
+    testsupport::TempRegistry hives_;
     testsupport::TempFolder folder_;
     QString path_;
     std::unique_ptr<TIBDatabase> database_;

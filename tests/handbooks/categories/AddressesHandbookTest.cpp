@@ -79,6 +79,17 @@ protected:
         GetApplicationSettings().Confirmations.DataChanging = confirm_;
         if (tr_->InTransaction())
             tr_->Rollback();
+        // What the test committed (its own and its editors' geonyms, units and types) goes, so
+        // that the next test counts only the geonyms it made.
+        auto tr = StartTransaction(*database_);
+        dbtest::SignInAs(*tr, 1);
+        const QVariantList mine{unit_, otherUnit_, street_, square_, city_};
+        const QString where = QStringLiteral(" WHERE ADMIN_UNIT_ID IN (:P1, :P2) OR ADDRESS_TYPE_ID IN (:P3, :P4, :P5)");
+        Scalar(*tr, QStringLiteral("UPDATE ADDRESSES SET PARENT_ADDRESS_ID = NULL") + where, mine);
+        Scalar(*tr, QStringLiteral("DELETE FROM ADDRESSES") + where, mine);
+        Scalar(*tr, QStringLiteral("DELETE FROM ADMINISTRATIVE_UNITS WHERE ADMIN_UNIT_ID IN (:P1, :P2)"), {unit_, otherUnit_});
+        Scalar(*tr, QStringLiteral("DELETE FROM ADDRESS_TYPES WHERE ADDRESS_TYPE_ID IN (:P1, :P2, :P3)"), {street_, square_, city_});
+        tr->Commit();
     }
 
     int type(const QString& full, const QString& shortName, int position)

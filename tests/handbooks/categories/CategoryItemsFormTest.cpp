@@ -49,7 +49,9 @@ using testsupport::TempFolder;
 
 namespace {
 
-// A card that closes at once with OK: what a double of an editor returns to accept.
+// A card that closes at once with OK: what a double of an editor returns to accept. As a card
+// shown once does when it closes, it frees itself: a window of it left on the screen would hold
+// the activation a later test gives its own window.
 class AcceptingCard : public TDBExtForm {
 public:
     AcceptingCard(TIBDatabase* database, TIBTransaction* transaction)
@@ -57,6 +59,7 @@ public:
     {
         Filters = new TDBFormFilter(nullptr, false);
         ExecResult = 1;
+        deleteLater();
     }
 };
 

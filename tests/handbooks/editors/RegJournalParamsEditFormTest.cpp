@@ -45,6 +45,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <vector>
+
 using namespace dbtest;
 
 namespace {
@@ -68,6 +70,9 @@ protected:
     }
     void TearDown() override
     {
+        // An editor a test leaves open would keep the focus the next test's editor waits for.
+        for (const QPointer<TRegJournalParamsEditForm>& form : opened_)
+            delete form.data();
         formtest::ProcessReleases();
         if (tr_->InTransaction())
             tr_->Rollback();
@@ -77,6 +82,7 @@ protected:
     TRegJournalParamsEditForm* open(TRegJournalData& data)
     {
         auto* form = CreateDBExtForm<TRegJournalParamsEditForm>(data, nullptr, database_.get(), tr_.get());
+        opened_.push_back(form);
         form->show();
         return form;
     }
@@ -117,6 +123,7 @@ protected:
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
     bool masked_ = true, confirm_ = true;
+    std::vector<QPointer<TRegJournalParamsEditForm>> opened_;
 };
 
 // The main page's checks on acceptance, from another page: the message, the main page in front

@@ -103,6 +103,10 @@ TEST(DocImageData, FindAutoLevels)
 
 TEST(DocImageData, LevelsTransform)
 {
+    // The levels are process-wide, and an automatic levels effect of another test of the
+    // program leaves its own: the levels start from their first values here.
+    for (int channel = 0; channel < 3; ++channel)
+        SetLevelsParams(channel, 0, 1, 1);
     const TColorFPRec color{0.25f, 0.5f, 0.75f, 0.4f};
     TColorFPRec r = LevelsTransform(color, 0, 0, 0);
     EXPECT_FLOAT_EQ(r.B, 0.25f);

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -415,6 +416,19 @@ TEST_P(DocOriginalFormatsRights, OnlyFullRightsChangeTheFormats)
     const int id = form_->GetCurrentRecordId();
     const QString comment = QStringLiteral("SELECT COUNT(*) FROM DOC_ORIGINAL_FORMATS WHERE DOC_ORIGINAL_FORMAT_ID = :I "
                                            "AND DOC_ORIGINAL_FORMAT_COMMENT = 'Змінено'");
+    // The formats are the suite's database's: the administrator's change is undone after his
+    // case, or the next user's case would find the format changed before it tried.
+    auto read = dbtest::StartTransaction(*database_);
+    const QVariant stored = dbtest::FirstRow(*read, QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_COMMENT FROM "
+                                                                   "DOC_ORIGINAL_FORMATS WHERE DOC_ORIGINAL_FORMAT_ID = :I"),
+                                             {id}).value(0);
+    read->Rollback();
+    const auto restore = qScopeGuard([&] {
+        auto t = dbtest::StartTransaction(*database_);
+        dbtest::ScalarAsAdministrator(*t, QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET DOC_ORIGINAL_FORMAT_COMMENT = :C "
+                                                         "WHERE DOC_ORIGINAL_FORMAT_ID = :I"), {stored, id});
+        t->Commit();
+    });
     if (full) {
         DialogScript<TDocOriginalFormatEditForm> editor([](TDocOriginalFormatEditForm* e) {
             e->CommentMemo->setPlainText(QStringLiteral("Змінено"));

@@ -32,6 +32,7 @@
 #include <QJsonArray>
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -199,6 +200,12 @@ TEST_F(BreachDocumentsWindow, PrintsTheRegisterWithTheSummaries)
                                        "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
                    {incoming, document, task});
     tr->Commit();
+    // The database is the program's: the document's term is moved ahead after the test, so that
+    // another test's register of the overdue documents lists only its own.
+    const auto forget = qScopeGuard([&] {
+        journal_.Exec(QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=DATEADD(30 DAY TO CURRENT_DATE) WHERE TASK_PART_ID=:P"),
+                      {part});
+    });
     testsupport::TempFolder out;
     for (const bool summaries : {false, true}) {
         SCOPED_TRACE(summaries);

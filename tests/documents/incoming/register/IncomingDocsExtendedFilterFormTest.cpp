@@ -39,7 +39,12 @@ protected:
         savedMask_ = GetApplicationSettings().DateMaskedEdit;
         GetApplicationSettings().DateMaskedEdit = false;
     }
-    void TearDown() override { GetApplicationSettings().DateMaskedEdit = savedMask_; }
+    void TearDown() override
+    {
+        GetApplicationSettings().DateMaskedEdit = savedMask_;
+        // The register of another test offers the extended selection only while it is registered.
+        ShowIncomingDocsExtendedFilter.Register({});
+    }
 
     // The dialog over the filter, run by the script; its result and the messages shown.
     int run(TComplexIncDocFilter& filter, const std::function<void(TIncomingDocsExtendedFilterForm*)>& act,

@@ -972,6 +972,8 @@ TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
     EXPECT_TRUE(IsWindowRegistered(wcIncomingDocumentsAcc));
     windowtest::CheckOpenedByCode<TIncomingDocumentsAccForm>(wcIncomingDocumentsAcc, kTitle);
     RegisterWindow(wcIncomingDocumentsAcc, {});
+    // The register offers the extended selection only while its dialog is registered.
+    ShowIncomingDocsExtendedFilter.Register({});
 }
 
 // The register as each clerk of the office uses it: he sees the documents his view right opens;
