@@ -38,6 +38,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
 #include "support/RegisterWindowFixture.h"
+#include "support/TaskCommandProbe.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
@@ -97,35 +98,16 @@ protected:
         return action.MessageText();
     }
 
-    void clickRow(TDBExtGrid* grid, int row)
-    {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
-    }
-    // The analysis grouped by the column, watched until the test ends (see AnalysisGroups).
-    const std::vector<std::string>& analyseBy(const QString& column, const char* field)
-    {
-        analysis_ = std::make_unique<AnalysisGroups>(column, field);
-        return analysis_->Groups();
-    }
-    void TearDown() override
-    {
-        analysis_.reset();
-        RegisterWindowFixture::TearDown();
-    }
-
     // The main window's export and analysis commands with their keys, over the focused grid.
     void offerGridCommands()
     {
-        for (TDBGActions* command : std::initializer_list<TDBGActions*>{new TDBGDataExportAction(form_.data()),
-                                                                         new TDBGDataAggregateAction(form_.data())}) {
-            command->setShortcut(QKeySequence(dynamic_cast<TDBGDataExportAction*>(command) ? "Ctrl+Alt+E" : "Ctrl+Alt+A"));
-            form_->addAction(command);
-        }
-        TDBFCustomAction::UpdateAll();
+        auto* exportCommand = new TDBGDataExportAction(form_.data());
+        exportCommand->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+E")));
+        form_->addAction(exportCommand);
+        AnalysisGroups::OfferCommand(form_.data());
     }
 
     TPrerecordTestData data_;
-    std::unique_ptr<AnalysisGroups> analysis_;
 };
 
 TEST_F(PrerecordsRegister, TheRememberedDepartmentElseTheFirstNamesTheCaption)
@@ -527,19 +509,19 @@ TEST_F(PrerecordsRegister, TheQuestionsListExportsAndAnalysesTheQuestionsOfTheCu
         exported.push_back(args);
         return nullptr;
     });
-    const std::vector<std::string>& groups = analyseBy(QStringLiteral("COMPL_QUESTION_CONTENT"), "COMPL_QUESTION_CONTENT");
+    const AnalysisGroups analysis(QStringLiteral("COMPL_QUESTION_CONTENT"), "COMPL_QUESTION_CONTENT");
     open();
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     for (int row = 0; row < form_->RoradozuroGrid->model()->rowCount() && IntOf(list(), "PRERECORD_ID") != first; ++row)
-        clickRow(form_->RoradozuroGrid, row);
+        cardtest::ClickGridRow(form_->RoradozuroGrid, row);
     ASSERT_EQ(IntOf(list(), "PRERECORD_ID"), first);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QApplication::processEvents();
     ASSERT_TRUE(form_->QuestionsGrid->isVisible());
     ASSERT_EQ(form_->QuestionsQuery->Query()->RecordCount(), 2);
-    clickRow(form_->QuestionsGrid, 0);
+    cardtest::ClickGridRow(form_->QuestionsGrid, 0);
     ASSERT_EQ(QApplication::focusWidget(), form_->QuestionsGrid);
     offerGridCommands();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
@@ -563,7 +545,7 @@ TEST_F(PrerecordsRegister, TheQuestionsListExportsAndAnalysesTheQuestionsOfTheCu
             written << q.FieldByName(QStringLiteral("PRERECORDED_QUESTION_ID")).AsInteger();
     });
     EXPECT_EQ(written, questions);
-    EXPECT_EQ(groups, (std::vector<std::string>{"Опалення (1)", "Ремонт (1)"}));
+    EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"Опалення (1)", "Ремонт (1)"}));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
@@ -585,16 +567,16 @@ TEST_F(PrerecordsRegister, TheAnalysisByTheOfficialKeepsOfficialsOfOneNameApart)
                {data_.Department, namesake, reception});
     });
     rememberDepartment(data_.Department);
-    const std::vector<std::string>& groups = analyseBy(QStringLiteral("DIRECT_TO"), "DECLARANT_NAME");
+    const AnalysisGroups analysis(QStringLiteral("DIRECT_TO"), "DECLARANT_NAME");
     open();
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     ASSERT_EQ(list()->RecordCount(), 2);
-    clickRow(form_->RoradozuroGrid, 0);
+    cardtest::ClickGridRow(form_->RoradozuroGrid, 0);
     offerGridCommands();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(groups, (std::vector<std::string>{"Іваненко (1)", "Петренко (1)"}));
+    EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"Іваненко (1)", "Петренко (1)"}));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 

@@ -2133,8 +2133,7 @@ TEST_F(ComplaintsRegister, TheAnalysisByTheAddresseeKeepsOfficialsOfOneNameApart
     storeJournals(j, QString::number(j));
     ASSERT_NO_FATAL_FAILURE(openActive());
     ASSERT_EQ(appeals()->RecordCount(), 2);
-    TDBExtGrid* grid = form_->RoradozuroGrid;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    cardtest::ClickGridRow(form_->RoradozuroGrid, 0);
     AnalysisGroups::OfferCommand(form_.data());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"Іваненко (1)", "Петренко (1)"}));
@@ -2165,10 +2164,9 @@ TEST_F(ComplaintsRegister, TheQuestionsAnalysisByTheFirstOfficialKeepsOfficialsO
     ASSERT_NO_FATAL_FAILURE(openActive());
     ASSERT_NO_FATAL_FAILURE(showPanes());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
-    TDBExtGrid* grid = form_->QuestionsGrid;
     ASSERT_EQ(questions()->RecordCount(), 2);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
-    ASSERT_EQ(QApplication::focusWidget(), grid);
+    cardtest::ClickGridRow(form_->QuestionsGrid, 0);
+    ASSERT_EQ(QApplication::focusWidget(), form_->QuestionsGrid);
     AnalysisGroups::OfferCommand(form_.data());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(analysis.Groups(), (std::vector<std::string>{"Опалення (1)", "Ремонт даху (1)"}));
