@@ -32,11 +32,11 @@ QString textOf(const TDynVarsEh& props, const QString& name)
     return !v.isValid() || v.isNull() ? QString() : v.toString();
 }
 
-// The group box of a one-list dialog with its label, and the buttons below. With its owner
-// given, Qt shows the dialog centred over it.
+// The group box of a one-list dialog with its label, and the buttons below, which accept or
+// reject it. With its owner given, Qt shows the dialog centred over it.
 template <typename Form>
-TCommitCancelParts buildOneListDialog(Form* form, const char* name, QLabel*& label, const QString& labelText,
-                                      QComboBox*& box, const char* boxName, const QStringList& items)
+void buildOneListDialog(Form* form, const char* name, QLabel*& label, const QString& labelText, QComboBox*& box,
+                        const char* boxName, const QStringList& items)
 {
     form->setObjectName(QString::fromLatin1(name));
     form->setWindowFlags(rz::textdialogs::DialogFlags());
@@ -57,9 +57,9 @@ TCommitCancelParts buildOneListDialog(Form* form, const char* name, QLabel*& lab
     layout->addWidget(form->GroupBox);
     const TCommitCancelParts parts = AddCommitCancelRow(form, layout);
     TakeCommitCancel(form, parts);
+    CloseOnCommitCancel(form, parts);
     form->resize(rz::textdialogs::S(320), form->sizeHint().height());
     rz::textdialogs::FixSize(form);
-    return parts;
 }
 
 } // namespace
@@ -159,14 +159,10 @@ void BindTimeStampColumn(TDBExtGridColumn* column)
 TTimeStampColParamsEditForm::TTimeStampColParamsEditForm(QWidget* owner, std::int32_t& parts)
     : QDialog(owner), parts_(parts)
 {
-    const TCommitCancelParts buttons =
-        buildOneListDialog(this, "TimeStampColParamsEditForm", PartLabel, Dapsr::_strPartLabel, PartBox, "PartBox",
-                           Dapsr::_strTimeStampParts.toString().split(u'\n'));
-    connect(buttons.Commit, &QAction::triggered, this, [this] {
-        parts_ = (parts_ & 3) | (std::int32_t(PartBox->currentIndex()) << 2);
-        accept();
-    });
-    connect(buttons.Cancel, &QAction::triggered, this, &QDialog::reject);
+    buildOneListDialog(this, "TimeStampColParamsEditForm", PartLabel, Dapsr::_strPartLabel, PartBox, "PartBox",
+                       Dapsr::_strTimeStampParts.toString().split(u'\n'));
+    connect(this, &QDialog::accepted, this,
+            [this] { parts_ = (parts_ & 3) | (std::int32_t(PartBox->currentIndex()) << 2); });
     const int kind = parts_ & 3;
     if (kind == 1) {
         for (int i : {11, 10, 9, 8, 0})
@@ -231,7 +227,6 @@ TCategoryLevelEditForm::TCategoryLevelEditForm(QWidget* owner) : QDialog(owner)
     QStringList items{Dapsr::_strLevelOriginal.toString()};
     for (int level = 0; level <= 10; ++level)
         items << QString::number(level);
-    CloseOnCommitCancel(this, buildOneListDialog(this, "CategoryLevelEditForm", LevelLabel, Dapsr::_strLevelLabel,
-                                                 LevelBox, "LevelBox", items));
+    buildOneListDialog(this, "CategoryLevelEditForm", LevelLabel, Dapsr::_strLevelLabel, LevelBox, "LevelBox", items);
     LevelBox->setCurrentIndex(0);
 }

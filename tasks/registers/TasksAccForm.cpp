@@ -590,6 +590,15 @@ void TTasksAccForm::CreateCooperativeTasks()
     }
 }
 
+void TTasksAccForm::setAccomplicesStatements()
+{
+    const QString fields = AccomplicesGrid->GetQueryFields();
+    accomplices_->Query()->SetSQLText(
+        BuildTasksQueryText(fields, true, QString(), false, true, TasksRegisterQuery::kAccomplices));
+    accomplices_->Query()->RefreshSQL() = QStringList{BuildTasksQueryText(
+        fields, false, QString(), false, false, TasksRegisterQuery::kAccomplices | TasksRegisterQuery::kRefresh)};
+}
+
 std::int32_t TTasksAccForm::GetCurrentRecordId()
 {
     return HasRows(taskParts_) ? IntOf(taskParts_->Query(), "TASK_PART_ID") : 0;
@@ -611,11 +620,7 @@ void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool
         if (scope == AccomplicesGrid && AccomplicesPanel->isVisible() && !refresh) {
             accomplices_->Query()->Close();
             ApplyAddPropertyColumns(AccomplicesGrid);
-            const QString fields = AccomplicesGrid->GetQueryFields();
-            accomplices_->Query()->SetSQLText(
-                BuildTasksQueryText(fields, true, QString(), false, true, TasksRegisterQuery::kAccomplices));
-            accomplices_->Query()->RefreshSQL() = QStringList{BuildTasksQueryText(
-                fields, false, QString(), false, false, TasksRegisterQuery::kAccomplices | TasksRegisterQuery::kRefresh)};
+            setAccomplicesStatements();
         }
         if (scope == DocumentsGrid && DocumentsPanel->isVisible()) {
             linkedDocs_->Query()->Close();
@@ -648,11 +653,7 @@ void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool
             parts->RefreshSQL() = QStringList{BuildTasksQueryText(
                 fields, false, QString(), false, false, TasksRegisterQuery::kTaskParts | TasksRegisterQuery::kRefresh)};
             SetQueryParams(parts, qkList, Variant(), Variant());
-            accomplices_->Query()->SetSQLText(BuildTasksQueryText(AccomplicesGrid->GetQueryFields(), true, QString(),
-                                                                  false, true, TasksRegisterQuery::kAccomplices));
-            accomplices_->Query()->RefreshSQL() = QStringList{
-                BuildTasksQueryText(AccomplicesGrid->GetQueryFields(), false, QString(), false, false,
-                                    TasksRegisterQuery::kAccomplices | TasksRegisterQuery::kRefresh)};
+            setAccomplicesStatements();
             linkedDocs_->Query()->SetSQLText(BuildTasksQueryText(DocumentsGrid->GetQueryFields(), true, QString(), false,
                                                                  true, TasksRegisterQuery::kLinkedDocs));
             parts->Open();

@@ -254,6 +254,8 @@ private:
     void rollbackService();
     void reportDatabaseError(const EIBError& error, std::int32_t callerCode);
     TDBExtGrid* focusedGrid() const;
+    // The co-executors' list statement over the grid's columns, and its one-row refresh.
+    void setAccomplicesStatements();
     void editRecord();
     void showRecordActions();
     TEXIBQuery* focusedTasksQuery() const;

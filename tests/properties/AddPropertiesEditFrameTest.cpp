@@ -372,8 +372,6 @@ TEST_F(AddPropertiesFrame, AFailedSaveLeavesNothingAndTheNextWritesEverything)
     EXPECT_EQ(codes, QList<std::int32_t>{0x1B015});
 }
 
-} // namespace
-
 // A list the record's state leaves read only keeps its stored value whatever the clerk does to
 // it, with the focus in it or in another list, and the save writes that value back.
 TEST_F(AddPropertiesFrame, AReadOnlyListKeepsItsValueUnderTheWheelAndTheKeys)
@@ -426,3 +424,5 @@ TEST_F(AddPropertiesFrame, AReadOnlyListKeepsItsValueUnderTheWheelAndTheKeys)
         }
     }
 }
+
+} // namespace

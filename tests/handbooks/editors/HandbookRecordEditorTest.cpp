@@ -193,23 +193,18 @@ TEST_F(HandbookRecordEditor, EnterIsHeldInABlankRequiredField)
 {
     TDocTypeData data;
     QStringList focus;
-    const auto focusOn = [](TDocTypeEditorForm* e, QWidget* edit) {
-        // The clerk's click into the field brings the editor to the front again after a message.
-        e->activateWindow();
-        QTest::qWaitForWindowActive(e);
-        testsupport::FocusOn(edit);
-    };
+    // The clerk's click into the field brings the editor to the front again after a message.
     const auto enterIn = [&](TDocTypeEditorForm* e, QWidget* edit) {
-        focusOn(e, edit);
+        testsupport::FocusOn(edit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         focus << (e->focusWidget() ? e->focusWidget()->objectName() : QString());
     };
     const TOutcome o = run<TDocTypeEditorForm>(ShowDocTypeEditor, data, [&](TDocTypeEditorForm* e) {
-        focusOn(e, e->NameEdit);
+        testsupport::FocusOn(e->NameEdit);
         testsupport::TypeIntoFocus(QStringLiteral("  "));
         enterIn(e, e->NameEdit);
         enterIn(e, e->ShortNameEdit);
-        focusOn(e, e->NameEdit);
+        testsupport::FocusOn(e->NameEdit);
         e->NameEdit->selectAll();
         testsupport::TypeIntoFocus(QStringLiteral("Лист"));
         enterIn(e, e->ShortNameEdit);

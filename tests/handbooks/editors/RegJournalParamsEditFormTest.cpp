@@ -107,12 +107,6 @@ protected:
         form->StopTermEdit->setText(QString());
     }
     int journals() { return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS")).toInt(); }
-    // The clerk's click on the editor brings it to the front, also after a dialog it opened.
-    static void activate(QWidget* form)
-    {
-        form->activateWindow();
-        QTest::qWaitForWindowActive(form);
-    }
     static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focus = QApplication::focusWidget();
@@ -641,8 +635,6 @@ TEST_F(RegJournalEditorTest, EveryPageShowsItsTabWhole)
     form->acCancel->trigger();
 }
 
-} // namespace
-
 // Typed past its length, the task content template keeps 100 characters and the comment 1000,
 // and the accepted journal stores them so.
 TEST_F(RegJournalEditorTest, TheTaskContentTemplateTakes100CharactersAndTheComment1000)
@@ -650,7 +642,7 @@ TEST_F(RegJournalEditorTest, TheTaskContentTemplateTakes100CharactersAndTheComme
     TRegJournalData data;
     data.DEPARTMENT_INFO_ID.Key = Variant(1);
     QPointer<TRegJournalParamsEditForm> form = open(data);
-    activate(form);
+    ASSERT_TRUE(testsupport::ActivateWindowOf(form));
     fill(form);
     const std::pair<TLazyMemo*, int> memos[] = {{form->TaskContentTemplateMemo, 100}, {form->NoteMemo, 1000}};
     for (const auto& [memo, limit] : memos) {
@@ -681,7 +673,6 @@ TEST_F(RegJournalEditorTest, ATemplateStoredLongerThanTheLimitIsKeptWhole)
     QPointer<TRegJournalParamsEditForm> form = openAppealsJournal(
         data, Scalar(*tr_, QStringLiteral("SELECT REG_JOURNAL_ID FROM REGISTRATION_JOURNALS "
                                           "WHERE REG_JOURNAL_CODE='ЗГ'")).toInt());
-    activate(form);
     TLazyMemo* memo = form->TaskContentTemplateMemo;
     EXPECT_EQ(memo->toPlainText(), QString(150, u'ж'));
     ASSERT_TRUE(testsupport::FocusOn(memo));
@@ -709,7 +700,6 @@ TEST_F(RegJournalEditorTest, TheBindingsCodeColumnShownByTheClerkHidesAgain)
     ASSERT_EQ(code->FieldName, QStringLiteral("ADD_PROPERTY_CODE"));
     EXPECT_FALSE(code->Visible());
     const auto manage = [&](void (*move)(TColumnsManagerForm*)) {
-        activate(form);
         ASSERT_TRUE(testsupport::FocusOn(form->AddPropertiesGrid));
         DialogScript<TColumnsManagerForm> manager([move](TColumnsManagerForm* dialog) {
             move(dialog);
@@ -718,7 +708,7 @@ TEST_F(RegJournalEditorTest, TheBindingsCodeColumnShownByTheClerkHidesAgain)
         press(Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
         EXPECT_EQ(manager.Count, 1);
     };
-    activate(form);
+    ASSERT_TRUE(testsupport::ActivateWindowOf(form));
     press(Qt::Key_5, Qt::AltModifier);
     manage([](TColumnsManagerForm* dialog) { dialog->acMoveAllToRight->trigger(); });
     EXPECT_TRUE(code->Visible());
@@ -728,3 +718,5 @@ TEST_F(RegJournalEditorTest, TheBindingsCodeColumnShownByTheClerkHidesAgain)
     form->acCancel->trigger();
     formtest::ProcessReleases();
 }
+
+} // namespace
