@@ -72,6 +72,12 @@ void SetPictureColumn(TDBExtGrid* grid, const char* field, int first, int count,
     column->AutoFitColWidth = false;
 }
 
+void SetColumnKeys(TDBExtGrid* grid, std::initializer_list<TColumnKey> keys)
+{
+    for (const TColumnKey& key : keys)
+        FindExtColumn(grid, QString::fromLatin1(key.Field))->IdFieldName = QString::fromLatin1(key.Id);
+}
+
 void SetPickColumn(TDBExtGrid* grid, const char* field, int first, const QString& texts)
 {
     TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <initializer_list>
 
 class TDBExtGrid;
 class TDBExtGridColumn;
@@ -41,6 +42,14 @@ int ColumnsJoinMask(const TDBExtGrid* grid, const QHash<const TDBExtGridColumn*,
 // The painter of a list whose rows are drawn red where the field holds 1 (the documents under a
 // higher control, the external tasks).
 TGetCellParamsEvent RedWhereOne(const char* field);
+
+// The keys the shown codes and names stand for: the analysis groups and picks a group's rows by
+// them, so two namesakes stay apart.
+struct TColumnKey {
+    const char* Field;
+    const char* Id;
+};
+void SetColumnKeys(TDBExtGrid* grid, std::initializer_list<TColumnKey> keys);
 
 // Codes 0..n-1 shown as the texts' lines (the server returns the text).
 void SetCodedColumn(TDBExtGrid* grid, const char* field, const QString& texts);

@@ -52,10 +52,7 @@ void DeclarePrerecordsRegisterColumns(TDBExtGrid* prerecords, TDBExtGrid* questi
     rz::grid::DeclareRegisterColumns(prerecords, prerecordColumns, tags);
     // The analysis groups and picks a group's rows by the key a shown name stands for: two
     // officials, addresses or journals of one name stay apart.
-    const struct {
-        const char* Field;
-        const char* Id;
-    } keyed[] = {
+    rz::grid::SetColumnKeys(prerecords, {
         {"DIRECT_TO", "C.DIRECT_TO_ID"},
         {"DIRECT_TO_POST_NAME", "C.DIRECT_TO_POST_ID"},
         {"RECEPTION_DATE", "C.RECEPTION_SCHEDULE_ID"},
@@ -71,9 +68,7 @@ void DeclarePrerecordsRegisterColumns(TDBExtGrid* prerecords, TDBExtGrid* questi
         {"CLASSIFY_NAME", "C.CLASSIFY_ID"},
         {"REG_JOURNAL_CODE", "J.REG_JOURNAL_ID"},
         {"REG_JOURNAL_NAME", "J.REG_JOURNAL_ID"},
-    };
-    for (const auto& column : keyed)
-        FindExtColumn(prerecords, QString::fromLatin1(column.Field))->IdFieldName = QString::fromLatin1(column.Id);
+    });
     const auto add = [](TDBExtGrid* g, const char* field, const char* caption, bool visible, int width,
                         bool canHide = true) {
         TDBExtGridColumn* column = g->AddColumn(QString::fromLatin1(field), QString::fromUtf8(caption), QString(), width);

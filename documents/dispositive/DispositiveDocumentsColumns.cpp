@@ -95,13 +95,14 @@ void DeclareDispositiveDocumentsColumns(TDBExtGrid* documents, TDBExtGrid* signa
     fix(signatures, "SIGNATURE_TYPE");
     fix(signatures, "OFFICIAL_FULL_NAME");
     fix(mailingList, "TARGET_NAME");
-    for (const auto& [field, id] : {std::pair{"REG_JOURNAL_CODE", "D.REG_JOURNAL_ID"}, std::pair{"REG_JOURNAL_NAME", "D.REG_JOURNAL_ID"},
-                                    std::pair{"DOC_TYPE_CODE", "D.DOC_TYPE_ID"}, std::pair{"DOC_TYPE_NAME", "D.DOC_TYPE_ID"},
-                                    std::pair{"NOMENCLATURE_CODE", "D.NOMENCLATURE_ID"},
-                                    std::pair{"NOMENCLATURE_NAME", "D.NOMENCLATURE_ID"},
-                                    std::pair{"ADD_DISP_DOC_CLASSIFY_CODE", "D.ADD_DISP_DOC_CLASSIFY_ID"},
-                                    std::pair{"ADD_DISP_DOC_CLASSIFY_NAME", "D.ADD_DISP_DOC_CLASSIFY_ID"}})
-        FindExtColumn(documents, QString::fromLatin1(field))->IdFieldName = QString::fromLatin1(id);
+    rz::grid::SetColumnKeys(documents, {{"REG_JOURNAL_CODE", "D.REG_JOURNAL_ID"},
+                                        {"REG_JOURNAL_NAME", "D.REG_JOURNAL_ID"},
+                                        {"DOC_TYPE_CODE", "D.DOC_TYPE_ID"},
+                                        {"DOC_TYPE_NAME", "D.DOC_TYPE_ID"},
+                                        {"NOMENCLATURE_CODE", "D.NOMENCLATURE_ID"},
+                                        {"NOMENCLATURE_NAME", "D.NOMENCLATURE_ID"},
+                                        {"ADD_DISP_DOC_CLASSIFY_CODE", "D.ADD_DISP_DOC_CLASSIFY_ID"},
+                                        {"ADD_DISP_DOC_CLASSIFY_NAME", "D.ADD_DISP_DOC_CLASSIFY_ID"}});
 
     // The state by its picture (0 at 3, 2 at 5, 1 at 6), the originals sign by picture 7, the
     // signature types as letters; the server returns, sorts and searches the codes.

@@ -138,17 +138,19 @@ void DeclareIncomingRegisterColumns(TDBExtGrid* documents, TDBExtGrid* tasks, QH
     SetPictureColumn(documents, "PARENT_IS_OVERDUE", 1, 1, 2, tick, Csr::_strTaskExtExecutionOverdue, images);
     SetPictureColumn(documents, "ORIGINALS", 1, 1, 7, tick, Csr::_strDocumentHasOriginals, images);
     // A code and a name group by the identifier they stand for, so that two namesakes stay apart.
-    for (const auto& [id, fields] : {std::pair{"D.DOC_TYPE_ID", std::pair{"DOC_TYPE_CODE", "DOC_TYPE_NAME"}},
-                                     std::pair{"D.OBTAIN_TYPE_ID", std::pair{"OBTAIN_TYPE_CODE", "OBTAIN_TYPE_NAME"}},
-                                     std::pair{"D.ADD_INCOMING_DOC_CLASSIFY_ID",
-                                               std::pair{"ADD_INCOMING_DOC_CLASSIFY_CODE", "ADD_INCOMING_DOC_CLASSIFY_NAME"}},
-                                     std::pair{"D.NOMENCLATURE_ID", std::pair{"NOMENCLATURE_CODE", "NOMENCLATURE_NAME"}},
-                                     std::pair{"D.REG_JOURNAL_ID", std::pair{"REG_JOURNAL_CODE", "REG_JOURNAL_NAME"}}})
-        for (const char* field : {fields.first, fields.second})
-            FindExtColumn(documents, QString::fromLatin1(field))->IdFieldName = QString::fromLatin1(id);
+    rz::grid::SetColumnKeys(documents, {{"DOC_TYPE_CODE", "D.DOC_TYPE_ID"},
+                                        {"DOC_TYPE_NAME", "D.DOC_TYPE_ID"},
+                                        {"OBTAIN_TYPE_CODE", "D.OBTAIN_TYPE_ID"},
+                                        {"OBTAIN_TYPE_NAME", "D.OBTAIN_TYPE_ID"},
+                                        {"ADD_INCOMING_DOC_CLASSIFY_CODE", "D.ADD_INCOMING_DOC_CLASSIFY_ID"},
+                                        {"ADD_INCOMING_DOC_CLASSIFY_NAME", "D.ADD_INCOMING_DOC_CLASSIFY_ID"},
+                                        {"NOMENCLATURE_CODE", "D.NOMENCLATURE_ID"},
+                                        {"NOMENCLATURE_NAME", "D.NOMENCLATURE_ID"},
+                                        {"REG_JOURNAL_CODE", "D.REG_JOURNAL_ID"},
+                                        {"REG_JOURNAL_NAME", "D.REG_JOURNAL_ID"}});
     // So does the first official, whose name may repeat. The addressee and the correspondent stay
     // by their names: one typed in without a handbook row has no key.
-    FindExtColumn(documents, QStringLiteral("FIRST_OFFICIAL"))->IdFieldName = QStringLiteral("D.FIRST_OFFICIAL_ID");
+    rz::grid::SetColumnKeys(documents, {{"FIRST_OFFICIAL", "D.FIRST_OFFICIAL_ID"}});
     // Fields the grid queries always are not queried again through their columns: a second
     // copy under the same name would hide the first, and the stage column keeps its keys.
     FindExtColumn(documents, QStringLiteral("DOC_CONTROL_TYPE"))->DontQueriedField = true;
