@@ -60,6 +60,14 @@ bool IsValidEMail(const QString& text, TEMailCheck mode) {
     return true;
 }
 
+QStringList MailAddressList(const QString& text) {
+    QStringList addresses;
+    for (const QString& item : text.split(u','))
+        if (!item.trimmed().isEmpty())
+            addresses << item.trimmed();
+    return addresses;
+}
+
 QString StripAddressBrackets(const QString& text) {
     QString result = text;
     result.remove(u'"');

@@ -65,10 +65,7 @@ void SendOriginalsByEMail(TDocOriginalsListForm& list)
     const auto refuse = [&list](const QString& message) { ShowMessageBox(&list, message, MB_ICONERROR); };
     if (senderAddress.trimmed().isEmpty())
         return refuse(Msr::_strNoSenderEMail);
-    QStringList receivers;
-    for (const QString& item : receiverAddresses.split(u','))
-        if (!item.trimmed().isEmpty())
-            receivers << item.trimmed();
+    const QStringList receivers = MailAddressList(receiverAddresses);
     if (receivers.isEmpty())
         return refuse(Msr::_strNoReceiverEMail);
 

@@ -29,13 +29,7 @@ constexpr int kListedAddressees = 40;
 // command of its own.
 QStringList addressesOf(const TBreachDocumentsPackage::TAddressee& a)
 {
-    QStringList addresses;
-    if (HasControlCharacter(a.EMail))
-        return addresses;
-    for (const QString& item : a.EMail.split(u','))
-        if (!item.trimmed().isEmpty())
-            addresses << item.trimmed();
-    return addresses;
+    return HasControlCharacter(a.EMail) ? QStringList() : MailAddressList(a.EMail);
 }
 
 bool hasAddress(const TBreachDocumentsPackage::TAddressee& a) { return !addressesOf(a).isEmpty(); }

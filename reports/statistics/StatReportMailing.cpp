@@ -59,9 +59,7 @@ bool askSendParams(QWidget* owner, TIBDatabase* database, const TStatReportMail&
     params.SenderName = dialog->FSenderName.trimmed();
     params.SenderAddress = dialog->FSenderEMail.trimmed();
     params.ReceiverName = dialog->FReceiverName.trimmed();
-    for (const QString& item : dialog->FReceiverEMail.split(u','))
-        if (!item.trimmed().isEmpty())
-            params.Receivers << item.trimmed();
+    params.Receivers = MailAddressList(dialog->FReceiverEMail);
     params.Subject = dialog->SubjectEdit->text().trimmed();
     params.Text = dialog->ContentMemo->toPlainText();
     return true;

@@ -67,3 +67,12 @@ TEST(Mailservice, StripAddressBrackets) {
     EXPECT_EQ(StripAddressBrackets(u"Ґанок <ґ@пошта.укр> 😀"_qs), u"Ґанок ґ@пошта.укр 😀"_qs);
     EXPECT_EQ(StripAddressBrackets(u"plain@mail.ua"_qs), u"plain@mail.ua"_qs);
 }
+
+// A list as a handbook or the send dialog keeps it: blanks around an address and empty items are
+// no addresses; the addresses are kept as they are, whatever the checks above would say of them.
+TEST(Mailservice, AddressListSplitsOnCommas) {
+    EXPECT_EQ(MailAddressList(u" a+b@rada.ua , ,second@localhost,"_qs), (QStringList{u"a+b@rada.ua"_qs, u"second@localhost"_qs}));
+    EXPECT_EQ(MailAddressList(u"one@mail.ua"_qs), QStringList{u"one@mail.ua"_qs});
+    EXPECT_TRUE(MailAddressList(u" , "_qs).isEmpty());
+    EXPECT_TRUE(MailAddressList(QString()).isEmpty());
+}
