@@ -525,11 +525,6 @@ TEST_F(DocOriginalsList, AnOriginalOpenInItsProgramIsWaitedForUnderTheNoticeAlon
     form_->hide();
 }
 
-// Replacing a file original: the dialog says it replaces; a file older than the stored one is
-// asked about, with No the default, and declined stores nothing; one of the same time or later
-// goes in without a question and brings its own time; before the lock date nothing is replaced.
-// The format edit follows the type chosen at once, showing the default format the original will
-// be stored in.
 // The grid's menu keeps the original's commands next to the record commands, and counts the
 // originals the clerk picked.
 TEST_F(DocOriginalsList, TheGridsMenuGroupsTheOriginalsCommandsAndCountsThePickedRows)
@@ -607,6 +602,11 @@ TEST_F(DocOriginalsList, EachFileDialogOpensWhereItLastTookAFile)
     EXPECT_EQ(opensIn[3], exported) << "the save dialog";
 }
 
+// Replacing a file original: the dialog says it replaces; a file older than the stored one is
+// asked about, with No the default, and declined stores nothing; one of the same time or later
+// goes in without a question and brings its own time; before the lock date nothing is replaced.
+// The format edit follows the type chosen at once, showing the default format the original will
+// be stored in.
 TEST_F(DocOriginalsList, ChoosingATypeShowsItsDefaultFormat)
 {
     open();
