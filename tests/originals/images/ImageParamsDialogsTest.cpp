@@ -22,8 +22,6 @@
 #include <QStyle>
 #include <QTest>
 
-#include "originals/images/TrackBarPositionTip.h"
-
 #include <gtest/gtest.h>
 
 namespace {
