@@ -26,6 +26,7 @@
 #include "settings/FullAppSettingsFilter.h"
 #include "settings/InterfaceStyleRow.h"
 #include "settings/MailServerPage.h"
+#include "settings/RegisterFilterPages.h"
 #include "settings/SettingsDialogParts.h"
 #include "settings/SettingsLookUpEdits.h"
 #include "settings/SettingsPageParts.h"
@@ -60,7 +61,6 @@
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTreeWidgetItemIterator>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -77,8 +77,6 @@ const ResourceString _strHelpCaption = RS("Допомога");
 const ResourceString _strHelpHint = RS("Контекстна допомога");
 const ResourceString _strFolderNotExists = RS("Вказана папка не існує.");
 const ResourceString _strComplaintEM28 = RS("Термін зберігання справи не може бути менш одного року.");
-const ResourceString _strPrerecordedComplaintEM1 =
-    RS("Не вказано посадову особу, на прийом до якої здійснюється запис.");
 #undef RS
 
 constexpr int kDefaultHelpContext = 28;
@@ -143,7 +141,8 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     buildFoldersPage();
     buildEditorPages();
     buildMailPages();
-    buildFilterPages();
+    // The registers' default filters lay out their pages themselves, with their own keys.
+    new TRegisterFilterPages(*this);
 
     // Every date and time edit of the dialog follows the masks of the copy.
     for (TLazyEdit* edit : findChildren<TLazyEdit*>()) {
@@ -420,41 +419,6 @@ void TApplicationSettingsEditorForm::period(int page, const char* startName, con
              ShowPage(page);
              return false;
          });
-}
-
-template <class Bits>
-QGroupBox* TApplicationSettingsEditorForm::bits(int page, const QString& group,
-                                          std::initializer_list<std::pair<const char*, QString>> boxes, TStep step,
-                                          Bits& field, const QStringList& hints)
-{
-    auto* g = new QGroupBox(group, pages_.value(page));
-    auto* layout = new QHBoxLayout(g);
-    QList<QCheckBox*> made;
-    int i = 0;
-    for (const auto& [name, caption] : boxes) {
-        auto* b = new QCheckBox(caption, g);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setProperty("Tag", i);
-        if (i < hints.size())
-            b->setToolTip(hints.at(i));
-        layout->addWidget(b);
-        made << b;
-        ++i;
-    }
-    pageLayout(page)->addWidget(g);
-    bind(step,
-         [made, &field] {
-             for (int n = 0; n < made.size(); ++n)
-                 made[n]->setChecked((std::int64_t(field) >> n) & 1);
-         },
-         [made, &field] {
-             std::int64_t value = 0;
-             for (int n = 0; n < made.size(); ++n)
-                 if (made[n]->isChecked())
-                     value |= std::int64_t(1) << n;
-             field = Bits(value);
-             return true;
-         });    return g;
 }
 
 TLazyEdit* TApplicationSettingsEditorForm::number(int page, const char* name, const QString& label, TStep step,
@@ -952,174 +916,6 @@ void TApplicationSettingsEditorForm::buildEditorPages()
     lookUps_->CodeEdit(960, "DispNomenclatureEdit", QStringLiteral("Справа"), stDispositive, hkNomenclature, d.DefNomenclatureCode, 2, 1, 0);
 }
 
-// ---- Register filters ------------------------------------------------------------------------------
-
-void TApplicationSettingsEditorForm::buildFilterPages()
-{
-    TFullAppSettingsFilter* h = Holder();
-    const QString to = QStringLiteral("по");
-    const QString forming = QStringLiteral("Формування"), execution = QStringLiteral("Виконання"),
-                  closed = QStringLiteral("Зачинені");
-
-    TRoradozuroFilter& r = *h->RoradozuroFilter;
-    text(100, "ComplNumEdit", QStringLiteral("Номер"), stRoradozuroFilter, r.Number);
-    text(100, "DeclarantEdit", QStringLiteral("Заявник"), stRoradozuroFilter, r.Declarant);
-    text(100, "AddressEdit", QStringLiteral("Адреса"), stRoradozuroFilter, r.Address);
-    text(100, "HighOrgDocNumberEdit", QStringLiteral("Документ з в/с орг"), stRoradozuroFilter, r.HighOrgDocNum);
-    bits(100, QStringLiteral("Стан звертання"),
-         {{"DefinitionBox", forming}, {"ConsiderationBox", execution}, {"AddControlBox", QStringLiteral("Дадатковий контроль")},
-          {"ClosedBox", closed}},
-         stRoradozuroFilter, r.ComplQuestionState);
-    period(100, "TermStartEdit", "TermStopEdit", QStringLiteral("Термін з"), to, stRoradozuroFilter, r.Registration);
-    period(100, "ConsiderationStartEdit", "ConsiderationStopEdit", QStringLiteral("Розгляд з"), to, stRoradozuroFilter,
-           r.Consideration);
-
-    TPrerecordsFilter& p = *h->PrerecordsFilter;
-    text(107, "PrerecordDeclarantNameEdit", QStringLiteral("Заявник"), stPrerecordsFilter, p.Declarant);
-    text(107, "PrerecordDeclarantAddressEdit", QStringLiteral("Адреса"), stPrerecordsFilter, p.Address);
-    TLookUpEdit* prerecordOfficial =
-        lookUps_->RecordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false);
-    lookUps_->BindOfficials(prerecordOfficial, false, QStringLiteral("PRERECORD=1"));
-    lookUps_->OpenCategoryOnKey(prerecordOfficial, &p.Official, [] { return 1; });
-    text(107, "PrerecordNumberEdit", QStringLiteral("Номер"), stPrerecordsFilter, p.Number);
-    TLookUpEdit* reception = lookUps_->RecordEdit(107, "ReceptionEdit", QStringLiteral("Прийом"), stPrerecordsFilter, p.Reception, false);
-    reception->OnSelectData = [this, &p](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        if (!p.Official.HasValue()) {
-            ShowMessageBox(this, _strPrerecordedComplaintEM1, MB_OK | MB_ICONERROR,
-                           Control<QWidget>("PrerecordOfficialEdit"));
-            return;
-        }
-        lookUp = std::make_unique<TReceptionsScheduleLookUp>(this, Database, edit, &p.Official);
-    };
-    bits(107, QStringLiteral("Стан попереднього запису"),
-         {{"RegisteredBox", QStringLiteral("Зареєстровані")}, {"PreparedBox", QStringLiteral("Підготовка")},
-          {"InWorkBox", QStringLiteral("В роботі")}, {"DiscardedBox", QStringLiteral("Скасовані")}},
-         stPrerecordsFilter, p.PrerecordState);
-    period(107, "PrerecordDateFromEdit", "PrerecordDateToEdit", QStringLiteral("Дата з"), to, stPrerecordsFilter, p.Registration);
-
-    TCategoryItemsFilter& c = *h->CategoryItemsFilter;
-    text(101, "CodeEdit", QStringLiteral("Код"), stCategoryFilter, c.Code);
-    text(101, "NameEdit", QStringLiteral("Назва чи ім'я"), stCategoryFilter, c.Name);
-    box(101, "ShowPassiveCategory", QStringLiteral("Пасивні категорії"), stCategoryFilter, c.ShowPassiveCategories);
-    box(101, "ShowPassiveNames", QStringLiteral("Пасивні"), stCategoryFilter, c.ShowPassiveNames);
-    box(101, "DontUseCategories", QStringLiteral("Не враховувати розподіл на категорії"), stCategoryFilter, c.DontUseCategories);
-
-    TIncomeDocumentsFilter& i = *h->IncomeDocumentsFilter;
-    text(103, "IncomeDocNumEdit", QStringLiteral("Номер документа"), stIncomeFilter, i.Number);
-    text(103, "IncomeCorrEdit", QStringLiteral("Кореспондент"), stIncomeFilter, i.Correspondent);
-    text(103, "IncomeContentEdit", QStringLiteral("Зміст"), stIncomeFilter, i.DocContent);
-    text(103, "IncomeCorrNumEdit", QStringLiteral("Документ кореспондента"), stIncomeFilter, i.CorrDocNum);
-    bits(103, QStringLiteral("Стан документа"),
-         {{"IncomeDefinitionBox", forming}, {"IncomeExecutionBox", execution}, {"IncomeClosedBox", closed}}, stIncomeFilter,
-         i.DocState);
-    period(103, "IncomeRegStartEdit", "IncomeRegStopEdit", QStringLiteral("Зареєстрований з"), to, stIncomeFilter, i.Registration);
-    period(103, "IncomeExecStartEdit", "IncomeExecStopEdit", QStringLiteral("Виконання з"), to, stIncomeFilter, i.Execution);
-
-    // The document types of a register's filter, their handbook opened on the record.
-    const auto documentTypes = [this](TLookUpEdit* edit, TVariantLookUpData& data) {
-        edit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-            lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, e);
-        };
-        lookUps_->OpenCategoryOnKey(edit, &data, [] { return 7; });
-    };
-    const TSettingsLookUpEdits::TRequestLookUpMaker fullNameOfficials = [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
-        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, request);
-        officials->SetUseShortName(false);
-        return officials;
-    };
-    TOutgoingDocFilter& o = *h->OutgoingDocFilter;
-    text(104, "OutDocNumEdit", QStringLiteral("Номер документа"), stOutgoingFilter, o.DocNumber);
-    TLookUpEdit* correspondent =
-        lookUps_->RecordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true);
-    correspondent->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
-    };
-    lookUps_->OpenCategoryOnKey(correspondent, &o.Correspondent, [] { return 6; });
-    lookUps_->PickOnRequest(correspondent, &o.Correspondent, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
-        return std::make_unique<TCorrespondentsLookUp>(this, Database, request);
-    }, false);
-    text(104, "IncomDocNumEdit", QStringLiteral("Номер вхідного документа"), stOutgoingFilter, o.MainDocNumber);
-    TLookUpEdit* outOfficial = lookUps_->RecordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true);
-    lookUps_->BindOfficials(outOfficial, true);
-    lookUps_->OpenCategoryOnKey(outOfficial, &o.Official, [] { return 1; });
-    lookUps_->PickOnRequest(outOfficial, &o.Official, fullNameOfficials, false);
-    documentTypes(lookUps_->RecordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false),
-                  o.DocType);
-    index(104, "OutSignTypeBox", QStringLiteral("Підпис"),
-          {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Виконав"), QStringLiteral("Узгодив")},
-          stOutgoingFilter, o.SignType);
-    period(104, "OutRegStartEdit", "OutRegStopEdit", QStringLiteral("Зареєстрований з"), to, stOutgoingFilter, o.DocRegTerm);
-
-    TDispositiveDocFilter& d = *h->DispositiveDocFilter;
-    text(105, "DispDocNumEdit", QStringLiteral("Номер документа"), stDispositiveFilter, d.DocNumber);
-    documentTypes(lookUps_->RecordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false),
-                  d.DocType);
-    text(105, "DispDocContentEdit", QStringLiteral("Зміст"), stDispositiveFilter, d.DocContent);
-    TLookUpEdit* dispOfficial = lookUps_->RecordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true);
-    lookUps_->BindOfficials(dispOfficial, true);
-    lookUps_->OpenCategoryOnKey(dispOfficial, &d.Official, [] { return 1; });
-    lookUps_->PickOnRequest(dispOfficial, &d.Official, fullNameOfficials, false);
-    index(105, "DispSignTypeBox", QStringLiteral("Підпис"),
-          {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Підготував"), QStringLiteral("Узгодив"),
-           QStringLiteral("Контроль")},
-          stDispositiveFilter, d.SignType);
-    bits(105, QStringLiteral("Стан документа"),
-         {{"DispNotInureBox", QStringLiteral("Не набрали чинності")}, {"DispInureBox", QStringLiteral("Чинні")},
-          {"DispExpireBox", QStringLiteral("Втратили чинність")}},
-         stDispositiveFilter, d.DocState);
-    period(105, "DispRegStartEdit", "DispRegStopEdit", QStringLiteral("Зареєстрований з"), to, stDispositiveFilter, d.DocRegTerm);
-
-    TTasksFilter& t = *h->TasksFilter;
-    TLookUpEdit* manager = lookUps_->RecordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false);
-    lookUps_->BindOfficials(manager, false);
-    lookUps_->OpenCategoryOnKey(manager, &t.Manager, [] { return 1; });
-    auto* executiveClass = new QComboBox(pages_.value(106));
-    executiveClass->setObjectName(QStringLiteral("TaskExecutiveClassBox"));
-    executiveClass->addItems({QStringLiteral("Виконавець"), QStringLiteral("Куратор")});
-    labelled(106, QString(), executiveClass);
-    TLookUpEdit* executive = lookUps_->RecordEdit(106, "TaskExecutiveEdit", QString(), stTasksFilter, t.Executive, false);
-    // A curator is found among the officials, an executive among the executives.
-    lookUps_->OpenCategoryOnKey(executive, &t.Executive, [&t] { return t.ExecutiveClass == 1 ? 1 : 2; });
-    // A curator is an official; the other class are the executives.
-    executive->OnSelectData = [this, &t](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        if (t.ExecutiveClass == 1) {
-            auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
-            officials->SetUseShortName(false);
-            lookUp = std::move(officials);
-        } else {
-            lookUp = std::make_unique<TExecutivesLookUp>(this, Database, edit);
-        }
-    };
-    bind(stTasksFilter, [executiveClass, &t] {
-        const QSignalBlocker blocker(executiveClass);
-        executiveClass->setCurrentIndex(t.ExecutiveClass);
-    }, [] { return true; });
-    // A person of the other class is never kept.
-    connect(executiveClass, &QComboBox::currentIndexChanged, this, [executive, &t](int classIndex) {
-        if (classIndex != t.ExecutiveClass) {
-            t.ExecutiveClass = classIndex;
-            t.Executive.Clear(true);
-            executive->UpdateText();
-        }
-    });
-    QStringList stages = Csr::_strTaskStagesList.Lines();
-    QGroupBox* stagesGroup = bits(106, QStringLiteral("Поточний стан"),
-         {{"St00Box", stages.value(0)}, {"St01Box", stages.value(1)}, {"St02Box", stages.value(2)}, {"St03Box", stages.value(3)},
-          {"St04Box", stages.value(4)}, {"St05Box", stages.value(5)}, {"St06Box", stages.value(6)}},
-         stTasksFilter, t.TaskStages, stages);
-    stagesGroup->setToolTip(QStringLiteral("Відбір за поточним станом доручень"));
-    period(106, "TaskDateFromEdit", "TaskDateToEdit", QStringLiteral("Дата з"), to, stTasksFilter, t.TaskDate);
-    period(106, "TaskExecutionFromEdit", "TaskExecutionToEdit", QStringLiteral("Виконання з"), to, stTasksFilter,
-           t.TaskExecuteDate);
-
-    for (auto [first, second] : {std::pair{"DefinitionBox", "ConsiderationBox"}, std::pair{"IncomeDefinitionBox", "IncomeExecutionBox"},
-                                 std::pair{"RegisteredBox", "PreparedBox"}}) {
-        QCheckBox* box = Control<QCheckBox>(first);
-        box->installEventFilter(this);
-        enterMoves_.insert(box, Control<QCheckBox>(second));
-    }
-}
-
 // ---- The framework's hooks -----------------------------------------------------------------------
 
 bool TApplicationSettingsEditorForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
@@ -1154,18 +950,6 @@ void TApplicationSettingsEditorForm::ClearFilters()
     TDBExtForm::ClearFilters();
     if (auto* lastUser = Control<QCheckBox>("SaveLastUserBox"))
         lastUser->setChecked(false);
-}
-
-bool TApplicationSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && enterMoves_.contains(watched)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            enterMoves_.value(watched)->setFocus();
-            return true;
-        }
-    }
-    return TDBExtForm::eventFilter(watched, event);
 }
 
 // Only "Прийняти" reads the pages and stores; any other way out leaves everything as it was.

@@ -44,6 +44,7 @@ class TVariantLookUpData;
 class TApplicationSettingsEditorForm : public TDBExtForm {
     Q_OBJECT
     friend class TSettingsLookUpEdits;
+    friend class TRegisterFilterPages;
 
 public:
     TApplicationSettingsEditorForm(QWidget* owner, TIBDatabase* database);
@@ -88,7 +89,6 @@ public:
 
 protected:
     bool CloseQuery() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the dialog reads back, in the order of its checks.
@@ -118,9 +118,6 @@ private:
     TLazyEdit* text(int page, const char* name, const QString& label, TStep step, QString& field);
     void period(int page, const char* startName, const char* stopName, const QString& startLabel,
                 const QString& stopLabel, TStep step, TTerm& field);
-    template <class Bits>
-    QGroupBox* bits(int page, const QString& group, std::initializer_list<std::pair<const char*, QString>> boxes, TStep step,
-              Bits& field, const QStringList& bitsHints = {});
     TLazyEdit* number(int page, const char* name, const QString& label, TStep step, std::int32_t& field);
     void datePair(int page, const char* current, const char* other, const char* edit, const QString& label, TStep step,
                   std::int32_t& flag, TDateTime& value, bool time, bool dropTime);
@@ -130,7 +127,6 @@ private:
     void buildFoldersPage();
     void buildMailPages();
     void buildEditorPages();
-    void buildFilterPages();
 
     void fillKeyboardLayouts();
     void commit();
@@ -144,5 +140,4 @@ private:
     TFoldersSettingsPage* folders_ = nullptr;
     TInterfaceStyleRow* styleRow_ = nullptr;
     TActiveEditorColorBox* colorBox_ = nullptr;
-    QMap<QObject*, QWidget*> enterMoves_;   // Enter in the first box of a state group
 };

@@ -8,14 +8,12 @@
 #include "framework/foundation/Windowservice.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 namespace formtest {
 
@@ -23,20 +21,6 @@ inline const QString kSamplePath = QStringLiteral("Software\\RzFormTests\\Sample
 
 // Lets the windows that closed free themselves, as the event loop would.
 inline void ProcessReleases() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// Activates the window and waits until it has the focus itself, as the clerk's keys need. A window
-// owned by another counts as active while its owner has the focus, so the framework's own wait for
-// an active window may be over before the window's activation has come.
-inline bool ActivateOwnWindow(QWidget* window)
-{
-    window->activateWindow();
-    return QTest::qWaitFor([window] {
-        if (QGuiApplication::focusWindow() == window->windowHandle())
-            return true;
-        window->activateWindow();
-        return false;
-    });
-}
 
 // The object name of the control that has the focus in the window, empty when none has it.
 inline QString FocusedName(QWidget* window)

@@ -24,6 +24,7 @@
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/OpenedByCode.h"
+#include "support/TypedText.h"
 #include "support/Screenshots.h"
 
 #include <QAction>
@@ -442,7 +443,7 @@ protected:
         ASSERT_GE(apIndex(), 0);
 
         DialogScript<TAddPropertyColumnParamsEditForm> properties([&](TAddPropertyColumnParamsEditForm* dialog) {
-            EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));
+            EXPECT_TRUE(testsupport::ActivateWindowOf(dialog));
             EXPECT_FALSE(dialog->ObjectBox->isVisible()) << "the register admits one kind of object";
             dialog->PropertyNameEdit->setFocus();
             // The name's letters are no ASCII keys: each comes as the text of a key press.

@@ -3,12 +3,14 @@
 // its script sends: QTest's clicks know only the Latin-1 keys, and a digit of another script
 // (Arabic-Indic, fullwidth) must reach a field's key filter as a typed character too.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <initializer_list>
 
@@ -34,14 +36,23 @@ inline void TypeIntoFocus(const QString& text)
         TypeInto(focus, text);
 }
 
-// The widget's window made the one the clerk works in; false when it never became it. A dialog
-// counts as active for the window system while its owner still is: only the application's own
-// active window tells that the dialog's fields take the keys.
+// The widget's window made the one the clerk works in; false when it never became it. A window
+// owned by another counts as active for the window system while its owner still has the focus, so
+// the framework's own wait for an active window may be over before the window's activation has
+// come: only the window holding the focus itself, as the application's active one, takes the keys.
+// An activation that came too early for it is asked again.
 inline bool ActivateWindowOf(QWidget* widget)
 {
     QWidget* window = widget->window();
     window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+    return QTest::qWaitFor(
+        [window] {
+            if (QGuiApplication::focusWindow() == window->windowHandle() && QApplication::activeWindow() == window)
+                return true;
+            window->activateWindow();
+            return false;
+        },
+        5000);
 }
 
 // The widget focused as a clerk clicks into it; false when it never took the focus.

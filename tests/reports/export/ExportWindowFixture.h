@@ -20,6 +20,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/RegisterWindowFixture.h"
+#include "support/TypedText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -110,7 +111,7 @@ protected:
             for (int i = 0; i < dialog->ObjectBox->count(); ++i)
                 offered << dialog->ObjectBox->itemText(i);
             // The keys go to the dialog once it has become the active window.
-            EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));
+            EXPECT_TRUE(testsupport::ActivateWindowOf(dialog));
             const int kind = dialog->ObjectBox->findText(objectCaption);
             if (kind >= 0 && dialog->ObjectBox->isVisible()) {
                 dialog->ObjectBox->setFocus();

@@ -40,6 +40,7 @@
 #include "support/AnalysisGroups.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/TypedText.h"
 #include "support/TaskCommandProbe.h"
 #include "support/TaskTestData.h"
 
@@ -1453,7 +1454,7 @@ TEST_F(TasksAcc, TheColumnsOwnParametersOpenOverTheColumnParametersDialog)
         const auto look = [&](QDialog* dialog) {
             owner = dialog->parentWidget();
             keptOver = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
-            EXPECT_TRUE(formtest::ActivateOwnWindow(dialog));
+            EXPECT_TRUE(testsupport::ActivateWindowOf(dialog));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             if (dialog->isVisible()) {
                 ADD_FAILURE() << "Esc left the dialog open";
