@@ -375,8 +375,6 @@ void TLazyMemo::cutPastMaxLength()
     if (maxLength_ <= 0 || cutting_ || (limitTypingOnly_ && !userEditing_))
         return;
     int excess = document()->characterCount() - 1 - maxLength_;
-    if (excess <= 0)
-        return;
     // Over a longer text kept as it was given, the user's insertion alone is taken back.
     if (limitTypingOnly_)
         excess = qMin(excess, changedAdded_);

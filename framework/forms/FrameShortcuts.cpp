@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPointer>
 #include <QSet>
 #include <QVariant>
 #include <QWidget>
@@ -66,5 +65,5 @@ void UpdateFrameShortcuts(QWidget* frame)
 
 void ShareFrameShortcuts(QWidget* frame)
 {
-    TDBFCustomAction::AddUpdatePass([frame = QPointer<QWidget>(frame)] { UpdateFrameShortcuts(frame); });
+    TDBFCustomAction::AddUpdatePass(frame, [frame] { UpdateFrameShortcuts(frame); });
 }

@@ -7,8 +7,9 @@
 // reaches the window's action. Once that window is left, the command takes its key again.
 class QWidget;
 
-// Keeps the frame's commands in step with its active data window from now on, at every update
-// pass of the form actions (on each focus change and while the application is idle).
+// Keeps the frame's commands in step with its active data window from now on, while the frame
+// lives, at every update pass of the form actions (on each focus change and while the
+// application is idle).
 void ShareFrameShortcuts(QWidget* frame);
 // One step of that: the frame's commands whose keys the active data window of the frame holds
 // stand back, the others hold their keys.

@@ -783,6 +783,7 @@ void ManagerForm::buildLeftListOrder()
         column->Title.TitleButton = true;
     }
     acSortManager = new TDBGSortManagerAction(this);
+    acSortManager->setObjectName(QStringLiteral("acSortManager"));
     acSortManager->SetGrid(leftListOrder_);
     acSortManager->setShortcutContext(Qt::WindowShortcut);
     addAction(acSortManager);

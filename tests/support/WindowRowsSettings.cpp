@@ -202,17 +202,21 @@ void AddSettingsRows(std::vector<TWindowRow>& table)
             {QKeySequence(Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveToRight")},
             {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStringLiteral("acMoveAllToRight")},
             kCommitKey, {QKeySequence(Qt::Key_F1), QStringLiteral("acHelp")}};
+        // The hidden list's own sort manager, in either manager.
+        const TWindowKey hiddenListOrder = {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O), QStringLiteral("acSortManager")};
         TWindowRow columns = over("ColumnsManager", wcDeclarantCategories, gridCommand<TDBGColManagerAction>, kManager);
         // With the list's columns all shown: a shown column up and down, all of them back, and
         // the parameters of the current one.
         columns.Keys = across;
-        columns.Keys << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_Up), QStringLiteral("acMoveUp")}
+        columns.Keys << hiddenListOrder
+                     << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_Up), QStringLiteral("acMoveUp")}
                      << TWindowKey{QKeySequence(Qt::CTRL | Qt::Key_Down), QStringLiteral("acMoveDown")}
                      << TWindowKey{QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Left), QStringLiteral("acMoveAllToLeft")}
                      << TWindowKey{QKeySequence(Qt::Key_F7), QStringLiteral("acProperties")};
         table.push_back(columns);
         TWindowRow sorting = over("SortManager", wcDeclarantCategories, gridCommand<TDBGSortManagerAction>, kManager);
         sorting.Keys = across;
+        sorting.Keys << hiddenListOrder;
         table.push_back(sorting);
     }
     {
