@@ -253,6 +253,17 @@ bool waitForConnection(Client& client, const QString& database, const QString& l
     return false;
 }
 
+// A copy of the program with its version file in a folder of its own, where what lies beside
+// the program can be watched; empty when it could not be copied.
+QString copyProgramInto(const QString& programFolder)
+{
+    const QString program = programFolder + QStringLiteral("/roradozuro");
+    if (!QDir().mkpath(programFolder) || !QFile::copy(QStringLiteral(RZ_PROGRAM_FILE), program))
+        return {};
+    QFile::copy(QStringLiteral(RZ_PROGRAM_FILE ".version"), program + QStringLiteral(".version"));
+    return program;
+}
+
 QString onlyBox(Client& client)
 {
     const QStringList boxes = client.Boxes();
@@ -515,10 +526,8 @@ TEST(ProgramProcess, NoDatabaseIsMadeBesideTheProgram)
 {
     testsupport::TempFolder folder;
     const QString programFolder = folder.file(QStringLiteral("program"));
-    ASSERT_TRUE(QDir().mkpath(programFolder));
-    const QString program = programFolder + QStringLiteral("/roradozuro");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(RZ_PROGRAM_FILE), program));
-    QFile::copy(QStringLiteral(RZ_PROGRAM_FILE ".version"), program + QStringLiteral(".version"));
+    const QString program = copyProgramInto(programFolder);
+    ASSERT_FALSE(program.isEmpty());
     const QStringList programFiles = QDir(programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     {
         QFile blocker(folder.file(QStringLiteral("blocker")));
@@ -543,10 +552,8 @@ TEST(ProgramProcess, AnUnreadableListOfReplacementsEndsTheStartWithItsReason)
 {
     testsupport::TempFolder folder;
     const QString programFolder = folder.file(QStringLiteral("program"));
-    ASSERT_TRUE(QDir().mkpath(programFolder));
-    const QString program = programFolder + QStringLiteral("/roradozuro");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(RZ_PROGRAM_FILE), program));
-    QFile::copy(QStringLiteral(RZ_PROGRAM_FILE ".version"), program + QStringLiteral(".version"));
+    const QString program = copyProgramInto(programFolder);
+    ASSERT_FALSE(program.isEmpty());
     const QString list = programFolder + QStringLiteral("/complupdate.upd");
     {
         QFile file(list);
